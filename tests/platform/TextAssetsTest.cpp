@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ContentIndex.h"
+#include "platform/DataFolder.h"
+#include "platform/MainQueue.h"
+#include "platform/TextAssets.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+void WriteFile(const std::string& path, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A small content folder of its own; the real pack's path comes back afterwards.
+class ContentFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _saved = Platform::DataFolder::ContentPath();
+        Platform::DataFolder::SetContentPath(_dir.Path());
+        Platform::ContentIndex::Rescan();
+        Platform::MainQueue::Clear();
+    }
+    void TearDown() override {
+        Platform::MainQueue::Clear();
+        Platform::DataFolder::SetContentPath(_saved);
+        Platform::ContentIndex::Rescan();
+    }
+    std::string Root() const { return _dir.Path(); }
+
+private:
+    QOVATest::TempDir _dir;
+    std::string _saved;
+};
+
+} // namespace
+
+TEST(MainQueue, DrainRunsOnlyWhatWasQueuedBefore) {
+    Platform::MainQueue::Clear();
+    std::vector<int> order;
+    Platform::MainQueue::Post([&] {
+        order.push_back(1);
+        Platform::MainQueue::Post([&] { order.push_back(3); });
+    });
+    Platform::MainQueue::Post([&] { order.push_back(2); });
+    EXPECT_EQ(Platform::MainQueue::Drain(), 2u);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Platform::MainQueue::PendingCount(), 1u);
+    Platform::MainQueue::Drain();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(MainQueue, AThrowingCallbackIsLoggedAndTheRestStillRun) {
+    Platform::MainQueue::Clear();
+    QOVATest::LogCapture log;
+    bool ran = false;
+    Platform::MainQueue::Post([] { throw std::runtime_error("boom"); });
+    Platform::MainQueue::Post([&] { ran = true; });
+    Platform::MainQueue::Drain();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(log.Contains("boom"));
+}
+
+TEST_F(ContentFolder, AddressesAreFileNamesWithoutExtension) {
+    WriteFile(Root() + "/tables/restaurants.csv", "a,b");
+    WriteFile(Root() + "/tables/deep/venues.json", "{}");
+    WriteFile(Root() + "/.hidden/secret.txt", "x");
+    EXPECT_EQ(Platform::ContentIndex::Resolve("restaurants").value_or(""), Root() + "/tables/restaurants.csv");
+    EXPECT_EQ(Platform::ContentIndex::Resolve("tables/deep/venues.json").value_or(""),
+              Root() + "/tables/deep/venues.json");
+    EXPECT_EQ(Platform::ContentIndex::Addresses(), (std::vector<std::string>{"restaurants", "venues"}));
+    // No way out of the content folder, and no case folding.
+    for (const char* address : {"../restaurants", "/etc/passwd", "tables/../tables/restaurants.csv", "Restaurants",
+                                "", "secret"}) {
+        EXPECT_FALSE(Platform::ContentIndex::Contains(address)) << address;
+    }
+}
+
+TEST_F(ContentFolder, DuplicateAddressIsLoggedAndTheFirstPathWins) {
+    WriteFile(Root() + "/a/names.csv", "first");
+    WriteFile(Root() + "/b/names.json", "second");
+    QOVATest::LogCapture log;
+    EXPECT_EQ(Platform::ContentIndex::Resolve("names").value_or(""), Root() + "/a/names.csv");
+    EXPECT_TRUE(log.Contains("Duplicate content address \"names\""));
+}
+
+TEST_F(ContentFolder, LoadTextCompletesOnTheQueueNeverInline) {
+    WriteFile(Root() + "/lang/en_UIText.csv", "key,text\n");
+    QOVATest::LogCapture log;
+    int calls = 0;
+    bool ok = false;
+    std::string text;
+    Platform::TextAssets::LoadText("en_UIText", [&](bool success, const std::string& t, const std::string&) {
+        ++calls;
+        ok = success;
+        text = t;
+    });
+    EXPECT_EQ(calls, 0);
+    Platform::MainQueue::Drain();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(text, "key,text\n");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(ContentFolder, MissingAddressFailsWithAnErrorLog) {
+    QOVATest::LogCapture log;
+    int calls = 0;
+    std::string error;
+    Platform::TextAssets::LoadText("nowhere", [&](bool success, const std::string& t, const std::string& e) {
+        ++calls;
+        EXPECT_FALSE(success);
+        EXPECT_TRUE(t.empty());
+        error = e;
+    });
+    EXPECT_EQ(calls, 0);
+    Platform::MainQueue::Drain();
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(error.find("nowhere"), std::string::npos);
+    ASSERT_EQ(log.Texts(Platform::LogLevel::Error).size(), 1u);
+}
+
+TEST_F(ContentFolder, NewFilesAppearAfterRescan) {
+    EXPECT_FALSE(Platform::ContentIndex::Contains("later"));
+    WriteFile(Root() + "/later.txt", "x");
+    EXPECT_FALSE(Platform::ContentIndex::Contains("later"));
+    Platform::ContentIndex::Rescan();
+    EXPECT_EQ(Platform::TextAssets::ReadNow("later").value_or(""), "x");
+}
