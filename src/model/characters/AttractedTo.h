@@ -1,0 +1,8 @@
+#pragma once
+
+namespace QOVA::Model {
+
+// Which genders a person is attracted to.
+enum class AttractedTo : int { Men = 0, Women = 1, MenWomen = 2, NonBinary = 3, NonBinaryAndMen = 4, NonBinaryAndWomen = 5, All = 6 };
+
+} // namespace QOVA::Model

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace QOVA::Model {
+
+// What the agency keeps about a character while they are a candidate.
+class CharacterCandidateState {
+public:
+    // The player has learned the candidate's stereotype.
+    bool IsTypeRevealed = false;
+    bool HasBeenOnDate = false;
+    // Pinned in the black book.
+    bool IsPinned = false;
+};
+
+} // namespace QOVA::Model

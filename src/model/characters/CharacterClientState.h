@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace QOVA::Model {
+
+class ClientDatingHistory;
+
+// What the agency keeps about a character while they are a client.
+class CharacterClientState {
+public:
+    // The client's introduction story has been played.
+    bool HasDoneIntro = false;
+    std::int32_t NumSalonVisits = 0;
+    // The client's histories with their candidates; null until the client first takes the hot seat.
+    std::shared_ptr<ClientDatingHistory> DatingHistory;
+};
+
+} // namespace QOVA::Model

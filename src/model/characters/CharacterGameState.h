@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "model/characters/CharacterCandidateState.h"
+#include "model/characters/CharacterClientState.h"
+#include "platform/Clock.h"
+
+namespace QOVA::Model {
+
+// The role a character plays in the agency: client or candidate. Exactly one role record exists.
+class CharacterGameState {
+public:
+    // Used only by the save reader, which fills the members afterwards.
+    CharacterGameState() = default;
+    explicit CharacterGameState(bool isClient);
+
+    // The system's UTC time when the role began.
+    Platform::Clock::TimePoint EnterDateTime() const { return _enterDateTime; }
+
+    // Kept in saves for compatibility; nothing sets or reads them.
+    bool IsOnlineCharacter = false;
+    std::string FlagName;
+
+    std::shared_ptr<CharacterClientState> ClientState;
+    std::shared_ptr<CharacterCandidateState> CandidateState;
+
+private:
+    Platform::Clock::TimePoint _enterDateTime{};
+};
+
+} // namespace QOVA::Model

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/toolbox/GameLanguage.h"
+#include "model/characters/Gender.h"
+
+namespace QOVA::Model {
+
+// Per-language gender symbols and the article rules for interests and occupations.
+class TranslationText {
+public:
+    // Unregisters the previous language's gender symbols and registers those of the table
+    // "<code>_gender_symbols" (nothing for English).
+    static void AddGenderSymbolsForLanguage(GameLanguage language);
+    static void ForgetGenderSymbols();
+    static const std::vector<std::string>& GenderSymbols();
+
+    // Inserts the form for GameText::SubjectGender (feminine for any value but male and non-binary).
+    static void ReplaceSubjectGenderSymbol(std::string& buffer, std::size_t index, const std::string& masculine,
+                                           const std::string& feminine, const std::string& nonBinary);
+    // In English the occupation's article goes first.
+    static void ReplaceOccupationInDialogue(GameLanguage language, std::string& buffer, std::size_t index,
+                                            const std::string& occupationKey);
+    static void ReplaceInterestString(GameLanguage language, std::string& buffer, std::size_t index,
+                                      const std::string& interestKey, Gender gender, bool includeArticle);
+    static std::string GetInterestString(GameLanguage language, const std::string& interestKey, Gender gender,
+                                         bool includeArticle);
+};
+
+} // namespace QOVA::Model
