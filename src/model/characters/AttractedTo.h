@@ -1,8 +1,9 @@
 #pragma once
+#include "platform/EnumInfo.h"
 
 namespace QOVA::Model {
 
 // Which genders a person is attracted to.
-enum class AttractedTo : int { Men = 0, Women = 1, MenWomen = 2, NonBinary = 3, NonBinaryAndMen = 4, NonBinaryAndWomen = 5, All = 6 };
+QOVA_ENUM(AttractedTo, Men = 0, Women = 1, MenWomen = 2, NonBinary = 3, NonBinaryAndMen = 4, NonBinaryAndWomen = 5, All = 6)
 
 } // namespace QOVA::Model

@@ -1,8 +1,9 @@
 #pragma once
+#include "platform/EnumInfo.h"
 
 namespace QOVA::Model {
 
 // Which layer a body accessory is worn on.
-enum class BodyAccessoryLayer : int { None = 0, Skin = 1, Inner = 2, Outer = 3 };
+QOVA_ENUM(BodyAccessoryLayer, None = 0, Skin = 1, Inner = 2, Outer = 3)
 
 } // namespace QOVA::Model

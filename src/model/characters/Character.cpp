@@ -6,29 +6,6 @@
 
 namespace QOVA::Model {
 
-namespace {
-const char* GenderName(Gender g) {
-    switch (g) {
-    case Gender::Male: return "Male";
-    case Gender::Female: return "Female";
-    case Gender::NonBinary: return "NonBinary";
-    }
-    return "";
-}
-const char* AttractedToName(AttractedTo a) {
-    switch (a) {
-    case AttractedTo::Men: return "Men";
-    case AttractedTo::Women: return "Women";
-    case AttractedTo::MenWomen: return "MenWomen";
-    case AttractedTo::NonBinary: return "NonBinary";
-    case AttractedTo::NonBinaryAndMen: return "NonBinaryAndMen";
-    case AttractedTo::NonBinaryAndWomen: return "NonBinaryAndWomen";
-    case AttractedTo::All: return "All";
-    }
-    return "";
-}
-} // namespace
-
 bool Character::_isCreating = false;
 
 std::shared_ptr<Character> Character::Create(std::int32_t id) {
@@ -128,7 +105,8 @@ std::string Character::GetBirthdayFormatted() const {
 }
 
 std::string Character::GetGenderAttractedToStatString() const {
-    return std::string("specificMatch") + GenderName(Gender) + AttractedToName(AttractedTo);
+    return "specificMatch" + Platform::EnumInfo<Model::Gender>::NameOf(Gender) +
+           Platform::EnumInfo<Model::AttractedTo>::NameOf(AttractedTo);
 }
 
 void Character::OnAfterDeserialize() {

@@ -2,11 +2,13 @@
 #include <array>
 #include <string>
 
+#include "platform/EnumInfo.h"
+
 namespace QOVA::Model {
 
 // Keys of CharacterAppearance::Clothing: nine slots of four keys each, in the order of Type.
 struct CharacterClothingStrings {
-    enum class Type : int { Clothing = 0, Color1 = 1, Color2 = 2, OverlayColor = 3 };
+    QOVA_NESTED_ENUM(Type, Clothing = 0, Color1 = 1, Color2 = 2, OverlayColor = 3)
 
     using Keys = std::array<std::string, 4>;
 

@@ -1,8 +1,9 @@
 #pragma once
+#include "platform/EnumInfo.h"
 
 namespace QOVA::Model {
 
 // A person's gender; also the gender of gendered word forms.
-enum class Gender : int { Male = 0, Female = 1, NonBinary = 2 };
+QOVA_ENUM(Gender, Male = 0, Female = 1, NonBinary = 2)
 
 } // namespace QOVA::Model
