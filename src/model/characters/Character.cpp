@@ -2,7 +2,7 @@
 
 #include "model/characters/HoroscopeHelper.h"
 #include "model/text/GameText.h"
-#include "model/text/TextLog.h"
+#include "core/toolbox/Logger.h"
 
 namespace QOVA::Model {
 
@@ -18,7 +18,7 @@ std::shared_ptr<Character> Character::Create(std::int32_t id) {
 
 Character::Character() {
     if (!_isCreating)
-        TextLog::Warning("Public constructor called for Character. Use Character.Create instead so that a character ID can be set.");
+        Logger::Instance().LogWarning("Public constructor called for Character. Use Character.Create instead so that a character ID can be set.");
 }
 
 void Character::SetFirstName(const std::string& name) {
@@ -61,14 +61,14 @@ void Character::AddOnlineStateData(const std::string& onlineId, const std::strin
 
 std::shared_ptr<CharacterClientState> Character::ClientState() const {
     if (GameState && GameState->ClientState) return GameState->ClientState;
-    TextLog::Error("Trying to retrieve client state for " + DisplayName() + " (" + std::to_string(_id) +
+    Logger::Instance().LogError("Trying to retrieve client state for " + DisplayName() + " (" + std::to_string(_id) +
                         " who is not a client.");
     return nullptr;
 }
 
 std::shared_ptr<CharacterCandidateState> Character::CandidateState() const {
     if (GameState && GameState->CandidateState) return GameState->CandidateState;
-    TextLog::Error("Trying to retrieve candidate state for " + DisplayName() + " (" + std::to_string(_id) +
+    Logger::Instance().LogError("Trying to retrieve candidate state for " + DisplayName() + " (" + std::to_string(_id) +
                         " who is not a candidate.");
     return nullptr;
 }

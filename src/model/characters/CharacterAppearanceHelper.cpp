@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/characters/CharacterFeatureStrings.h"
-#include "model/text/TextLog.h"
+#include "core/toolbox/Logger.h"
 
 namespace QOVA::Model {
 
@@ -54,7 +54,7 @@ int CharacterAppearanceHelper::CalculateMakeoverRating(const CharacterAppearance
     CharacterAppearance diff = GetAppearanceDiff(start, current, false, false);
     int count = static_cast<int>(diff.Clothing.size());
     for (auto& [key, value] : diff.Clothing)
-        TextLog::Message("Clothing diff value: " + key + " = " + std::to_string(value));
+        Logger::Instance().Log("Clothing diff value: " + key + " = " + std::to_string(value));
     bool makeupChanged = false;
     for (auto& [key, value] : diff.Features) {
         if (IsMakeupFeature(key)) makeupChanged = true;

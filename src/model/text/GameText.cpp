@@ -4,7 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/text/TextLog.h"
+#include "core/toolbox/Logger.h"
+#include "core/toolbox/TextCase.h"
 #include "model/text/TranslationText.h"
 
 namespace QOVA::Model {
@@ -65,7 +66,7 @@ void RegisterSymbol(const std::string& symbol, SymbolEntry entry) {
     auto& s = S();
     auto it = s.symbolProcessors.find(symbol);
     if (it != s.symbolProcessors.end()) {
-        TextLog::Warning("Replacing existing symbol processor: " + symbol);
+        Logger::Instance().LogWarning("Replacing existing symbol processor: " + symbol);
         it->second = std::move(entry);
     } else {
         s.symbolProcessors.emplace(symbol, std::move(entry));
@@ -95,19 +96,19 @@ bool IsWordChar(char c) {
 
 bool IsSentenceEnd(char c) { return c == '.' || c == '!' || c == '?'; }
 
-// Upper-cases the character starting at the index: ASCII, and the Latin-1 letters that
-// the translations use (two-byte UTF-8 sequences starting 0xC3).
+// Upper-cases the character (a UTF-8 sequence) starting at the index.
 void UpperCaseAt(std::string& buffer, std::size_t index) {
     if (index >= buffer.size()) return;
-    unsigned char c = static_cast<unsigned char>(buffer[index]);
-    if (c >= 'a' && c <= 'z') {
-        buffer[index] = static_cast<char>(c - 'a' + 'A');
-        return;
-    }
-    if (c == 0xC3 && index + 1 < buffer.size()) {
-        unsigned char d = static_cast<unsigned char>(buffer[index + 1]);
-        if (d >= 0xA0 && d <= 0xBE && d != 0xB7) buffer[index + 1] = static_cast<char>(d - 0x20);
-    }
+    unsigned char lead = static_cast<unsigned char>(buffer[index]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    length = std::min(length, buffer.size() - index);
+    auto codePoints = VXToolbox::TextCase::Decode(std::string_view(buffer).substr(index, length));
+    if (codePoints.size() != 1) return;
+    char32_t upper = VXToolbox::TextCase::ToUpper(codePoints[0]);
+    if (upper == codePoints[0]) return;
+    std::string encoded;
+    VXToolbox::TextCase::Append(encoded, upper);
+    buffer.replace(index, length, encoded);
 }
 
 // Ranges of the buffer that hold literal text inserted for a person; they are never scanned.
@@ -191,7 +192,7 @@ void ExpandInPlace(std::string& buffer, std::string_view original) {
 
         if (matched) {
             if (replacements >= GameText::MAX_REPLACEMENTS_PER_TEXT) {
-                TextLog::Warning("Stopped expanding symbols after " +
+                Logger::Instance().LogWarning("Stopped expanding symbols after " +
                                  std::to_string(GameText::MAX_REPLACEMENTS_PER_TEXT) + " replacements in text: " +
                                  std::string(original));
                 return;
@@ -277,7 +278,7 @@ std::optional<std::string> GameText::GetStringOrNull(std::string_view key) {
             const std::string* subject = s.translatedStrings->GetSubject(usedKey);
             if (subject && !subject->empty()) {
                 std::string subjectName = *subject;
-                TextLog::Message("Using subject " + subjectName + " for " + usedKey + ".");
+                Logger::Instance().Log("Using subject " + subjectName + " for " + usedKey + ".");
                 SubjectGender = SubjectProvider().GetSubjectFromName(subjectName);
             }
         } else {

@@ -1,5 +1,6 @@
 #include "model/text/GameTextSubjectProvider.h"
 
+#include "core/toolbox/RandomToolbox.h"
 #include "model/characters/Character.h"
 #include "model/text/GameText.h"
 
@@ -97,7 +98,8 @@ Gender GameTextSubjectProvider::GetVenueManagerGender() const {
 }
 
 Gender GameTextSubjectProvider::GetRandomGender() const {
-    return Gender::Female;
+    if (VXToolbox::RandomToolbox::ProbabilityCheck(1, 10, true)) return Gender::NonBinary;
+    return VXToolbox::RandomToolbox::RandomBool(true) ? Gender::Female : Gender::Male;
 }
 
 } // namespace QOVA::Model

@@ -4,7 +4,7 @@
 #include "model/characters/CharacterAppearanceHelper.h"
 #include "model/characters/CharacterFeatureStrings.h"
 #include "model/characters/Stereotype.h"
-#include "support/LogCapture.h"
+#include "../text/ModelLogCapture.h"
 
 using namespace QOVA::Model;
 
@@ -63,7 +63,7 @@ TEST(CharacterAppearanceHelperTest, DifferenceHoldsChangedAddedAndRemoved) {
 }
 
 TEST(CharacterAppearanceHelperTest, MakeoverRatingExamples) {
-    QOVATest::LogCapture log;
+    QOVATest::ModelLogCapture log;
     {
         // A new hat and new hat colours count once.
         auto b = Base();

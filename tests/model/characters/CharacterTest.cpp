@@ -2,7 +2,7 @@
 
 #include "model/characters/Character.h"
 #include "model/text/GameText.h"
-#include "support/LogCapture.h"
+#include "../text/ModelLogCapture.h"
 
 using namespace QOVA::Model;
 
@@ -16,7 +16,7 @@ std::shared_ptr<Character> Person(Gender gender, AttractedTo attractedTo) {
 }
 
 TEST(CharacterTest, CreateDefaults) {
-    QOVATest::LogCapture log;
+    QOVATest::ModelLogCapture log;
     auto c = Character::Create(42);
     EXPECT_EQ(c->ID(), 42);
     EXPECT_FLOAT_EQ(c->SpeechPitch, 1.0f);
@@ -37,7 +37,7 @@ TEST(CharacterTest, CreateDefaults) {
 }
 
 TEST(CharacterTest, PublicConstructorWarnsAndKeepsIdZero) {
-    QOVATest::LogCapture log;
+    QOVATest::ModelLogCapture log;
     Character scratch;
     EXPECT_EQ(scratch.ID(), 0);
     EXPECT_EQ(log.Count("Public constructor called for Character. Use Character.Create instead so that a character ID "
@@ -112,7 +112,7 @@ TEST(CharacterTest, ClientRoleRevealsTraitsAndCompleteSecrets) {
 }
 
 TEST(CharacterTest, CandidateRoleAndWrongRoleQueries) {
-    QOVATest::LogCapture log;
+    QOVATest::ModelLogCapture log;
     auto c = Character::Create(7);
     c->SetFirstName("Ann");
     c->SetLastName("Lee");

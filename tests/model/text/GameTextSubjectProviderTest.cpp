@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "TextTestSupport.h"
+#include "core/toolbox/RandomToolbox.h"
 
 using namespace QOVA::Model;
 
@@ -94,6 +97,28 @@ TEST_F(SubjectProviderTest, InstalledProviderAndReset) {
     GameText::ResetSubjectProvider();
     EXPECT_EQ(GameText::SubjectProvider().GetSubjectFromName("ex"), F);
     EXPECT_EQ(&GameText::SubjectProvider(), GameTextSubjectProvider::GetDefault().get());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SubjectProviderTest, RandomSubjectIsDeterministicAndMostlyBinary) {
+    auto draw = [] {
+        std::vector<Gender> genders;
+        for (int i = 0; i < 300; ++i) genders.push_back(GameText::SubjectProvider().GetSubjectFromName("random"));
+        return genders;
+    };
+    VXToolbox::RandomToolbox::ResetSeed(1234, 0);
+    auto first = draw();
+    VXToolbox::RandomToolbox::ResetSeed(1234, 0);
+    EXPECT_EQ(draw(), first);
+    int counts[3] = {0, 0, 0};
+    for (auto g : first) ++counts[static_cast<int>(g)];
+    EXPECT_GT(counts[0], 90);
+    EXPECT_GT(counts[1], 90);
+    EXPECT_GT(counts[2], 5);
+    EXPECT_LT(counts[2], 70);
 }
 
 } // namespace

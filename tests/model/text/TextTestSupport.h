@@ -9,7 +9,7 @@
 #include "model/characters/Character.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextSubjectProvider.h"
-#include "support/LogCapture.h"
+#include "ModelLogCapture.h"
 
 namespace QOVATest {
 
@@ -51,7 +51,7 @@ protected:
     QOVA::Model::GameTextSubjectProvider::GameStateLookups& Lookups() { return _lookups; }
     void ApplyLookups() { QOVA::Model::GameTextSubjectProvider::SetGameStateLookups(_lookups); }
 
-    LogCapture log;
+    ModelLogCapture log;
 
 private:
     QOVA::Model::GameTextSubjectProvider::GameStateLookups _lookups;
