@@ -1,21 +1,12 @@
-// The game executable.
-#include <SDL.h>
-
+// The game executable: starts the engine and runs its frame loop.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "engine/Application.h"
 #include "platform/CommandLine.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
-
-namespace {
-bool WantsHeadless() {
-    if (Platform::CommandLine::Has("--headless")) return true;
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (!display || !*display) && (!wayland || !*wayland);
-}
-} // namespace
 
 int main(int argc, char** argv) {
     Platform::CommandLine::Set(argc, argv);
@@ -23,37 +14,26 @@ int main(int argc, char** argv) {
         std::printf("qova %s\n", QOVA_VERSION);
         return 0;
     }
-
-    const bool headless = WantsHeadless();
-    if (headless) {
-        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Platform::Log::Error(std::string("SDL could not start: ") + SDL_GetError());
-        return 1;
-    }
-    SDL_Window* window = SDL_CreateWindow("QOVA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                          SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        Platform::Log::Error(std::string("Could not open the window: ") + SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
+    // Resolve the folders early so a bad --data-dir or --content shows up at start.
+    Platform::DataFolder::PersistentPath();
+    Platform::DataFolder::ContentPath();
 
     long maxFrames = -1;
-    if (auto frames = Platform::CommandLine::ValueOf("--frames")) maxFrames = std::strtol(frames->c_str(), nullptr, 10);
-
-    bool running = true;
-    for (long frame = 0; running && (maxFrames < 0 || frame < maxFrames); ++frame) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) running = false;
+    if (auto frames = Platform::CommandLine::ValueOf("--frames")) {
+        char* end = nullptr;
+        maxFrames = std::strtol(frames->c_str(), &end, 10);
+        if (end == frames->c_str() || maxFrames < 0) {
+            Platform::Log::Error("--frames needs a number of frames: " + *frames);
+            return 2;
         }
-        if (!headless) SDL_Delay(16);
     }
 
-    SDL_DestroyWindow(window);
+    Engine::Application app;
+    Engine::Application::Options options;
+    options.headless = Platform::CommandLine::Has("--headless");
+    if (!app.Init(options)) return 1;
+    int code = app.Run(maxFrames);
+    app.Shutdown();
     SDL_Quit();
-    return 0;
+    return code;
 }

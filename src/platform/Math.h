@@ -84,4 +84,84 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// Affine transform, row-major, last row (0 0 0 1). Rotations are Euler angles in degrees,
+// applied about z, then x, then y; 2D code uses z for turning and x/y by 180 for flips.
+struct Matrix4x4 {
+    float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+    static constexpr Matrix4x4 Identity() { return {}; }
+
+    static Matrix4x4 Rotation(Vector3 eulerDegrees) {
+        constexpr float toRad = 3.14159265358979f / 180.0f;
+        float cx = std::cos(eulerDegrees.x * toRad), sx = std::sin(eulerDegrees.x * toRad);
+        float cy = std::cos(eulerDegrees.y * toRad), sy = std::sin(eulerDegrees.y * toRad);
+        float cz = std::cos(eulerDegrees.z * toRad), sz = std::sin(eulerDegrees.z * toRad);
+        // Ry * Rx * Rz
+        Matrix4x4 r;
+        r.m[0][0] = cy * cz + sy * sx * sz; r.m[0][1] = -cy * sz + sy * sx * cz; r.m[0][2] = sy * cx;
+        r.m[1][0] = cx * sz;                r.m[1][1] = cx * cz;                 r.m[1][2] = -sx;
+        r.m[2][0] = -sy * cz + cy * sx * sz; r.m[2][1] = sy * sz + cy * sx * cz; r.m[2][2] = cy * cx;
+        return r;
+    }
+
+    // Translation * Rotation * Scale.
+    static Matrix4x4 TRS(Vector3 position, Vector3 eulerDegrees, Vector3 scale) {
+        Matrix4x4 r = Rotation(eulerDegrees);
+        float s[3] = {scale.x, scale.y, scale.z};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col) r.m[row][col] *= s[col];
+        r.m[0][3] = position.x; r.m[1][3] = position.y; r.m[2][3] = position.z;
+        return r;
+    }
+
+    Matrix4x4 operator*(const Matrix4x4& o) const {
+        Matrix4x4 r;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                float v = 0;
+                for (int k = 0; k < 4; ++k) v += m[i][k] * o.m[k][j];
+                r.m[i][j] = v;
+            }
+        return r;
+    }
+
+    Vector3 MultiplyPoint(Vector3 p) const {
+        return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+                m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+                m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+    }
+    Vector3 MultiplyVector(Vector3 v) const {
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+                m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+                m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+    }
+    Vector3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }
+    Vector3 Column(int c) const { return {m[0][c], m[1][c], m[2][c]}; }
+
+    float Determinant3() const {
+        return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+               m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+    }
+
+    // Inverse of an affine matrix; a singular one (a zero scale) gives the identity.
+    Matrix4x4 Inverse() const {
+        float det = Determinant3();
+        if (std::fabs(det) < 1e-12f) return Identity();
+        float inv = 1.0f / det;
+        Matrix4x4 r;
+        r.m[0][0] = (m[1][1] * m[2][2] - m[1][2] * m[2][1]) * inv;
+        r.m[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) * inv;
+        r.m[0][2] = (m[0][1] * m[1][2] - m[0][2] * m[1][1]) * inv;
+        r.m[1][0] = (m[1][2] * m[2][0] - m[1][0] * m[2][2]) * inv;
+        r.m[1][1] = (m[0][0] * m[2][2] - m[0][2] * m[2][0]) * inv;
+        r.m[1][2] = (m[0][2] * m[1][0] - m[0][0] * m[1][2]) * inv;
+        r.m[2][0] = (m[1][0] * m[2][1] - m[1][1] * m[2][0]) * inv;
+        r.m[2][1] = (m[0][1] * m[2][0] - m[0][0] * m[2][1]) * inv;
+        r.m[2][2] = (m[0][0] * m[1][1] - m[0][1] * m[1][0]) * inv;
+        Vector3 t = Translation();
+        for (int i = 0; i < 3; ++i) r.m[i][3] = -(r.m[i][0] * t.x + r.m[i][1] * t.y + r.m[i][2] * t.z);
+        return r;
+    }
+};
+
 } // namespace Platform

@@ -1,0 +1,155 @@
+#include "engine/Application.h"
+
+#include <cstdlib>
+
+#include "engine/Lifecycle.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/Screen.h"
+#include "engine/Time.h"
+#include "platform/Log.h"
+#include "platform/MainQueue.h"
+
+namespace Engine {
+namespace {
+Application* g_instance = nullptr;
+constexpr double kHeadlessStep = 1.0 / 60.0;
+} // namespace
+
+Application* Application::Instance() { return g_instance; }
+
+Application::~Application() { Shutdown(); }
+
+bool Application::DisplayAvailable() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+
+bool Application::Init(const Options& options) {
+    if (_initialised) return true;
+    _headless = options.headless || !DisplayAvailable();
+    if (_headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Platform::Log::Error(std::string("SDL could not start: ") + SDL_GetError());
+        return false;
+    }
+    _sdlStarted = true;
+    if (options.createWindow) {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | (_headless ? SDL_WINDOW_HIDDEN : 0);
+        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                   options.height, flags);
+        if (!_window) {
+            Platform::Log::Error(std::string("Could not open the window: ") + SDL_GetError());
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+            _sdlStarted = false;
+            return false;
+        }
+        Uint32 rendererFlags = _headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+        _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
+        if (!_renderer && !_headless) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!_renderer) Platform::Log::Warning(std::string("No renderer; frames are not drawn: ") + SDL_GetError());
+        Screen::Attach(_window, options.width, options.height);
+    }
+    _startCounter = _lastCounter = SDL_GetPerformanceCounter();
+    _quitRequested = false;
+    _initialised = true;
+    g_instance = this;
+    return true;
+}
+
+void Application::Shutdown() {
+    if (!_initialised) return;
+    SceneManager::UnloadAll();
+    Lifecycle::Reset();
+    RoutineScheduler::Reset();
+    Time::Reset();
+    Screen::Attach(nullptr, 0, 0);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
+    _renderer = nullptr;
+    _window = nullptr;
+    if (_sdlStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    _sdlStarted = false;
+    _initialised = false;
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void Application::PollEvents() {
+    if (!_sdlStarted) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) _quitRequested = true;
+        OnSdlEvent.Invoke(event);
+    }
+}
+
+void Application::Draw() {
+    if (!_renderer) return;
+    SDL_SetRenderDrawColor(_renderer, _clear[0], _clear[1], _clear[2], 255);
+    SDL_RenderClear(_renderer);
+    OnDraw.Invoke(_renderer);
+    SDL_RenderPresent(_renderer);
+}
+
+void Application::RunFrame() {
+    PollEvents();
+    Platform::MainQueue::Drain();
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    double delta = _headless ? kHeadlessStep : static_cast<double>(now - _lastCounter) / frequency;
+    _lastCounter = now;
+    double real = _headless ? Time::UnscaledTime() + kHeadlessStep : static_cast<double>(now - _startCounter) / frequency;
+    Time::BeginFrame(delta, real);
+    Screen::Poll();
+
+    SceneManager::ProcessPending();
+    OnBeforeUpdate.Invoke();
+    Lifecycle::RunStarts();
+
+    while (Time::NextFixedStep()) {
+        Lifecycle::RunFixedUpdate();
+        OnFixedStep.Invoke();
+        RoutineScheduler::ResumeFixedStep();
+        Time::EndFixedStep();
+    }
+
+    Lifecycle::RunStarts();
+    Lifecycle::RunUpdate();
+    RoutineScheduler::ResumeFrame();
+    Lifecycle::RunLateUpdate();
+
+    Draw();
+    RoutineScheduler::ResumeEndOfFrame();
+    OnEndOfFrame.Invoke();
+    Lifecycle::ProcessDestroyQueue();
+
+    if (!_headless && _targetFrameRate > 0) {
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        double budget = 1.0 / _targetFrameRate;
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+    }
+}
+
+void Application::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) RunFrame();
+}
+
+bool Application::RunUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        RunFrame();
+    }
+    return pred();
+}
+
+int Application::Run(long maxFrames) {
+    for (long frame = 0; !_quitRequested && (maxFrames < 0 || frame < maxFrames); ++frame) RunFrame();
+    return 0;
+}
+
+} // namespace Engine

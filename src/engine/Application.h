@@ -1,0 +1,85 @@
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/Event.h"
+
+namespace Engine {
+
+// The program's window, renderer and frame loop.
+// One frame: SDL events, the main-thread queue, time, pending scene loads and unloads, Start,
+// fixed steps (FixedUpdate, fixed-step routines), Update, frame routines, LateUpdate, the draw
+// phase (OnDraw, then present), end-of-frame routines, and the objects destroyed this frame.
+// Headless runs use SDL's dummy drivers, a software renderer and a fixed 1/60 s frame step with no sleeping.
+class Application {
+public:
+    struct Options {
+        bool headless = false;  // also chosen when no display is present
+        std::string title = "QOVA";
+        int width = 1280;
+        int height = 720;
+        bool createWindow = true;
+    };
+
+    Application() = default;
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The running application, or nullptr.
+    static Application* Instance();
+
+    // Starts SDL and opens the window; false (logged) when SDL cannot start.
+    bool Init(const Options& options);
+    // Destroys every scene, resets time and routines, closes the window.
+    void Shutdown();
+
+    void RunFrame();
+    void RunFrames(int count);
+    // Runs frames until pred holds (checked before each frame and after the last); false when
+    // maxFrames ran out first.
+    bool RunUntil(const std::function<bool()>& pred, int maxFrames);
+    // Runs until Quit (or the window closes), or maxFrames when it is 0 or more. Returns the exit code.
+    int Run(long maxFrames = -1);
+    void Quit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+    bool IsHeadless() const { return _headless; }
+    SDL_Window* Window() const { return _window; }
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+    int TargetFrameRate() const { return _targetFrameRate; }
+    // 0 or less: no pacing beyond the display.
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+
+    // The clear colour of each frame's draw phase.
+    void SetClearColor(Uint8 r, Uint8 g, Uint8 b) { _clear[0] = r; _clear[1] = g; _clear[2] = b; }
+
+    // Hooks for the input, rendering and physics layers.
+    Event<const SDL_Event&> OnSdlEvent;   // each polled SDL event
+    Event<> OnBeforeUpdate;               // after time and scene loads, before Start/fixed steps
+    Event<> OnFixedStep;                  // after FixedUpdate, in each fixed step (physics)
+    Event<SDL_Renderer*> OnDraw;          // the draw phase, between clear and present
+    Event<> OnEndOfFrame;                 // after drawing and end-of-frame routines
+
+    static bool DisplayAvailable();
+
+private:
+    void PollEvents();
+    void Draw();
+
+    bool _initialised = false;
+    bool _sdlStarted = false;
+    bool _headless = true;
+    bool _quitRequested = false;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    int _targetFrameRate = 60;
+    Uint64 _lastCounter = 0;
+    Uint64 _startCounter = 0;
+    Uint8 _clear[3] = {0, 0, 0};
+};
+
+} // namespace Engine

@@ -1,0 +1,314 @@
+#include "engine/Lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectRef.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "platform/Log.h"
+
+namespace Engine {
+namespace {
+struct LifecycleState {
+    int scopeDepth = 0;
+    std::vector<ObjectRef<Component>> deferred;
+    std::vector<ObjectRef<Component>> toStart;
+    std::vector<Component*> live;
+    std::vector<Component*> adds;
+    bool holes = false;
+    std::vector<ObjectRef<Object>> destroyQueue;
+    std::uint64_t sequence = 0;
+};
+LifecycleState g;
+
+std::vector<ObjectRef<Component>> Refs(const std::vector<Component*>& list) {
+    std::vector<ObjectRef<Component>> refs;
+    refs.reserve(list.size());
+    for (Component* c : list) refs.emplace_back(c);
+    return refs;
+}
+
+bool Before(const Component* a, const Component* b) {
+    return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder()
+                                                      : a->InstanceId() < b->InstanceId();
+}
+} // namespace
+
+void Lifecycle::BeginConstruction() { ++g.scopeDepth; }
+
+void Lifecycle::EndConstruction() {
+    if (g.scopeDepth == 0) return;
+    if (--g.scopeDepth > 0) return;
+    // Awake then OnEnable per component, in execution order, then in the order they were added.
+    auto batch = std::move(g.deferred);
+    g.deferred.clear();
+    std::stable_sort(batch.begin(), batch.end(), [](const ObjectRef<Component>& a, const ObjectRef<Component>& b) {
+        if (!a || !b) return false;
+        return a->ExecutionOrder() < b->ExecutionOrder();
+    });
+    for (auto& ref : batch) {
+        Component* c = ref.Get();
+        if (!c || c->_destroyed || !c->GetGameObject()->ActiveInHierarchy()) continue;
+        Awake(c);
+        if (ref && c->_enabled && c->GetGameObject()->ActiveInHierarchy()) Enable(c);
+    }
+}
+
+void Lifecycle::ComponentAdded(Component* c) {
+    c->_sequence = ++g.sequence;
+    if (!c->GetGameObject()->ActiveInHierarchy()) return;
+    if (g.scopeDepth > 0) {
+        g.deferred.emplace_back(c);
+        return;
+    }
+    ObjectRef<Component> ref(c);
+    Awake(c);
+    if (ref && c->_enabled && c->GetGameObject()->ActiveInHierarchy()) Enable(c);
+}
+
+void Lifecycle::ActivationChanged(const std::vector<Component*>& turnedOn, const std::vector<Component*>& turnedOff) {
+    auto off = Refs(turnedOff);
+    for (auto& ref : off)
+        if (ref) Disable(ref.Get());
+    if (turnedOn.empty()) return;
+    if (g.scopeDepth > 0) {
+        for (Component* c : turnedOn) g.deferred.emplace_back(c);
+        return;
+    }
+    auto on = Refs(turnedOn);
+    for (auto& ref : on) {
+        Component* c = ref.Get();
+        if (!c || c->_destroyed || !c->GetGameObject()->ActiveInHierarchy()) continue;
+        Awake(c);
+        if (ref && c->_enabled && c->GetGameObject()->ActiveInHierarchy()) Enable(c);
+    }
+}
+
+void Lifecycle::ComponentEnabledChanged(Component* c) {
+    if (c->_destroyed) return;
+    if (!c->_enabled) {
+        Disable(c);
+        return;
+    }
+    if (c->_awoken && c->GetGameObject()->ActiveInHierarchy()) Enable(c);
+}
+
+void Lifecycle::Awake(Component* c) {
+    if (c->_awoken) return;
+    c->_awoken = true;
+    c->Awake();
+}
+
+void Lifecycle::Enable(Component* c) {
+    if (c->_isEnabledNow || c->_destroyed) return;
+    c->_isEnabledNow = true;
+    if (!c->_started) {
+        if (!c->_startQueued) {
+            c->_startQueued = true;
+            g.toStart.emplace_back(c);
+        }
+    } else {
+        AddLive(c);
+    }
+    c->OnEnable();
+}
+
+void Lifecycle::Disable(Component* c) {
+    if (!c->_isEnabledNow) return;
+    c->_isEnabledNow = false;
+    RemoveLive(c);
+    ObjectRef<Component> ref(c);
+    c->OnDisable();
+    if (ref) RoutineScheduler::StopAll(c);
+}
+
+void Lifecycle::AddLive(Component* c) {
+    if (c->_liveIndex >= 0) return;
+    c->_order = c->ExecutionOrder();
+    c->_liveInAdds = true;
+    c->_liveIndex = static_cast<int>(g.adds.size());
+    g.adds.push_back(c);
+}
+
+void Lifecycle::RemoveLive(Component* c) {
+    if (c->_liveIndex < 0) return;
+    auto& list = c->_liveInAdds ? g.adds : g.live;
+    if (static_cast<std::size_t>(c->_liveIndex) < list.size() && list[c->_liveIndex] == c) list[c->_liveIndex] = nullptr;
+    c->_liveIndex = -1;
+    c->_liveInAdds = false;
+    g.holes = true;
+}
+
+void Lifecycle::Forget(Component* c) {
+    RemoveLive(c);
+    RoutineScheduler::StopAll(c);
+}
+
+void Lifecycle::MergeLive() {
+    if (g.adds.empty() && !g.holes) return;
+    auto key = [](const Component* a, const Component* b) {
+        return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
+    };
+    std::vector<Component*> adds;
+    adds.reserve(g.adds.size());
+    for (Component* c : g.adds)
+        if (c) adds.push_back(c);
+    g.adds.clear();
+    std::sort(adds.begin(), adds.end(), key);
+    std::vector<Component*> merged;
+    merged.reserve(g.live.size() + adds.size());
+    std::size_t j = 0;
+    for (Component* c : g.live) {
+        if (!c) continue;
+        while (j < adds.size() && key(adds[j], c)) merged.push_back(adds[j++]);
+        merged.push_back(c);
+    }
+    while (j < adds.size()) merged.push_back(adds[j++]);
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        merged[i]->_liveIndex = static_cast<int>(i);
+        merged[i]->_liveInAdds = false;
+    }
+    g.live = std::move(merged);
+    g.holes = false;
+}
+
+void Lifecycle::RunStarts() {
+    // Components enabled by a Start also start before this frame's updates.
+    for (int round = 0; round < 16 && !g.toStart.empty(); ++round) {
+        auto batch = std::move(g.toStart);
+        g.toStart.clear();
+        std::stable_sort(batch.begin(), batch.end(), [](const ObjectRef<Component>& a, const ObjectRef<Component>& b) {
+            if (!a || !b) return false;
+            return Before(a.Get(), b.Get());
+        });
+        for (auto& ref : batch) {
+            Component* c = ref.Get();
+            if (!c) continue;
+            c->_startQueued = false;
+            if (!c->_isEnabledNow || c->_started) continue;
+            c->_started = true;
+            c->Start();
+            if (ref && c->_isEnabledNow) AddLive(c);
+        }
+    }
+}
+
+void Lifecycle::RunFixedUpdate() {
+    MergeLive();
+    for (std::size_t i = 0; i < g.live.size(); ++i)
+        if (Component* c = g.live[i]) c->FixedUpdate();
+}
+
+void Lifecycle::RunUpdate() {
+    MergeLive();
+    for (std::size_t i = 0; i < g.live.size(); ++i)
+        if (Component* c = g.live[i]) c->Update();
+}
+
+void Lifecycle::RunLateUpdate() {
+    MergeLive();
+    for (std::size_t i = 0; i < g.live.size(); ++i)
+        if (Component* c = g.live[i]) c->LateUpdate();
+}
+
+void Lifecycle::RequestDestroy(Object* object) {
+    if (!object || object->_destroyRequested) return;
+    object->_destroyRequested = true;
+    g.destroyQueue.emplace_back(object);
+}
+
+void Lifecycle::ProcessDestroyQueue() {
+    for (int round = 0; round < 16 && !g.destroyQueue.empty(); ++round) {
+        auto batch = std::move(g.destroyQueue);
+        g.destroyQueue.clear();
+        for (auto& ref : batch)
+            if (ref) DestroyNow(ref.Get());
+    }
+    MergeLive();
+}
+
+void Lifecycle::DestroyNow(Object* object) {
+    if (!object) return;
+    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+}
+
+void Lifecycle::DestroyComponentNow(Component* c) {
+    GameObject* go = c->GetGameObject();
+    if (go->_destroying || c->_destroyed) return;
+    ObjectRef<Component> ref(c);
+    Disable(c);
+    if (!ref) return;
+    if (c->_awoken && !c->_destroyed) {
+        c->_destroyed = true;
+        c->OnDestroy();
+    }
+    c->_destroyed = true;
+    if (!ref) return;
+    RoutineScheduler::StopAll(c);
+    auto& list = go->_components;
+    auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    if (it != list.end()) {
+        std::unique_ptr<Component> owned = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Lifecycle::DestroyObjectNow(GameObject* go) {
+    if (go->_destroying) return;
+    std::vector<ObjectRef<GameObject>> subtree;
+    go->VisitHierarchy(true, [&](const GameObject& o) {
+        auto& node = const_cast<GameObject&>(o);
+        if (!node._destroying) {
+            node._destroying = true;
+            subtree.emplace_back(&node);
+        }
+        return true;
+    });
+    std::vector<ObjectRef<Component>> components;
+    for (auto& o : subtree)
+        for (auto& c : o->_components) components.emplace_back(c.get());
+    for (auto& ref : components)
+        if (ref) Disable(ref.Get());
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c || c->_destroyed) continue;
+        c->_destroyed = true;
+        if (c->_awoken) c->OnDestroy();
+        if (ref) RoutineScheduler::StopAll(c);
+    }
+    if (!subtree.front()) return;
+    std::unique_ptr<GameObject> owned;
+    if (GameObject* parent = go->_parent) {
+        auto& list = parent->_children;
+        auto it = std::find_if(list.begin(), list.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+        if (it != list.end()) {
+            owned = std::move(*it);
+            list.erase(it);
+        }
+    } else if (Scene* scene = go->_scene) {
+        owned = scene->TakeRoot(go);
+    }
+    // owned goes out of scope here: the whole subtree is deleted.
+}
+
+std::size_t Lifecycle::LiveCount() {
+    std::size_t n = 0;
+    for (Component* c : g.live)
+        if (c) ++n;
+    for (Component* c : g.adds)
+        if (c) ++n;
+    return n;
+}
+
+void Lifecycle::Reset() {
+    for (Component* c : g.live)
+        if (c) c->_liveIndex = -1;
+    for (Component* c : g.adds)
+        if (c) c->_liveIndex = -1;
+    g = LifecycleState{};
+}
+
+} // namespace Engine

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/AsyncOperation.h"
+#include "engine/ObjectTemplate.h"
+#include "engine/assets/TextAsset.h"
+
+namespace Engine {
+
+// Assets by address, resolved against the content pack. Every load completes on a later frame
+// with (success, asset, error text); a missing address completes with failure and an error log.
+class Assets {
+public:
+    using TextCallback = std::function<void(bool success, const TextAsset& asset, const std::string& error)>;
+    using TemplateCallback = std::function<void(bool success, const ObjectTemplate& asset, const std::string& error)>;
+
+    static void LoadText(const std::string& address, TextCallback callback);
+    // Object templates are registered in code under their address (TemplateRegistry).
+    static void LoadTemplate(const std::string& address, TemplateCallback callback);
+    // A scene by name, loaded additively (SceneManager::LoadSceneAsync).
+    static AsyncOperation LoadScene(const std::string& address);
+};
+
+} // namespace Engine
