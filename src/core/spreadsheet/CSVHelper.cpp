@@ -1,0 +1,141 @@
+#include "core/spreadsheet/CSVHelper.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/Log.h"
+
+namespace QOVA {
+namespace {
+
+size_t FindChar(std::string_view s, size_t from, char c) {
+    if (from >= s.size()) return std::string_view::npos;
+    const void* hit = std::memchr(s.data() + from, c, s.size() - from);
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - s.data()) : std::string_view::npos;
+}
+
+// The next line end ('\n' or '\r') at or after from.
+size_t FindLineEnd(std::string_view s, size_t from) {
+    const char* p = s.data() + from;
+    const char* end = s.data() + s.size();
+    for (; p < end; ++p)
+        if (*p == '\n' || *p == '\r') return static_cast<size_t>(p - s.data());
+    return std::string_view::npos;
+}
+
+} // namespace
+
+std::vector<CSVHelper::Row> CSVHelper::LoadCSVFileAs2DArray(std::string_view text, bool split) {
+    std::vector<Row> rows;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = FindLineEnd(text, pos);
+        size_t lineEnd = end == std::string_view::npos ? text.size() : end;
+        std::string_view line = text.substr(pos, lineEnd - pos);
+        if (line.size() >= 2 && line[0] == ',' && line[1] == ',') break;
+        rows.emplace_back();
+        if (split) SplitCsvLineFast(line, rows.back());
+        if (end == std::string_view::npos) break;
+        pos = end + 1;
+        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+    }
+    return rows;
+}
+
+CSVHelper::Row CSVHelper::SplitCsvLineFast(std::string_view line) {
+    Row fields;
+    SplitCsvLineFast(line, fields);
+    return fields;
+}
+
+void CSVHelper::SplitCsvLineFast(std::string_view line, Row& fields) {
+    const size_t n = line.size();
+    size_t p = 0;
+    bool quoted = false;
+    while (p < n) {
+        char c = line[p];
+        if (c == ',' && !quoted) {
+            if (p == 0) {
+                fields.emplace_back();
+                p = 1;
+            } else {
+                ++p;
+                if (p < n && line[p] == ',') fields.emplace_back();
+            }
+            continue;
+        }
+        if (c == '"') {
+            ++p;
+            quoted = true;
+            continue;
+        }
+        size_t end = FindChar(line, p, quoted ? '"' : ',');
+        if (end == std::string_view::npos) end = n;
+        fields.emplace_back(line.substr(p, end - p));
+        p = quoted ? end + 1 : end;
+        quoted = false;
+    }
+}
+
+CSVHelper::Row CSVHelper::SplitCsvLine(std::string_view line) {
+    Row fields;
+    auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
+    size_t p = 0;
+    const size_t n = line.size();
+    while (p < n) {
+        while (p < n && isSpace(line[p])) ++p;
+        std::string value;
+        if (p < n && (line[p] == '"' || line[p] == '\'')) {
+            char quote = line[p++];
+            while (p < n && line[p] != quote) {
+                if (line[p] == '\\' && p + 1 < n) ++p;
+                value += line[p++];
+            }
+            if (p < n) ++p;  // closing quote
+            while (p < n && line[p] != ',') ++p;
+        } else {
+            size_t end = FindChar(line, p, ',');
+            if (end == std::string_view::npos) end = n;
+            auto raw = line.substr(p, end - p);
+            while (!raw.empty() && isSpace(raw.back())) raw.remove_suffix(1);
+            value.assign(raw);
+            p = end;
+        }
+        bool last = p >= n;
+        if (!(last && value.empty())) fields.push_back(std::move(value));
+        if (p < n) ++p;  // the comma
+        if (p == n && line[n - 1] == ',') break;
+    }
+    return fields;
+}
+
+std::string CSVHelper::Write2DArrayToString(const std::vector<Row>& rows) {
+    std::string out;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0) out += '\n';
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            if (c > 0) out += ',';
+            const auto& cell = rows[r][c];
+            if (cell.find(',') != std::string::npos) {
+                out += '"';
+                out += cell;
+                out += '"';
+            } else {
+                out += cell;
+            }
+        }
+    }
+    return out;
+}
+
+bool CSVHelper::Write2DArrayToCSVFile(const std::string& filename, const std::vector<Row>& rows) {
+    std::ofstream out(filename, std::ios::binary | std::ios::trunc);
+    if (out) out << Write2DArrayToString(rows);
+    if (!out) {
+        Platform::Log::Error("Could not write CSV file " + filename);
+        return false;
+    }
+    return true;
+}
+
+} // namespace QOVA

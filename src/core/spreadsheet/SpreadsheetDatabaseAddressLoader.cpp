@@ -1,0 +1,16 @@
+#include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
+
+#include <utility>
+
+#include "platform/TextAssets.h"
+
+namespace QOVA {
+
+void SpreadsheetDatabaseAddressLoader::LoadFile(const std::string& assetPath, Callback onCompleteCallback) {
+    Platform::TextAssets::LoadText(assetPath, [callback = std::move(onCompleteCallback)](
+                                                  bool success, const std::string& text, const std::string&) {
+        if (callback) callback(success ? text : std::string());
+    });
+}
+
+} // namespace QOVA

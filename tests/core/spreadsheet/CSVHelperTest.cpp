@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/spreadsheet/CSVHelper.h"
+#include "support/LogCapture.h"
+
+using QOVA::CSVHelper;
+using Row = std::vector<std::string>;
+
+TEST(CSVHelper, SplittingOneLine) {
+    struct Case {
+        const char* line;
+        Row fields;
+    };
+    const Case cases[] = {
+        {"a,b", {"a", "b"}},
+        {"a,,b", {"a", "", "b"}},
+        {"a,,b,,", {"a", "", "b", ""}},
+        {"a,", {"a"}},
+        {"a,,", {"a", ""}},
+        {",a", {"", "a"}},
+        {",,a", {"", "a"}},
+        {"\"x,y\",z", {"x,y", "z"}},
+        {"\"x,y\"", {"x,y"}},
+        {"\",lead\"", {",lead"}},
+        {" a , b ", {" a ", " b "}},
+        {"", {}},
+        {"\"unclosed,rest", {"unclosed,rest"}},
+        {"say \"hi\"", {"say \"hi\""}},  // a quote inside a field is text
+    };
+    for (auto& c : cases) EXPECT_EQ(CSVHelper::SplitCsvLineFast(c.line), c.fields) << c.line;
+}
+
+TEST(CSVHelper, ReadingLines) {
+    struct Case {
+        const char* text;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"k,v\na,1\nb,2", {{"k", "v"}, {"a", "1"}, {"b", "2"}}},
+        {"k,v\r\na,1\r\n", {{"k", "v"}, {"a", "1"}}},
+        {"k\ra\rb", {{"k"}, {"a"}, {"b"}}},
+        {"k\n\na", {{"k"}, {}, {"a"}}},
+        {"k,v\na,1\n,,ignored\nb,2", {{"k", "v"}, {"a", "1"}}},
+        {",,x\na,b", {}},
+        {"", {}},
+        {"\n", {{}}},
+        {",a\nb", {{"", "a"}, {"b"}}},
+    };
+    for (auto& c : cases) EXPECT_EQ(CSVHelper::LoadCSVFileAs2DArray(c.text), c.rows) << c.text;
+    auto counted = CSVHelper::LoadCSVFileAs2DArray("a,b\nc,d\n", false);
+    ASSERT_EQ(counted.size(), 2u);
+    EXPECT_TRUE(counted[0].empty());
+}
+
+TEST(CSVHelper, TheLooseSplitter) {
+    EXPECT_EQ(CSVHelper::SplitCsvLine(" a , 'b,c' ,\"d\\\"e\""), (Row{"a", "b,c", "d\"e"}));
+    EXPECT_EQ(CSVHelper::SplitCsvLine("a,,b,"), (Row{"a", "", "b"}));
+}
+
+TEST(CSVHelper, WritingRoundTripsThroughTheReader) {
+    std::vector<Row> rows{{"key", "text"}, {"a", "one, two"}, {"b", ""}};
+    auto text = CSVHelper::Write2DArrayToString(rows);
+    EXPECT_EQ(text, "key,text\na,\"one, two\"\nb,");
+    auto back = CSVHelper::LoadCSVFileAs2DArray(text);
+    EXPECT_EQ(back[1], rows[1]);
+    EXPECT_EQ(back[2], (Row{"b"}));  // the last empty field is dropped on reading
+
+    QOVATest::TempDir dir;
+    auto path = dir.Path() + "/out.csv";
+    ASSERT_TRUE(CSVHelper::Write2DArrayToCSVFile(path, rows));
+    std::ifstream in(path);
+    std::stringstream read;
+    read << in.rdbuf();
+    EXPECT_EQ(read.str(), text);
+    QOVATest::LogCapture log;
+    EXPECT_FALSE(CSVHelper::Write2DArrayToCSVFile(dir.Path() + "/missing/dir/out.csv", rows));
+    EXPECT_EQ(log.Texts(Platform::LogLevel::Error).size(), 1u);
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "core/spreadsheet/SpreadsheetTable.h"
+#include "support/LogCapture.h"
+
+using QOVA::SpreadsheetTable;
+using QOVA::SpreadsheetTableRow;
+
+namespace TableSample {
+QOVA_ENUM(Mood, None, Happy, Sad)
+}
+using TableSample::Mood;
+
+namespace {
+SpreadsheetTable Restaurants() {
+    auto table = SpreadsheetTable::FromCSV(
+        "key,city,mood,price\n"
+        "cafe,Paris,Happy,3\n"
+        "diner,Rome,Sad,\n"
+        "bistro,Paris,,5\n"
+        "cafe,Oslo,Nope,1\n");
+    table.name = "restaurants";
+    return table;
+}
+} // namespace
+
+TEST(SpreadsheetTable, KeyLookupsIncludeTheHeaderRow) {
+    auto table = Restaurants();
+    EXPECT_EQ(table.Length(), 5);
+    EXPECT_EQ(table.GetRowIndexByKey("key"), 0);
+    EXPECT_EQ(table.GetRowIndexByKey("cafe"), 1);
+    EXPECT_EQ(table.GetRowIndexByKey("Cafe"), -1);
+    EXPECT_EQ(table.GetRowIndexByKey("cafe "), -1);
+    std::vector<int> indexes{99};
+    table.GetRowIndexesByKey(indexes, "cafe");
+    EXPECT_EQ(indexes, (std::vector<int>{1, 4}));
+    EXPECT_EQ(table.GetRowIndexWithColumnValue("city", "city"), 0);
+    EXPECT_EQ(table.GetRowIndexWithColumnValue("city", "Rome"), 2);
+    EXPECT_EQ(table.GetRowIndexWithColumnValue("nowhere", "Rome"), -1);
+    EXPECT_EQ(table.GetAllRowKeysWithColumnValue("city", "Paris"), (std::vector<std::string>{"cafe", "bistro"}));
+    auto rows = table.GetAllRowsWithColumnValue("city", "Paris");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].GetRowIndex(), 3);
+}
+
+TEST(SpreadsheetTable, ValuesAndShortRows) {
+    QOVATest::LogCapture log;
+    auto table = Restaurants();
+    EXPECT_EQ(table.GetValue("cafe", "price"), "3");
+    EXPECT_EQ(table.GetValue("missing", "price"), "");
+    EXPECT_TRUE(log.Lines().empty());
+    // "diner,Rome,Sad," dropped its last empty field.
+    auto diner = table.GetRowByKey("diner");
+    ASSERT_TRUE(diner);
+    EXPECT_EQ(diner->Length(), 3);
+    EXPECT_EQ(diner->GetValueFromColumn("price"), "");
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(diner->GetValueFromColumn("price", true), "");
+    EXPECT_TRUE(log.Contains("Failed to find Column price on Row 2 in Table restaurants"));
+    EXPECT_EQ(diner->GetValueFromColumnIndex(1), "Rome");
+    EXPECT_EQ(diner->GetValueFromColumnIndex(-1), "");
+    EXPECT_EQ(diner->GetValueFromColumnIndex(7), "");
+}
+
+TEST(SpreadsheetTable, MissingRowsAndViews) {
+    QOVATest::LogCapture log;
+    auto table = Restaurants();
+    EXPECT_FALSE(table.GetRowByKey("nope"));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(table.GetRowByKey("nope", true));
+    EXPECT_EQ(log.Texts(Platform::LogLevel::Error),
+              (std::vector<std::string>{"Failed to find row with key nope in table restaurants"}));
+
+    SpreadsheetTableRow row(3, &table);
+    EXPECT_FALSE(table.TryGetRowByKey("nope", row));
+    EXPECT_EQ(row.GetRowIndex(), 3);  // untouched
+    EXPECT_TRUE(table.TryGetRowByIndex(2, row));
+    EXPECT_EQ(row.GetRowIndex(), 2);
+    EXPECT_FALSE(table.GetRowByIndex(5));
+    EXPECT_FALSE(table.GetRowByIndex(-1));
+
+    std::optional<SpreadsheetTableRow> out = row;
+    EXPECT_FALSE(table.TryGetRowWithColumnValue("city", "Lima", out));
+    EXPECT_FALSE(out);
+
+    log.Clear();
+    SpreadsheetTableRow detached;
+    EXPECT_EQ(detached.GetValueFromColumn("city", true), "");
+    EXPECT_TRUE(log.Contains("Failed to find Column city on Row 0, no table"));
+    EXPECT_TRUE(detached.GetRowArrayData().empty());
+    EXPECT_TRUE(log.Contains("Tried to retrieve spreadsheet row array data for an object that has not been set up"));
+    row.Reset();
+    EXPECT_EQ(row.table, nullptr);
+}
+
+TEST(SpreadsheetTable, EmptyTables) {
+    SpreadsheetTable empty;
+    EXPECT_EQ(empty.GetColumnIndexByName("key"), -1);
+    EXPECT_EQ(empty.GetRowIndexByKey(""), -1);
+    EXPECT_EQ(empty.GetValue("a", "b"), "");
+    EXPECT_FALSE(empty.IsValid());
+    auto noRows = SpreadsheetTable::FromCSV(",,stop\nkey,value\n");
+    EXPECT_EQ(noRows.Length(), 0);
+    // An empty line is a row without cells; searches pass over it.
+    auto gap = SpreadsheetTable::FromCSV("key,v\n\na,1");
+    EXPECT_EQ(gap.GetRowIndexByKey("a"), 2);
+}
+
+TEST(SpreadsheetTable, EnumerationCells) {
+    QOVATest::LogCapture log;
+    auto table = Restaurants();
+    EXPECT_EQ(table.GetEnumForValue<Mood>("cafe", "mood"), Mood::Happy);
+    EXPECT_EQ(table.GetEnumForValue<Mood>("bistro", "mood"), Mood::None);
+    EXPECT_TRUE(log.Lines().empty());
+    auto oslo = table.GetRowWithColumnValue("city", "Oslo");
+    ASSERT_TRUE(oslo);
+    EXPECT_EQ(oslo->GetEnumValueFromColumn<Mood>("mood"), Mood::None);
+    EXPECT_EQ(log.Texts(Platform::LogLevel::Error),
+              (std::vector<std::string>{"Failed to cast Nope to TableSample.Mood"}));
+
+    auto lists = SpreadsheetTable::FromCSV("key,moods\na,\"Happy,,Sad\"\nb,\"Happy, ,Sad\"\nc,");
+    log.Clear();
+    EXPECT_EQ(lists.GetEnumListForValue<Mood>("a", "moods"), (std::vector<Mood>{Mood::Happy, Mood::Sad}));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(lists.GetEnumListForValue<Mood>("b", "moods"), (std::vector<Mood>{Mood::Happy, Mood::Sad}));
+    EXPECT_EQ(log.Count("Failed to cast"), 1);
+    EXPECT_TRUE(lists.GetEnumListForValue<Mood>("c", "moods").empty());
+}
+
+TEST(SpreadsheetTable, TextFormsCsvOrJson) {
+    auto csv = SpreadsheetTable::FromText(" {\"name\":\"x\"}");
+    ASSERT_EQ(csv.Length(), 1);  // a leading space makes it CSV
+    EXPECT_EQ(csv[0][0], " {\"name\":\"x\"}");
+
+    auto json = SpreadsheetTable::FromText(R"({"name":"n","folder":"F","arrayData":[["key","a"],["r1","x"],["r2",5]],
+        "intDataColumnsDict":{"a":[0,7,8.0]},"doubleDataColumnsDict":{"d":[0,1.5,2]},"boolDataColumnsDict":null})");
+    EXPECT_EQ(json.name, "n");
+    EXPECT_EQ(json.folder, "F");
+    ASSERT_EQ(json.Length(), 3);
+    EXPECT_EQ(json.GetValue("r2", "a"), "5");
+    ASSERT_TRUE(json.intDataColumnsDict);
+    EXPECT_EQ(json.intDataColumnsDict->at("a"), (std::vector<int>{0, 7, 8}));
+    EXPECT_EQ(json.doubleDataColumnsDict->at("d")[1], 1.5);
+    EXPECT_FALSE(json.boolDataColumnsDict);
+    EXPECT_FALSE(SpreadsheetTable::FromCSV("a,b").intDataColumnsDict);
+
+    std::string error;
+    auto bad = SpreadsheetTable::FromText("{not json", &error);
+    EXPECT_EQ(bad.Length(), 0);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(SpreadsheetTable, JsonWritesSortedColumnsAndReadsBack) {
+    SpreadsheetTable table;
+    table.name = "t";
+    table.arrayData = {{"key", "b", "a"}, {"r", "1", "2"}};
+    table.intDataColumnsDict.emplace();
+    (*table.intDataColumnsDict)["b"] = {0, 1};
+    (*table.intDataColumnsDict)["a"] = {0, 2};
+    auto text = table.ToJson();
+    EXPECT_LT(text.find("\"a\":[0,2]"), text.find("\"b\":[0,1]"));
+    auto back = SpreadsheetTable::FromText(text);
+    EXPECT_EQ(back.arrayData, table.arrayData);
+    EXPECT_EQ(back.intDataColumnsDict->at("b"), (std::vector<int>{0, 1}));
+    EXPECT_FALSE(back.boolDataColumnsDict);
+}
