@@ -1,5 +1,7 @@
 #include "model/characters/CharacterAppearance.h"
 
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/CharacterFeatureStrings.h"
 
 namespace QOVA::Model {
@@ -78,7 +80,12 @@ bool CharacterAppearance::HasBodyAccessory() const {
 }
 
 bool CharacterAppearance::IsBlackEthnicity() const {
-    return false;
+    std::int32_t skin = 0;
+    if (!TryGetFeature(CharacterFeatureStrings::skinColor, skin)) return false;
+    auto table = SpreadsheetDatabase::Instance().GetTable(AppearanceSheetsStrings::skinColorsSheet);
+    auto row = table->GetRowByIndex(skin);
+    if (!row) return false;
+    return row->GetValueFromColumn(AppearanceSheetsStrings::ethnicityBlackColumnHeader) != "0";
 }
 
 } // namespace QOVA::Model

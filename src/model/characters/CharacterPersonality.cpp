@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/toolbox/StringToolbox.h"
+
 namespace QOVA::Model {
 
 void CharacterPersonality::SetOccupation(const std::string& occupation) {
@@ -10,7 +13,15 @@ void CharacterPersonality::SetOccupation(const std::string& occupation) {
 }
 
 std::int32_t CharacterPersonality::Affluence() const {
-    return MIN_AFFLUENCE;
+    if (_affluence != AffluenceNotComputed) return _affluence;
+    auto& database = SpreadsheetDatabase::Instance();
+    // Before the tables exist there is nothing to cache.
+    if (!database.DoesTableExist("occupations")) return MIN_AFFLUENCE;
+    std::int32_t value = MIN_AFFLUENCE;
+    const std::string& cell = database.GetTable("occupations")->GetValue(_occupation, "Success");
+    if (!VXToolbox::StringToolbox::TryParseInt(cell, value)) value = MIN_AFFLUENCE;
+    _affluence = std::max(value, MIN_AFFLUENCE);
+    return _affluence;
 }
 
 void CharacterPersonality::RevealTrait(int index) {
