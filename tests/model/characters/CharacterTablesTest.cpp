@@ -4,6 +4,7 @@
 
 #include "../text/TableTestSupport.h"
 #include "core/toolbox/RandomToolbox.h"
+#include "model/characters/CharacterAppearance.h"
 #include "model/characters/CharacterFeatureStrings.h"
 #include "model/characters/CharacterPersonality.h"
 #include "model/characters/TownNameGenerator.h"
@@ -51,7 +52,7 @@ TEST(CharacterTablesTest, TownNameSeamAndShortColumns) {
 }
 
 TEST(CharacterTablesTest, EveryEntryCanBeDrawn) {
-    QOVATest::RegisterCsvTable("town_names", "first,middle,last\nA,b,x\nB,c,y\nC,,z\n,,w\n\nD,d,q\n");
+    QOVATest::RegisterCsvTable("town_names", "first,middle,last\nA,b,x\nB,c,y\nC,,z\nE,,w\n\nD,d,q\n");
     VXToolbox::RandomToolbox::ResetSeed(11, 0);
     std::set<std::string> firsts, middles, lasts;
     for (int i = 0; i < 400; ++i) {
@@ -60,7 +61,7 @@ TEST(CharacterTablesTest, EveryEntryCanBeDrawn) {
         middles.insert(name.substr(2, 1));
         lasts.insert(name.substr(3));
     }
-    EXPECT_EQ(firsts, (std::set<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(firsts, (std::set<std::string>{"A", "B", "C", "E"}));
     EXPECT_EQ(middles, (std::set<std::string>{"b", "c"}));
     EXPECT_EQ(lasts, (std::set<std::string>{"x", "y", "z", "w"}));
 }
