@@ -39,3 +39,11 @@ TEST(ContentTables, EveryConfiguredTableLoads) {
         EXPECT_GE(table->Length(), 2) << name << " has only a header row";
     }
 }
+
+// Every file of the pack is reachable by its address: two files with one name would hide one of them.
+TEST(ContentTables, AddressesAreUnique) {
+    QOVATest::LogCapture log;
+    Platform::ContentIndex::Rescan();
+    EXPECT_FALSE(Platform::ContentIndex::Addresses().empty());
+    for (auto& line : log.Lines()) ADD_FAILURE() << line.text;
+}

@@ -33,23 +33,31 @@ bool ScanNumber(std::string_view s, NumberParts& out) {
     auto atCurrency = [&] { return s.substr(i, CurrencySign.size()) == CurrencySign; };
     bool sign = false, paren = false, closed = false, currency = false;
 
-    skipSpace();
-    while (i < n) {
-        if ((s[i] == '+' || s[i] == '-') && !sign && !paren) {
-            sign = true;
-            out.negative = s[i] == '-';
-            ++i;
-        } else if (s[i] == '(' && !sign && !paren) {
-            paren = true;
-            ++i;
-        } else if (!currency && atCurrency()) {
-            currency = true;
-            i += CurrencySign.size();
-        } else {
-            break;
-        }
+    // Sign, parenthesis and currency sign before or after the digits, white space between them.
+    auto affixes = [&](bool trailing) {
         skipSpace();
-    }
+        while (i < n) {
+            if ((s[i] == '+' || s[i] == '-') && !sign && !paren) {
+                sign = true;
+                out.negative = s[i] == '-';
+                ++i;
+            } else if (!trailing && s[i] == '(' && !sign && !paren) {
+                paren = true;
+                ++i;
+            } else if (trailing && s[i] == ')' && paren && !closed) {
+                closed = true;
+                ++i;
+            } else if (!currency && atCurrency()) {
+                currency = true;
+                i += CurrencySign.size();
+            } else {
+                break;
+            }
+            skipSpace();
+        }
+    };
+
+    affixes(false);
 
     bool anyDigit = false;
     while (i < n && (IsDigit(s[i]) || (s[i] == ',' && anyDigit))) {
@@ -83,23 +91,7 @@ bool ScanNumber(std::string_view s, NumberParts& out) {
         i = j;
     }
 
-    skipSpace();
-    while (i < n) {
-        if ((s[i] == '+' || s[i] == '-') && !sign && !paren) {
-            sign = true;
-            out.negative = s[i] == '-';
-            ++i;
-        } else if (s[i] == ')' && paren && !closed) {
-            closed = true;
-            ++i;
-        } else if (!currency && atCurrency()) {
-            currency = true;
-            i += CurrencySign.size();
-        } else {
-            break;
-        }
-        skipSpace();
-    }
+    affixes(true);
     if (i != n || paren != closed) return false;
     if (paren) out.negative = true;
     return true;
