@@ -14,10 +14,16 @@ RandomGenerator& RandomGenerator::Shared() {
 }
 
 void RandomGenerator::InitState(std::int32_t seed) {
+    // Deterministic draws re-seed with consecutive seeds, so the seed is mixed first (splitmix64):
+    // neighbouring seeds must not give related first values.
+    std::uint64_t z = static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)) + 0x9E3779B97F4A7C15ULL;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
     _state = 0;
     _increment = Stream | 1u;
     NextUInt();
-    _state += static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed));
+    _state += z;
     NextUInt();
 }
 
