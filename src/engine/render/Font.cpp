@@ -1,0 +1,74 @@
+#include "engine/render/Font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <tuple>
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+namespace Engine {
+namespace {
+
+std::map<std::tuple<int, int, int>, TTF_Font*>& Cache() {
+    static std::map<std::tuple<int, int, int>, TTF_Font*> cache;
+    return cache;
+}
+
+const char* FileName(FontStyle style) {
+    switch (style) {
+    case FontStyle::Bold: return "DejaVuSans-Bold.ttf";
+    case FontStyle::Italic: return "DejaVuSans-Oblique.ttf";
+    case FontStyle::BoldItalic: return "DejaVuSans-BoldOblique.ttf";
+    default: return "DejaVuSans.ttf";
+    }
+}
+
+} // namespace
+
+std::string Font::PathFor(FontStyle style) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path local = fs::path(Platform::DataFolder::ContentPath()) / "fonts" / FileName(style);
+    if (fs::exists(local, ec)) return local.string();
+    return std::string("/usr/share/fonts/truetype/dejavu/") + FileName(style);
+}
+
+TTF_Font* Font::Get(int pixelSize, FontStyle style, int outline) {
+    pixelSize = std::clamp(pixelSize, 1, 512);
+    auto key = std::make_tuple(pixelSize, static_cast<int>(style), outline);
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Platform::Log::Error(std::string("Text rendering could not start: ") + TTF_GetError());
+        cache[key] = nullptr;
+        return nullptr;
+    }
+    TTF_Font* font = TTF_OpenFont(PathFor(style).c_str(), pixelSize);
+    if (!font && style != FontStyle::Normal) {
+        // A missing bold or italic face falls back to the regular one with a synthetic style.
+        font = TTF_OpenFont(PathFor(FontStyle::Normal).c_str(), pixelSize);
+        if (font) TTF_SetFontStyle(font, (static_cast<int>(style) & 1 ? TTF_STYLE_BOLD : 0) |
+                                             (static_cast<int>(style) & 2 ? TTF_STYLE_ITALIC : 0));
+    }
+    if (!font) {
+        static bool logged = false;
+        if (!logged) Platform::Log::Error("Font not found: " + PathFor(style) + " (" + TTF_GetError() + ")");
+        logged = true;
+    } else if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+    }
+    cache[key] = font;
+    return font;
+}
+
+void Font::CloseAll() {
+    for (auto& [key, font] : Cache())
+        if (font) TTF_CloseFont(font);
+    Cache().clear();
+}
+
+} // namespace Engine

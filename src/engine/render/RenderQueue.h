@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/Affine2D.h"
+#include "engine/render/Sprite.h"
+#include "platform/Math.h"
+
+namespace Engine {
+
+// Where a drawing falls in the draw order: sorting layer, then order in layer, then depth
+// (larger z is farther, drawn first), then submission order.
+struct SortKey {
+    int layer = 0;
+    int order = 0;
+    float depth = 0;
+};
+
+struct MeshVertex {
+    Platform::Vector2 position; // world units
+    Platform::Color color = Platform::Color::White();
+    Platform::Vector2 uv;       // 0..1 over the texture, from its top-left
+};
+
+// Everything one camera draws in a frame, sorted and sent to SDL_RenderGeometry in batches.
+class RenderQueue {
+public:
+    // World-to-pixel map of the camera and a colour multiplied into every vertex (the 2D light).
+    void Begin(const Affine2D& worldToPixels, Platform::Color globalTint = Platform::Color::White());
+    void SetClip(std::optional<SDL_Rect> clip) { _clip = clip; }
+
+    // `size` draws the sprite sliced by its borders (or stretched when it has none) to that size.
+    void AddSprite(const Sprite& sprite, const Affine2D& world, Platform::Color tint, bool flipX, bool flipY,
+                   SortKey key, std::optional<Platform::Vector2> size = std::nullopt);
+    // Triangles (indices into `vertices`); texture may be null for plain colour.
+    void AddMesh(SDL_Texture* texture, const std::vector<MeshVertex>& vertices, const std::vector<int>& indices,
+                 const Affine2D& world, SortKey key);
+    // A textured rectangle given directly in target pixels (text, raw images).
+    void AddPixelQuad(SDL_Texture* texture, const SDL_FRect& rect, Platform::Color top, Platform::Color bottom,
+                      SortKey key, const SDL_FRect* uv = nullptr);
+
+    void Flush(SDL_Renderer* renderer);
+    size_t CommandCount() const { return _commands.size(); }
+    size_t BatchCountOfLastFlush() const { return _lastBatches; }
+
+private:
+    struct Command {
+        SortKey key;
+        std::uint32_t sequence;
+        SDL_Texture* texture;
+        int firstVertex, vertexCount, firstIndex, indexCount;
+        std::optional<SDL_Rect> clip;
+    };
+    SDL_Color Pack(Platform::Color c) const;
+    void PushQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4], SortKey key);
+
+    Affine2D _toPixels;
+    Platform::Color _tint = Platform::Color::White();
+    std::optional<SDL_Rect> _clip;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<Command> _commands;
+    std::vector<SDL_Vertex> _batchVertices;
+    std::vector<int> _batchIndices;
+    size_t _lastBatches = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+#include "platform/Math.h"
+
+namespace Engine {
+
+// Nine-slice borders in pixels.
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+};
+
+// A region of a texture with a pivot. The region is in texture pixels from the texture's
+// top-left corner; the pivot is in pixels from the region's bottom-left corner. Sprites are
+// shared and compared by identity.
+class Sprite {
+public:
+    Sprite(std::string name, TexturePtr texture, Platform::Rect region, Platform::Vector2 pivot,
+           float pixelsPerUnit = 100, SpriteBorder border = {});
+
+    // The whole texture, pivot at its centre.
+    static std::shared_ptr<Sprite> FromTexture(std::string name, TexturePtr texture, float pixelsPerUnit = 100);
+
+    const std::string& Name() const { return _name; }
+    const TexturePtr& GetTexture() const { return _texture; }
+    const Platform::Rect& Region() const { return _region; }
+    Platform::Vector2 Pivot() const { return _pivot; }
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    const SpriteBorder& Border() const { return _border; }
+    bool IsPlaceholder() const { return _placeholder; }
+    void MarkPlaceholder() { _placeholder = true; }
+
+    // Size in world units.
+    Platform::Vector2 Size() const { return {_region.width / _pixelsPerUnit, _region.height / _pixelsPerUnit}; }
+    // Local bounds in world units, the pivot at the origin.
+    Platform::Rect Bounds() const;
+
+private:
+    std::string _name;
+    TexturePtr _texture;
+    Platform::Rect _region;
+    Platform::Vector2 _pivot;
+    float _pixelsPerUnit = 100;
+    SpriteBorder _border;
+    bool _placeholder = false;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+// Identity comparison, also true when both are none.
+inline bool IsSameSprite(const SpritePtr& a, const SpritePtr& b) { return a.get() == b.get(); }
+
+} // namespace Engine

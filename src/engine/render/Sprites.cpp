@@ -1,0 +1,182 @@
+#include "engine/render/Sprites.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Placeholder.h"
+#include "platform/ContentIndex.h"
+#include "platform/Log.h"
+
+namespace Engine {
+namespace fs = std::filesystem;
+namespace {
+
+struct Library {
+    std::map<std::string, SpritePtr> byName;                           // loose PNGs and registered
+    std::map<std::string, std::map<std::string, SpritePtr>> atlases;   // atlas -> name -> sprite
+    std::set<std::string> failedAtlases;
+    std::map<std::string, SpritePtr> placeholders;
+};
+
+Library& Lib() {
+    static Library lib;
+    return lib;
+}
+
+bool HasExtension(const std::string& path, const char* ext) {
+    return fs::path(path).extension() == ext;
+}
+
+// A texture path inside a sheet must stay inside the sheet's folder tree.
+bool SafeRelative(const std::string& path) {
+    fs::path p(path);
+    if (p.empty() || p.is_absolute() || p.has_root_name()) return false;
+    for (auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+float Num(const nlohmann::json& j, float fallback = 0) { return j.is_number() ? j.get<float>() : fallback; }
+
+bool NumberArray(const nlohmann::json& entry, const char* key, size_t size) {
+    if (!entry.contains(key) || !entry[key].is_array() || entry[key].size() != size) return false;
+    for (auto& v : entry[key])
+        if (!v.is_number()) return false;
+    return true;
+}
+
+SpritePtr FindInAtlases(const std::string& name) {
+    for (auto& [atlas, sprites] : Lib().atlases)
+        if (auto it = sprites.find(name); it != sprites.end()) return it->second;
+    return nullptr;
+}
+
+SpritePtr LoadLoosePng(const std::string& name) {
+    auto path = Platform::ContentIndex::Resolve(name);
+    if (!path || !HasExtension(*path, ".png")) return nullptr;
+    std::string error;
+    auto texture = Texture::LoadPng(*path, &error);
+    if (!texture) {
+        Platform::Log::Warning("Sprite image " + *path + " could not be read: " + error);
+        return nullptr;
+    }
+    auto sprite = Sprite::FromTexture(name, texture);
+    Lib().byName[name] = sprite;
+    return sprite;
+}
+
+SpritePtr PlaceholderFor(const std::string& key, const std::string& name) {
+    auto& lib = Lib();
+    if (auto it = lib.placeholders.find(key); it != lib.placeholders.end()) return it->second;
+    Platform::Log::Warning("Sprite " + key + " not found, drawing a placeholder");
+    auto sprite = Placeholder::MakeSprite(name);
+    lib.placeholders[key] = sprite;
+    return sprite;
+}
+
+} // namespace
+
+SpritePtr Sprites::Find(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto& lib = Lib();
+    if (auto it = lib.byName.find(name); it != lib.byName.end()) return it->second;
+    if (auto sprite = FindInAtlases(name)) return sprite;
+    return LoadLoosePng(name);
+}
+
+SpritePtr Sprites::Find(const std::string& atlas, const std::string& name) {
+    auto& lib = Lib();
+    if (!lib.atlases.count(atlas) && !lib.failedAtlases.count(atlas)) {
+        if (!LoadAtlas(atlas)) lib.failedAtlases.insert(atlas);
+    }
+    auto it = lib.atlases.find(atlas);
+    if (it == lib.atlases.end()) return nullptr;
+    auto found = it->second.find(name);
+    return found == it->second.end() ? nullptr : found->second;
+}
+
+SpritePtr Sprites::Get(const std::string& name) {
+    if (auto sprite = Find(name)) return sprite;
+    return PlaceholderFor(name, name);
+}
+
+SpritePtr Sprites::Get(const std::string& atlas, const std::string& name) {
+    if (auto sprite = Find(atlas, name)) return sprite;
+    return PlaceholderFor(atlas + "/" + name, name);
+}
+
+bool Sprites::LoadAtlas(const std::string& address) {
+    auto path = Platform::ContentIndex::Resolve(address);
+    if (!path || !HasExtension(*path, ".json")) {
+        Platform::Log::Warning("Sprite atlas " + address + " not found");
+        return false;
+    }
+    std::ifstream in(*path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return LoadAtlasFromJson(fs::path(address).stem().string(), text.str(), fs::path(*path).parent_path().string());
+}
+
+bool Sprites::LoadAtlasFromJson(const std::string& atlasName, const std::string& json, const std::string& folder) {
+    auto sheet = nlohmann::json::parse(json, nullptr, false);
+    if (sheet.is_discarded() || !sheet.is_object() || !sheet.contains("texture") || !sheet["texture"].is_string()) {
+        Platform::Log::Warning("Sprite atlas " + atlasName + " is not a valid sheet");
+        return false;
+    }
+    std::string image = sheet["texture"].get<std::string>();
+    if (!SafeRelative(image)) {
+        Platform::Log::Warning("Sprite atlas " + atlasName + " names an image outside its folder: " + image);
+        return false;
+    }
+    std::string error;
+    auto texture = Texture::LoadPng((fs::path(folder) / image).string(), &error);
+    if (!texture) {
+        Platform::Log::Warning("Sprite atlas " + atlasName + " image could not be read: " + error);
+        return false;
+    }
+    float ppu = sheet.contains("pixelsPerUnit") ? Num(sheet["pixelsPerUnit"], 100) : 100;
+    auto& sprites = Lib().atlases[atlasName];
+    if (sheet.contains("sprites") && sheet["sprites"].is_array()) {
+        for (auto& entry : sheet["sprites"]) {
+            if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
+                !NumberArray(entry, "rect", 4))
+                continue;
+            auto& r = entry["rect"];
+            Platform::Rect rect(Num(r[0]), Num(r[1]), Num(r[2]), Num(r[3]));
+            Platform::Vector2 pivot(rect.width / 2, rect.height / 2);
+            if (NumberArray(entry, "pivot", 2)) pivot = {Num(entry["pivot"][0]), Num(entry["pivot"][1])};
+            SpriteBorder border;
+            if (NumberArray(entry, "border", 4))
+                border = {Num(entry["border"][0]), Num(entry["border"][1]), Num(entry["border"][2]),
+                          Num(entry["border"][3])};
+            auto name = entry["name"].get<std::string>();
+            float spritePpu = entry.contains("pixelsPerUnit") ? Num(entry["pixelsPerUnit"], ppu) : ppu;
+            sprites[name] = std::make_shared<Sprite>(name, texture, rect, pivot, spritePpu, border);
+        }
+    }
+    Lib().failedAtlases.erase(atlasName);
+    return true;
+}
+
+std::vector<std::string> Sprites::AtlasSprites(const std::string& atlas) {
+    std::vector<std::string> names;
+    auto it = Lib().atlases.find(atlas);
+    if (it != Lib().atlases.end())
+        for (auto& [name, sprite] : it->second) names.push_back(name);
+    return names;
+}
+
+void Sprites::Register(const SpritePtr& sprite, const std::string& atlas) {
+    if (!sprite) return;
+    if (atlas.empty()) Lib().byName[sprite->Name()] = sprite;
+    else Lib().atlases[atlas][sprite->Name()] = sprite;
+}
+
+void Sprites::Clear() { Lib() = Library{}; }
+
+} // namespace Engine

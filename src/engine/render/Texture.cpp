@@ -1,0 +1,66 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/render/Graphics.h"
+
+namespace Engine {
+
+Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)) {
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        _surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(surface);
+    } else {
+        _surface = surface;
+    }
+    if (!_surface) _surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+Texture::~Texture() {
+    // The renderer may already be gone when the last sprite dies at exit.
+    if (_native && _generation == Graphics::Generation() && Graphics::Renderer()) SDL_DestroyTexture(_native);
+    SDL_FreeSurface(_surface);
+}
+
+std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* error) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    return std::make_shared<Texture>(surface, path);
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width > 0 ? width : 1, height > 0 ? height : 1, 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, 0);
+    return std::make_shared<Texture>(surface, std::move(name));
+}
+
+int Texture::Width() const { return _surface->w; }
+int Texture::Height() const { return _surface->h; }
+
+SDL_Texture* Texture::Native() {
+    SDL_Renderer* renderer = Graphics::Renderer();
+    if (!renderer) return nullptr;
+    if (_native && _generation != Graphics::Generation()) _native = nullptr; // belonged to an old renderer
+    if (_native && _dirty) {
+        SDL_UpdateTexture(_native, nullptr, _surface->pixels, _surface->pitch);
+        _dirty = false;
+    }
+    if (!_native) {
+        _native = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _surface->w,
+                                    _surface->h);
+        if (_native) {
+            SDL_UpdateTexture(_native, nullptr, _surface->pixels, _surface->pitch);
+            SDL_SetTextureBlendMode(_native, SDL_BLENDMODE_BLEND);
+        }
+        _generation = Graphics::Generation();
+        _dirty = false;
+    }
+    return _native;
+}
+
+} // namespace Engine

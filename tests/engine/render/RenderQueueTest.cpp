@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/CameraView.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/SoftwareRenderer.h"
+
+using namespace Engine;
+using Platform::Color;
+using Platform::Vector2;
+
+namespace {
+
+// 1 world unit = 1 pixel over a 64 x 64 target, camera at the origin.
+CameraView PixelCamera(int size = 64) {
+    CameraView view;
+    view.orthographicSize = size / 2.0f;
+    view.targetWidth = view.targetHeight = size;
+    return view;
+}
+
+SpritePtr SolidSprite(int w, int h, Color color, Vector2 pivot) {
+    auto texture = Texture::Create(w, h, "solid");
+    SDL_FillRect(texture->Surface(), nullptr,
+                 SDL_MapRGBA(texture->Surface()->format, Uint8(color.r * 255), Uint8(color.g * 255),
+                             Uint8(color.b * 255), 255));
+    texture->MarkDirty();
+    return std::make_shared<Sprite>("solid", texture, Platform::Rect(0, 0, float(w), float(h)), pivot, 1.0f);
+}
+
+bool IsColor(Screenshot::Rgba p, int r, int g, int b) {
+    return std::abs(p.r - r) <= 2 && std::abs(p.g - g) <= 2 && std::abs(p.b - b) <= 2;
+}
+
+} // namespace
+
+TEST(RenderQueue, SpriteWithPivotRotationAndTintLandsOnExpectedPixelsOfARenderTexture) {
+    QOVATest::SoftwareRenderer renderer;
+    RenderTexture target(64, 64);
+    SDL_SetRenderTarget(renderer.Get(), target.Native());
+    SDL_SetRenderDrawColor(renderer.Get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.Get());
+
+    // A white 20 x 4 bar pivoted at its left end, rotated 90 degrees: it points up from the origin.
+    auto bar = SolidSprite(20, 4, Color::White(), {0, 2});
+    RenderQueue queue;
+    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.AddSprite(*bar, Affine2D::TRS({0, 0}, 90, {1, 1}), Color(1, 0, 0, 1), false, false, {});
+    queue.Flush(renderer.Get());
+
+    SDL_Surface* pixels = target.ReadSurface();
+    ASSERT_NE(pixels, nullptr);
+    // World (0, 10) is pixel (32, 22); world (10, 0) stays black.
+    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 32, 22), 255, 0, 0));
+    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 32, 13), 255, 0, 0));
+    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 42, 32), 0, 0, 0));
+    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 32, 36), 0, 0, 0)); // below the pivot
+    SDL_FreeSurface(pixels);
+    SDL_SetRenderTarget(renderer.Get(), nullptr);
+}
+
+TEST(RenderQueue, SortingLayerThenOrderThenSubmission) {
+    QOVATest::SoftwareRenderer renderer;
+    auto red = SolidSprite(10, 10, Color(1, 0, 0), {5, 5});
+    auto green = SolidSprite(10, 10, Color(0, 1, 0), {5, 5});
+    auto blue = SolidSprite(10, 10, Color(0, 0, 1), {5, 5});
+    int fg = SortingLayers::IndexOf("Foreground"), bg = SortingLayers::IndexOf("Background");
+    ASSERT_LT(bg, fg);
+
+    RenderQueue queue;
+    queue.Begin(PixelCamera().WorldToTargetPixels());
+    Affine2D at = Affine2D::Translation({0, 0});
+    queue.AddSprite(*red, at, Color::White(), false, false, {fg, 0});   // foreground layer wins
+    queue.AddSprite(*green, at, Color::White(), false, false, {bg, 50}); // high order, low layer
+    queue.AddSprite(*blue, Affine2D::Translation({20, 0}), Color::White(), false, false, {bg, 2});
+    queue.AddSprite(*green, Affine2D::Translation({20, 0}), Color::White(), false, false, {bg, 1});
+    queue.Flush(renderer.Get());
+    EXPECT_TRUE(IsColor(renderer.Pixel(32, 32), 255, 0, 0));
+    EXPECT_TRUE(IsColor(renderer.Pixel(52, 32), 0, 0, 255));
+}
+
+TEST(RenderQueue, NineSliceKeepsCornersAndLightTintsWorldDrawings) {
+    QOVATest::SoftwareRenderer renderer;
+    // 4 x 4 texture: red 1-pixel frame, white inside; sliced to 40 x 20 keeps a 1-pixel frame.
+    auto texture = Texture::Create(4, 4, "frame");
+    SDL_Surface* s = texture->Surface();
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_Rect inner{1, 1, 2, 2};
+    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    texture->MarkDirty();
+    Sprite frame("frame", texture, {0, 0, 4, 4}, {2, 2}, 1.0f, {1, 1, 1, 1});
+
+    RenderQueue queue;
+    queue.Begin(PixelCamera().WorldToTargetPixels(), Color(0.5f, 0.5f, 0.5f));
+    queue.AddSprite(frame, Affine2D{}, Color::White(), false, false, {}, Vector2(40, 20));
+    queue.Flush(renderer.Get());
+    EXPECT_TRUE(IsColor(renderer.Pixel(12, 22), 128, 0, 0));      // top-left corner: frame
+    EXPECT_TRUE(IsColor(renderer.Pixel(32, 32), 128, 128, 128));  // middle: inside
+    EXPECT_TRUE(IsColor(renderer.Pixel(14, 32), 128, 128, 128));  // 2 px in from the left edge
+}
+
+TEST(CameraView, WorldScreenAndViewportRoundTrip) {
+    CameraView view;
+    view.position = {10, 5};
+    view.orthographicSize = 5;
+    view.targetWidth = 200;
+    view.targetHeight = 100;
+    auto screen = view.WorldToScreenPoint({10, 5, 0});
+    EXPECT_FLOAT_EQ(screen.x, 100);
+    EXPECT_FLOAT_EQ(screen.y, 50);
+    auto corner = view.ViewportToWorldPoint({0, 0, 0});
+    EXPECT_FLOAT_EQ(corner.x, 0);
+    EXPECT_FLOAT_EQ(corner.y, 0);
+    auto back = view.ScreenToWorldPoint(view.WorldToScreenPoint({3, 7, 1}));
+    EXPECT_NEAR(back.x, 3, 1e-4f);
+    EXPECT_NEAR(back.y, 7, 1e-4f);
+    EXPECT_FLOAT_EQ(view.WorldBounds().width, 20);
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/CameraView.h"
+#include "engine/render/Placeholder.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Sprites.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "platform/ContentIndex.h"
+#include "platform/DataFolder.h"
+#include "support/LogCapture.h"
+
+using namespace Engine;
+
+namespace {
+
+class SpritesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Sprites::Clear(); }
+    void TearDown() override {
+        Sprites::Clear();
+        if (!_oldContent.empty()) {
+            Platform::DataFolder::SetContentPath(_oldContent);
+            Platform::ContentIndex::Rescan();
+        }
+    }
+    // A content folder with a 4 x 2 sheet: left half red, right half blue.
+    void MakeContent(const std::string& sheetJson) {
+        _oldContent = Platform::DataFolder::ContentPath();
+        namespace fs = std::filesystem;
+        fs::create_directories(fs::path(_dir.Path()) / "sprites");
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect left{0, 0, 2, 2}, right{2, 0, 2, 2};
+        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        IMG_SavePNG(s, (fs::path(_dir.Path()) / "sprites" / "icons_sheet.png").c_str());
+        IMG_SavePNG(s, (fs::path(_dir.Path()) / "sprites" / "Banner.png").c_str());
+        SDL_FreeSurface(s);
+        std::ofstream(fs::path(_dir.Path()) / "sprites" / "Icons.json") << sheetJson;
+        Platform::DataFolder::SetContentPath(_dir.Path());
+        Platform::ContentIndex::Rescan();
+    }
+    QOVATest::TempDir _dir;
+    std::string _oldContent;
+};
+
+} // namespace
+
+TEST_F(SpritesTest, MissingSpriteDrawsAStablePlaceholderAndLogsOnce) {
+    QOVATest::SoftwareRenderer renderer(64, 64);
+    QOVATest::LogCapture log;
+    auto first = Sprites::Get("IC_Zodiac_Leo");
+    auto again = Sprites::Get("IC_Zodiac_Leo");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsPlaceholder());
+    EXPECT_TRUE(IsSameSprite(first, again));
+    EXPECT_EQ(log.Count("IC_Zodiac_Leo"), 1);
+    EXPECT_EQ(first->Name(), "IC_Zodiac_Leo");
+    EXPECT_EQ(Placeholder::Initials("IC_Zodiac_Leo"), "ZL");
+    EXPECT_EQ(Placeholder::Initials("hat"), "HA");
+    EXPECT_NE(Placeholder::ColorFor("IC_Meat"), Placeholder::ColorFor("IC_Vegetarianism"));
+
+    CameraView view;
+    view.orthographicSize = 0.32f; // the 64-pixel placeholder fills the 64-pixel target
+    view.targetWidth = view.targetHeight = 64;
+    RenderQueue queue;
+    queue.Begin(view.WorldToTargetPixels());
+    queue.AddSprite(*first, Affine2D{}, Platform::Color::White(), false, false, {});
+    queue.Flush(renderer.Get());
+    Platform::Color fill = Placeholder::ColorFor("IC_Zodiac_Leo");
+    // Somewhere inside the shape, away from the initials, shows the name's colour.
+    auto p = renderer.Pixel(32, 12);
+    bool nearFill = std::abs(p.r - int(fill.r * 255)) < 4 && std::abs(p.g - int(fill.g * 255)) < 4;
+    auto q = renderer.Pixel(20, 32);
+    bool nearFill2 = std::abs(q.r - int(fill.r * 255)) < 4 && std::abs(q.g - int(fill.g * 255)) < 4;
+    EXPECT_TRUE(nearFill || nearFill2);
+}
+
+TEST_F(SpritesTest, AtlasRegionsPivotsAndBordersAndLoosePngsLoadByName) {
+    MakeContent(R"({"texture": "icons_sheet.png", "pixelsPerUnit": 2,
+                    "sprites": [{"name": "Red", "rect": [0, 0, 2, 2], "pivot": [0, 0]},
+                                {"name": "Blue", "rect": [2, 0, 2, 2], "border": [1, 1, 1, 1]},
+                                {"name": "Bad", "rect": [0, "x", 2, 2]}]})");
+    QOVATest::LogCapture log;
+    auto red = Sprites::Get("Icons", "Red");
+    ASSERT_FALSE(red->IsPlaceholder());
+    EXPECT_EQ(red->Region(), Platform::Rect(0, 0, 2, 2));
+    EXPECT_EQ(red->Bounds(), Platform::Rect(0, 0, 1, 1));
+    auto blue = Sprites::Get("Blue"); // atlases loaded earlier answer plain names too
+    EXPECT_FALSE(blue->IsPlaceholder());
+    EXPECT_FLOAT_EQ(blue->Border().left, 1);
+    EXPECT_EQ(Sprites::Find("Icons", "Bad"), nullptr);
+    auto banner = Sprites::Get("Banner");
+    EXPECT_FALSE(banner->IsPlaceholder());
+    EXPECT_EQ(banner->GetTexture()->Width(), 4);
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+TEST_F(SpritesTest, SheetThatPointsOutsideItsFolderIsRefused) {
+    MakeContent(R"({"texture": "../../etc/passwd.png", "sprites": []})");
+    QOVATest::LogCapture log;
+    EXPECT_FALSE(Sprites::LoadAtlas("Icons"));
+    EXPECT_TRUE(log.Contains("outside its folder"));
+    EXPECT_TRUE(Sprites::Get("Icons", "Red")->IsPlaceholder());
+}
