@@ -32,7 +32,22 @@ int main(int argc, char** argv) {
     Engine::Application::Options options;
     options.headless = Platform::CommandLine::Has("--headless");
     if (!app.Init(options)) return 1;
-    int code = app.Run(maxFrames);
+    // --screenshot FILE: the last frame of a --frames run (else the first frame) is saved as a PNG.
+    int code = 0;
+    if (auto shot = Platform::CommandLine::ValueOf("--screenshot")) {
+        bool saved = false;
+        if (maxFrames > 0) {
+            app.Run(maxFrames - 1);
+            app.RequestScreenshot(*shot, [&](bool ok) { saved = ok; });
+            app.RunFrame();
+        } else {
+            app.RequestScreenshot(*shot, [&](bool ok) { saved = ok; });
+            app.Run(maxFrames);
+        }
+        if (!saved) code = 1;
+    } else {
+        code = app.Run(maxFrames);
+    }
     app.Shutdown();
     SDL_Quit();
     return code;

@@ -1,5 +1,7 @@
 #include "engine/Application.h"
 
+#include <SDL_image.h>
+
 #include <cstdlib>
 
 #include "engine/Lifecycle.h"
@@ -92,7 +94,32 @@ void Application::Draw() {
     SDL_SetRenderDrawColor(_renderer, _clear[0], _clear[1], _clear[2], 255);
     SDL_RenderClear(_renderer);
     OnDraw.Invoke(_renderer);
+    if (!_screenshotPath.empty()) {
+        std::string path = std::move(_screenshotPath);
+        auto done = std::move(_screenshotDone);
+        _screenshotPath.clear();
+        _screenshotDone = nullptr;
+        bool saved = SaveFrame(path);
+        if (done) done(saved);
+    }
     SDL_RenderPresent(_renderer);
+}
+
+void Application::RequestScreenshot(const std::string& path, std::function<void(bool)> done) {
+    _screenshotPath = path;
+    _screenshotDone = std::move(done);
+}
+
+bool Application::SaveFrame(const std::string& path) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0 &&
+              IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Platform::Log::Error("Could not save the screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
 }
 
 void Application::RunFrame() {

@@ -54,6 +54,10 @@ public:
     // 0 or less: no pacing beyond the display.
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
 
+    // Saves the next drawn frame as a PNG (read back before it is presented). The callback gets
+    // whether it was written.
+    void RequestScreenshot(const std::string& path, std::function<void(bool)> done = {});
+
     // The clear colour of each frame's draw phase.
     void SetClearColor(Uint8 r, Uint8 g, Uint8 b) { _clear[0] = r; _clear[1] = g; _clear[2] = b; }
 
@@ -69,6 +73,7 @@ public:
 private:
     void PollEvents();
     void Draw();
+    bool SaveFrame(const std::string& path);
 
     bool _initialised = false;
     bool _sdlStarted = false;
@@ -80,6 +85,8 @@ private:
     Uint64 _lastCounter = 0;
     Uint64 _startCounter = 0;
     Uint8 _clear[3] = {0, 0, 0};
+    std::string _screenshotPath;
+    std::function<void(bool)> _screenshotDone;
 };
 
 } // namespace Engine
