@@ -1,5 +1,6 @@
 #include "core/spreadsheet/CSVHelper.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -27,14 +28,20 @@ size_t FindLineEnd(std::string_view s, size_t from) {
 
 std::vector<CSVHelper::Row> CSVHelper::LoadCSVFileAs2DArray(std::string_view text, bool split) {
     std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    size_t width = 0;  // rows are about as wide as the header
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = FindLineEnd(text, pos);
         size_t lineEnd = end == std::string_view::npos ? text.size() : end;
         std::string_view line = text.substr(pos, lineEnd - pos);
         if (line.size() >= 2 && line[0] == ',' && line[1] == ',') break;
-        rows.emplace_back();
-        if (split) SplitCsvLineFast(line, rows.back());
+        auto& row = rows.emplace_back();
+        if (split) {
+            row.reserve(width);
+            SplitCsvLineFast(line, row);
+            if (width == 0) width = row.size();
+        }
         if (end == std::string_view::npos) break;
         pos = end + 1;
         if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
