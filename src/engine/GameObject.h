@@ -94,6 +94,15 @@ public:
         return nullptr;
     }
 
+    template <class T> std::vector<T*> GetComponentsInParent() const {
+        std::vector<T*> found;
+        for (const GameObject* go = this; go; go = go->_parent) {
+            auto part = go->GetComponents<T>();
+            found.insert(found.end(), part.begin(), part.end());
+        }
+        return found;
+    }
+
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
 private:

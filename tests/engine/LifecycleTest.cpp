@@ -209,6 +209,7 @@ TEST_F(EngineFixture, ComponentLookupsWalkTheHierarchyInOrder) {
     EXPECT_EQ(a1->GetComponentInParent<Counter>(), ca1);
     EXPECT_EQ(b->GetComponentInParent<Component>(), cb);
     EXPECT_EQ(root->GetComponentInChildren<Counter>(), ca);
+    EXPECT_EQ(a1->GetComponentsInParent<Counter>(), (std::vector<Counter*>{ca1, ca}));
     EXPECT_EQ(SceneManager::FindObjectsOfType<Counter>().size(), 2u);
     EXPECT_EQ(SceneManager::FindObjectsOfType<Counter>(true).size(), 3u);
     EXPECT_EQ(root->GetTransform().Find("A/A1"), &a1->GetTransform());

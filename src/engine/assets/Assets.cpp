@@ -29,6 +29,13 @@ void Assets::LoadTemplate(const std::string& address, TemplateCallback callback)
     });
 }
 
+void Assets::ReleaseUnused() { OnReleaseUnused().Invoke(); }
+
+Event<>& Assets::OnReleaseUnused() {
+    static Event<> e;
+    return e;
+}
+
 AsyncOperation Assets::LoadScene(const std::string& address) { return SceneManager::LoadSceneAsync(address); }
 
 } // namespace Engine

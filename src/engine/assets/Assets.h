@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/AsyncOperation.h"
+#include "engine/Event.h"
 #include "engine/ObjectTemplate.h"
 #include "engine/assets/TextAsset.h"
 
@@ -20,6 +21,11 @@ public:
     static void LoadTemplate(const std::string& address, TemplateCallback callback);
     // A scene by name, loaded additively (SceneManager::LoadSceneAsync).
     static AsyncOperation LoadScene(const std::string& address);
+
+    // Asks every cache (textures, sounds, fonts) to drop what nothing uses any more, e.g. between
+    // scene sets. Caches subscribe to OnReleaseUnused.
+    static void ReleaseUnused();
+    static Event<>& OnReleaseUnused();
 };
 
 } // namespace Engine
