@@ -86,6 +86,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         _owner->_parent = nullptr;
         scene->AddRoot(std::move(owned));
     }
+    MarkDirty();
     if (worldPositionStays) SetWorldMatrix(world);
     std::vector<Component*> on, off;
     _owner->UpdateActiveInHierarchy(on, off);
@@ -121,10 +122,19 @@ Transform* Transform::Root() {
     return t;
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = LocalMatrix();
-    if (const Transform* p = Parent()) return p->LocalToWorldMatrix() * local;
-    return local;
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+    if (_worldDirty) {
+        const Transform* p = Parent();
+        _world = p ? p->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+        _worldDirty = false;
+    }
+    return _world;
+}
+
+void Transform::MarkDirty() {
+    if (_worldDirty) return;
+    _worldDirty = true;
+    for (auto& child : _owner->_children) child->_transform.MarkDirty();
 }
 
 Vector3 Transform::Position() const {
@@ -135,6 +145,7 @@ Vector3 Transform::Position() const {
 void Transform::SetPosition(Vector3 world) {
     if (const Transform* p = Parent()) _localPosition = p->InverseTransformPoint(world);
     else _localPosition = world;
+    MarkDirty();
 }
 
 bool Transform::IsMirrored() const { return LocalToWorldMatrix().Determinant3() < 0; }
@@ -152,11 +163,13 @@ void Transform::SetEulerAngles(Vector3 world) {
     const Transform* p = Parent();
     if (!p) {
         _localEuler = world;
+        MarkDirty();
         return;
     }
     Vector3 parentWorld = p->EulerAngles();
     float sign = p->IsMirrored() ? -1.0f : 1.0f;
     _localEuler = {world.x - parentWorld.x, world.y - parentWorld.y, sign * (world.z - parentWorld.z)};
+    MarkDirty();
 }
 
 void Transform::SetRotation(float zDegrees) {
@@ -200,6 +213,7 @@ void Transform::SetWorldMatrix(const Matrix4x4& world) {
     float theta = std::atan2(rz.m[1][0], rz.m[0][0]) * 180.0f / 3.14159265358979f;
     _localEuler.z = Wrap360(theta);
     _localScale = {sign.x * magnitude.x, sign.y * magnitude.y, sign.z * magnitude.z};
+    MarkDirty();
 }
 
 } // namespace Engine

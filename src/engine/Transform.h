@@ -36,13 +36,13 @@ public:
 
     // Local placement
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) { _localPosition = p; MarkDirty(); }
     Vector3 LocalEulerAngles() const { return _localEuler; }
-    void SetLocalEulerAngles(Vector3 e) { _localEuler = e; }
+    void SetLocalEulerAngles(Vector3 e) { _localEuler = e; MarkDirty(); }
     float LocalRotation() const { return _localEuler.z; }
-    void SetLocalRotation(float zDegrees) { _localEuler.z = zDegrees; }
+    void SetLocalRotation(float zDegrees) { _localEuler.z = zDegrees; MarkDirty(); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) { _localScale = s; MarkDirty(); }
 
     // World placement
     Vector3 Position() const;
@@ -55,7 +55,8 @@ public:
     Vector3 LossyScale() const;
 
     Matrix4x4 LocalMatrix() const { return Matrix4x4::TRS(_localPosition, _localEuler, _localScale); }
-    Matrix4x4 LocalToWorldMatrix() const;
+    // Cached until this transform or a parent changes.
+    const Matrix4x4& LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
@@ -74,7 +75,12 @@ private:
     // The list that owns the object: its parent's children or its scene's roots.
     static std::vector<std::unique_ptr<GameObject>>* ListOf(GameObject* go); // an odd number of flips and negative scales along the chain
 
+    // A dirty transform's descendants are all dirty too.
+    void MarkDirty();
+
     GameObject* _owner;
+    mutable Matrix4x4 _world;
+    mutable bool _worldDirty = true;
     Vector3 _localPosition;
     Vector3 _localEuler;
     Vector3 _localScale{1, 1, 1};

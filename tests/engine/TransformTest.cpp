@@ -105,3 +105,21 @@ TEST_F(EngineFixture, ReparentingUnderAnInactiveParentDeactivates) {
     item->GetTransform().SetParent(nullptr);
     EXPECT_TRUE(item->ActiveInHierarchy());
 }
+
+TEST_F(EngineFixture, MovingAnAncestorMovesCachedDescendants) {
+    Transform& root = GameObject::Create("Root")->GetTransform();
+    Transform& mid = GameObject::Create("Mid", &root)->GetTransform();
+    Transform& leaf = GameObject::Create("Leaf", &mid)->GetTransform();
+    leaf.SetLocalPosition({1, 0, 0});
+    ExpectNear(leaf.Position(), {1, 0, 0}); // cached now
+    root.SetLocalPosition({0, 5, 0});
+    ExpectNear(leaf.Position(), {1, 5, 0});
+    mid.SetLocalScale({3, 3, 1});
+    ExpectNear(leaf.Position(), {3, 5, 0});
+    root.SetLocalRotation(180);
+    ExpectNear(leaf.Position(), {-3, 5, 0});
+    Transform& other = GameObject::Create("Other")->GetTransform();
+    other.SetLocalPosition({100, 0, 0});
+    mid.SetParent(&other, false);
+    ExpectNear(leaf.Position(), {103, 0, 0});
+}
