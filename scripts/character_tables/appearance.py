@@ -727,7 +727,7 @@ def build(rng):
     _, body = item_table("body_accessories", BODY_ACCESSORIES, True, scores=False, body=True)
     combo_table("body_accessories_clothes_colors", body, {
         31: [(34, 2, -1), (17, 1, -1), (8, 1, -1)],
-        37: [(17, -1, -1), (8, -1, -1), (19, -1, -1), (2, -1, -1)],
+        37: [(17, 2, 1), (8, 1, 2), (19, 1, 2), (2, 17, 1)],
         47: [(1, -1, -1)],
         48: [(17, -1, -1)],
     })

@@ -1,0 +1,69 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
+#include "core/toolbox/RandomToolbox.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/characters/generation/ColorData.h"
+#include "platform/ContentIndex.h"
+#include "platform/MainQueue.h"
+
+namespace {
+
+// The shipped pack in the game's own table database, loaded once.
+bool LoadPack() {
+    static const bool loaded = [] {
+        Platform::ContentIndex::Rescan();
+        bool finished = false;
+        auto& db = QOVA::SpreadsheetDatabase::Instance();
+        db.OnFinishedLoading.Add([&] { finished = true; });
+        db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
+        for (int frame = 0; frame < 600 && !finished; ++frame) Platform::MainQueue::Drain();
+        QOVA::Model::ColorData::Init();
+        return finished;
+    }();
+    return loaded;
+}
+
+// Whole random clients and candidates: look, voice and personality.
+void BM_GenerateCharacters(benchmark::State& state) {
+    if (!LoadPack()) {
+        state.SkipWithError("the content pack did not load");
+        return;
+    }
+    VXToolbox::RandomToolbox::ResetSeed(12345, 0);
+    std::int32_t id = 1;
+    for (auto _ : state) {
+        auto character = QOVA::Model::Character::Create(id++);
+        QOVA::Model::CharacterCreator::SetupRandomCharacter(*character, false);
+        benchmark::DoNotOptimize(character);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["characters_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GenerateCharacters);
+
+// Simple characters (no personality), as the staff creators make them.
+void BM_GenerateSimpleCharacters(benchmark::State& state) {
+    if (!LoadPack()) {
+        state.SkipWithError("the content pack did not load");
+        return;
+    }
+    VXToolbox::RandomToolbox::ResetSeed(54321, 0);
+    std::int32_t id = 1;
+    for (auto _ : state) {
+        auto character = QOVA::Model::Character::Create(id++);
+        QOVA::Model::CharacterCreator::SetupRandomCharacter(*character, true);
+        benchmark::DoNotOptimize(character);
+    }
+    state.counters["characters_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_GenerateSimpleCharacters);
+
+} // namespace
+
+BENCHMARK_MAIN();
