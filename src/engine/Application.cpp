@@ -23,9 +23,16 @@ Application* Application::Instance() { return g_instance; }
 Application::~Application() { Shutdown(); }
 
 bool Application::DisplayAvailable() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "dummy") return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Other platforms always have a display; a Linux box without X11 or Wayland has none.
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (display && *display) || (wayland && *wayland);
+#else
+    return true;
+#endif
 }
 
 bool Application::Init(const Options& options) {
@@ -123,6 +130,11 @@ bool Application::SaveFrame(const std::string& path) {
 }
 
 void Application::RunFrame() {
+    if (_inFrame) {
+        Platform::Log::Error("A frame can't be run from inside a frame.");
+        return;
+    }
+    _inFrame = true;
     PollEvents();
     Platform::MainQueue::Drain();
 
@@ -160,6 +172,7 @@ void Application::RunFrame() {
         double budget = 1.0 / _targetFrameRate;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
     }
+    _inFrame = false;
 }
 
 void Application::RunFrames(int count) {

@@ -79,6 +79,7 @@ private:
     bool _sdlStarted = false;
     bool _headless = true;
     bool _quitRequested = false;
+    bool _inFrame = false;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     int _targetFrameRate = 60;
