@@ -48,12 +48,7 @@ void Lifecycle::EndConstruction() {
         if (!a || !b) return false;
         return a->ExecutionOrder() < b->ExecutionOrder();
     });
-    for (auto& ref : batch) {
-        Component* c = ref.Get();
-        if (!c || c->_destroyed || !c->GetGameObject()->ActiveInHierarchy()) continue;
-        Awake(c);
-        if (ref && c->_enabled && c->GetGameObject()->ActiveInHierarchy()) Enable(c);
-    }
+    for (auto& ref : batch) Wake(ref);
 }
 
 void Lifecycle::ComponentAdded(Component* c) {
@@ -64,8 +59,7 @@ void Lifecycle::ComponentAdded(Component* c) {
         return;
     }
     ObjectRef<Component> ref(c);
-    Awake(c);
-    if (ref && c->_enabled && c->GetGameObject()->ActiveInHierarchy()) Enable(c);
+    Wake(ref);
 }
 
 void Lifecycle::ActivationChanged(const std::vector<Component*>& turnedOn, const std::vector<Component*>& turnedOff) {
@@ -77,13 +71,7 @@ void Lifecycle::ActivationChanged(const std::vector<Component*>& turnedOn, const
         for (Component* c : turnedOn) g.deferred.emplace_back(c);
         return;
     }
-    auto on = Refs(turnedOn);
-    for (auto& ref : on) {
-        Component* c = ref.Get();
-        if (!c || c->_destroyed || !c->GetGameObject()->ActiveInHierarchy()) continue;
-        Awake(c);
-        if (ref && c->_enabled && c->GetGameObject()->ActiveInHierarchy()) Enable(c);
-    }
+    for (auto& ref : Refs(turnedOn)) Wake(ref);
 }
 
 void Lifecycle::ComponentEnabledChanged(Component* c) {
@@ -93,6 +81,14 @@ void Lifecycle::ComponentEnabledChanged(Component* c) {
         return;
     }
     if (c->_awoken && c->GetGameObject()->ActiveInHierarchy()) Enable(c);
+}
+
+void Lifecycle::Wake(const ObjectRef<Component>& ref) {
+    Component* c = ref.Get();
+    if (!c || c->_destroyed || !c->GetGameObject()->ActiveInHierarchy()) return;
+    Awake(c);
+    // Awake may have destroyed or deactivated it.
+    if (ref && c->_enabled && c->GetGameObject()->ActiveInHierarchy()) Enable(c);
 }
 
 void Lifecycle::Awake(Component* c) {

@@ -2,11 +2,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/ObjectRef.h"
+
 namespace Engine {
 
 class Component;
 class GameObject;
-class Object;
 
 // Runs the component hooks at the right moments and keeps the per-phase update lists.
 // While a construction scope is open (a scene or template being built), Awake and OnEnable of new
@@ -37,6 +38,8 @@ public:
     static void Reset();
 
 private:
+    // Awake (once) and, when enabled, OnEnable of a component on an active object.
+    static void Wake(const ObjectRef<Component>& ref);
     static void Awake(Component* c);
     static void Enable(Component* c);
     static void Disable(Component* c);

@@ -2,6 +2,7 @@
 
 #include "core/helpers/DelayedCall.h"
 #include "core/helpers/TimedCallRunner.h"
+#include "engine/EngineFixture.h"
 #include "engine/Application.h"
 #include "engine/ObjectRef.h"
 #include "engine/SceneManager.h"
@@ -13,19 +14,7 @@ using namespace QOVA;
 using Engine::Time;
 
 namespace {
-class TimedCallTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Engine::Application::Options options;
-        options.headless = true;
-        options.width = 64;
-        options.height = 64;
-        ASSERT_TRUE(app.Init(options));
-    }
-    void TearDown() override { app.Shutdown(); }
-
-    Engine::Application app;
-};
+using TimedCallTest = EngineTest::EngineFixture;
 
 struct FakeAnimation : Engine::Component {
     bool playing = true;
