@@ -9,6 +9,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenManager.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 
@@ -62,6 +65,7 @@ bool Application::Init(const Options& options) {
         if (!_renderer && !_headless) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         if (!_renderer) Platform::Log::Warning(std::string("No renderer; frames are not drawn: ") + SDL_GetError());
         Screen::Attach(_window, options.width, options.height);
+        Graphics::SetRenderer(_renderer);
     }
     _startCounter = _lastCounter = SDL_GetPerformanceCounter();
     _quitRequested = false;
@@ -77,6 +81,8 @@ void Application::Shutdown() {
     RoutineScheduler::Reset();
     Time::Reset();
     Screen::Attach(nullptr, 0, 0);
+    TweenManager::Instance().KillAll();
+    if (Graphics::Renderer() == _renderer) Graphics::SetRenderer(nullptr);
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_window) SDL_DestroyWindow(_window);
     _renderer = nullptr;
@@ -100,6 +106,7 @@ void Application::Draw() {
     if (!_renderer) return;
     SDL_SetRenderDrawColor(_renderer, _clear[0], _clear[1], _clear[2], 255);
     SDL_RenderClear(_renderer);
+    RenderSystem::Draw(_renderer);
     OnDraw.Invoke(_renderer);
     if (!_screenshotPath.empty()) {
         std::string path = std::move(_screenshotPath);
@@ -160,6 +167,7 @@ void Application::RunFrame() {
     Lifecycle::RunStarts();
     Lifecycle::RunUpdate();
     RoutineScheduler::ResumeFrame();
+    TweenManager::Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     Lifecycle::RunLateUpdate();
 
     Draw();

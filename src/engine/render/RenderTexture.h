@@ -51,6 +51,7 @@ public:
     static bool SavePng(SDL_Surface* surface, const std::string& path);
     // Capture and save in one step; logs and returns false on failure.
     static bool CaptureToPng(const std::string& path);
+
     struct Rgba {
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
     };

@@ -1,0 +1,43 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "engine/GameObject.h"
+#include "engine/render/Sprites.h"
+
+namespace Engine {
+
+void SpriteRenderer::SetSprite(const std::string& name) { _sprite = name.empty() ? nullptr : Sprites::Get(name); }
+
+Platform::Rect SpriteRenderer::Bounds() const {
+    if (!_sprite) return {GetTransform().Position().x, GetTransform().Position().y, 0, 0};
+    Platform::Rect local = _sprite->Bounds();
+    if (drawMode == SpriteDrawMode::Sliced) {
+        Platform::Vector2 ratio(local.width > 0 ? -local.x / local.width : 0.5f,
+                                local.height > 0 ? -local.y / local.height : 0.5f);
+        local = {-ratio.x * size.x, -ratio.y * size.y, size.x, size.y};
+    }
+    Affine2D world = WorldAffine();
+    float minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
+    for (Platform::Vector2 corner : {Platform::Vector2(local.xMin(), local.yMin()), Platform::Vector2(local.xMax(), local.yMin()),
+                                     Platform::Vector2(local.xMax(), local.yMax()), Platform::Vector2(local.xMin(), local.yMax())}) {
+        if (flipX) corner.x = -corner.x;
+        if (flipY) corner.y = -corner.y;
+        Platform::Vector2 p = world.Apply(corner);
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+void SpriteRenderer::Submit(RenderQueue& queue, const CameraView&) {
+    if (!_sprite || color.a <= 0) return;
+    std::optional<Platform::Vector2> sliced;
+    if (drawMode == SpriteDrawMode::Sliced) sliced = size;
+    queue.AddSprite(*_sprite, WorldAffine(), ApplyMaterial(color), flipX, flipY, Key(), sliced);
+}
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/tween/TweenTargets.h"
+
+namespace Engine {
+
+enum class SpriteDrawMode { Simple, Sliced };
+
+// Draws one sprite (or nothing) at its object's transform, tinted by `color` (alpha included)
+// and the material, mirrored by the flips around the pivot.
+class SpriteRenderer : public Renderer, public ITweenColorTarget {
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(SpritePtr sprite) : _sprite(std::move(sprite)) {}
+
+    const SpritePtr& GetSprite() const { return _sprite; }
+    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    // By name through the sprite library (a placeholder when missing; empty clears).
+    void SetSprite(const std::string& name);
+
+    Platform::Color color = Platform::Color::White();
+    bool flipX = false;
+    bool flipY = false;
+    // Sliced draws the sprite nine-sliced to `size` (world units).
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Platform::Vector2 size{1, 1};
+
+    Platform::Rect Bounds() const override;
+    void Submit(RenderQueue& queue, const CameraView& view) override;
+
+    Platform::Color TweenColor() const override { return color; }
+    void SetTweenColor(Platform::Color c) override { color = c; }
+
+private:
+    SpritePtr _sprite;
+};
+
+} // namespace Engine
