@@ -153,8 +153,8 @@ struct EnumInfo {
 
 } // namespace Platform
 
-#define QOVA_ENUM_REFLECTION_(SPEC, Name, isFlags, ...)                                                      \
-    SPEC const ::Platform::EnumDescriptor& QovaEnumDescriptor(Name*) {                                       \
+#define QOVA_ENUM_REFLECTION_(LINKAGE, Name, isFlags, ...)                                                      \
+    LINKAGE const ::Platform::EnumDescriptor& QovaEnumDescriptor(Name*) {                                       \
         struct QovaEnumFields_ {                                                                             \
             ::Platform::EnumDetail::ValueCapture __VA_ARGS__;                                                \
         };                                                                                                   \
@@ -164,13 +164,13 @@ struct EnumInfo {
         return descriptor;                                                                                   \
     }
 
-#define QOVA_ENUM_FLAG_OPERATORS_(SPEC, Name)                                                                \
-    SPEC constexpr Name operator|(Name a, Name b) { return Name(int(a) | int(b)); }                          \
-    SPEC constexpr Name operator&(Name a, Name b) { return Name(int(a) & int(b)); }                          \
-    SPEC constexpr Name operator^(Name a, Name b) { return Name(int(a) ^ int(b)); }                          \
-    SPEC constexpr Name operator~(Name a) { return Name(~int(a)); }                                          \
-    SPEC constexpr Name& operator|=(Name& a, Name b) { return a = a | b; }                                   \
-    SPEC constexpr Name& operator&=(Name& a, Name b) { return a = a & b; }
+#define QOVA_ENUM_FLAG_OPERATORS_(LINKAGE, Name)                                                                \
+    LINKAGE constexpr Name operator|(Name a, Name b) { return Name(int(a) | int(b)); }                          \
+    LINKAGE constexpr Name operator&(Name a, Name b) { return Name(int(a) & int(b)); }                          \
+    LINKAGE constexpr Name operator^(Name a, Name b) { return Name(int(a) ^ int(b)); }                          \
+    LINKAGE constexpr Name operator~(Name a) { return Name(~int(a)); }                                          \
+    LINKAGE constexpr Name& operator|=(Name& a, Name b) { return a = a | b; }                                   \
+    LINKAGE constexpr Name& operator&=(Name& a, Name b) { return a = a & b; }
 
 // At namespace scope.
 #define QOVA_ENUM(Name, ...)                                                                                 \
