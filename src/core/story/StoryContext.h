@@ -1,0 +1,207 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <tsl/ordered_map.h>
+
+#include "core/story/INodeHandlerRegister.h"
+#include "core/story/IStoryRuntimeResource.h"
+#include "core/story/StoryCallbackList.h"
+#include "core/story/StoryContextNodeOutputData.h"
+#include "core/story/StoryDelegates.h"
+#include "core/story/StoryFunctionContext.h"
+#include "core/story/StoryJson.h"
+#include "core/story/StoryNodeWrapper.h"
+
+namespace OrvaData {
+
+class StoryManager;
+
+// Runs one story document: the cursor, the output store, the waiting stack, groups and handlers.
+// Contexts are always owned by std::shared_ptr (make them with std::make_shared).
+class StoryContext : public QOVA::INodeHandlerRegister, public std::enable_shared_from_this<StoryContext> {
+public:
+    using StoryEndedHandler = std::function<void(StoryContext&)>;
+    using StoryLoadedHandler = std::function<void(StoryContext&, bool success)>;
+    // Variable name to record; records are shared with child stories.
+    using VariableMap = tsl::ordered_map<std::string, std::shared_ptr<Json>>;
+
+    static constexpr const char* STORY_PATH_ROOT = "Stories/";
+
+    StoryContext();
+    ~StoryContext() override;
+    StoryContext(const StoryContext&) = delete;
+    StoryContext& operator=(const StoryContext&) = delete;
+
+    bool logStoryFlow = false;
+    StoryLoadedHandler onStoryLoaded;
+    StoryCallbackList<StoryContext&> StoryEnded;
+    StoryCallbackList<StoryContext&> PreStoryEndedCallbacks;
+    ProcessStoryNodeHandlerBool DefaultNodeHandler;
+    ProcessStoryNodeHandler onNodeEnter;
+    ProcessStoryNodeExitHandler onNodeExit;
+
+    const std::string& StoryName() const { return _storyName; }
+    void SetStoryName(std::string name) { _storyName = std::move(name); }
+    // The owning manager, or none (also once the manager is gone).
+    OrvaData::StoryManager* StoryManager() const;
+    void SetStoryManager(OrvaData::StoryManager* manager);
+    StoryNodeWrapper& CurrentNode() { return _currentNodeWrapper; }
+    const StoryNodeWrapper& CurrentNode() const { return _currentNodeWrapper; }
+    StoryContextNodeOutputData& NodeOutputData() { return *_nodeOutputData; }
+    VariableMap& Variables() { return _variablesData; }
+    const VariableMap& Variables() const { return _variablesData; }
+    // The evaluated inputs of the node handled last, by port name.
+    const Json& StackInputData() const { return _stackInputData; }
+    std::unordered_map<std::string, StoryFunctionContext>& FunctionContexts() { return _functionContextDict; }
+    const std::vector<std::string>& FunctionIdStack() const { return _functionIdStack; }
+    const std::string& NodeInput() const { return _nodeInput; }
+    void SetNodeInput(std::string input) { _nodeInput = std::move(input); }
+    const std::string& StartNodeId() const { return _startNodeId; }
+    const Json& Nodes() const { return _nodesData; }
+    std::shared_ptr<StoryContext> ParentStoryContext() const { return _parentStoryContext.lock(); }
+    size_t WaitingNodeCount() const { return _nodeCallStack.size(); }
+
+    // Loading and running.
+    void LoadStory(const std::string& path, OrvaData::StoryManager* manager);
+    // Reads a document as its arrival does (nullptr: the text did not arrive) and raises onStoryLoaded.
+    void ReadStoryDocument(const Json* document);
+    void Start();
+    void ProcessNode(const StoryNodeWrapper& node);
+    void HandleNode(const std::string& nodeId, const Json* nodeData);
+    const Json* GetValueFromCurrentNodeOrInputs(std::string_view valueName, bool logErrorWhenNull = true) const;
+    void GoToNamedOutput(std::string_view outputName);
+    void GoToDefaultOutput() { GoToNamedOutput("default"); }
+    void PopCallStack();
+    void JumpToNode(std::string_view nodeId);
+    void RepeatCurrentNode();
+    void EndStory();
+
+    // Handlers of this story and of the child stories it plays.
+    void RegisterNodeHandler(const std::string& nodeName, ProcessStoryNodeHandler handler) override;
+    void ClearNodeHandler(const std::string& nodeName) override;
+    // The handler of a kind in this context or its ancestors, or none.
+    std::shared_ptr<const ProcessStoryNodeHandler> GetNodeHandler(std::string_view nodeName) const;
+
+    // Groups and functions.
+    StoryFunctionContext& GetOrCreateFunctionContextForId(const std::string& id);
+    void PushFunctionStack(const std::string& pushId);
+    std::string PopFunctionStack();
+
+    // Lookups.
+    static bool IsFlowNode(const Json& nodeData);
+    Json* FindNode(const std::function<bool(const Json&)>& predicate);
+    std::optional<std::string> FindFlowNodeWithOutputTo(std::string_view targetNodeId) const;
+    const std::string& GetNodeIDForNodeData(const Json* nodeData) const;
+    Json* GetNodeDataForID(std::string_view nodeId);
+    // Index of a node of this document, -1 when absent.
+    int IndexOfNode(std::string_view nodeId) const;
+    const Json* GetResource(std::string_view resourceId) const;
+
+    // "Story Error (name) - Node id / (kind) - text": an error when fatal, else a plain message.
+    void LogError(std::string_view text, bool isFatal = true) const;
+    void LogInfo(std::string_view text) const;
+
+    // Variables and references.
+    Json* GetVariable(std::string_view varName);
+    Json* GetVariableValue(std::string_view varName);
+    bool SetVariable(std::string_view variableName, int32_t value);
+    bool SetVariable(std::string_view variableName, int64_t value);
+    bool SetVariable(std::string_view variableName, double value);
+    bool SetVariable(std::string_view variableName, float value);
+    bool SetVariable(std::string_view variableName, const std::string& value);
+    bool SetVariable(std::string_view variableName, const char* value) { return SetVariable(variableName, std::string(value)); }
+    bool SetVariable(std::string_view variableName, bool value);
+    bool SetReferenceVariable(std::string_view variableName, const std::string& referenceValue);
+    bool TryGetVariableReferenceValue(std::string_view varName, std::string& refData);
+    const Json* GetInstanceTypeAsReference(const Json& instanceData);
+    std::vector<std::pair<std::string, Json*>> GetListOfVariablesByType(std::string_view varType);
+
+    template <class T>
+    std::string CreateRuntimeResource()
+    {
+        std::string id;
+        do {
+            id = MakeID(8);
+        } while (_runtimeResourceDict.count(id) != 0);
+        _runtimeResourceDict.emplace(id, std::make_shared<T>());
+        return id;
+    }
+    template <class T>
+    std::shared_ptr<T> GetRuntimeResource(const std::string& id)
+    {
+        auto it = _runtimeResourceDict.find(id);
+        if (it == _runtimeResourceDict.end()) {
+            return nullptr;
+        }
+        auto typed = std::dynamic_pointer_cast<T>(it->second);
+        if (!typed) {
+            LogError("Run-time resource " + id + " is not of the type asked for", true);
+        }
+        return typed;
+    }
+    // A random id drawn from letters and digits with the shared generator.
+    static std::string MakeID(int length);
+
+    // Child stories.
+    void SetParentStory(const std::shared_ptr<StoryContext>& parent);
+    void Restart();
+
+private:
+    struct NodeEntry {
+        const std::string* id;
+        Json* record;
+        bool isFlow;
+    };
+    struct HandlerHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    using HandlerTable = std::unordered_map<std::string, std::shared_ptr<const ProcessStoryNodeHandler>, HandlerHash,
+                                            std::equal_to<>>;
+    friend class StoryRunner;
+
+    void BuildNodeIndex();
+    void PointCursorAt(int index);
+    void RunProcess(int index);
+    void RunHandle(int index);
+    void ProcessIndex(int index);
+    void Schedule(int index, int depth);
+    void HandleIndex(int index);
+    void Dispatch(const std::string& kind);
+    void CopyParentVariables(const StoryContext& parent);
+    bool AssignVariable(std::string_view variableName, const Json& value, StoryJson::Kind argKind,
+                        const std::string& argText);
+
+    std::string _storyName;
+    OrvaData::StoryManager* _storyManager = nullptr;
+    std::weak_ptr<const void> _storyManagerAlive;
+    HandlerTable _nodeHandlersDict;
+    StoryNodeWrapper _currentNodeWrapper;
+    std::unique_ptr<StoryContextNodeOutputData> _nodeOutputData;
+    Json _nodesData = Json::object();
+    VariableMap _variablesData;
+    std::vector<int> _nodeCallStack;
+    Json _stackInputData = Json::object();
+    std::vector<std::string> _functionIdStack;
+    std::unordered_map<std::string, StoryFunctionContext> _functionContextDict;
+    std::string _nodeInput;
+    std::string _startNodeId;
+    std::unordered_map<std::string, std::shared_ptr<IStoryRuntimeResource>> _runtimeResourceDict;
+    std::weak_ptr<StoryContext> _parentStoryContext;
+
+    std::vector<NodeEntry> _nodeIndex;
+    std::unordered_map<std::string_view, int> _idToIndex;
+    std::vector<int> _schedulePath;
+    // Bumped by every load, so late completions and queued steps of an earlier document are dropped.
+    int _generation = 0;
+};
+
+} // namespace OrvaData

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace OrvaData {
+
+// Story documents keep member order (first output, input evaluation order and playlist draws depend on it).
+using Json = nlohmann::ordered_json;
+
+// Defensive accessors: story text comes from content, so a member of the wrong shape answers "none".
+class StoryJson {
+public:
+    enum class Kind { Null, Object, Array, String, Integer, Float, Boolean, Other };
+
+    static const Json* Find(const Json& object, std::string_view key);
+    static Json* Find(Json& object, std::string_view key);
+    static bool Has(const Json& object, std::string_view key) { return Find(object, key) != nullptr; }
+    // The member's text, or empty when it is absent or not a string.
+    static const std::string& String(const Json& object, std::string_view key);
+    static const std::string& EmptyString();
+
+    // Integers parsed as unsigned and as signed are one kind, as the story data treats them.
+    static Kind KindOf(const Json& value);
+    static bool SameKind(const Json& a, const Json& b) { return KindOf(a) == KindOf(b); }
+    // "Integer", "Float", "String", "Boolean", "Object", "Array", "Null".
+    static const char* KindName(const Json& value);
+    // "Int64", "Double", "String", "Boolean", "Object", "Array", "Null" (the held value's type).
+    static const char* ValueTypeName(const Json& value);
+
+    // Values read as the kind a handler needs; other kinds give the neutral value.
+    static bool AsBool(const Json* value);
+    static int64_t AsInt64(const Json* value);
+    static int32_t AsInt32(const Json* value) { return static_cast<int32_t>(static_cast<uint32_t>(AsInt64(value))); }
+    static double AsDouble(const Json* value);
+    static std::string AsString(const Json* value);
+};
+
+} // namespace OrvaData
