@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Log.h"
+#include "platform/TextAssets.h"
 
 namespace OrvaData {
 
@@ -16,9 +17,9 @@ JSONAssetLoader::TextLoader& CustomLoader()
 
 void LoadWithAssets(const std::string& address, std::function<void(bool, const std::string&)> done)
 {
-    // Replaced by the engine-free asset loading by address once the platform offers it.
-    Platform::Log::Error("Text asset loading is not available for " + address);
-    done(false, std::string());
+    // A missing address is logged by the asset loading itself.
+    Platform::TextAssets::LoadText(address, [done = std::move(done)](bool success, const std::string& text,
+                                                                     const std::string&) { done(success, text); });
 }
 
 } // namespace
