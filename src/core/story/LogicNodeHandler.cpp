@@ -41,8 +41,9 @@ void LogicNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister)
     nodeRegister.RegisterNodeHandler("jumpToNode", [this](StoryContext& c) { HandleJumpToNode(c); });
 }
 
-LogicNodeHandler::PlaylistItemFilter LogicNodeHandler::LanguageFilter(bool isEnglish)
+LogicNodeHandler::PlaylistItemFilter LogicNodeHandler::LanguageFilter(QOVA::Model::GameLanguage language)
 {
+    bool isEnglish = language == QOVA::Model::GameLanguage::English;
     return [isEnglish](const std::string& outputName) {
         bool localised = outputName.rfind("loc", 0) == 0;
         return isEnglish ? !localised : localised;

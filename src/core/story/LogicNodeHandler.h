@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/story/INodeHandler.h"
+#include "core/toolbox/GameLanguage.h"
 
 namespace OrvaData {
 
@@ -23,7 +24,7 @@ public:
 
     // The game's filter by language: English refuses outputs whose names begin with "loc";
     // every other language accepts only those.
-    static PlaylistItemFilter LanguageFilter(bool isEnglish);
+    static PlaylistItemFilter LanguageFilter(QOVA::Model::GameLanguage language);
 
     // Outputs already played, per story name and node id, for the whole run (never saved).
     static std::unordered_map<std::string, std::vector<std::string>>& PlaylistMemory() { return _playlistDict; }

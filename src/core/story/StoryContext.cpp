@@ -24,10 +24,12 @@ public:
     static void Request(StoryContext& context, StepKind kind, int index)
     {
         if (_running) {
-            _pending.push_back({context.weak_from_this().lock(), &context, kind, index, context._generation});
+            // The context that started the run is kept alive by that call itself.
+            auto keep = &context == _root ? nullptr : context.weak_from_this().lock();
+            _pending.push_back({std::move(keep), &context, kind, index, context._generation});
             return;
         }
-        Scope scope;
+        Scope scope(&context);
         auto keep = context.weak_from_this().lock();
         Run(context, kind, index);
         while (!_pending.empty()) {
@@ -49,10 +51,15 @@ private:
         int generation;
     };
     struct Scope {
-        Scope() { _running = true; }
+        explicit Scope(StoryContext* root)
+        {
+            _running = true;
+            _root = root;
+        }
         ~Scope()
         {
             _running = false;
+            _root = nullptr;
             _pending.clear();
         }
     };
@@ -71,6 +78,7 @@ private:
     }
 
     static inline bool _running = false;
+    static inline StoryContext* _root = nullptr;
     static inline std::deque<Step> _pending;
 };
 
@@ -117,7 +125,10 @@ std::string FileNameWithoutExtension(const std::string& path)
 
 StoryContext::StoryContext() : _nodeOutputData(std::make_unique<StoryContextNodeOutputData>(this)) {}
 
-StoryContext::~StoryContext() = default;
+StoryContext::~StoryContext()
+{
+    HandlerTablesChanged();
+}
 
 OrvaData::StoryManager* StoryContext::StoryManager() const
 {
@@ -127,6 +138,7 @@ OrvaData::StoryManager* StoryContext::StoryManager() const
 void StoryContext::SetStoryManager(OrvaData::StoryManager* manager)
 {
     _storyManager = manager;
+    HandlerTablesChanged();
     _storyManagerAlive = manager != nullptr ? manager->AliveToken() : std::weak_ptr<const void>();
 }
 
@@ -137,6 +149,7 @@ void StoryContext::LoadStory(const std::string& path, OrvaData::StoryManager* ma
     _nodeHandlersDict.clear();
     _nodeCallStack.clear();
     _parentStoryContext.reset();
+    HandlerTablesChanged();
     _nodeOutputData = std::make_unique<StoryContextNodeOutputData>(this);
     _storyName = FileNameWithoutExtension(path);
     SetStoryManager(manager);
@@ -188,7 +201,7 @@ void StoryContext::ReadStoryDocument(const Json* document)
     BuildNodeIndex();
     _startNodeId = StoryJson::String(*document, "startNode");
     int start = IndexOfNode(_startNodeId);
-    if (start >= 0 && ToolBox::StringCompare(StoryJson::String(*_nodeIndex[start].record, "defKey"), "start")) {
+    if (start >= 0 && ToolBox::StringCompare(*_nodeIndex[start].kind, "start")) {
         PointCursorAt(start);
     } else {
         Platform::Log::Message("Error loading story " + _storyName + ". No start node found");
@@ -207,8 +220,34 @@ void StoryContext::BuildNodeIndex()
     _idToIndex.reserve(members.size());
     for (auto& member : members) {
         int index = static_cast<int>(_nodeIndex.size());
-        _nodeIndex.push_back({&member.first, &member.second, IsFlowNode(member.second)});
+        _nodeIndex.push_back({&member.first, &member.second, &StoryJson::String(member.second, "defKey"),
+                              IsFlowNode(member.second), {}});
         _idToIndex.emplace(std::string_view(member.first), index);
+    }
+    // Suppliers are resolved once every id is known.
+    for (NodeEntry& entry : _nodeIndex) {
+        const Json* inputs = StoryJson::Find(*entry.record, "inputs");
+        if (inputs == nullptr || !inputs->is_object()) {
+            continue;
+        }
+        for (const auto& [name, port] : inputs->get_ref<const Json::object_t&>()) {
+            if (!port.is_object()) {
+                continue;
+            }
+            InputLink link{&name, &PortType(port), InputLink::Source::Default, nullptr, nullptr, -1, nullptr};
+            if (IsFlowType(*link.type)) {
+                link.source = InputLink::Source::Flow;
+            } else if (const Json* target = StoryJson::Find(port, "targetNode")) {
+                link.source = InputLink::Source::Wired;
+                link.targetId = target->is_string() ? &target->get_ref<const std::string&>() : &StoryJson::EmptyString();
+                link.targetPort = &StoryJson::String(port, "targetPort");
+                link.supplier = IndexOfNode(*link.targetId);
+            } else if (const Json* constant = StoryJson::Find(port, "value")) {
+                link.source = InputLink::Source::Constant;
+                link.constant = constant;
+            }
+            entry.inputs.push_back(link);
+        }
     }
 }
 
@@ -275,27 +314,18 @@ void StoryContext::Schedule(int index, int depth)
 {
     _nodeCallStack.push_back(index);
     const NodeEntry& entry = _nodeIndex[index];
-    const Json* inputs = StoryJson::Find(*entry.record, "inputs");
-    if (inputs == nullptr || !inputs->is_object()) {
+    if (entry.inputs.empty()) {
         return;
     }
     _schedulePath.push_back(index);
-    for (const auto& [name, port] : inputs->get_ref<const Json::object_t&>()) {
-        if (IsFlowType(PortType(port))) {
+    for (const InputLink& link : entry.inputs) {
+        if (link.source != InputLink::Source::Wired || link.supplier < 0) {
             continue;
         }
-        const Json* target = StoryJson::Find(port, "targetNode");
-        if (target == nullptr || !target->is_string()) {
-            continue;
-        }
-        int supplier = IndexOfNode(target->get_ref<const std::string&>());
-        if (supplier < 0) {
-            continue;
-        }
+        int supplier = link.supplier;
         const NodeEntry& source = _nodeIndex[supplier];
         if (source.isFlow) {
-            if (!_nodeOutputData->HasOutputsForIndex(supplier) &&
-                !ToolBox::StringCompare(StoryJson::String(*source.record, "defKey"), "start")) {
+            if (!_nodeOutputData->HasOutputsForIndex(supplier) && !ToolBox::StringCompare(*source.kind, "start")) {
                 LogError("Trying to get input data from a flow node that hasn't been handled already. Current node id is " +
                              *entry.id + ". Target node is " + *source.id,
                          true);
@@ -319,11 +349,10 @@ void StoryContext::Schedule(int index, int depth)
 void StoryContext::HandleIndex(int index)
 {
     const NodeEntry& entry = _nodeIndex[index];
-    const Json& record = *entry.record;
-    const std::string& kind = StoryJson::String(record, "defKey");
+    const std::string& kind = *entry.kind;
     if (logStoryFlow) {
         if (ToolBox::StringCompare(kind, "prototype")) {
-            const Json* obj = StoryJson::Find(record, "obj");
+            const Json* obj = StoryJson::Find(*entry.record, "obj");
             Platform::Log::Message(fmt::format("{0} - handling node id {1} ({2} - {3})", _storyName, *entry.id, kind,
                                                obj != nullptr ? StoryJson::String(*obj, "nodeName") : ""));
         } else {
@@ -333,56 +362,61 @@ void StoryContext::HandleIndex(int index)
     PointCursorAt(index);
     auto& table = _stackInputData.get_ref<Json::object_t&>();
     table.clear();
-    if (const Json* inputs = StoryJson::Find(record, "inputs"); inputs != nullptr && inputs->is_object()) {
-        for (const auto& [name, port] : inputs->get_ref<const Json::object_t&>()) {
-            const std::string& type = PortType(port);
-            if (IsFlowType(type) || !port.is_object()) {
-                continue;
+    for (const InputLink& link : entry.inputs) {
+        switch (link.source) {
+        case InputLink::Source::Flow:
+            break;
+        case InputLink::Source::Constant:
+            table.emplace_back(*link.name, *link.constant);
+            break;
+        case InputLink::Source::Default:
+            table.emplace_back(*link.name, DefaultForType(*link.type));
+            break;
+        case InputLink::Source::Wired: {
+            if (link.supplier < 0) {
+                LogError("Failed to get input data in HandleNode (" + *link.targetId + "). The target node does not exist.",
+                         true);
+                break;
             }
-            if (const Json* target = StoryJson::Find(port, "targetNode")) {
-                const std::string& targetId = target->is_string() ? target->get_ref<const std::string&>()
-                                                                  : StoryJson::EmptyString();
-                int supplier = IndexOfNode(targetId);
-                if (supplier < 0) {
-                    LogError("Failed to get input data in HandleNode (" + targetId + "). The target node does not exist.",
-                             true);
-                    continue;
+            const Json* value = _nodeOutputData->GetNodeOutputValueForIndex(link.supplier, *link.targetPort, *link.type);
+            if (value == nullptr && !_functionIdStack.empty()) {
+                auto fc = _functionContextDict.find(_functionIdStack.back());
+                if (fc != _functionContextDict.end()) {
+                    value = fc->second.GetInputValue(*link.targetPort, *link.type);
                 }
-                const std::string& targetPort = StoryJson::String(port, "targetPort");
-                const Json* value = _nodeOutputData->GetNodeOutputValueForIndex(supplier, targetPort, type);
-                if (value == nullptr && !_functionIdStack.empty()) {
-                    auto fc = _functionContextDict.find(_functionIdStack.back());
-                    if (fc != _functionContextDict.end()) {
-                        value = fc->second.GetInputValue(targetPort, type);
-                    }
-                }
-                if (value == nullptr) {
-                    LogError("Failed to get input data in HandleNode (" + targetId + " / " + targetPort +
-                                 "). There is no output data on the target node or in the function context.",
-                             true);
-                    continue;
-                }
-                table.emplace(name, Json(*value));
-            } else if (const Json* constant = StoryJson::Find(port, "value")) {
-                table.emplace(name, Json(*constant));
-            } else {
-                table.emplace(name, DefaultForType(type));
             }
+            if (value == nullptr) {
+                LogError("Failed to get input data in HandleNode (" + *link.targetId + " / " + *link.targetPort +
+                             "). There is no output data on the target node or in the function context.",
+                         true);
+                break;
+            }
+            table.emplace_back(*link.name, *value);
+            break;
+        }
         }
     }
     if (onNodeEnter) {
         onNodeEnter(*this);
     }
-    Dispatch(kind);
+    Dispatch(_nodeIndex[index]);
 }
 
-void StoryContext::Dispatch(const std::string& kind)
+void StoryContext::Dispatch(NodeEntry& entry)
 {
-    if (auto handler = GetNodeHandler(kind)) {
-        (*handler)(*this);
-        return;
+    if (entry.handlerVersion != _handlerTablesVersion) {
+        entry.handler = GetNodeHandler(*entry.kind);
+        if (entry.handler == nullptr) {
+            if (OrvaData::StoryManager* manager = StoryManager()) {
+                entry.handler = manager->FindNodeHandler(*entry.kind);
+            }
+        }
+        entry.handlerVersion = _handlerTablesVersion;
     }
-    if (OrvaData::StoryManager* manager = StoryManager(); manager != nullptr && manager->HandleNode(*this)) {
+    if (entry.handler != nullptr) {
+        // Held while it runs: the handler may clear itself or reload the story.
+        auto handler = entry.handler;
+        (*handler)(*this);
         return;
     }
     if (DefaultNodeHandler) {
@@ -502,11 +536,13 @@ void StoryContext::EndStory()
 
 void StoryContext::RegisterNodeHandler(const std::string& nodeName, ProcessStoryNodeHandler handler)
 {
+    HandlerTablesChanged();
     _nodeHandlersDict.insert_or_assign(nodeName, std::make_shared<const ProcessStoryNodeHandler>(std::move(handler)));
 }
 
 void StoryContext::ClearNodeHandler(const std::string& nodeName)
 {
+    HandlerTablesChanged();
     _nodeHandlersDict.erase(nodeName);
 }
 
@@ -792,6 +828,7 @@ void StoryContext::CopyParentVariables(const StoryContext& parent)
 void StoryContext::SetParentStory(const std::shared_ptr<StoryContext>& parent)
 {
     _parentStoryContext = parent;
+    HandlerTablesChanged();
     if (parent != nullptr && parent.get() != this) {
         CopyParentVariables(*parent);
     }
@@ -800,7 +837,7 @@ void StoryContext::SetParentStory(const std::shared_ptr<StoryContext>& parent)
 void StoryContext::Restart()
 {
     int start = IndexOfNode(_startNodeId);
-    if (start >= 0 && ToolBox::StringCompare(StoryJson::String(*_nodeIndex[start].record, "defKey"), "start")) {
+    if (start >= 0 && ToolBox::StringCompare(*_nodeIndex[start].kind, "start")) {
         PointCursorAt(start);
     }
     if (auto parent = _parentStoryContext.lock(); parent != nullptr && parent.get() != this) {

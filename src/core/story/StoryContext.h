@@ -89,6 +89,8 @@ public:
     void ClearNodeHandler(const std::string& nodeName) override;
     // The handler of a kind in this context or its ancestors, or none.
     std::shared_ptr<const ProcessStoryNodeHandler> GetNodeHandler(std::string_view nodeName) const;
+    // Any register's table changed: handlers found for nodes are looked up again.
+    static void HandlerTablesChanged() { ++_handlerTablesVersion; }
 
     // Groups and functions.
     StoryFunctionContext& GetOrCreateFunctionContextForId(const std::string& id);
@@ -103,6 +105,11 @@ public:
     Json* GetNodeDataForID(std::string_view nodeId);
     // Index of a node of this document, -1 when absent.
     int IndexOfNode(std::string_view nodeId) const;
+    // Whether a cursor's index and id name the same node of this document.
+    bool IsDocumentNode(int index, const std::string& id) const
+    {
+        return index >= 0 && index < static_cast<int>(_nodeIndex.size()) && _nodeIndex[index].id == &id;
+    }
     const Json* GetResource(std::string_view resourceId) const;
 
     // "Story Error (name) - Node id / (kind) - text": an error when fatal, else a plain message.
@@ -155,10 +162,26 @@ public:
     void Restart();
 
 private:
+    // An input port as read at load time (the engine never rewires inputs).
+    struct InputLink {
+        enum class Source { Flow, Wired, Constant, Default };
+        const std::string* name;
+        const std::string* type;
+        Source source;
+        const std::string* targetId; // Wired
+        const std::string* targetPort; // Wired
+        int supplier; // Wired: index of the supplying node, -1 when it is not in the story
+        const Json* constant; // Constant
+    };
     struct NodeEntry {
         const std::string* id;
         Json* record;
+        const std::string* kind;
         bool isFlow;
+        std::vector<InputLink> inputs;
+        // The handler found for the kind, valid while no handler table, parent or manager changed.
+        uint64_t handlerVersion = 0;
+        std::shared_ptr<const ProcessStoryNodeHandler> handler;
     };
     struct HandlerHash {
         using is_transparent = void;
@@ -175,7 +198,7 @@ private:
     void ProcessIndex(int index);
     void Schedule(int index, int depth);
     void HandleIndex(int index);
-    void Dispatch(const std::string& kind);
+    void Dispatch(NodeEntry& entry);
     void CopyParentVariables(const StoryContext& parent);
     bool AssignVariable(std::string_view variableName, const Json& value, StoryJson::Kind argKind,
                         const std::string& argText);
@@ -202,6 +225,7 @@ private:
     std::vector<int> _schedulePath;
     // Bumped by every load, so late completions and queued steps of an earlier document are dropped.
     int _generation = 0;
+    static inline uint64_t _handlerTablesVersion = 1;
 };
 
 } // namespace OrvaData

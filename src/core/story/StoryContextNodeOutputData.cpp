@@ -81,7 +81,7 @@ StoryOutputRecord* StoryContextNodeOutputData::GetOrCreateVariableDataForNode(st
 StoryOutputRecord* StoryContextNodeOutputData::RecordForWrapper(const StoryNodeWrapper& node,
                                                                 std::string_view outputName, std::string_view type)
 {
-    if (node.Index() >= 0 && _context != nullptr && _context->IndexOfNode(node.ID()) == node.Index()) {
+    if (_context != nullptr && _context->IsDocumentNode(node.Index(), node.ID())) {
         NodeOutputs& outputs = ForIndex(node.Index());
         outputs.present = true;
         return RecordIn(outputs, outputName, type);

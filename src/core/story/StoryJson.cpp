@@ -12,7 +12,8 @@ const Json* StoryJson::Find(const Json& object, std::string_view key)
     }
     const auto& members = object.get_ref<const Json::object_t&>();
     for (const auto& member : members) {
-        if (member.first.size() == key.size() && member.first == key) {
+        const std::string& name = member.first;
+        if (name.size() == key.size() && (key.empty() || (name[0] == key[0] && name.compare(0, name.npos, key) == 0))) {
             return &member.second;
         }
     }

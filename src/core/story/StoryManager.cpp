@@ -15,7 +15,10 @@ namespace OrvaData {
 
 StoryManager::StoryManager() = default;
 
-StoryManager::~StoryManager() = default;
+StoryManager::~StoryManager()
+{
+    StoryContext::HandlerTablesChanged();
+}
 
 void StoryManager::Init()
 {
@@ -58,24 +61,31 @@ std::shared_ptr<StoryContext> StoryManager::LoadRootStory(const std::string& sto
 
 void StoryManager::RegisterNodeHandler(const std::string& nodeName, ProcessStoryNodeHandler handler)
 {
+    StoryContext::HandlerTablesChanged();
     _nodeHandlersDict.insert_or_assign(nodeName, std::make_shared<const ProcessStoryNodeHandler>(std::move(handler)));
 }
 
 void StoryManager::ClearNodeHandler(const std::string& nodeName)
 {
+    StoryContext::HandlerTablesChanged();
     _nodeHandlersDict.erase(nodeName);
 }
 
 bool StoryManager::HandleNode(StoryContext& context)
 {
-    auto it = _nodeHandlersDict.find(std::string_view(context.CurrentNode().DefinitionKey()));
-    if (it == _nodeHandlersDict.end()) {
+    // Held while it runs: the handler may clear or replace itself.
+    auto handler = FindNodeHandler(context.CurrentNode().DefinitionKey());
+    if (handler == nullptr) {
         return false;
     }
-    // The handler may clear or replace itself while it runs.
-    auto handler = it->second;
     (*handler)(context);
     return true;
+}
+
+std::shared_ptr<const ProcessStoryNodeHandler> StoryManager::FindNodeHandler(std::string_view nodeName) const
+{
+    auto it = _nodeHandlersDict.find(nodeName);
+    return it != _nodeHandlersDict.end() ? it->second : nullptr;
 }
 
 void StoryManager::PlayStoryHandler(StoryContext& context)

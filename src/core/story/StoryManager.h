@@ -45,6 +45,8 @@ public:
     void ClearNodeHandler(const std::string& nodeName) override;
     // Runs the manager-wide handler of the current node's kind; false when there is none.
     bool HandleNode(StoryContext& context);
+    // The manager-wide handler of a kind, or none.
+    std::shared_ptr<const ProcessStoryNodeHandler> FindNodeHandler(std::string_view nodeName) const;
     void PlayStoryHandler(StoryContext& context);
     void RepeatLastNode(int forceVoiceType = 0);
 

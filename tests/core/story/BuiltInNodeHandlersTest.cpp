@@ -235,16 +235,17 @@ TEST(BuiltInNodeHandlers, PlaylistPlaysEveryOutputOncePerCycle)
 
 TEST(BuiltInNodeHandlers, PlaylistLanguageFilter)
 {
+    using QOVA::Model::GameLanguage;
     struct Case {
-        bool english;
+        GameLanguage language;
         std::set<std::string> expected;
     };
-    const Case cases[] = {{true, {"a", "b"}}, {false, {"locA"}}};
+    const Case cases[] = {{GameLanguage::English, {"a", "b"}}, {GameLanguage::French, {"locA"}}, {GameLanguage::German, {"locA"}}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.english ? "English" : "French");
+        SCOPED_TRACE(static_cast<int>(c.language));
         OrvaData::LogicNodeHandler::PlaylistMemory().clear();
         StoryHarness h;
-        h.manager.LogicNodeHandler()->SetPlaylistItemFilterCallback(OrvaData::LogicNodeHandler::LanguageFilter(c.english));
+        h.manager.LogicNodeHandler()->SetPlaylistItemFilterCallback(OrvaData::LogicNodeHandler::LanguageFilter(c.language));
         Json nodes = {
             {"start", StartNode("list")},
             {"list", Node("playlist", {}, {{"in", FlowIn()}}, {{"a", Flow("a")}, {"locA", Flow("locA")}, {"b", Flow("b")}})},
