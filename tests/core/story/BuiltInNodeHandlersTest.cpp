@@ -6,6 +6,8 @@
 
 #include "StoryTestSupport.h"
 #include "core/story/LogicNodeHandler.h"
+#include "core/toolbox/RandomGenerator.h"
+#include "core/toolbox/RandomToolbox.h"
 
 using namespace StoryTest;
 using OrvaData::StoryContext;
@@ -115,6 +117,16 @@ TEST(BuiltInNodeHandlers, RandomIntegerIncludesBothEnds)
                         .get<int64_t>());
     }
     EXPECT_EQ(seen, (std::set<int64_t>{1, 2, 3}));
+}
+
+TEST(BuiltInNodeHandlers, RandomIntegerDrawsFromTheSharedGeneratorWithoutReseeding)
+{
+    VXToolbox::RandomToolbox::ResetSeed(1234, 0);
+    int32_t expected = VXToolbox::RandomGenerator::Shared().Range(10, 1000001);
+    VXToolbox::RandomToolbox::ResetSeed(1234, 0);
+    Json drawn = Pull(Node("randomNumberInteger", {{"min", 10}, {"max", 1000000}}, {}, {{"number", Out("integer")}}),
+                      "number", "integer");
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST(BuiltInNodeHandlers, BoolStringAndConstantKinds)
