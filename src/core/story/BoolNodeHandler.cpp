@@ -24,37 +24,40 @@ void BoolNodeHandler::HandleInvert(StoryContext& context)
     context.PopCallStack();
 }
 
-void BoolNodeHandler::HandleAnd(StoryContext& context)
+namespace {
+
+// "a" and "b" in, "out" stored as declared by the node, or always as "bool" when fixed.
+template <class Op>
+void HandleBinary(StoryContext& context, Op op, bool fixedOutput)
 {
     auto a = BuiltInNodeHelpers::ReadBool(context, "a");
     auto b = BuiltInNodeHelpers::ReadBool(context, "b");
     if (!a || !b) {
         return;
     }
-    BuiltInNodeHelpers::StoreDeclared(context, "out", *a && *b);
+    if (fixedOutput) {
+        BuiltInNodeHelpers::StoreFixed(context, "out", StoryVariableType::boolString, op(*a, *b));
+    } else {
+        BuiltInNodeHelpers::StoreDeclared(context, "out", op(*a, *b));
+    }
     context.PopCallStack();
+}
+
+} // namespace
+
+void BoolNodeHandler::HandleAnd(StoryContext& context)
+{
+    HandleBinary(context, [](bool a, bool b) { return a && b; }, false);
 }
 
 void BoolNodeHandler::HandleOr(StoryContext& context)
 {
-    auto a = BuiltInNodeHelpers::ReadBool(context, "a");
-    auto b = BuiltInNodeHelpers::ReadBool(context, "b");
-    if (!a || !b) {
-        return;
-    }
-    BuiltInNodeHelpers::StoreDeclared(context, "out", *a || *b);
-    context.PopCallStack();
+    HandleBinary(context, [](bool a, bool b) { return a || b; }, false);
 }
 
 void BoolNodeHandler::HandleEqual(StoryContext& context)
 {
-    auto a = BuiltInNodeHelpers::ReadBool(context, "a");
-    auto b = BuiltInNodeHelpers::ReadBool(context, "b");
-    if (!a || !b) {
-        return;
-    }
-    BuiltInNodeHelpers::StoreFixed(context, "out", StoryVariableType::boolString, *a == *b);
-    context.PopCallStack();
+    HandleBinary(context, [](bool a, bool b) { return a == b; }, true);
 }
 
 } // namespace OrvaData
