@@ -1,0 +1,106 @@
+#include "platform/serialization/DataTreeReadContext.h"
+
+namespace Platform {
+
+void DataTreeReadContext::StartFilling() {
+    _checking = false;
+    _depth = 0;
+    _path.clear();
+    _definitions.clear();
+}
+
+bool DataTreeReadContext::Enter() {
+    if (++_depth > DataTreeMaxDepth) {
+        --_depth;
+        return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+    }
+    return true;
+}
+
+bool DataTreeReadContext::Fail(std::string_view message) {
+    if (_failed)
+        return false;
+    _failed = true;
+    std::string path;
+    for (auto segment : _path) {
+        if (!path.empty())
+            path += '.';
+        path += segment;
+    }
+    _error = path.empty() ? std::string(message) : path + ": " + std::string(message);
+    return false;
+}
+
+void DataTreeReadContext::Warn(std::string_view message) {
+    if (_checking)
+        return;
+    std::string path;
+    for (auto segment : _path) {
+        if (!path.empty())
+            path += '.';
+        path += segment;
+    }
+    _warnings.push_back(path.empty() ? std::string(message) : path + ": " + std::string(message));
+}
+
+bool DataTreeReadContext::Define(const std::string& id, Definition definition) {
+    if (!_definitions.emplace(id, std::move(definition)).second)
+        return Fail("the id \"" + id + "\" is defined twice");
+    return true;
+}
+
+DataTreeReadContext::Definition* DataTreeReadContext::Find(const std::string& id) {
+    auto it = _definitions.find(id);
+    return it == _definitions.end() ? nullptr : &it->second;
+}
+
+std::string DataTreeReadContext::IdText(const DataTree& value) {
+    if (value.is_string())
+        return value.get_ref<const std::string&>();
+    if (value.is_number_unsigned())
+        return std::to_string(value.get<uint64_t>());
+    if (value.is_number_integer())
+        return std::to_string(value.get<int64_t>());
+    return std::string();
+}
+
+const DataTree* DataTreeReadContext::Resolve(const DataTree& node) {
+    if (!node.is_object())
+        return &node;
+    auto ref = node.find(DataTreeKeys::Ref);
+    if (ref != node.end()) {
+        std::string id = IdText(*ref);
+        Definition* definition = id.empty() ? nullptr : Find(id);
+        if (!definition || !definition->node)
+            return Fail("\"$ref\" to the unknown id \"" + id + "\""), nullptr;
+        return definition->node;
+    }
+    const DataTree* content = &node;
+    auto wrapped = node.find(DataTreeKeys::Content);
+    if (wrapped != node.end())
+        content = &*wrapped;
+    auto idNode = node.find(DataTreeKeys::Id);
+    if (idNode != node.end()) {
+        std::string id = IdText(*idNode);
+        if (id.empty())
+            return Fail("an \"$id\" that is neither text nor a number"), nullptr;
+        Definition definition;
+        definition.node = content;
+        if (!Define(id, std::move(definition)))
+            return nullptr;
+    }
+    return content;
+}
+
+const DataTree& DataTreeReadContext::Prepared(const DataTree& node, const std::function<void(DataTree&)>& hooks) {
+    auto it = _prepared.find(&node);
+    if (it != _prepared.end())
+        return *it->second;
+    auto copy = std::make_unique<DataTree>(node);
+    hooks(*copy);
+    const DataTree& result = *copy;
+    _prepared.emplace(&node, std::move(copy));
+    return result;
+}
+
+} // namespace Platform

@@ -1,0 +1,213 @@
+#include "platform/serialization/DataTreeSchema.h"
+
+#include <unordered_map>
+
+#include "platform/Log.h"
+#include "platform/serialization/DataTreeReadContext.h"
+#include "platform/serialization/DataTreeWriteContext.h"
+
+namespace Platform {
+
+namespace {
+
+struct Registry {
+    std::unordered_map<std::type_index, const DataTreeRecordSchema*> byType;
+    std::unordered_map<std::string, const DataTreeRecordSchema*> byName;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+} // namespace
+
+DataTreeRecordSchema::DataTreeRecordSchema(std::type_index type, std::string fullName)
+    : _type(type), _fullName(std::move(fullName)) {}
+
+bool DataTreeRecordSchema::IsA(const DataTreeRecordSchema& other) const {
+    for (const DataTreeRecordSchema* s = this; s; s = s->_base)
+        if (s == &other)
+            return true;
+    return false;
+}
+
+void* DataTreeRecordSchema::CastTo(void* object, const DataTreeRecordSchema& target) const {
+    const DataTreeRecordSchema* s = this;
+    while (object && s && s != &target) {
+        object = s->_upcast(object);
+        s = s->_base;
+    }
+    return object;
+}
+
+const void* DataTreeRecordSchema::CastTo(const void* object, const DataTreeRecordSchema& target) const {
+    const DataTreeRecordSchema* s = this;
+    while (object && s && s != &target) {
+        object = s->_constUpcast(object);
+        s = s->_base;
+    }
+    return object;
+}
+
+void DataTreeRecordSchema::SetBase(const DataTreeRecordSchema* base, void* (*upcast)(void*),
+                                   const void* (*constUpcast)(const void*)) {
+    _base = base;
+    _upcast = upcast;
+    _constUpcast = constUpcast;
+}
+
+bool DataTreeRecordSchema::HasMember(std::string_view name) const {
+    for (const DataTreeRecordSchema* s = this; s; s = s->_base)
+        for (const auto& member : s->_members)
+            if (member->Name() == name)
+                return true;
+    return false;
+}
+
+bool DataTreeRecordSchema::AddMember(std::unique_ptr<DataTreeMember> member) {
+    if (DataTreeKeys::IsReserved(member->Name())) {
+        Log::Error("DataTree: " + _fullName + " cannot save a member under the reserved key " + member->Name());
+        return false;
+    }
+    if (HasMember(member->Name())) {
+        Log::Error("DataTree: " + _fullName + " saves two members under the name " + member->Name());
+        return false;
+    }
+    _members.push_back(std::move(member));
+    return true;
+}
+
+void DataTreeRecordSchema::Register() const {
+    Registry& registry = TheRegistry();
+    registry.byType.emplace(_type, this);
+    auto [it, added] = registry.byName.emplace(_fullName, this);
+    if (!added && it->second != this)
+        Log::Error("DataTree: two record types share the full name " + _fullName);
+}
+
+void DataTreeRecordSchema::LoadDerived() const {
+    if (_derivedLoaded)
+        return;
+    _derivedLoaded = true;
+    for (auto schemaOf : _derived)
+        schemaOf().LoadDerived();
+}
+
+const DataTreeRecordSchema* DataTreeRecordSchema::FindDerived(std::string_view fullName) const {
+    if (fullName == _fullName)
+        return this;
+    Registry& registry = TheRegistry();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto it = registry.byName.find(std::string(fullName));
+        if (it != registry.byName.end())
+            return it->second->IsA(*this) ? it->second : nullptr;
+        LoadDerived();
+    }
+    return nullptr;
+}
+
+const DataTreeRecordSchema* DataTreeRecordSchema::FindDerived(std::type_index type) const {
+    if (type == _type)
+        return this;
+    Registry& registry = TheRegistry();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto it = registry.byType.find(type);
+        if (it != registry.byType.end())
+            return it->second->IsA(*this) ? it->second : nullptr;
+        LoadDerived();
+    }
+    return nullptr;
+}
+
+std::vector<const DataTreeRecordSchema*> DataTreeRecordSchema::Chain() const {
+    std::vector<const DataTreeRecordSchema*> chain;
+    for (const DataTreeRecordSchema* s = this; s; s = s->_base)
+        chain.insert(chain.begin(), s);
+    return chain;
+}
+
+bool DataTreeRecordSchema::WriteObject(const void* object, DataTree& out, DataTreeWriteContext& ctx) const {
+    if (!ctx.Enter())
+        return false;
+    auto chain = Chain();
+    for (const DataTreeRecordSchema* level : chain)
+        for (const auto& step : level->_beforeSerialize)
+            step(CastTo(object, *level));
+    if (!out.is_object())
+        out = DataTree::object();
+    auto& entries = out.get_ref<DataTree::object_t&>();
+    // Growing an object node copies its entries (its pairs cannot be moved), so make room up front,
+    // with one spare for an after-serialize step.
+    size_t count = entries.size() + 1;
+    for (const DataTreeRecordSchema* level : chain)
+        count += level->_members.size();
+    entries.reserve(count);
+    for (const DataTreeRecordSchema* level : chain) {
+        const void* levelObject = CastTo(object, *level);
+        for (const auto& member : level->_members) {
+            DataTree value;
+            if (!member->Write(levelObject, value, ctx)) {
+                ctx.Leave();
+                return false;
+            }
+            // Names are unique within a record (checked when added), so no look-up is needed.
+            entries.emplace_back(member->Name(), std::move(value));
+        }
+    }
+    for (const DataTreeRecordSchema* level : chain)
+        for (const auto& step : level->_afterSerialize)
+            step(CastTo(object, *level), out);
+    ctx.Leave();
+    return true;
+}
+
+bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTreeReadContext& ctx) const {
+    if (!ctx.Enter())
+        return false;
+    if (!node.is_object()) {
+        ctx.Fail(std::string("expected an object for ") + _fullName + ", found " + node.type_name());
+        ctx.Leave();
+        return false;
+    }
+    auto chain = Chain();
+    const DataTree* source = &node;
+    bool hasBeforeSteps = false;
+    for (const DataTreeRecordSchema* level : chain)
+        hasBeforeSteps = hasBeforeSteps || !level->_beforeDeserialize.empty();
+    if (hasBeforeSteps) {
+        source = &ctx.Prepared(node, [&chain](DataTree& tree) {
+            for (const DataTreeRecordSchema* level : chain)
+                for (const auto& step : level->_beforeDeserialize)
+                    step(tree);
+        });
+        if (!source->is_object()) {
+            ctx.Fail(_fullName + ": its before-deserialize step left no object");
+            ctx.Leave();
+            return false;
+        }
+    }
+    for (const DataTreeRecordSchema* level : chain) {
+        void* levelObject = object ? CastTo(object, *level) : nullptr;
+        for (const auto& member : level->_members) {
+            auto it = source->find(member->Name());
+            if (it == source->end())
+                continue;
+            ctx.PushPath(member->Name());
+            bool ok = member->Read(levelObject, *it, ctx);
+            ctx.PopPath();
+            if (!ok) {
+                ctx.Leave();
+                return false;
+            }
+        }
+    }
+    if (object && !ctx.Checking())
+        for (const DataTreeRecordSchema* level : chain)
+            for (const auto& step : level->_afterDeserialize)
+                step(CastTo(object, *level));
+    ctx.Leave();
+    return true;
+}
+
+} // namespace Platform

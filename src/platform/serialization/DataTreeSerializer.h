@@ -1,0 +1,73 @@
+#pragma once
+#include <exception>
+
+#include "platform/serialization/DataTree.h"
+#include "platform/serialization/DataTreeReadContext.h"
+#include "platform/serialization/DataTreeResult.h"
+#include "platform/serialization/DataTreeSchema.h"
+#include "platform/serialization/DataTreeValue.h"
+#include "platform/serialization/DataTreeWriteContext.h"
+
+namespace Platform {
+
+// Turns values (records, containers, plain values) into the data tree and fills them back from it.
+// Nothing is thrown out of these calls: every failure comes back in the result.
+class DataTreeSerializer {
+public:
+    // On failure `tree` is left null.
+    template <typename V>
+    static DataTreeResult Serialize(const V& value, DataTree& tree) {
+        DataTreeWriteContext ctx;
+        DataTree result;
+        bool ok = false;
+        std::string error;
+        try {
+            ok = DataTreeValue<V>::Write(value, result, ctx);
+            if (ok)
+                ctx.DropUnusedIds(result);
+        } catch (const std::exception& e) {
+            error = e.what();
+        } catch (...) {
+            error = "unknown failure";
+        }
+        tree = ok ? std::move(result) : DataTree();
+        return Finish(ok, ctx.Failed() ? ctx.Error() : error, ctx.Warnings(), "serialize");
+    }
+
+    // The tree, or a null tree when serialization failed.
+    template <typename V>
+    static DataTree ToTree(const V& value) {
+        DataTree tree;
+        Serialize(value, tree);
+        return tree;
+    }
+
+    // Fills `target` in place from `tree`: members found in the tree are read into the present values,
+    // absent ones keep theirs. The whole tree is checked before anything is changed, so when the result
+    // fails `target` is exactly as it was. The caller's tree is never changed (before-deserialize steps
+    // work on a copy).
+    template <typename V>
+    static DataTreeResult Deserialize(const DataTree& tree, V& target) {
+        DataTreeReadContext ctx;
+        bool ok = false;
+        std::string error;
+        try {
+            ok = DataTreeValue<V>::Read(nullptr, tree, ctx);
+            if (ok) {
+                ctx.StartFilling();
+                ok = DataTreeValue<V>::Read(&target, tree, ctx);
+            }
+        } catch (const std::exception& e) {
+            error = e.what();
+        } catch (...) {
+            error = "unknown failure";
+        }
+        return Finish(ok, ctx.Failed() ? ctx.Error() : error, ctx.Warnings(), "deserialize");
+    }
+
+private:
+    static DataTreeResult Finish(bool ok, const std::string& error, const std::vector<std::string>& warnings,
+                                 const char* operation);
+};
+
+} // namespace Platform

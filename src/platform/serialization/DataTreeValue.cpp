@@ -1,0 +1,134 @@
+#include "platform/serialization/DataTreeValue.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Platform::DataTreeDetail {
+
+double FloatToTree(float value) {
+    if (!std::isfinite(value))
+        return static_cast<double>(value);
+    // Up to 9 significant digits always read back as the same float; take the fewest that do.
+    char text[32];
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value)
+            break;
+    }
+    return std::strtod(text, nullptr);
+}
+
+float NarrowToFloat(double value) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double roundingBand = 1.0141204801825835e31; // half the float spacing at the top of the range
+    if (!std::isfinite(value) || std::fabs(value) <= largest)
+        return static_cast<float>(value);
+    if (std::fabs(value) < largest + roundingBand)
+        return static_cast<float>(std::copysign(largest, value));
+    return static_cast<float>(std::copysign(HUGE_VAL, value));
+}
+
+bool KindMismatch(const char* expected, const DataTree& node, DataTreeReadContext& ctx) {
+    return ctx.Fail(std::string("expected ") + expected + ", found " + node.type_name());
+}
+
+const DataTree& Unwrapped(const DataTree& node) {
+    if (node.is_object())
+        if (const DataTree* content = FindKey(node, DataTreeKeys::Content))
+            return *content;
+    return node;
+}
+
+const DataTree* FindKey(const DataTree& node, const char* key) {
+    auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+}
+
+bool ReadSigned(const DataTree& node, int64_t min, int64_t max, int64_t& value, DataTreeReadContext& ctx) {
+    if (node.is_number_unsigned()) {
+        uint64_t v = node.get<uint64_t>();
+        if (v > static_cast<uint64_t>(max))
+            return ctx.Fail("the integer " + std::to_string(v) + " does not fit");
+        value = static_cast<int64_t>(v);
+        return true;
+    }
+    if (node.is_number_integer()) {
+        value = node.get<int64_t>();
+        if (value < min || value > max)
+            return ctx.Fail("the integer " + std::to_string(value) + " does not fit");
+        return true;
+    }
+    if (node.is_number_float()) {
+        // Other writers may give whole numbers as 3.0.
+        double d = node.get<double>();
+        if (std::trunc(d) == d && d >= static_cast<double>(min) && d <= static_cast<double>(max)) {
+            value = static_cast<int64_t>(d);
+            return true;
+        }
+        return ctx.Fail("the number " + std::to_string(d) + " is not an integer that fits");
+    }
+    return KindMismatch("an integer", node, ctx);
+}
+
+bool ReadUnsigned(const DataTree& node, uint64_t max, uint64_t& value, DataTreeReadContext& ctx) {
+    if (node.is_number_unsigned()) {
+        value = node.get<uint64_t>();
+    } else if (node.is_number_integer()) {
+        int64_t v = node.get<int64_t>();
+        if (v < 0)
+            return ctx.Fail("the integer " + std::to_string(v) + " does not fit");
+        value = static_cast<uint64_t>(v);
+    } else if (node.is_number_float()) {
+        double d = node.get<double>();
+        if (std::trunc(d) != d || d < 0 || d > static_cast<double>(max))
+            return ctx.Fail("the number " + std::to_string(d) + " is not an integer that fits");
+        value = static_cast<uint64_t>(d);
+    } else {
+        return KindMismatch("an integer", node, ctx);
+    }
+    if (value > max)
+        return ctx.Fail("the integer " + std::to_string(value) + " does not fit");
+    return true;
+}
+
+bool ReadFloating(const DataTree& node, double& value, DataTreeReadContext& ctx) {
+    if (node.is_number()) {
+        value = node.get<double>();
+        return true;
+    }
+    // JSON text has no NaN or infinity: printers write null, other writers these names.
+    if (node.is_null()) {
+        value = std::nan("");
+        return true;
+    }
+    if (node.is_string()) {
+        const auto& text = node.get_ref<const std::string&>();
+        if (text == "NaN") {
+            value = std::nan("");
+            return true;
+        }
+        if (text == "Infinity") {
+            value = HUGE_VAL;
+            return true;
+        }
+        if (text == "-Infinity") {
+            value = -HUGE_VAL;
+            return true;
+        }
+    }
+    return KindMismatch("a number", node, ctx);
+}
+
+bool ParseIntegerKey(const std::string& text, int64_t& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+bool ParseUnsignedKey(const std::string& text, uint64_t& value) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+} // namespace Platform::DataTreeDetail
