@@ -235,13 +235,21 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
              second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-DateTime DateTime::UtcNow() {
-    auto since = std::chrono::system_clock::now().time_since_epoch();
-    auto ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since).count();
+DateTime DateTime::UtcNow() { return FromTimePoint(std::chrono::system_clock::now()); }
+
+DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+
+using TickDuration = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
+
+DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point time) {
+    int64_t ticks = std::chrono::floor<TickDuration>(time.time_since_epoch()).count();
     return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
+    TickDuration sinceEpoch(ToUniversalTime()._ticks - UnixEpochTicks);
+    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
+}
 
 int DateTime::Year() const { return CivilOf(_ticks).year; }
 int DateTime::Month() const { return CivilOf(_ticks).month; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <string>
@@ -123,6 +124,9 @@ public:
 
     // Seconds since 1970-01-01 UTC, for interop with the system clock.
     int64_t ToUnixTimeSeconds() const;
+    // The system clock's instants, as UTC times (to the tick; finer parts are dropped).
+    static DateTime FromTimePoint(std::chrono::system_clock::time_point time);
+    std::chrono::system_clock::time_point ToTimePoint() const;
 
     // The 64-bit date value: ticks in bits 0-61, the kind in bits 62-63 (UTC marker 1 << 62).
     // Local times are stored as their UTC ticks and come back as local times.

@@ -140,3 +140,16 @@ TEST(TimeSpan, StandardTextForm) {
     EXPECT_EQ(TimeSpan::FromDays(1e30), TimeSpan::MaxValue());
     EXPECT_DOUBLE_EQ(TimeSpan(0, 1, 30, 0).TotalHours(), 1.5);
 }
+
+TEST(DateTime, SystemClockInstantsAreUtcTimes) {
+    FixedTimeZone zone("UTC-02");
+    auto instant = std::chrono::system_clock::time_point(std::chrono::seconds(1715936400)); // 2024-05-17 09:00 UTC
+    DateTime utc = DateTime::FromTimePoint(instant);
+    EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(utc.ToRoundTripString(), "2024-05-17T09:00:00.0000000Z");
+    EXPECT_EQ(utc.ToTimePoint(), instant);
+    // A local time is the same instant two hours later on the wall clock.
+    EXPECT_EQ(DateTime(2024, 5, 17, 11, 0, 0, 0, DateTimeKind::Local).ToTimePoint(), instant);
+    EXPECT_EQ(utc.ToLocalTime().Hour(), 11);
+    EXPECT_EQ(utc.ToUnixTimeSeconds(), 1715936400);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -103,6 +104,8 @@ std::string GeneralTypeName() {
         return "System.DateTime";
     else if constexpr (std::is_same_v<A, TimeSpan>)
         return "System.TimeSpan";
+    else if constexpr (std::is_same_v<A, std::chrono::system_clock::time_point>)
+        return "System.DateTime";
     else if constexpr (ReflectedEnum<A>)
         return EnumInfo<A>::FullName();
     else if constexpr (DataTreeRecordType<A>)
@@ -129,7 +132,8 @@ int KindFit(const DataTree& node) {
     case DataTree::value_t::string:
         return std::is_same_v<A, std::string> ? 3
                                                : (std::is_enum_v<A> || std::is_same_v<A, DateTime> ||
-                                                  std::is_same_v<A, TimeSpan>) ? 1 : 0;
+                                                  std::is_same_v<A, TimeSpan> ||
+                                                  std::is_same_v<A, std::chrono::system_clock::time_point>) ? 1 : 0;
     case DataTree::value_t::array:
         return IsVector<A>::value || IsStdArray<A>::value || SetLike<A> ? 3 : (MapLike<A> ? 1 : 0);
     case DataTree::value_t::object:
@@ -208,6 +212,8 @@ struct DataTreeValue {
             out = value.ToRoundTripString();
         } else if constexpr (std::is_same_v<V, TimeSpan>) {
             out = value.ToString();
+        } else if constexpr (std::is_same_v<V, std::chrono::system_clock::time_point>) {
+            out = DateTime::FromTimePoint(value).ToRoundTripString();
         } else if constexpr (IsOptional<V>::value) {
             if (!value)
                 out = nullptr;
@@ -299,6 +305,13 @@ struct DataTreeValue {
                 return KindMismatch("a time span", n, ctx);
             if (target)
                 *target = v;
+        } else if constexpr (std::is_same_v<V, std::chrono::system_clock::time_point>) {
+            // Clock instants are saved as UTC date-times.
+            DateTime v;
+            if (!DataTreeValue<DateTime>::Read(&v, node, ctx))
+                return false;
+            if (target)
+                *target = v.ToTimePoint();
         } else if constexpr (IsOptional<V>::value) {
             using U = typename V::value_type;
             if (node.is_null()) {

@@ -395,6 +395,15 @@ TEST(DataTreeSerializer, FloatsKeepTheirValueWithTheShortestText) {
     EXPECT_EQ(back, INFINITY);
 }
 
+TEST(DataTreeSerializer, ClockInstantsAreSavedAsUtcDateTimes) {
+    auto instant = std::chrono::system_clock::time_point(std::chrono::seconds(1715936400)) + std::chrono::microseconds(5);
+    DataTree tree = DataTreeSerializer::ToTree(instant);
+    EXPECT_EQ(tree, "2024-05-17T09:00:00.0000050Z");
+    std::chrono::system_clock::time_point back;
+    ASSERT_TRUE(DataTreeSerializer::Deserialize(tree, back));
+    EXPECT_EQ(back, instant);
+}
+
 TEST(DataTreeSerializer, HooksRunAroundWritingAndReading) {
     struct Hooked {
         int Value = 0;
