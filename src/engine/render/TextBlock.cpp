@@ -66,6 +66,13 @@ void TextBlock::SetText(const std::string& text) {
 
 void TextBlock::SetStyle(const TextStyle& style) {
     if (style == _style) return;
+    TextStyle opaqueNew = style, opaqueOld = _style;
+    opaqueNew.color.a = opaqueOld.color.a = 1;
+    if (opaqueNew == opaqueOld) {
+        // The block's alpha is applied when it is drawn, so a fade does not render it again.
+        _style = style;
+        return;
+    }
     bool layoutChanged = style.fontSize != _style.fontSize || style.wrapWidth != _style.wrapWidth ||
                          style.lineSpacing != _style.lineSpacing || style.richText != _style.richText ||
                          style.bold != _style.bold || style.italic != _style.italic ||
@@ -282,14 +289,14 @@ void TextBlock::Render() {
         if (!font) continue;
         int py = pad + static_cast<int>(line.y + line.ascent) - TTF_FontAscent(font);
         if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, text.c_str(), white)) {
-            BlendOver(glyphs, fill, px, py, run.color.value_or(_style.color));
+            BlendOver(glyphs, fill, px, py, run.color.value_or(OpaqueColor()));
             SDL_FreeSurface(glyphs);
         }
         if (outline) {
             if (TTF_Font* thick = Font::Get(pixelSize, style, _style.outlineWidth)) {
                 if (SDL_Surface* edge = TTF_RenderUTF8_Blended(thick, text.c_str(), white)) {
                     Platform::Color c = _style.outlineColor;
-                    c.a *= run.color.value_or(_style.color).a;
+                    c.a *= run.color.value_or(OpaqueColor()).a;
                     BlendOver(edge, outline, px - pad, py - pad, c);
                     SDL_FreeSurface(edge);
                 }

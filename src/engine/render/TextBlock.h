@@ -46,6 +46,8 @@ public:
 
     // The rendered pixels (null for an empty text); rebuilt only after a change.
     const TexturePtr& GetTexture();
+    // The style colour's alpha is not in the pixels: whoever draws the texture multiplies by it.
+    float Alpha() const { return _style.color.a; }
     // How many times the pixels were rebuilt (tests check the cache with it).
     int RenderCount() const { return _renderCount; }
 
@@ -69,6 +71,7 @@ private:
     void EnsureLayout();
     void Render();
     int RunPixelSize(const TextRun& run) const;
+    Platform::Color OpaqueColor() const { return {_style.color.r, _style.color.g, _style.color.b, 1}; }
 
     std::string _text;
     TextStyle _style;
