@@ -412,9 +412,18 @@ bool CharacterAppearanceCreator::SetupClothingItemColors(const Character& charac
     a.Clothing.erase(keys[1]);
     a.Clothing.erase(keys[2]);
     a.Clothing.erase(keys[3]);
-    a.Clothing[keys[1]] = cell(chosen, 1);
-    if (cell(chosen, 2) != -1) a.Clothing[keys[2]] = cell(chosen, 2);
-    if (cell(chosen, 3) != -1) a.Clothing[keys[3]] = cell(chosen, 3);
+    // A colour that names no row of the colour table is logged and left out.
+    auto store = [&](const std::string& key, std::int32_t colour) {
+        if (colour >= 1 && colour < colours.Length()) {
+            a.Clothing[key] = colour;
+            return;
+        }
+        Logger::Instance().LogError(fmt::format("Colour {0} of {1} item {2} is not a row of {3}.", colour, tableName,
+                                                item, S::clothesColorsSheet));
+    };
+    store(keys[1], cell(chosen, 1));
+    if (cell(chosen, 2) != -1) store(keys[2], cell(chosen, 2));
+    if (cell(chosen, 3) != -1) store(keys[3], cell(chosen, 3));
     return true;
 }
 
