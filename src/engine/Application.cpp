@@ -76,6 +76,8 @@ bool Application::Init(const Options& options) {
 
 void Application::Shutdown() {
     if (!_initialised) return;
+    // From here the game no longer runs: hooks run by the teardown make no new singletons.
+    if (g_instance == this) g_instance = nullptr;
     SceneManager::UnloadAll();
     Lifecycle::Reset();
     RoutineScheduler::Reset();

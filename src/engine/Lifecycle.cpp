@@ -30,6 +30,12 @@ std::vector<ObjectRef<Component>> Refs(const std::vector<Component*>& list) {
     return refs;
 }
 
+// Drops the references whose component is gone (a sort must only see live ones).
+std::vector<ObjectRef<Component>> Alive(std::vector<ObjectRef<Component>> list) {
+    std::erase_if(list, [](const ObjectRef<Component>& r) { return !r; });
+    return list;
+}
+
 bool Before(const Component* a, const Component* b) {
     return a->ExecutionOrder() != b->ExecutionOrder() ? a->ExecutionOrder() < b->ExecutionOrder()
                                                       : a->InstanceId() < b->InstanceId();
@@ -42,10 +48,9 @@ void Lifecycle::EndConstruction() {
     if (g.scopeDepth == 0) return;
     if (--g.scopeDepth > 0) return;
     // Awake then OnEnable per component, in execution order, then in the order they were added.
-    auto batch = std::move(g.deferred);
+    auto batch = Alive(std::move(g.deferred));
     g.deferred.clear();
     std::stable_sort(batch.begin(), batch.end(), [](const ObjectRef<Component>& a, const ObjectRef<Component>& b) {
-        if (!a || !b) return false;
         return a->ExecutionOrder() < b->ExecutionOrder();
     });
     for (auto& ref : batch) Wake(ref);
@@ -173,10 +178,9 @@ void Lifecycle::MergeLive() {
 void Lifecycle::RunStarts() {
     // Components enabled by a Start also start before this frame's updates.
     for (int round = 0; round < 16 && !g.toStart.empty(); ++round) {
-        auto batch = std::move(g.toStart);
+        auto batch = Alive(std::move(g.toStart));
         g.toStart.clear();
         std::stable_sort(batch.begin(), batch.end(), [](const ObjectRef<Component>& a, const ObjectRef<Component>& b) {
-            if (!a || !b) return false;
             return Before(a.Get(), b.Get());
         });
         for (auto& ref : batch) {

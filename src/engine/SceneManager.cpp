@@ -25,6 +25,10 @@ struct SceneState {
 };
 SceneState g;
 
+bool IsKnown(const Scene* scene) {
+    return std::any_of(g.scenes.begin(), g.scenes.end(), [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+}
+
 void Unload(Scene* scene) {
     for (GameObject* root : scene->RootObjects()) DestroyImmediate(root);
     auto it = std::find_if(g.scenes.begin(), g.scenes.end(), [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
@@ -72,8 +76,8 @@ AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
 
 AsyncOperation SceneManager::UnloadSceneAsync(Scene* scene) {
     AsyncOperation op;
-    if (!scene || scene->IsPersistent()) {
-        Platform::Log::Error("Only a loaded scene can be unloaded.");
+    if (!IsKnown(scene) || scene->_unloading) { // the persistent scene is never among the loaded ones
+        Platform::Log::Error("Only a loaded scene can be unloaded, and only once.");
         g.pending.push_back({false, "", nullptr, op, Time::FrameCount()});
         return op;
     }
@@ -185,7 +189,7 @@ void SceneManager::ProcessPending() {
 
     for (auto& p : due) {
         if (!p.load) {
-            if (!p.scene) {
+            if (!p.scene || !IsKnown(p.scene)) {
                 p.operation.Complete(false, "Scene '" + p.name + "' is not loaded.");
                 continue;
             }

@@ -161,3 +161,20 @@ TEST_F(EngineFixture, TemplatesLoadAndInstantiateByAddress) {
     EXPECT_TRUE(failed);
     EXPECT_EQ(log.Texts(Platform::LogLevel::Error).size(), 2u);
 }
+
+TEST_F(EngineFixture, UnloadingTheSameSceneTwiceFailsTheSecondTime) {
+    QOVATest::LogCapture log;
+    Scene* scene = SceneManager::CreateScene("Twice");
+    GameObject::Create("Thing", *scene);
+    auto first = SceneManager::UnloadSceneAsync(scene);
+    auto second = SceneManager::UnloadSceneAsync(scene);
+    app.RunFrame();
+    EXPECT_TRUE(first.Succeeded());
+    EXPECT_TRUE(second.IsDone());
+    EXPECT_FALSE(second.Succeeded());
+    EXPECT_FALSE(SceneManager::IsLoaded("Twice"));
+    auto third = SceneManager::UnloadSceneAsync(scene); // gone by now
+    app.RunFrame();
+    EXPECT_FALSE(third.Succeeded());
+    EXPECT_EQ(log.Texts(Platform::LogLevel::Error).size(), 2u);
+}
