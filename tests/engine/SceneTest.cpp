@@ -178,3 +178,24 @@ TEST_F(EngineFixture, UnloadingTheSameSceneTwiceFailsTheSecondTime) {
     EXPECT_FALSE(third.Succeeded());
     EXPECT_EQ(log.Texts(Platform::LogLevel::Error).size(), 2u);
 }
+
+TEST_F(EngineFixture, ScenesLoadByAddressWithACallback) {
+    QOVATest::LogCapture log;
+    RegisterPlain("Salon");
+    Scene* loaded = nullptr;
+    bool missingFailed = false;
+    std::string missingError;
+    Assets::LoadScene("Salon", [&](bool ok, Scene* scene, const std::string&) {
+        if (ok) loaded = scene;
+    });
+    Assets::LoadScene("Nowhere", [&](bool ok, Scene* scene, const std::string& error) {
+        missingFailed = !ok && scene == nullptr;
+        missingError = error;
+    });
+    EXPECT_EQ(loaded, nullptr);
+    app.RunFrame();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Name(), "Salon");
+    EXPECT_TRUE(missingFailed);
+    EXPECT_NE(missingError.find("Nowhere"), std::string::npos);
+}

@@ -38,4 +38,18 @@ Event<>& Assets::OnReleaseUnused() {
 
 AsyncOperation Assets::LoadScene(const std::string& address) { return SceneManager::LoadSceneAsync(address); }
 
+AsyncOperation Assets::LoadScene(const std::string& address, SceneCallback callback) {
+    AsyncOperation op = SceneManager::LoadSceneAsync(address);
+    op.OnCompleted([callback = std::move(callback)](const AsyncOperation& done) {
+        if (!callback) return;
+        // The newest scene of that name is the one this load made.
+        Scene* scene = nullptr;
+        if (done.Succeeded())
+            for (int i = SceneManager::SceneCount() - 1; i >= 0 && !scene; --i)
+                if (SceneManager::GetSceneAt(i)->Name() == done.Name()) scene = SceneManager::GetSceneAt(i);
+        callback(done.Succeeded(), scene, done.Error());
+    });
+    return op;
+}
+
 } // namespace Engine

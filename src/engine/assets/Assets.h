@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Scene;
+
 // Assets by address, resolved against the content pack. Every load completes on a later frame
 // with (success, asset, error text); a missing address completes with failure and an error log.
 class Assets {
@@ -21,6 +23,8 @@ public:
     static void LoadTemplate(const std::string& address, TemplateCallback callback);
     // A scene by name, loaded additively (SceneManager::LoadSceneAsync).
     static AsyncOperation LoadScene(const std::string& address);
+    using SceneCallback = std::function<void(bool success, Scene* scene, const std::string& error)>;
+    static AsyncOperation LoadScene(const std::string& address, SceneCallback callback);
 
     // Asks every cache (textures, sounds, fonts) to drop what nothing uses any more, e.g. between
     // scene sets. Caches subscribe to OnReleaseUnused.
