@@ -27,42 +27,26 @@ bool LoadPack() {
     return loaded;
 }
 
-// Whole random clients and candidates: look, voice and personality.
+// Random characters: whole clients and candidates (argument 0), or simple characters without a
+// personality, as the staff creators make them (argument 1).
 void BM_GenerateCharacters(benchmark::State& state) {
     if (!LoadPack()) {
         state.SkipWithError("the content pack did not load");
         return;
     }
+    bool simple = state.range(0) == 1;
     VXToolbox::RandomToolbox::ResetSeed(12345, 0);
     std::int32_t id = 1;
     for (auto _ : state) {
         auto character = QOVA::Model::Character::Create(id++);
-        QOVA::Model::CharacterCreator::SetupRandomCharacter(*character, false);
+        QOVA::Model::CharacterCreator::SetupRandomCharacter(*character, simple);
         benchmark::DoNotOptimize(character);
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["characters_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_GenerateCharacters);
-
-// Simple characters (no personality), as the staff creators make them.
-void BM_GenerateSimpleCharacters(benchmark::State& state) {
-    if (!LoadPack()) {
-        state.SkipWithError("the content pack did not load");
-        return;
-    }
-    VXToolbox::RandomToolbox::ResetSeed(54321, 0);
-    std::int32_t id = 1;
-    for (auto _ : state) {
-        auto character = QOVA::Model::Character::Create(id++);
-        QOVA::Model::CharacterCreator::SetupRandomCharacter(*character, true);
-        benchmark::DoNotOptimize(character);
-    }
-    state.counters["characters_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_GenerateSimpleCharacters);
+BENCHMARK(BM_GenerateCharacters)->Arg(0)->Arg(1);
 
 } // namespace
 

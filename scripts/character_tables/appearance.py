@@ -568,8 +568,8 @@ def build(rng):
 
     t = Table("hair_colour", ["key", "name", "hex"] + STEREOTYPES + SCORE_COLUMNS,
               STEREOTYPES + SCORE_COLUMNS)
-    for i, (n, hexv, spec) in enumerate(HAIR_COLOURS, 1):
-        ws = weights(spec)
+    for i, (n, hexv, profile) in enumerate(HAIR_COLOURS, 1):
+        ws = weights(profile)
         t.add(["hairColor%03d" % i, n, hexv] + ws + scores_from_weights(ws, i))
     tables.append(t)
 
@@ -583,8 +583,8 @@ def build(rng):
                ["gender_score", "modifier", "ethnic_white", "ethnic_black"],
                STEREOTYPES + SCORE_COLUMNS + ["gender_score", "modifier", "ethnic_white", "ethnic_black"])
     hs_tags = Table("hairstyles_tags", ["tags"])
-    for i, (n, gs, eth, mod, spec, tags) in enumerate(parse_rows(HAIRSTYLES), 1):
-        ws = weights(spec)
+    for i, (n, gs, eth, mod, profile, tags) in enumerate(parse_rows(HAIRSTYLES), 1):
+        ws = weights(profile)
         hs.add(["hair%03d" % i, n] + ws + scores_from_weights(ws, i) +
                [gs, mod, 1 if "w" in eth else 0, 1 if "b" in eth else 0])
         hs_tags.rows.append(tags.split(","))
@@ -593,8 +593,8 @@ def build(rng):
     # facial hair
     fh = Table("facial_hair", ["key", "name"] + STEREOTYPES + SCORE_COLUMNS + ["gender_score", "modifier"],
                STEREOTYPES + SCORE_COLUMNS + ["gender_score", "modifier"])
-    for i, (n, gs, mod, spec) in enumerate(parse_rows(FACIAL_HAIR), 1):
-        ws = weights(spec)
+    for i, (n, gs, mod, profile) in enumerate(parse_rows(FACIAL_HAIR), 1):
+        ws = weights(profile)
         fh.add(["facialHair%03d" % i, n] + ws + scores_from_weights(ws, i) + [gs, mod])
     tables.append(fh)
 
@@ -608,11 +608,11 @@ def build(rng):
         t = Table(name, header, STEREOTYPES)
         for i, row in enumerate(rows, 1):
             if with_hex:
-                n, hexv, spec = row if len(row) == 3 else (row[0], "#000000", row[1])
-                t.add(["%s%03d" % (name, i), n, hexv] + weights(spec))
+                n, hexv, profile = row if len(row) == 3 else (row[0], "#000000", row[1])
+                t.add(["%s%03d" % (name, i), n, hexv] + weights(profile))
             else:
-                n, spec = row
-                t.add(["%s%03d" % (name, i), n] + weights(spec))
+                n, profile = row
+                t.add(["%s%03d" % (name, i), n] + weights(profile))
         tables.append(t)
 
     makeup_table("blush", BLUSH, False)
@@ -646,8 +646,8 @@ def build(rng):
         invalid = Table(name + "_invalid_tags", ["tags"]) if body else None
         combos = []
         for i, parts in enumerate(parse_rows(text), 1):
-            n, gs, mod, spec, ncol = parts[:5]
-            ws = weights(spec)
+            n, gs, mod, profile, ncol = parts[:5]
+            ws = weights(profile)
             row = ["%s%03d" % (name, i), n] + ws + (scores_from_weights(ws, i) if scores else []) + [gs, mod]
             if body:
                 row.append(parts[5])
@@ -715,8 +715,8 @@ def build(rng):
     ha_tags = Table("hair_accessories_tags", ["tags"])
     ha_invalid = Table("hair_accessories_invalid_tags", ["tags"])
     ha_combos = []
-    for i, (n, gs, mod, spec, tags, invalid) in enumerate(parse_rows(HAIR_ACCESSORIES), 1):
-        ws = weights(spec)
+    for i, (n, gs, mod, profile, tags, invalid) in enumerate(parse_rows(HAIR_ACCESSORIES), 1):
+        ws = weights(profile)
         ha.add(["hair_accessories%03d" % i, n] + ws + scores_from_weights(ws, i) + [gs, mod])
         ha_tags.rows.append(tags.split(","))
         ha_invalid.rows.append(invalid.split(",") if invalid else [""])

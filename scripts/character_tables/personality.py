@@ -220,19 +220,19 @@ def build():
     header = ["key"] + STEREOTYPES + ["Male", "Female", "name", "category", "icon",
                                       "trait1", "trait2", "trait3", "trait4", "trait5"]
     t = Table("interests", header, STEREOTYPES + ["Male", "Female"])
-    for num, name, cat, spec, m, f, codes in parse(INTERESTS):
+    for num, name, cat, profile, m, f, codes in parse(INTERESTS):
         key = "#interestName" + num
         code_cells = codes.split(",") if codes else []
         code_cells += [""] * (5 - len(code_cells))
-        t.add([key] + weights(spec) + [m, f, name, cat, "interest_" + cat] + code_cells)
+        t.add([key] + weights(profile) + [m, f, name, cat, "interest_" + cat] + code_cells)
         strings[key] = name
     tables.append(t)
 
     t = Table("occupations", ["key"] + STEREOTYPES + ["Male", "Female", "Success", "Rarity", "name", "article"],
               STEREOTYPES + ["Male", "Female", "Success", "Rarity"])
-    for num, name, article, spec, m, f, success, rarity in parse(OCCUPATIONS):
+    for num, name, article, profile, m, f, success, rarity in parse(OCCUPATIONS):
         key = "#jobName" + num
-        t.add([key] + weights(spec) + [m, f, success, rarity, name, article])
+        t.add([key] + weights(profile) + [m, f, success, rarity, name, article])
         strings[key] = name
     tables.append(t)
 

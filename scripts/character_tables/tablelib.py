@@ -15,10 +15,10 @@ SCORE_COLUMNS = [s + "_scores" for s in STEREOTYPES]
 MALE_SCORE_COLUMNS = ["m_" + s + "_scores" for s in STEREOTYPES]
 
 
-def weights(spec, default=0):
+def weights(profile, default=0):
     """'all:1 edgy:3 glam:2' -> list of ten weights in stereotype order."""
     out = [default] * len(STEREOTYPES)
-    for part in spec.split():
+    for part in profile.split():
         name, value = part.split(":")
         value = int(value)
         if name == "all":

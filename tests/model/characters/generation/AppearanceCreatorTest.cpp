@@ -431,6 +431,10 @@ TEST_F(Clothing, AHairAccessoryFollowsTheFirstMatchingTagOfTheHairstyle) {
     woman->Appearance.Features.erase(F::hairstyle);
     CharacterAppearanceCreator::GenerateClothes(*woman, woman->Appearance);
     EXPECT_FALSE(woman->Appearance.Clothing.count(C::hairAccessory[0]));
+    // A hairstyle the tag table has no row for has no tags.
+    woman->Appearance.Features[F::hairstyle] = 50;
+    CharacterAppearanceCreator::GenerateClothes(*woman, woman->Appearance);
+    EXPECT_FALSE(woman->Appearance.Clothing.count(C::hairAccessory[0]));
 }
 
 class BodyAccessories : public ::testing::Test {
