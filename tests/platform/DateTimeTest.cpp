@@ -4,38 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "serialization/FixedTimeZone.h"
+
 #include "platform/DateTime.h"
 
 using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::TimeSpan;
-
-namespace {
-
-class FixedTimeZone {
-public:
-    explicit FixedTimeZone(const char* tz) {
-        const char* old = std::getenv("TZ");
-        _had = old != nullptr;
-        if (_had)
-            _old = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~FixedTimeZone() {
-        if (_had)
-            setenv("TZ", _old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool _had = false;
-    std::string _old;
-};
-
-} // namespace
+using QOVATest::FixedTimeZone;
 
 TEST(DateTime, CalendarFieldsAndTicks) {
     EXPECT_EQ(DateTime::MinValue().Ticks(), 0);

@@ -17,30 +17,30 @@ bool DataTreeReadContext::Enter() {
     return true;
 }
 
+std::string DataTreeReadContext::AtPath(std::string_view message) const {
+    std::string text;
+    for (auto segment : _path) {
+        if (!text.empty())
+            text += '.';
+        text += segment;
+    }
+    if (!text.empty())
+        text += ": ";
+    text += message;
+    return text;
+}
+
 bool DataTreeReadContext::Fail(std::string_view message) {
     if (_failed)
         return false;
     _failed = true;
-    std::string path;
-    for (auto segment : _path) {
-        if (!path.empty())
-            path += '.';
-        path += segment;
-    }
-    _error = path.empty() ? std::string(message) : path + ": " + std::string(message);
+    _error = AtPath(message);
     return false;
 }
 
 void DataTreeReadContext::Warn(std::string_view message) {
-    if (_checking)
-        return;
-    std::string path;
-    for (auto segment : _path) {
-        if (!path.empty())
-            path += '.';
-        path += segment;
-    }
-    _warnings.push_back(path.empty() ? std::string(message) : path + ": " + std::string(message));
+    if (!_checking)
+        _warnings.push_back(AtPath(message));
 }
 
 bool DataTreeReadContext::Define(const std::string& id, Definition definition) {

@@ -58,6 +58,9 @@ public:
     const DataTree& Prepared(const DataTree& node, const std::function<void(DataTree&)>& hooks);
 
 private:
+    // "Player.Stats: message"
+    std::string AtPath(std::string_view message) const;
+
     bool _checking = true;
     int _depth = 0;
     bool _failed = false;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/Log.h"
+#include "platform/serialization/DataTreeJson.h"
 #include "platform/serialization/DataTreeReadContext.h"
 #include "platform/serialization/DataTreeWriteContext.h"
 
@@ -176,6 +177,12 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
     for (const DataTreeRecordSchema* level : chain)
         hasBeforeSteps = hasBeforeSteps || !level->_beforeDeserialize.empty();
     if (hasBeforeSteps) {
+        // The steps work on a copy, and copying recurses: refuse a node too deep to copy safely.
+        if (ctx.Checking() && DataTreeJson::Depth(node) > DataTreeMaxDepth + 1) {
+            ctx.Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+            ctx.Leave();
+            return false;
+        }
         source = &ctx.Prepared(node, [&chain](DataTree& tree) {
             for (const DataTreeRecordSchema* level : chain)
                 for (const auto& step : level->_beforeDeserialize)

@@ -8,6 +8,34 @@
 #include "platform/serialization/DataTreeValue.h"
 #include "platform/serialization/DataTreeWriteContext.h"
 
+// A record lists its saved members once, beside its fields (header: DataTreeSchema.h; the .cpp that
+// defines Describe includes this file):
+//
+//     class Letter {
+//     public:
+//         DateTime LetterSendDateTime;
+//         int GiftID = -1;
+//         std::string Text;                                   // not listed: not saved
+//         static void Describe(Platform::DataTreeSchema<Letter>& s);
+//     };
+//     void Letter::Describe(Platform::DataTreeSchema<Letter>& s) {
+//         s.Member("LetterSendDateTime", &Letter::LetterSendDateTime)
+//          .Member("GiftID", &Letter::GiftID)
+//          .Member("_idList", &Letter::_idList)               // private fields too
+//          .Property("Coins", &Letter::Coins, &Letter::SetCoins)
+//          .Derived<LetterMatchedCouple>();                   // so "$type" finds it on load
+//     }
+//     void LetterMatchedCouple::Describe(Platform::DataTreeSchema<LetterMatchedCouple>& s) {
+//         s.Base<Letter>().Member("MatchedCouple", &LetterMatchedCouple::MatchedCouple);
+//     }
+//
+// Members may be: bool, integers, float, double, std::string, enumerations (QOVA_ENUM: saved by member
+// name), DateTime, TimeSpan, clock time points, std::optional, std::shared_ptr (null, derived types
+// with "$type", shared objects with "$id"/"$ref"), std::vector, std::array, sets, maps (std::map,
+// unordered_map, tsl::ordered_map: text or enumeration keys as an object, others as "Key"/"Value"
+// pairs), std::variant (the general object type: {"$type": "System.Int32", "$content": 5}) and other
+// records by value. Steps around saving and loading: Processor<P>(), AfterSerialize, BeforeDeserialize,
+// AfterDeserialize.
 namespace Platform {
 
 // Turns values (records, containers, plain values) into the data tree and fills them back from it.

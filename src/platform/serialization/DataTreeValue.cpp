@@ -63,7 +63,7 @@ bool ReadSigned(const DataTree& node, int64_t min, int64_t max, int64_t& value, 
     if (node.is_number_float()) {
         // Other writers may give whole numbers as 3.0.
         double d = node.get<double>();
-        if (std::trunc(d) == d && d >= static_cast<double>(min) && d <= static_cast<double>(max)) {
+        if (std::trunc(d) == d && d >= static_cast<double>(min) && d < static_cast<double>(max) + 1.0) {
             value = static_cast<int64_t>(d);
             return true;
         }
@@ -82,7 +82,7 @@ bool ReadUnsigned(const DataTree& node, uint64_t max, uint64_t& value, DataTreeR
         value = static_cast<uint64_t>(v);
     } else if (node.is_number_float()) {
         double d = node.get<double>();
-        if (std::trunc(d) != d || d < 0 || d > static_cast<double>(max))
+        if (std::trunc(d) != d || d < 0 || d >= static_cast<double>(max) + 1.0)
             return ctx.Fail("the number " + std::to_string(d) + " is not an integer that fits");
         value = static_cast<uint64_t>(d);
     } else {

@@ -292,19 +292,9 @@ struct DataTreeValue {
         } else if constexpr (std::is_enum_v<V>) {
             return ReadEnum(target, Unwrapped(node), ctx);
         } else if constexpr (std::is_same_v<V, DateTime>) {
-            const DataTree& n = Unwrapped(node);
-            DateTime v;
-            if (!n.is_string() || !DateTime::TryParseRoundTrip(n.get_ref<const std::string&>(), v))
-                return KindMismatch("a date-time in round-trip form", n, ctx);
-            if (target)
-                *target = v;
+            return ReadText(target, Unwrapped(node), ctx, "a date-time in round-trip form", &DateTime::TryParseRoundTrip);
         } else if constexpr (std::is_same_v<V, TimeSpan>) {
-            const DataTree& n = Unwrapped(node);
-            TimeSpan v;
-            if (!n.is_string() || !TimeSpan::TryParse(n.get_ref<const std::string&>(), v))
-                return KindMismatch("a time span", n, ctx);
-            if (target)
-                *target = v;
+            return ReadText(target, Unwrapped(node), ctx, "a time span", &TimeSpan::TryParse);
         } else if constexpr (std::is_same_v<V, std::chrono::system_clock::time_point>) {
             // Clock instants are saved as UTC date-times.
             DateTime v;
@@ -342,6 +332,17 @@ struct DataTreeValue {
     }
 
 private:
+    // A value saved as text in its own format.
+    static bool ReadText(V* target, const DataTree& n, DataTreeReadContext& ctx, const char* expected,
+                         bool (*parse)(std::string_view, V&)) {
+        V value{};
+        if (!n.is_string() || !parse(n.get_ref<const std::string&>(), value))
+            return DataTreeDetail::KindMismatch(expected, n, ctx);
+        if (target)
+            *target = value;
+        return true;
+    }
+
     static bool ReadEnum(V* target, const DataTree& n, DataTreeReadContext& ctx) {
         if (n.is_number_integer()) {
             int64_t v = 0;

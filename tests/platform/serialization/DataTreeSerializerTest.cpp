@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTreeFixtures.h"
+#include "FixedTimeZone.h"
 #include "platform/serialization/DataTreeCloner.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "support/LogCapture.h"
@@ -19,32 +20,9 @@ using Platform::DataTreeSerializer;
 using Platform::DateTime;
 using Platform::DateTimeKind;
 using Platform::TimeSpan;
+using QOVATest::FixedTimeZone;
 
 namespace {
-
-// Local times print with this machine's offset; pin it so the expected text is fixed.
-class FixedTimeZone {
-public:
-    explicit FixedTimeZone(const char* tz) {
-        const char* old = std::getenv("TZ");
-        _had = old != nullptr;
-        if (_had)
-            _old = old;
-        setenv("TZ", tz, 1);
-        tzset();
-    }
-    ~FixedTimeZone() {
-        if (_had)
-            setenv("TZ", _old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool _had = false;
-    std::string _old;
-};
 
 Everything MakeEverything() {
     Everything e;
@@ -438,6 +416,19 @@ TEST(DataTreeSerializer, HooksRunAroundWritingAndReading) {
     Hooked failed;
     EXPECT_FALSE(DataTreeSerializer::Deserialize(Tree(R"({"Value":"x"})"), failed));
     EXPECT_EQ(failed.afterReads, 0);
+
+    // The steps work on a copy; a node far too deep to copy is refused instead.
+    DataTree junk = DataTree::array();
+    for (int i = 0; i < 20000; ++i) {
+        DataTree outer = DataTree::array();
+        outer.push_back(std::move(junk));
+        junk = std::move(outer);
+    }
+    DataTree deep = DataTree::object();
+    deep["Value"] = 2;
+    deep["Junk"] = std::move(junk);
+    EXPECT_FALSE(DataTreeSerializer::Deserialize(deep, failed));
+    EXPECT_EQ(failed.Value, 0);
 }
 
 namespace {
@@ -487,6 +478,7 @@ TEST(DataTreeSerializer, TreesThatDoNotFitFailAndLeaveTheTargetUntouched) {
         {"id defined twice", R"({"ClientHistory":{"$id":"1"},"Client":{"$id":"1"}})"},
         {"integer too large", R"({"Int":1,"List":[1,2147483648]})"},
         {"fraction for an integer", R"({"Int":1.5})"},
+        {"number beyond 64 bits", R"({"Long":9.3e18})"},
         {"number for a text", R"({"Int":1,"Text":5})"},
         {"bad date-time", R"({"Int":1,"Utc":"yesterday"})"},
         {"bad time span", R"({"Span":"25:00:00"})"},
@@ -550,7 +542,11 @@ TEST(DataTreeJson, TextThatIsNotJsonOrTooDeepFails) {
 
     // A hand-made tree too deep to print is refused rather than overflowing the stack.
     DataTree deep = DataTree::array();
-    for (int i = 0; i < 5000; ++i) deep = DataTree::array({std::move(deep)});
+    for (int i = 0; i < 5000; ++i) {
+        DataTree outer = DataTree::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
     std::string text = "x";
     EXPECT_TRUE(DataTreeJson::Print(deep, text).Failed());
     EXPECT_EQ(text, "");
