@@ -193,8 +193,8 @@ void ExpandInPlace(std::string& buffer, std::string_view original) {
         if (matched) {
             if (replacements >= GameText::MAX_REPLACEMENTS_PER_TEXT) {
                 Logger::Instance().LogWarning("Stopped expanding symbols after " +
-                                 std::to_string(GameText::MAX_REPLACEMENTS_PER_TEXT) + " replacements in text: " +
-                                 std::string(original));
+                                              std::to_string(GameText::MAX_REPLACEMENTS_PER_TEXT) +
+                                              " replacements in text: " + std::string(original));
                 return;
             }
             ++replacements;
@@ -203,33 +203,33 @@ void ExpandInPlace(std::string& buffer, std::string_view original) {
             buffer.erase(p, symbolLength);
             ranges.Shift(p, -static_cast<std::ptrdiff_t>(symbolLength));
 
-            bool subjectApplied = false;
-            if (translated && ranges.EndOfRangeAt(p) == std::string::npos && buffer.compare(p, 2, "[:") == 0) {
-                std::size_t close = buffer.find(']', p + 2);
-                std::size_t bracketLimit = ranges.NextStartAfter(p, buffer.size());
-                if (close != std::string::npos && close < bracketLimit) {
-                    std::string name = buffer.substr(p + 2, close - (p + 2));
-                    std::size_t bracketLength = close + 1 - p;
-                    buffer.erase(p, bracketLength);
-                    ranges.Shift(p, -static_cast<std::ptrdiff_t>(bracketLength));
-                    Gender saved = GameText::SubjectGender;
-                    GameText::SubjectGender = GameText::SubjectProvider().GetSubjectFromName(name);
-                    std::size_t before = buffer.size();
-                    if (entry.processor) entry.processor(buffer, p);
-                    std::size_t inserted = buffer.size() >= before ? buffer.size() - before : 0;
-                    ranges.Shift(p, static_cast<std::ptrdiff_t>(inserted));
-                    if (entry.literal) ranges.Add(p, p + inserted);
-                    GameText::SubjectGender = saved;
-                    subjectApplied = true;
-                }
-            }
-            if (!subjectApplied) {
+            auto runProcessor = [&] {
                 std::size_t before = buffer.size();
                 if (entry.processor) entry.processor(buffer, p);
                 std::size_t inserted = buffer.size() >= before ? buffer.size() - before : 0;
-                // Ranges at p moved right by what was inserted in front of them.
+                // Literal text already at p moved right by what was inserted in front of it.
                 ranges.Shift(p, static_cast<std::ptrdiff_t>(inserted));
                 if (entry.literal) ranges.Add(p, p + inserted);
+            };
+
+            // In a translation "[:name]" right after the symbol names the subject of its word forms.
+            std::size_t close = std::string::npos;
+            if (translated && ranges.EndOfRangeAt(p) == std::string::npos && buffer.compare(p, 2, "[:") == 0) {
+                close = buffer.find(']', p + 2);
+                if (close != std::string::npos && close >= ranges.NextStartAfter(p, buffer.size()))
+                    close = std::string::npos;
+            }
+            if (close != std::string::npos) {
+                std::string name = buffer.substr(p + 2, close - (p + 2));
+                std::size_t bracketLength = close + 1 - p;
+                buffer.erase(p, bracketLength);
+                ranges.Shift(p, -static_cast<std::ptrdiff_t>(bracketLength));
+                Gender saved = GameText::SubjectGender;
+                GameText::SubjectGender = GameText::SubjectProvider().GetSubjectFromName(name);
+                runProcessor();
+                GameText::SubjectGender = saved;
+            } else {
+                runProcessor();
             }
 
             if (p == 0 || (p >= 3 && IsSentenceEnd(buffer[p - 2]))) UpperCaseAt(buffer, p);
