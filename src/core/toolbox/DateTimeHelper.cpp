@@ -2,14 +2,14 @@
 
 namespace QOVA {
 
-std::int64_t DateTimeHelper::GetEpochTimestampFromDateTime(Platform::Clock::TimePoint dateTime) {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(dateTime.time_since_epoch());
-    return static_cast<std::int64_t>(seconds.count()) * 1000;
+std::int64_t DateTimeHelper::GetEpochTimestampFromDateTime(const Platform::DateTime& dateTime) {
+    // Integer division truncates toward zero, also before 1970.
+    std::int64_t seconds = (dateTime.Ticks() - Platform::DateTime::UnixEpochTicks) / Platform::TimeSpan::TicksPerSecond;
+    return seconds * 1000;
 }
 
-Platform::Clock::TimePoint DateTimeHelper::GetDateTimeFromEpochTimestamp(std::int64_t timestamp) {
-    return Platform::Clock::TimePoint(
-        std::chrono::duration_cast<Platform::Clock::TimePoint::duration>(std::chrono::milliseconds(timestamp)));
+Platform::DateTime DateTimeHelper::GetDateTimeFromEpochTimestamp(std::int64_t timestamp) {
+    return Platform::DateTime(Platform::DateTime::UnixEpochTicks + timestamp * Platform::TimeSpan::TicksPerMillisecond);
 }
 
 } // namespace QOVA

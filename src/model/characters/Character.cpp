@@ -2,6 +2,7 @@
 
 #include "model/characters/HoroscopeHelper.h"
 #include "model/text/GameText.h"
+#include "platform/serialization/DataTreeSerializer.h"
 #include "core/toolbox/Logger.h"
 
 namespace QOVA::Model {
@@ -109,7 +110,28 @@ std::string Character::GetGenderAttractedToStatString() const {
            Platform::EnumInfo<Model::AttractedTo>::NameOf(AttractedTo);
 }
 
+void Character::Describe(Platform::DataTreeSchema<Character>& s) {
+    s.Member("_id", &Character::_id)
+        .Member("_firstName", &Character::_firstName)
+        .Member("_lastName", &Character::_lastName)
+        .Member("Gender", &Character::Gender)
+        .Member("NonBinaryType", &Character::NonBinaryType)
+        .Member("AttractedTo", &Character::AttractedTo)
+        .Member("Stereotype", &Character::Stereotype)
+        .Member("BirthdayDay", &Character::BirthdayDay)
+        .Member("BirthdayMonth", &Character::BirthdayMonth)
+        .Member("SpeechVoice", &Character::SpeechVoice)
+        .Member("SpeechPitch", &Character::SpeechPitch)
+        .Member("SpeechGender", &Character::SpeechGender)
+        .Member("Appearance", &Character::Appearance)
+        .Member("Personality", &Character::Personality)
+        .Member("GameState", &Character::GameState)
+        .Member("OnlineState", &Character::OnlineState)
+        .AfterDeserialize([](Character& c) { c.OnAfterDeserialize(); });
+}
+
 void Character::OnAfterDeserialize() {
+    _displayName.reset();
     if (Appearance.BodyType == Model::BodyType::Unknown)
         Appearance.BodyType = Gender == Model::Gender::Female ? Model::BodyType::Feminine : Model::BodyType::Masculine;
 }

@@ -15,6 +15,11 @@
 #include "model/characters/Stereotype.h"
 #include "model/characters/VoiceType.h"
 
+namespace Platform {
+template <typename T>
+class DataTreeSchema;
+}
+
 namespace QOVA::Model {
 
 // Every person of the game: clients, candidates, venue staff, the hostess, friends' avatars
@@ -85,6 +90,9 @@ public:
 
     // Save-file hook: older saves have no body type.
     void OnAfterDeserialize();
+
+    // Saved members, by the names the save file uses.
+    static void Describe(Platform::DataTreeSchema<Character>& s);
 
 private:
     void RebuildDisplayName() const;

@@ -3,6 +3,7 @@
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/CharacterFeatureStrings.h"
+#include "platform/serialization/DataTreeSerializer.h"
 
 namespace QOVA::Model {
 
@@ -86,6 +87,16 @@ bool CharacterAppearance::IsBlackEthnicity() const {
     auto row = table->GetRowByIndex(skin);
     if (!row) return false;
     return row->GetValueFromColumn(AppearanceSheetsStrings::ethnicityBlackColumnHeader) != "0";
+}
+
+void CharacterAppearance::Describe(Platform::DataTreeSchema<CharacterAppearance>& s) {
+    s.Member("BodyScale", &CharacterAppearance::BodyScale)
+        .Member("NoseScale", &CharacterAppearance::NoseScale)
+        .Member("EarsScale", &CharacterAppearance::EarsScale)
+        .Member("EyesScale", &CharacterAppearance::EyesScale)
+        .Member("Features", &CharacterAppearance::Features)
+        .Member("Clothing", &CharacterAppearance::Clothing)
+        .Member("BodyType", &CharacterAppearance::BodyType);
 }
 
 } // namespace QOVA::Model

@@ -7,6 +7,11 @@
 #include "model/characters/BodyType.h"
 #include "model/characters/CharacterClothingStrings.h"
 
+namespace Platform {
+template <typename T>
+class DataTreeSchema;
+}
+
 namespace QOVA::Model {
 
 // A look as small integers: each appearance key maps to a row of that key's design table
@@ -43,6 +48,9 @@ public:
     bool HasBodyAccessory() const;
     // The skin colour's "ethnic_black" cell differs from "0"; false without a skin colour.
     bool IsBlackEthnicity() const;
+
+    // Saved members, by the names the save file uses.
+    static void Describe(Platform::DataTreeSchema<CharacterAppearance>& s);
 
 private:
     void RemoveClothingKeys(const CharacterClothingStrings::Keys& keys);

@@ -1,5 +1,10 @@
 #pragma once
 
+namespace Platform {
+template <typename T>
+class DataTreeSchema;
+}
+
 namespace QOVA::Model {
 
 // What the agency keeps about a character while they are a candidate.
@@ -10,6 +15,9 @@ public:
     bool HasBeenOnDate = false;
     // Pinned in the black book.
     bool IsPinned = false;
+
+    // Saved members, by the names the save file uses.
+    static void Describe(Platform::DataTreeSchema<CharacterCandidateState>& s);
 };
 
 } // namespace QOVA::Model

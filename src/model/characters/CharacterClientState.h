@@ -2,6 +2,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace Platform {
+template <typename T>
+class DataTreeSchema;
+}
+
 namespace QOVA::Model {
 
 class ClientDatingHistory;
@@ -14,6 +19,9 @@ public:
     std::int32_t NumSalonVisits = 0;
     // The client's histories with their candidates; null until the client first takes the hot seat.
     std::shared_ptr<ClientDatingHistory> DatingHistory;
+
+    // Saved members, by the names the save file uses.
+    static void Describe(Platform::DataTreeSchema<CharacterClientState>& s);
 };
 
 } // namespace QOVA::Model

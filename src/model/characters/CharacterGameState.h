@@ -4,7 +4,12 @@
 
 #include "model/characters/CharacterCandidateState.h"
 #include "model/characters/CharacterClientState.h"
-#include "platform/Clock.h"
+#include "platform/DateTime.h"
+
+namespace Platform {
+template <typename T>
+class DataTreeSchema;
+}
 
 namespace QOVA::Model {
 
@@ -16,7 +21,7 @@ public:
     explicit CharacterGameState(bool isClient);
 
     // The system's UTC time when the role began.
-    Platform::Clock::TimePoint EnterDateTime() const { return _enterDateTime; }
+    Platform::DateTime EnterDateTime() const { return _enterDateTime; }
 
     // Kept in saves for compatibility; nothing sets or reads them.
     bool IsOnlineCharacter = false;
@@ -25,8 +30,11 @@ public:
     std::shared_ptr<CharacterClientState> ClientState;
     std::shared_ptr<CharacterCandidateState> CandidateState;
 
+    // Saved members, by the names the save file uses.
+    static void Describe(Platform::DataTreeSchema<CharacterGameState>& s);
+
 private:
-    Platform::Clock::TimePoint _enterDateTime{};
+    Platform::DateTime _enterDateTime;
 };
 
 } // namespace QOVA::Model

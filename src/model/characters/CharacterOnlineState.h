@@ -1,6 +1,11 @@
 #pragma once
 #include <string>
 
+namespace Platform {
+template <typename T>
+class DataTreeSchema;
+}
+
 namespace QOVA::Model {
 
 // Present only on a character that came from the online service.
@@ -18,6 +23,9 @@ public:
 
     bool IsFriend() const { return !_friendName.empty(); }
     bool HasBelvyPin() const { return !BelvyPin.empty(); }
+
+    // Saved members, by the names the save file uses.
+    static void Describe(Platform::DataTreeSchema<CharacterOnlineState>& s);
 
 private:
     std::string _id;

@@ -4,6 +4,7 @@
 
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/toolbox/StringToolbox.h"
+#include "platform/serialization/DataTreeSerializer.h"
 
 namespace QOVA::Model {
 
@@ -35,6 +36,27 @@ int CharacterPersonality::TraitsRevealedCount() const {
 
 bool CharacterPersonality::HasJuicySecrets() const {
     return std::all_of(JuicySecrets.begin(), JuicySecrets.end(), [](auto& s) { return s != nullptr; });
+}
+
+void CharacterPersonality::Describe(Platform::DataTreeSchema<CharacterPersonality>& s) {
+    s.Member("EyeColourPreference", &CharacterPersonality::EyeColourPreference)
+        .Member("HairColourPreference", &CharacterPersonality::HairColourPreference)
+        .Member("Hobbies", &CharacterPersonality::Hobbies)
+        .Member("Occupation", &CharacterPersonality::_occupation)
+        .Member("JuicySecrets", &CharacterPersonality::JuicySecrets)
+        .Member("IsVegetarian", &CharacterPersonality::IsVegetarian)
+        .Member("IsFussyEater", &CharacterPersonality::IsFussyEater)
+        .Member("HoroscopeBelief", &CharacterPersonality::HoroscopeBelief)
+        .Member("Traits", &CharacterPersonality::Traits)
+        .Member("TraitsRevealed", &CharacterPersonality::TraitsRevealed)
+        // The occupation may have changed under the cached affluence.
+        .AfterDeserialize([](CharacterPersonality& p) { p._affluence = AffluenceNotComputed; });
+}
+
+void JuicySecret::Describe(Platform::DataTreeSchema<JuicySecret>& s) {
+    s.Member("Key", &JuicySecret::Key)
+        .Member("Topics", &JuicySecret::Topics)
+        .Member("NumTopicsRevealed", &JuicySecret::NumTopicsRevealed);
 }
 
 } // namespace QOVA::Model

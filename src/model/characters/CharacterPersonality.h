@@ -7,6 +7,11 @@
 
 #include "model/characters/JuicySecret.h"
 
+namespace Platform {
+template <typename T>
+class DataTreeSchema;
+}
+
 namespace QOVA::Model {
 
 // Traits, hobbies, occupation, colour preferences, juicy secrets and habits. Refers to the
@@ -63,6 +68,9 @@ public:
     void RevealTrait(int index);
     int TraitsRevealedCount() const;
     bool HasJuicySecrets() const;
+
+    // Saved members, by the names the save file uses.
+    static void Describe(Platform::DataTreeSchema<CharacterPersonality>& s);
 
 private:
     static constexpr std::int32_t AffluenceNotComputed = std::numeric_limits<std::int32_t>::min();

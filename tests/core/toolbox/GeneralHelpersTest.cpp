@@ -9,20 +9,24 @@ using QOVA::Model::GameLanguage;
 
 namespace {
 
-Platform::Clock::TimePoint At(std::int64_t milliseconds) {
-    return Platform::Clock::TimePoint(std::chrono::milliseconds(milliseconds));
+Platform::DateTime At(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                      Platform::DateTimeKind kind = Platform::DateTimeKind::Unspecified) {
+    return Platform::DateTime(year, month, day, hour, minute, second, millisecond, kind);
 }
 
 TEST(DateTimeHelperTest, EpochMillisecondsTruncateToWholeSeconds) {
-    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(1999)), 1000);
-    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(-500)), 0);
-    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(-1500)), -1000);
-    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(1700000000123)), 1700000000000);
-    EXPECT_EQ(DateTimeHelper::GetDateTimeFromEpochTimestamp(0), At(0));
-    EXPECT_EQ(DateTimeHelper::GetDateTimeFromEpochTimestamp(1700000000123), At(1700000000123));
-    auto reading = Platform::Clock::ToUtc(DateTimeHelper::GetDateTimeFromEpochTimestamp(0));
-    EXPECT_EQ(reading.year, 1970);
-    EXPECT_EQ(reading.hour, 0);
+    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(1970, 1, 1, 0, 0, 1, 999)), 1000);
+    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(1969, 12, 31, 23, 59, 59, 500)), 0);
+    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(1969, 12, 31, 23, 59, 58, 500)), -1000);
+    // The kind is not converted.
+    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(2023, 11, 14, 22, 13, 20, 123, Platform::DateTimeKind::Local)),
+              1700000000000);
+    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(2023, 11, 14, 22, 13, 20, 123, Platform::DateTimeKind::Utc)),
+              1700000000000);
+    auto epoch = DateTimeHelper::GetDateTimeFromEpochTimestamp(0);
+    EXPECT_EQ(epoch, At(1970, 1, 1, 0, 0, 0, 0));
+    EXPECT_EQ(epoch.Kind(), Platform::DateTimeKind::Unspecified);
+    EXPECT_EQ(DateTimeHelper::GetDateTimeFromEpochTimestamp(1700000000123), At(2023, 11, 14, 22, 13, 20, 123));
 }
 
 TEST(DeviceLanguageTest, LocalesToGameLanguages) {
