@@ -286,12 +286,16 @@ std::optional<std::string> GameText::GetStringOrNull(std::string_view key) {
         }
     }
     if (!text) return std::nullopt;
-    if (CustomLineProcessor) {
+    // A processor that looks texts up itself gets them unprocessed rather than recursing forever.
+    static bool runningCustomLineProcessor = false;
+    if (CustomLineProcessor && !runningCustomLineProcessor) {
         auto processor = CustomLineProcessor;
         WorkingBuffer working;
         std::string& buffer = working.Get();
         buffer.assign(*text);
+        runningCustomLineProcessor = true;
         processor(buffer);
+        runningCustomLineProcessor = false;
         return buffer;
     }
     return *text;

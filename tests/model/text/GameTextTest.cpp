@@ -198,6 +198,13 @@ TEST_F(GameTextTest, CustomLineProcessorRewritesFoundTextsOnly) {
     EXPECT_EQ(GameText::GetString("#a"), "text");
 }
 
+TEST_F(GameTextTest, CustomLineProcessorMayLookUpTexts) {
+    SetEnglish({{"#a", "line"}, {"#suffix", " (der)"}});
+    GameText::CustomLineProcessor = [](std::string& b) { b += GameText::GetString("#suffix"); };
+    EXPECT_EQ(GameText::GetString("#a"), "line (der)");
+    EXPECT_EQ(GameText::GetString("#a"), "line (der)");
+}
+
 TEST_F(GameTextTest, HardcodedFormat) {
     EXPECT_EQ(GameText::Hardcoded("x"), "x");
     EXPECT_EQ(GameText::HardcodedFormat("{0} of {1}", 3, "ten"), "3 of ten");
