@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "engine/ObjectRef.h"
 #include "engine/ObjectTemplate.h"
@@ -223,4 +225,64 @@ TEST_F(EngineFixture, EveryObjectsLayerSetsRecursively) {
     root->SetLayerRecursively(5);
     EXPECT_EQ(kid->Layer(), 5);
     EXPECT_EQ(grandKid->Layer(), 5);
+}
+
+namespace {
+// Does one thing to the world from its Update.
+struct Meddler : Component {
+    std::function<void(Meddler&)> act;
+    int updates = 0;
+    void Update() override {
+        ++updates;
+        if (act) act(*this);
+    }
+};
+} // namespace
+
+TEST_F(EngineFixture, HooksMayChangeTheWorldWhileAPhaseRuns) {
+    auto* victim = GameObject::Create("Victim")->AddComponent<Counter>();
+    ObjectRef<Counter> victimRef(victim);
+    auto* late = GameObject::Create("Late")->AddComponent<Counter>();
+    Meddler* spawned = nullptr;
+
+    auto* killer = GameObject::Create("Killer")->AddComponent<Meddler>();
+    killer->act = [&](Meddler& self) {
+        if (victimRef) DestroyImmediate(victimRef->GetGameObject()); // an earlier entry of this pass
+        if (!spawned) spawned = GameObject::Create("Spawned")->AddComponent<Meddler>();
+        self.act = nullptr;
+    };
+    auto* suicidal = GameObject::Create("Suicidal")->AddComponent<Meddler>();
+    suicidal->act = [](Meddler& self) { DestroyImmediate(self.GetGameObject()); };
+    ObjectRef<Meddler> suicidalRef(suicidal);
+    app.RunFrame();
+    EXPECT_FALSE(victimRef);
+    EXPECT_FALSE(suicidalRef);
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(spawned->updates, 0); // made during the pass: its first update is next frame
+    EXPECT_EQ(late->updates, 1);
+    app.RunFrame();
+    EXPECT_EQ(spawned->updates, 1);
+    EXPECT_EQ(late->updates, 2);
+}
+
+TEST_F(EngineFixture, OnDestroyMayDestroyOthers) {
+    struct Chain : Component {
+        ObjectRef<GameObject> next;
+        void OnDestroy() override {
+            if (next) DestroyImmediate(next.Get());
+        }
+    };
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    GameObject* c = GameObject::Create("C", &a->GetTransform());
+    a->AddComponent<Chain>()->next = b;
+    b->AddComponent<Chain>()->next = a; // back to one already going
+    c->AddComponent<Chain>()->next = b;
+    ObjectRef<GameObject> ra(a), rb(b), rc(c);
+    Destroy(a);
+    app.RunFrame();
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(rb);
+    EXPECT_FALSE(rc);
+    EXPECT_EQ(SceneManager::ActiveScene()->RootCount(), 0u);
 }
