@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/ISpriteDisplay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/tween/TweenTargets.h"
@@ -11,7 +12,7 @@ enum class SpriteDrawMode { Simple, Sliced };
 
 // Draws one sprite (or nothing) at its object's transform, tinted by `color` (alpha included)
 // and the material, mirrored by the flips around the pivot.
-class SpriteRenderer : public Renderer, public ITweenColorTarget {
+class SpriteRenderer : public Renderer, public ITweenColorTarget, public ISpriteDisplay {
 public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(SpritePtr sprite) : _sprite(std::move(sprite)) {}
@@ -33,6 +34,8 @@ public:
 
     Platform::Color TweenColor() const override { return color; }
     void SetTweenColor(Platform::Color c) override { color = c; }
+    SpritePtr DisplayedSprite() const override { return _sprite; }
+    void SetDisplayedSprite(const SpritePtr& sprite) override { _sprite = sprite; }
 
 private:
     SpritePtr _sprite;

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/tween/Tween.h"
+#include "platform/Math.h"
+
+namespace QOVA {
+
+// A pointing hand that moves between two places and back without end while enabled, one full
+// cycle every `_moveTime` seconds of scaled time.
+class UIHandPointer : public Engine::Component {
+public:
+    // Editor fields. The hand is an interface image; its object is what moves.
+    Engine::ObjectRef<Engine::Component> _handImage;
+    Platform::Vector2 _startPosition;
+    Platform::Vector2 _endPosition;
+    float _moveTime = 1;
+
+    // Authoring commands.
+    void SetStart();
+    void SetEnd();
+    void MoveToStart();
+    void MoveToEnd();
+    const Engine::TweenPtr& CurrentTween() const { return _tween; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::GameObject* Hand() const;
+    Engine::TweenPtr _tween;
+};
+
+} // namespace QOVA
