@@ -74,7 +74,7 @@ static void BM_LoadOneMegabyteStory(benchmark::State& state)
         Json root;
         OrvaData::JSONAssetLoader::TryParse(text, "Big", root);
         auto context = std::make_shared<OrvaData::StoryContext>();
-        context->ReadStoryDocument(&root);
+        context->ReadStoryDocument(std::move(root));
         benchmark::DoNotOptimize(context->IndexOfNode(Id(0)));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));

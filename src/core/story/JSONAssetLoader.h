@@ -9,9 +9,9 @@ namespace OrvaData {
 // Loads JSON text assets by address and hands back the parsed root value.
 class JSONAssetLoader {
 public:
-    // Called on the main thread once the load has completed: the root value, or nullptr when the
-    // asset did not load or its text is not JSON.
-    using Callback = std::function<void(const Json* root)>;
+    // Called on the main thread once the load has completed: the root value (the receiver may move
+    // it away), or nullptr when the asset did not load or its text is not JSON.
+    using Callback = std::function<void(Json* root)>;
     // Where texts come from: (address, completion(success, text)). The completion may run later.
     using TextLoader = std::function<void(const std::string& address,
                                           std::function<void(bool success, const std::string& text)>)>;

@@ -9,7 +9,7 @@ void OrvaDataResourceManager::Init()
 {
     _isInitialised = false;
     int generation = ++_loadGeneration;
-    JSONAssetLoader::LoadJSONAssetData(ResourcesAddress, [generation](const Json* root) {
+    JSONAssetLoader::LoadJSONAssetData(ResourcesAddress, [generation](Json* root) {
         // A later Init supersedes a load still on its way.
         if (generation != _loadGeneration) {
             return;
@@ -17,15 +17,29 @@ void OrvaDataResourceManager::Init()
         if (root == nullptr) {
             Platform::Log::Error(std::string("Failed to load the story resources ") + ResourcesAddress);
         }
-        SetResourceDocument(root);
+        if (root != nullptr) {
+            SetResourceDocument(std::move(*root));
+        } else {
+            SetResourceDocument(nullptr);
+        }
     });
 }
 
 void OrvaDataResourceManager::SetResourceDocument(const Json* document)
 {
+    SetResourceDocument(document != nullptr ? Json(*document) : Json());
+}
+
+void OrvaDataResourceManager::SetResourceDocument(Json&& document)
+{
+    _rootData = std::move(document);
+    BuildIndex();
+}
+
+void OrvaDataResourceManager::BuildIndex()
+{
     _prettyKeyResourceDictionary.clear();
     _mainKeyIndex.clear();
-    _rootData = document != nullptr ? *document : Json();
     _isInitialised = true;
     if (!_rootData.is_object()) {
         return;

@@ -21,6 +21,7 @@ public:
 
     // Takes an already-read dictionary document as its arrival would.
     static void SetResourceDocument(const Json* document);
+    static void SetResourceDocument(Json&& document);
 
 private:
     static inline Json _rootData;
@@ -28,6 +29,7 @@ private:
     static inline std::unordered_map<std::string, const Json*> _prettyKeyResourceDictionary;
     static inline std::unordered_map<std::string, const Json*> _mainKeyIndex;
     static inline int _loadGeneration = 0;
+    static void BuildIndex();
 };
 
 } // namespace OrvaData

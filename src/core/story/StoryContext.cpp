@@ -159,21 +159,32 @@ void StoryContext::LoadStory(const std::string& path, OrvaData::StoryManager* ma
         Platform::Log::Error("Story context for " + path + " is not owned by a shared pointer; it cannot load.");
         return;
     }
-    JSONAssetLoader::LoadJSONAssetData(path, [weak, generation](const Json* root) {
+    JSONAssetLoader::LoadJSONAssetData(path, [weak, generation](Json* root) {
         auto self = weak.lock();
         if (self == nullptr || self->_generation != generation) {
             return;
         }
-        self->ReadStoryDocument(root);
+        self->ReadDocument(root, true);
     });
 }
 
 void StoryContext::ReadStoryDocument(const Json* document)
 {
+    ReadDocument(const_cast<Json*>(document), false);
+}
+
+void StoryContext::ReadStoryDocument(Json&& document)
+{
+    ReadDocument(&document, true);
+}
+
+void StoryContext::ReadDocument(Json* document, bool take)
+{
     auto keep = weak_from_this().lock();
     ++_generation;
     _currentNodeWrapper.Clear();
     _nodeCallStack.clear();
+    _nodeOutputData = std::make_unique<StoryContextNodeOutputData>(this);
     if (document == nullptr) {
         LogError("Could not load the story text " + _storyName, true);
         if (onStoryLoaded) {
@@ -181,16 +192,16 @@ void StoryContext::ReadStoryDocument(const Json* document)
         }
         return;
     }
-    const Json* nodes = StoryJson::Find(*document, "nodes");
+    Json* nodes = StoryJson::Find(*document, "nodes");
     if (nodes != nullptr && nodes->is_object()) {
-        _nodesData = *nodes;
+        _nodesData = take ? std::move(*nodes) : *nodes;
     } else {
         _nodesData = Json::object();
         LogError("The story document has no \"nodes\" object", true);
     }
     _variablesData.clear();
     if (const Json* variables = StoryJson::Find(*document, "variables"); variables != nullptr && variables->is_object()) {
-        for (const auto& [name, record] : variables->items()) {
+        for (const auto& [name, record] : variables->get_ref<const Json::object_t&>()) {
             auto shared = std::make_shared<Json>(record);
             if (shared->is_object() && !StoryJson::Has(*shared, "value")) {
                 (*shared)["value"] = Json{{"_ref", "null"}};

@@ -73,6 +73,8 @@ public:
     void LoadStory(const std::string& path, OrvaData::StoryManager* manager);
     // Reads a document as its arrival does (nullptr: the text did not arrive) and raises onStoryLoaded.
     void ReadStoryDocument(const Json* document);
+    // The same, taking the document's members instead of copying them.
+    void ReadStoryDocument(Json&& document);
     void Start();
     void ProcessNode(const StoryNodeWrapper& node);
     void HandleNode(const std::string& nodeId, const Json* nodeData);
@@ -192,6 +194,7 @@ private:
     friend class StoryRunner;
 
     void BuildNodeIndex();
+    void ReadDocument(Json* document, bool take);
     void PointCursorAt(int index);
     void RunProcess(int index);
     void RunHandle(int index);

@@ -346,3 +346,76 @@ TEST(StoryInterpreter, LogsTheFlowWhenAsked)
     EXPECT_TRUE(h.log.Contains("Trace - handling node id start (start)"));
     EXPECT_TRUE(h.log.Contains("Trace - handling node id P (prototype - Mid Date Dilemma)"));
 }
+
+TEST(StoryInterpreter, LookupsAndEndEventsInOrder)
+{
+    StoryHarness h;
+    Json nodes = {
+        {"start", StartNode("A")},
+        {"A", Node("emptyNode", {}, {{"in", FlowIn()}}, {{"default", Flow("end")}})},
+        {"end", EndNode()},
+    };
+    auto context = h.Load("Look", Story(nodes));
+    EXPECT_EQ(context->FindFlowNodeWithOutputTo("end"), std::optional<std::string>("A"));
+    EXPECT_EQ(context->FindFlowNodeWithOutputTo("start"), std::nullopt);
+    const Json* a = context->GetNodeDataForID("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(context->GetNodeIDForNodeData(a), "A");
+    Json copy = *a;
+    EXPECT_EQ(context->GetNodeIDForNodeData(&copy), ""); // identity, not equality
+    EXPECT_EQ(context->FindNode([](const Json& n) { return n.value("defKey", "") == "end"; }), context->GetNodeDataForID("end"));
+    EXPECT_TRUE(StoryContext::IsFlowNode(*a));
+    EXPECT_FALSE(StoryContext::IsFlowNode(*context->GetNodeDataForID("end")));
+
+    std::vector<std::string> order;
+    int pre = context->PreStoryEndedCallbacks.Add([&](StoryContext&) { order.push_back("pre"); });
+    context->StoryEnded.Add([&](StoryContext&) { order.push_back("ended"); });
+    context->Start();
+    EXPECT_EQ(order, (std::vector<std::string>{"pre", "ended"}));
+    context->PreStoryEndedCallbacks.Remove(pre);
+    context->Restart();
+    EXPECT_EQ(order, (std::vector<std::string>{"pre", "ended", "ended"}));
+}
+
+TEST(StoryInterpreter, GroupReenteredWithoutInputsKeepsItsEarlierInputs)
+{
+    StoryHarness h;
+    // "M" supplies the seed on its first pull only.
+    int pulls = 0;
+    h.manager.RegisterNodeHandler("maybe", [&](StoryContext& c) {
+        if (pulls++ == 0) {
+            c.NodeOutputData().MakeNodeOutputVariable(c.CurrentNode(), "v", "integer", int64_t{5});
+        }
+        c.PopCallStack();
+    });
+    Json nodes = {
+        {"start", StartNode("G")},
+        {"G", Node("group", {}, {{"in", FlowIn()}, {"seed", Wire("integer", "M", "v")}},
+                   {{"default", Flow("bodyEnd")}, {"out", Out("integer")}})},
+        {"M", Node("maybe", {}, {}, {{"v", Out("integer")}})},
+        {"bodyEnd", Node("end", {}, {{"in", FlowIn()}}, {{"default", Flow("W")}})},
+        {"W", Node("wait", {}, {{"in", FlowIn()}}, {{"default", Flow("G2")}})},
+        {"G2", Node("group", {}, {{"in", FlowIn()}}, {{"default", Flow("end")}, {"out", Out("integer")}})},
+        {"end", EndNode()},
+    };
+    Json document = Story(nodes);
+    document["nodes"]["bodyEnd"]["group"] = true;
+    auto context = h.Run("Again", document);
+    const auto& functions = context->FunctionContexts();
+    ASSERT_EQ(functions.count("G"), 1u);
+    EXPECT_EQ(*functions.at("G").GetInputValue("seed", "integer"), 5);
+    EXPECT_EQ(functions.at("G").GetInputValue("seed", "number"), nullptr);
+    EXPECT_TRUE(context->FunctionIdStack().empty());
+
+    // Entering again with an empty input table leaves the stored inputs alone.
+    context->NodeOutputData().ResetNodeOutputs("M");
+    context->JumpToNode("G");
+    EXPECT_EQ(pulls, 2);
+    EXPECT_EQ(*context->FunctionContexts().at("G").GetInputValue("seed", "integer"), 5);
+    EXPECT_TRUE(h.log.Contains("Story Info (Again) - Node G / (group) - Pushed group or function G onto the stack."));
+    EXPECT_TRUE(h.log.Contains("Removing function or group G from the function call stack"));
+
+    context->PopFunctionStack();
+    context->PopFunctionStack();
+    EXPECT_TRUE(h.log.Contains("Trying to pop the function stack but it's empty"));
+}

@@ -2,6 +2,7 @@
 
 #include "StoryTestSupport.h"
 #include "core/story/IStoryRuntimeResource.h"
+#include "core/story/JSONAssetLoader.h"
 #include "core/story/OrvaDataResourceManager.h"
 #include "core/story/StoryVariableHelper.h"
 
@@ -138,4 +139,26 @@ TEST(StoryResources, PrettyKeysAreFoundBeforeMainKeysWhenAsked)
     StoryFixtures::Drain();
     EXPECT_TRUE(OrvaDataResourceManager::IsInitialised());
     EXPECT_EQ(OrvaDataResourceManager::GetResourceData("k"), nullptr);
+}
+
+TEST(StoryText, ParsesLikeTheLibraryIncludingRepeatedKeysInLargeObjects)
+{
+    std::string text = "{\"nodes\": {";
+    for (int i = 0; i < 40; ++i) {
+        text += "\"n" + std::to_string(i) + "\": {\"defKey\": \"k\", \"v\": [1, 2.5, true, null, \"s\"]},";
+    }
+    text += "\"n3\": {\"defKey\": \"last\"}, \"small\": {\"a\": 1, \"a\": 2}}, \"startNode\": \"n0\"}";
+    OrvaData::Json ours;
+    ASSERT_TRUE(OrvaData::JSONAssetLoader::TryParse(text, "Dup", ours));
+    EXPECT_EQ(ours, OrvaData::Json::parse(text));
+    EXPECT_EQ(ours["nodes"].size(), 41u);
+    EXPECT_EQ(ours["nodes"]["n3"]["defKey"], "last");
+    EXPECT_EQ(ours["nodes"].begin().key(), "n0");
+    EXPECT_EQ(std::next(ours["nodes"].begin(), 3).key(), "n3"); // the first position is kept
+
+    QOVATest::LogCapture log;
+    OrvaData::Json broken;
+    EXPECT_FALSE(OrvaData::JSONAssetLoader::TryParse("{\"a\": [1, ", "Broken", broken));
+    EXPECT_TRUE(broken.is_null());
+    EXPECT_TRUE(log.Contains("Failed to parse JSON text asset Broken"));
 }
