@@ -8,8 +8,15 @@
 #include "model/characters/generation/RoseOrKnickersSalespersonCharacterCreator.h"
 #include "model/characters/generation/StylistCharacterCreator.h"
 #include "platform/EnumInfo.h"
+#include "platform/serialization/DataTreeSerializer.h"
 
 namespace QOVA::Model {
+
+void PersistentCharacters::Describe(Platform::DataTreeSchema<PersistentCharacters>& s) {
+    s.Member("VenueStaff", &PersistentCharacters::VenueStaff)
+        .Member("SalonStylist", &PersistentCharacters::SalonStylist)
+        .Member("RoseOrKnickersSalesperson", &PersistentCharacters::RoseOrKnickersSalesperson);
+}
 
 std::shared_ptr<Model::VenueStaff> PersistentCharacters::GetOrCreateVenueStaff(DateVenue venue,
                                                                               CharacterIdSource& ids) {

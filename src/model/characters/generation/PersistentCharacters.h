@@ -7,6 +7,7 @@
 #include "model/characters/generation/CharacterIdSource.h"
 #include "model/characters/generation/VenueStaff.h"
 #include "model/dates/DateVenue.h"
+#include "platform/serialization/DataTreeSchema.h"
 
 namespace QOVA::Model {
 
@@ -22,6 +23,8 @@ public:
     std::shared_ptr<Model::VenueStaff> GetOrCreateVenueStaff(DateVenue venue, CharacterIdSource& ids);
     std::shared_ptr<Character> GetOrCreateSalonStylist(CharacterIdSource& ids);
     std::shared_ptr<Character> GetOrCreateRoseOrKnickersSalesperson(CharacterIdSource& ids);
+
+    static void Describe(Platform::DataTreeSchema<PersistentCharacters>& s);
 };
 
 } // namespace QOVA::Model

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "model/characters/Character.h"
+#include "platform/serialization/DataTreeSchema.h"
 
 namespace QOVA::Model {
 
@@ -15,6 +16,8 @@ public:
 
     std::shared_ptr<Character> Manager;
     std::shared_ptr<Character> Chef;
+
+    static void Describe(Platform::DataTreeSchema<VenueStaff>& s);
 };
 
 } // namespace QOVA::Model

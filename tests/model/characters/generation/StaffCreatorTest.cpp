@@ -14,6 +14,8 @@
 #include "model/characters/generation/VenueStaffFeatures.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
 #include "model/characters/generation/GenerationTestSupport.h"
+#include "platform/serialization/DataTreeJson.h"
+#include "platform/serialization/DataTreeSerializer.h"
 
 using namespace QOVA::Model;
 using namespace GenerationTest;
@@ -281,4 +283,35 @@ TEST(StylistMakeup, RedrawsAreCappedWhenTheTablesOfferNone) {
         return;
     }
     FAIL() << "no seed gave a woman";
+}
+
+TEST_F(Staff, PersistentCharactersComeBackFromASave) {
+    RandomToolbox::ResetSeed(67, 0);
+    CountingIds ids;
+    PersistentCharacters persistent;
+    auto staff = persistent.GetOrCreateVenueStaff(DateVenue::Thai, ids);
+    auto stylist = persistent.GetOrCreateSalonStylist(ids);
+
+    Platform::DataTree tree;
+    ASSERT_TRUE(Platform::DataTreeSerializer::Serialize(persistent, tree).Succeeded());
+    for (const char* key : {"VenueStaff", "SalonStylist", "RoseOrKnickersSalesperson"})
+        EXPECT_TRUE(tree.contains(key)) << key;
+    std::string text = Platform::DataTreeJson::ToText(tree);
+    Platform::DataTree parsed;
+    ASSERT_TRUE(Platform::DataTreeJson::Parse(text, parsed).Succeeded());
+    PersistentCharacters back;
+    ASSERT_TRUE(Platform::DataTreeSerializer::Deserialize(parsed, back).Succeeded());
+
+    ASSERT_EQ(back.VenueStaff.size(), 1u);
+    auto& thai = back.VenueStaff[DateVenue::Thai];
+    ASSERT_TRUE(thai && thai->Manager && thai->Chef);
+    EXPECT_EQ(Fingerprint(*thai->Manager), Fingerprint(*staff->Manager));
+    EXPECT_EQ(thai->Chef->ID(), staff->Chef->ID());
+    ASSERT_TRUE(back.SalonStylist);
+    EXPECT_EQ(Fingerprint(*back.SalonStylist), Fingerprint(*stylist));
+    EXPECT_EQ(back.RoseOrKnickersSalesperson, nullptr);
+    // The saved staff are the ones asked for afterwards; nobody new is made.
+    auto calls = ids.calls;
+    EXPECT_EQ(back.GetOrCreateVenueStaff(DateVenue::Thai, ids), thai);
+    EXPECT_EQ(ids.calls, calls);
 }
