@@ -232,7 +232,7 @@ void StoryContext::BuildNodeIndex()
     for (auto& member : members) {
         int index = static_cast<int>(_nodeIndex.size());
         _nodeIndex.push_back({&member.first, &member.second, &StoryJson::String(member.second, "defKey"),
-                              IsFlowNode(member.second), {}});
+                              IsFlowNode(member.second), {}, 0, nullptr});
         _idToIndex.emplace(std::string_view(member.first), index);
     }
     // Suppliers are resolved once every id is known.

@@ -25,7 +25,9 @@ namespace OrvaData {
 class StoryManager;
 
 // Runs one story document: the cursor, the output store, the waiting stack, groups and handlers.
-// Contexts are always owned by std::shared_ptr (make them with std::make_shared).
+// Contexts are always owned by std::shared_ptr (make them with std::make_shared). A handler that
+// moves the story on (an output, a jump, a hand-back) sees the next node run once it has returned;
+// the same call made from outside any handler runs the story on before it returns.
 class StoryContext : public QOVA::INodeHandlerRegister, public std::enable_shared_from_this<StoryContext> {
 public:
     using StoryEndedHandler = std::function<void(StoryContext&)>;
