@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -29,6 +30,10 @@ void RenderQueue::PushQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4], SortK
     int first = static_cast<int>(_vertices.size());
     int firstIndex = static_cast<int>(_indices.size());
     _vertices.insert(_vertices.end(), v, v + 4);
+    // SDL draws an axis-aligned textured quad as a plain copy, which cannot turn a picture a
+    // quarter turn and mirrors it instead. A quad whose first edge runs vertically is nudged by a
+    // hundredth of a pixel so it is drawn as the two triangles it is.
+    if (texture && std::fabs(v[0].position.x - v[1].position.x) < 1e-3f) _vertices[first + 1].position.x += 0.01f;
     for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(i);
     _commands.push_back({key, static_cast<std::uint32_t>(_commands.size()), texture, first, 4, firstIndex, 6, _clip});
 }

@@ -119,3 +119,29 @@ TEST(CameraView, WorldScreenAndViewportRoundTrip) {
     EXPECT_NEAR(back.y, 7, 1e-4f);
     EXPECT_FLOAT_EQ(view.WorldBounds().width, 20);
 }
+
+TEST(RenderQueue, QuarterTurnTurnsThePictureInsteadOfMirroringIt) {
+    QOVATest::SoftwareRenderer renderer;
+    // 20 x 10 picture: red on the left, blue on the right.
+    auto texture = Texture::Create(20, 10, "pair");
+    SDL_Surface* s = texture->Surface();
+    SDL_Rect left{0, 0, 10, 10}, right{10, 0, 10, 10};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    texture->MarkDirty();
+    Sprite pair("pair", texture, {0, 0, 20, 10}, {10, 5}, 1.0f);
+    struct Case {
+        float degrees;
+        int redX, redY, blueX, blueY; // pixels of the 64 x 64 target
+    };
+    for (auto c : {Case{90, 32, 37, 32, 27}, Case{-90, 32, 27, 32, 37}, Case{180, 37, 32, 27, 32}}) {
+        SCOPED_TRACE(c.degrees);
+        renderer.Clear();
+        RenderQueue queue;
+        queue.Begin(PixelCamera().WorldToTargetPixels());
+        queue.AddSprite(pair, Affine2D::TRS({0, 0}, c.degrees, {1, 1}), Color::White(), false, false, {});
+        queue.Flush(renderer.Get());
+        EXPECT_TRUE(IsColor(renderer.Pixel(c.redX, c.redY), 255, 0, 0));
+        EXPECT_TRUE(IsColor(renderer.Pixel(c.blueX, c.blueY), 0, 0, 255));
+    }
+}
