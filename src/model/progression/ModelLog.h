@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+namespace QOVA::Model {
+
+// The progression records' way into the model logger (message, warning and error levels).
+struct ModelLog {
+    static void Message(const std::string& text);
+    static void Warning(const std::string& text);
+    static void Error(const std::string& text);
+};
+
+} // namespace QOVA::Model

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/toolbox/Logger.h"
+#include "model/progression/CurrentPlayer.h"
+#include "model/progression/Player.h"
+
+namespace QOVATest {
+
+// Replaces the design table of that name by a fixture written as CSV text.
+void UseTable(const std::string& name, const std::string& csv);
+
+// Lines sent to the model logger while alive (a fresh logger instance).
+class ModelLogLines {
+public:
+    ModelLogLines();
+    ~ModelLogLines();
+    std::vector<std::string> messages, warnings, errors;
+    int CountWarnings(const std::string& fragment) const;
+    bool HasMessage(const std::string& fragment) const;
+};
+
+// Makes a player the current one for the static services while alive.
+class CurrentPlayerScope {
+public:
+    explicit CurrentPlayerScope(QOVA::Model::Player& player) {
+        QOVA::Model::CurrentPlayer::SetProvider([&player] { return &player; });
+    }
+    ~CurrentPlayerScope() { QOVA::Model::CurrentPlayer::Clear(); }
+};
+
+} // namespace QOVATest
