@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "model/progression/Event.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -48,6 +49,10 @@ public:
     void UpdateAchievementProgress(const std::string& key, int current, int target);
     void CheckAndUpdateStatAchievement(StatGroup& group, const std::string& statId);
     void Reset() { _achievementsUnlocked.clear(); }
+
+    static void Describe(Platform::DataTreeSchema<Achievements>& s) {
+        s.Member("_achievementsUnlocked", &Achievements::_achievementsUnlocked);
+    }
 
 private:
     Subscription _statSubscription;

@@ -6,6 +6,7 @@
 #include <tsl/ordered_map.h>
 
 #include "platform/Math.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -15,6 +16,11 @@ struct AgencyUpgradeState {
     float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
 
     Platform::Color Color() const { return {r, g, b, a}; }
+
+    static void Describe(Platform::DataTreeSchema<AgencyUpgradeState>& s) {
+        using U = AgencyUpgradeState;
+        s.Member("OptionIndex", &U::OptionIndex).Member("r", &U::r).Member("g", &U::g).Member("b", &U::b).Member("a", &U::a);
+    }
 };
 
 // The building upgrades made in one town, by level.
@@ -30,6 +36,8 @@ public:
         state.b = b;
         state.a = a;
     }
+
+    static void Describe(Platform::DataTreeSchema<AgencyProgression>& s) { s.Member("Upgrades", &AgencyProgression::Upgrades); }
 };
 
 // A town left by a prestige.
@@ -40,6 +48,10 @@ struct PreviousTownInfo {
     PreviousTownInfo() = default;
     PreviousTownInfo(std::string townName, Model::AgencyProgression progression)
         : TownName(std::move(townName)), AgencyProgression(std::move(progression)) {}
+
+    static void Describe(Platform::DataTreeSchema<PreviousTownInfo>& s) {
+        s.Member("TownName", &PreviousTownInfo::TownName).Member("AgencyProgression", &PreviousTownInfo::AgencyProgression);
+    }
 };
 
 } // namespace QOVA::Model

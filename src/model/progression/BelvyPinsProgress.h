@@ -6,6 +6,7 @@
 
 #include "model/progression/BelvyPinData.h"
 #include "model/progression/Event.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -51,6 +52,12 @@ public:
     PurchasePinResult TryPurchasePin(const std::string& pinID, Player& player);
     void CheckAndAwardPrestigePins(Player& player);
     bool HasNewAvailablePins() const;
+
+    static void Describe(Platform::DataTreeSchema<BelvyPinsProgress>& s) {
+        s.Member("PurchasedPinIDs", &BelvyPinsProgress::PurchasedPinIDs)
+            .Member("SeenAvailablePinIDs", &BelvyPinsProgress::SeenAvailablePinIDs)
+            .Member("EquippedPinIDs", &BelvyPinsProgress::EquippedPinIDs);
+    }
 
 private:
     static bool IsPrestigeSet(const std::string& setID) { return setID == Constants::PrestigeSetID; }

@@ -6,6 +6,7 @@
 #include <tsl/ordered_map.h>
 
 #include "platform/EnumInfo.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -22,12 +23,23 @@ struct DailyChallengeOverrides {
     std::optional<std::int32_t> Pearls;
     std::optional<std::int32_t> Param1;
     std::optional<std::int32_t> Param2;
+
+    static void Describe(Platform::DataTreeSchema<DailyChallengeOverrides>& s) {
+        s.Member("Stat1", &DailyChallengeOverrides::Stat1)
+            .Member("Pearls", &DailyChallengeOverrides::Pearls)
+            .Member("Param1", &DailyChallengeOverrides::Param1)
+            .Member("Param2", &DailyChallengeOverrides::Param2);
+    }
 };
 
 // The day record: the day as Unix milliseconds and the challenge keys in the backend's order.
 struct DailyChallengesServerData {
     std::int64_t DateTs = 0;
     tsl::ordered_map<std::string, std::optional<DailyChallengeOverrides>> Challenges;
+
+    static void Describe(Platform::DataTreeSchema<DailyChallengesServerData>& s) {
+        s.Member("DateTs", &DailyChallengesServerData::DateTs).Member("Challenges", &DailyChallengesServerData::Challenges);
+    }
 };
 
 // One challenge of the day and its progress.
@@ -55,6 +67,20 @@ struct DailyChallengeData {
         if (!IsStatBased) return EventProgress;
         std::int64_t progress = static_cast<std::int64_t>(currentStatValue) - Stat1StartValue;
         return progress > 0 ? static_cast<std::int32_t>(progress) : 0;
+    }
+
+    static void Describe(Platform::DataTreeSchema<DailyChallengeData>& s) {
+        using D = DailyChallengeData;
+        s.Member("Key", &D::Key)
+            .Member("Stat1Id", &D::Stat1Id)
+            .Member("Stat1Target", &D::Stat1Target)
+            .Member("Stat1StartValue", &D::Stat1StartValue)
+            .Member("PearlReward", &D::PearlReward)
+            .Member("State", &D::State)
+            .Member("IsStatBased", &D::IsStatBased)
+            .Member("Param1", &D::Param1)
+            .Member("Param2", &D::Param2)
+            .Member("EventProgress", &D::EventProgress);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "model/progression/DailyChallengeData.h"
 #include "model/progression/Event.h"
 #include "platform/DateTime.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -62,6 +63,10 @@ public:
     static bool EvaluateEvent(const DailyChallengeData& challenge, ChallengeEventType type, int p1, int p2);
     void RebuildStatMap();
     std::optional<std::string> ForceCompleteNextChallenge();
+
+    static void Describe(Platform::DataTreeSchema<DailyChallenges>& s) {
+        s.Member("Date", &DailyChallenges::Date).Member("_challenges", &DailyChallenges::_challenges);
+    }
 
 private:
     // Builds the record of one listed key; none (after a warning) when its row cannot be used.

@@ -3,6 +3,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/EnumInfo.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -13,6 +14,12 @@ struct ElfPuzzle {
     std::int32_t CurrentDay = 1;
     Platform::DateTime LastInteractionDate; // UTC midnight of the last move
     ElfPuzzleDayState TodaysState = ElfPuzzleDayState::None;
+
+    static void Describe(Platform::DataTreeSchema<ElfPuzzle>& s) {
+        s.Member("CurrentDay", &ElfPuzzle::CurrentDay)
+            .Member("LastInteractionDate", &ElfPuzzle::LastInteractionDate)
+            .Member("TodaysState", &ElfPuzzle::TodaysState);
+    }
 };
 
 } // namespace QOVA::Model

@@ -4,6 +4,7 @@
 #include <tsl/ordered_map.h>
 
 #include "platform/DateTime.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -26,6 +27,13 @@ public:
     bool IsOnFriendCooldown(const std::string& friendId, Platform::DateTime utcNow) const;
     Platform::TimeSpan GetFriendCooldownTimeRemaining(const std::string& friendId) const;
     Platform::TimeSpan GetFriendCooldownTimeRemaining(const std::string& friendId, Platform::DateTime utcNow) const;
+
+    static void Describe(Platform::DataTreeSchema<Online>& s) {
+        s.Member("ID", &Online::ID)
+            .Member("Username", &Online::Username)
+            .Member("Email", &Online::Email)
+            .Member("FriendCooldowns", &Online::FriendCooldowns);
+    }
 };
 
 } // namespace QOVA::Model

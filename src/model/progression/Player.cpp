@@ -240,3 +240,30 @@ bool Player::CheckDailyReward(Platform::DateTime utcNow) {
 }
 
 } // namespace QOVA::Model
+
+namespace QOVA::Model {
+
+void Player::Describe(Platform::DataTreeSchema<Player>& s) {
+    // The three clamped values are read back through their setters.
+    s.Member("FirstName", &Player::FirstName).Member("LastName", &Player::LastName);
+    // The avatar is saved once the character record lists its own saved members.
+    if constexpr (Platform::DataTreeRecordType<Character>) s.Member("Avatar", &Player::Avatar);
+    s.Member("HasCreatedCharacter", &Player::HasCreatedCharacter)
+        .Member("Level", &Player::Level)
+        .Member("NormalizedProgressToNextLevel", &Player::NormalizedProgressToNextLevel)
+        .Member("GameCompletedCount", &Player::GameCompletedCount)
+        .Property("ReputationPoints", &Player::ReputationPoints, &Player::SetReputationPoints)
+        .Property("Coins", &Player::Coins, &Player::SetCoins)
+        .Property("Pearls", &Player::Pearls, &Player::SetPearls)
+        .Member("Achievements", &Player::Achievements)
+        .Member("Stats", &Player::Stats)
+        .Member("DailyChallenges", &Player::DailyChallenges)
+        .Member("BelvyPinsProgress", &Player::BelvyPinsProgress)
+        .Member("LastPlayedDate", &Player::LastPlayedDate)
+        .Member("ConsecutiveDaysPlayed", &Player::ConsecutiveDaysPlayed)
+        .Member("ElfPuzzle", &Player::ElfPuzzle)
+        .Member("IsElfModeUnlocked", &Player::IsElfModeUnlocked)
+        .Member("OwnedGifts", &Player::OwnedGifts);
+}
+
+} // namespace QOVA::Model

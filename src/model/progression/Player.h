@@ -14,6 +14,7 @@
 #include "model/progression/Reputation.h"
 #include "model/progression/Stats.h"
 #include "platform/DateTime.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -89,6 +90,8 @@ public:
     // Updates the daily-play streak; true when a streak reward is due.
     bool CheckDailyReward();
     bool CheckDailyReward(Platform::DateTime utcNow);
+
+    static void Describe(Platform::DataTreeSchema<Player>& s);
 
     // The experience at which a level begins ("level_thresholds", fourth column).
     static int GetLevelThreshold(int level);

@@ -277,3 +277,41 @@ std::string Progression::GetNextEndDateDilemma(const std::string& midDateKey) {
 }
 
 } // namespace QOVA::Model
+
+namespace QOVA::Model {
+
+void Progression::Describe(Platform::DataTreeSchema<Progression>& s) {
+    using P = Progression;
+    s.Member("UnlockablesStates", &P::UnlockablesStates)
+        .Member("NumBlackBookPages", &P::NumBlackBookPages)
+        .Member("MaxJobStarRating", &P::MaxJobStarRating)
+        .Member("DateChemistryUnlocked", &P::DateChemistryUnlocked)
+        .Member("CanKickClients", &P::CanKickClients)
+        .Member("CanCallClients", &P::CanCallClients)
+        .Member("CanFlushClients", &P::CanFlushClients)
+        .Member("CanPinCandidates", &P::CanPinCandidates)
+        .Member("DefeatedBelvy", &P::DefeatedBelvy)
+        .Member("StereotypesUnlocked", &P::StereotypesUnlocked)
+        .Member("StereotypeUnlockOrder", &P::StereotypeUnlockOrder)
+        .Member("ConversationsUnlocked", &P::ConversationsUnlocked)
+        .Member("MidDateDilemmasUnlocked", &P::MidDateDilemmasUnlocked)
+        .Member("EndDateDilemmasUnlocked", &P::EndDateDilemmasUnlocked)
+        .Member("_midDateIndex", &P::_midDateIndex)
+        .Member("_endDateIndex", &P::_endDateIndex)
+        .Member("_unlockMidDateDilemmaNext", &P::_unlockMidDateDilemmaNext)
+        .Member("_nextDilemmaUnlockIndex", &P::_nextDilemmaUnlockIndex)
+        .Member("AgencyProgression", &P::AgencyProgression)
+        .Member("UnlockedMeals", &P::UnlockedMeals)
+        .Member("CheapGiftsUnlocked", &P::CheapGiftsUnlocked)
+        .Member("ExpensiveGiftsUnlocked", &P::ExpensiveGiftsUnlocked)
+        .Member("SalonUnlocked", &P::SalonUnlocked)
+        .Member("OnlineUnlocked", &P::OnlineUnlocked)
+        .Member("BelvyPinsUnlocked", &P::BelvyPinsUnlocked)
+        .Member("SalonHairColourLevel", &P::SalonHairColourLevel)
+        .Member("SalonHairStyleLevel", &P::SalonHairStyleLevel)
+        .Member("SalonFacialHairLevel", &P::SalonFacialHairLevel)
+        .Member("SalonMakeUpLevel", &P::SalonMakeUpLevel)
+        .Member("SalonOutfitLevel", &P::SalonOutfitLevel);
+}
+
+} // namespace QOVA::Model

@@ -11,6 +11,7 @@
 #include "model/progression/AgencyProgression.h"
 #include "model/progression/ConversationType.h"
 #include "platform/EnumInfo.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -89,6 +90,8 @@ public:
     static std::string GetNextDilemma(std::vector<std::string>& dilemmas, std::int32_t& position);
 
     // An end-date dilemma that must not follow a given mid-date one.
+    static void Describe(Platform::DataTreeSchema<Progression>& s);
+
     static inline const tsl::ordered_map<std::string, std::string> _dilemmaConflicts{{"#trolley", "#divideDessert"}};
 
 private:

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include <tsl/ordered_map.h>
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -23,6 +24,8 @@ public:
     float GetFloatStat(const std::string& statId) const;
     StatValueType GetStatValueType(const std::string& statId) const;
     void Clear() { statDict.clear(); }
+
+    static void Describe(Platform::DataTreeSchema<StatGroup>& s) { s.Member("statDict", &StatGroup::statDict); }
 
     static StatValueType TypeOf(const StatValue& value);
     // The stored kind as the save file names it.

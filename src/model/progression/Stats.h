@@ -6,6 +6,7 @@
 
 #include "model/progression/Event.h"
 #include "model/progression/StatGroup.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -34,6 +35,8 @@ public:
     float GetFloatStatValue(const std::string& statId, const std::string& groupName = "") const;
 
     void ClearStatGroup(const std::string& groupName);
+
+    static void Describe(Platform::DataTreeSchema<Stats>& s) { s.Member("statGroupDict", &Stats::statGroupDict); }
 
 private:
     const StatGroup* FindGroup(const std::string& groupName) const;

@@ -4,6 +4,7 @@
 #include <tsl/ordered_map.h>
 
 #include "model/progression/TutorialState.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -17,6 +18,8 @@ public:
     bool HasSeenMessage(const std::string& key) const { return StateOf(key) == TutorialState::Seen; }
     void SetMessageFlagged(const std::string& key) { tutorialDict[key] = TutorialState::Flagged; }
     bool IsMessageFlagged(const std::string& key) const { return StateOf(key) == TutorialState::Flagged; }
+
+    static void Describe(Platform::DataTreeSchema<Tutorial>& s) { s.Member("tutorialDict", &Tutorial::tutorialDict); }
 
 private:
     TutorialState StateOf(const std::string& key) const {
