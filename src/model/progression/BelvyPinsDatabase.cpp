@@ -56,19 +56,25 @@ std::optional<BelvyPinSetData> ReadSet(const SpreadsheetTable& table, int row) {
 
 std::shared_ptr<SpreadsheetTable> PinsTable() { return ProgressionTables::Get(BelvyPinsDatabase::PinsTableName); }
 
+// Every readable row of a table below its header; a warning when there is none.
+template <typename Record>
+std::vector<Record> ReadAll(const char* tableName, std::optional<Record> (*read)(const SpreadsheetTable&, int)) {
+    auto tableRef = ProgressionTables::Get(tableName);
+    const auto& table = *tableRef;
+    std::vector<Record> records;
+    if (table.Length() < 2) {
+        ModelLog::Warning(std::string("[BelvyPinsDatabase] ") + tableName + " table is empty or missing.");
+        return records;
+    }
+    for (int row = 1; row < table.Length(); ++row)
+        if (auto record = read(table, row)) records.push_back(std::move(*record));
+    return records;
+}
+
 } // namespace
 
 std::vector<BelvyPinData> BelvyPinsDatabase::GetAllPins() {
-    auto tableRef = PinsTable();
-    const auto& table = *tableRef;
-    std::vector<BelvyPinData> pins;
-    if (table.Length() < 2) {
-        ModelLog::Warning("[BelvyPinsDatabase] belvy_pins table is empty or missing.");
-        return pins;
-    }
-    for (int row = 1; row < table.Length(); ++row)
-        if (auto pin = ReadPin(table, row)) pins.push_back(std::move(*pin));
-    return pins;
+    return ReadAll<BelvyPinData>(PinsTableName, ReadPin);
 }
 
 std::vector<BelvyPinData> BelvyPinsDatabase::GetPinsForSet(const std::string& setID) {
@@ -100,16 +106,7 @@ std::optional<BelvyPinData> BelvyPinsDatabase::GetRandomPin() {
 }
 
 std::vector<BelvyPinSetData> BelvyPinsDatabase::GetAllSets() {
-    const auto tableRef = ProgressionTables::Get(SetsTableName);
-    const auto& table = *tableRef;
-    std::vector<BelvyPinSetData> sets;
-    if (table.Length() < 2) {
-        ModelLog::Warning("[BelvyPinsDatabase] belvy_pins_sets table is empty or missing.");
-        return sets;
-    }
-    for (int row = 1; row < table.Length(); ++row)
-        if (auto set = ReadSet(table, row)) sets.push_back(std::move(*set));
-    return sets;
+    return ReadAll<BelvyPinSetData>(SetsTableName, ReadSet);
 }
 
 std::optional<BelvyPinSetData> BelvyPinsDatabase::GetSet(const std::string& setID) {

@@ -147,16 +147,21 @@ int DailyChallenges::ClaimChallenge(const std::string& key) {
     return reward;
 }
 
-void DailyChallenges::ReportEvent(ChallengeEventType type, int p1, int p2) {
+template <typename Visit>
+void DailyChallenges::ForEachChallenge(Visit visit) {
     // Keys first: a listener may change the records while the events are raised.
     std::vector<std::string> keys;
     for (const auto& [key, challenge] : _challenges) keys.push_back(key);
     for (const auto& key : keys) {
         auto it = _challenges.find(key);
-        if (it == _challenges.end()) continue;
-        DailyChallengeData& challenge = it.value();
-        if (challenge.State != DailyChallengeState::InProgress || challenge.IsStatBased) continue;
-        if (!EvaluateEvent(challenge, type, p1, p2)) continue;
+        if (it != _challenges.end()) visit(key, it.value());
+    }
+}
+
+void DailyChallenges::ReportEvent(ChallengeEventType type, int p1, int p2) {
+    ForEachChallenge([&](const std::string& key, DailyChallengeData& challenge) {
+        if (challenge.State != DailyChallengeState::InProgress || challenge.IsStatBased) return;
+        if (!EvaluateEvent(challenge, type, p1, p2)) return;
         ++challenge.EventProgress;
         int progress = challenge.EventProgress, target = challenge.Stat1Target;
         if (progress < target) {
@@ -166,7 +171,7 @@ void DailyChallenges::ReportEvent(ChallengeEventType type, int p1, int p2) {
             OnChallengeCompleted.Invoke(key);
             ModelLog::Message("[DailyChallenges] Event-based Challenge " + key + " completed!");
         }
-    }
+    });
 }
 
 void DailyChallenges::OnStatChanged(StatGroup& group, const std::string& statId) {
@@ -196,13 +201,8 @@ void DailyChallenges::OnStatChanged(StatGroup& group, const std::string& statId)
 }
 
 void DailyChallenges::CheckAllProgressAgainstCurrentStats(const Stats& stats) {
-    std::vector<std::string> keys;
-    for (const auto& [key, challenge] : _challenges) keys.push_back(key);
-    for (const auto& key : keys) {
-        auto it = _challenges.find(key);
-        if (it == _challenges.end()) continue;
-        DailyChallengeData& challenge = it.value();
-        if (!challenge.IsStatBased || challenge.State != DailyChallengeState::InProgress) continue;
+    ForEachChallenge([&](const std::string& key, DailyChallengeData& challenge) {
+        if (!challenge.IsStatBased || challenge.State != DailyChallengeState::InProgress) return;
         int value = challenge.Stat1Id.empty() ? 0 : stats.GetIntStatValue(challenge.Stat1Id);
         int progress = challenge.GetProgress(value);
         int target = challenge.Stat1Target;
@@ -212,7 +212,7 @@ void DailyChallenges::CheckAllProgressAgainstCurrentStats(const Stats& stats) {
         } else if (progress > 0) {
             OnChallengeProgressChanged.Invoke(key, progress, target);
         }
-    }
+    });
 }
 
 std::string DailyChallenges::GetStatIdForKey(const std::string& key) {

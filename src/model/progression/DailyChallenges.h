@@ -69,6 +69,9 @@ public:
     }
 
 private:
+    // Visits (key, record) of the challenges present when it starts, in map order.
+    template <typename Visit>
+    void ForEachChallenge(Visit visit);
     // Builds the record of one listed key; none (after a warning) when its row cannot be used.
     std::optional<DailyChallengeData> BuildChallenge(const std::string& key,
                                                      const std::optional<DailyChallengeOverrides>& overrides,

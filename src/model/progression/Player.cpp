@@ -153,55 +153,53 @@ void Player::AddReputationPoints(int points) {
     _reputationPoints = ClampReputation(static_cast<std::int64_t>(_reputationPoints) + points);
 }
 
-void Player::AddCoins(int amount) {
+// The messages of one currency; the spend and add rules are the same for both.
+struct Player::CurrencyTexts {
+    const char* negativeAdd;
+    const char* negativeSpend;
+    const char* spent;
+    const char* tooFew;
+};
+
+namespace {
+const Player::CurrencyTexts CoinTexts{
+    "AddCoins was called with a negative amount. Use TrySpendCoins if you want to subtract coins.",
+    "TrySpendCoins was called with a negative amount", "Player spent {0} coins. They had {1}, now have {2}.",
+    "Player tried to spend {0} coins, but only has {1}."};
+const Player::CurrencyTexts PearlTexts{
+    "AddPearls was called with a negative amount. Use TrySpendPearls if you want to subtract pearls.",
+    "TrySpendPearls was called with a negative amount.", "Player spent {0} pearl(s). They had {1}, now have {2}.",
+    "Player tried to spend {0} pearl(s), but only has {1}."};
+} // namespace
+
+void Player::AddCurrency(int amount, std::int32_t current, void (Player::*set)(std::int32_t),
+                         const CurrencyTexts& texts) {
     if (amount < 0) {
-        Platform::Log::Warning("AddCoins was called with a negative amount. Use TrySpendCoins if you want to subtract coins.");
+        Platform::Log::Warning(texts.negativeAdd);
         return;
     }
-    SetCoins(static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(_coins) + amount, INT32_MAX)));
+    (this->*set)(static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(current) + amount, INT32_MAX)));
 }
 
-void Player::AddPearls(int amount) {
+bool Player::SpendCurrency(int amount, std::int32_t current, void (Player::*set)(std::int32_t),
+                           const CurrencyTexts& texts) {
     if (amount < 0) {
-        Platform::Log::Warning(
-            "AddPearls was called with a negative amount. Use TrySpendPearls if you want to subtract pearls.");
-        return;
-    }
-    SetPearls(
-        static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(_pearls) + amount, INT32_MAX)));
-}
-
-bool Player::TrySpendCoins(int amount) {
-    if (amount < 0) {
-        Platform::Log::Warning("TrySpendCoins was called with a negative amount");
+        Platform::Log::Warning(texts.negativeSpend);
         return false;
     }
-    if (_coins >= amount) {
-        int before = _coins;
-        Platform::Log::Message(
-            fmt::format("Player spent {0} coins. They had {1}, now have {2}.", amount, before, before - amount));
-        SetCoins(before - amount);
-        return true;
-    }
-    Platform::Log::Warning(fmt::format("Player tried to spend {0} coins, but only has {1}.", amount, _coins));
-    return false;
-}
-
-bool Player::TrySpendPearls(int amount) {
-    if (amount < 0) {
-        Platform::Log::Warning("TrySpendPearls was called with a negative amount.");
+    if (current < amount) {
+        Platform::Log::Warning(fmt::format(fmt::runtime(texts.tooFew), amount, current));
         return false;
     }
-    if (_pearls >= amount) {
-        int before = _pearls;
-        Platform::Log::Message(
-            fmt::format("Player spent {0} pearl(s). They had {1}, now have {2}.", amount, before, before - amount));
-        SetPearls(before - amount);
-        return true;
-    }
-    Platform::Log::Warning(fmt::format("Player tried to spend {0} pearl(s), but only has {1}.", amount, _pearls));
-    return false;
+    Platform::Log::Message(fmt::format(fmt::runtime(texts.spent), amount, current, current - amount));
+    (this->*set)(current - amount);
+    return true;
 }
+
+void Player::AddCoins(int amount) { AddCurrency(amount, _coins, &Player::SetCoins, CoinTexts); }
+void Player::AddPearls(int amount) { AddCurrency(amount, _pearls, &Player::SetPearls, PearlTexts); }
+bool Player::TrySpendCoins(int amount) { return SpendCurrency(amount, _coins, &Player::SetCoins, CoinTexts); }
+bool Player::TrySpendPearls(int amount) { return SpendCurrency(amount, _pearls, &Player::SetPearls, PearlTexts); }
 
 int Player::GetGiftCount(const std::string& giftId) const {
     auto it = OwnedGifts.find(giftId);

@@ -96,8 +96,13 @@ public:
     // The experience at which a level begins ("level_thresholds", fourth column).
     static int GetLevelThreshold(int level);
 
+    struct CurrencyTexts;
+
 private:
     void GetLevelRange(int& low, int& high) const;
+    void AddCurrency(int amount, std::int32_t current, void (Player::*set)(std::int32_t), const CurrencyTexts& texts);
+    bool SpendCurrency(int amount, std::int32_t current, void (Player::*set)(std::int32_t),
+                       const CurrencyTexts& texts);
 
     std::int32_t _reputationPoints = 30;
     std::int32_t _coins = 0;
