@@ -243,10 +243,10 @@ namespace QOVA::Model {
 
 void Player::Describe(Platform::DataTreeSchema<Player>& s) {
     // The three clamped values are read back through their setters.
-    s.Member("FirstName", &Player::FirstName).Member("LastName", &Player::LastName);
-    // The avatar is saved once the character record lists its own saved members.
-    if constexpr (Platform::DataTreeRecordType<Character>) s.Member("Avatar", &Player::Avatar);
-    s.Member("HasCreatedCharacter", &Player::HasCreatedCharacter)
+    s.Member("FirstName", &Player::FirstName)
+        .Member("LastName", &Player::LastName)
+        .Member("Avatar", &Player::Avatar)
+        .Member("HasCreatedCharacter", &Player::HasCreatedCharacter)
         .Member("Level", &Player::Level)
         .Member("NormalizedProgressToNextLevel", &Player::NormalizedProgressToNextLevel)
         .Member("GameCompletedCount", &Player::GameCompletedCount)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionTestSupport.h"
+#include "model/characters/Character.h"
 #include "model/progression/Online.h"
 #include "model/progression/Player.h"
 #include "model/progression/Progression.h"
@@ -38,6 +39,8 @@ TEST(SavedRecordsTest, APlayerComesBackWithEverySavedMember) {
     player.ElfPuzzle.CurrentDay = 4;
     player.ElfPuzzle.TodaysState = ElfPuzzleDayState::Success;
     player.AddGift("#rose");
+    player.Avatar = Character::Create(-20);
+    player.Avatar->Gender = Gender::NonBinary;
 
     DataTree tree;
     ASSERT_TRUE(DataTreeSerializer::Serialize(player, tree).Succeeded());
@@ -66,6 +69,8 @@ TEST(SavedRecordsTest, APlayerComesBackWithEverySavedMember) {
     EXPECT_EQ(loaded.ConsecutiveDaysPlayed, 3);
     EXPECT_EQ(loaded.ElfPuzzle.TodaysState, ElfPuzzleDayState::Success);
     EXPECT_EQ(loaded.GetGiftCount("#rose"), 1);
+    ASSERT_TRUE(loaded.Avatar);
+    EXPECT_EQ(loaded.Gender(), Gender::NonBinary);
 
     // The loaded challenges follow the loaded stats once the game state runs Init.
     loaded.DailyChallenges.Init(loaded.Stats);
