@@ -32,4 +32,27 @@ struct Affine2D {
     }
 };
 
+// The smallest axis-aligned rectangle around the points added to it.
+class BoundsBuilder {
+public:
+    void Add(Platform::Vector2 p) {
+        if (_empty) {
+            _minX = _maxX = p.x;
+            _minY = _maxY = p.y;
+            _empty = false;
+            return;
+        }
+        _minX = p.x < _minX ? p.x : _minX;
+        _minY = p.y < _minY ? p.y : _minY;
+        _maxX = p.x > _maxX ? p.x : _maxX;
+        _maxY = p.y > _maxY ? p.y : _maxY;
+    }
+    bool Empty() const { return _empty; }
+    Platform::Rect Result() const { return {_minX, _minY, _maxX - _minX, _maxY - _minY}; }
+
+private:
+    bool _empty = true;
+    float _minX = 0, _minY = 0, _maxX = 0, _maxY = 0;
+};
+
 } // namespace Engine

@@ -1,7 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -65,15 +64,9 @@ Platform::Rect LineRenderer::Bounds() const {
     std::vector<MeshVertex> v;
     std::vector<int> idx;
     BuildMesh(v, idx);
-    if (v.empty()) return {};
-    float minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
-    for (auto& m : v) {
-        minX = std::min(minX, m.position.x);
-        minY = std::min(minY, m.position.y);
-        maxX = std::max(maxX, m.position.x);
-        maxY = std::max(maxY, m.position.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    BoundsBuilder bounds;
+    for (auto& m : v) bounds.Add(m.position);
+    return bounds.Result();
 }
 
 void LineRenderer::Submit(RenderQueue& queue, const CameraView&) {

@@ -1,8 +1,5 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <algorithm>
-#include <cfloat>
-
 #include "engine/GameObject.h"
 
 namespace Engine {
@@ -17,15 +14,9 @@ void MeshRenderer::SetPolygon(const std::vector<Platform::Vector2>& outline, Pla
 Platform::Rect MeshRenderer::Bounds() const {
     if (vertices.empty()) return {};
     Affine2D world = WorldAffine();
-    float minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
-    for (auto& v : vertices) {
-        Platform::Vector2 p = world.Apply(v.position);
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    BoundsBuilder bounds;
+    for (auto& v : vertices) bounds.Add(world.Apply(v.position));
+    return bounds.Result();
 }
 
 void MeshRenderer::Submit(RenderQueue& queue, const CameraView&) {

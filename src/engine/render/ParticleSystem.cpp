@@ -132,14 +132,13 @@ Platform::Rect ParticleSystem::Bounds() const {
         Platform::Vector3 p = GetTransform().Position();
         return {p.x, p.y, 0, 0};
     }
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    BoundsBuilder bounds;
     for (auto& p : _particles) {
-        minX = std::min(minX, p.position.x - p.size / 2);
-        minY = std::min(minY, p.position.y - p.size / 2);
-        maxX = std::max(maxX, p.position.x + p.size / 2);
-        maxY = std::max(maxY, p.position.y + p.size / 2);
+        Platform::Vector2 half(p.size / 2, p.size / 2);
+        bounds.Add(p.position - half);
+        bounds.Add(p.position + half);
     }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return bounds.Result();
 }
 
 void ParticleSystem::Submit(RenderQueue& queue, const CameraView&) {

@@ -1,8 +1,5 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include <algorithm>
-#include <cfloat>
-
 #include "engine/GameObject.h"
 #include "engine/render/Sprites.h"
 
@@ -19,18 +16,14 @@ Platform::Rect SpriteRenderer::Bounds() const {
         local = {-ratio.x * size.x, -ratio.y * size.y, size.x, size.y};
     }
     Affine2D world = WorldAffine();
-    float minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
+    BoundsBuilder bounds;
     for (Platform::Vector2 corner : {Platform::Vector2(local.xMin(), local.yMin()), Platform::Vector2(local.xMax(), local.yMin()),
                                      Platform::Vector2(local.xMax(), local.yMax()), Platform::Vector2(local.xMin(), local.yMax())}) {
         if (flipX) corner.x = -corner.x;
         if (flipY) corner.y = -corner.y;
-        Platform::Vector2 p = world.Apply(corner);
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
+        bounds.Add(world.Apply(corner));
     }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return bounds.Result();
 }
 
 void SpriteRenderer::Submit(RenderQueue& queue, const CameraView&) {

@@ -77,22 +77,25 @@ TweenPtr ObjectTweens::MoveLocal(GameObject* object, Vector3 to, float seconds) 
         [](GameObject& go, const Vector3& v) { go.GetTransform().SetLocalPosition(v); });
 }
 
-TweenPtr ObjectTweens::MoveLocalX(GameObject* object, float x, float seconds) {
+namespace {
+// One axis of the local position; the other two keep whatever they have at each step.
+TweenPtr MoveLocalAxis(GameObject* object, float Vector3::*axis, float value, float seconds) {
     return Track<float>(
-        object, [](GameObject& go) { return go.GetTransform().LocalPosition().x; }, x, seconds,
-        [](GameObject& go, const float& v) {
+        object, [axis](GameObject& go) { return go.GetTransform().LocalPosition().*axis; }, value, seconds,
+        [axis](GameObject& go, const float& v) {
             Vector3 p = go.GetTransform().LocalPosition();
-            go.GetTransform().SetLocalPosition({v, p.y, p.z});
+            p.*axis = v;
+            go.GetTransform().SetLocalPosition(p);
         });
+}
+} // namespace
+
+TweenPtr ObjectTweens::MoveLocalX(GameObject* object, float x, float seconds) {
+    return MoveLocalAxis(object, &Vector3::x, x, seconds);
 }
 
 TweenPtr ObjectTweens::MoveLocalY(GameObject* object, float y, float seconds) {
-    return Track<float>(
-        object, [](GameObject& go) { return go.GetTransform().LocalPosition().y; }, y, seconds,
-        [](GameObject& go, const float& v) {
-            Vector3 p = go.GetTransform().LocalPosition();
-            go.GetTransform().SetLocalPosition({p.x, v, p.z});
-        });
+    return MoveLocalAxis(object, &Vector3::y, y, seconds);
 }
 
 TweenPtr ObjectTweens::MovePath(GameObject* object, std::vector<Vector3> points, float seconds, bool local) {

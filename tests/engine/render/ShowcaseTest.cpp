@@ -52,9 +52,9 @@ TEST_F(EngineFixture, ShowcaseSceneScreenshot) {
     mover->AddComponent<SpriteRenderer>()->SetSprite("Client");
     ObjectTweens::Move(mover, {2.6f, 0.2f, 0}, 2.0f)->SetEase(Ease::InOutSine); // halfway at the shot
 
-    auto* piece = GameObject::Create("Cut piece");
-    piece->GetTransform().SetPosition({0.3f, -1.0f, 0});
-    auto* mesh = piece->AddComponent<MeshRenderer>();
+    auto* cut = GameObject::Create("Cut shape");
+    cut->GetTransform().SetPosition({0.3f, -1.0f, 0});
+    auto* mesh = cut->AddComponent<MeshRenderer>();
     mesh->SetPolygon({{-0.5f, -0.4f}, {0.6f, -0.3f}, {0.4f, 0.5f}, {-0.3f, 0.4f}}, Color(0.3f, 0.8f, 0.5f));
     mesh->vertices[2].color = Color(0.2f, 0.4f, 1.0f);
 
