@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 #include "platform/Math.h"
@@ -11,6 +12,14 @@ namespace Engine {
 struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
     bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+};
+
+// A bone authored with a sprite for skinning: position in world units from the pivot, rotation
+// in degrees. Deforming rigs read them and bind transforms to them by index.
+struct SpriteBone {
+    std::string name;
+    Platform::Vector2 position;
+    float rotation = 0;
 };
 
 // A region of a texture with a pivot. The region is in texture pixels from the texture's
@@ -31,6 +40,8 @@ public:
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     const SpriteBorder& Border() const { return _border; }
     bool IsPlaceholder() const { return _placeholder; }
+    const std::vector<SpriteBone>& Bones() const { return _bones; }
+    void SetBones(std::vector<SpriteBone> bones) { _bones = std::move(bones); }
     void MarkPlaceholder() { _placeholder = true; }
 
     // Size in world units.
@@ -46,6 +57,7 @@ private:
     float _pixelsPerUnit = 100;
     SpriteBorder _border;
     bool _placeholder = false;
+    std::vector<SpriteBone> _bones;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

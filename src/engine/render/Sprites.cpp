@@ -156,7 +156,19 @@ bool Sprites::LoadAtlasFromJson(const std::string& atlasName, const std::string&
                           Num(entry["border"][3])};
             auto name = entry["name"].get<std::string>();
             float spritePpu = entry.contains("pixelsPerUnit") ? Num(entry["pixelsPerUnit"], ppu) : ppu;
-            sprites[name] = std::make_shared<Sprite>(name, texture, rect, pivot, spritePpu, border);
+            auto sprite = std::make_shared<Sprite>(name, texture, rect, pivot, spritePpu, border);
+            if (entry.contains("bones") && entry["bones"].is_array()) {
+                std::vector<SpriteBone> bones;
+                for (auto& b : entry["bones"]) {
+                    if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) continue;
+                    SpriteBone bone{b["name"].get<std::string>(), {}, 0};
+                    if (NumberArray(b, "position", 2)) bone.position = {Num(b["position"][0]), Num(b["position"][1])};
+                    if (b.contains("rotation")) bone.rotation = Num(b["rotation"]);
+                    bones.push_back(std::move(bone));
+                }
+                sprite->SetBones(std::move(bones));
+            }
+            sprites[name] = sprite;
         }
     }
     Lib().failedAtlases.erase(atlasName);

@@ -14,6 +14,8 @@ namespace Engine {
 //    "sprites": [{"name": "IC_Meat", "rect": [x, y, w, h], "pivot": [px, py], "border": [l, b, r, t]}]}
 // rect is in pixels from the image's top-left corner, pivot in pixels from the region's
 // bottom-left corner (default: its centre), border the nine-slice borders (default none).
+// An entry may list skinning bones: "bones": [{"name": "Chin", "position": [x, y], "rotation": 0}]
+// with the position in world units from the pivot.
 class Sprites {
 public:
     static SpritePtr Get(const std::string& name);

@@ -83,7 +83,8 @@ TEST_F(SpritesTest, MissingSpriteDrawsAStablePlaceholderAndLogsOnce) {
 TEST_F(SpritesTest, AtlasRegionsPivotsAndBordersAndLoosePngsLoadByName) {
     MakeContent(R"({"texture": "icons_sheet.png", "pixelsPerUnit": 2,
                     "sprites": [{"name": "Red", "rect": [0, 0, 2, 2], "pivot": [0, 0]},
-                                {"name": "Blue", "rect": [2, 0, 2, 2], "border": [1, 1, 1, 1]},
+                                {"name": "Blue", "rect": [2, 0, 2, 2], "border": [1, 1, 1, 1],
+                                 "bones": [{"name": "Root"}, {"name": "Chin", "position": [0.5, -1], "rotation": 90}]},
                                 {"name": "Bad", "rect": [0, "x", 2, 2]}]})");
     QOVATest::LogCapture log;
     auto red = Sprites::Get("Icons", "Red");
@@ -93,6 +94,10 @@ TEST_F(SpritesTest, AtlasRegionsPivotsAndBordersAndLoosePngsLoadByName) {
     auto blue = Sprites::Get("Blue"); // atlases loaded earlier answer plain names too
     EXPECT_FALSE(blue->IsPlaceholder());
     EXPECT_FLOAT_EQ(blue->Border().left, 1);
+    ASSERT_EQ(blue->Bones().size(), 2u);
+    EXPECT_EQ(blue->Bones()[1].name, "Chin");
+    EXPECT_EQ(blue->Bones()[1].position, Platform::Vector2(0.5f, -1));
+    EXPECT_FLOAT_EQ(blue->Bones()[1].rotation, 90);
     EXPECT_EQ(Sprites::Find("Icons", "Bad"), nullptr);
     auto banner = Sprites::Get("Banner");
     EXPECT_FALSE(banner->IsPlaceholder());
