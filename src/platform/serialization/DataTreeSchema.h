@@ -233,6 +233,12 @@ public:
         return *this;
     }
 
+    // How reading makes a new T when no present object is filled (default: the parameterless constructor).
+    DataTreeSchema& Factory(std::function<std::shared_ptr<T>()> make) {
+        _schema.SetCreate([make = std::move(make)]() -> std::shared_ptr<void> { return make(); });
+        return *this;
+    }
+
     // P derives from DataTreeProcessor<T>; one instance serves every object of T.
     template <typename P>
     DataTreeSchema& Processor() {

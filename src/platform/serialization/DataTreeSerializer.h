@@ -13,16 +13,20 @@
 //
 //     class Letter {
 //     public:
+//         virtual ~Letter() = default;
 //         DateTime LetterSendDateTime;
 //         int GiftID = -1;
 //         std::string Text;                                   // not listed: not saved
+//         int Seed() const;  void SetSeed(int seed);
 //         static void Describe(Platform::DataTreeSchema<Letter>& s);
+//     private:
+//         bool _read = false;
 //     };
 //     void Letter::Describe(Platform::DataTreeSchema<Letter>& s) {
 //         s.Member("LetterSendDateTime", &Letter::LetterSendDateTime)
 //          .Member("GiftID", &Letter::GiftID)
-//          .Member("_idList", &Letter::_idList)               // private fields too
-//          .Property("Coins", &Letter::Coins, &Letter::SetCoins)
+//          .Member("Read", &Letter::_read)                    // private fields too
+//          .Property("Seed", &Letter::Seed, &Letter::SetSeed)  // through a getter and a setter
 //          .Derived<LetterMatchedCouple>();                   // so "$type" finds it on load
 //     }
 //     void LetterMatchedCouple::Describe(Platform::DataTreeSchema<LetterMatchedCouple>& s) {
@@ -35,7 +39,11 @@
 // unordered_map, tsl::ordered_map: text or enumeration keys as an object, others as "Key"/"Value"
 // pairs), std::variant (the general object type: {"$type": "System.Int32", "$content": 5}) and other
 // records by value. Steps around saving and loading: Processor<P>(), AfterSerialize, BeforeDeserialize,
-// AfterDeserialize.
+// AfterDeserialize. Factory() replaces the parameterless constructor for new objects; a record that has
+// neither is only filled in place.
+//
+// The full name written in "$type" is the C++ name with dots ("QOVA.Model.LetterMatchedCouple");
+// Name() sets another.
 namespace Platform {
 
 // Turns values (records, containers, plain values) into the data tree and fills them back from it.

@@ -436,7 +436,7 @@ private:
                 if (!definition->schema) {
                     // Defined by a value that was not shared: make the shared object from its node.
                     if (!declared.CanCreate())
-                        return ctx.Fail("cannot create a " + declared.FullName());
+                        return ctx.Fail("cannot create a " + declared.FullName() + " for a \"$ref\"");
                     definition->schema = &declared;
                     if (!ctx.Checking())
                         definition->object = declared.Create();
@@ -448,6 +448,10 @@ private:
                 } else if (!definition->schema->IsA(declared)) {
                     return ctx.Fail("\"$ref\" to a " + definition->schema->FullName() + " where a " +
                                     declared.FullName() + " is declared");
+                }
+                if (target && !ctx.Checking() && !definition->object) {
+                    ctx.Warn("\"$ref\" to an object that could not be created; the member is left as it was");
+                    return true;
                 }
                 if (target && !ctx.Checking())
                     *target = std::shared_ptr<U>(definition->object,
@@ -482,11 +486,17 @@ private:
                     }
                 }
             }
-            if (!object && !selected->CanCreate())
-                return ctx.Fail("cannot create a " + selected->FullName());
+            // A record without a parameterless constructor can only be filled in place. Whether one is present
+            // is known in the filling pass only; without one the member is left as it was.
+            bool skip = false;
             if (!object && target && !ctx.Checking()) {
-                object = selected->Create();
-                objectPointer = object.get();
+                if (selected->CanCreate()) {
+                    object = selected->Create();
+                    objectPointer = object.get();
+                } else {
+                    ctx.Warn("cannot create a " + selected->FullName() + "; the member is left as it was");
+                    skip = true;
+                }
             }
             if (const DataTree* idNode = DataTreeDetail::FindKey(node, DataTreeKeys::Id)) {
                 std::string id = DataTreeReadContext::IdText(*idNode);
@@ -499,6 +509,8 @@ private:
                 if (!ctx.Define(id, std::move(definition)))
                     return false;
             }
+            if (skip)
+                return true;
             if (!selected->ReadObject(objectPointer, *content, ctx))
                 return false;
             if (target && !ctx.Checking())

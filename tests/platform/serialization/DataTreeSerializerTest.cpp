@@ -306,6 +306,59 @@ TEST(DataTreeSerializer, ReadingFillsListsSetsAndDictionariesInPlace) {
     EXPECT_EQ(e.List, (std::vector<int>{5, 6, 7, 8, 9}));
 }
 
+namespace {
+// A sub-record that only its owner can make (it needs the owner), as the lobby needs its game state.
+struct Owner;
+struct OwnedPart {
+    explicit OwnedPart(Owner& owner) : owner(&owner) {}
+    Owner* owner;
+    int Value = 0;
+    static void Describe(Platform::DataTreeSchema<OwnedPart>& s) { s.Member("Value", &OwnedPart::Value); }
+};
+struct Owner {
+    std::shared_ptr<OwnedPart> Part = std::make_shared<OwnedPart>(*this);
+    std::shared_ptr<OwnedPart> Later;
+    static void Describe(Platform::DataTreeSchema<Owner>& s) {
+        s.Member("Part", &Owner::Part).Member("Later", &Owner::Later);
+    }
+};
+} // namespace
+
+TEST(DataTreeSerializer, RecordsWithoutParameterlessConstructorAreFilledInPlace) {
+    Owner owner;
+    OwnedPart* part = owner.Part.get();
+    auto result = DataTreeSerializer::Deserialize(Tree(R"({"Part":{"Value":4},"Later":{"Value":5}})"), owner);
+    ASSERT_TRUE(result) << result.FormattedMessages();
+    EXPECT_EQ(owner.Part.get(), part);
+    EXPECT_EQ(part->owner, &owner);
+    EXPECT_EQ(part->Value, 4);
+    // Nothing present to fill and nothing to construct: left as it was, with a warning.
+    EXPECT_EQ(owner.Later, nullptr);
+    EXPECT_EQ(result.Messages().size(), 1u);
+}
+
+namespace {
+struct Made {
+    int Value = 0;
+    bool fromFactory = false;
+    static void Describe(Platform::DataTreeSchema<Made>& s) {
+        s.Member("Value", &Made::Value).Factory([] {
+            auto made = std::make_shared<Made>();
+            made->fromFactory = true;
+            return made;
+        });
+    }
+};
+} // namespace
+
+TEST(DataTreeSerializer, FactoryMakesNewObjects) {
+    std::shared_ptr<Made> made;
+    ASSERT_TRUE(DataTreeSerializer::Deserialize(Tree(R"({"Value":3})"), made));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->fromFactory);
+    EXPECT_EQ(made->Value, 3);
+}
+
 TEST(DataTreeSerializer, ReaderAcceptsOtherWritersForms) {
     Everything e;
     auto tree = Tree(R"({
