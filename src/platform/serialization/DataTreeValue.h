@@ -362,7 +362,7 @@ private:
                     *target = v;
             } else {
                 // A member renamed or removed since the save: keep the present value rather than lose the game.
-                ctx.Warn("\"" + n.get<std::string>() + "\" is no member of " + EnumInfo<V>::FullName() +
+                ctx.Warn("\"" + n.get_ref<const std::string&>() + "\" is no member of " + EnumInfo<V>::FullName() +
                          "; the value is left unchanged");
             }
             return true;
@@ -463,7 +463,7 @@ private:
                 if (const DataTreeRecordSchema* found = declared.FindDerived(type->get_ref<const std::string&>()))
                     selected = found;
                 else
-                    ctx.Warn("\"$type\" " + type->get<std::string>() + " names no " + declared.FullName() +
+                    ctx.Warn("\"$type\" " + type->get_ref<const std::string&>() + " names no " + declared.FullName() +
                              "; read as " + declared.FullName());
             }
             const DataTree* content = DataTreeDetail::FindKey(node, DataTreeKeys::Content);
