@@ -79,9 +79,10 @@ public:
     }
 
     // Fills `target` in place from `tree`: members found in the tree are read into the present values,
-    // absent ones keep theirs. The whole tree is checked before anything is changed, so when the result
-    // fails `target` is exactly as it was. The caller's tree is never changed (before-deserialize steps
-    // work on a copy).
+    // absent ones keep theirs. The whole tree is checked before anything is changed, so a tree that does
+    // not fit leaves `target` exactly as it was. (A setter or step that throws while filling fails the read
+    // too, but after the members before it were filled.) The caller's tree is never changed
+    // (before-deserialize steps work on a copy).
     template <typename V>
     static DataTreeResult Deserialize(const DataTree& tree, V& target) {
         DataTreeReadContext ctx;
@@ -94,8 +95,10 @@ public:
                 ok = DataTreeValue<V>::Read(&target, tree, ctx);
             }
         } catch (const std::exception& e) {
+            ok = false;
             error = e.what();
         } catch (...) {
+            ok = false;
             error = "unknown failure";
         }
         return Finish(ok, ctx.Failed() ? ctx.Error() : error, ctx.Warnings(), "deserialize");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -563,6 +564,66 @@ TEST(DataTreeSerializer, TreesThatDoNotFitFailAndLeaveTheTargetUntouched) {
     EXPECT_NE(result.FormattedMessages().find("256"), std::string::npos);
     EXPECT_EQ(link.Value, 5);
     EXPECT_EQ(link.Next, nullptr);
+}
+
+TEST(DataTreeSerializer, NestingCapIsAt256Levels) {
+    auto chain = [](int links) {
+        auto head = std::make_shared<Link>();
+        Link* last = head.get();
+        for (int i = 1; i < links; ++i) {
+            last->Next = std::make_shared<Link>();
+            last = last->Next.get();
+            last->Value = i;
+        }
+        return head;
+    };
+    auto unlink = [](std::shared_ptr<Link> head) {
+        while (head) head = std::move(head->Next);
+    };
+    auto fits = chain(256);
+    DataTree tree;
+    ASSERT_TRUE(DataTreeSerializer::Serialize(*fits, tree));
+    std::string text = DataTreeJson::ToText(tree);
+    DataTree parsed;
+    ASSERT_TRUE(DataTreeJson::Parse(text, parsed));
+    Link back;
+    ASSERT_TRUE(DataTreeSerializer::Deserialize(parsed, back));
+    int count = 0;
+    for (Link* l = &back; l; l = l->Next.get()) ++count;
+    EXPECT_EQ(count, 256);
+
+    auto tooDeep = chain(257);
+    EXPECT_TRUE(DataTreeSerializer::Serialize(*tooDeep, tree).Failed());
+    unlink(fits);
+    unlink(tooDeep);
+    unlink(back.Next);
+}
+
+TEST(DataTreeSerializer, TextKeysThatLookLikeMarkersAreSavedAsPairs) {
+    std::map<std::string, int> map{{"$ref", 1}, {"plain", 2}};
+    DataTree tree = DataTreeSerializer::ToTree(map);
+    EXPECT_EQ(tree, Tree(R"([{"Key":"$ref","Value":1},{"Key":"plain","Value":2}])"));
+    std::map<std::string, int> back;
+    ASSERT_TRUE(DataTreeSerializer::Deserialize(tree, back));
+    EXPECT_EQ(back, map);
+}
+
+TEST(DataTreeSerializer, ThrowingAccessorIsReportedNotThrown) {
+    struct Fussy {
+        int value = 0;
+        int Get() const { return value; }
+        void Set(int v) {
+            if (v < 0)
+                throw std::invalid_argument("negative");
+            value = v;
+        }
+        static void Describe(Platform::DataTreeSchema<Fussy>& s) { s.Property("Value", &Fussy::Get, &Fussy::Set); }
+    };
+    Fussy f;
+    Platform::DataTreeResult result;
+    EXPECT_NO_THROW(result = DataTreeSerializer::Deserialize(Tree(R"({"Value":-1})"), f));
+    EXPECT_TRUE(result.Failed());
+    EXPECT_NE(result.FormattedMessages().find("negative"), std::string::npos);
 }
 
 TEST(DataTreeSerializer, WritingTooDeepAChainFails) {
