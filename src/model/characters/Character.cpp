@@ -127,6 +127,7 @@ void Character::Describe(Platform::DataTreeSchema<Character>& s) {
         .Member("Personality", &Character::Personality)
         .Member("GameState", &Character::GameState)
         .Member("OnlineState", &Character::OnlineState)
+        .Factory([] { return Create(0); }) // the id is read from "_id"
         .AfterDeserialize([](Character& c) { c.OnAfterDeserialize(); });
 }
 

@@ -1,0 +1,201 @@
+#include "model/state/SaveHelper.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "model/state/GameSettings.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+namespace QOVA::Model {
+
+namespace fs = std::filesystem;
+using Platform::DataTree;
+using Platform::DataTreeJson;
+using Platform::DataTreeResult;
+using Platform::DataTreeSerializer;
+using Platform::DateTime;
+using Platform::Log;
+
+std::string SaveHelper::GetSaveFolder() {
+    return Platform::DataFolder::PersistentPath() + "/";
+}
+
+std::string SaveHelper::GetFullPath(const std::string& fileName, const std::string& extension) {
+    return GetSaveFolder() + fileName + extension;
+}
+
+bool SaveHelper::IsValidSlotName(const std::string& slot) {
+    if (slot.empty())
+        return false;
+    for (char c : slot) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+std::string SaveHelper::CheckedSlotName(const std::string& slot) {
+    if (IsValidSlotName(slot))
+        return slot;
+    Log::Warning("Save slot name \"" + slot + "\" is not allowed; using " + DefaultSlot + ".");
+    return DefaultSlot;
+}
+
+bool SaveHelper::DoesFileExist(const std::string& slot) {
+    std::error_code ec;
+    return fs::is_regular_file(GetFullPath(CheckedSlotName(slot), SlotExtension), ec);
+}
+
+bool SaveHelper::ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size < 0)
+        return false;
+    in.seekg(0, std::ios::beg);
+    bytes.resize(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+void SaveHelper::LogSaveFailure(const std::string& path, const std::string& why) {
+    Log::Error("Failed to save " + path + ": " + why);
+}
+
+bool SaveHelper::WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
+    std::string error;
+    if (Platform::AtomicFile::Write(path, bytes, error))
+        return true;
+    LogSaveFailure(path, error);
+    return false;
+}
+
+bool SaveHelper::SaveLastSaveFile(const std::string& slot) {
+    DataTree pointer = DataTree::object();
+    pointer["lastSave"] = CheckedSlotName(slot);
+    std::string text = DataTreeJson::ToText(pointer);
+    return WriteFile(GetFullPath(LastSaveFileName, SlotExtension),
+                     std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+std::string SaveHelper::GetLastSaveFile() {
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(GetFullPath(LastSaveFileName, SlotExtension), bytes))
+        return DefaultSlot;
+    DataTree tree;
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (DataTreeJson::Parse(text, tree).Failed() || !tree.is_object())
+        return DefaultSlot;
+    auto it = tree.find("lastSave");
+    if (it == tree.end() || !it->is_string())
+        return DefaultSlot;
+    return CheckedSlotName(it->get<std::string>());
+}
+
+void SaveHelper::ClearLastSavePointer() {
+    std::error_code ec;
+    std::string path = GetFullPath(LastSaveFileName, SlotExtension);
+    if (!fs::exists(path, ec))
+        return;
+    if (!fs::remove(path, ec) || ec)
+        Log::Error("Failed to clear last save pointer: " + ec.message());
+}
+
+std::vector<std::string> SaveHelper::GetRollingBackupFiles() {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(Platform::DataFolder::PersistentPath(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == BackupExtension)
+            files.push_back(it->path().string());
+    }
+    return files;
+}
+
+DateTime SaveHelper::GetDateTimeFromBackupFile(const std::string& path) {
+    std::string name = fs::path(path).filename().string();
+    size_t first = name.find('.');
+    if (first == std::string::npos)
+        return DateTime::MinValue();
+    size_t second = name.find('.', first + 1);
+    std::string piece = name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    if (piece.empty())
+        return DateTime::MinValue();
+    size_t used = 0;
+    long long value = 0;
+    try {
+        value = std::stoll(piece, &used, 10);
+    } catch (...) {
+        return DateTime::MinValue();
+    }
+    if (used != piece.size())
+        return DateTime::MinValue();
+    return DateTime::FromBinary(value);
+}
+
+void SaveHelper::RemoveOldestRollingBackup() {
+    std::vector<std::string> files = GetRollingBackupFiles();
+    if (static_cast<int>(files.size()) < MaxRollingBackups)
+        return;
+    size_t oldest = 0;
+    DateTime oldestTime = GetDateTimeFromBackupFile(files[0]);
+    for (size_t i = 1; i < files.size(); ++i) {
+        DateTime t = GetDateTimeFromBackupFile(files[i]);
+        if (t < oldestTime) {
+            oldest = i;
+            oldestTime = t;
+        }
+    }
+    std::error_code ec;
+    if (!fs::remove(files[oldest], ec))
+        Log::Error("Failed to remove old backup " + files[oldest] + ": " + ec.message());
+}
+
+bool SaveHelper::SaveSettings(const GameSettings& settings) {
+    DataTree tree;
+    DataTreeResult result = DataTreeSerializer::Serialize(settings, tree);
+    std::string text;
+    if (result.Succeeded())
+        result += DataTreeJson::Print(tree, text);
+    if (result.Failed()) {
+        Log::Error("Failed to save settings: " + result.FormattedMessages());
+        return false;
+    }
+    return Platform::PreferenceStore::SetString(SettingsKey, text);
+}
+
+bool SaveHelper::LoadSettings(GameSettings& settings) {
+    if (!Platform::PreferenceStore::HasKey(SettingsKey))
+        return false;
+    DataTree tree;
+    DataTreeResult parsed = DataTreeJson::Parse(Platform::PreferenceStore::GetString(SettingsKey), tree);
+    if (parsed.Failed())
+        Log::Error("Failed to read settings file: " + parsed.FormattedMessages());
+    DataTreeResult read = DataTreeResult::Fail("Never had valid data");
+    if (parsed.Succeeded())
+        read = DataTreeSerializer::Deserialize(tree, settings);
+    if (read.Failed()) {
+        Log::Error("Failed to deserialize settings: " + read.FormattedMessages());
+        return false;
+    }
+    return true;
+}
+
+void SaveHelper::DeleteSettings() {
+    Platform::PreferenceStore::DeleteKey(SettingsKey);
+    Platform::PreferenceStore::Save();
+}
+
+} // namespace QOVA::Model

@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/DateTime.h"
+#include "platform/serialization/DataTreeBinaryParser.h"
+#include "platform/serialization/DataTreeBinaryPrinter.h"
+#include "platform/serialization/DataTreeJson.h"
+#include "platform/serialization/DataTreeSerializer.h"
+
+namespace QOVA::Model {
+
+class GameSettings;
+class GameState;
+class SaveData;
+
+// Save slots, the last-save pointer, rolling backups and the stored settings.
+// Slot files: save folder + slot + ".txt" in the byte form of the data tree (JSON text is read too);
+// the pointer: "lastSave.txt" holding {"lastSave":"<slot>"}; backups: slot + "." + save time + ".backup".
+// Every file is replaced through a temporary file, so a failed write never costs the last good save.
+class SaveHelper {
+public:
+    static constexpr const char* DefaultSlot = "GameA";
+    static constexpr const char* SlotExtension = ".txt";
+    static constexpr const char* BackupExtension = ".backup";
+    static constexpr const char* LastSaveFileName = "lastSave";
+    static constexpr const char* SettingsKey = "PlayerSettings";
+    static constexpr int MaxRollingBackups = 3;
+
+    // Slot files. A false result has been logged.
+    static bool SaveGame(const std::string& slot, bool updatePointer, const std::string& extension = SlotExtension);
+    static bool SaveGame(const std::string& slot, const SaveData& data, bool updatePointer,
+                         const std::string& extension = SlotExtension);
+    static std::shared_ptr<SaveData> MakeSaveData(std::shared_ptr<GameState> state = nullptr);
+    // On false `data` is not to be used.
+    static bool LoadGame(const std::string& slot, std::shared_ptr<SaveData>& data);
+    static bool DoesFileExist(const std::string& slot);
+
+    static std::string GetSaveFolder();
+    static std::string GetFullPath(const std::string& fileName, const std::string& extension);
+
+    // A name made of letters, digits, "_" and "-" only; anything else becomes "GameA" (with a warning),
+    // so no name can point outside the save folder.
+    static bool IsValidSlotName(const std::string& slot);
+    static std::string CheckedSlotName(const std::string& slot);
+
+    static bool SaveLastSaveFile(const std::string& slot);
+    static std::string GetLastSaveFile();
+    static void ClearLastSavePointer();
+
+    static bool SaveRollingBackup(const std::string& slot);
+    static void RemoveOldestRollingBackup();
+    static std::vector<std::string> GetRollingBackupFiles();
+    static Platform::DateTime GetDateTimeFromBackupFile(const std::string& path);
+
+    static bool SaveSettings(const GameSettings& settings);
+    static bool LoadSettings(GameSettings& settings);
+    static void DeleteSettings();
+
+    // The steps under the slot operations, for any saved record.
+    template <typename R>
+    static bool WriteRecord(const std::string& path, const R& record) {
+        Platform::DataTree tree;
+        Platform::DataTreeResult result = Platform::DataTreeSerializer::Serialize(record, tree);
+        std::vector<uint8_t> bytes;
+        if (result.Succeeded())
+            result += Platform::DataTreeBinaryPrinter::ToBinary(tree, bytes);
+        if (result.Failed()) {
+            LogSaveFailure(path, result.FormattedMessages());
+            return false;
+        }
+        return WriteFile(path, bytes);
+    }
+
+    // Reads the byte form, then the same bytes as JSON text; a fresh record from `make` each time.
+    template <typename R, typename Make>
+    static bool ReadRecord(std::span<const uint8_t> bytes, std::shared_ptr<R>& record, Make make) {
+        record = nullptr;
+        Platform::DataTree tree;
+        if (Platform::DataTreeBinaryParser::Parse(bytes, tree).Succeeded()) {
+            auto candidate = make();
+            if (Platform::DataTreeSerializer::Deserialize(tree, *candidate).Succeeded()) {
+                record = std::move(candidate);
+                return true;
+            }
+        }
+        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (Platform::DataTreeJson::Parse(text, tree).Failed())
+            return false;
+        auto candidate = make();
+        if (Platform::DataTreeSerializer::Deserialize(tree, *candidate).Failed())
+            return false;
+        record = std::move(candidate);
+        return true;
+    }
+
+    // Whole file, or false when it cannot be read.
+    static bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes);
+    static bool WriteFile(const std::string& path, std::span<const uint8_t> bytes);
+
+private:
+    static void LogSaveFailure(const std::string& path, const std::string& why);
+};
+
+} // namespace QOVA::Model

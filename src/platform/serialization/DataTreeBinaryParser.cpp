@@ -1,0 +1,165 @@
+#include "platform/serialization/DataTreeBinaryParser.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "platform/serialization/DataTreeBinaryPrinter.h"
+
+namespace Platform {
+
+DataTreeResult DataTreeBinaryParser::Parse(std::span<const uint8_t> bytes, DataTree& tree) {
+    tree = DataTree();
+    if (bytes.empty())
+        return DataTreeResult::Fail("No input");
+    DataTreeBinaryParser parser(bytes);
+    DataTreeResult result = parser.RunParse(tree);
+    if (result.Failed())
+        tree = DataTree();
+    return result;
+}
+
+DataTree DataTreeBinaryParser::Parse(std::span<const uint8_t> bytes) {
+    DataTree tree;
+    DataTreeResult result = Parse(bytes, tree);
+    if (result.Failed())
+        throw std::runtime_error(result.FormattedMessages());
+    return tree;
+}
+
+DataTreeResult DataTreeBinaryParser::RunParse(DataTree& node) {
+    return ReadNode(node, 1);
+}
+
+DataTreeResult DataTreeBinaryParser::Fail(const std::string& what) const {
+    return DataTreeResult::Fail("Failed to read bytes at offset " + std::to_string(_position) + ": " + what);
+}
+
+bool DataTreeBinaryParser::ReadByte(uint8_t& value) {
+    if (Left() < 1)
+        return false;
+    value = _bytes[_position++];
+    return true;
+}
+
+bool DataTreeBinaryParser::ReadInt32(int32_t& value) {
+    if (Left() < 4)
+        return false;
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(_bytes[_position + i]) << (8 * i);
+    _position += 4;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+bool DataTreeBinaryParser::ReadDouble(double& value) {
+    if (Left() < 8)
+        return false;
+    uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<uint64_t>(_bytes[_position + i]) << (8 * i);
+    _position += 8;
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+bool DataTreeBinaryParser::ReadString(std::string& text) {
+    uint64_t length = 0;
+    for (int i = 0;; ++i) {
+        if (i == 5)
+            return false;
+        uint8_t b = 0;
+        if (!ReadByte(b))
+            return false;
+        length |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
+        if ((b & 0x80) == 0)
+            break;
+    }
+    if (length > Left())
+        return false;
+    text.assign(reinterpret_cast<const char*>(_bytes.data() + _position), static_cast<size_t>(length));
+    _position += static_cast<size_t>(length);
+    return true;
+}
+
+bool DataTreeBinaryParser::ReadCount(int32_t& count) {
+    return ReadInt32(count) && count >= 0 && static_cast<size_t>(count) <= Left();
+}
+
+DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
+    using Printer = DataTreeBinaryPrinter;
+    uint8_t tag = 0;
+    if (!ReadByte(tag))
+        return Fail("unexpected end of data");
+    switch (tag) {
+    case Printer::Array:
+    case Printer::Object: {
+        if (depth > DataTreeMaxDepth)
+            return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+        int32_t count = 0;
+        if (!ReadCount(count))
+            return Fail("bad item count");
+        node = tag == Printer::Array ? DataTree::array() : DataTree::object();
+        // The object's own look-up is linear; a set keeps a large object's duplicate check linear overall.
+        std::unordered_set<std::string> seen;
+        for (int32_t i = 0; i < count; ++i) {
+            std::string key;
+            if (tag == Printer::Object && !ReadString(key))
+                return Fail("bad key");
+            DataTree child;
+            DataTreeResult r = ReadNode(child, depth + 1);
+            if (r.Failed())
+                return r;
+            if (tag == Printer::Array) {
+                node.push_back(std::move(child));
+            } else {
+                auto& entries = static_cast<DataTree::object_t::Container&>(node.get_ref<DataTree::object_t&>());
+                bool repeated = count <= 16 ? std::any_of(entries.begin(), entries.end(),
+                                                          [&](const auto& entry) { return entry.first == key; })
+                                            : !seen.insert(key).second;
+                if (repeated)
+                    return Fail("the key \"" + key + "\" repeats");
+                entries.emplace_back(std::move(key), std::move(child));
+            }
+        }
+        return DataTreeResult::Success();
+    }
+    case Printer::Double: {
+        double d = 0;
+        if (!ReadDouble(d))
+            return Fail("unexpected end of data");
+        node = d;
+        return DataTreeResult::Success();
+    }
+    case Printer::Integer: {
+        int32_t v = 0;
+        if (!ReadInt32(v))
+            return Fail("unexpected end of data");
+        node = static_cast<int64_t>(v);
+        return DataTreeResult::Success();
+    }
+    case Printer::Boolean: {
+        uint8_t b = 0;
+        if (!ReadByte(b))
+            return Fail("unexpected end of data");
+        node = b != 0;
+        return DataTreeResult::Success();
+    }
+    case Printer::String: {
+        std::string text;
+        if (!ReadString(text))
+            return Fail("bad string length");
+        node = std::move(text);
+        return DataTreeResult::Success();
+    }
+    case Printer::Null:
+        node = nullptr;
+        return DataTreeResult::Success();
+    default:
+        return Fail("unknown tag " + std::to_string(tag));
+    }
+}
+
+} // namespace Platform

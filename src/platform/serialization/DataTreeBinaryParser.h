@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/serialization/DataTree.h"
+#include "platform/serialization/DataTreeResult.h"
+
+namespace Platform {
+
+// Reads the byte form written by DataTreeBinaryPrinter. Everything read is bounded by the bytes left:
+// counts, string lengths and nesting are checked before anything is allocated, so hostile or damaged
+// input ends in a failed result, never a crash or a huge allocation.
+class DataTreeBinaryParser {
+public:
+    // One node from the start of `bytes` (bytes after it are ignored). On failure `tree` is null.
+    static DataTreeResult Parse(std::span<const uint8_t> bytes, DataTree& tree);
+    // The same, raising std::runtime_error with the messages when it fails.
+    static DataTree Parse(std::span<const uint8_t> bytes);
+
+    explicit DataTreeBinaryParser(std::span<const uint8_t> bytes) : _bytes(bytes) {}
+
+    // Reads one node at the current position.
+    DataTreeResult RunParse(DataTree& node);
+
+private:
+    DataTreeResult ReadNode(DataTree& node, int depth);
+    bool ReadByte(uint8_t& value);
+    bool ReadInt32(int32_t& value);
+    bool ReadDouble(double& value);
+    // LEB128 length, then the bytes; fails on a length of more than 5 bytes or past the end.
+    bool ReadString(std::string& text);
+    // A count that is negative or larger than the bytes left cannot be honest (each item takes a byte).
+    bool ReadCount(int32_t& count);
+    size_t Left() const { return _bytes.size() - _position; }
+    DataTreeResult Fail(const std::string& what) const;
+
+    std::span<const uint8_t> _bytes;
+    size_t _position = 0;
+};
+
+} // namespace Platform

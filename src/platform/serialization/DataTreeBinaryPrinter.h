@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/serialization/DataTree.h"
+#include "platform/serialization/DataTreeResult.h"
+
+namespace Platform {
+
+// The compact byte form of a data tree: one tag byte per node, little-endian numbers, no header.
+//   0 array   count (int32), items
+//   1 object  count (int32), then key (string form without tag) and value per entry
+//   2 double  8 bytes       3 integer  int32       4 boolean  1 byte
+//   5 string  LEB128 byte length (at most 5 bytes), UTF-8 bytes   6 null
+class DataTreeBinaryPrinter {
+public:
+    enum Tag : uint8_t { Array = 0, Object = 1, Double = 2, Integer = 3, Boolean = 4, String = 5, Null = 6 };
+
+    // Size the writer starts with, so an ordinary save needs no regrowth.
+    static constexpr size_t InitialCapacity = 128'000;
+
+    // The bytes of the tree; empty when the tree cannot be written (see BuildBinary).
+    static std::vector<uint8_t> ToBinary(const DataTree& tree);
+    static DataTreeResult ToBinary(const DataTree& tree, std::vector<uint8_t>& bytes);
+
+    // Appends one node. Fails on an integer outside the 32-bit range (the form has no wider field),
+    // on nesting deeper than DataTreeMaxDepth and on a node kind the tree should never hold.
+    static DataTreeResult BuildBinary(const DataTree& node, std::vector<uint8_t>& out);
+
+    static void WriteInt32(int32_t value, std::vector<uint8_t>& out);
+    static void WriteString(const std::string& text, std::vector<uint8_t>& out);
+
+private:
+    static DataTreeResult Build(const DataTree& node, std::vector<uint8_t>& out, int depth);
+};
+
+} // namespace Platform
