@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveFolderFixture.h"
+#include "model/characters/Character.h"
 #include "model/state/SaveHelper.h"
 #include "platform/AtomicFile.h"
 #include "platform/serialization/DataTreeBinaryPrinter.h"
@@ -189,4 +190,23 @@ TEST_F(SaveHelperTest, OldestBackupGoesFirstOnceThreeExist) {
     EXPECT_FALSE(Exists("old.backup"));
     EXPECT_TRUE(Exists(BackupName("GameC", a)));
     EXPECT_TRUE(Exists("GameA.txt"));
+}
+
+TEST_F(SaveHelperTest, CharactersReadFromASaveAreMadeThroughTheFactory) {
+    auto character = QOVA::Model::Character::Create(42);
+    character->SetFirstName("Ada");
+    std::vector<std::shared_ptr<QOVA::Model::Character>> people{character};
+    std::string path = PathOf("people.txt");
+    ASSERT_TRUE(SaveHelper::WriteRecord(path, people));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(SaveHelper::ReadFile(path, bytes));
+    QOVATest::LogCapture log;
+    std::shared_ptr<std::vector<std::shared_ptr<QOVA::Model::Character>>> back;
+    ASSERT_TRUE(SaveHelper::ReadRecord(bytes, back, [] {
+        return std::make_shared<std::vector<std::shared_ptr<QOVA::Model::Character>>>();
+    }));
+    ASSERT_EQ(back->size(), 1u);
+    EXPECT_EQ((*back)[0]->ID(), 42);
+    EXPECT_EQ((*back)[0]->DisplayName(), "Ada ");
+    EXPECT_FALSE(log.Contains("Public constructor"));
 }
