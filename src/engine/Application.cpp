@@ -9,6 +9,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -79,6 +81,8 @@ void Application::Shutdown() {
     // From here the game no longer runs: hooks run by the teardown make no new singletons.
     if (g_instance == this) g_instance = nullptr;
     SceneManager::UnloadAll();
+    Physics2D::Reset();
+    AudioManager::Reset();
     Lifecycle::Reset();
     RoutineScheduler::Reset();
     Time::Reset();
@@ -161,6 +165,7 @@ void Application::RunFrame() {
 
     while (Time::NextFixedStep()) {
         Lifecycle::RunFixedUpdate();
+        Physics2D::Simulate(Time::FixedDeltaTime());
         OnFixedStep.Invoke();
         RoutineScheduler::ResumeFixedStep();
         Time::EndFixedStep();
@@ -170,6 +175,7 @@ void Application::RunFrame() {
     Lifecycle::RunUpdate();
     RoutineScheduler::ResumeFrame();
     TweenManager::Instance().Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    AudioManager::Update(Time::UnscaledDeltaTime());
     Lifecycle::RunLateUpdate();
 
     Draw();

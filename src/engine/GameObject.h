@@ -41,6 +41,11 @@ public:
     // Setting the same value again does nothing.
     void SetActive(bool active);
 
+    // A free label that game code compares ("SpiderMiniGame/Table"); "Untagged" by default.
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
     void SetLayerRecursively(int layer);
@@ -126,6 +131,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroying = false;
     int _layer = 0;
+    std::string _tag = "Untagged";
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -1,0 +1,102 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioDevice.h"
+
+namespace Engine {
+namespace {
+constexpr float kPlaceholderSeconds = 0.3f;
+constexpr float kPlaceholderHz = 660.0f;
+} // namespace
+
+AudioClip::~AudioClip() {
+    for (auto& [key, pitched] : _pitched)
+        if (pitched.chunk) Mix_FreeChunk(pitched.chunk);
+    if (_chunk) Mix_FreeChunk(_chunk);
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->_name = path;
+    if (AudioDevice::IsOpen()) {
+        clip->_chunk = Mix_LoadWAV(path.c_str());
+        if (!clip->_chunk) return nullptr;
+        int frameBytes = AudioDevice::BytesPerFrame();
+        clip->_length = frameBytes > 0 ? static_cast<float>(clip->_chunk->alen / frameBytes) / AudioDevice::Frequency() : 0;
+        return clip;
+    }
+    // Silent runs still need the length, so that a sound ends when it would have.
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return nullptr;
+    int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    clip->_length = frameBytes > 0 && spec.freq > 0 ? static_cast<float>(length / frameBytes) / spec.freq : 0;
+    SDL_FreeWAV(buffer);
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<short> samples) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->_name = std::move(name);
+    clip->_ownSamples = std::move(samples);
+    int channels = AudioDevice::Channels();
+    clip->_length = static_cast<float>(clip->_ownSamples.size() / channels) / AudioDevice::Frequency();
+    if (AudioDevice::IsOpen() && AudioDevice::IsS16())
+        clip->_chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->_ownSamples.data()),
+                                         static_cast<Uint32>(clip->_ownSamples.size() * sizeof(short)));
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Placeholder() {
+    int rate = AudioDevice::Frequency();
+    int channels = AudioDevice::Channels();
+    int frames = static_cast<int>(kPlaceholderSeconds * rate);
+    std::vector<short> samples(static_cast<size_t>(frames) * channels);
+    for (int i = 0; i < frames; ++i) {
+        float t = static_cast<float>(i) / rate;
+        // Short ramps at both ends keep the beep from clicking.
+        float envelope = std::min(1.0f, std::min(t / 0.02f, (kPlaceholderSeconds - t) / 0.05f));
+        auto value = static_cast<short>(std::sin(6.2831853f * kPlaceholderHz * t) * envelope * 6000.0f);
+        for (int c = 0; c < channels; ++c) samples[static_cast<size_t>(i) * channels + c] = value;
+    }
+    auto clip = FromSamples("placeholder", std::move(samples));
+    clip->_placeholder = true;
+    return clip;
+}
+
+Mix_Chunk* AudioClip::ChunkAt(float pitch) {
+    if (!_chunk || !AudioDevice::IsOpen() || !AudioDevice::IsS16() || pitch <= 0 || std::fabs(pitch - 1.0f) < 0.005f)
+        return _chunk;
+    int key = static_cast<int>(std::lround(pitch * 100.0f));
+    auto found = _pitched.find(key);
+    if (found != _pitched.end()) return found->second.chunk;
+
+    int channels = AudioDevice::Channels();
+    const auto* source = reinterpret_cast<const short*>(_chunk->abuf);
+    size_t frames = _chunk->alen / (sizeof(short) * channels);
+    float step = key / 100.0f;
+    auto outFrames = static_cast<size_t>(frames / step);
+    Pitched& pitched = _pitched[key];
+    pitched.samples.resize(outFrames * channels);
+    for (size_t i = 0; i < outFrames; ++i) {
+        float at = i * step;
+        auto a = static_cast<size_t>(at);
+        size_t b = std::min(a + 1, frames - 1);
+        float f = at - a;
+        for (int c = 0; c < channels; ++c)
+            pitched.samples[i * channels + c] =
+                static_cast<short>(source[a * channels + c] * (1 - f) + source[b * channels + c] * f);
+    }
+    if (!pitched.samples.empty())
+        pitched.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pitched.samples.data()),
+                                          static_cast<Uint32>(pitched.samples.size() * sizeof(short)));
+    return pitched.chunk;
+}
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace Engine {
+
+// A loaded sound in the mixer's format, with its length in seconds. Pitched copies are
+// resampled on demand and kept.
+class AudioClip {
+public:
+    ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // nullptr when the file is missing or unreadable.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // A short soft beep, for groups whose clips are missing.
+    static std::shared_ptr<AudioClip> Placeholder();
+
+    const std::string& Name() const { return _name; }
+    float Length() const { return _length; }
+    bool IsPlaceholder() const { return _placeholder; }
+    // The chunk to play at that pitch (the original at 1, or when the device can't resample);
+    // nullptr without a device.
+    Mix_Chunk* ChunkAt(float pitch);
+
+private:
+    AudioClip() = default;
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<short> samples);
+
+    struct Pitched {
+        std::vector<short> samples;
+        Mix_Chunk* chunk = nullptr;
+    };
+    std::string _name;
+    float _length = 0;
+    bool _placeholder = false;
+    Mix_Chunk* _chunk = nullptr;
+    std::vector<short> _ownSamples; // backing store when the chunk was made here
+    std::map<int, Pitched> _pitched;
+};
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Engine {
+
+// The SDL_mixer output, opened on first use. When no device can be opened every sound still
+// runs its course in engine time, silently; only the mixer calls are skipped.
+class AudioDevice {
+public:
+    static bool Open();
+    static bool IsOpen();
+    static void Close();
+
+    static int Frequency();
+    static int Channels();
+    // True when samples are signed 16-bit native order (pitch and filters need this).
+    static bool IsS16();
+    // Bytes of one sample frame (all channels).
+    static int BytesPerFrame();
+    // Mixer channels available to sounds.
+    static int ChannelCount();
+
+    // For tests: act as if no device could be opened.
+    static void SetDisabled(bool disabled);
+};
+
+} // namespace Engine

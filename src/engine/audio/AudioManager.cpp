@@ -1,0 +1,550 @@
+#include "engine/audio/AudioManager.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixing.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kMaxChannels = 64;
+
+struct GroupState {
+    SoundGroup def;
+    bool muted = false;
+    std::size_t next = 0;
+    bool warnedMissing = false;
+};
+
+// A one-pole low-pass per mixer channel; runs on the audio thread over 16-bit samples.
+struct ChannelFilter {
+    float alpha = 1;
+    float last[8] = {};
+};
+std::array<ChannelFilter, kMaxChannels> g_filters;
+
+void LowPassEffect(int, void* stream, int length, void* data) {
+    auto* filter = static_cast<ChannelFilter*>(data);
+    int channels = std::clamp(AudioDevice::Channels(), 1, 8);
+    auto* samples = static_cast<short*>(stream);
+    int count = length / static_cast<int>(sizeof(short));
+    for (int i = 0; i < count; ++i) {
+        float& last = filter->last[i % channels];
+        last += filter->alpha * (samples[i] - last);
+        samples[i] = static_cast<short>(last);
+    }
+}
+
+struct AudioState {
+    std::map<std::string, GroupState> groups;
+    std::map<std::string, AudioBus> buses;
+    std::map<std::string, AudioMixerGroup> mixers;
+    std::vector<std::shared_ptr<SoundVoice>> voices;
+    std::map<std::string, std::shared_ptr<AudioClip>> clips; // nullptr: tried and missing
+    std::shared_ptr<AudioClip> placeholder;
+    std::set<std::string> reported;
+    std::array<SoundVoice*, kMaxChannels> channelOwner{};
+    std::shared_ptr<SoundVoice> music;
+    std::mt19937 random{std::random_device{}()};
+    long long nextId = 0;
+    std::string soundsFolder;
+};
+AudioState g;
+
+const std::vector<std::string> kDefaultBuses = {"SFXBus", "PauseSFXBus", "MusicBus", "VocalsBus", "BelvyBus"};
+
+void ReportOnce(const std::string& key, const std::string& text) {
+    if (g.reported.insert(key).second) Platform::Log::Warning(text);
+}
+
+void EnsureBuses() {
+    for (const auto& name : kDefaultBuses)
+        if (!g.buses.count(name)) g.buses[name] = AudioBus{name};
+}
+
+AudioBus* FindBus(const std::string& name) {
+    EnsureBuses();
+    auto found = g.buses.find(name);
+    if (found != g.buses.end()) return &found->second;
+    ReportOnce("bus:" + name, "Audio: no bus named \"" + name + "\".");
+    return nullptr;
+}
+
+GroupState* FindGroup(const std::string& name) {
+    auto found = g.groups.find(name);
+    return found == g.groups.end() ? nullptr : &found->second;
+}
+
+bool IsInsideFolder(const std::string& clip) {
+    std::filesystem::path path(clip);
+    if (path.is_absolute()) return false;
+    for (const auto& part : path)
+        if (part == "..") return false;
+    return !clip.empty();
+}
+
+std::shared_ptr<AudioClip> LoadClip(const std::string& name) {
+    auto cached = g.clips.find(name);
+    if (cached != g.clips.end()) return cached->second;
+    std::shared_ptr<AudioClip> clip;
+    // Clip names come from content: they never reach outside the sounds folder.
+    if (IsInsideFolder(name)) {
+        std::filesystem::path folder(AudioManager::SoundsFolder());
+        for (const char* extension : {"", ".wav", ".ogg", ".mp3", ".flac"}) {
+            std::filesystem::path path = folder / (name + extension);
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(path, error)) continue;
+            clip = AudioClip::Load(path.string());
+            if (clip) break;
+        }
+    }
+    g.clips[name] = clip;
+    return clip;
+}
+
+void SetChannelFilter(SoundVoice& voice) {
+    if (voice.channel < 0 || !AudioDevice::IsS16()) return;
+    Mix_UnregisterAllEffects(voice.channel);
+    auto mixer = g.mixers.find(voice.mixerGroup);
+    if (mixer == g.mixers.end() || mixer->second.lowPassHz <= 0) return;
+    ChannelFilter& filter = g_filters[static_cast<std::size_t>(voice.channel)];
+    filter = ChannelFilter{};
+    filter.alpha = 1.0f - std::exp(-6.2831853f * mixer->second.lowPassHz / static_cast<float>(AudioDevice::Frequency()));
+    Mix_RegisterEffect(voice.channel, LowPassEffect, nullptr, &filter);
+}
+
+void StartChannel(SoundVoice& voice) {
+    voice.started = true;
+    if (!AudioDevice::IsOpen() || !voice.clip) return;
+    Mix_Chunk* chunk = voice.clip->ChunkAt(voice.pitch);
+    if (!chunk) return;
+    int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
+    if (channel < 0 || channel >= kMaxChannels) return; // every channel busy: it runs on silently
+    // The mixer may hand out a channel whose clip ended early in real time; its old voice lets go.
+    if (SoundVoice* owner = g.channelOwner[static_cast<std::size_t>(channel)]; owner && owner != &voice) owner->channel = -1;
+    g.channelOwner[static_cast<std::size_t>(channel)] = &voice;
+    voice.channel = channel;
+    SetChannelFilter(voice);
+    AudioMixing::Apply(voice);
+}
+
+void ReleaseChannel(SoundVoice& voice) {
+    if (voice.channel >= 0 && g.channelOwner[static_cast<std::size_t>(voice.channel)] == &voice) {
+        Mix_HaltChannel(voice.channel);
+        Mix_UnregisterAllEffects(voice.channel);
+        g.channelOwner[static_cast<std::size_t>(voice.channel)] = nullptr;
+    }
+    voice.channel = -1;
+}
+
+std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volume, std::optional<float> pitch,
+                                       float delay, const std::string* busOverride, bool forceLoop) {
+    GroupState* group = FindGroup(groupName);
+    if (!group) {
+        ReportOnce("group:" + groupName, "Audio: no sound group named \"" + groupName + "\".");
+        return nullptr;
+    }
+    AudioDevice::Open();
+    const SoundGroup& def = group->def;
+    std::shared_ptr<AudioClip> clip;
+    if (!def.clips.empty()) {
+        std::size_t index = 0;
+        if (def.order == SoundVariationOrder::InOrder) index = group->next++ % def.clips.size();
+        else index = std::uniform_int_distribution<std::size_t>(0, def.clips.size() - 1)(g.random);
+        clip = LoadClip(def.clips[index]);
+    }
+    if (!clip) {
+        if (!group->warnedMissing) {
+            group->warnedMissing = true;
+            Platform::Log::Warning("Audio: the clips of sound group \"" + groupName +
+                                   "\" are missing; a placeholder tone plays instead.");
+        }
+        if (!g.placeholder) g.placeholder = AudioClip::Placeholder();
+        clip = g.placeholder;
+    }
+
+    auto voice = std::make_shared<SoundVoice>();
+    voice->id = ++g.nextId;
+    voice->group = groupName;
+    voice->bus = busOverride ? *busOverride : def.bus;
+    voice->clip = clip;
+    voice->volume = std::max(0.0f, volume);
+    float low = std::min(def.pitchMin, def.pitchMax), high = std::max(def.pitchMin, def.pitchMax);
+    voice->pitch = pitch ? *pitch : (high > low ? std::uniform_real_distribution<float>(low, high)(g.random) : low);
+    if (const AudioBus* bus = FindBus(voice->bus); bus && !bus->mixerGroup.empty()) {
+        voice->mixerGroup = bus->mixerGroup;
+        if (auto mixer = g.mixers.find(bus->mixerGroup); mixer != g.mixers.end()) voice->pitch *= mixer->second.pitch;
+    }
+    if (voice->pitch <= 0) voice->pitch = 1;
+    voice->loop = def.loop || forceLoop;
+    voice->length = clip->Length() / voice->pitch;
+    voice->delay = std::max(0.0f, delay);
+    if (const AudioBus* bus = FindBus(voice->bus); bus && bus->paused) voice->held = true;
+    if (voice->delay <= 0) {
+        StartChannel(*voice);
+        if (voice->held && voice->channel >= 0) Mix_Pause(voice->channel);
+    }
+    g.voices.push_back(voice);
+    return voice;
+}
+
+void ApplyAll() {
+    for (auto& voice : g.voices) AudioMixing::Apply(*voice);
+}
+
+} // namespace
+
+// --- what handles ask -------------------------------------------------------------------
+
+float AudioMixing::EffectiveVolume(const SoundVoice& voice) {
+    float level = voice.volume * voice.fade;
+    if (const GroupState* group = FindGroup(voice.group)) {
+        if (group->muted) return 0;
+        level *= group->def.volume;
+    }
+    EnsureBuses();
+    if (auto bus = g.buses.find(voice.bus); bus != g.buses.end()) {
+        if (bus->second.muted) return 0;
+        level *= bus->second.volume;
+    }
+    return std::clamp(level, 0.0f, 1.0f);
+}
+
+void AudioMixing::Stop(SoundVoice& voice) {
+    if (voice.stopped) return;
+    voice.stopped = true;
+    ReleaseChannel(voice);
+}
+
+void AudioMixing::Fade(SoundVoice& voice, float seconds, float target, bool stopAfter) {
+    voice.fadeFrom = voice.fade;
+    voice.fadeTo = target;
+    voice.fadeDuration = seconds;
+    voice.fadeElapsed = 0;
+    voice.stopAfterFade = stopAfter;
+}
+
+void AudioMixing::Apply(SoundVoice& voice) {
+    if (voice.channel < 0) return;
+    Mix_Volume(voice.channel, static_cast<int>(std::lround(EffectiveVolume(voice) * MIX_MAX_VOLUME)));
+}
+
+void AudioMixing::Route(SoundVoice& voice, const std::string& mixerGroup) {
+    voice.mixerGroup = mixerGroup;
+    SetChannelFilter(voice);
+}
+
+// --- groups -----------------------------------------------------------------------------
+
+void AudioManager::AddGroup(const SoundGroup& group) {
+    if (group.name.empty()) {
+        Platform::Log::Warning("Audio: a sound group without a name was skipped.");
+        return;
+    }
+    GroupState& state = g.groups[group.name];
+    state.def = group;
+    state.next = 0;
+    state.warnedMissing = false;
+}
+
+bool AudioManager::RemoveGroup(const std::string& name) {
+    if (!FindGroup(name)) return false;
+    StopGroup(name);
+    g.groups.erase(name);
+    return true;
+}
+
+bool AudioManager::HasGroup(const std::string& name) { return FindGroup(name) != nullptr; }
+
+const SoundGroup* AudioManager::GetGroup(const std::string& name) {
+    GroupState* group = FindGroup(name);
+    return group ? &group->def : nullptr;
+}
+
+std::vector<std::string> AudioManager::GroupNames() {
+    std::vector<std::string> names;
+    for (auto& [name, group] : g.groups) names.push_back(name);
+    return names;
+}
+
+void AudioManager::MuteGroup(const std::string& name) {
+    if (GroupState* group = FindGroup(name)) group->muted = true;
+    ApplyAll();
+}
+
+void AudioManager::UnmuteGroup(const std::string& name) {
+    if (GroupState* group = FindGroup(name)) group->muted = false;
+    ApplyAll();
+}
+
+bool AudioManager::IsGroupMuted(const std::string& name) {
+    GroupState* group = FindGroup(name);
+    return group && group->muted;
+}
+
+void AudioManager::StopGroup(const std::string& name) {
+    for (auto& voice : g.voices)
+        if (voice->group == name) AudioMixing::Stop(*voice);
+}
+
+void AudioManager::FadeOutGroup(const std::string& name, float seconds) {
+    for (auto& voice : g.voices)
+        if (voice->group == name) SoundHandle(voice).FadeOut(seconds);
+}
+
+int AudioManager::PlayingCount(const std::string& groupName) {
+    return static_cast<int>(std::count_if(g.voices.begin(), g.voices.end(), [&](const auto& voice) {
+        return !voice->stopped && voice->group == groupName;
+    }));
+}
+
+SoundHandle AudioManager::Play(const std::string& groupName, float volume, std::optional<float> pitch, float delaySeconds) {
+    return SoundHandle(StartVoice(groupName, volume, pitch, delaySeconds, nullptr, false));
+}
+
+// --- buses ------------------------------------------------------------------------------
+
+void AudioManager::AddBus(const std::string& name, float authoredVolume) {
+    EnsureBuses();
+    AudioBus& bus = g.buses[name];
+    bus.name = name;
+    bus.authoredVolume = std::max(0.0f, authoredVolume);
+    bus.volume = bus.authoredVolume;
+    ApplyAll();
+}
+
+bool AudioManager::HasBus(const std::string& name) {
+    EnsureBuses();
+    return g.buses.count(name) > 0;
+}
+
+const AudioBus* AudioManager::GetBus(const std::string& name) {
+    EnsureBuses();
+    auto found = g.buses.find(name);
+    return found == g.buses.end() ? nullptr : &found->second;
+}
+
+float AudioManager::BusAuthoredVolume(const std::string& name) {
+    const AudioBus* bus = GetBus(name);
+    return bus ? bus->authoredVolume : 0.0f;
+}
+
+void AudioManager::SetBusVolume(const std::string& name, float volume) {
+    if (AudioBus* bus = FindBus(name)) bus->volume = std::max(0.0f, volume);
+    ApplyAll();
+}
+
+float AudioManager::BusVolume(const std::string& name) {
+    const AudioBus* bus = GetBus(name);
+    return bus ? bus->volume : 0.0f;
+}
+
+void AudioManager::PauseBus(const std::string& name) {
+    AudioBus* bus = FindBus(name);
+    if (!bus) return;
+    bus->paused = true;
+    for (auto& voice : g.voices)
+        if (voice->bus == name && !voice->stopped && !voice->held) {
+            voice->held = true;
+            if (voice->channel >= 0) Mix_Pause(voice->channel);
+        }
+}
+
+void AudioManager::UnpauseBus(const std::string& name) {
+    AudioBus* bus = FindBus(name);
+    if (!bus) return;
+    bus->paused = false;
+    for (auto& voice : g.voices)
+        if (voice->bus == name && voice->held) {
+            voice->held = false;
+            if (voice->channel >= 0) Mix_Resume(voice->channel);
+        }
+}
+
+bool AudioManager::IsBusPaused(const std::string& name) {
+    const AudioBus* bus = GetBus(name);
+    return bus && bus->paused;
+}
+
+void AudioManager::MuteBus(const std::string& name) {
+    if (AudioBus* bus = FindBus(name)) bus->muted = true;
+    ApplyAll();
+}
+
+void AudioManager::UnmuteBus(const std::string& name) {
+    if (AudioBus* bus = FindBus(name)) bus->muted = false;
+    ApplyAll();
+}
+
+bool AudioManager::IsBusMuted(const std::string& name) {
+    const AudioBus* bus = GetBus(name);
+    return bus && bus->muted;
+}
+
+void AudioManager::SetBusMixerGroup(const std::string& busName, const std::string& mixerGroup) {
+    if (AudioBus* bus = FindBus(busName)) bus->mixerGroup = mixerGroup;
+}
+
+void AudioManager::StopBus(const std::string& name) {
+    for (auto& voice : g.voices)
+        if (voice->bus == name) AudioMixing::Stop(*voice);
+}
+
+void AudioManager::AddMixerGroup(const AudioMixerGroup& mixerGroup) { g.mixers[mixerGroup.name] = mixerGroup; }
+
+const AudioMixerGroup* AudioManager::GetMixerGroup(const std::string& name) {
+    auto found = g.mixers.find(name);
+    return found == g.mixers.end() ? nullptr : &found->second;
+}
+
+// --- music ------------------------------------------------------------------------------
+
+SoundHandle AudioManager::PlayMusic(const std::string& groupName, float fadeSeconds, float volume) {
+    if (g.music && !g.music->stopped && !g.music->stopAfterFade && g.music->group == groupName) return SoundHandle(g.music);
+    static const std::string kMusicBus = "MusicBus";
+    auto next = StartVoice(groupName, volume, std::nullopt, 0, &kMusicBus, true);
+    if (!next) return {};
+    StopMusic(fadeSeconds);
+    if (fadeSeconds > 0) {
+        next->fade = 0;
+        AudioMixing::Fade(*next, fadeSeconds, 1.0f, false);
+        AudioMixing::Apply(*next);
+    }
+    g.music = next;
+    return SoundHandle(next);
+}
+
+void AudioManager::StopMusic(float fadeSeconds) {
+    if (!g.music) return;
+    SoundHandle(g.music).FadeOut(fadeSeconds);
+    g.music.reset();
+}
+
+SoundHandle AudioManager::CurrentMusic() {
+    return g.music && !g.music->stopped ? SoundHandle(g.music) : SoundHandle();
+}
+
+// --- content ----------------------------------------------------------------------------
+
+int AudioManager::LoadGroups(const std::string& jsonText, const std::string& source) {
+    nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        Platform::Log::Error("Audio: " + source + " is not a JSON object.");
+        return 0;
+    }
+    if (auto buses = root.find("buses"); buses != root.end() && buses->is_array())
+        for (const auto& entry : *buses) {
+            if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string()) {
+                Platform::Log::Warning("Audio: a bus without a name in " + source + " was skipped.");
+                continue;
+            }
+            AddBus(entry["name"].get<std::string>(), entry.value("volume", 1.0f));
+        }
+    int added = 0;
+    if (auto groups = root.find("groups"); groups != root.end() && groups->is_array())
+        for (const auto& entry : *groups) {
+            if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string()) {
+                Platform::Log::Warning("Audio: a sound group without a name in " + source + " was skipped.");
+                continue;
+            }
+            SoundGroup group;
+            group.name = entry["name"].get<std::string>();
+            if (auto clips = entry.find("clips"); clips != entry.end() && clips->is_array())
+                for (const auto& clip : *clips)
+                    if (clip.is_string()) group.clips.push_back(clip.get<std::string>());
+            if (auto bus = entry.find("bus"); bus != entry.end() && bus->is_string()) group.bus = bus->get<std::string>();
+            if (auto volume = entry.find("volume"); volume != entry.end() && volume->is_number()) group.volume = volume->get<float>();
+            if (auto pitch = entry.find("pitch"); pitch != entry.end()) {
+                if (pitch->is_number()) group.pitchMin = group.pitchMax = pitch->get<float>();
+                else if (pitch->is_array() && pitch->size() == 2 && (*pitch)[0].is_number() && (*pitch)[1].is_number()) {
+                    group.pitchMin = (*pitch)[0].get<float>();
+                    group.pitchMax = (*pitch)[1].get<float>();
+                }
+            }
+            if (auto loop = entry.find("loop"); loop != entry.end() && loop->is_boolean()) group.loop = loop->get<bool>();
+            if (auto order = entry.find("order"); order != entry.end() && order->is_string() && order->get<std::string>() == "inOrder")
+                group.order = SoundVariationOrder::InOrder;
+            AddGroup(group);
+            ++added;
+        }
+    return added;
+}
+
+void AudioManager::SetSoundsFolder(const std::string& folder) {
+    g.soundsFolder = folder;
+    g.clips.clear();
+}
+
+std::string AudioManager::SoundsFolder() {
+    if (!g.soundsFolder.empty()) return g.soundsFolder;
+    return (std::filesystem::path(Platform::DataFolder::ContentPath()) / "sounds").string();
+}
+
+// --- frame loop -------------------------------------------------------------------------
+
+void AudioManager::StopAll() {
+    for (auto& voice : g.voices) AudioMixing::Stop(*voice);
+    g.voices.clear();
+    g.music.reset();
+}
+
+void AudioManager::Update(float unscaledDelta) {
+    float dt = std::max(0.0f, unscaledDelta);
+    for (std::size_t i = 0; i < g.voices.size(); ++i) {
+        SoundVoice& voice = *g.voices[i];
+        if (voice.stopped || voice.held) continue;
+        if (!voice.started) {
+            voice.delay -= dt;
+            if (voice.delay <= 0) StartChannel(voice);
+            continue;
+        }
+        voice.position += dt;
+        if (voice.fadeDuration > 0 && voice.fadeElapsed < voice.fadeDuration) {
+            voice.fadeElapsed = std::min(voice.fadeDuration, voice.fadeElapsed + dt);
+            float t = voice.fadeElapsed / voice.fadeDuration;
+            voice.fade = voice.fadeFrom + (voice.fadeTo - voice.fadeFrom) * t;
+            if (t >= 1.0f && voice.stopAfterFade) {
+                AudioMixing::Stop(voice);
+                continue;
+            }
+        }
+        if (!voice.loop && voice.position >= voice.length) {
+            AudioMixing::Stop(voice);
+            continue;
+        }
+        AudioMixing::Apply(voice);
+    }
+    g.voices.erase(std::remove_if(g.voices.begin(), g.voices.end(), [](const auto& voice) { return voice->stopped; }),
+                   g.voices.end());
+}
+
+void AudioManager::Reset() {
+    StopAll();
+    g.groups.clear();
+    g.buses.clear();
+    g.mixers.clear();
+    g.clips.clear();
+    g.placeholder.reset();
+    g.reported.clear();
+    g.channelOwner.fill(nullptr);
+    g.soundsFolder.clear();
+    AudioDevice::Close();
+}
+
+const std::vector<std::string>& AudioManager::DefaultBusNames() { return kDefaultBuses; }
+
+} // namespace Engine

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "../EngineFixture.h"
+#include "engine/Object.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/DynamicSoundGroupCreator.h"
+#include "support/LogCapture.h"
+
+using namespace Engine;
+
+namespace {
+
+// A mono 16-bit WAV of a plain tone.
+void WriteWav(const std::string& path, float seconds, int rate = 22050) {
+    auto frames = static_cast<std::uint32_t>(seconds * rate);
+    std::uint32_t dataBytes = frames * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate) * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::sin(i * 0.1) * 3000)));
+}
+
+class AudioTest : public EngineTest::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        AudioManager::SetSoundsFolder(folder.Path());
+        WriteWav(folder.Path() + "/click_a.wav", 0.5f);
+        WriteWav(folder.Path() + "/click_b.wav", 0.5f);
+        AudioManager::AddGroup({"click", {"click_a", "click_b"}});
+    }
+    // Frames of 1/60 s until that much engine time has passed.
+    void RunSeconds(float seconds) { app.RunFrames(static_cast<int>(std::ceil(seconds * 60.0f))); }
+
+    QOVATest::TempDir folder;
+};
+
+TEST_F(AudioTest, AGroupPlaysOneOfItsClipsAndASecondPlayGivesASecondHandle) {
+    SoundHandle first = AudioManager::Play("click");
+    ASSERT_TRUE(first.IsValid());
+    EXPECT_TRUE(first.IsPlaying());
+    EXPECT_FALSE(first.IsPlaceholder());
+    std::set<std::string> clips{folder.Path() + "/click_a.wav", folder.Path() + "/click_b.wav"};
+    EXPECT_TRUE(clips.count(first.ClipName())) << first.ClipName();
+    EXPECT_NEAR(first.Length(), 0.5f, 0.01f);
+
+    app.RunFrames(3);
+    SoundHandle second = AudioManager::Play("click");
+    ASSERT_TRUE(second.IsValid());
+    EXPECT_FALSE(first == second);
+    EXPECT_TRUE(first.IsPlaying());
+    EXPECT_TRUE(second.IsPlaying());
+    EXPECT_EQ(AudioManager::PlayingCount("click"), 2);
+
+    RunSeconds(0.6f);
+    EXPECT_FALSE(first.IsPlaying());
+    EXPECT_FALSE(second.IsPlaying());
+}
+
+TEST_F(AudioTest, APausedBusHoldsItsSoundsAndResumesThem) {
+    SoundHandle sound = AudioManager::Play("click");
+    app.RunFrames(6);
+    AudioManager::PauseBus("SFXBus");
+    float heldAt = sound.Time();
+    RunSeconds(2.0f);
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_TRUE(sound.IsPaused());
+    EXPECT_FLOAT_EQ(sound.Time(), heldAt);
+
+    // A bus left running is not held with it.
+    AudioManager::AddGroup({"menu click", {"click_a"}, SoundVariationOrder::Random, 1, 1, 1, false, "PauseSFXBus"});
+    SoundHandle menu = AudioManager::Play("menu click");
+    app.RunFrames(3);
+    EXPECT_GT(menu.Time(), 0.0f);
+
+    AudioManager::UnpauseBus("SFXBus");
+    EXPECT_FALSE(sound.IsPaused());
+    app.RunFrames(3);
+    EXPECT_GT(sound.Time(), heldAt);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(sound.IsPlaying());
+}
+
+TEST_F(AudioTest, BusVolumeScalesItsSounds) {
+    SoundHandle sound = AudioManager::Play("click", 0.8f);
+    EXPECT_FLOAT_EQ(sound.EffectiveVolume(), 0.8f);
+    AudioManager::SetBusVolume("SFXBus", 5 / 10.0f);
+    EXPECT_FLOAT_EQ(sound.EffectiveVolume(), 0.4f);
+    AudioManager::MuteBus("SFXBus");
+    EXPECT_FLOAT_EQ(sound.EffectiveVolume(), 0.0f);
+    AudioManager::UnmuteBus("SFXBus");
+    AudioManager::MuteGroup("click");
+    EXPECT_TRUE(AudioManager::IsGroupMuted("click"));
+    EXPECT_FLOAT_EQ(sound.EffectiveVolume(), 0.0f);
+    EXPECT_TRUE(sound.IsPlaying()); // muted, not stopped
+    AudioManager::UnmuteGroup("click");
+    EXPECT_FLOAT_EQ(sound.EffectiveVolume(), 0.4f);
+}
+
+TEST_F(AudioTest, FadingOutOverASecondEndsTheSound) {
+    AudioManager::AddGroup({"loop", {"click_a"}, SoundVariationOrder::Random, 1, 1, 1, true});
+    SoundHandle sound = AudioManager::Play("loop");
+    sound.FadeOut(1.0f);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(sound.IsPlaying());
+    EXPECT_NEAR(sound.EffectiveVolume(), 0.5f, 0.05f);
+    RunSeconds(0.55f);
+    EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_EQ(AudioManager::PlayingCount("loop"), 0);
+}
+
+TEST_F(AudioTest, FadesRunInRealTimeWhileTheGameIsPaused) {
+    AudioManager::AddGroup({"loop", {"click_a"}, SoundVariationOrder::Random, 1, 1, 1, true});
+    SoundHandle sound = AudioManager::Play("loop");
+    Time::SetTimeScale(0);
+    sound.FadeOut(0.5f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(sound.IsPlaying());
+    Time::SetTimeScale(1);
+}
+
+TEST_F(AudioTest, MissingClipsPlayThePlaceholderAndLogOnce) {
+    QOVATest::LogCapture log;
+    AudioManager::AddGroup({"belvy_pleased", {"no_such_clip"}});
+    SoundHandle first = AudioManager::Play("belvy_pleased");
+    SoundHandle second = AudioManager::Play("belvy_pleased");
+    ASSERT_TRUE(first.IsValid());
+    EXPECT_TRUE(first.IsPlaceholder());
+    EXPECT_TRUE(second.IsPlaying());
+    EXPECT_GT(first.Length(), 0.1f);
+    EXPECT_EQ(log.Count("belvy_pleased"), 1);
+    RunSeconds(first.Length() + 0.05f);
+    EXPECT_FALSE(first.IsPlaying());
+}
+
+TEST_F(AudioTest, UnknownGroupsPlayNothingAndClipNamesStayInTheSoundsFolder) {
+    QOVATest::LogCapture log;
+    SoundHandle none = AudioManager::Play("nobody");
+    EXPECT_FALSE(none.IsValid());
+    EXPECT_FALSE(none.IsPlaying());
+    none.Stop(); // harmless
+    AudioManager::Play("nobody");
+    EXPECT_EQ(log.Count("nobody"), 1);
+
+    std::filesystem::create_directories(folder.Path() + "/sounds");
+    AudioManager::SetSoundsFolder(folder.Path() + "/sounds");
+    AudioManager::AddGroup({"escape", {"../click_a"}});
+    EXPECT_TRUE(AudioManager::Play("escape").IsPlaceholder());
+}
+
+TEST_F(AudioTest, InOrderGroupsCycleTheirClipsAndPitchStretchesTheLength) {
+    AudioManager::AddGroup({"notes", {"click_a", "click_b"}, SoundVariationOrder::InOrder});
+    EXPECT_NE(AudioManager::Play("notes").ClipName().find("click_a"), std::string::npos);
+    EXPECT_NE(AudioManager::Play("notes").ClipName().find("click_b"), std::string::npos);
+    EXPECT_NE(AudioManager::Play("notes").ClipName().find("click_a"), std::string::npos);
+
+    SoundHandle fast = AudioManager::Play("notes", 1, 2.0f);
+    EXPECT_NEAR(fast.Length(), 0.25f, 0.01f);
+}
+
+TEST_F(AudioTest, MixerGroupsOfABusApplyToNewSounds) {
+    AudioManager::AddMixerGroup({"Elf", 1.5f, 0});
+    AudioManager::AddGroup({"shocked_male", {"click_a"}, SoundVariationOrder::Random, 1, 1, 1, false, "VocalsBus"});
+    AudioManager::SetBusMixerGroup("VocalsBus", "Elf");
+    SoundHandle elf = AudioManager::Play("shocked_male", 1, 1.0f);
+    EXPECT_EQ(elf.MixerGroup(), "Elf");
+    EXPECT_FLOAT_EQ(elf.Pitch(), 1.5f);
+    AudioManager::SetBusMixerGroup("VocalsBus", "");
+    SoundHandle plain = AudioManager::Play("shocked_male", 1, 1.0f);
+    EXPECT_EQ(plain.MixerGroup(), "");
+    EXPECT_FLOAT_EQ(plain.Pitch(), 1.0f);
+}
+
+TEST_F(AudioTest, MusicCrossFadesAndKeepsTheSameTrack) {
+    AudioManager::AddGroup({"music_a", {"click_a"}, SoundVariationOrder::Random, 1, 1, 1, false, "MusicBus"});
+    AudioManager::AddGroup({"music_b", {"click_b"}, SoundVariationOrder::Random, 1, 1, 1, false, "MusicBus"});
+    SoundHandle a = AudioManager::PlayMusic("music_a");
+    EXPECT_EQ(AudioManager::PlayMusic("music_a"), a);
+    RunSeconds(1.0f); // music loops even when its group does not
+    EXPECT_TRUE(a.IsPlaying());
+    SoundHandle b = AudioManager::PlayMusic("music_b", 0.5f);
+    EXPECT_FLOAT_EQ(b.EffectiveVolume(), 0.0f);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(b.EffectiveVolume(), 0.5f, 0.05f);
+    EXPECT_NEAR(a.EffectiveVolume(), 0.5f, 0.05f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(a.IsPlaying());
+    EXPECT_FLOAT_EQ(b.EffectiveVolume(), 1.0f);
+    EXPECT_EQ(AudioManager::CurrentMusic(), b);
+    AudioManager::StopMusic();
+    EXPECT_FALSE(b.IsPlaying());
+}
+
+TEST_F(AudioTest, SceneGroupsGoWithTheirCreator) {
+    AudioManager::AddGroup({"shared", {"click_a"}});
+    // Groups are added when it wakes: its list is set while the object is inactive.
+    auto* scene = GameObject::Create("Scene sounds");
+    scene->SetActive(false);
+    auto* creator2 = scene->AddComponent<DynamicSoundGroupCreator>();
+    creator2->groups = {{"scene_only", {"click_a"}}, {"shared", {"click_b"}}};
+    scene->SetActive(true);
+    EXPECT_TRUE(AudioManager::HasGroup("scene_only"));
+    SoundHandle playing = AudioManager::Play("scene_only");
+    DestroyImmediate(scene);
+    EXPECT_FALSE(AudioManager::HasGroup("scene_only"));
+    EXPECT_FALSE(playing.IsPlaying());
+    EXPECT_TRUE(AudioManager::HasGroup("shared"));
+    EXPECT_NE(AudioManager::GetGroup("shared")->clips[0].find("click_a"), std::string::npos);
+}
+
+TEST_F(AudioTest, GroupsLoadFromJsonAndBadEntriesAreSkipped) {
+    QOVATest::LogCapture log;
+    int added = AudioManager::LoadGroups(R"({
+        "buses": [{"name": "AmbienceBus", "volume": 0.5}],
+        "groups": [
+            {"name": "rose or knickers_game_appear", "clips": ["click_a"], "bus": "AmbienceBus", "pitch": [0.9, 1.1]},
+            {"clips": ["click_b"]},
+            {"name": "spider_runs_loop", "clips": ["click_b"], "loop": true, "order": "inOrder"}
+        ]})");
+    EXPECT_EQ(added, 2);
+    EXPECT_TRUE(log.Contains("without a name"));
+    EXPECT_FLOAT_EQ(AudioManager::BusAuthoredVolume("AmbienceBus"), 0.5f);
+    SoundHandle rose = AudioManager::Play("rose or knickers_game_appear");
+    EXPECT_EQ(rose.BusName(), "AmbienceBus");
+    EXPECT_GE(rose.Pitch(), 0.9f);
+    EXPECT_LE(rose.Pitch(), 1.1f);
+    EXPECT_TRUE(AudioManager::GetGroup("spider_runs_loop")->loop);
+    EXPECT_EQ(AudioManager::LoadGroups("not json"), 0);
+}
+
+TEST_F(AudioTest, WithoutADeviceSoundsStillRunTheirCourse) {
+    AudioManager::Reset();
+    AudioDevice::SetDisabled(true);
+    AudioManager::SetSoundsFolder(folder.Path());
+    AudioManager::AddGroup({"click", {"click_a"}});
+    SoundHandle sound = AudioManager::Play("click");
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    EXPECT_NEAR(sound.Length(), 0.5f, 0.01f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(sound.IsPlaying());
+    AudioDevice::SetDisabled(false);
+}
+
+TEST_F(AudioTest, TheDummyDeviceOpens) {
+    AudioManager::Play("click");
+    EXPECT_TRUE(AudioDevice::IsOpen());
+}
+
+} // namespace
