@@ -45,6 +45,8 @@ public:
     const std::vector<b2Fixture*>& Fixtures() const { return _fixtures; }
     b2Body* OwnBody() const { return _ownBody; }
     void SyncOwnBody();
+    // Takes the shape out of the world.
+    void Detach();
 
 protected:
     void OnEnable() override { Refresh(); }
@@ -58,7 +60,6 @@ protected:
     float WorldScale() const;
 
 private:
-    void Detach();
 
     std::vector<b2Fixture*> _fixtures;
     b2Body* _ownBody = nullptr;

@@ -67,9 +67,14 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::OnDestroy() {
+    std::vector<Collider2D*> colliders;
+    for (Collider2D* collider : GetComponentsInChildren<Collider2D>(true))
+        if (collider->AttachedRigidbody() == this) {
+            collider->Detach();
+            colliders.push_back(collider);
+        }
     _goingAway = true;
-    auto colliders = GetComponentsInChildren<Collider2D>(true);
-    DestroyBody(); // its fixtures go with it
+    DestroyBody();
     for (Collider2D* collider : colliders)
         if (collider->IsActiveAndEnabled()) collider->Refresh();
 }
