@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../EngineFixture.h"
+#include "engine/Object.h"
+#include "engine/physics/Polygon2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/slicing/SliceLineDrawer.h"
+#include "engine/slicing/SliceableShape.h"
+#include "engine/slicing/Slicer2D.h"
+
+using namespace Engine;
+
+namespace {
+
+class SlicerTest : public EngineTest::EngineFixture {
+protected:
+    GameObject* Shape(const std::string& name, std::vector<Vector2> outline, Vector2 at = {}, const std::string& tag = "") {
+        auto* go = GameObject::Create(name);
+        go->GetTransform().SetPosition({at.x, at.y, 0});
+        if (!tag.empty()) go->SetTag(tag);
+        go->AddComponent<PolygonCollider2D>()->SetPoints(std::move(outline));
+        go->AddComponent<SliceableShape>();
+        return go;
+    }
+    // A 2 x 2 square centred on its object.
+    GameObject* Square(const std::string& name, Vector2 at = {}, const std::string& tag = "") {
+        return Shape(name, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, at, tag);
+    }
+};
+
+TEST_F(SlicerTest, ASquareCutThroughItsMiddleGivesTwoHalvesPushedApart) {
+    auto* square = Square("Dessert", {}, "DivideTheDessert/Dessert");
+    auto* mesh = square->AddComponent<MeshRenderer>();
+    square->GetComponent<SliceableShape>()->RebuildMesh();
+    mesh->color = Color{1, 0.5f, 0.5f, 1};
+
+    auto results = Slicer2D::Cut({0, -3}, {0, 3});
+    ASSERT_EQ(results.size(), 1u);
+    const SliceResult& cut = results[0];
+    EXPECT_EQ(cut.origin.Get(), square);
+    EXPECT_EQ(cut.tag, "DivideTheDessert/Dessert");
+    ASSERT_EQ(cut.PieceCount(), 2u);
+    ASSERT_EQ(cut.pieces.size(), 2u);
+    EXPECT_NEAR(cut.Area(0), 2.0f, 0.001f);
+    EXPECT_NEAR(cut.Area(1), 2.0f, 0.001f);
+    EXPECT_NEAR(cut.pushDirections[0].x + cut.pushDirections[1].x, 0.0f, 1e-5f);
+    EXPECT_NEAR(std::abs(cut.pushDirections[0].x), 1.0f, 1e-5f);
+    EXPECT_NEAR(cut.pushDirections[0].y, 0.0f, 1e-5f);
+    // The push points at the piece's own side of the cut.
+    for (std::size_t i = 0; i < 2; ++i) {
+        float side = Polygon2D::Centroid(cut.polygons[i]).x;
+        EXPECT_GT(side * cut.pushDirections[i].x, 0.0f);
+    }
+    ASSERT_EQ(cut.cutSegments.size(), 1u);
+    EXPECT_NEAR(cut.cutSegments[0][0].y, -1.0f, 1e-5f);
+    EXPECT_NEAR(cut.cutSegments[0][1].y, 1.0f, 1e-5f);
+
+    // Pieces carry the origin's tag, a collider, a shape and its look; the origin goes at the end of the frame.
+    for (auto& ref : cut.pieces) {
+        GameObject* piece = ref.Get();
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(piece->CompareTag("DivideTheDessert/Dessert"));
+        EXPECT_NEAR(Slicer2D::PolygonArea(Slicer2D::FirstPolygon(piece)), 2.0f, 0.001f);
+        ASSERT_NE(piece->GetComponent<MeshRenderer>(), nullptr);
+        EXPECT_EQ(piece->GetComponent<MeshRenderer>()->color, mesh->color);
+        EXPECT_EQ(piece->GetComponent<MeshRenderer>()->triangles.size() % 3, 0u);
+        EXPECT_GE(piece->GetComponent<MeshRenderer>()->triangles.size(), 6u);
+        EXPECT_NE(piece->GetComponent<SliceableShape>(), nullptr);
+    }
+    app.RunFrame();
+    EXPECT_FALSE(cut.origin);
+    EXPECT_EQ(SliceableShape::All().size(), 2u);
+}
+
+TEST_F(SlicerTest, CutsThatDoNotCrossAShapeGiveNothing) {
+    auto* square = Square("Dessert");
+    struct Case {
+        const char* what;
+        Vector2 a, b;
+    } cases[] = {
+        {"misses", {3, -3}, {3, 3}},
+        {"along an edge", {1, -3}, {1, 3}},
+        {"along the bottom edge", {-3, -1}, {3, -1}},
+        {"ends inside", {0, -3}, {0, 0.5f}},
+        {"starts and ends inside", {-0.5f, 0}, {0.5f, 0}},
+        {"touches a corner", {0, 2}, {2, 0}},
+        {"a point", {0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Slicer2D::TestCut(c.a, c.b).empty()) << c.what;
+        EXPECT_TRUE(Slicer2D::Cut(c.a, c.b).empty()) << c.what;
+    }
+    app.RunFrame();
+    EXPECT_NE(GameObject::Find("Dessert"), nullptr);
+    EXPECT_TRUE(square->ActiveSelf());
+}
+
+TEST_F(SlicerTest, ATestCutTouchesNothingAndKeptSourcesStayAsTemplates) {
+    auto* dessert = Square("Dessert", {}, "DivideTheDessert/Dessert");
+    auto* fruit = Shape("Fruit", {{-0.3f, -0.3f}, {0.3f, -0.3f}, {0.3f, 0.3f}, {-0.3f, 0.3f}}, {0, 0.5f},
+                        "DivideTheDessert/Fruit");
+    auto preview = Slicer2D::TestCut({-2, 0.4f}, {2, 0.6f});
+    ASSERT_EQ(preview.size(), 2u);
+    for (auto& result : preview) EXPECT_TRUE(result.pieces.empty());
+    EXPECT_TRUE(dessert->ActiveSelf());
+
+    auto results = Slicer2D::Cut({-2, 0.4f}, {2, 0.6f}, true);
+    ASSERT_EQ(results.size(), 2u);
+    auto origins = Slicer2D::Origins(results);
+    ASSERT_EQ(origins.size(), 2u);
+    for (GameObject* origin : origins) EXPECT_FALSE(origin->ActiveSelf());
+    app.RunFrame();
+    EXPECT_TRUE(results[0].origin && results[1].origin);
+    // Told apart by tag, not by order.
+    int fruitResults = 0;
+    float total = 0;
+    for (auto& result : results) {
+        if (result.tag == "DivideTheDessert/Fruit") {
+            ++fruitResults;
+            continue;
+        }
+        for (std::size_t i = 0; i < result.PieceCount(); ++i) total += result.Area(i);
+    }
+    EXPECT_EQ(fruitResults, 1);
+    EXPECT_NEAR(total, 4.0f, 0.001f);
+    (void)fruit;
+}
+
+TEST_F(SlicerTest, AConcaveShapeCutAcrossBothArmsGivesThreePieces) {
+    // A U: the bottom bar and two arms.
+    Shape("U", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+    auto results = Slicer2D::TestCut({-1, 2}, {4, 2});
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].PieceCount(), 3u);
+    EXPECT_EQ(results[0].cutSegments.size(), 2u);
+    float total = 0;
+    for (std::size_t i = 0; i < 3; ++i) total += results[0].Area(i);
+    EXPECT_NEAR(total, 7.0f, 0.001f);
+}
+
+TEST_F(SlicerTest, PushingApartGivesEachBodyItsPush) {
+    auto* square = Square("Cake", {5, 5});
+    square->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto results = Slicer2D::Cut({5, 2}, {5, 8});
+    ASSERT_EQ(results.size(), 1u);
+    Slicer2D::PushApart(results[0], 3);
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto* body = results[0].pieces[i]->GetComponent<Rigidbody2D>();
+        ASSERT_NE(body, nullptr);
+        EXPECT_FLOAT_EQ(body->GravityScale(), 0);
+        EXPECT_EQ(body->TotalForce(), results[0].pushDirections[i] * 3);
+    }
+    app.RunFrames(10);
+    float left = results[0].pieces[0]->GetTransform().Position().x;
+    float right = results[0].pieces[1]->GetTransform().Position().x;
+    EXPECT_GT(std::abs(left - right), 0.05f); // drifting apart
+}
+
+TEST_F(SlicerTest, TheLineDrawerShowsTheSegmentWhileDrawing) {
+    auto* controller = GameObject::Create("Controller");
+    SliceLineDrawer drawer;
+    EXPECT_FALSE(drawer.IsInitialised());
+    drawer.SetSegment({0, 0}, {1, 1}); // harmless before Init
+    drawer.Init(controller);
+    ASSERT_NE(drawer.Line(), nullptr);
+    EXPECT_FALSE(drawer.Line()->Enabled());
+    drawer.SetSegment({-1, 0}, {2, 0});
+    EXPECT_TRUE(drawer.Line()->Enabled());
+    EXPECT_EQ(drawer.Line()->PositionCount(), 2);
+    std::vector<MeshVertex> vertices;
+    std::vector<int> indices;
+    drawer.Line()->BuildMesh(vertices, indices);
+    EXPECT_FALSE(indices.empty());
+    drawer.SetDrawing(false);
+    EXPECT_FALSE(drawer.Line()->Enabled());
+    drawer.SetDrawing(true);
+    EXPECT_TRUE(drawer.Line()->Enabled());
+    drawer.Clear();
+    EXPECT_FALSE(drawer.Line()->Enabled());
+    DestroyImmediate(controller);
+    EXPECT_EQ(drawer.Line(), nullptr);
+}
+
+} // namespace
