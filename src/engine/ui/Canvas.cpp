@@ -1,0 +1,200 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine::UI {
+
+namespace {
+std::vector<Canvas*>& AllCanvases() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+
+// The draw hook follows the running application (tests make one per case).
+struct DrawHook {
+    Application* app = nullptr;
+    Subscription subscription;
+};
+DrawHook& Hook() {
+    static DrawHook hook;
+    return hook;
+}
+
+std::optional<Platform::Rect> Intersect(std::optional<Platform::Rect> a, Platform::Rect b) {
+    if (!a) return b;
+    float x0 = std::max(a->xMin(), b.xMin()), y0 = std::max(a->yMin(), b.yMin());
+    float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+    return Platform::Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+} // namespace
+
+Canvas::Canvas() { AllCanvases().push_back(this); }
+
+Canvas::~Canvas() {
+    auto& all = AllCanvases();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void Canvas::OnEnable() {
+    RectTransform::Of(GetGameObject());
+    DrawHook& hook = Hook();
+    Application* app = Application::Instance();
+    if (app && (hook.app != app || !hook.subscription.IsActive())) {
+        hook.app = app;
+        hook.subscription = app->OnDraw.Subscribe([](SDL_Renderer* r) { Canvas::DrawAll(r); });
+    }
+}
+
+bool Canvas::IsRootCanvas() const {
+    Transform* parent = GetTransform().Parent();
+    return !parent || !parent->GetGameObject()->GetComponentInParent<Canvas>();
+}
+
+RectTransform* Canvas::Rectangle() const { return GetComponent<RectTransform>(); }
+
+Camera* Canvas::DrawCamera() const {
+    if (renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* c = worldCamera.Get()) return c;
+    return Camera::Main();
+}
+
+int Canvas::TargetWidth() const {
+    int w = Graphics::ScreenWidth();
+    return w > 0 ? w : Screen::Width();
+}
+
+int Canvas::TargetHeight() const {
+    int h = Graphics::ScreenHeight();
+    return h > 0 ? h : Screen::Height();
+}
+
+Vector2 Canvas::WorldToScreen(Vector3 world) const {
+    if (Camera* cam = DrawCamera()) return cam->WorldToScreenPoint(world).XY();
+    return world.XY();
+}
+
+Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
+    if (Camera* cam = DrawCamera()) {
+        Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        return {w.x, w.y, GetTransform().Position().z};
+    }
+    return {screen.x, screen.y, GetTransform().Position().z};
+}
+
+void Canvas::UpdateCanvas() {
+    RectTransform* rect = RectTransform::Of(GetGameObject());
+    Camera* cam = DrawCamera();
+    float width = static_cast<float>(cam ? cam->PixelWidth() : TargetWidth());
+    float height = static_cast<float>(cam ? cam->PixelHeight() : TargetHeight());
+    if (width <= 0 || height <= 0) width = height = 1;
+    if (scaleMode == ScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0) {
+        float logW = std::log2(width / referenceResolution.x), logH = std::log2(height / referenceResolution.y);
+        _scaleFactor = std::pow(2.0f, logW + (logH - logW) * matchWidthOrHeight);
+    } else {
+        _scaleFactor = constantScaleFactor > 0 ? constantScaleFactor : 1;
+    }
+    Transform& t = GetTransform();
+    if (cam) {
+        CameraView view = cam->View();
+        float upp = view.UnitsPerPixel();
+        Vector3 c = cam->GetTransform().Position();
+        t.SetPosition({c.x, c.y, t.Position().z});
+        t.SetRotation(0);
+        float s = _scaleFactor * upp;
+        t.SetLocalScale({s, s, 1});
+    } else {
+        t.SetPosition({width / 2, height / 2, 0});
+        t.SetRotation(0);
+        t.SetLocalScale({_scaleFactor, _scaleFactor, 1});
+    }
+    if (rect->AnchorMin() != Vector2(0.5f, 0.5f) || rect->AnchorMax() != Vector2(0.5f, 0.5f))
+        rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (rect->Pivot() != Vector2(0.5f, 0.5f)) rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({width / _scaleFactor, height / _scaleFactor});
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    _drawList.clear();
+    Gather(GetGameObject(), 1, true, std::nullopt);
+}
+
+void Canvas::Gather(GameObject* object, float alpha, bool blocks, std::optional<Platform::Rect> clip) {
+    if (!object->ActiveInHierarchy()) return;
+    if (object != GetGameObject())
+        if (auto* nested = object->GetComponent<Canvas>(); nested && !nested->Enabled()) return;
+    for (CanvasGroup* g : object->GetComponents<CanvasGroup>()) {
+        if (!g->Enabled()) continue;
+        if (g->ignoreParentGroups) {
+            alpha = g->alpha;
+            blocks = g->blocksRaycasts;
+        } else {
+            alpha *= g->alpha;
+            blocks = blocks && g->blocksRaycasts;
+        }
+    }
+    Mask* mask = object->GetComponent<Mask>();
+    for (Graphic* g : object->GetComponents<Graphic>()) {
+        if (!g->Enabled()) continue;
+        if (mask && mask->Enabled() && !mask->showMaskGraphic) continue;
+        std::optional<SDL_Rect> pixelClip;
+        if (clip) {
+            Vector2 lo = ScreenToTarget({clip->xMin(), clip->yMax()});
+            pixelClip = SDL_Rect{static_cast<int>(std::lround(lo.x)), static_cast<int>(std::lround(lo.y)),
+                                 static_cast<int>(std::lround(clip->width)),
+                                 static_cast<int>(std::lround(clip->height))};
+        }
+        _drawList.push_back({g, pixelClip, clip, alpha, blocks});
+    }
+    std::optional<Platform::Rect> childClip = clip;
+    for (RectMask* m : object->GetComponents<RectMask>()) {
+        if (!m->Enabled()) continue;
+        if (auto* r = object->GetComponent<RectTransform>()) childClip = Intersect(childClip, r->ScreenRect());
+    }
+    Transform& t = object->GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) Gather(t.GetChild(i)->GetGameObject(), alpha, blocks, childClip);
+}
+
+std::vector<Canvas*> Canvas::ActiveRootCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : AllCanvases())
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
+    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return roots;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* c : ActiveRootCanvases()) c->UpdateCanvas();
+}
+
+void Canvas::DrawAll(SDL_Renderer* renderer) {
+    if (!renderer) return;
+    ForceUpdateCanvases();
+    RenderQueue queue;
+    for (Canvas* canvas : ActiveRootCanvases()) {
+        Camera* cam = canvas->DrawCamera();
+        Affine2D toPixels = cam ? cam->View().WorldToTargetPixels()
+                                : Affine2D{1, 0, 0, -1, 0, static_cast<float>(canvas->TargetHeight())};
+        queue.Begin(toPixels);
+        for (const DrawItem& item : canvas->_drawList) {
+            if (item.clip && (item.clip->w <= 0 || item.clip->h <= 0)) continue;
+            queue.SetClip(item.clip);
+            UIDrawContext context{queue, ToAffine(item.graphic->GetTransform().LocalToWorldMatrix()), toPixels,
+                                  item.alpha, SortKey{}};
+            item.graphic->Submit(context);
+        }
+        queue.Flush(renderer);
+    }
+}
+
+} // namespace Engine::UI

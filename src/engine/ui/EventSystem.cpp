@@ -1,0 +1,298 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+
+namespace Engine::UI {
+
+namespace {
+std::vector<EventSystem*>& Systems() {
+    static std::vector<EventSystem*> all;
+    return all;
+}
+std::vector<IWorldRaycaster*>& WorldRaycasters() {
+    static std::vector<IWorldRaycaster*> all;
+    return all;
+}
+constexpr double kDoubleClickSeconds = 0.3;
+} // namespace
+
+EventSystem::~EventSystem() {
+    auto& all = Systems();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+EventSystem* EventSystem::Current() {
+    auto& all = Systems();
+    return all.empty() ? nullptr : all.back();
+}
+
+void EventSystem::OnEnable() {
+    auto& all = Systems();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    all.push_back(this);
+    if (Application* app = Application::Instance())
+        _sdl = app->OnSdlEvent.Subscribe([this](const SDL_Event& e) { HandleSdlEvent(e); });
+}
+
+void EventSystem::OnDisable() {
+    auto& all = Systems();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    _sdl.Reset();
+}
+
+void EventSystem::AddWorldRaycaster(IWorldRaycaster* raycaster) {
+    auto& all = WorldRaycasters();
+    if (raycaster && std::find(all.begin(), all.end(), raycaster) == all.end()) all.push_back(raycaster);
+}
+
+void EventSystem::RemoveWorldRaycaster(IWorldRaycaster* raycaster) {
+    auto& all = WorldRaycasters();
+    all.erase(std::remove(all.begin(), all.end(), raycaster), all.end());
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    if (_selecting) return; // a select handler selecting again would recurse
+    if (object == _selected.Get()) return;
+    _selecting = true;
+    ObjectRef<GameObject> previous = _selected;
+    if (GameObject* old = previous.Get()) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    _selected = object;
+    if (object) ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
+    _selecting = false;
+    OnSelectionChanged.Invoke(_selected.Get());
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
+    Canvas::ForceUpdateCanvases();
+    std::vector<RaycastResult> hits;
+    auto canvases = Canvas::ActiveRootCanvases();
+    // Front canvas first.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas* canvas = *it;
+        const auto& list = canvas->DrawList();
+        for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
+            const Canvas::DrawItem& item = list[i];
+            Graphic* g = item.graphic;
+            if (!g->raycastTarget || !item.blocksRaycasts || !g->IsActiveAndEnabled()) continue;
+            if (item.clipScreen && !item.clipScreen->Contains(screen)) continue;
+            if (!g->IsRaycastLocationValid(screen)) continue;
+            hits.push_back({g->GetGameObject(), g, canvas->sortingOrder, i, screen, canvas->ScreenToWorld(screen)});
+        }
+    }
+    for (IWorldRaycaster* r : WorldRaycasters()) r->Raycast(screen, hits);
+    return hits;
+}
+
+bool EventSystem::IsPointerOverInterface() const {
+    return _pointer.pointerCurrentRaycast.graphic != nullptr;
+}
+
+void EventSystem::UpdateHover(GameObject* hit) {
+    GameObject* old = _pointer.pointerEnter.Get();
+    if (old == hit) return;
+    // Exit up to the common ancestor, enter down from it.
+    GameObject* common = nullptr;
+    if (old && hit)
+        for (Transform* t = &old->GetTransform(); t && !common; t = t->Parent())
+            if (hit->GetTransform().IsChildOf(t)) common = t->GetGameObject();
+    for (Transform* t = old ? &old->GetTransform() : nullptr; t; t = t->Parent()) {
+        GameObject* go = t->GetGameObject();
+        if (go == common) break;
+        ExecuteEvents::Execute<IPointerExitHandler>(go, [&](IPointerExitHandler& h) { h.OnPointerExit(_pointer); });
+    }
+    _pointer.pointerEnter = hit;
+    std::vector<GameObject*> entered;
+    for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->Parent()) {
+        GameObject* go = t->GetGameObject();
+        if (go == common) break;
+        entered.push_back(go);
+    }
+    for (GameObject* go : entered)
+        ExecuteEvents::Execute<IPointerEnterHandler>(go, [&](IPointerEnterHandler& h) { h.OnPointerEnter(_pointer); });
+}
+
+void EventSystem::PointerMove(Vector2 screen) {
+    _pointer.delta = screen - _pointer.position;
+    _pointer.position = screen;
+    auto hits = RaycastAll(screen);
+    _pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    UpdateHover(_pointer.pointerCurrentRaycast.gameObject);
+    if (!_pressed) return;
+    GameObject* drag = _pointer.pointerDrag.Get();
+    if (!drag) return;
+    if (!_pointer.dragging &&
+        (!_pointer.useDragThreshold || Vector2::Distance(screen, _pointer.pressPosition) >= pixelDragThreshold)) {
+        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(_pointer); });
+        _pointer.dragging = true;
+    }
+    if (!_pointer.dragging) return;
+    // A drag takes the press away from what was pressed.
+    if (GameObject* press = _pointer.pointerPress.Get(); press && press != drag) {
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
+        _pointer.eligibleForClick = false;
+        _pointer.pointerPress.Reset();
+    }
+    if (GameObject* d = _pointer.pointerDrag.Get())
+        ExecuteEvents::Execute<IDragHandler>(d, [&](IDragHandler& h) { h.OnDrag(_pointer); });
+}
+
+void EventSystem::PointerDown(Vector2 screen, PointerButton button) {
+    if (screen != _pointer.position) PointerMove(screen);
+    else {
+        auto hits = RaycastAll(screen);
+        _pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+        UpdateHover(_pointer.pointerCurrentRaycast.gameObject);
+    }
+    GameObject* current = _pointer.pointerCurrentRaycast.gameObject;
+    _pressed = true;
+    _pointer.button = button;
+    _pointer.pressPosition = screen;
+    _pointer.eligibleForClick = true;
+    _pointer.dragging = false;
+    _pointer.delta = {};
+    _pointer.used = false;
+    _pointer.pointerPressRaycast = _pointer.pointerCurrentRaycast;
+    // Pressing somewhere else drops the selection.
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(current) != _selected.Get()) SetSelectedGameObject(nullptr);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        current, [&](IPointerDownHandler& h) { h.OnPointerDown(_pointer); });
+    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    double now = Time::UnscaledTime();
+    if (pressed && pressed == _pointer.pointerPress.Get() && now - _pointer.clickTime < kDoubleClickSeconds)
+        ++_pointer.clickCount;
+    else
+        _pointer.clickCount = 1;
+    _pointer.clickTime = now;
+    _pointer.pointerPress = pressed;
+    _pointer.rawPointerPress = current;
+    _pointer.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(current);
+}
+
+void EventSystem::PointerUp(Vector2 screen, PointerButton button) {
+    if (screen != _pointer.position) PointerMove(screen);
+    _pointer.button = button;
+    GameObject* current = _pointer.pointerCurrentRaycast.gameObject;
+    if (GameObject* press = _pointer.pointerPress.Get())
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_pointer); });
+    GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
+    GameObject* press = _pointer.pointerPress.Get();
+    if (press && press == clickHandler && _pointer.eligibleForClick)
+        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(_pointer); });
+    _pointer.eligibleForClick = false;
+    _pointer.pointerPress.Reset();
+    _pointer.rawPointerPress.Reset();
+    if (_pointer.dragging)
+        if (GameObject* d = _pointer.pointerDrag.Get())
+            ExecuteEvents::Execute<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(_pointer); });
+    _pointer.dragging = false;
+    _pointer.pointerDrag.Reset();
+    _pressed = false;
+}
+
+void EventSystem::Scroll(Vector2 screen, Vector2 delta) {
+    if (screen != _pointer.position) PointerMove(screen);
+    _pointer.scrollDelta = delta;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(_pointer.pointerCurrentRaycast.gameObject,
+                                                    [&](IScrollHandler& h) { h.OnScroll(_pointer); });
+    _pointer.scrollDelta = {};
+}
+
+void EventSystem::Navigate(MoveDirection direction) {
+    if (!sendNavigationEvents || direction == MoveDirection::None) return;
+    GameObject* selected = _selected.Get();
+    if (!selected) {
+        if (GameObject* first = firstSelectedGameObject.Get()) SetSelectedGameObject(first);
+        return;
+    }
+    AxisEventData data;
+    data.moveDir = direction;
+    data.moveVector = direction == MoveDirection::Left    ? Vector2{-1, 0}
+                      : direction == MoveDirection::Right ? Vector2{1, 0}
+                      : direction == MoveDirection::Up    ? Vector2{0, 1}
+                                                          : Vector2{0, -1};
+    ExecuteEvents::Execute<IMoveHandler>(selected, [&](IMoveHandler& h) { h.OnMove(data); });
+}
+
+void EventSystem::Submit() {
+    if (!sendNavigationEvents) return;
+    if (GameObject* s = _selected.Get()) ExecuteEvents::Execute<ISubmitHandler>(s, [](ISubmitHandler& h) { h.OnSubmit(); });
+}
+
+void EventSystem::Cancel() {
+    if (!sendNavigationEvents) return;
+    if (GameObject* s = _selected.Get()) ExecuteEvents::Execute<ICancelHandler>(s, [](ICancelHandler& h) { h.OnCancel(); });
+}
+
+void EventSystem::KeyDown(SDL_Keycode key, Uint16 mod) {
+    bool used = false;
+    if (GameObject* s = _selected.Get())
+        ExecuteEvents::Execute<IKeyDownHandler>(s, [&](IKeyDownHandler& h) { used = h.OnKeyDown(key, mod) || used; });
+    if (used) return;
+    switch (key) {
+    case SDLK_LEFT: Navigate(MoveDirection::Left); break;
+    case SDLK_RIGHT: Navigate(MoveDirection::Right); break;
+    case SDLK_UP: Navigate(MoveDirection::Up); break;
+    case SDLK_DOWN: Navigate(MoveDirection::Down); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE: Submit(); break;
+    case SDLK_ESCAPE: Cancel(); break;
+    default: break;
+    }
+}
+
+void EventSystem::TextInput(const std::string& text) {
+    if (GameObject* s = _selected.Get())
+        ExecuteEvents::Execute<ITextInputHandler>(s, [&](ITextInputHandler& h) { h.OnTextInput(text); });
+}
+
+void EventSystem::TextComposition(const std::string& text, int cursor) {
+    if (GameObject* s = _selected.Get())
+        ExecuteEvents::Execute<ITextInputHandler>(s, [&](ITextInputHandler& h) { h.OnTextComposition(text, cursor); });
+}
+
+Vector2 EventSystem::FromSdl(int x, int y) const {
+    // Window coordinates (y down) to renderer pixels (y up); they differ on high-density displays.
+    float sx = 1, sy = 1;
+    int height = Graphics::ScreenHeight();
+    if (Application* app = Application::Instance(); app && app->Window()) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(app->Window(), &ww, &wh);
+        if (ww > 0 && wh > 0 && Graphics::ScreenWidth() > 0) {
+            sx = static_cast<float>(Graphics::ScreenWidth()) / ww;
+            sy = static_cast<float>(height) / wh;
+        }
+    }
+    return {x * sx, height - y * sy};
+}
+
+void EventSystem::HandleSdlEvent(const SDL_Event& e) {
+    auto buttonOf = [](Uint8 b) {
+        return b == SDL_BUTTON_RIGHT ? PointerButton::Right : b == SDL_BUTTON_MIDDLE ? PointerButton::Middle : PointerButton::Left;
+    };
+    switch (e.type) {
+    case SDL_MOUSEMOTION: PointerMove(FromSdl(e.motion.x, e.motion.y)); break;
+    case SDL_MOUSEBUTTONDOWN: PointerDown(FromSdl(e.button.x, e.button.y), buttonOf(e.button.button)); break;
+    case SDL_MOUSEBUTTONUP: PointerUp(FromSdl(e.button.x, e.button.y), buttonOf(e.button.button)); break;
+    case SDL_MOUSEWHEEL: {
+        float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        Scroll(_pointer.position, {e.wheel.x * dir, e.wheel.y * dir});
+        break;
+    }
+    case SDL_KEYDOWN: KeyDown(e.key.keysym.sym, e.key.keysym.mod); break;
+    case SDL_TEXTINPUT: TextInput(e.text.text); break;
+    case SDL_TEXTEDITING: TextComposition(e.edit.text, e.edit.start); break;
+    default: break;
+    }
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,104 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include "engine/ui/RectTransform.h"
+
+namespace Engine::UI {
+
+TextStyle Label::StyleAt(float size, float wrapWidth) const {
+    TextStyle s;
+    s.fontSize = std::max(1, static_cast<int>(std::lround(size)));
+    Color c = GetColor();
+    s.color = {c.r, c.g, c.b, 1};
+    s.alignment = alignment;
+    s.wrapWidth = wrapWidth;
+    s.lineSpacing = lineSpacing;
+    s.richText = richText;
+    s.bold = bold;
+    s.italic = italic;
+    s.maxVisibleCharacters = maxVisibleCharacters;
+    s.outlineWidth = outlineWidth;
+    s.outlineColor = outlineColor;
+    return s;
+}
+
+float Label::WrapWidth() const {
+    RectTransform* r = Rectangle();
+    return wordWrapping && r ? std::max(1.0f, r->Width()) : 0;
+}
+
+float Label::EffectiveFontSize() {
+    if (!autoSize) return fontSize;
+    RectTransform* r = Rectangle();
+    Vector2 size = r ? r->Size() : Vector2{};
+    if (_autoText == _text && _autoRect == size) return _autoSize;
+    // The largest whole size whose text fits, never below the minimum.
+    int lo = static_cast<int>(std::ceil(fontSizeMin)), hi = static_cast<int>(std::floor(fontSizeMax)), best = lo;
+    _measure.SetText(_text);
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        _measure.SetStyle(StyleAt(static_cast<float>(mid), wordWrapping ? std::max(1.0f, size.x) : 0));
+        Vector2 s = _measure.Size();
+        bool fits = s.y <= size.y + 0.5f && s.x <= size.x + 0.5f;
+        if (fits) {
+            best = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    _autoText = _text;
+    _autoRect = size;
+    _autoSize = static_cast<float>(best);
+    return _autoSize;
+}
+
+float Label::PreferredWidth() const {
+    _measure.SetText(_text);
+    _measure.SetStyle(StyleAt(autoSize ? const_cast<Label*>(this)->EffectiveFontSize() : fontSize, 0));
+    return _measure.PreferredWidth();
+}
+
+float Label::PreferredHeight() const {
+    _measure.SetText(_text);
+    _measure.SetStyle(StyleAt(autoSize ? const_cast<Label*>(this)->EffectiveFontSize() : fontSize, WrapWidth()));
+    return _measure.Size().y;
+}
+
+int Label::CharacterCount() const {
+    _measure.SetText(_text);
+    return _measure.CharacterCount();
+}
+
+int Label::LineCount() const {
+    _measure.SetText(_text);
+    _measure.SetStyle(StyleAt(fontSize, WrapWidth()));
+    return _measure.LineCount();
+}
+
+void Label::Submit(UIDrawContext& context) {
+    RectTransform* rt = Rectangle();
+    if (!rt || _text.empty()) return;
+    float scale = context.PixelScale();
+    if (scale <= 0) return;
+    Platform::Rect local = rt->GetRect();
+    float size = EffectiveFontSize();
+    _block.SetText(_text);
+    _block.SetStyle(StyleAt(size * scale, wordWrapping ? std::max(1.0f, local.width * scale) : 0));
+    const TexturePtr& tex = _block.GetTexture();
+    if (!tex) return;
+    float w = tex->Width() / scale, h = tex->Height() / scale;
+    float x = alignment == TextAlignment::Left     ? local.xMin()
+              : alignment == TextAlignment::Center ? local.Center().x - w / 2
+                                                   : local.xMax() - w;
+    float y = verticalAlignment == TextVerticalAlignment::Top      ? local.yMax() - h
+              : verticalAlignment == TextVerticalAlignment::Middle ? local.Center().y - h / 2
+                                                                   : local.yMin();
+    Color c = CrossFadeTint();
+    c.a *= GetColor().a * context.alpha;
+    if (c.a <= 0) return;
+    AddQuad(context, tex->Native(), {x, y, w, h}, {0, 0, 1, 1}, c);
+}
+
+} // namespace Engine::UI

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+
+#include "engine/render/TextBlock.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+
+namespace Engine::UI {
+
+// The engine's rich-text block laid out in a rectangle: sizes in canvas units, rendered at the
+// canvas's pixel scale so text stays sharp. Its preferred size is the text's.
+class Label : public Graphic, public ILayoutElement {
+public:
+    const std::string& Text() const { return _text; }
+    void SetText(const std::string& text) { _text = text; }
+
+    float fontSize = 36;
+    TextAlignment alignment = TextAlignment::Left;
+    TextVerticalAlignment verticalAlignment = TextVerticalAlignment::Middle;
+    bool wordWrapping = true;
+    bool richText = true;
+    bool bold = false;
+    bool italic = false;
+    float lineSpacing = 1;
+    int outlineWidth = 0;
+    Color outlineColor = Color::Black();
+    // Shrinks or grows the font between the limits to fit the rectangle.
+    bool autoSize = false;
+    float fontSizeMin = 18;
+    float fontSizeMax = 72;
+    // -1 shows every character.
+    int maxVisibleCharacters = -1;
+
+    // The size autoSize chose (fontSize otherwise).
+    float EffectiveFontSize();
+    // Unwrapped width, and the height at the rectangle's width (wrapped when wrapping is on).
+    float PreferredWidth() const override;
+    float PreferredHeight() const override;
+    Vector2 PreferredSize() const { return {PreferredWidth(), PreferredHeight()}; }
+    int CharacterCount() const;
+    int LineCount() const;
+
+    void Submit(UIDrawContext& context) override;
+
+private:
+    TextStyle StyleAt(float size, float wrapWidth) const;
+    float WrapWidth() const;
+
+    std::string _text;
+    mutable TextBlock _measure;
+    TextBlock _block;
+    // Last auto-size answer and what it was for.
+    std::string _autoText;
+    Vector2 _autoRect{-1, -1};
+    float _autoSize = 0;
+};
+
+} // namespace Engine::UI

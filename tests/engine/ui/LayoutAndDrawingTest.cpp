@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+using namespace Engine::UI;
+using Platform::Vector2;
+
+namespace EngineTest {
+
+class LayoutTest : public UiFixture {
+protected:
+    // The lower-left corner of a rectangle in its parent's rectangle, from the parent's lower-left.
+    static Vector2 CornerInParent(RectTransform* r) {
+        Platform::Rect pr = r->ParentRect()->GetRect();
+        Platform::Rect own = r->GetRect();
+        auto p = r->GetTransform().LocalPosition();
+        return {p.x + own.x - pr.x, p.y + own.y - pr.y};
+    }
+};
+
+TEST_F(LayoutTest, VerticalGroupStacksChildrenWithSpacing) {
+    RectTransform* panel = MakeRect("Panel", Root(), 0, 0, 200, 220);
+    auto* group = panel->GetGameObject()->AddComponent<VerticalLayoutGroup>();
+    group->spacing = 8;
+    group->childControlWidth = group->childControlHeight = false;
+    group->childForceExpandWidth = group->childForceExpandHeight = false;
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 3; ++i) rows.push_back(MakeRect("Row" + std::to_string(i), panel->GetGameObject(), 0, 0, 120, 50));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    // Tops at 220, 162, 104 from the panel's bottom.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(CornerInParent(rows[i]).x, 0, 1e-3f);
+        EXPECT_NEAR(CornerInParent(rows[i]).y + 50, 220 - i * 58.0f, 1e-3f);
+        EXPECT_NEAR(rows[i]->Width(), 120, 1e-3f);
+    }
+    EXPECT_NEAR(group->PreferredHeight(), 3 * 50 + 2 * 8, 1e-3f);
+}
+
+TEST_F(LayoutTest, HorizontalGroupControlsSizesPaddingAlignmentAndFlexibleShares) {
+    RectTransform* bar = MakeRect("Bar", Root(), 0, 0, 300, 60);
+    auto* group = bar->GetGameObject()->AddComponent<HorizontalLayoutGroup>();
+    group->padding = {10, 10, 5, 5};
+    group->spacing = 4;
+    group->childForceExpandWidth = false;
+    group->childForceExpandHeight = true;
+    auto* a = MakeRect("A", bar->GetGameObject(), 0, 0, 1, 1);
+    auto* b = MakeRect("B", bar->GetGameObject(), 0, 0, 1, 1);
+    auto* ea = a->GetGameObject()->AddComponent<LayoutElement>();
+    ea->preferredWidth = 50;
+    auto* eb = b->GetGameObject()->AddComponent<LayoutElement>();
+    eb->preferredWidth = 30;
+    eb->flexibleWidth = 1;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(bar);
+    EXPECT_NEAR(a->Width(), 50, 1e-3f);
+    EXPECT_NEAR(b->Width(), 300 - 20 - 4 - 50, 1e-3f) << "the flexible child takes the rest";
+    EXPECT_NEAR(CornerInParent(b).x, 10 + 50 + 4, 1e-3f);
+    EXPECT_NEAR(a->Height(), 50, 1e-3f) << "stretched across, inside the padding";
+
+    eb->flexibleWidth = -1;
+    group->childAlignment = TextAnchor::MiddleRight;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(bar);
+    EXPECT_NEAR(CornerInParent(b).x + b->Width(), 290, 1e-3f) << "aligned right when nothing is flexible";
+}
+
+TEST_F(LayoutTest, GridFillsRowsAndFitterSizesToContent) {
+    RectTransform* grid = MakeRect("Grid", Root(), 0, 0, 100, 10);
+    auto* g = grid->GetGameObject()->AddComponent<GridLayoutGroup>();
+    g->cellSize = {40, 20};
+    g->spacing = {5, 5};
+    g->constraint = GridConstraint::FixedColumnCount;
+    g->constraintCount = 2;
+    grid->GetGameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(MakeRect("C" + std::to_string(i), grid->GetGameObject(), 0, 0, 1, 1));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    EXPECT_NEAR(grid->Height(), 3 * 20 + 2 * 5, 1e-3f);
+    EXPECT_NEAR(CornerInParent(cells[3]).x, 45, 1e-3f);
+    EXPECT_NEAR(CornerInParent(cells[3]).y, 70 - 45, 1e-3f) << "second row";
+    cells[1]->GetGameObject()->SetActive(false);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
+    EXPECT_NEAR(CornerInParent(cells[2]).x, 45, 1e-3f) << "inactive children take no cell";
+}
+
+TEST_F(LayoutTest, LabelReportsItsTextSizeAndWrapsToItsWidth) {
+    RectTransform* box = MakeRect("Box", Root(), 0, 0, 60, 200);
+    auto* label = box->GetGameObject()->AddComponent<Label>();
+    label->fontSize = 20;
+    label->SetText("one two three four five");
+    float oneLine = label->PreferredWidth();
+    EXPECT_GT(oneLine, 60);
+    EXPECT_GT(label->LineCount(), 1);
+    EXPECT_GT(label->PreferredHeight(), 40);
+    label->wordWrapping = false;
+    EXPECT_EQ(label->LineCount(), 1);
+    label->autoSize = true;
+    label->fontSizeMin = 4;
+    label->fontSizeMax = 40;
+    EXPECT_LT(label->EffectiveFontSize(), 20) << "shrinks to fit 60 wide";
+}
+
+TEST_F(LayoutTest, RectangleAnchorsKeepPlaceAndScreenPoints) {
+    RectTransform* r = MakeRect("R", Root(), 30, 40, 50, 60);
+    Platform::Rect before = r->ScreenRect();
+    r->SetAnchorsKeepingPlace({0.5f, 0.5f}, {1, 1});
+    Platform::Rect after = r->ScreenRect();
+    EXPECT_NEAR(after.x, before.x, 1e-3f);
+    EXPECT_NEAR(after.y, before.y, 1e-3f);
+    EXPECT_NEAR(after.width, 50, 1e-3f);
+    EXPECT_NEAR(after.height, 60, 1e-3f);
+    EXPECT_TRUE(r->ContainsScreenPoint({31, 41}));
+    EXPECT_FALSE(r->ContainsScreenPoint({29, 41}));
+    Vector2 local;
+    ASSERT_TRUE(r->ScreenPointToLocalPoint({55, 70}, local));
+    EXPECT_NEAR(local.x, 25, 1e-3f);
+    EXPECT_NEAR(local.y, 30, 1e-3f);
+    r->SetSizeWithCurrentAnchors(RectAxis::Horizontal, 10);
+    EXPECT_NEAR(r->Width(), 10, 1e-3f);
+}
+
+TEST_F(LayoutTest, ReferenceResolutionScalesTheCanvasToTheScreen) {
+    canvas->scaleMode = ScaleMode::ScaleWithScreenSize;
+    canvas->matchWidthOrHeight = 1;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(canvas->ScaleFactor(), 240.0f / 1080, 1e-4f);
+    EXPECT_NEAR(canvas->Rectangle()->Height(), 1080, 1e-2f);
+    RectTransform* half = MakeRect("Half", Root(), 0, 0, 960, 540);
+    EXPECT_NEAR(half->ScreenRect().height, 120, 1e-2f);
+}
+
+class DrawingTest : public UiFixture {};
+
+TEST_F(DrawingTest, MaskedImageOutsideItsMaskDrawsNothingAndNestedMasksIntersect) {
+    auto* outer = MakeRect("Outer", Root(), 20, 20, 100, 100)->GetGameObject();
+    outer->AddComponent<RectMask>();
+    auto* inner = MakeRect("Inner", outer, 50, 50, 100, 100)->GetGameObject();
+    inner->AddComponent<RectMask>();
+    MakeImage("Outside", outer, 150, 0, 40, 40, {1, 0, 0, 1}); // wholly right of the outer mask
+    MakeImage("Across", inner, 0, 0, 100, 100, {0, 1, 0, 1});  // clipped to 70..120 both ways
+    SDL_Surface* shot = DrawCanvases();
+    ASSERT_NE(shot, nullptr);
+    int red = 0;
+    for (int y = 0; y < shot->h; ++y)
+        for (int x = 0; x < shot->w; ++x)
+            if (Engine::Screenshot::PixelAt(shot, x, y).r > 0) ++red;
+    EXPECT_EQ(red, 0);
+    auto green = [&](int x, int yUp) { return Engine::Screenshot::PixelAt(shot, x, shot->h - 1 - yUp).g > 200; };
+    EXPECT_TRUE(green(95, 95));
+    EXPECT_FALSE(green(125, 95)) << "outside the outer mask";
+    EXPECT_FALSE(green(65, 95)) << "outside the inner mask";
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(DrawingTest, ImageFillAndGroupAlpha) {
+    auto* image = MakeImage("Bar", Root(), 0, 0, 100, 20, {1, 1, 1, 1});
+    image->type = ImageType::Filled;
+    image->SetFillAmount(0.5f);
+    SDL_Surface* shot = DrawCanvases();
+    auto at = [&](SDL_Surface* s, int x) { return Engine::Screenshot::PixelAt(s, x, s->h - 10); };
+    EXPECT_GT(at(shot, 25).r, 200);
+    EXPECT_EQ(at(shot, 75).r, 0);
+    SDL_FreeSurface(shot);
+    image->GetGameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+    shot = DrawCanvases();
+    EXPECT_NEAR(at(shot, 25).r, 128, 3);
+    SDL_FreeSurface(shot);
+}
+
+} // namespace EngineTest
