@@ -213,6 +213,7 @@ void EventSystem::Navigate(MoveDirection direction) {
         if (GameObject* first = firstSelectedGameObject.Get()) SetSelectedGameObject(first);
         return;
     }
+    Canvas::ForceUpdateCanvases(); // neighbours are found by where they are now
     AxisEventData data;
     data.moveDir = direction;
     data.moveVector = direction == MoveDirection::Left    ? Vector2{-1, 0}

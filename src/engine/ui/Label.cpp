@@ -77,6 +77,31 @@ int Label::LineCount() const {
     return _measure.LineCount();
 }
 
+float Label::CaretX(int index) const {
+    RectTransform* rt = Rectangle();
+    if (!rt) return 0;
+    Platform::Rect local = rt->GetRect();
+    TextStyle style = StyleAt(fontSize, 0);
+    style.maxVisibleCharacters = -1;
+    _measure.SetStyle(style);
+    _measure.SetText(_text);
+    float total = _measure.Size().x;
+    _measure.SetText(Utf8::Prefix(_text, static_cast<size_t>(std::max(0, index))) + "|");
+    float prefix = _measure.Size().x;
+    _measure.SetText("|");
+    prefix -= _measure.Size().x; // the bar keeps trailing spaces measured
+    float start = alignment == TextAlignment::Left     ? local.xMin()
+                  : alignment == TextAlignment::Center ? local.Center().x - total / 2
+                                                       : local.xMax() - total;
+    return start + prefix;
+}
+
+float Label::LineHeight() const {
+    _measure.SetStyle(StyleAt(fontSize, 0));
+    _measure.SetText("Ag");
+    return _measure.Size().y;
+}
+
 void Label::Submit(UIDrawContext& context) {
     RectTransform* rt = Rectangle();
     if (!rt || _text.empty()) return;

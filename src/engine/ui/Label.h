@@ -40,6 +40,10 @@ public:
     Vector2 PreferredSize() const { return {PreferredWidth(), PreferredHeight()}; }
     int CharacterCount() const;
     int LineCount() const;
+    // For one-line text fields: the local x, in the rectangle, before the character at `index`
+    // (code points of the shown text), and the height of a line.
+    float CaretX(int index) const;
+    float LineHeight() const;
 
     void Submit(UIDrawContext& context) override;
 
