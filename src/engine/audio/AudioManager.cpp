@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -482,6 +484,14 @@ int AudioManager::LoadGroups(const std::string& jsonText, const std::string& sou
             ++added;
         }
     return added;
+}
+
+int AudioManager::LoadGroupsFile() {
+    std::filesystem::path path = std::filesystem::path(SoundsFolder()) / "groups.json";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return 0;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return LoadGroups(text, path.string());
 }
 
 void AudioManager::SetSoundsFolder(const std::string& folder) {

@@ -67,6 +67,9 @@ public:
     // Returns the number of groups added; bad entries are logged and skipped.
     static int LoadGroups(const std::string& jsonText, const std::string& source = "sound groups");
 
+    // Reads "groups.json" of the sounds folder when there is one; the number of groups added.
+    static int LoadGroupsFile();
+
     // Where clips are looked for (default: the content folder's "sounds").
     static void SetSoundsFolder(const std::string& folder);
     static std::string SoundsFolder();

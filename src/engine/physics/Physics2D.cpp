@@ -81,10 +81,6 @@ struct WorldState {
     void ResetLayers() {
         layerNames.fill("");
         layerNames[0] = "Default";
-        layerNames[1] = "TransparentFX";
-        layerNames[2] = "Ignore Raycast";
-        layerNames[4] = "Water";
-        layerNames[5] = "UI";
         matrix.fill(~0u);
         ignored.clear();
     }
@@ -313,11 +309,10 @@ void DispatchMessages() {
     std::vector<Message> messages;
     std::vector<Pair> exits;
     for (auto& note : g.listener.notes) {
-        if (note.a.IsEmpty() && note.b.IsEmpty()) continue;
         Collider2D* a = note.a.Get();
         Collider2D* b = note.b.Get();
-        PairKey key = a && b ? KeyOf(a, b) : PairKey{-1, -1};
-        if (!a || !b) continue;
+        if (!a || !b) continue; // a side was destroyed: its pair is dropped below
+        PairKey key = KeyOf(a, b);
         if (note.begin) {
             Pair& pair = g.pairs[key];
             if (pair.touching++ == 0) {
@@ -386,7 +381,7 @@ int Physics2D::DefineLayer(const std::string& name) {
     if (name.empty()) return -1;
     int existing = NameToLayer(name);
     if (existing >= 0) return existing;
-    for (int i = 8; i < 32; ++i)
+    for (int i = 1; i < 32; ++i)
         if (g.layerNames[static_cast<std::size_t>(i)].empty()) {
             g.layerNames[static_cast<std::size_t>(i)] = name;
             return i;

@@ -246,6 +246,11 @@ TEST_F(AudioTest, GroupsLoadFromJsonAndBadEntriesAreSkipped) {
     EXPECT_LE(rose.Pitch(), 1.1f);
     EXPECT_TRUE(AudioManager::GetGroup("spider_runs_loop")->loop);
     EXPECT_EQ(AudioManager::LoadGroups("not json"), 0);
+
+    EXPECT_EQ(AudioManager::LoadGroupsFile(), 0); // none in the folder
+    std::ofstream(folder.Path() + "/groups.json") << R"({"groups": [{"name": "add_money", "clips": ["click_a"]}]})";
+    EXPECT_EQ(AudioManager::LoadGroupsFile(), 1);
+    EXPECT_TRUE(AudioManager::HasGroup("add_money"));
 }
 
 TEST_F(AudioTest, WithoutADeviceSoundsStillRunTheirCourse) {
