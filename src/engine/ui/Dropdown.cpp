@@ -101,13 +101,7 @@ void Dropdown::Show() {
 
 void Dropdown::Hide() {
     bool wasOpen = IsExpanded();
-    for (GameObject* go : {_list.Get(), _blocker.Get()})
-        if (go) {
-            go->SetActive(false); // gone from this frame's drawing already
-            Destroy(go);
-        }
-    _list.Reset();
-    _blocker.Reset();
+    DestroyList();
     if (wasOpen && IsActiveAndEnabled()) Select();
 }
 
@@ -118,7 +112,7 @@ void Dropdown::OnPointerClick(PointerEventData& data) {
 void Dropdown::OnSubmit() { Show(); }
 void Dropdown::OnCancel() { Hide(); }
 
-void Dropdown::OnDisable() {
+void Dropdown::DestroyList() {
     for (GameObject* go : {_list.Get(), _blocker.Get()})
         if (go) {
             go->SetActive(false); // gone from this frame's drawing already
@@ -126,6 +120,10 @@ void Dropdown::OnDisable() {
         }
     _list.Reset();
     _blocker.Reset();
+}
+
+void Dropdown::OnDisable() {
+    DestroyList();
     Selectable::OnDisable();
 }
 

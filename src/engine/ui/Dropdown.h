@@ -47,6 +47,7 @@ protected:
 
 private:
     void Set(int value, bool notify);
+    void DestroyList();
     int _value = 0;
     ObjectRef<GameObject> _list;
     ObjectRef<GameObject> _blocker;

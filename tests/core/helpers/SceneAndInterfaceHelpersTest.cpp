@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RaycastArea.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 
@@ -180,6 +181,35 @@ TEST_F(HelpersTest, TextFileLoaderGivesTheTextOrEmptyOnce) {
     EXPECT_EQ(text, "");
     QOVA::AddressFileLoader::LoadTextFile("no/such/file.txt", {});
     app.RunFrames(3);
+}
+
+} // namespace
+
+#include "core/helpers/NormalizedScrollRect.h"
+#include "engine/ui/EventSystem.h"
+
+namespace {
+
+TEST_F(HelpersTest, NormalizedScrollMovesTheSameDistancePerNotch) {
+    Canvas* canvas = MakeCanvas();
+    auto* events = GameObject::Create("Events")->AddComponent<EventSystem>();
+    auto* viewObject = MakeRect(canvas->GetGameObject(), 0, 200)->GetGameObject();
+    viewObject->GetComponent<RectTransform>()->SetSizeDelta({200, 100});
+    viewObject->AddComponent<Engine::UI::RaycastArea>();
+    auto* view = viewObject->AddComponent<QOVA::NormalizedScrollRect>();
+    auto* content = MakeRect(viewObject, 0, 200);
+    content->SetAnchors({0, 1}, {0, 1});
+    content->SetPivot({0, 1});
+    content->SetSizeDelta({200, 1000});
+    content->SetAnchoredPosition({0, 0});
+    view->content = content;
+    view->horizontal = false;
+    view->scrollSensitivity = 10;
+    for (float notch : {-120.0f, -1.0f}) {
+        float before = content->AnchoredPosition().y;
+        events->Scroll({50, 150}, {0, notch});
+        EXPECT_NEAR(content->AnchoredPosition().y - before, 100, 1e-3f) << notch;
+    }
 }
 
 } // namespace
