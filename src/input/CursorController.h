@@ -1,0 +1,50 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/render/Texture.h"
+#include "input/InputType.h"
+#include "platform/Math.h"
+
+namespace QOVA {
+
+// The game's own mouse cursor: a default and a pressed picture scaled with the screen height,
+// the pressed one while the left button is held, hidden unless the input is mouse and keyboard.
+class CursorController : public Engine::Component {
+public:
+    ~CursorController() override;
+
+    // Set in the editor.
+    Engine::TexturePtr defaultCursor;
+    Engine::TexturePtr pressedCursor;
+    Platform::Vector2 hotSpot;
+    int _referenceResolutionHeight = 1080;
+
+    const Engine::TexturePtr& ScaledDefaultCursor() const { return _scaledDefaultCursor; }
+    const Engine::TexturePtr& ScaledPressedCursor() const { return _scaledPressedCursor; }
+    Platform::Vector2 ScaledHotSpot() const { return _scaledHotSpot; }
+    bool IsUsingPressedCursor() const { return _isUsingPressedCursor; }
+
+    // A copy of the source stretched by scale (sizes rounded half to even); null without a source.
+    static Engine::TexturePtr ScaleTexture(const Engine::TexturePtr& source, float scale);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void RegenerateScaledCursors();
+    void UpdateCursorVisibility(InputType inputType);
+    void Apply(const Engine::TexturePtr& texture);
+    static void RestoreSystemCursor();
+
+    Engine::TexturePtr _scaledDefaultCursor;
+    Engine::TexturePtr _scaledPressedCursor;
+    Platform::Vector2 _scaledHotSpot;
+    int _lastScreenHeight = 0;
+    bool _isUsingPressedCursor = false;
+    Engine::Subscription _inputTypeChanged;
+};
+
+} // namespace QOVA

@@ -1,0 +1,239 @@
+#include "input/InputManager.h"
+
+#include <fmt/format.h>
+
+#include <regex>
+
+#include "engine/Device.h"
+#include "engine/Wait.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputControlPath.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
+#include "engine/input/Mouse.h"
+#include "engine/input/Touchscreen.h"
+#include "platform/Log.h"
+
+namespace QOVA {
+
+namespace {
+std::string Lower(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+} // namespace
+
+std::string InputManager::PlayerInputCurrentControlScheme() const {
+    return _playerInput ? _playerInput->CurrentControlScheme() : std::string();
+}
+
+void InputManager::OnEnable() {
+    if (_playerInput)
+        _controlsChanged = _playerInput->OnControlsChanged.Subscribe([this](Engine::PlayerInput&) { DetectCurrentInput(); });
+    _eventListener = Engine::InputSystem::OnAnyButtonPress().Subscribe([this](Engine::InputControl& c) { OnButtonPressed(c); });
+    if (IsRunningOnSteamDeck() && IsGamepadPresent())
+        ForceInput(InputType::Gamepad);
+    else
+        DetectCurrentInput();
+}
+
+void InputManager::OnDisable() {
+    _controlsChanged.Reset();
+    _eventListener.Reset();
+}
+
+void InputManager::DetectCurrentInput() {
+    std::string scheme = PlayerInputCurrentControlScheme();
+    if (scheme == "Gamepad")
+        SetInputType(InputType::Gamepad);
+    else if (scheme == "MouseKeyboard")
+        SetInputType(InputType::MouseKeyboard);
+    else if (scheme == "Touchscreen")
+        SetInputType(InputType::Touch);
+}
+
+void InputManager::OnButtonPressed(Engine::InputControl& button) {
+    if (_currentInputType == InputType::Gamepad) TrySelectBestUICandidate();
+    Engine::InputDevice* device = button.Device();
+    if (dynamic_cast<Engine::Touchscreen*>(device) && _currentInputType != InputType::Touch) SetInputType(InputType::Touch);
+    if (device != _currentDevice) {
+        _currentDevice = device;
+        OnInputDeviceChanged.Invoke(device);
+    }
+}
+
+void InputManager::SetInputType(InputType newInput) {
+    if (IsRunningOnSteamDeck() && IsGamepadPresent()) newInput = InputType::Gamepad;
+    if (newInput == _currentInputType) return;
+    _currentInputType = newInput;
+    if (newInput == InputType::Gamepad) TrySelectBestUICandidate();
+    bool mouse = newInput == InputType::MouseKeyboard;
+    Engine::Cursor::SetVisible(mouse);
+    Engine::Cursor::SetLockState(mouse ? Engine::CursorLockMode::None : Engine::CursorLockMode::Locked);
+    switch (newInput) {
+    case InputType::MouseKeyboard: _currentDevice = Engine::Mouse::Current(); break;
+    case InputType::Touch: _currentDevice = Engine::Touchscreen::Current(); break;
+    case InputType::Gamepad: _currentDevice = Engine::Gamepad::Current(); break;
+    }
+    OnInputTypeChanged.Invoke(newInput);
+}
+
+void InputManager::ForceInput(InputType newInput) {
+    if (!_playerInput || _playerInput->NeverAutoSwitchControlSchemes()) {
+        SetInputType(newInput);
+        return;
+    }
+    _playerInput->SetNeverAutoSwitchControlSchemes(true);
+    SetInputType(newInput);
+    if (_reenableRoutine.IsValid()) StopRoutine(_reenableRoutine);
+    _reenableRoutine = StartRoutine(ReenableAutoSwitch());
+}
+
+Engine::Routine InputManager::ReenableAutoSwitch() {
+    co_await Engine::Wait::NextFrame();
+    if (_playerInput) _playerInput->SetNeverAutoSwitchControlSchemes(false);
+    _reenableRoutine = {};
+}
+
+bool InputManager::IsRunningOnSteamDeck() {
+    for (const std::string& text : {Lower(Engine::Device::Name()), Lower(Engine::Device::Model())})
+        if (text.find("steam deck") != std::string::npos || text.find("steamdeck") != std::string::npos) return true;
+    return false;
+}
+
+bool InputManager::IsGamepadPresent() { return !Engine::Gamepad::All().empty(); }
+
+void InputManager::FreezeInput() {
+    Platform::Log::Message("<color=yellow>Freezing Input</color>");
+    for (Engine::Gamepad* pad : Engine::Gamepad::All()) Engine::InputSystem::DisableDevice(pad);
+    if (_playerInput) _playerInput->DeactivateInput();
+}
+
+void InputManager::UnfreezeInput() {
+    Platform::Log::Message("<color=yellow>Unfreezing Input</color>");
+    for (Engine::Gamepad* pad : Engine::Gamepad::All()) Engine::InputSystem::EnableDevice(pad);
+    if (_playerInput) _playerInput->ActivateInput();
+}
+
+void InputManager::FreezeInputForOnscreenSteamKeyboard() {
+    if (_playerInput) _playerInput->SetEnabled(false);
+}
+
+void InputManager::UnfreezeInputForOnscreenSteamKeyboard() {
+    if (_playerInput) _playerInput->SetEnabled(true);
+    OnInputTypeChanged.Invoke(_currentInputType);
+}
+
+void InputManager::BroadcastInputTypeRefresh() { OnInputTypeChanged.Invoke(_currentInputType); }
+
+const InputDevicePromptData* InputManager::GetPromptDataForDevice(Engine::InputDevice* device) const {
+    if (!device) return nullptr;
+    if (device->IsLayout("DualShockGamepad")) return &_playstationPromptData;
+    if (device->IsLayout("XInputController")) return &_xboxPromptData;
+    if (dynamic_cast<Engine::Keyboard*>(device) || dynamic_cast<Engine::Mouse*>(device)) return &_mouseKeyboardPromptData;
+    if (dynamic_cast<Engine::Touchscreen*>(device)) return nullptr;
+    return &_xboxPromptData;
+}
+
+Engine::InputDevice* InputManager::PromptDevice() const {
+    if (_currentDevice && Engine::InputSystem::HasDevice(_currentDevice)) return _currentDevice;
+    if (_playerInput)
+        for (Engine::InputDevice* d : _playerInput->PairedDevices())
+            if (Engine::InputSystem::HasDevice(d)) return d;
+    return nullptr;
+}
+
+Engine::InputControl* InputManager::ControlOnDevice(Engine::InputAction& action, Engine::InputDevice* device) {
+    for (Engine::InputControl* c : action.Controls())
+        if (c->Device() == device) return c;
+    return nullptr;
+}
+
+Engine::SpritePtr InputManager::SpriteFor(const InputDevicePromptData& data, const Engine::InputControl& control) const {
+    for (auto& entry : data.ActionBindingPromptEntries)
+        if (Engine::InputControlPath::Matches(entry.actionBindingPath, control)) return entry.promptSprite;
+    return nullptr;
+}
+
+Engine::SpritePtr InputManager::GetBindingSprite(Engine::InputAction* action) {
+    if (!action) return nullptr;
+    Engine::InputDevice* device = PromptDevice();
+    if (!device) {
+        Platform::Log::Warning("No input device detected.");
+        return nullptr;
+    }
+    const InputDevicePromptData* data = GetPromptDataForDevice(device);
+    if (!data) return nullptr;
+    Engine::InputControl* control = ControlOnDevice(*action, device);
+    if (!control) {
+        Platform::Log::Warning("No control found on device " + device->DisplayName() + " for action: " + action->Name());
+        return nullptr;
+    }
+    return SpriteFor(*data, *control);
+}
+
+Engine::SpritePtr InputManager::GetBindingSprite(Engine::InputControl* control) {
+    Engine::InputDevice* device = PromptDevice();
+    if (!device) {
+        Platform::Log::Warning("No input device detected.");
+        return nullptr;
+    }
+    const InputDevicePromptData* data = GetPromptDataForDevice(device);
+    if (!data) return nullptr;
+    if (!control) {
+        Platform::Log::Warning("Control not found on device " + device->DisplayName());
+        return nullptr;
+    }
+    return SpriteFor(*data, *control);
+}
+
+std::string InputManager::GetBindingSpriteTag(const std::string& actionPath) {
+    if (actionPath.empty() || !_playerInput || !_playerInput->Actions()) return {};
+    Engine::InputAction* action = _playerInput->Actions()->FindAction(actionPath);
+    if (!action) return {};
+    Engine::InputDevice* device = PromptDevice();
+    const InputDevicePromptData* data = GetPromptDataForDevice(device);
+    if (!data || data->spriteAsset.empty()) return {};
+    Engine::InputControl* control = ControlOnDevice(*action, device);
+    if (!control) return {};
+    Engine::SpritePtr sprite = SpriteFor(*data, *control);
+    if (!sprite) return {};
+    return "<sprite=\"" + data->spriteAsset + "\" name=\"" + sprite->Name() + "\">";
+}
+
+std::string InputManager::GetBindingSpriteTag(Engine::InputAction* action) {
+    if (!action) return {};
+    auto bindings = action->Bindings();
+    if (bindings.empty()) return {};
+    return GetBindingSpriteTag(bindings.front()->action);
+}
+
+std::string InputManager::ReplaceInputTags(const std::string& text) {
+    if (text.empty()) return text;
+    static const std::regex pattern("@([a-zA-Z0-9/]+)");
+    std::string result;
+    auto begin = std::sregex_iterator(text.begin(), text.end(), pattern);
+    std::size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        const std::smatch& match = *it;
+        result.append(text, last, match.position(0) - last);
+        std::string tag = GetBindingSpriteTag(match[1].str());
+        result += tag.empty() ? match.str(0) : tag;
+        last = match.position(0) + match.length(0);
+    }
+    result.append(text, last, std::string::npos);
+    return result;
+}
+
+void InputManager::LogDevices() {
+    Platform::Log::Message("Gamepads");
+    auto pads = Engine::Gamepad::All();
+    for (std::size_t i = 0; i < pads.size(); ++i) Platform::Log::Message(fmt::format("Gamepad {0} is {1}", i, pads[i]->DisplayName()));
+    Platform::Log::Message("All Devices");
+    auto devices = Engine::InputSystem::Devices();
+    for (std::size_t i = 0; i < devices.size(); ++i)
+        Platform::Log::Message(fmt::format("Device {0} is {1}", i, devices[i]->DisplayName()));
+}
+
+} // namespace QOVA

@@ -1,0 +1,76 @@
+#pragma once
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/input/PlayerInput.h"
+#include "input/InputDevicePromptData.h"
+#include "input/InputType.h"
+
+namespace QOVA {
+
+// Decides which kind of input the player is using (mouse and keyboard, gamepad or touch) from
+// the player-input component's scheme and from button presses, announces changes, shows or hides
+// the mouse cursor by it, finds button-prompt sprites for the device in use and freezes input
+// while a scene changes.
+class InputManager : public Engine::Component {
+public:
+    // Set in the editor.
+    InputDevicePromptData _xboxPromptData = InputDevicePromptData::Xbox();
+    InputDevicePromptData _playstationPromptData = InputDevicePromptData::PlayStation();
+    InputDevicePromptData _switchProPromptData = InputDevicePromptData::SwitchPro(); // Switch pads get the Xbox prompts
+    InputDevicePromptData _mouseKeyboardPromptData = InputDevicePromptData::MouseKeyboard();
+    Engine::PlayerInput* _playerInput = nullptr;
+
+    InputType CurrentInputType() const { return _currentInputType; }
+    Engine::InputDevice* CurrentDevice() const { return _currentDevice; }
+    bool IsInputFrozen() const { return _playerInput && !_playerInput->InputIsActive(); }
+    std::string PlayerInputCurrentControlScheme() const;
+
+    Engine::Event<InputType> OnInputTypeChanged;
+    Engine::Event<Engine::InputDevice*> OnInputDeviceChanged;
+
+    void FreezeInput();
+    void UnfreezeInput();
+    void FreezeInputForOnscreenSteamKeyboard();
+    void UnfreezeInputForOnscreenSteamKeyboard();
+    void BroadcastInputTypeRefresh();
+
+    // The prompt sprite of an action (null for none) or of a control, for the device in use.
+    Engine::SpritePtr GetBindingSprite(Engine::InputAction* action);
+    Engine::SpritePtr GetBindingSprite(Engine::InputControl* control);
+    // `<sprite="asset" name="sprite">` for the action at "Map/Action" (or its name), or "".
+    std::string GetBindingSpriteTag(const std::string& actionPath);
+    std::string GetBindingSpriteTag(Engine::InputAction* action);
+    // Every "@Map/Action" replaced by its sprite tag; words naming no action stay as written.
+    std::string ReplaceInputTags(const std::string& text);
+
+    void LogDevices();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void SetInputType(InputType newInput);
+    void DetectCurrentInput();
+    void ForceInput(InputType newInput);
+    void OnButtonPressed(Engine::InputControl& button);
+    static bool IsRunningOnSteamDeck();
+    static bool IsGamepadPresent();
+    const InputDevicePromptData* GetPromptDataForDevice(Engine::InputDevice* device) const;
+    Engine::InputDevice* PromptDevice() const;
+    Engine::InputControl* ControlOnDevice(Engine::InputAction& action, Engine::InputDevice* device);
+    Engine::SpritePtr SpriteFor(const InputDevicePromptData& data, const Engine::InputControl& control) const;
+    Engine::Routine ReenableAutoSwitch();
+    void TrySelectBestUICandidate() {}
+
+    InputType _currentInputType = InputType::MouseKeyboard;
+    Engine::InputDevice* _currentDevice = nullptr;
+    Engine::RoutineHandle _reenableRoutine;
+    Engine::Subscription _controlsChanged;
+    Engine::Subscription _eventListener;
+};
+
+} // namespace QOVA
