@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/OnScreenKeyboardReceiver.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -94,18 +95,36 @@ void OnScreenKeyboard::SetShift(bool shift) {
     RefreshLabels();
 }
 
-void OnScreenKeyboard::Open(InputField* field) {
-    _field = field;
+InputField* OnScreenKeyboard::Field() const {
+    OnScreenKeyboardReceiver* r = _receiver.Get();
+    return r ? r->Field() : nullptr;
+}
+
+void OnScreenKeyboard::Bind(OnScreenKeyboardReceiver* receiver) {
+    _receiver = receiver;
+    if (receiver) receiver->onFocus.Invoke();
+}
+
+void OnScreenKeyboard::Show() {
     GetGameObject()->SetActive(true);
     Build();
+}
+
+void OnScreenKeyboard::SelectKey(const std::string& name) {
+    if (Button* key = Key(name)) key->Select();
+}
+
+void OnScreenKeyboard::Open(OnScreenKeyboardReceiver* receiver) {
+    Show();
+    Bind(receiver);
     SetShift(true);
-    if (Button* q = Key("Q")) q->Select();
+    SelectKey("Q");
 }
 
 void OnScreenKeyboard::Close() {
     bool wasOpen = IsOpen();
     GetGameObject()->SetActive(false);
-    InputField* field = _field.Get();
+    InputField* field = Field();
     if (wasOpen) {
         if (field && field->IsActiveAndEnabled()) field->Select();
         onClosed.Invoke();
@@ -115,18 +134,16 @@ void OnScreenKeyboard::Close() {
 bool OnScreenKeyboard::IsOpen() const { return GetGameObject()->ActiveInHierarchy(); }
 
 void OnScreenKeyboard::PressKey(const std::string& name) {
-    InputField* field = _field.Get();
+    InputField* field = Field();
     if (name == "Shift") {
         SetShift(!_shift);
         return;
     }
     if (name == "Submit") {
         std::string text = field ? field->Text() : std::string();
-        if (field) {
-            field->onSubmit.Invoke(text);
-            field->onEndEdit.Invoke(text);
-        }
+        ObjectRef<OnScreenKeyboardReceiver> receiver = _receiver;
         onSubmit.Invoke(text);
+        if (OnScreenKeyboardReceiver* r = receiver.Get()) r->onSubmit.Invoke(text);
         Close();
         return;
     }

@@ -11,10 +11,12 @@ namespace Engine::UI {
 class Button;
 class InputField;
 class Label;
+class OnScreenKeyboardReceiver;
 
-// A grid of keys for typing into a text field with a gamepad: digits, letters, "@", ".", space,
-// shift (the next letter in capitals; on when it opens), back and submit. Opening it selects the
-// key "Q"; cancel on any key closes it.
+// A grid of keys for typing into a receiver's text field with a gamepad: digits, letters, "@",
+// ".", space, shift (the next letter in capitals), back and submit (raises the receiver's submit
+// and closes the keyboard). Opening it binds a receiver, sets shift and selects the key "Q";
+// cancel on any key closes it.
 class OnScreenKeyboard : public Component {
 public:
     float keySize = 96;
@@ -26,10 +28,15 @@ public:
     Listeners<const std::string&> onSubmit;
     Listeners<> onClosed;
 
-    void Open(InputField* field);
+    void Open(OnScreenKeyboardReceiver* receiver);
+    // The receiver the keys type into (its focus event is raised).
+    void Bind(OnScreenKeyboardReceiver* receiver);
+    void Show();
     void Close();
     bool IsOpen() const;
-    InputField* Field() const { return _field.Get(); }
+    OnScreenKeyboardReceiver* Receiver() const { return _receiver.Get(); }
+    InputField* Field() const;
+    void SelectKey(const std::string& name);
     bool Shift() const { return _shift; }
     void SetShift(bool shift);
     // The key with that name ("Q", "1", "@", "Space", "Shift", "Back", "Submit"), built on first use.
@@ -41,7 +48,7 @@ public:
 private:
     void Build();
     void RefreshLabels();
-    ObjectRef<InputField> _field;
+    ObjectRef<OnScreenKeyboardReceiver> _receiver;
     bool _shift = true;
     bool _built = false;
     struct KeyEntry {

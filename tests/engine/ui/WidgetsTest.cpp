@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/OnScreenKeyboard.h"
+#include "engine/ui/OnScreenKeyboardReceiver.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -132,9 +133,14 @@ TEST_F(WidgetsTest, OnScreenKeyboardTypesIntoItsFieldAndStartsOnQ) {
     keyboard->keySize = 24;
     keyboard->spacing = 2;
     keyboard->fontSize = 12;
+    auto* receiver = field->GetGameObject()->AddComponent<OnScreenKeyboardReceiver>();
+    receiver->field = field;
     std::string submitted;
-    keyboard->onSubmit.AddListener([&](const std::string& t) { submitted = t; });
-    keyboard->Open(field);
+    int focused = 0;
+    receiver->onSubmit.AddListener([&](const std::string& t) { submitted = t; });
+    receiver->onFocus.AddListener([&] { ++focused; });
+    keyboard->Open(receiver);
+    EXPECT_EQ(focused, 1);
     EXPECT_EQ(events->CurrentSelectedGameObject(), keyboard->Key("Q")->GetGameObject());
     events->Submit();                       // Q, in capitals
     events->Navigate(MoveDirection::Right); // W
