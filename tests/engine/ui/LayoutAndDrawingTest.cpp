@@ -176,3 +176,74 @@ TEST_F(DrawingTest, ImageFillAndGroupAlpha) {
 }
 
 } // namespace EngineTest
+
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
+
+namespace EngineTest {
+
+TEST_F(DrawingTest, CanvasesStackBySortingOrderAndANestedCanvasSwitchesItsSubtree) {
+    auto* front = Engine::GameObject::Create("Front")->AddComponent<Canvas>();
+    front->scaleMode = ScaleMode::ConstantPixelSize;
+    front->sortingOrder = 5;
+    auto* top = MakeImage("Top", front->GetGameObject(), 0, 0, 50, 50, {0, 0, 1, 1});
+    auto* under = MakeImage("Under", Root(), 0, 0, 100, 100, {1, 0, 0, 1});
+    auto hits = events->RaycastAll({10, 10});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].graphic, top);
+    EXPECT_EQ(hits[1].graphic, under);
+    SDL_Surface* shot = DrawCanvases();
+    EXPECT_GT(Engine::Screenshot::PixelAt(shot, 10, shot->h - 10).b, 200);
+    SDL_FreeSurface(shot);
+
+    auto* nested = MakeRect("Nested", Root(), 0, 0, 100, 100)->GetGameObject();
+    nested->AddComponent<Canvas>()->SetEnabled(false);
+    under->GetTransform().SetParent(&nested->GetTransform(), false);
+    front->SetEnabled(false);
+    EXPECT_TRUE(events->RaycastAll({10, 10}).empty());
+    shot = DrawCanvases();
+    EXPECT_EQ(Engine::Screenshot::PixelAt(shot, 10, shot->h - 10).r, 0);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(DrawingTest, RawImageShowsItsTextureOverItsRectangle) {
+    auto texture = Engine::Texture::Create(2, 2, "swatch");
+    SDL_FillRect(texture->Surface(), nullptr, SDL_MapRGBA(texture->Surface()->format, 0, 255, 0, 255));
+    texture->MarkDirty();
+    auto* raw = MakeRect("Raw", Root(), 20, 20, 40, 40)->GetGameObject()->AddComponent<RawImage>();
+    raw->texture = texture;
+    SDL_Surface* shot = DrawCanvases();
+    EXPECT_GT(Engine::Screenshot::PixelAt(shot, 40, shot->h - 40).g, 200);
+    EXPECT_EQ(Engine::Screenshot::PixelAt(shot, 70, shot->h - 40).g, 0);
+    SDL_FreeSurface(shot);
+}
+
+} // namespace EngineTest
+
+namespace EngineTest {
+
+TEST_F(DrawingTest, SlicedImageKeepsItsBordersAndStretchesItsMiddle) {
+    auto texture = Engine::Texture::Create(6, 6, "frame");
+    SDL_Surface* s = texture->Surface();
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_Rect middle{2, 2, 2, 2};
+    SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    texture->MarkDirty();
+    // 10 canvas units per texture pixel, so the 2-pixel border is 20 units wide.
+    auto sprite = std::make_shared<Engine::Sprite>("frame", texture, Platform::Rect{0, 0, 6, 6}, Vector2{3, 3}, 10,
+                                                   Engine::SpriteBorder{2, 2, 2, 2});
+    auto* image = MakeImage("Frame", Root(), 0, 0, 200, 100, {1, 1, 1, 1});
+    image->sprite = sprite;
+    image->type = ImageType::Sliced;
+    SDL_Surface* shot = DrawCanvases();
+    auto at = [&](int x, int yUp) { return Engine::Screenshot::PixelAt(shot, x, shot->h - 1 - yUp); };
+    EXPECT_GT(at(10, 50).r, 200) << "left border";
+    EXPECT_GT(at(100, 90).r, 200) << "top border";
+    EXPECT_GT(at(100, 50).g, 200) << "middle";
+    EXPECT_GT(at(30, 50).g, 200) << "the middle starts after the border";
+    SDL_FreeSurface(shot);
+    image->SetNativeSize();
+    EXPECT_EQ(image->Rectangle()->Size(), Vector2(60, 60));
+}
+
+} // namespace EngineTest
