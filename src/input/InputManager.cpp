@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "engine/Device.h"
@@ -13,6 +14,9 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "input/UISelectableCandidate.h"
 #include "platform/Log.h"
 
 namespace QOVA {
@@ -106,12 +110,14 @@ bool InputManager::IsGamepadPresent() { return !Engine::Gamepad::All().empty(); 
 
 void InputManager::FreezeInput() {
     Platform::Log::Message("<color=yellow>Freezing Input</color>");
+    if (auto* events = Engine::UI::EventSystem::Current()) events->sendNavigationEvents = false;
     for (Engine::Gamepad* pad : Engine::Gamepad::All()) Engine::InputSystem::DisableDevice(pad);
     if (_playerInput) _playerInput->DeactivateInput();
 }
 
 void InputManager::UnfreezeInput() {
     Platform::Log::Message("<color=yellow>Unfreezing Input</color>");
+    if (auto* events = Engine::UI::EventSystem::Current()) events->sendNavigationEvents = true;
     for (Engine::Gamepad* pad : Engine::Gamepad::All()) Engine::InputSystem::EnableDevice(pad);
     if (_playerInput) _playerInput->ActivateInput();
 }
@@ -224,6 +230,81 @@ std::string InputManager::ReplaceInputTags(const std::string& text) {
     }
     result.append(text, last, std::string::npos);
     return result;
+}
+
+std::vector<UISelectableCandidate*>& InputManager::SelectableCandidates() {
+    static std::vector<UISelectableCandidate*> candidates;
+    return candidates;
+}
+
+void InputManager::RegisterSelectable(UISelectableCandidate* candidate, bool forceSelect) {
+    if (!candidate) return;
+    auto& list = SelectableCandidates();
+    if (std::find(list.begin(), list.end(), candidate) == list.end()) list.push_back(candidate);
+    _candidateConnections[candidate] =
+        candidate->OnSetInteractable.Subscribe([this](UISelectableCandidate* c) { OnCandidateSetInteractable(c); });
+    if (_currentInputType != InputType::Gamepad) return;
+    if (forceSelect)
+        ForceSelect(candidate);
+    else
+        TrySelect(candidate);
+}
+
+void InputManager::UnregisterSelectable(UISelectableCandidate* candidate) {
+    auto& list = SelectableCandidates();
+    list.erase(std::remove(list.begin(), list.end(), candidate), list.end());
+    _candidateConnections.erase(candidate);
+    if (_currentInputType == InputType::Gamepad) TrySelectBestUICandidate();
+}
+
+void InputManager::OnCandidateSetInteractable(UISelectableCandidate* candidate) {
+    if (_currentInputType != InputType::Gamepad) return;
+    if (candidate->IsInteractable())
+        TrySelect(candidate);
+    else
+        TrySelectBestUICandidate();
+}
+
+bool InputManager::IsCurrentSelectionValid() {
+    auto* events = Engine::UI::EventSystem::Current();
+    Engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (!selected || !selected->ActiveInHierarchy()) return false;
+    auto* selectable = selected->GetComponent<Engine::UI::Selectable>();
+    return selectable && selectable->IsInteractable();
+}
+
+void InputManager::TrySelectBestUICandidate() {
+    auto& list = SelectableCandidates();
+    if (!Engine::UI::EventSystem::Current() || list.empty() || IsCurrentSelectionValid()) return;
+    auto snapshot = list;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
+        if (TrySelect(*it)) return;
+}
+
+bool InputManager::TrySelect(UISelectableCandidate* candidate, bool force) {
+    auto* events = Engine::UI::EventSystem::Current();
+    if (!events || !candidate) return false;
+    Engine::UI::Selectable* selectable = candidate->GetSelectable();
+    if (!selectable) return false;
+    if (!force && IsCurrentSelectionValid()) return false;
+    if (!selectable->IsInteractable()) return false;
+    Engine::GameObject* object = selectable->GetGameObject();
+    if (!object->ActiveInHierarchy() || events->CurrentSelectedGameObject() == object) return false;
+    // A newer request within the frame replaces the older one.
+    if (_pendingSelection.IsValid()) StopRoutine(_pendingSelection);
+    _pendingSelection = StartRoutine(SelectOnNextFrame(Engine::ObjectRef<Engine::UI::Selectable>(selectable)));
+    return true;
+}
+
+bool InputManager::ForceSelect(UISelectableCandidate* candidate) { return TrySelect(candidate, true); }
+
+Engine::Routine InputManager::SelectOnNextFrame(Engine::ObjectRef<Engine::UI::Selectable> selectable) {
+    co_await Engine::Wait::NextFrame();
+    _pendingSelection = {};
+    Engine::UI::Selectable* target = selectable.Get();
+    if (!target) co_return;
+    target->Select();
+    if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(target->GetGameObject());
 }
 
 void InputManager::LogDevices() {

@@ -1,14 +1,23 @@
 #pragma once
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/ObjectRef.h"
 #include "engine/Routine.h"
 #include "engine/input/PlayerInput.h"
 #include "input/InputDevicePromptData.h"
 #include "input/InputType.h"
 
+namespace Engine::UI {
+class Selectable;
+}
+
 namespace QOVA {
+
+class UISelectableCandidate;
 
 // Decides which kind of input the player is using (mouse and keyboard, gamepad or touch) from
 // the player-input component's scheme and from button presses, announces changes, shows or hides
@@ -46,6 +55,13 @@ public:
     // Every "@Map/Action" replaced by its sprite tag; words naming no action stay as written.
     std::string ReplaceInputTags(const std::string& text);
 
+    // Gamepad focus: registered candidates, oldest first, shared by the whole process.
+    static std::vector<UISelectableCandidate*>& SelectableCandidates();
+    void RegisterSelectable(UISelectableCandidate* candidate, bool forceSelect);
+    void UnregisterSelectable(UISelectableCandidate* candidate);
+    // Selects the candidate on the next frame even when another element is selected.
+    bool ForceSelect(UISelectableCandidate* candidate);
+
     void LogDevices();
 
 protected:
@@ -64,11 +80,17 @@ private:
     Engine::InputControl* ControlOnDevice(Engine::InputAction& action, Engine::InputDevice* device);
     Engine::SpritePtr SpriteFor(const InputDevicePromptData& data, const Engine::InputControl& control) const;
     Engine::Routine ReenableAutoSwitch();
-    void TrySelectBestUICandidate() {}
+    void TrySelectBestUICandidate();
+    bool TrySelect(UISelectableCandidate* candidate, bool force = false);
+    static bool IsCurrentSelectionValid();
+    void OnCandidateSetInteractable(UISelectableCandidate* candidate);
+    Engine::Routine SelectOnNextFrame(Engine::ObjectRef<Engine::UI::Selectable> selectable);
 
     InputType _currentInputType = InputType::MouseKeyboard;
     Engine::InputDevice* _currentDevice = nullptr;
     Engine::RoutineHandle _reenableRoutine;
+    Engine::RoutineHandle _pendingSelection;
+    std::map<UISelectableCandidate*, Engine::Subscription> _candidateConnections;
     Engine::Subscription _controlsChanged;
     Engine::Subscription _eventListener;
 };
