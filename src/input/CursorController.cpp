@@ -18,17 +18,12 @@ namespace QOVA {
 
 namespace {
 int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
-
-InputManager* RootInputManager() {
-    InputRoot* root = InputRoot::Current();
-    return root ? root->GetInputManager() : nullptr;
-}
 } // namespace
 
 CursorController::~CursorController() = default;
 
 void CursorController::OnEnable() {
-    if (InputManager* manager = RootInputManager())
+    if (InputManager* manager = InputRoot::CurrentInputManager())
         _inputTypeChanged = manager->OnInputTypeChanged.Subscribe([this](InputType t) { UpdateCursorVisibility(t); });
 }
 
@@ -36,7 +31,7 @@ void CursorController::OnDisable() { _inputTypeChanged.Reset(); }
 
 void CursorController::Start() {
     RegenerateScaledCursors();
-    InputManager* manager = RootInputManager();
+    InputManager* manager = InputRoot::CurrentInputManager();
     UpdateCursorVisibility(manager ? manager->CurrentInputType() : InputType::MouseKeyboard);
     Apply(_scaledDefaultCursor);
 }

@@ -162,14 +162,19 @@ Engine::SpritePtr InputManager::SpriteFor(const InputDevicePromptData& data, con
     return nullptr;
 }
 
-Engine::SpritePtr InputManager::GetBindingSprite(Engine::InputAction* action) {
-    if (!action) return nullptr;
-    Engine::InputDevice* device = PromptDevice();
+const InputDevicePromptData* InputManager::PromptDataInUse(Engine::InputDevice*& device) const {
+    device = PromptDevice();
     if (!device) {
         Platform::Log::Warning("No input device detected.");
         return nullptr;
     }
-    const InputDevicePromptData* data = GetPromptDataForDevice(device);
+    return GetPromptDataForDevice(device);
+}
+
+Engine::SpritePtr InputManager::GetBindingSprite(Engine::InputAction* action) {
+    if (!action) return nullptr;
+    Engine::InputDevice* device = nullptr;
+    const InputDevicePromptData* data = PromptDataInUse(device);
     if (!data) return nullptr;
     Engine::InputControl* control = ControlOnDevice(*action, device);
     if (!control) {
@@ -180,12 +185,8 @@ Engine::SpritePtr InputManager::GetBindingSprite(Engine::InputAction* action) {
 }
 
 Engine::SpritePtr InputManager::GetBindingSprite(Engine::InputControl* control) {
-    Engine::InputDevice* device = PromptDevice();
-    if (!device) {
-        Platform::Log::Warning("No input device detected.");
-        return nullptr;
-    }
-    const InputDevicePromptData* data = GetPromptDataForDevice(device);
+    Engine::InputDevice* device = nullptr;
+    const InputDevicePromptData* data = PromptDataInUse(device);
     if (!data) return nullptr;
     if (!control) {
         Platform::Log::Warning("Control not found on device " + device->DisplayName());

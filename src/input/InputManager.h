@@ -77,6 +77,8 @@ private:
     static bool IsGamepadPresent();
     const InputDevicePromptData* GetPromptDataForDevice(Engine::InputDevice* device) const;
     Engine::InputDevice* PromptDevice() const;
+    // The prompt device (warning when there is none) and its prompt data.
+    const InputDevicePromptData* PromptDataInUse(Engine::InputDevice*& device) const;
     Engine::InputControl* ControlOnDevice(Engine::InputAction& action, Engine::InputDevice* device);
     Engine::SpritePtr SpriteFor(const InputDevicePromptData& data, const Engine::InputControl& control) const;
     Engine::Routine ReenableAutoSwitch();

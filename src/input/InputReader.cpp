@@ -39,11 +39,6 @@ bool SameDirection(Platform::Vector2 a, Platform::Vector2 b) {
     return d.x * d.x + d.y * d.y < 9.9999994e-11f;
 }
 
-InputManager* RootInputManager() {
-    InputRoot* root = InputRoot::Current();
-    return root ? root->GetInputManager() : nullptr;
-}
-
 } // namespace
 
 const std::set<std::string>& InputReader::ProtectedMapNames() {
@@ -130,7 +125,7 @@ void InputReader::ConnectGameplayAndUI() {
 void InputReader::Update() {
     if (_isDragging) OnPrimaryHold.Invoke();
     Vector2 p = _controls->Gameplay().PointerPosition().ReadVector2();
-    InputManager* manager = RootInputManager();
+    InputManager* manager = InputRoot::CurrentInputManager();
     if (manager && manager->CurrentInputType() == InputType::Gamepad) {
         _currentPointerPosition += _lastGamepadStickValue * (_stickSpeed * Engine::Time::DeltaTime());
     } else {
@@ -430,14 +425,14 @@ void InputReader::PushClickthroughInputSuppression(const void* source) {
     if (!_clickthroughSuppressors.insert(source).second || _clickthroughSuppressors.size() != 1) return;
     StartClaim(Claim::Clickthrough);
     UIButtonStateStyleData::SuppressAllPrompts = true;
-    if (InputManager* manager = RootInputManager()) manager->BroadcastInputTypeRefresh();
+    if (InputManager* manager = InputRoot::CurrentInputManager()) manager->BroadcastInputTypeRefresh();
 }
 
 void InputReader::PopClickthroughInputSuppression(const void* source) {
     if (_clickthroughSuppressors.erase(source) == 0 || !_clickthroughSuppressors.empty()) return;
     EndClaim(Claim::Clickthrough);
     UIButtonStateStyleData::SuppressAllPrompts = false;
-    if (InputManager* manager = RootInputManager()) manager->BroadcastInputTypeRefresh();
+    if (InputManager* manager = InputRoot::CurrentInputManager()) manager->BroadcastInputTypeRefresh();
 }
 
 } // namespace QOVA

@@ -12,6 +12,8 @@ public:
     virtual ~InputRoot() = default;
     // The registered root, or null.
     static InputRoot* Current() { return _current; }
+    // The registered root's input manager, or null.
+    static InputManager* CurrentInputManager() { return _current ? _current->GetInputManager() : nullptr; }
 
     virtual InputManager* GetInputManager() const = 0;
     virtual InputReader* GetInputReader() const = 0;

@@ -8,24 +8,17 @@
 
 namespace QOVA {
 
-namespace {
-InputManager* RootInputManager() {
-    InputRoot* root = InputRoot::Current();
-    return root ? root->GetInputManager() : nullptr;
-}
-} // namespace
-
 bool UISelectableCandidate::IsInteractable() const { return _selectable && _selectable->IsInteractable(); }
 
 void UISelectableCandidate::Awake() { _selectable = GetComponent<Engine::UI::Selectable>(); }
 
 void UISelectableCandidate::OnEnable() {
     _interactable = IsInteractable();
-    if (InputManager* manager = RootInputManager()) manager->RegisterSelectable(this, false);
+    if (InputManager* manager = InputRoot::CurrentInputManager()) manager->RegisterSelectable(this, false);
 }
 
 void UISelectableCandidate::OnDisable() {
-    if (InputManager* manager = RootInputManager()) {
+    if (InputManager* manager = InputRoot::CurrentInputManager()) {
         manager->UnregisterSelectable(this);
         return;
     }

@@ -245,8 +245,6 @@ bool InputAction::IsPressed() const {
     return _enabled && MagnitudeOf(_value, _type != InputActionType::Button) >= PressPoint();
 }
 
-void InputAction::CheckInitialState(double now) { Evaluate(now); }
-
 void InputAction::Evaluate(double now) {
     if (!_enabled) return;
     Resolve();

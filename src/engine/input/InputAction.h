@@ -52,8 +52,6 @@ public:
 
     // The input system's use: re-reads the bound controls and moves the phase on.
     void Evaluate(double now);
-    void CheckInitialState(double now);
-    bool HasHold() const { return _hold; }
 
 private:
     struct Part {
@@ -85,7 +83,6 @@ private:
     InputActionType _type;
     bool _hold = false;
     bool _enabled = false;
-    bool _pendingInitialCheck = false;
     InputActionPhase _phase = InputActionPhase::Disabled;
     Platform::Vector2 _value;
     InputControl* _activeControl = nullptr;
