@@ -71,7 +71,8 @@ public:
         return best;
     }
 
-    // Injection (virtual devices and SDL alike): applied in order at the next update.
+    // Injection (virtual devices and SDL alike): applied in order at the next update. Values go to
+    // controls that hold them (a stick, a button, a d-pad direction), not to ones computed from others.
     static void QueueValue(InputControl& control, float value);
     static void QueueValue(InputControl& control, Platform::Vector2 value);
     static void Press(InputControl& control) { QueueValue(control, 1.0f); }
