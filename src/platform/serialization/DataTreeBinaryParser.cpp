@@ -102,6 +102,12 @@ DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
         if (!ReadCount(count))
             return Fail("bad item count");
         node = tag == Printer::Array ? DataTree::array() : DataTree::object();
+        // Room for the items up front, but never more than a small block on the word of the input.
+        const auto room = static_cast<size_t>(std::min<int32_t>(count, 256));
+        if (tag == Printer::Array)
+            node.get_ref<DataTree::array_t&>().reserve(room);
+        else
+            static_cast<DataTree::object_t::Container&>(node.get_ref<DataTree::object_t&>()).reserve(room);
         // The object's own look-up is linear; a set keeps a large object's duplicate check linear overall.
         std::unordered_set<std::string> seen;
         for (int32_t i = 0; i < count; ++i) {
