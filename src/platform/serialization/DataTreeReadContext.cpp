@@ -49,6 +49,13 @@ bool DataTreeReadContext::Define(const std::string& id, Definition definition) {
     return true;
 }
 
+bool DataTreeReadContext::Define(const DataTree& idValue, Definition definition) {
+    std::string id = IdText(idValue);
+    if (id.empty())
+        return Fail("an \"$id\" that is neither text nor a number");
+    return Define(id, std::move(definition));
+}
+
 DataTreeReadContext::Definition* DataTreeReadContext::Find(const std::string& id) {
     auto it = _definitions.find(id);
     return it == _definitions.end() ? nullptr : &it->second;
@@ -81,12 +88,9 @@ const DataTree* DataTreeReadContext::Resolve(const DataTree& node) {
         content = &*wrapped;
     auto idNode = node.find(DataTreeKeys::Id);
     if (idNode != node.end()) {
-        std::string id = IdText(*idNode);
-        if (id.empty())
-            return Fail("an \"$id\" that is neither text nor a number"), nullptr;
         Definition definition;
         definition.node = content;
-        if (!Define(id, std::move(definition)))
+        if (!Define(*idNode, std::move(definition)))
             return nullptr;
     }
     return content;

@@ -43,8 +43,9 @@ public:
         std::type_index type = typeid(void);          // other values
         std::shared_ptr<void> object;                 // points at a `schema` or `type` object
     };
-    // Fails on an id defined twice.
+    // Fails on an id defined twice, or on an "$id" value that is neither text nor a number.
     bool Define(const std::string& id, Definition definition);
+    bool Define(const DataTree& idValue, Definition definition);
     Definition* Find(const std::string& id);
     // The id text of an "$id" or "$ref" value (a string, or a number from other writers); empty when neither.
     static std::string IdText(const DataTree& value);

@@ -499,14 +499,11 @@ private:
                 }
             }
             if (const DataTree* idNode = DataTreeDetail::FindKey(node, DataTreeKeys::Id)) {
-                std::string id = DataTreeReadContext::IdText(*idNode);
-                if (id.empty())
-                    return ctx.Fail("an \"$id\" that is neither text nor a number");
                 DataTreeReadContext::Definition definition;
                 definition.node = content;
                 definition.schema = selected;
                 definition.object = object;
-                if (!ctx.Define(id, std::move(definition)))
+                if (!ctx.Define(*idNode, std::move(definition)))
                     return false;
             }
             if (skip)
@@ -523,7 +520,9 @@ private:
                     DataTreeReadContext::Definition* definition = id.empty() ? nullptr : ctx.Find(id);
                     if (!definition)
                         return ctx.Fail("\"$ref\" to the unknown id \"" + id + "\"");
-                    if (definition->type == std::type_index(typeid(void))) {
+                    if (definition->schema) {
+                        return ctx.Fail("\"$ref\" to a " + definition->schema->FullName() + " where another value is declared");
+                    } else if (definition->type == std::type_index(typeid(void))) {
                         definition->type = typeid(U);
                         if (!ctx.Checking())
                             definition->object = std::make_shared<U>();
@@ -547,14 +546,11 @@ private:
                 if (const DataTree* wrapped = DataTreeDetail::FindKey(node, DataTreeKeys::Content))
                     content = wrapped;
                 if (const DataTree* idNode = DataTreeDetail::FindKey(node, DataTreeKeys::Id)) {
-                    std::string id = DataTreeReadContext::IdText(*idNode);
-                    if (id.empty())
-                        return ctx.Fail("an \"$id\" that is neither text nor a number");
                     DataTreeReadContext::Definition definition;
                     definition.node = content;
                     definition.type = typeid(U);
                     definition.object = object;
-                    if (!ctx.Define(id, std::move(definition)))
+                    if (!ctx.Define(*idNode, std::move(definition)))
                         return false;
                 }
             }
