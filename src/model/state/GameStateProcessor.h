@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/serialization/DataTree.h"
+#include "platform/serialization/DataTreeSchema.h"
+
+namespace QOVA::Model {
+
+class GameState;
+
+// The game state's steps around saving and loading: the client between dates is written by id,
+// older saves' salon visits move into the statistics, and the loaded state is connected again.
+class GameStateProcessor : public Platform::DataTreeProcessor<GameState> {
+public:
+    void OnAfterSerialize(const GameState& state, Platform::DataTree& tree) override;
+    void OnBeforeDeserialize(Platform::DataTree& tree) override;
+    void OnAfterDeserialize(GameState& state) override;
+};
+
+} // namespace QOVA::Model
