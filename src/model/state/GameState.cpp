@@ -42,9 +42,6 @@ bool RemoveFirst(std::vector<std::shared_ptr<Character>>& list, const std::share
 
 // Screens and the text service reach the running game's people through these.
 void ConnectCurrentStateLookups() {
-    static bool connected = false;
-    if (connected) return;
-    connected = true;
     CurrentPlayer::SetProvider([]() -> Player* {
         auto& state = CurrentSlot();
         return state ? &state->Player : nullptr;
