@@ -1,5 +1,6 @@
 #include "model/characters/CharacterGameState.h"
 
+#include "model/dates/ClientDatingHistory.h"
 #include "platform/serialization/DataTreeSerializer.h"
 
 namespace QOVA::Model {
@@ -18,9 +19,9 @@ void CharacterGameState::Describe(Platform::DataTreeSchema<CharacterGameState>& 
 }
 
 void CharacterClientState::Describe(Platform::DataTreeSchema<CharacterClientState>& s) {
-    // "DatingHistory" joins these once the dating history record can be saved.
     s.Member("HasDoneIntro", &CharacterClientState::HasDoneIntro)
-        .Member("NumSalonVisits", &CharacterClientState::NumSalonVisits);
+        .Member("NumSalonVisits", &CharacterClientState::NumSalonVisits)
+        .Member("DatingHistory", &CharacterClientState::DatingHistory);
 }
 
 void CharacterCandidateState::Describe(Platform::DataTreeSchema<CharacterCandidateState>& s) {

@@ -7,6 +7,7 @@
 
 #include "model/characters/Character.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -25,6 +26,11 @@ public:
     std::int32_t NumStrikes() const;
     std::int32_t NumDates() const;
     std::int32_t NumCandidates() const { return static_cast<std::int32_t>(Candidates.size()); }
+
+    static void Describe(Platform::DataTreeSchema<ClientDatingHistory>& s) {
+        s.Member("Candidates", &ClientDatingHistory::Candidates)
+            .Member("OnlineCandidates", &ClientDatingHistory::OnlineCandidates);
+    }
 };
 
 } // namespace QOVA::Model

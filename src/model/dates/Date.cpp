@@ -94,4 +94,29 @@ bool Date::CheckForCandidatePersonalityChanges(const CharacterPersonality& curre
     return false;
 }
 
+void Date::Describe(Platform::DataTreeSchema<Date>& s) {
+    s.Member("Venue", &Date::Venue)
+        .Member("Characters", &Date::Characters)
+        .Member("PreDateInfo", &Date::PreDateInfo)
+        .Member("ClientScore", &Date::ClientScore)
+        .Member("CandidateScore", &Date::CandidateScore)
+        .Member("Strikes", &Date::Strikes)
+        .Member("TotalStrikes", &Date::TotalStrikes)
+        .Member("LastStrikeReason", &Date::LastStrikeReason)
+        .Member("IsGoodWeather", &Date::IsGoodWeather)
+        .Member("DiscussedWeather", &Date::DiscussedWeather)
+        .Member("ChosenFoodKey", &Date::ChosenFoodKey)
+        .Member("ChosenClientFoodKey", &Date::ChosenClientFoodKey)
+        .Member("AteDessert", &Date::AteDessert)
+        .Member("ChosenDessertKey", &Date::ChosenDessertKey)
+        .Member("CandidateFoodOpinion", &Date::CandidateFoodOpinion)
+        .Member("MidDateDilemma", &Date::MidDateDilemma)
+        .Member("EndDateDilemma", &Date::EndDateDilemma)
+        .Member("MidDateMinigameSuccess", &Date::MidDateMinigameSuccess)
+        .Member("EndDateMinigameSuccess", &Date::EndDateMinigameSuccess)
+        .Member("CaughtCoin", &Date::CaughtCoin)
+        .Member("CaughtCherub", &Date::CaughtCherub)
+        .Member("MaxStrikes", &Date::MaxStrikes);
+}
+
 } // namespace QOVA::Model

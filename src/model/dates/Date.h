@@ -13,6 +13,7 @@
 #include "model/dates/PreDateInfo.h"
 #include "model/progression/Event.h"
 #include "platform/EnumInfo.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -71,6 +72,8 @@ public:
 
     // Strikes allowed by the candidate's affluence: 4 gives 1, 3 gives 2, any other 3.
     static std::int32_t MaxStrikesForAffluence(std::int32_t affluence);
+
+    static void Describe(Platform::DataTreeSchema<Date>& s);
 
 private:
     std::shared_ptr<CharacterPersonality> _candidatePersonalityBeforeDate;

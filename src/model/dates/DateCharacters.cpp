@@ -53,4 +53,16 @@ void DateCharacters::RemoveFromGameState(GameState& gameState) {
     gameState.RemoveCharacter(Waiter, false);
 }
 
+void DateCharacters::Describe(Platform::DataTreeSchema<DateCharacters>& s) {
+    using D = DateCharacters;
+    s.Member("LeftBackgroundCouple", &D::LeftBackgroundCouple)
+        .Member("RightBackgroundCouple", &D::RightBackgroundCouple)
+        .Member("LeftBackgroundCoupleStatus", &D::LeftBackgroundCoupleStatus)
+        .Member("RightBackgroundCoupleStatus", &D::RightBackgroundCoupleStatus)
+        .Member("BackgroundCharacter", &D::BackgroundCharacter)
+        .Member("Waiter", &D::Waiter)
+        .Member("Manager", &D::Manager)
+        .Member("Chef", &D::Chef);
+}
+
 } // namespace QOVA::Model

@@ -6,6 +6,7 @@
 #include "model/characters/generation/VenueStaff.h"
 #include "model/dates/BackgroundCoupleStatus.h"
 #include "model/dates/DateVenue.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -33,6 +34,8 @@ public:
     void RightBackgroundCoupleLeave();
     // The manager and the chef are the venue's for good and stay.
     void RemoveFromGameState(GameState& gameState);
+
+    static void Describe(Platform::DataTreeSchema<DateCharacters>& s);
 };
 
 } // namespace QOVA::Model

@@ -50,6 +50,17 @@ Lobby::Lobby(GameState& gameState)
       _clientsSinceStereotypeInLobby(NumberOfStereotypes, CLIENTS_SINCE_STEREOTYPE_START_VALUE),
       _gameState(&gameState) {}
 
+Lobby::Lobby() : _clientsSinceStereotypeInLobby(NumberOfStereotypes, CLIENTS_SINCE_STEREOTYPE_START_VALUE) {}
+
+void Lobby::Describe(Platform::DataTreeSchema<Lobby>& s) {
+    s.Member("LobbyList", &Lobby::LobbyList)
+        .Member("CandidatesList", &Lobby::CandidatesList)
+        .Member("_lobbyClientsWaitingInQueue", &Lobby::_lobbyClientsWaitingInQueue)
+        .Member("LastClientCreatedDateTime", &Lobby::LastClientCreatedDateTime)
+        .Member("NextQueueClientTimespan", &Lobby::NextQueueClientTimespan)
+        .Member("_clientsSinceStereotypeInLobby", &Lobby::_clientsSinceStereotypeInLobby);
+}
+
 void Lobby::SetLobbyClientsWaitingInQueue(std::int32_t value) {
     std::int32_t clients = static_cast<std::int32_t>(LobbyList.size());
     std::int32_t lower = clients == 0 ? 1 : 0;
@@ -397,7 +408,7 @@ void Lobby::RemoveCandidatesForClientGenderSexuality(const Character& client) {
     for (auto& candidate : SuitableCandidates(client))
         if (!IsPinned(*candidate)) unpinned.push_back(candidate);
     auto enteredAt = [](const std::shared_ptr<Character>& c) {
-        return c->GameState ? c->GameState->EnterDateTime() : Platform::Clock::TimePoint{};
+        return c->GameState ? c->GameState->EnterDateTime() : Platform::DateTime{};
     };
     std::stable_sort(unpinned.begin(), unpinned.end(), [&](auto& a, auto& b) { return enteredAt(a) < enteredAt(b); });
     std::size_t toRemove = std::min<std::size_t>(_gameState->Progression.NumBlackBookPages >= 3 ? 2 : 1, unpinned.size());

@@ -11,6 +11,7 @@
 #include "model/characters/Gender.h"
 #include "model/characters/Stereotype.h"
 #include "platform/DateTime.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -36,6 +37,8 @@ public:
     Platform::TimeSpan NextQueueClientTimespan;
 
     explicit Lobby(GameState& gameState);
+    // For reading a save file; the loading game state links it to itself.
+    Lobby();
     Lobby(const Lobby&) = delete;
     Lobby& operator=(const Lobby&) = delete;
 
@@ -77,9 +80,11 @@ public:
         return a.IsSuitableFor(b) && b.IsSuitableFor(a);
     }
 
-    // For reading a save file.
+    void SetGameState(GameState& gameState) { _gameState = &gameState; }
+    // Sets the queue as a save file would, without clamping.
     std::int32_t& QueueForLoading() { return _lobbyClientsWaitingInQueue; }
-    std::vector<std::int32_t>& ClientsSinceStereotypeForLoading() { return _clientsSinceStereotypeInLobby; }
+
+    static void Describe(Platform::DataTreeSchema<Lobby>& s);
 
 private:
     std::shared_ptr<Character> CreateLobbyClient();
@@ -94,7 +99,7 @@ private:
     WeightedGroup<Stereotype> _stereotypeGroup{10};
     std::vector<Stereotype> _workingStereotypes;
     std::array<std::int32_t, 4> _starRatingProbabilities{};
-    GameState* _gameState;
+    GameState* _gameState = nullptr;
 };
 
 } // namespace QOVA::Model

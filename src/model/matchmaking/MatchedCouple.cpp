@@ -120,4 +120,23 @@ std::string MatchedCouple::ToString() const {
            fmt::format("Lies Told: {0}, ", LiesTold) + fmt::format("Number of Kids: {0}", NumberOfKids);
 }
 
+void MatchedCouple::Describe(Platform::DataTreeSchema<MatchedCouple>& s) {
+    using M = MatchedCouple;
+    s.Member("Client", &M::Client)
+        .Member("Candidate", &M::Candidate)
+        .Member("ClientMatchScore", &M::ClientMatchScore)
+        .Member("CandidateMatchScore", &M::CandidateMatchScore)
+        .Member("ClientRelationshipLevel", &M::ClientRelationshipLevel)
+        .Member("CandidateRelationshipLevel", &M::CandidateRelationshipLevel)
+        .Member("RelationshipStatus", &M::RelationshipStatus)
+        .Member("ClientBestFeature", &M::ClientBestFeature)
+        .Member("ClientWorstFeature", &M::ClientWorstFeature)
+        .Member("CandidateBestFeature", &M::CandidateBestFeature)
+        .Member("CandidateWorstFeature", &M::CandidateWorstFeature)
+        .Member("CoupleStartDateTime", &M::CoupleStartDateTime)
+        .Member("LiesTold", &M::LiesTold)
+        .Member("NumberOfKids", &M::NumberOfKids)
+        .Member("JuicySecretsRevealed", &M::JuicySecretsRevealed);
+}
+
 } // namespace QOVA::Model

@@ -7,6 +7,7 @@
 #include "model/matchmaking/CharacterMatcher.h"
 #include "model/matchmaking/CoupleRelationshipStatus.h"
 #include "platform/DateTime.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -49,6 +50,8 @@ public:
     // The level of one side: -5..-1 or 1..5 from its score and affluence.
     static std::int32_t RelationshipLevelFor(std::int32_t matchScore, std::int32_t affluence);
     static CoupleRelationshipStatus StatusFor(std::int32_t clientLevel, std::int32_t candidateLevel);
+
+    static void Describe(Platform::DataTreeSchema<MatchedCouple>& s);
 };
 
 } // namespace QOVA::Model

@@ -14,6 +14,7 @@
 #include "model/dates/DateVenueHelper.h"
 #include "model/progression/CurrentPlayer.h"
 #include "model/progression/ProgressionClock.h"
+#include "model/state/GameStateProcessor.h"
 #include "model/text/GameTextSubjectProvider.h"
 
 namespace QOVA::Model {
@@ -279,11 +280,34 @@ void GameState::OnBelvyUnlockedAsClient() {
 }
 
 void GameState::PostDeserialize() {
+    if (!Lobby) Lobby = std::make_shared<Model::Lobby>(*this);
+    Lobby->SetGameState(*this);
+    if (!PersistentCharacters) PersistentCharacters = std::make_shared<Model::PersistentCharacters>();
     if (_serializedProperties) {
         SetClient(GetCharacterByID(_serializedProperties->ClientID));
         _serializedProperties.reset();
     }
     ConnectRecords();
+}
+
+void GameState::Describe(Platform::DataTreeSchema<GameState>& s) {
+    using G = GameState;
+    s.Member("CreationDate", &G::CreationDate)
+        .Member("Progression", &G::Progression)
+        .Member("PreviousTowns", &G::PreviousTowns)
+        .Member("Player", &G::Player)
+        .Member("Tutorial", &G::Tutorial)
+        .Member("Online", &G::Online)
+        .Member("TownName", &G::TownName)
+        .Member("Lobby", &G::Lobby)
+        .Member("TemporaryCharacters", &G::TemporaryCharacters)
+        .Member("PersistentCharacters", &G::PersistentCharacters)
+        .Member("ClientDatingHistory", &G::ClientDatingHistory)
+        .Member("Date", &G::Date)
+        .Member("Letters", &G::Letters)
+        .Member("_idList", &G::_idList)
+        .Member("_serializedProperties", &G::_serializedProperties)
+        .Processor<GameStateProcessor>();
 }
 
 } // namespace QOVA::Model

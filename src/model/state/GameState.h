@@ -23,6 +23,7 @@
 #include "model/progression/Tutorial.h"
 #include "model/state/GameStateSerializedProperties.h"
 #include "platform/DateTime.h"
+#include "platform/serialization/DataTreeValue.h"
 
 namespace QOVA::Model {
 
@@ -87,6 +88,8 @@ public:
 
     // Filled only while saving and loading.
     std::optional<GameStateSerializedProperties> _serializedProperties;
+
+    static void Describe(Platform::DataTreeSchema<GameState>& s);
 
 private:
     void ConnectRecords();
