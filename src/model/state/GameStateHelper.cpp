@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/toolbox/ArrayToolbox.h"
+#include "core/toolbox/Logger.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
 
@@ -20,9 +21,15 @@ std::shared_ptr<GameState> GameStateHelper::CreateFullyUnlockedGameState(std::sh
     player.FirstName = player.Avatar->FirstName();
     player.LastName = player.Avatar->LastName();
     while (player.Level < 19) {
+        auto level = player.Level;
         player.AddXP(player.GetRequiredXPForNextLevel(player.GetCurrentXP()));
         for (auto& key : progression.CheckProgression(player))
             progression.UnlockablesStates[key] = Progression::UnlockableState::UnlockableSeen;
+        // Without experience thresholds no level can be reached.
+        if (player.Level == level) {
+            Logger::Instance().LogWarning("Could not raise the player past level " + std::to_string(level) + ".");
+            break;
+        }
     }
     for (int i = 0; i < 10; ++i) {
         auto s = static_cast<Stereotype>(i);

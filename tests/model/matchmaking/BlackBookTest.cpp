@@ -174,14 +174,14 @@ TEST_F(BlackBook, TheHostessGetsFreshCandidatesOnceSheHasDumpedThemAll) {
 }
 
 TEST_F(BlackBook, TheOldestUnpinnedSuitableCandidatesCanBeThinnedOut) {
-    auto first = AddSuitable(), second = AddSuitable(), third = AddSuitable();
+    AddSuitable();
+    auto second = AddSuitable(), third = AddSuitable();
     auto other = Candidate(Gender::Female, AttractedTo::Women);
     lobby().CandidatesList.push_back(other);
     lobby().RemoveCandidatesForClientGenderSexuality(*client);
     EXPECT_EQ(lobby().CandidatesList, (std::vector<std::shared_ptr<Character>>{second, third, other}));
     lobby().RemoveAllUnpinnedCandidatesForClientGenderSexulity(*client);
     EXPECT_EQ(lobby().CandidatesList, (std::vector<std::shared_ptr<Character>>{other}));
-    (void)first;
 }
 
 } // namespace

@@ -362,6 +362,10 @@ TEST_F(GameStateFlow, AnOnlineIdUnlocksTheOnlineFeaturesOnLoading) {
 }
 
 TEST_F(GameStateFlow, AFullyUnlockedStateForDeveloperScenes) {
+    // Levels and unlocks read the game's own database.
+    std::vector<std::shared_ptr<QOVA::SpreadsheetTable>> tables;
+    pack->GetAllTablesInFolder("Progression", tables);
+    for (auto& table : tables) QOVA::SpreadsheetDatabase::Instance().RegisterTable(table);
     auto game = GameStateHelper::CreateFullyUnlockedGameState();
     EXPECT_TRUE(game->Player.HasCreatedCharacter);
     EXPECT_EQ(game->Player.Avatar->ID(), -100);
@@ -370,6 +374,17 @@ TEST_F(GameStateFlow, AFullyUnlockedStateForDeveloperScenes) {
     EXPECT_EQ(game->Progression.StereotypesUnlocked.size(), 10u);
     EXPECT_EQ(game->Player.Stats.GetIntStatValue("datesCompleted"), 50);
     EXPECT_FALSE(game->IsIDInUse(-100));
+    EXPECT_FALSE(game->Progression.MidDateDilemmasUnlocked.empty());
+    auto& talk = game->Progression.ConversationsUnlocked;
+    EXPECT_NE(std::find(talk.begin(), talk.end(), ConversationType::Romance), talk.end());
+}
+
+TEST_F(GameStateFlow, WithoutLevelTablesTheUnlockedStateStillComesBack) {
+    QOVA::SpreadsheetDatabase::Instance().RegisterTable(GenerationTest::MakeTable("level_thresholds", {"key,a,b,c"}));
+    auto game = GameStateHelper::CreateFullyUnlockedGameState(state);
+    EXPECT_EQ(game, state);
+    EXPECT_EQ(ModelLog::Count(log.warnings, "Could not raise the player past level 1."), 1);
+    EXPECT_EQ(game->Progression.StereotypesUnlocked.size(), 10u);
 }
 
 } // namespace
