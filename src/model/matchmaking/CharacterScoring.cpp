@@ -12,6 +12,7 @@
 #include "model/characters/CharacterClothingStrings.h"
 #include "model/characters/CharacterFeatureStrings.h"
 #include "model/characters/generation/GenerationTable.h"
+#include "model/matchmaking/TableCells.h"
 
 namespace QOVA::Model {
 namespace {
@@ -39,12 +40,7 @@ bool IntValue(const GenerationTable& table, const std::string& column, std::int3
 // A cell of a grid indexed by two enumeration values (row = judge + 1, column = subject + 1).
 std::int32_t GridCell(const std::string& tableName, int judge, int subject, int size) {
     if (judge < 0 || judge >= size || subject < 0 || subject >= size) return 0;
-    auto table = GenerationTable::Get(tableName);
-    const std::string& cell = table.Cell(judge + 1, subject + 1);
-    if (cell.empty()) return 0;
-    std::int32_t value = 0;
-    if (!VXToolbox::StringToolbox::TryParseInt(cell, value, true)) return 0;
-    return value;
+    return TableCells::Int(GenerationTable::Get(tableName), judge + 1, subject + 1);
 }
 
 bool HasHobby(const Character& judge, const std::string& key) {

@@ -21,7 +21,7 @@ SortKey KeyOf(const Character& candidate, const ClientDatingHistory* history) {
             key.hadBadDate = withCandidate->HadBadDate();
             key.goodDates = withCandidate->NumGoodDates();
         }
-    key.pinned = candidate.GameState && candidate.GameState->CandidateState && candidate.GameState->CandidateState->IsPinned;
+    key.pinned = Lobby::IsPinnedCandidate(candidate);
     return key;
 }
 

@@ -14,6 +14,7 @@
 #include "model/characters/generation/GenerationTable.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/matchmaking/CharacterScoring.h"
+#include "model/matchmaking/TableCells.h"
 #include "model/progression/ProgressionClock.h"
 #include "model/state/GameState.h"
 
@@ -27,18 +28,10 @@ constexpr int NumberOfStereotypes = 10;
 
 bool ValidStereotype(Stereotype s) { return static_cast<int>(s) >= 0 && static_cast<int>(s) < NumberOfStereotypes; }
 
-std::int32_t IntCell(const GenerationTable& table, std::int32_t row, std::int32_t column) {
-    const std::string& cell = table.Cell(row, column);
-    std::int32_t value = 0;
-    if (!VXToolbox::StringToolbox::TryParseInt(cell, value, true)) return 0;
-    return value;
-}
-
 std::string Name(Stereotype s) { return Platform::EnumInfo<Stereotype>::ToString(s); }
 std::string Name(Gender g) { return Platform::EnumInfo<Gender>::ToString(g); }
 std::string Name(AttractedTo a) { return Platform::EnumInfo<AttractedTo>::ToString(a); }
 
-bool IsPinned(const Character& c) { return c.GameState && c.GameState->CandidateState && c.GameState->CandidateState->IsPinned; }
 bool HasBeenOnDate(const Character& c) {
     return c.GameState && c.GameState->CandidateState && c.GameState->CandidateState->HasBeenOnDate;
 }
@@ -83,7 +76,7 @@ std::int32_t Lobby::ReputationBand() const {
 
 Platform::TimeSpan Lobby::GetTimespanToNextClient() const {
     auto table = GenerationTable::Get("time_to_next_client");
-    return Platform::TimeSpan::FromMinutes(IntCell(table, ReputationBand(), 1));
+    return Platform::TimeSpan::FromMinutes(TableCells::Int(table, ReputationBand(), 1));
 }
 
 bool Lobby::UpdateClientQueue() {
@@ -144,7 +137,7 @@ std::int32_t Lobby::GetOccupationStarRating() {
     auto band = ReputationBand();
     auto column = band >= 1 && band <= 5 ? band : 0;
     auto& p = _starRatingProbabilities;
-    for (std::int32_t i = 0; i < 4; ++i) p[static_cast<std::size_t>(i)] = IntCell(table, i + 1, column);
+    for (std::int32_t i = 0; i < 4; ++i) p[static_cast<std::size_t>(i)] = TableCells::Int(table, i + 1, column);
     auto max = _gameState->Progression.MaxJobStarRating;
     if (max <= 3) {
         p[2] += p[3];
@@ -348,7 +341,7 @@ void Lobby::MoveOnlineCandidateToBlackBook(const std::shared_ptr<Character>& onl
     std::shared_ptr<Character> evicted;
     std::int32_t lowest = 0;
     for (auto& candidate : CandidatesList) {
-        if (!candidate || IsPinned(*candidate) || HasBeenOnDate(*candidate) || !IsMutuallySuitable(client, *candidate))
+        if (!candidate || IsPinnedCandidate(*candidate) || HasBeenOnDate(*candidate) || !IsMutuallySuitable(client, *candidate))
             continue;
         auto score = CharacterScoring::ScoreStereotype(client, *candidate);
         if (!evicted || score < lowest) {
@@ -382,7 +375,7 @@ void Lobby::RemoveAllUnpinnedCandidates() {
     for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
         auto& candidate = *it;
         if (!candidate) continue;
-        if (IsPinned(*candidate)) {
+        if (IsPinnedCandidate(*candidate)) {
             Logger::Instance().Log(candidate->DisplayName() + " is pinned and won't be removed.");
             continue;
         }
@@ -406,7 +399,7 @@ void Lobby::CheckAndForceUpdateCandidateListForBelvy(const Character& belvy, con
 void Lobby::RemoveCandidatesForClientGenderSexuality(const Character& client) {
     std::vector<std::shared_ptr<Character>> unpinned;
     for (auto& candidate : SuitableCandidates(client))
-        if (!IsPinned(*candidate)) unpinned.push_back(candidate);
+        if (!IsPinnedCandidate(*candidate)) unpinned.push_back(candidate);
     auto enteredAt = [](const std::shared_ptr<Character>& c) {
         return c->GameState ? c->GameState->EnterDateTime() : Platform::DateTime{};
     };
@@ -418,7 +411,7 @@ void Lobby::RemoveCandidatesForClientGenderSexuality(const Character& client) {
 
 void Lobby::RemoveAllUnpinnedCandidatesForClientGenderSexulity(const Character& client) {
     for (auto& candidate : SuitableCandidates(client))
-        if (!IsPinned(*candidate)) _gameState->RemoveCharacter(candidate, true);
+        if (!IsPinnedCandidate(*candidate)) _gameState->RemoveCharacter(candidate, true);
 }
 
 } // namespace QOVA::Model

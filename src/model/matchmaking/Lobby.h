@@ -75,6 +75,9 @@ public:
 
     // The attraction of a new candidate of gender g for this client (draws in a fixed order).
     static AttractedTo GetCandidateAttraction(Gender gender, const Character& client);
+    static bool IsPinnedCandidate(const Character& c) {
+        return c.GameState && c.GameState->CandidateState && c.GameState->CandidateState->IsPinned;
+    }
     // Each the other's type of person.
     static bool IsMutuallySuitable(const Character& a, const Character& b) {
         return a.IsSuitableFor(b) && b.IsSuitableFor(a);

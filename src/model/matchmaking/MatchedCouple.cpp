@@ -8,15 +8,10 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "core/toolbox/StringToolbox.h"
 #include "model/characters/generation/GenerationTable.h"
+#include "model/matchmaking/TableCells.h"
 
 namespace QOVA::Model {
 namespace {
-
-std::int32_t IntCell(const GenerationTable& table, std::int32_t row, std::int32_t column) {
-    std::int32_t value = 0;
-    if (!VXToolbox::StringToolbox::TryParseInt(table.Cell(row, column), value, true)) return 0;
-    return value;
-}
 
 std::int32_t AffluenceOf(const Character* c) {
     return c && c->Personality ? c->Personality->Affluence() : CharacterPersonality::MIN_AFFLUENCE;
@@ -40,7 +35,7 @@ void BestAndWorst(const std::array<std::int32_t, 3>& scores, const Character* ow
 std::int32_t MatchedCouple::RelationshipLevelFor(std::int32_t matchScore, std::int32_t affluence) {
     auto table = GenerationTable::Get(LetterThresholdsTable);
     for (std::int32_t row = 10; row >= 2; --row)
-        if (IntCell(table, row, affluence) <= matchScore) return row <= 5 ? row - 6 : row - 5;
+        if (TableCells::Int(table, row, affluence) <= matchScore) return row <= 5 ? row - 6 : row - 5;
     return -5;
 }
 
@@ -82,8 +77,8 @@ void MatchedCouple::Setup(std::shared_ptr<Character> client, std::shared_ptr<Cha
     auto kids = GenerationTable::Get(NumberOfKidsTable);
     NumberOfKids = 2;
     for (std::int32_t row = kids.Length() - 1; row >= 1; --row) {
-        if (IntCell(kids, row, 0) > score) continue;
-        auto n = IntCell(kids, row, affluence);
+        if (TableCells::Int(kids, row, 0) > score) continue;
+        auto n = TableCells::Int(kids, row, affluence);
         NumberOfKids = n >= 3 ? VXToolbox::RandomToolbox::Range(2, n + 1, true) : n;
         break;
     }
@@ -108,7 +103,7 @@ std::int32_t MatchedCouple::ReputationFromRelationshipLevel() const {
         row = level + 6;
     else
         return 0;
-    return IntCell(GenerationTable::Get(LetterThresholdsTable), row, ReputationColumn);
+    return TableCells::Int(GenerationTable::Get(LetterThresholdsTable), row, ReputationColumn);
 }
 
 std::string MatchedCouple::ToString() const {
