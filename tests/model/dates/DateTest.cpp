@@ -111,14 +111,29 @@ TEST_F(DateRecord, TheDateTakesOverThePreparedChoicesAndItsPeople) {
 }
 
 TEST_F(DateRecord, CaughtItemsAndMinigameSuccessesReportChallengeEvents) {
+    // Today's challenge counts coin-and-cupid catches.
+    QOVA::SpreadsheetDatabase::Instance().RegisterTable(GenerationTest::MakeTable(
+        "daily_challenges", {"Key,Stat1,Reward,Stat Based?,Param1,Param2", "#challenge011,9,10,false,0,0"}));
+    DailyChallengesServerData day;
+    day.DateTs = Platform::DateTime::UtcNow().ToUnixTimeSeconds() * 1000;
+    day.Challenges.insert_or_assign("#challenge011", std::nullopt);
+    state->Player.DailyChallenges.ApplyServerData(day, state->Player.Stats);
+    auto caught = [&] { return state->Player.DailyChallenges.GetChallenge("#challenge011")->EventProgress; };
+    ASSERT_EQ(caught(), 0);
+
     auto date = NewDate();
     date->MidDateDilemma = "#trolley";
     date->EndDateDilemma = "#tip";
     date->NotifyCaughtItem(false, state->Player);
     EXPECT_TRUE(date->CaughtCherub);
     EXPECT_FALSE(date->CaughtCoin);
+    EXPECT_EQ(caught(), 0);
     date->NotifyCaughtItem(true, state->Player);
     EXPECT_TRUE(date->CaughtCoin);
+    EXPECT_EQ(caught(), 1);
+    date->NotifyCaughtItem(false, state->Player);
+    date->NotifyCaughtItem(true, state->Player);
+    EXPECT_EQ(caught(), 3);
     date->ReportMinigameSuccess("#tip", state->Player);
     EXPECT_TRUE(date->EndDateMinigameSuccess);
     EXPECT_FALSE(date->MidDateMinigameSuccess);
