@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,22 +10,22 @@
 #include "platform/PreferenceStore.h"
 #include "support/LogCapture.h"
 
-// Points the persistent data folder at a fresh folder (its path holds points on purpose) for one test.
-class SaveFolderTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        _previous = Platform::DataFolder::PersistentPath();
-        _folder = _temp.Path() + "/with.points.dir";
+// Points the persistent data folder at a fresh folder (its path holds points on purpose) while alive.
+class ScopedSaveFolder {
+public:
+    ScopedSaveFolder() : _previous(Platform::DataFolder::PersistentPath()), _folder(_temp.Path() + "/with.points.dir") {
         std::filesystem::create_directories(_folder);
         Platform::DataFolder::SetPersistentPath(_folder);
         Platform::PreferenceStore::Reload();
     }
-    void TearDown() override {
+    ~ScopedSaveFolder() {
         Platform::DataFolder::SetPersistentPath(_previous);
         Platform::PreferenceStore::Reload();
     }
+    ScopedSaveFolder(const ScopedSaveFolder&) = delete;
+    ScopedSaveFolder& operator=(const ScopedSaveFolder&) = delete;
 
-    const std::string& Folder() const { return _folder; }
+    const std::string& Path() const { return _folder; }
     std::string PathOf(const std::string& name) const { return _folder + "/" + name; }
     void WriteText(const std::string& name, const std::string& text) const {
         std::ofstream(PathOf(name), std::ios::binary) << text;
@@ -37,6 +38,18 @@ protected:
 
 private:
     QOVATest::TempDir _temp;
-    std::string _folder;
     std::string _previous;
+    std::string _folder;
+};
+
+class SaveFolderTest : public ::testing::Test {
+protected:
+    const std::string& Folder() const { return _saves.Path(); }
+    std::string PathOf(const std::string& name) const { return _saves.PathOf(name); }
+    void WriteText(const std::string& name, const std::string& text) const { _saves.WriteText(name, text); }
+    std::string ReadText(const std::string& name) const { return _saves.ReadText(name); }
+    bool Exists(const std::string& name) const { return _saves.Exists(name); }
+
+private:
+    ScopedSaveFolder _saves;
 };
