@@ -5,7 +5,11 @@
 #include <fstream>
 #include <system_error>
 
+#include "model/progression/ProgressionClock.h"
 #include "model/state/GameSettings.h"
+#include "model/state/GameState.h"
+#include "model/state/GameVersion.h"
+#include "model/state/SaveData.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -80,6 +84,66 @@ bool SaveHelper::WriteFile(const std::string& path, std::span<const uint8_t> byt
         return true;
     LogSaveFailure(path, error);
     return false;
+}
+
+bool SaveHelper::IsValidExtension(const std::string& extension) {
+    if (extension.size() < 2 || extension[0] != '.')
+        return false;
+    for (char c : extension)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'))
+            return false;
+    return true;
+}
+
+std::shared_ptr<SaveData> SaveHelper::MakeSaveData(std::shared_ptr<GameState> state) {
+    auto data = std::make_shared<SaveData>();
+    data->gameState = state ? std::move(state) : GameState::Current();
+    data->lastSaved = ProgressionClock::UtcNow();
+    data->version = GameVersion::VersionNumber();
+    return data;
+}
+
+bool SaveHelper::SaveGame(const std::string& slot, bool updatePointer, const std::string& extension) {
+    return SaveGame(slot, *MakeSaveData(), updatePointer, extension);
+}
+
+bool SaveHelper::SaveGame(const std::string& slot, const SaveData& data, bool updatePointer,
+                          const std::string& extension) {
+    if (!IsValidExtension(extension)) {
+        Log::Error("Failed to save " + slot + ": the extension \"" + extension + "\" is not allowed");
+        return false;
+    }
+    if (!data.gameState) {
+        Log::Error("Failed to save " + slot + ": there is no game state");
+        return false;
+    }
+    std::string name = CheckedSlotName(slot);
+    if (!WriteRecord(GetFullPath(name, extension), data))
+        return false;
+    return !updatePointer || SaveLastSaveFile(name);
+}
+
+bool SaveHelper::LoadGame(const std::string& slot, std::shared_ptr<SaveData>& data) {
+    data = nullptr;
+    std::string path = GetFullPath(CheckedSlotName(slot), SlotExtension);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return false;
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(path, bytes))
+        return false;
+    return ReadRecord(bytes, data, [] { return std::make_shared<SaveData>(); });
+}
+
+bool SaveHelper::SaveRollingBackup(const std::string& slot) {
+    RemoveOldestRollingBackup();
+    std::shared_ptr<SaveData> data = MakeSaveData();
+    if (!data->gameState) {
+        Log::Error("Failed to save a backup of " + slot + ": there is no game state");
+        return false;
+    }
+    std::string name = CheckedSlotName(slot) + "." + std::to_string(ProgressionClock::UtcNow().ToBinary());
+    return WriteRecord(GetFullPath(name, BackupExtension), *data);
 }
 
 bool SaveHelper::SaveLastSaveFile(const std::string& slot) {

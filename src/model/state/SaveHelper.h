@@ -14,6 +14,8 @@
 namespace QOVA::Model {
 
 class GameSettings;
+class GameState;
+class SaveData;
 
 // Save slots, the last-save pointer, rolling backups and the stored settings.
 // Slot files: save folder + slot + ".txt" in the byte form of the data tree (JSON text is read too);
@@ -28,6 +30,13 @@ public:
     static constexpr const char* SettingsKey = "PlayerSettings";
     static constexpr int MaxRollingBackups = 3;
 
+    // Slot files. A false result has been logged.
+    static bool SaveGame(const std::string& slot, bool updatePointer, const std::string& extension = SlotExtension);
+    static bool SaveGame(const std::string& slot, const SaveData& data, bool updatePointer,
+                         const std::string& extension = SlotExtension);
+    static std::shared_ptr<SaveData> MakeSaveData(std::shared_ptr<GameState> state = nullptr);
+    // On false `data` is not to be used.
+    static bool LoadGame(const std::string& slot, std::shared_ptr<SaveData>& data);
     static bool DoesFileExist(const std::string& slot);
 
     static std::string GetSaveFolder();
@@ -37,11 +46,14 @@ public:
     // so no name can point outside the save folder.
     static bool IsValidSlotName(const std::string& slot);
     static std::string CheckedSlotName(const std::string& slot);
+    // "." followed by letters, digits and points.
+    static bool IsValidExtension(const std::string& extension);
 
     static bool SaveLastSaveFile(const std::string& slot);
     static std::string GetLastSaveFile();
     static void ClearLastSavePointer();
 
+    static bool SaveRollingBackup(const std::string& slot);
     static void RemoveOldestRollingBackup();
     static std::vector<std::string> GetRollingBackupFiles();
     static Platform::DateTime GetDateTimeFromBackupFile(const std::string& path);

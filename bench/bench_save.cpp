@@ -1,0 +1,140 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
+#include "core/toolbox/RandomToolbox.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/characters/generation/ColorData.h"
+#include "model/state/GameState.h"
+#include "model/state/SaveData.h"
+#include "model/state/SaveHelper.h"
+#include "platform/ContentIndex.h"
+#include "platform/DataFolder.h"
+#include "platform/MainQueue.h"
+
+namespace {
+
+using namespace QOVA::Model;
+
+bool LoadPack() {
+    static const bool loaded = [] {
+        Platform::ContentIndex::Rescan();
+        bool finished = false;
+        auto& db = QOVA::SpreadsheetDatabase::Instance();
+        db.OnFinishedLoading.Add([&] { finished = true; });
+        db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
+        for (int frame = 0; frame < 600 && !finished; ++frame) Platform::MainQueue::Drain();
+        ColorData::Init();
+        return finished;
+    }();
+    return loaded;
+}
+
+// A game of 300 characters in the black book, each with a history of two dates with the client,
+// and 60 letters; saved in a folder of its own.
+std::shared_ptr<GameState> BigGame() {
+    static const std::shared_ptr<GameState> game = [] {
+        VXToolbox::RandomToolbox::ResetSeed(2024, 0);
+        auto state = std::make_shared<GameState>();
+        state->ClientDatingHistory = std::make_shared<ClientDatingHistory>();
+        for (int i = 0; i < 300; ++i) {
+            auto c = Character::Create(state->GenerateID());
+            CharacterCreator::SetupRandomCharacter(*c, false);
+            c->AddGameStateData(false);
+            state->Lobby->CandidatesList.push_back(c);
+            auto history = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(c->ID());
+            history->CandidateGender = c->Gender;
+            history->Dates.emplace_back(DateVenue::British, false);
+            history->Dates.emplace_back(DateVenue::French, true);
+        }
+        for (int i = 0; i < 60; ++i) {
+            auto letter = std::make_shared<LetterInformationBase>();
+            letter->GiftID = i % 7;
+            letter->Seed = i;
+            state->Letters.push_back(letter);
+        }
+        return state;
+    }();
+    return game;
+}
+
+void UseBenchFolder() {
+    static const bool set = [] {
+        auto folder = std::filesystem::temp_directory_path() / "qova_bench_save";
+        std::filesystem::create_directories(folder);
+        Platform::DataFolder::SetPersistentPath(folder.string());
+        return true;
+    }();
+    (void)set;
+}
+
+void BM_SaveGame(benchmark::State& state) {
+    if (!LoadPack()) {
+        state.SkipWithError("the content pack did not load");
+        return;
+    }
+    UseBenchFolder();
+    auto data = SaveHelper::MakeSaveData(BigGame());
+    for (auto _ : state)
+        if (!SaveHelper::SaveGame("BenchSlot", *data, false))
+            state.SkipWithError("the save failed");
+    state.counters["file_bytes"] = static_cast<double>(
+        std::filesystem::file_size(SaveHelper::GetFullPath("BenchSlot", SaveHelper::SlotExtension)));
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGame(benchmark::State& state) {
+    if (!LoadPack()) {
+        state.SkipWithError("the content pack did not load");
+        return;
+    }
+    UseBenchFolder();
+    SaveHelper::SaveGame("BenchSlot", *SaveHelper::MakeSaveData(BigGame()), false);
+    for (auto _ : state) {
+        std::shared_ptr<SaveData> loaded;
+        if (!SaveHelper::LoadGame("BenchSlot", loaded))
+            state.SkipWithError("the load failed");
+        benchmark::DoNotOptimize(loaded);
+    }
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
+// The steps apart: model to tree, tree to bytes, bytes to tree, tree to model (argument 0 to 3).
+void BM_SaveSteps(benchmark::State& state) {
+    if (!LoadPack()) {
+        state.SkipWithError("the content pack did not load");
+        return;
+    }
+    auto data = SaveHelper::MakeSaveData(BigGame());
+    Platform::DataTree tree = Platform::DataTreeSerializer::ToTree(*data);
+    std::vector<uint8_t> bytes = Platform::DataTreeBinaryPrinter::ToBinary(tree);
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(Platform::DataTreeSerializer::ToTree(*data));
+            break;
+        case 1:
+            benchmark::DoNotOptimize(Platform::DataTreeBinaryPrinter::ToBinary(tree));
+            break;
+        case 2: {
+            Platform::DataTree back;
+            Platform::DataTreeBinaryParser::Parse(bytes, back);
+            benchmark::DoNotOptimize(back);
+            break;
+        }
+        default: {
+            SaveData loaded;
+            Platform::DataTreeSerializer::Deserialize(tree, loaded);
+            benchmark::DoNotOptimize(loaded);
+        }
+        }
+    }
+}
+BENCHMARK(BM_SaveSteps)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "SaveFolderFixture.h"
+#include "core/toolbox/RandomToolbox.h"
+#include "model/matchmaking/ClientCandidatesListCreator.h"
+#include "model/state/GameState.h"
+#include "model/state/SaveData.h"
+#include "model/state/SaveHelper.h"
+#include "model/state/StateTestSupport.h"
+#include "platform/serialization/DataTreeJson.h"
+
+using namespace QOVA::Model;
+using Platform::DataTree;
+using Platform::DataTreeJson;
+using Platform::DataTreeSerializer;
+using VXToolbox::RandomToolbox;
+
+namespace {
+
+// Whole games over the shipped pack, saved into a fresh save folder.
+class SaveGameTest : public StateTest::ShippedStateTest {
+protected:
+    void SetUp() override {
+        ShippedStateTest::SetUp();
+        _previousFolder = Platform::DataFolder::PersistentPath();
+        Platform::DataFolder::SetPersistentPath(_temp.Path());
+    }
+    void TearDown() override {
+        Platform::DataFolder::SetPersistentPath(_previousFolder);
+        ShippedStateTest::TearDown();
+    }
+
+    std::string PathOf(const std::string& name) const { return _temp.Path() + "/" + name; }
+
+    // A game after one date that ended "see again", with a second date running, letters and statistics.
+    std::shared_ptr<GameState> PlayedGame() {
+        RandomToolbox::ResetSeed(777, 0);
+        auto game = std::make_shared<GameState>();
+        GameState::Set(game);
+        // Past the onboarding, whose first date renews the lobby without the client.
+        game->Player.Stats.UpdateStat("datesCompleted");
+        auto& lobby = *game->Lobby;
+        EXPECT_GE(lobby.UpdateLobbyList(), 1);
+        auto client = lobby.LobbyList.front();
+        game->SetClient(client);
+        game->ClientDatingHistory = std::make_shared<ClientDatingHistory>();
+        client->GameState->ClientState->DatingHistory = game->ClientDatingHistory;
+        EXPECT_TRUE(lobby.UpdateCandidatesListForClient(*client));
+        ClientCandidatesListCreator::List list;
+        ClientCandidatesListCreator::GetSortedCandidatesListForClient(*client, *game, list);
+        EXPECT_GE(list.size(), 2u);
+
+        game->SetCandidate(list[0]);
+        game->StartDate(DateVenue::British);
+        game->Date->AddStrike(DateStrikeReason::CandidateOpinion);
+        game->Date->UpdateCharacterScore(Date::ScoringCharacter::Candidate, 4);
+        game->CurrentClientCandidateHistory()->CurrentDate()->Outcome = DateOutcome::SeeAgain;
+        game->EndDate();
+
+        game->SetCandidate(list[1]);
+        game->StartDate(DateVenue::French);
+        game->Date->UpdateCharacterScore(Date::ScoringCharacter::Client, -2);
+
+        auto letter = std::make_shared<LetterInformationBase>();
+        letter->LetterSendDateTime = Platform::DateTime(2024, 5, 17, 9, 0, 0, 0, Platform::DateTimeKind::Utc);
+        letter->GiftID = 3;
+        letter->Read = true;
+        game->Letters.push_back(letter);
+        game->Player.Stats.UpdateStat("salonVisits");
+        game->Player.AddXP(35);
+        return game;
+    }
+
+    QOVATest::TempDir _temp;
+    std::string _previousFolder;
+};
+
+std::string Text(const DataTree& tree) {
+    return DataTreeJson::ToText(tree, true);
+}
+
+} // namespace
+
+TEST_F(SaveGameTest, AWholeGameRoundTripsInBytesAndInText) {
+    auto game = PlayedGame();
+    auto data = SaveHelper::MakeSaveData(game);
+    DataTree written = DataTreeSerializer::ToTree(*data);
+    ASSERT_FALSE(written.is_null());
+    ASSERT_TRUE(written["gameState"]["Date"].is_object());
+    ASSERT_FALSE(written["gameState"]["ClientDatingHistory"].is_null());
+
+    ASSERT_TRUE(SaveHelper::SaveGame("GameB", *data, true));
+    EXPECT_EQ(SaveHelper::GetLastSaveFile(), "GameB");
+    EXPECT_TRUE(SaveHelper::DoesFileExist("GameB"));
+
+    // The same tree as JSON text in another slot: read by the text fall-back.
+    std::ofstream(PathOf("GameC.txt"), std::ios::binary) << DataTreeJson::ToText(written);
+
+    for (const char* slot : {"GameB", "GameC"}) {
+        SCOPED_TRACE(slot);
+        std::shared_ptr<SaveData> loaded;
+        ASSERT_TRUE(SaveHelper::LoadGame(slot, loaded));
+        ASSERT_TRUE(loaded && loaded->gameState);
+        // Member by member: the loaded game writes exactly the tree the saved one wrote.
+        EXPECT_EQ(Text(DataTreeSerializer::ToTree(*loaded)), Text(written));
+
+
+        const GameState& back = *loaded->gameState;
+        EXPECT_EQ(loaded->version, data->version);
+        EXPECT_EQ(loaded->lastSaved.Ticks(), data->lastSaved.Ticks());
+        ASSERT_NE(back.Client(), nullptr);
+        EXPECT_EQ(back.Client()->ID(), game->Client()->ID());
+        EXPECT_EQ(back.Client(), back.LobbyList().front());
+        // The client's history and the game's are one object again.
+        EXPECT_EQ(back.Client()->GameState->ClientState->DatingHistory, back.ClientDatingHistory);
+        EXPECT_EQ(back.ClientDatingHistory->NumDates(), game->ClientDatingHistory->NumDates());
+        EXPECT_EQ(back.IDs(), game->IDs());
+        EXPECT_EQ(back.TemporaryCharacters.size(), game->TemporaryCharacters.size());
+        ASSERT_EQ(back.Letters.size(), 1u);
+        EXPECT_EQ(back.Letters[0]->GiftID, 3);
+        EXPECT_EQ(back.Player.Stats.GetIntStatValue("salonVisits"), game->Player.Stats.GetIntStatValue("salonVisits"));
+    }
+}
+
+TEST_F(SaveGameTest, SlotFilesFailSafely) {
+    QOVATest::LogCapture log;
+    std::shared_ptr<SaveData> loaded = std::make_shared<SaveData>();
+    EXPECT_FALSE(SaveHelper::LoadGame("GameA", loaded)); // no file
+    EXPECT_EQ(loaded, nullptr);
+
+    auto game = PlayedGame();
+    ASSERT_TRUE(SaveHelper::SaveGame("GameA", true));
+    std::ifstream in(PathOf("GameA.txt"), std::ios::binary);
+    std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(good.size(), 100u);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Case& c : std::vector<Case>{{"empty", ""},
+                                           {"truncated", good.substr(0, good.size() / 2)},
+                                           {"not a save", "{\"gameState\":[1,2]}"},
+                                           {"text", "hello"}}) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(PathOf("GameD.txt"), std::ios::binary) << c.bytes;
+        EXPECT_FALSE(SaveHelper::LoadGame("GameD", loaded));
+    }
+
+    // A failed write leaves the last good slot and the pointer as they were.
+    std::filesystem::create_directory(PathOf("GameA.txt.tmp"));
+    SaveHelper::SaveLastSaveFile("GameZ");
+    EXPECT_FALSE(SaveHelper::SaveGame("GameA", true));
+    EXPECT_EQ(SaveHelper::GetLastSaveFile(), "GameZ");
+    ASSERT_TRUE(SaveHelper::LoadGame("GameA", loaded));
+    EXPECT_TRUE(log.Contains("Failed to save"));
+
+    EXPECT_FALSE(SaveHelper::SaveGame("GameA", false, "/../x"));
+    EXPECT_FALSE(std::filesystem::exists(_temp.Path() + "/../x"));
+}
+
+TEST_F(SaveGameTest, RollingBackupsKeepThreeForAllSlots) {
+    auto game = PlayedGame();
+    std::set<std::string> seen;
+    std::vector<std::string> written; // in the order of writing
+    for (const char* slot : {"GameA", "GameB", "GameA", "GameB", "GameA"}) {
+        ASSERT_TRUE(SaveHelper::SaveRollingBackup(slot));
+        for (const auto& f : SaveHelper::GetRollingBackupFiles())
+            if (seen.insert(f).second)
+                written.push_back(f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_EQ(written.size(), 5u);
+    auto files = SaveHelper::GetRollingBackupFiles();
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> newest(written.begin() + 2, written.end());
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(files, newest);
+    std::vector<Platform::DateTime> times;
+    for (const auto& f : files) {
+        times.push_back(SaveHelper::GetDateTimeFromBackupFile(f));
+        EXPECT_EQ(times.back().Kind(), Platform::DateTimeKind::Utc);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(SaveHelper::ReadFile(f, bytes));
+        std::shared_ptr<SaveData> backup;
+        EXPECT_TRUE(SaveHelper::ReadRecord(bytes, backup, [] { return std::make_shared<SaveData>(); }));
+    }
+    EXPECT_FALSE(std::filesystem::exists(PathOf("lastSave.txt"))); // backups leave the pointer alone
+}
