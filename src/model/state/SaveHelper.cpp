@@ -136,13 +136,13 @@ bool SaveHelper::LoadGame(const std::string& slot, std::shared_ptr<SaveData>& da
 }
 
 bool SaveHelper::SaveRollingBackup(const std::string& slot) {
-    RemoveOldestRollingBackup();
     std::shared_ptr<SaveData> data = MakeSaveData();
     if (!data->gameState) {
         Log::Error("Failed to save a backup of " + slot + ": there is no game state");
         return false;
     }
-    std::string name = CheckedSlotName(slot) + "." + std::to_string(ProgressionClock::UtcNow().ToBinary());
+    RemoveOldestRollingBackup();
+    std::string name = CheckedSlotName(slot) + "." + std::to_string(data->lastSaved.ToBinary());
     return WriteRecord(GetFullPath(name, BackupExtension), *data);
 }
 

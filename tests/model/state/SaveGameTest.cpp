@@ -27,17 +27,7 @@ namespace {
 // Whole games over the shipped pack, saved into a fresh save folder.
 class SaveGameTest : public StateTest::ShippedStateTest {
 protected:
-    void SetUp() override {
-        ShippedStateTest::SetUp();
-        _previousFolder = Platform::DataFolder::PersistentPath();
-        Platform::DataFolder::SetPersistentPath(_temp.Path());
-    }
-    void TearDown() override {
-        Platform::DataFolder::SetPersistentPath(_previousFolder);
-        ShippedStateTest::TearDown();
-    }
-
-    std::string PathOf(const std::string& name) const { return _temp.Path() + "/" + name; }
+    std::string PathOf(const std::string& name) const { return _saves.PathOf(name); }
 
     // A game after one date that ended "see again", with a second date running, letters and statistics.
     std::shared_ptr<GameState> PlayedGame() {
@@ -78,8 +68,7 @@ protected:
         return game;
     }
 
-    QOVATest::TempDir _temp;
-    std::string _previousFolder;
+    ScopedSaveFolder _saves;
 };
 
 std::string Text(const DataTree& tree) {
@@ -163,7 +152,7 @@ TEST_F(SaveGameTest, SlotFilesFailSafely) {
     EXPECT_TRUE(log.Contains("Failed to save"));
 
     EXPECT_FALSE(SaveHelper::SaveGame("GameA", false, "/../x"));
-    EXPECT_FALSE(std::filesystem::exists(_temp.Path() + "/../x"));
+    EXPECT_FALSE(std::filesystem::exists(_saves.Path() + "/../x"));
 }
 
 TEST_F(SaveGameTest, RollingBackupsKeepThreeForAllSlots) {
