@@ -9,18 +9,14 @@
 #include "model/characters/generation/ColorData.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
+#include "support/ShippedPack.h"
 
 namespace {
 
 // The shipped pack in the game's own table database, loaded once.
 bool LoadPack() {
     static const bool loaded = [] {
-        Platform::ContentIndex::Rescan();
-        bool finished = false;
-        auto& db = QOVA::SpreadsheetDatabase::Instance();
-        db.OnFinishedLoading.Add([&] { finished = true; });
-        db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
-        for (int frame = 0; frame < 600 && !finished; ++frame) Platform::MainQueue::Drain();
+        bool finished = QOVATest::LoadShippedPack(QOVA::SpreadsheetDatabase::Instance());
         QOVA::Model::ColorData::Init();
         return finished;
     }();

@@ -13,6 +13,7 @@
 #include "model/state/GameState.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
+#include "support/ShippedPack.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ using namespace QOVA::Model;
 // The shipped pack in the game's own table database, loaded once.
 bool LoadPack() {
     static const bool loaded = [] {
-        Platform::ContentIndex::Rescan();
-        bool finished = false;
-        auto& db = QOVA::SpreadsheetDatabase::Instance();
-        db.OnFinishedLoading.Add([&] { finished = true; });
-        db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
-        for (int frame = 0; frame < 600 && !finished; ++frame) Platform::MainQueue::Drain();
+        bool finished = QOVATest::LoadShippedPack(QOVA::SpreadsheetDatabase::Instance());
         ColorData::Init();
         return finished;
     }();

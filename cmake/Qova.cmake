@@ -49,5 +49,7 @@ function(qova_bench name)
   cmake_parse_arguments(Q "" "" "SOURCES;NEEDS" ${ARGN})
   add_executable(${name} ${Q_SOURCES})
   target_link_libraries(${name} PRIVATE ${Q_NEEDS} benchmark::benchmark)
+  # Benchmarks share the tests' helpers for loading the shipped pack.
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(${name} PRIVATE QOVA_CONTENT_DIR="${QOVA_CONTENT_DIR}")
 endfunction()

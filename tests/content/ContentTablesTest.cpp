@@ -7,18 +7,13 @@
 #include "platform/MainQueue.h"
 #include "platform/TextAssets.h"
 #include "support/LogCapture.h"
+#include "support/ShippedPack.h"
 
 // The whole content pack's tables load the way the game loads them at start-up.
 TEST(ContentTables, EveryConfiguredTableLoads) {
-    Platform::ContentIndex::Rescan();
-    Platform::MainQueue::Clear();
     QOVATest::LogCapture log;
     QOVA::SpreadsheetDatabase db;
-    bool finished = false;
-    db.OnFinishedLoading.Add([&] { finished = true; });
-    db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
-    for (int frame = 0; frame < 600 && !finished; ++frame) Platform::MainQueue::Drain();
-    ASSERT_TRUE(finished) << "the table database never finished loading";
+    ASSERT_TRUE(QOVATest::LoadShippedPack(db)) << "the table database never finished loading";
 
     for (auto& line : log.Lines())
         EXPECT_EQ(line.text.find("Could not load table"), std::string::npos) << line.text;

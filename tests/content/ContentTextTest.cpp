@@ -10,6 +10,7 @@
 #include "model/text/StringsLanguageLoader.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
+#include "support/ShippedPack.h"
 #include "platform/TextAssets.h"
 #include "support/LogCapture.h"
 
@@ -68,11 +69,7 @@ TEST(ContentText, EveryTextKeyOfTheTablesHasAnEnglishString) {
     auto english = LoadLanguage(GameLanguage::English, missing);
 
     QOVA::SpreadsheetDatabase db;
-    bool finished = false;
-    db.OnFinishedLoading.Add([&] { finished = true; });
-    db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
-    for (int frame = 0; frame < 600 && !finished; ++frame) Platform::MainQueue::Drain();
-    ASSERT_TRUE(finished);
+    ASSERT_TRUE(QOVATest::LoadShippedPack(db));
 
     auto config = Platform::TextAssets::ReadNow("SpreadsheetConfig");
     ASSERT_TRUE(config);

@@ -17,6 +17,7 @@
 #include "model/characters/generation/GenerationTable.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
+#include "support/ShippedPack.h"
 
 #include <gtest/gtest.h>
 
@@ -92,15 +93,7 @@ private:
 };
 
 // Loads the shipped content pack the way the game does at start-up; false when it did not finish.
-inline bool LoadShippedPack(QOVA::SpreadsheetDatabase& db) {
-    Platform::ContentIndex::Rescan();
-    Platform::MainQueue::Clear();
-    bool finished = false;
-    db.OnFinishedLoading.Add([&] { finished = true; });
-    db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
-    for (int frame = 0; frame < 600 && !finished; ++frame) Platform::MainQueue::Drain();
-    return finished;
-}
+using QOVATest::LoadShippedPack;
 
 // The model's log lines while alive (the model logger is replaced by a fresh one).
 class ModelLog {

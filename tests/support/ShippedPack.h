@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
+#include "platform/ContentIndex.h"
+#include "platform/MainQueue.h"
+
+namespace QOVATest {
+
+// Loads the shipped content pack's tables the way the game does at start-up (asynchronous loads
+// completed by draining the main-thread queue); false when loading did not finish.
+inline bool LoadShippedPack(QOVA::SpreadsheetDatabase& db, int maxDrains = 600) {
+    Platform::ContentIndex::Rescan();
+    Platform::MainQueue::Clear();
+    bool finished = false;
+    db.OnFinishedLoading.Add([&] { finished = true; });
+    db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
+    for (int drain = 0; drain < maxDrains && !finished; ++drain) Platform::MainQueue::Drain();
+    return finished;
+}
+
+} // namespace QOVATest
