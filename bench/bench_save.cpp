@@ -4,16 +4,14 @@
 #include <memory>
 
 #include "core/spreadsheet/SpreadsheetDatabase.h"
-#include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/ColorData.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveData.h"
 #include "model/state/SaveHelper.h"
-#include "platform/ContentIndex.h"
 #include "platform/DataFolder.h"
-#include "platform/MainQueue.h"
+#include "support/ShippedPack.h"
 
 namespace {
 
@@ -21,12 +19,7 @@ using namespace QOVA::Model;
 
 bool LoadPack() {
     static const bool loaded = [] {
-        Platform::ContentIndex::Rescan();
-        bool finished = false;
-        auto& db = QOVA::SpreadsheetDatabase::Instance();
-        db.OnFinishedLoading.Add([&] { finished = true; });
-        db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
-        for (int frame = 0; frame < 600 && !finished; ++frame) Platform::MainQueue::Drain();
+        bool finished = QOVATest::LoadShippedPack(QOVA::SpreadsheetDatabase::Instance());
         ColorData::Init();
         return finished;
     }();

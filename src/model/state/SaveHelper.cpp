@@ -258,8 +258,8 @@ bool SaveHelper::LoadSettings(GameSettings& settings) {
 }
 
 void SaveHelper::DeleteSettings() {
+    // The store writes every change through, so the removal is on disk when this returns.
     Platform::PreferenceStore::DeleteKey(SettingsKey);
-    Platform::PreferenceStore::Save();
 }
 
 } // namespace QOVA::Model
