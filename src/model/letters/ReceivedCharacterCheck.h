@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace QOVA::Model {
+
+class Character;
+
+// Checks a character that arrived from another device: every appearance value must name a row
+// of its design table, so nothing later reads outside a table.
+class ReceivedCharacterCheck {
+public:
+    // Empty when the character is sound, otherwise why not.
+    static std::string FindProblem(const Character& character);
+};
+
+} // namespace QOVA::Model
