@@ -7,6 +7,7 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/ColorData.h"
+#include "model/letters/LetterMatchedCouple.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveData.h"
 #include "model/state/SaveHelper.h"
@@ -27,7 +28,7 @@ bool LoadPack() {
 }
 
 // A game of 300 characters in the black book, each with a history of two dates with the client,
-// and 60 letters; saved in a folder of its own.
+// and 60 matched-couple letters about them; saved in a folder of its own.
 std::shared_ptr<GameState> BigGame() {
     static const std::shared_ptr<GameState> game = [] {
         VXToolbox::RandomToolbox::ResetSeed(2024, 0);
@@ -43,10 +44,15 @@ std::shared_ptr<GameState> BigGame() {
             history->Dates.emplace_back(DateVenue::British, false);
             history->Dates.emplace_back(DateVenue::French, true);
         }
+        const auto& people = state->Lobby->CandidatesList;
         for (int i = 0; i < 60; ++i) {
-            auto letter = std::make_shared<LetterInformationBase>();
+            auto couple = std::make_shared<MatchedCouple>();
+            couple->Client = people[static_cast<size_t>(2 * i)];
+            couple->Candidate = people[static_cast<size_t>(2 * i + 1)];
+            auto letter = std::make_shared<LetterMatchedCouple>();
             letter->GiftID = i % 7;
             letter->Seed = i;
+            letter->MatchedCouple = couple;
             state->Letters.push_back(letter);
         }
         return state;

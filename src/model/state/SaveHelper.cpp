@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "model/letters/LetterSavedTypes.h"
 #include "model/progression/ProgressionClock.h"
 #include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
@@ -132,6 +133,8 @@ bool SaveHelper::LoadGame(const std::string& slot, std::shared_ptr<SaveData>& da
     std::vector<uint8_t> bytes;
     if (!ReadFile(path, bytes))
         return false;
+    // Each letter is read as the kind its "$type" names, even in a program that never made one.
+    LetterSavedTypes::Register();
     return ReadRecord(bytes, data, [] { return std::make_shared<SaveData>(); });
 }
 

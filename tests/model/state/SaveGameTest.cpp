@@ -9,6 +9,9 @@
 
 #include "SaveFolderFixture.h"
 #include "core/toolbox/RandomToolbox.h"
+#include "model/letters/LetterFriendsLeaderboard.h"
+#include "model/letters/LetterMatchedCouple.h"
+#include "model/letters/LetterOnlineAvatar.h"
 #include "model/matchmaking/ClientCandidatesListCreator.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveData.h"
@@ -58,11 +61,33 @@ protected:
         game->StartDate(DateVenue::French);
         game->Date->UpdateCharacterScore(Date::ScoringCharacter::Client, -2);
 
-        auto letter = std::make_shared<LetterInformationBase>();
-        letter->LetterSendDateTime = Platform::DateTime(2024, 5, 17, 9, 0, 0, 0, Platform::DateTimeKind::Utc);
-        letter->GiftID = 3;
-        letter->Read = true;
-        game->Letters.push_back(letter);
+        // One letter of each kind; the couple's client is the waiting client, so the save shares it.
+        auto couple = std::make_shared<MatchedCouple>();
+        couple->Client = client;
+        couple->Candidate = list[0];
+        couple->ClientMatchScore = 7;
+        couple->NumberOfKids = 2;
+        couple->CoupleStartDateTime = Platform::DateTime(2024, 5, 17, 9, 0, 0, 0, Platform::DateTimeKind::Utc);
+        auto matched = std::make_shared<LetterMatchedCouple>();
+        matched->LetterSendDateTime = couple->CoupleStartDateTime.AddHours(1);
+        matched->GiftID = 3;
+        matched->Read = true;
+        matched->MatchedCouple = couple;
+        matched->Random2 = true;
+        matched->LetterStyleIndex = 2;
+        game->Letters.push_back(matched);
+        auto avatar = std::make_shared<LetterOnlineAvatar>();
+        avatar->Friend = "Sam";
+        avatar->GivenGiftKey = "#gift3";
+        avatar->DateNumber = 2;
+        avatar->DateHistory = DateHistory(DateVenue::Italian, true);
+        avatar->MatchedCouple = couple;
+        game->Letters.push_back(avatar);
+        auto board = std::make_shared<LetterFriendsLeaderboard>();
+        board->IsEndOfWeek = true;
+        board->LeaderboardInfoList.emplace_back("#onlineTableMatchesMade", 2, 3, 5, "Ann", "Bob");
+        board->LeaderboardInfoList.back().AddReward({LeaderboardRewardType::Pearls, 20});
+        game->Letters.push_back(board);
         game->Player.Stats.UpdateStat("salonVisits");
         game->Player.AddXP(35);
         return game;
@@ -112,8 +137,21 @@ TEST_F(SaveGameTest, AWholeGameRoundTripsInBytesAndInText) {
         EXPECT_EQ(back.ClientDatingHistory->NumDates(), game->ClientDatingHistory->NumDates());
         EXPECT_EQ(back.IDs(), game->IDs());
         EXPECT_EQ(back.TemporaryCharacters.size(), game->TemporaryCharacters.size());
-        ASSERT_EQ(back.Letters.size(), 1u);
-        EXPECT_EQ(back.Letters[0]->GiftID, 3);
+        ASSERT_EQ(back.Letters.size(), 3u);
+        auto matched = std::dynamic_pointer_cast<LetterMatchedCouple>(back.Letters[0]);
+        ASSERT_NE(matched, nullptr);
+        EXPECT_EQ(matched->GiftID, 3);
+        ASSERT_NE(matched->MatchedCouple, nullptr);
+        EXPECT_EQ(matched->MatchedCouple->Client, back.Client());
+        auto avatar = std::dynamic_pointer_cast<LetterOnlineAvatar>(back.Letters[1]);
+        ASSERT_NE(avatar, nullptr);
+        EXPECT_EQ(avatar->MatchedCouple, matched->MatchedCouple);
+        EXPECT_EQ(avatar->DateHistory.Venue, DateVenue::Italian);
+        auto board = std::dynamic_pointer_cast<LetterFriendsLeaderboard>(back.Letters[2]);
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->LeaderboardInfoList.size(), 1u);
+        ASSERT_TRUE(board->LeaderboardInfoList[0].RewardList.has_value());
+        EXPECT_EQ(board->LeaderboardInfoList[0].RewardList->at(0).Value, 20);
         EXPECT_EQ(back.Player.Stats.GetIntStatValue("salonVisits"), game->Player.Stats.GetIntStatValue("salonVisits"));
     }
 }
