@@ -78,4 +78,17 @@ TEST_F(ContentLetters, EveryVoiceStatusAndLevelHasItsSentences) {
             }
 }
 
+TEST_F(ContentLetters, HappyCouplesHaveAWholeNumberGiftChanceAtEveryLevel) {
+    GenerationTest::ModelLog log;
+    LetterMatchedCouple letter;
+    letter.MatchedCouple = std::make_shared<MatchedCouple>();
+    for (int level = 1; level <= 5; ++level) {
+        letter.MatchedCouple->ClientRelationshipLevel = level;
+        int chance = letter.GiftProbabilityFromClient();
+        EXPECT_GE(chance, 0) << level;
+        EXPECT_LE(chance, 100) << level;
+    }
+    EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
+}
+
 } // namespace
