@@ -221,3 +221,16 @@ TEST_F(SaveGameTest, RollingBackupsKeepThreeForAllSlots) {
     }
     EXPECT_FALSE(std::filesystem::exists(PathOf("lastSave.txt"))); // backups leave the pointer alone
 }
+
+TEST_F(SaveGameTest, WithoutAGameNothingIsWrittenOrRemoved) {
+    QOVATest::LogCapture log;
+    GameState::Set(nullptr);
+    for (const char* name : {"GameA.1.backup", "GameA.2.backup", "GameA.3.backup"})
+        std::ofstream(PathOf(name)) << "old";
+    EXPECT_FALSE(SaveHelper::SaveRollingBackup("GameA"));
+    EXPECT_FALSE(SaveHelper::SaveGame("GameA", true));
+    EXPECT_EQ(SaveHelper::GetRollingBackupFiles().size(), 3u);
+    EXPECT_FALSE(SaveHelper::DoesFileExist("GameA"));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("lastSave.txt")));
+    EXPECT_TRUE(log.Contains("there is no game state"));
+}
