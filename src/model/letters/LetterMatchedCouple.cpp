@@ -80,7 +80,7 @@ std::shared_ptr<Character> LetterMatchedCouple::Candidate() const {
 }
 
 std::string LetterMatchedCouple::GradeFromRelationshipLevel() const {
-    return MatchedCouple ? LetterRatingHelper::GetRatingString(MatchedCouple->RelationshipLevelForCouple()) : "U";
+    return MatchedCouple ? MatchedCouple->GradeFromRelationshipLevel() : "U";
 }
 
 std::int32_t LetterMatchedCouple::GiftProbabilityFromClient() const {

@@ -8,6 +8,7 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "core/toolbox/StringToolbox.h"
 #include "model/characters/generation/GenerationTable.h"
+#include "model/letters/LetterRatingHelper.h"
 #include "model/matchmaking/TableCells.h"
 
 namespace QOVA::Model {
@@ -104,6 +105,10 @@ std::int32_t MatchedCouple::ReputationFromRelationshipLevel() const {
     else
         return 0;
     return TableCells::Int(GenerationTable::Get(LetterThresholdsTable), row, ReputationColumn);
+}
+
+std::string MatchedCouple::GradeFromRelationshipLevel() const {
+    return LetterRatingHelper::GetRatingString(RelationshipLevelForCouple());
 }
 
 std::string MatchedCouple::ToString() const {

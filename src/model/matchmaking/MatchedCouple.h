@@ -44,6 +44,8 @@ public:
 
     std::int32_t RelationshipLevelForCouple() const;
     std::int32_t ReputationFromRelationshipLevel() const;
+    // The rating letter of the couple's level.
+    std::string GradeFromRelationshipLevel() const;
 
     virtual std::string ToString() const;
 

@@ -214,6 +214,26 @@ TEST(LetterRatingHelper, GradesEveryLevelAndUForAnyOther) {
     for (auto& [level, grade] : grades) EXPECT_EQ(LetterRatingHelper::GetRatingString(level), grade) << level;
 }
 
+TEST(MatchedCoupleGrade, IsTheRatingOfTheCoupleLevel) {
+    // Positive couples average both levels (to even); a negative side decides alone.
+    const std::tuple<CoupleRelationshipStatus, int, int, const char*> cases[] = {
+        {CoupleRelationshipStatus::Positive, 3, 5, "A"},
+        {CoupleRelationshipStatus::Positive, 2, 3, "B"},
+        {CoupleRelationshipStatus::ClientNegative, -3, 4, "E"},
+        {CoupleRelationshipStatus::CandidateNegative, 4, -5, "F"},
+    };
+    for (auto& [status, clientLevel, candidateLevel, grade] : cases) {
+        MatchedCouple couple;
+        couple.RelationshipStatus = status;
+        couple.ClientRelationshipLevel = clientLevel;
+        couple.CandidateRelationshipLevel = candidateLevel;
+        EXPECT_EQ(couple.GradeFromRelationshipLevel(), grade) << clientLevel << " " << candidateLevel;
+        LetterMatchedCouple letter;
+        letter.MatchedCouple = std::make_shared<MatchedCouple>(couple);
+        EXPECT_EQ(letter.GradeFromRelationshipLevel(), grade);
+    }
+}
+
 TEST_F(MatchedCoupleLetter, ALetterInTheMailboxIsSavedWithItsKindAndWithoutItsText) {
     LetterSavedTypes::Register();
     auto letter = std::make_shared<LetterMatchedCouple>();
