@@ -10,47 +10,18 @@
 #include "model/characters/generation/PersistentCharacters.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
 #include "model/characters/generation/GenerationTestSupport.h"
+#include "model/letters/ReceivedCharacterCheck.h"
 
 using namespace QOVA::Model;
 using namespace GenerationTest;
 
 namespace {
 
-// The table each appearance key indexes.
-std::map<std::string, std::string> AppearanceTables() {
-    using S = AppearanceSheetsStrings;
-    using F = CharacterFeatureStrings;
-    using C = CharacterClothingStrings;
-    std::map<std::string, std::string> tables{
-        {F::skinColor, S::skinColorsSheet},       {F::eyeColor, S::eyeColorsSheet},
-        {F::faceDetail, S::faceDetailSheet},      {F::head, S::headsSheet},
-        {F::nose, S::nosesSheet},                 {F::eyes, S::eyesSheet},
-        {F::eyebrows, S::eyebrowsSheet},          {F::mouth, S::mouthsSheet},
-        {F::hairstyle, S::hairstylesSheet},       {F::facialHair, S::facialHairSheet},
-        {F::makeupHeaviness, S::makeupHeavinessSheet}, {F::blush, S::blushSheet},
-        {F::blushColor, S::blushColorSheet},      {F::eyeshadow, S::eyeshadowSheet},
-        {F::eyeshadowColor, S::eyeshadowColorSheet}, {F::lipstickColor, S::lipstickColorSheet},
-        {F::lipgloss, S::lipglossSheet},          {F::hairColor, S::hairColorsSheet},
-    };
-    const std::pair<const C::Keys*, std::string> slots[] = {
-        {&C::innerClothes, S::innerClothesSheet},       {&C::outerClothes, S::outerClothesSheet},
-        {&C::hat, S::hatsSheet},                        {&C::hairAccessory, S::hairAccessoriesSheet},
-        {&C::skinBodyAccessory, S::bodyAccessoriesSheet}, {&C::innerBodyAccessory, S::bodyAccessoriesSheet},
-        {&C::outerBodyAccessory, S::bodyAccessoriesSheet}, {&C::glasses, S::glassesSheet},
-        {&C::earrings, S::earringsSheet},
-    };
-    for (auto& [keys, table] : slots) {
-        tables[(*keys)[0]] = table;
-        for (int i = 1; i < 4; ++i) tables[(*keys)[static_cast<size_t>(i)]] = S::clothesColorsSheet;
-    }
-    return tables;
-}
-
 class ContentGeneration : public ShippedPackTest {
 protected:
     // Every value the character holds names a row inside its table (row 0 is the header).
     void ExpectRowsInside(const Character& c) {
-        static const auto tables = AppearanceTables();
+        const auto& tables = ReceivedCharacterCheck::AppearanceTables();
         auto check = [&](const std::string& key, std::int32_t row) {
             auto it = tables.find(key);
             ASSERT_NE(it, tables.end()) << "unknown appearance key " << key;

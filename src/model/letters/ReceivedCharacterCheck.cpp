@@ -9,10 +9,8 @@
 #include "model/characters/generation/GenerationTable.h"
 
 namespace QOVA::Model {
-namespace {
 
-// The table each appearance key indexes.
-const std::map<std::string, std::string>& AppearanceTables() {
+const std::map<std::string, std::string>& ReceivedCharacterCheck::AppearanceTables() {
     static const std::map<std::string, std::string> tables = [] {
         using S = AppearanceSheetsStrings;
         using F = CharacterFeatureStrings;
@@ -44,9 +42,11 @@ const std::map<std::string, std::string>& AppearanceTables() {
     return tables;
 }
 
+namespace {
+
 template <typename Map>
 std::string FindInMap(const Map& values) {
-    const auto& tables = AppearanceTables();
+    const auto& tables = ReceivedCharacterCheck::AppearanceTables();
     for (const auto& [key, row] : values) {
         auto it = tables.find(key);
         if (it == tables.end()) return "unknown appearance key " + key;

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 
 namespace QOVA::Model {
@@ -11,6 +12,8 @@ class ReceivedCharacterCheck {
 public:
     // Empty when the character is sound, otherwise why not.
     static std::string FindProblem(const Character& character);
+    // The design table each appearance key indexes (colour keys index "clothes_colour").
+    static const std::map<std::string, std::string>& AppearanceTables();
 };
 
 } // namespace QOVA::Model
