@@ -9,24 +9,14 @@
 #include "model/characters/generation/ColorData.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
-#include "support/ShippedPack.h"
+#include "GamePack.h"
 
 namespace {
-
-// The shipped pack in the game's own table database, loaded once.
-bool LoadPack() {
-    static const bool loaded = [] {
-        bool finished = QOVATest::LoadShippedPack(QOVA::SpreadsheetDatabase::Instance());
-        QOVA::Model::ColorData::Init();
-        return finished;
-    }();
-    return loaded;
-}
 
 // Random characters: whole clients and candidates (argument 0), or simple characters without a
 // personality, as the staff creators make them (argument 1).
 void BM_GenerateCharacters(benchmark::State& state) {
-    if (!LoadPack()) {
+    if (!QOVABench::LoadGamePack()) {
         state.SkipWithError("the content pack did not load");
         return;
     }

@@ -13,21 +13,11 @@
 #include "model/state/GameState.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
-#include "support/ShippedPack.h"
+#include "GamePack.h"
 
 namespace {
 
 using namespace QOVA::Model;
-
-// The shipped pack in the game's own table database, loaded once.
-bool LoadPack() {
-    static const bool loaded = [] {
-        bool finished = QOVATest::LoadShippedPack(QOVA::SpreadsheetDatabase::Instance());
-        ColorData::Init();
-        return finished;
-    }();
-    return loaded;
-}
 
 std::shared_ptr<Character> Generate(GameState& game, Gender gender, AttractedTo attraction) {
     auto c = Character::Create(game.GenerateID());
@@ -43,7 +33,7 @@ std::shared_ptr<Character> Generate(GameState& game, Gender gender, AttractedTo 
 // A black book of 500 people, none of them for this client: twelve candidates are made (three
 // pages) and the client's view of the book is sorted.
 void BM_FillBlackBook(benchmark::State& state) {
-    if (!LoadPack()) {
+    if (!QOVABench::LoadGamePack()) {
         state.SkipWithError("the content pack did not load");
         return;
     }
@@ -68,7 +58,7 @@ BENCHMARK(BM_FillBlackBook)->Unit(benchmark::kMillisecond);
 
 // 100 clients against 100 candidates: 10,000 two-way match scores per iteration.
 void BM_ScorePairs(benchmark::State& state) {
-    if (!LoadPack()) {
+    if (!QOVABench::LoadGamePack()) {
         state.SkipWithError("the content pack did not load");
         return;
     }

@@ -12,20 +12,11 @@
 #include "model/state/SaveData.h"
 #include "model/state/SaveHelper.h"
 #include "platform/DataFolder.h"
-#include "support/ShippedPack.h"
+#include "GamePack.h"
 
 namespace {
 
 using namespace QOVA::Model;
-
-bool LoadPack() {
-    static const bool loaded = [] {
-        bool finished = QOVATest::LoadShippedPack(QOVA::SpreadsheetDatabase::Instance());
-        ColorData::Init();
-        return finished;
-    }();
-    return loaded;
-}
 
 // A game of 300 characters in the black book, each with a history of two dates with the client,
 // and 60 matched-couple letters about them; saved in a folder of its own.
@@ -71,7 +62,7 @@ void UseBenchFolder() {
 }
 
 void BM_SaveGame(benchmark::State& state) {
-    if (!LoadPack()) {
+    if (!QOVABench::LoadGamePack()) {
         state.SkipWithError("the content pack did not load");
         return;
     }
@@ -86,7 +77,7 @@ void BM_SaveGame(benchmark::State& state) {
 BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadGame(benchmark::State& state) {
-    if (!LoadPack()) {
+    if (!QOVABench::LoadGamePack()) {
         state.SkipWithError("the content pack did not load");
         return;
     }
@@ -103,7 +94,7 @@ BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
 
 // The steps apart: model to tree, tree to bytes, bytes to tree, tree to model (argument 0 to 3).
 void BM_SaveSteps(benchmark::State& state) {
-    if (!LoadPack()) {
+    if (!QOVABench::LoadGamePack()) {
         state.SkipWithError("the content pack did not load");
         return;
     }
