@@ -8,7 +8,8 @@
 namespace Platform::DataTreeDetail {
 
 double FloatToTree(float value) {
-    if (!std::isfinite(value))
+    // The extremes are widened as they are, so the largest float is never written above its own value.
+    if (!std::isfinite(value) || std::fabs(value) == std::numeric_limits<float>::max())
         return static_cast<double>(value);
     // Up to 9 significant digits always read back as the same float; take the fewest that do.
     char text[32];

@@ -25,7 +25,8 @@ namespace Platform {
 namespace DataTreeDetail {
 
 // The double a 32-bit float is saved as: the shortest decimal that reads back as the same float
-// (0.1f is saved as 0.1, never 0.100000001490116); infinities and NaN unchanged.
+// (0.1f is saved as 0.1, never 0.100000001490116); the largest and lowest finite floats, the
+// infinities and NaN widened unchanged.
 double FloatToTree(float value);
 // Rounds as the hardware does, to infinity beyond the largest float.
 float NarrowToFloat(double value);

@@ -404,8 +404,9 @@ TEST(DataTreeSerializer, FloatsKeepTheirValueWithTheShortestText) {
         {0.5f, "0.5"},
         {1.0f / 3.0f, "0.33333334"},
         {16777216.0f, "16777216.0"},
-        {FLT_MAX, "3.4028235e+38"},
-        {-FLT_MAX, "-3.4028235e+38"},
+        {FLT_MAX, "3.4028234663852886e+38"},
+        {-FLT_MAX, "-3.4028234663852886e+38"},
+        {std::nextafter(FLT_MAX, 0.0f), "3.4028233e+38"},
         {FLT_MIN, "1.1754944e-38"},
         {1.0000001f, "1.0000001"},
     };
@@ -416,7 +417,9 @@ TEST(DataTreeSerializer, FloatsKeepTheirValueWithTheShortestText) {
         ASSERT_TRUE(DataTreeSerializer::Deserialize(DataTree::parse(tree.dump()), back));
         EXPECT_EQ(back, c.value);
     }
-    // Infinities and NaN stay as they are in the tree.
+    // The extremes, the infinities and NaN are widened unchanged.
+    EXPECT_EQ(DataTreeSerializer::ToTree(FLT_MAX).get<double>(), static_cast<double>(FLT_MAX));
+    EXPECT_EQ(DataTreeSerializer::ToTree(-FLT_MAX).get<double>(), -static_cast<double>(FLT_MAX));
     EXPECT_EQ(DataTreeSerializer::ToTree(INFINITY).get<double>(), HUGE_VAL);
     EXPECT_TRUE(std::isnan(DataTreeSerializer::ToTree(NAN).get<double>()));
     float back = 0;
