@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/AtomicFile.h"
+#include "support/ScopedFullDisk.h"
 #include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 #include "support/LogCapture.h"
@@ -50,7 +50,7 @@ TEST_F(PreferenceStoreTest, DamagedFileStartsEmpty) {
 
 TEST_F(PreferenceStoreTest, FailedWriteIsReported) {
     QOVATest::LogCapture log;
-    std::filesystem::create_directory(Platform::AtomicFile::TemporaryPath(PreferenceStore::FilePath()));
+    QOVATest::ScopedFullDisk full;
     EXPECT_FALSE(PreferenceStore::SetString("Other", "z"));
     EXPECT_TRUE(log.Contains("Failed to write preferences"));
     EXPECT_EQ(PreferenceStore::GetString("Other"), "z"); // kept for this run

@@ -118,10 +118,13 @@ bool SaveHelper::SaveGame(const std::string& slot, const SaveData& data, bool up
         Log::Error("Failed to save " + slot + ": there is no game state");
         return false;
     }
-    std::string name = CheckedSlotName(slot);
-    if (!WriteRecord(GetFullPath(name, extension), data))
+    if (!IsValidSlotName(slot)) {
+        Log::Error("Failed to save " + slot + ": the slot name is not allowed");
         return false;
-    return !updatePointer || SaveLastSaveFile(name);
+    }
+    if (!WriteRecord(GetFullPath(slot, extension), data))
+        return false;
+    return !updatePointer || SaveLastSaveFile(slot);
 }
 
 bool SaveHelper::LoadGame(const std::string& slot, std::shared_ptr<SaveData>& data) {
@@ -144,14 +147,25 @@ bool SaveHelper::SaveRollingBackup(const std::string& slot) {
         Log::Error("Failed to save a backup of " + slot + ": there is no game state");
         return false;
     }
-    RemoveOldestRollingBackup();
-    std::string name = CheckedSlotName(slot) + "." + std::to_string(data->lastSaved.ToBinary());
-    return WriteRecord(GetFullPath(name, BackupExtension), *data);
+    if (!IsValidSlotName(slot)) {
+        Log::Error("Failed to save a backup of " + slot + ": the slot name is not allowed");
+        return false;
+    }
+    // The oldest goes only once the new one is safely on disk.
+    std::string path = GetFullPath(slot + "." + std::to_string(data->lastSaved.ToBinary()), BackupExtension);
+    if (!WriteRecord(path, *data))
+        return false;
+    RemoveOldestRollingBackup(path);
+    return true;
 }
 
 bool SaveHelper::SaveLastSaveFile(const std::string& slot) {
+    if (!IsValidSlotName(slot)) {
+        Log::Error("Failed to save the last save pointer: the slot name \"" + slot + "\" is not allowed");
+        return false;
+    }
     DataTree pointer = DataTree::object();
-    pointer["lastSave"] = CheckedSlotName(slot);
+    pointer["lastSave"] = slot;
     std::string text = DataTreeJson::ToText(pointer);
     return WriteFile(GetFullPath(LastSaveFileName, SlotExtension),
                      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
@@ -212,8 +226,12 @@ DateTime SaveHelper::GetDateTimeFromBackupFile(const std::string& path) {
     return DateTime::FromBinary(value);
 }
 
-void SaveHelper::RemoveOldestRollingBackup() {
+void SaveHelper::RemoveOldestRollingBackup(const std::string& keep) {
     std::vector<std::string> files = GetRollingBackupFiles();
+    std::erase_if(files, [&](const std::string& file) {
+        std::error_code ec;
+        return !keep.empty() && fs::equivalent(file, keep, ec);
+    });
     if (static_cast<int>(files.size()) < MaxRollingBackups)
         return;
     size_t oldest = 0;

@@ -42,8 +42,8 @@ public:
     static std::string GetSaveFolder();
     static std::string GetFullPath(const std::string& fileName, const std::string& extension);
 
-    // A name made of letters, digits, "_" and "-" only; anything else becomes "GameA" (with a warning),
-    // so no name can point outside the save folder.
+    // A name made of letters, digits, "_" and "-" only, so no name can point outside the save folder.
+    // Saving under any other name is refused; reading one falls back to "GameA" (with a warning).
     static bool IsValidSlotName(const std::string& slot);
     static std::string CheckedSlotName(const std::string& slot);
     // "." followed by letters, digits and points.
@@ -53,8 +53,10 @@ public:
     static std::string GetLastSaveFile();
     static void ClearLastSavePointer();
 
+    // Writes a new backup; only then is the oldest of the others removed, so three are kept.
     static bool SaveRollingBackup(const std::string& slot);
-    static void RemoveOldestRollingBackup();
+    // Removes the oldest backup, `keep` aside, when three or more others exist.
+    static void RemoveOldestRollingBackup(const std::string& keep = "");
     static std::vector<std::string> GetRollingBackupFiles();
     static Platform::DateTime GetDateTimeFromBackupFile(const std::string& path);
 

@@ -5,6 +5,9 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "SaveFolderFixture.h"
@@ -18,6 +21,7 @@
 #include "model/state/SaveHelper.h"
 #include "model/state/StateTestSupport.h"
 #include "platform/serialization/DataTreeJson.h"
+#include "support/ScopedFullDisk.h"
 
 using namespace QOVA::Model;
 using Platform::DataTree;
@@ -182,9 +186,11 @@ TEST_F(SaveGameTest, SlotFilesFailSafely) {
     }
 
     // A failed write leaves the last good slot and the pointer as they were.
-    std::filesystem::create_directory(PathOf("GameA.txt.tmp"));
     SaveHelper::SaveLastSaveFile("GameZ");
-    EXPECT_FALSE(SaveHelper::SaveGame("GameA", true));
+    {
+        QOVATest::ScopedFullDisk full;
+        EXPECT_FALSE(SaveHelper::SaveGame("GameA", true));
+    }
     EXPECT_EQ(SaveHelper::GetLastSaveFile(), "GameZ");
     ASSERT_TRUE(SaveHelper::LoadGame("GameA", loaded));
     EXPECT_TRUE(log.Contains("Failed to save"));
@@ -233,4 +239,96 @@ TEST_F(SaveGameTest, WithoutAGameNothingIsWrittenOrRemoved) {
     EXPECT_FALSE(SaveHelper::DoesFileExist("GameA"));
     EXPECT_FALSE(std::filesystem::exists(PathOf("lastSave.txt")));
     EXPECT_TRUE(log.Contains("there is no game state"));
+}
+
+TEST_F(SaveGameTest, NamesNotAllowedAreRefusedAndWriteNothing) {
+    QOVATest::LogCapture log;
+    auto game = PlayedGame();
+    for (const char* name : {"My Save 2", "../GameA", "", "a.b"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SaveHelper::SaveGame(name, true));
+        EXPECT_FALSE(SaveHelper::SaveRollingBackup(name));
+        EXPECT_FALSE(SaveHelper::SaveLastSaveFile(name));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(_saves.Path()));
+    EXPECT_EQ(log.Count("is not allowed"), 12);
+    EXPECT_EQ(SaveHelper::GetLastSaveFile(), "GameA");
+}
+
+TEST_F(SaveGameTest, AFailedBackupRemovesNoOlderOne) {
+    QOVATest::LogCapture log;
+    auto game = PlayedGame();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(SaveHelper::SaveRollingBackup("GameA"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    auto before = SaveHelper::GetRollingBackupFiles();
+    std::sort(before.begin(), before.end());
+    {
+        QOVATest::ScopedFullDisk full;
+        EXPECT_FALSE(SaveHelper::SaveRollingBackup("GameB"));
+    }
+    auto after = SaveHelper::GetRollingBackupFiles();
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(log.Contains("No space left"));
+
+    // Once the disk has room, the new backup takes the oldest one's place.
+    ASSERT_TRUE(SaveHelper::SaveRollingBackup("GameB"));
+    after = SaveHelper::GetRollingBackupFiles();
+    std::sort(after.begin(), after.end());
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_FALSE(std::binary_search(after.begin(), after.end(), before.front()));
+    EXPECT_TRUE(std::binary_search(after.begin(), after.end(), before[1]));
+    EXPECT_TRUE(std::binary_search(after.begin(), after.end(), before[2]));
+}
+
+// Two game processes saving one slot at once: whatever the timing, the slot holds one whole save.
+TEST_F(SaveGameTest, TwoSaversAtOnceAlwaysLeaveAWholeGame) {
+    auto game = PlayedGame();
+    auto first = SaveHelper::MakeSaveData();
+    DataTree tree;
+    std::vector<uint8_t> one, two;
+    ASSERT_TRUE(DataTreeSerializer::Serialize(*first, tree).Succeeded());
+    ASSERT_TRUE(Platform::DataTreeBinaryPrinter::ToBinary(tree, one).Succeeded());
+    game->Player.AddXP(500);
+    auto second = SaveHelper::MakeSaveData();
+    ASSERT_TRUE(DataTreeSerializer::Serialize(*second, tree).Succeeded());
+    ASSERT_TRUE(Platform::DataTreeBinaryPrinter::ToBinary(tree, two).Succeeded());
+    ASSERT_NE(one, two);
+    const std::string slot = SaveHelper::GetFullPath("GameA", SaveHelper::SlotExtension);
+    ASSERT_TRUE(SaveHelper::WriteFile(slot, one));
+
+    auto saver = [&](const std::vector<uint8_t>& bytes) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            bool ok = true;
+            for (int i = 0; i < 8; ++i)
+                ok = SaveHelper::WriteFile(slot, bytes) && ok;
+            _exit(ok ? 0 : 1);
+        }
+        return pid;
+    };
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(round);
+        pid_t a = saver(one);
+        pid_t b = saver(two);
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0);
+        // Read while they write: never a half save.
+        for (int look = 0; look < 10; ++look) {
+            std::vector<uint8_t> seen;
+            ASSERT_TRUE(SaveHelper::ReadFile(slot, seen));
+            ASSERT_TRUE(seen == one || seen == two) << "a mixed or half-written slot of " << seen.size() << " bytes";
+        }
+        int statusA = 0, statusB = 0;
+        waitpid(a, &statusA, 0);
+        waitpid(b, &statusB, 0);
+        EXPECT_TRUE(WIFEXITED(statusA) && WEXITSTATUS(statusA) == 0);
+        EXPECT_TRUE(WIFEXITED(statusB) && WEXITSTATUS(statusB) == 0);
+        std::shared_ptr<SaveData> loaded;
+        ASSERT_TRUE(SaveHelper::LoadGame("GameA", loaded));
+        ASSERT_NE(loaded->gameState, nullptr);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_saves.Path()), {}), 1); // no temporary file left
 }

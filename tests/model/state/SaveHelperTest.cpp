@@ -9,6 +9,7 @@
 #include "model/characters/Character.h"
 #include "model/state/SaveHelper.h"
 #include "platform/AtomicFile.h"
+#include "support/ScopedFullDisk.h"
 #include "platform/serialization/DataTreeBinaryPrinter.h"
 
 using QOVA::Model::SaveHelper;
@@ -103,11 +104,13 @@ TEST_F(SaveHelperTest, FailedWriteKeepsTheLastGoodFile) {
     std::string path = PathOf("GameA.txt");
     ASSERT_TRUE(SaveHelper::WriteRecord(path, SlotRecord{1, "good"}));
     std::string before = ReadText("GameA.txt");
-    // The temporary file cannot be created: a folder stands in its place.
-    std::filesystem::create_directory(Platform::AtomicFile::TemporaryPath(path));
-    EXPECT_FALSE(SaveHelper::WriteRecord(path, SlotRecord{2, "lost"}));
+    {
+        QOVATest::ScopedFullDisk full;
+        EXPECT_FALSE(SaveHelper::WriteRecord(path, SlotRecord{2, "lost"}));
+    }
     EXPECT_EQ(ReadText("GameA.txt"), before);
     EXPECT_TRUE(log.Contains("Failed to save " + path));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder()), {}), 1); // no temporary file left
     // A missing folder is reported too.
     EXPECT_FALSE(SaveHelper::WriteRecord(PathOf("no/such/GameA.txt"), SlotRecord{}));
 }
@@ -150,8 +153,9 @@ TEST_F(SaveHelperTest, SlotNamesStayInsideTheSaveFolder) {
         EXPECT_TRUE(SaveHelper::IsValidSlotName(name)) << name;
     for (const char* name : {"", "..", "../GameA", "a/b", "a\\b", "a.b", "Game A", "C:", "G\xC3\xA9"})
         EXPECT_EQ(SaveHelper::CheckedSlotName(name), "GameA") << name;
-    ASSERT_TRUE(SaveHelper::SaveLastSaveFile("../outside"));
-    EXPECT_EQ(ReadText("lastSave.txt"), "{\"lastSave\":\"GameA\"}");
+    ASSERT_TRUE(SaveHelper::SaveLastSaveFile("save_12"));
+    EXPECT_FALSE(SaveHelper::SaveLastSaveFile("../outside"));
+    EXPECT_EQ(ReadText("lastSave.txt"), "{\"lastSave\":\"save_12\"}");
     EXPECT_TRUE(log.Contains("is not allowed"));
     WriteText("GameA.txt", "x");
     EXPECT_TRUE(SaveHelper::DoesFileExist("GameA"));
