@@ -1,8 +1,12 @@
 #include "model/state/GameSettings.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "model/state/SaveHelper.h"
+#include "platform/Log.h"
 #include "platform/serialization/DataTreeSerializer.h"
 
 namespace QOVA::Model {
@@ -53,6 +57,31 @@ void GameSettings::Save() {
     SaveHelper::SaveSettings(Current());
 }
 
+void GameSettings::ClampLoaded() {
+    for (auto [name, volume] : {std::pair<const char*, int*>{"MusicVolume", &MusicVolume},
+                                {"SfxVolume", &SfxVolume},
+                                {"VoiceVolume", &VoiceVolume}}) {
+        int clamped = std::clamp(*volume, 0, MaxVolume);
+        if (clamped != *volume)
+            Platform::Log::Warning("Settings: " + std::string(name) + " " + std::to_string(*volume) +
+                                   " is out of range; using " + std::to_string(clamped));
+        *volume = clamped;
+    }
+    if (!Platform::EnumInfo<GameLanguage>::IsDefined(Language)) {
+        Platform::Log::Warning("Settings: unknown language " + Platform::EnumInfo<GameLanguage>::ToString(Language) +
+                               "; using English");
+        Language = GameLanguage::English;
+    }
+    if (ResolutionWidth <= 0 || ResolutionHeight <= 0) {
+        if (HasSavedResolution)
+            Platform::Log::Warning("Settings: resolution " + std::to_string(ResolutionWidth) + "x" +
+                                   std::to_string(ResolutionHeight) + " ignored");
+        ResolutionWidth = 0;
+        ResolutionHeight = 0;
+        HasSavedResolution = false;
+    }
+}
+
 void GameSettings::SetVolume(int& member, int volume, const Event<float>& changed) {
     member = volume < 0 ? 0 : (volume > MaxVolume ? MaxVolume : volume);
     changed(static_cast<float>(member) / static_cast<float>(MaxVolume));
@@ -77,7 +106,7 @@ void GameSettings::SetResolution(int width, int height) {
 }
 
 bool GameSettings::IsResolutionValid(int width, int height) {
-    if (height == 0)
+    if (width <= 0 || height <= 0)
         return false;
     float ratio = static_cast<float>(width) / static_cast<float>(height);
     return ratio >= 4.0f / 3.0f && ratio <= 7.0f / 3.0f;

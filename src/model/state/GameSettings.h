@@ -73,6 +73,9 @@ public:
     void ApplyGraphics(const GameDisplay& display);
 
     static void Describe(Platform::DataTreeSchema<GameSettings>& s);
+    // A stored record may come from a broken or edited file: volumes are brought into 0..MaxVolume, a
+    // language the game does not know becomes English and a size that is not positive is dropped.
+    void ClampLoaded();
 
 private:
     static void SetVolume(int& member, int volume, const Event<float>& changed);

@@ -275,6 +275,13 @@ bool SaveHelper::LoadSettings(GameSettings& settings) {
         Log::Error("Failed to deserialize settings: " + read.FormattedMessages());
         return false;
     }
+    // A language name the game does not know leaves the member as it was; it falls back to English.
+    if (auto language = tree.find("Language"); language != tree.end() && language->is_string() &&
+                                               !Platform::EnumInfo<GameLanguage>::Parse(language->get<std::string>())) {
+        Log::Warning("Settings: unknown language " + language->get<std::string>() + "; using English");
+        settings.Language = GameLanguage::English;
+    }
+    settings.ClampLoaded();
     return true;
 }
 

@@ -127,6 +127,50 @@ TEST_F(GameSettingsTest, UnreadableStoredTextLeavesTheRecord) {
     EXPECT_TRUE(log.Contains("Never had valid data"));
 }
 
+TEST_F(GameSettingsTest, StoredValuesOutOfRangeAreClamped) {
+    struct Case {
+        const char* text;
+        int music, sfx, voice;
+        GameLanguage language;
+        int width, height;
+        bool savedResolution;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"{\"MusicVolume\":11,\"SfxVolume\":-5,\"VoiceVolume\":2147483647,\"Language\":\"Klingon\","
+              "\"ResolutionWidth\":-1920,\"ResolutionHeight\":-1080,\"HasSavedResolution\":true}",
+              10, 0, 10, GameLanguage::English, 0, 0, false},
+             {"{\"Language\":99,\"ResolutionWidth\":1920,\"ResolutionHeight\":0,\"HasSavedResolution\":true}",
+              10, 10, 10, GameLanguage::English, 0, 0, false},
+             {"{\"MusicVolume\":0,\"SfxVolume\":10,\"Language\":\"Italian\",\"ResolutionWidth\":1024,"
+              "\"ResolutionHeight\":768,\"HasSavedResolution\":true}",
+              0, 10, 10, GameLanguage::Italian, 1024, 768, true},
+         }) {
+        SCOPED_TRACE(c.text);
+        QOVATest::LogCapture log;
+        PreferenceStore::SetString("PlayerSettings", c.text);
+        GameSettings settings;
+        settings.SetLanguage(GameLanguage::German);
+        ASSERT_TRUE(SaveHelper::LoadSettings(settings));
+        EXPECT_EQ(settings.MusicVolume, c.music);
+        EXPECT_EQ(settings.SfxVolume, c.sfx);
+        EXPECT_EQ(settings.VoiceVolume, c.voice);
+        EXPECT_EQ(settings.Language, c.language);
+        EXPECT_EQ(settings.ResolutionWidth, c.width);
+        EXPECT_EQ(settings.ResolutionHeight, c.height);
+        EXPECT_EQ(settings.HasSavedResolution, c.savedResolution);
+    }
+    // A dropped size is not applied: the screen's own is taken.
+    PreferenceStore::SetString("PlayerSettings", "{\"ResolutionWidth\":-1920,\"ResolutionHeight\":-1080,"
+                                                 "\"HasSavedResolution\":true,\"FullScreen\":false}");
+    QOVATest::LogCapture log;
+    GameSettings settings;
+    ASSERT_TRUE(SaveHelper::LoadSettings(settings));
+    FakeDisplay screen;
+    settings.ApplyGraphics(screen.Display());
+    EXPECT_EQ(screen.calls, (std::vector<std::string>{"1920x1080 window"}));
+    EXPECT_FALSE(GameSettings::IsResolutionValid(-1920, -1080));
+}
+
 TEST_F(GameSettingsTest, AllowedRatios) {
     struct Case {
         int w, h;
