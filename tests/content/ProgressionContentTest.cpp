@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/toolbox/Logger.h"
 #include "core/toolbox/RandomToolbox.h"
+#include "model/letters/LetterOnlineAvatar.h"
 #include "model/progression/Achievements.h"
 #include "model/progression/BelvyPinsDatabase.h"
 #include "model/progression/DailyChallenges.h"
@@ -114,6 +116,47 @@ TEST_F(ProgressionContent, AWholeGameOfLevelsUnlocksEveryKeyOnce) {
     for (int i = 0; i < 20; ++i) progression.UnlockNextDilemma();
     EXPECT_GT(progression.MidDateDilemmasUnlocked.size(), 10u);
     EXPECT_GT(progression.EndDateDilemmasUnlocked.size(), 8u);
+}
+
+// Each game belongs to one half of the date, the half whose letter sentences tell of it: the rotations
+// draw from these tables, and a letter numbers its sentence by the same split.
+TEST_F(ProgressionContent, TheDilemmaTablesSplitTheGamesAsTheLettersDo) {
+    const std::map<std::string, int> midDate = {
+        {"#childhood", 1},      {"#spider", 5},  {"#ex", 9},       {"#fart", 13},     {"#difference", 17},
+        {"#flirting", 21},      {"#rememberName", 29}, {"#perfume", 37}, {"#findInPicture", 41}, {"#dark", 45},
+        {"#trolley", 49},       {"#ruinedClothes", 73}, {"#shareMeal", 85}};
+    const std::map<std::string, int> endDate = {
+        {"#compliment", 25}, {"#chocolate", 33},       {"#waiter", 53},     {"#splitBill", 57},
+        {"#selfie", 61},     {"#tip", 65},             {"#ringTaxi", 69},   {"#rememberCustomer", 81},
+        {"#chooseMovie", 89}, {"#roseKnickers", 93},   {"#divideDessert", 97}};
+    std::set<int> ids;
+    auto keysOf = [&](const char* name) {
+        auto table = QOVA::SpreadsheetDatabase::Instance().GetTable(name);
+        std::map<std::string, int> keys;
+        for (int row = 1; row < table->Length(); ++row) {
+            const auto& key = table->Item(row)[0];
+            EXPECT_TRUE(keys.emplace(key, 0).second) << name << " repeats " << key;
+            int id = std::stoi(table->Item(row)[1]);
+            EXPECT_TRUE(ids.insert(id).second) << key << " shares the id " << id;
+            int unlock = std::stoi(table->Item(row)[3]);
+            EXPECT_TRUE(unlock >= 0 && unlock <= 9) << key << " unlocks at " << unlock;
+        }
+        return keys;
+    };
+    auto mid = keysOf("mid_date_dilemmas");
+    auto end = keysOf("end_date_dilemmas");
+    for (auto& [key, number] : midDate) {
+        EXPECT_TRUE(mid.count(key)) << key << " is a mid-date game";
+        EXPECT_FALSE(end.count(key)) << key << " is not an end-of-date game";
+        EXPECT_EQ(LetterOnlineAvatar::MidDateMinigameNumber(key), number) << key;
+    }
+    for (auto& [key, number] : endDate) {
+        EXPECT_TRUE(end.count(key)) << key << " is an end-of-date game";
+        EXPECT_FALSE(mid.count(key)) << key << " is not a mid-date game";
+        EXPECT_EQ(LetterOnlineAvatar::EndDateMinigameNumber(key), number) << key;
+    }
+    EXPECT_EQ(mid.size(), midDate.size()) << "no mid-date game without a letter sentence";
+    EXPECT_EQ(end.size(), endDate.size()) << "no end-of-date game without a letter sentence";
 }
 
 } // namespace

@@ -61,11 +61,6 @@ std::int32_t NumberFor(const std::vector<std::pair<std::string, std::int32_t>>& 
 
 bool IsRowKey(const char* table, const std::string& key) { return GenerationTable::Get(table).RowIndexByKey(key) > 0; }
 
-// The tables do not split the games the way the letter's sentences do, so a key of either counts.
-bool IsDilemmaKey(const std::string& key) {
-    return IsRowKey(LetterOnlineAvatar::MidDateDilemmasTable, key) || IsRowKey(LetterOnlineAvatar::EndDateDilemmasTable, key);
-}
-
 // Every venue's menu, so a dish from any of them is known.
 bool IsFoodKey(const std::string& key) {
     for (auto venue : Platform::EnumInfo<DateVenue>::Values())
@@ -295,9 +290,10 @@ bool LetterOnlineAvatar::AcceptReceived() {
     auto now = Platform::DateTime::FromTimePoint(GameTime::UtcNow());
     if (LetterSendDateTime > now) LetterSendDateTime = now;
 
-    if (!MidDateMinigame.empty() && !IsDilemmaKey(MidDateMinigame))
+    // Each game must come from its own half of the date.
+    if (!MidDateMinigame.empty() && !IsRowKey(MidDateDilemmasTable, MidDateMinigame))
         return drop("unknown mid-date dilemma " + MidDateMinigame);
-    if (!EndDateMinigame.empty() && !IsDilemmaKey(EndDateMinigame))
+    if (!EndDateMinigame.empty() && !IsRowKey(EndDateDilemmasTable, EndDateMinigame))
         return drop("unknown end-of-date dilemma " + EndDateMinigame);
     if (!GivenGiftKey.empty() && !IsRowKey(GiftsTable, GivenGiftKey)) return drop("unknown gift " + GivenGiftKey);
     if (!ChosenFoodKey.empty() && !IsFoodKey(ChosenFoodKey)) return drop("unknown dish " + ChosenFoodKey);

@@ -209,6 +209,10 @@ TEST_F(OnlineAvatarLetter, AReceivedLetterIsCheckedBeforeItJoinsTheMailbox) {
     const Case cases[] = {
         {"mid-date dilemma", [](LetterOnlineAvatar& l) { l.MidDateMinigame = "#nope"; }, "unknown mid-date dilemma #nope"},
         {"end-of-date dilemma", [](LetterOnlineAvatar& l) { l.EndDateMinigame = "#nope2"; }, "unknown end-of-date dilemma #nope2"},
+        {"end-of-date game at mid-date", [](LetterOnlineAvatar& l) { l.MidDateMinigame = "#waiter"; },
+         "unknown mid-date dilemma #waiter"},
+        {"mid-date game at the end", [](LetterOnlineAvatar& l) { l.EndDateMinigame = "#perfume"; },
+         "unknown end-of-date dilemma #perfume"},
         {"gift", [](LetterOnlineAvatar& l) { l.GivenGiftKey = "#diamonds"; }, "unknown gift #diamonds"},
         {"food", [](LetterOnlineAvatar& l) { l.ChosenFoodKey = "#snails"; }, "unknown dish #snails"},
         {"row index", [](LetterOnlineAvatar& l) { l.Candidate()->Appearance.Features["head"] = 3; }, "head 3 is not a row of heads"},

@@ -22,7 +22,7 @@ protected:
         QOVATest::UseTable("mid_date_dilemmas", "Key,id,story name,unlock\n"
                                                 "#flirting,1,Flirting Game,0\n"
                                                 "#shareMeal,2,Share the Meal,0\n"
-                                                "#chooseMovie,3,Choose A Movie,0\n"
+                                                "#childhood,3,Childhood Memories,0\n"
                                                 "#trolley,4,Dessert Trolley,2\n"
                                                 "#spider,5,Spider,1\n"
                                                 "#dark,6,Find in the Dark,3\n");
@@ -65,7 +65,7 @@ TEST_F(ProgressionTest, ANewGameStartsItsRotationsWithTheFixedDilemmas) {
     ASSERT_EQ(mid.size(), 4u) << "the fixed first dilemmas join even when their unlock is later";
     EXPECT_EQ(mid[0], "#trolley");
     EXPECT_EQ(mid[1], "#flirting");
-    EXPECT_EQ((std::set<std::string>{mid[2], mid[3]}), (std::set<std::string>{"#shareMeal", "#chooseMovie"}));
+    EXPECT_EQ((std::set<std::string>{mid[2], mid[3]}), (std::set<std::string>{"#shareMeal", "#childhood"}));
     ASSERT_EQ(end.size(), 3u);
     EXPECT_EQ(end[0], "#waiter");
     EXPECT_EQ(end[1], "#divideDessert");
