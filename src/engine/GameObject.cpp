@@ -93,6 +93,7 @@ void GameObject::SetLayerRecursively(int layer) {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
+    if (auto* observer = dynamic_cast<ITransformObserver*>(c)) _transform.SetObserver(observer);
     _components.push_back(std::move(component));
     Lifecycle::ComponentAdded(c);
 }

@@ -88,6 +88,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkDirty();
     if (worldPositionStays) SetWorldMatrix(world);
+    if (_observer) _observer->OnParentChanged();
     std::vector<Component*> on, off;
     _owner->UpdateActiveInHierarchy(on, off);
     Lifecycle::ActivationChanged(on, off);
@@ -146,6 +147,7 @@ void Transform::SetPosition(Vector3 world) {
     if (const Transform* p = Parent()) _localPosition = p->InverseTransformPoint(world);
     else _localPosition = world;
     MarkDirty();
+    Moved();
 }
 
 bool Transform::IsMirrored() const { return LocalToWorldMatrix().Determinant3() < 0; }
@@ -214,6 +216,7 @@ void Transform::SetWorldMatrix(const Matrix4x4& world) {
     _localEuler.z = Wrap360(theta);
     _localScale = {sign.x * magnitude.x, sign.y * magnitude.y, sign.z * magnitude.z};
     MarkDirty();
+    Moved();
 }
 
 } // namespace Engine

@@ -9,6 +9,17 @@ namespace Engine {
 
 class GameObject;
 
+// Told when a transform's local position or parent changes by any route, so a component that
+// keeps its own form of the place (an interface rectangle) follows every move.
+class ITransformObserver {
+public:
+    virtual void OnLocalPositionChanged() = 0;
+    virtual void OnParentChanged() = 0;
+
+protected:
+    ~ITransformObserver() = default;
+};
+
 // Placement of an object: local position, rotation (Euler degrees; z turns, x/y by 180 flip) and
 // signed scale relative to the parent, and the ordered children. Part of its GameObject.
 class Transform {
@@ -36,7 +47,11 @@ public:
 
     // Local placement
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; MarkDirty(); }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        MarkDirty();
+        Moved();
+    }
     Vector3 LocalEulerAngles() const { return _localEuler; }
     void SetLocalEulerAngles(Vector3 e) { _localEuler = e; MarkDirty(); }
     float LocalRotation() const { return _localEuler.z; }
@@ -68,6 +83,12 @@ public:
 
     void Translate(Vector3 worldOffset) { SetPosition(Position() + worldOffset); }
 
+    // One observer per transform; clearing takes effect only for the one set.
+    void SetObserver(ITransformObserver* observer) { _observer = observer; }
+    void ClearObserver(const ITransformObserver* observer) {
+        if (_observer == observer) _observer = nullptr;
+    }
+
 private:
     // Sets the local values so that the world matrix becomes `world` (rotation about z, flips kept).
     void SetWorldMatrix(const Matrix4x4& world);
@@ -77,6 +98,9 @@ private:
 
     // A dirty transform's descendants are all dirty too.
     void MarkDirty();
+    void Moved() {
+        if (_observer) _observer->OnLocalPositionChanged();
+    }
 
     GameObject* _owner;
     mutable Matrix4x4 _world;
@@ -84,6 +108,7 @@ private:
     Vector3 _localPosition;
     Vector3 _localEuler;
     Vector3 _localScale{1, 1, 1};
+    ITransformObserver* _observer = nullptr;
 };
 
 } // namespace Engine

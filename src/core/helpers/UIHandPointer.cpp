@@ -12,16 +12,23 @@ Engine::GameObject* UIHandPointer::Hand() const {
 }
 
 namespace {
-// The hand's anchored position when its rectangle offers one, else its local position.
+// An interface hand moves by its anchored position, any other object by its local position.
+Engine::ITweenAnchoredPositionTarget* RectOf(Engine::GameObject* hand) {
+    for (auto& c : hand->Components())
+        if (auto* rect = dynamic_cast<Engine::ITweenAnchoredPositionTarget*>(c.get())) return rect;
+    return nullptr;
+}
+
 void Place(Engine::GameObject* hand, Platform::Vector2 at) {
     if (!hand) return;
-    for (auto& c : hand->Components())
-        if (auto* rect = dynamic_cast<Engine::ITweenAnchoredPositionTarget*>(c.get())) {
-            rect->SetTweenAnchoredPosition(at);
-            return;
-        }
+    if (auto* rect = RectOf(hand)) return rect->SetTweenAnchoredPosition(at);
     Platform::Vector3 p = hand->GetTransform().LocalPosition();
     hand->GetTransform().SetLocalPosition({at.x, at.y, p.z});
+}
+
+Platform::Vector2 PlaceOf(Engine::GameObject* hand) {
+    if (auto* rect = RectOf(hand)) return rect->TweenAnchoredPosition();
+    return hand->GetTransform().LocalPosition().XY();
 }
 } // namespace
 
@@ -29,7 +36,9 @@ void UIHandPointer::OnEnable() {
     Engine::GameObject* hand = Hand();
     if (!hand) return;
     Place(hand, _startPosition);
-    _tween = Engine::ObjectTweens::MoveLocal(hand, {_endPosition.x, _endPosition.y, 0}, _moveTime * 0.5f);
+    float half = _moveTime * 0.5f;
+    _tween = RectOf(hand) ? Engine::ObjectTweens::AnchoredPosition(hand, _endPosition, half)
+                          : Engine::ObjectTweens::MoveLocal(hand, {_endPosition.x, _endPosition.y, 0}, half);
     _tween->SetEase(Engine::Ease::InOutCubic).SetPingPong(-1);
 }
 
@@ -39,11 +48,11 @@ void UIHandPointer::OnDisable() {
 }
 
 void UIHandPointer::SetStart() {
-    if (Engine::GameObject* hand = Hand()) _startPosition = hand->GetTransform().LocalPosition().XY();
+    if (Engine::GameObject* hand = Hand()) _startPosition = PlaceOf(hand);
 }
 
 void UIHandPointer::SetEnd() {
-    if (Engine::GameObject* hand = Hand()) _endPosition = hand->GetTransform().LocalPosition().XY();
+    if (Engine::GameObject* hand = Hand()) _endPosition = PlaceOf(hand);
 }
 
 void UIHandPointer::MoveToStart() { Place(Hand(), _startPosition); }

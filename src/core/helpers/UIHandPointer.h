@@ -12,6 +12,7 @@ class UIHandPointer : public Engine::Component {
 public:
     // Editor fields. The hand is an interface image; its object is what moves.
     Engine::ObjectRef<Engine::Component> _handImage;
+    // Anchored positions for an interface hand, local positions otherwise.
     Platform::Vector2 _startPosition;
     Platform::Vector2 _endPosition;
     float _moveTime = 1;

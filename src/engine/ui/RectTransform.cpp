@@ -91,15 +91,31 @@ void RectTransform::SetPivotKeepingPlace(Vector2 pivot) {
     Refresh();
 }
 
+RectTransform::~RectTransform() {
+    if (GameObject* go = GetGameObject()) go->GetTransform().ClearObserver(this);
+}
+
+Vector2 RectTransform::AnchorReference(const RectTransform& parent) const {
+    Rect pr = parent.GetRect();
+    return {pr.x + pr.width * (_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x),
+            pr.y + pr.height * (_anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y)};
+}
+
+void RectTransform::OnLocalPositionChanged() {
+    if (_placing) return;
+    if (RectTransform* parent = ParentRect())
+        _anchoredPosition = GetTransform().LocalPosition().XY() - AnchorReference(*parent);
+}
+
 void RectTransform::Place() {
     RectTransform* parent = ParentRect();
     if (!parent) return;
-    Rect pr = parent->GetRect();
-    Vector2 reference(pr.x + pr.width * (_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x),
-                      pr.y + pr.height * (_anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y));
     Vector3 p = GetTransform().LocalPosition();
-    Vector2 target = reference + _anchoredPosition;
-    if (p.x != target.x || p.y != target.y) GetTransform().SetLocalPosition({target.x, target.y, p.z});
+    Vector2 target = AnchorReference(*parent) + _anchoredPosition;
+    if (p.x == target.x && p.y == target.y) return;
+    _placing = true;
+    GetTransform().SetLocalPosition({target.x, target.y, p.z});
+    _placing = false;
 }
 
 void RectTransform::Refresh() {

@@ -15,8 +15,16 @@ enum class RectAxis { Horizontal = 0, Vertical = 1 };
 // size), the pivot's offset from the anchors and the size beyond the anchors' span. It places
 // its object's transform in the parent rectangle's space; without a parent rectangle (a canvas
 // root) the transform stays where it is put. Units are canvas units (reference pixels).
-class RectTransform : public Component, public ITweenAnchoredPositionTarget, public ITweenSizeTarget {
+// The anchored position and the transform's local position are one place: moving the transform
+// by any route (a tween, a helper, re-parenting that keeps the world place) moves the anchored
+// position with it, so the next layout keeps the move.
+class RectTransform : public Component,
+                      public ITweenAnchoredPositionTarget,
+                      public ITweenSizeTarget,
+                      public ITransformObserver {
 public:
+    ~RectTransform() override;
+
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }
@@ -76,8 +84,14 @@ public:
     // The object's rectangle, added when missing.
     static RectTransform* Of(GameObject* object);
 
+    void OnLocalPositionChanged() override;
+    void OnParentChanged() override { Refresh(); }
+
 private:
+    // Where a zero anchored position puts the pivot, in the parent rectangle's space.
+    Vector2 AnchorReference(const RectTransform& parent) const;
     void Place();
+    bool _placing = false;
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};

@@ -213,3 +213,106 @@ TEST_F(HelpersTest, NormalizedScrollMovesTheSameDistancePerNotch) {
 }
 
 } // namespace
+
+#include "core/helpers/UIHandPointer.h"
+#include "engine/Lifecycle.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+// The helpers move rectangles through their transforms; the frames that follow lay the canvas
+// out again, and the move must hold.
+class DrawnHelpersTest : public HelpersTest {
+protected:
+    void SetUp() override {
+        HelpersTest::SetUp();
+        canvas = MakeCanvas();
+        // A centred panel, so its children's anchors differ from the canvas's.
+        panel = MakeRect(canvas->GetGameObject(), 60, 200);
+        panel->SetSizeDelta({200, 120});
+        panel->SetAnchoredPosition({60, 60});
+        app.RunFrame();
+    }
+    Canvas* canvas = nullptr;
+    RectTransform* panel = nullptr;
+};
+
+TEST_F(DrawnHelpersTest, ClampedRectangleStaysOnScreen) {
+    for (float x : {-40.0f, 290.0f}) {
+        SCOPED_TRACE(x);
+        RectTransform* r = MakeRect(canvas->GetGameObject(), x, 50);
+        r->GetGameObject()->AddComponent<Image>();
+        app.RunFrame();
+        ASSERT_TRUE(UIRectToolbox::ClampToScreenX(r, 4));
+        app.RunFrames(3);
+        EXPECT_NEAR(r->ScreenRect().x, x < 0 ? 4 : 320 - 4 - 50, 1e-3f);
+        EXPECT_FALSE(UIRectToolbox::ClampToScreenX(r, 4)) << "nothing left to move";
+    }
+}
+
+TEST_F(DrawnHelpersTest, ReparentedRectangleKeepsItsScreenPlace) {
+    RectTransform* r = MakeRect(canvas->GetGameObject(), 10, 30);
+    app.RunFrame();
+    Platform::Rect before = r->ScreenRect();
+    SceneToolbox::SetParent(r->GetGameObject(), panel->GetGameObject(), true);
+    app.RunFrames(3);
+    EXPECT_NEAR(r->ScreenRect().x, before.x, 1e-3f);
+    EXPECT_NEAR(r->ScreenRect().y, before.y, 1e-3f);
+    SceneToolbox::SetParent(r->GetGameObject(), nullptr, true);
+    app.RunFrames(2);
+    EXPECT_NEAR(r->GetTransform().Position().x, before.x, 1e-3f) << "out of the canvas it keeps its world place";
+}
+
+TEST_F(DrawnHelpersTest, CloneAddedAtItsParentsOriginStaysThere) {
+    Engine::ObjectTemplate badge{"Badge", [](GameObject& root) {
+                                     auto* r = root.AddComponent<RectTransform>();
+                                     r->SetAnchors({1, 1}, {1, 1});
+                                     r->SetSizeDelta({16, 16});
+                                     r->SetAnchoredPosition({-30, -30});
+                                     root.AddComponent<Image>();
+                                 }};
+    GameObject* templ = SceneToolbox::Create(badge);
+    for (GameObject* child : {SceneToolbox::AddChild(panel->GetGameObject(), badge),
+                              SceneToolbox::AddChild(panel->GetGameObject(), templ)}) {
+        ASSERT_NE(child, nullptr);
+        app.RunFrames(3);
+        Platform::Vector3 origin = panel->GetTransform().Position();
+        EXPECT_NEAR(child->GetTransform().Position().x, origin.x, 1e-3f);
+        EXPECT_NEAR(child->GetTransform().Position().y, origin.y, 1e-3f);
+        EXPECT_EQ(child->GetTransform().LocalPosition(), Platform::Vector3(0, 0, 0));
+    }
+}
+
+TEST_F(DrawnHelpersTest, HandPointerMovesBackAndForthOnTheCanvas) {
+    QOVA::UIHandPointer* pointer = nullptr;
+    RectTransform* hand = nullptr;
+    Engine::Lifecycle::BeginConstruction();
+    auto* tutorial = GameObject::Create("Tutorial", &panel->GetTransform());
+    tutorial->AddComponent<RectTransform>()->Stretch();
+    hand = MakeRect(tutorial, 0, 20);
+    auto* image = hand->GetGameObject()->AddComponent<Image>();
+    pointer = tutorial->AddComponent<QOVA::UIHandPointer>();
+    pointer->_handImage = image;
+    pointer->_startPosition = {20, 10};
+    pointer->_endPosition = {120, 70};
+    pointer->_moveTime = 1;
+    Engine::Lifecycle::EndConstruction();
+    auto at = [&] { return Platform::Vector2(hand->ScreenRect().x, hand->ScreenRect().y); };
+    Platform::Vector2 start = at();
+    for (int trip = 0; trip < 2; ++trip) {
+        SCOPED_TRACE(trip);
+        app.RunFrames(30);
+        EXPECT_NEAR(at().x - start.x, 100, 0.5f) << "at the far end";
+        EXPECT_NEAR(at().y - start.y, 60, 0.5f);
+        app.RunFrames(30);
+        EXPECT_NEAR(at().x, start.x, 0.5f) << "and back";
+        EXPECT_NEAR(at().y, start.y, 0.5f);
+    }
+    pointer->SetEnabled(false);
+    pointer->MoveToEnd();
+    app.RunFrame();
+    pointer->SetStart();
+    EXPECT_EQ(pointer->_startPosition, Platform::Vector2(120, 70)) << "the authoring commands share one form";
+}
+
+} // namespace
