@@ -456,6 +456,20 @@ int AudioManager::LoadGroups(const std::string& jsonText, const std::string& sou
             }
             AddBus(entry["name"].get<std::string>(), entry.value("volume", 1.0f));
         }
+    if (auto mixers = root.find("mixerGroups"); mixers != root.end() && mixers->is_array())
+        for (const auto& entry : *mixers) {
+            if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string()) {
+                Platform::Log::Warning("Audio: a mixer group without a name in " + source + " was skipped.");
+                continue;
+            }
+            AudioMixerGroup mixer;
+            mixer.name = entry["name"].get<std::string>();
+            if (auto pitch = entry.find("pitch"); pitch != entry.end() && pitch->is_number() && pitch->get<float>() > 0)
+                mixer.pitch = pitch->get<float>();
+            if (auto lowPass = entry.find("lowPassHz"); lowPass != entry.end() && lowPass->is_number())
+                mixer.lowPassHz = std::max(0.0f, lowPass->get<float>());
+            AddMixerGroup(mixer);
+        }
     int added = 0;
     if (auto groups = root.find("groups"); groups != root.end() && groups->is_array())
         for (const auto& entry : *groups) {

@@ -1,0 +1,147 @@
+#include <algorithm>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "ShellAudioFixture.h"
+#include "engine/GameObject.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "shell/audio/LicensedMusicMuter.h"
+#include "shell/audio/OneShotAudio.h"
+#include "shell/audio/VocalTools.h"
+
+using namespace QOVA;
+using Engine::AudioManager;
+
+namespace {
+
+// With the game's own sound groups file loaded.
+class OneShotAudioTest : public ShellAudioTest::ShellAudioFixture {
+protected:
+    void SetUp() override {
+        ShellAudioFixture::SetUp();
+        AudioManager::SetSoundsFolder("");
+        loaded = AudioManager::LoadGroupsFile();
+    }
+    static const OneShotAudio::EventEntry* Find(const std::string& name) {
+        for (const auto& event : OneShotAudio::Events())
+            if (event.name == name) return &event;
+        return nullptr;
+    }
+    int loaded = 0;
+};
+
+TEST_F(OneShotAudioTest, EveryEventPlaysAGroupOfTheGroupsFileInTheSameOrder) {
+    ASSERT_GT(loaded, 0);
+    const auto& events = OneShotAudio::Events();
+    ASSERT_EQ(events.size(), 264u);
+    std::set<std::string> names, groups;
+    for (const auto& event : events) {
+        EXPECT_TRUE(names.insert(event.name).second) << "two events named " << event.name;
+        groups.insert(event.group);
+        const Engine::SoundGroup* group = AudioManager::GetGroup(event.group);
+        ASSERT_NE(group, nullptr) << event.name << " plays \"" << event.group << "\", which the groups file lacks";
+        EXPECT_TRUE(group->bus == "SFXBus" || group->bus == "PauseSFXBus") << event.group << " is on " << group->bus;
+    }
+    EXPECT_EQ(groups.size(), 263u);
+
+    // The file lists the one-shot groups in the events' order, ahead of the voices and music.
+    std::vector<std::string> firstSeen;
+    for (const auto& event : events)
+        if (std::find(firstSeen.begin(), firstSeen.end(), event.group) == firstSeen.end()) firstSeen.push_back(event.group);
+    std::ifstream in(AudioManager::SoundsFolder() + "/groups.json");
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(doc.is_object());
+    std::vector<std::string> fileOrder;
+    for (const auto& group : doc["groups"]) fileOrder.push_back(group["name"].get<std::string>());
+    ASSERT_GE(fileOrder.size(), firstSeen.size());
+    EXPECT_TRUE(std::equal(firstSeen.begin(), firstSeen.end(), fileOrder.begin()));
+}
+
+TEST_F(OneShotAudioTest, InvokingAnEntryPlaysItsGroupOnce) {
+    OneShotAudio::BindEvents();
+    struct Case {
+        PlayOneShotSound& entry;
+        const char* group;
+    };
+    for (Case c : {Case{OneShotAudio::CharacterFootstepRightOutsideSFX, "R_character_outside_walk"},
+                   Case{OneShotAudio::EnvelopeBelvyAppearSFX, "envelope_restaurant_belvy_popup"},
+                   Case{OneShotAudio::LoveHeartsClientHighFX, "love_hearts_client_high"},
+                   Case{OneShotAudio::SalonTimerCoutdownSFX, "salon_03_countdown"},
+                   Case{OneShotAudio::RoseOrKnickersGameAppearSFX, "rose or knickers_game_appear"},
+                   Case{OneShotAudio::GenericContinueSFX, "gui_continue_default"},
+                   Case{OneShotAudio::CharactersStandSFX, "stand_up"}}) {
+        AudioManager::StopAll();
+        c.entry();
+        EXPECT_EQ(AudioManager::PlayingCount(c.group), 1) << c.group;
+    }
+    // Both money events share one group.
+    AudioManager::StopAll();
+    OneShotAudio::ReceiveMoneySFX();
+    OneShotAudio::SpendMoneySFX();
+    EXPECT_EQ(AudioManager::PlayingCount("add_money"), 2);
+
+    // A numbered family need not follow its numbers.
+    std::vector<std::string> fence;
+    for (const char* name : {"MainMenuFence1SFX", "MainMenuFence2SFX", "MainMenuFence3SFX", "MainMenuFence4SFX", "MainMenuFence5SFX"})
+        fence.push_back(Find(name)->group);
+    EXPECT_EQ(fence, (std::vector<std::string>{"ufo_note_04", "ufo_note_05", "ufo_note_03", "ufo_note_01", "ufo_note_02"}));
+
+    // Full volume, the group's own pitch, no handle kept: it ends by itself.
+    AudioManager::StopAll();
+    OneShotAudio::PlayOneShot("bubble_appear");
+    EXPECT_EQ(AudioManager::PlayingCount("bubble_appear"), 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(AudioManager::PlayingCount("bubble_appear"), 0);
+    // An unknown group plays nothing.
+    OneShotAudio::PlayOneShot("no_such_group");
+    EXPECT_EQ(AudioManager::PlayingCount("no_such_group"), 0);
+}
+
+TEST_F(OneShotAudioTest, TheComponentBindsTheTableWhenItStartsAndAnUnboundEntryIsSilent) {
+    for (const auto& event : OneShotAudio::Events()) *event.entry = PlayOneShotSound();
+    OneShotAudio::BubbleAppearSFX();
+    EXPECT_EQ(AudioManager::PlayingCount("bubble_appear"), 0);
+
+    Engine::GameObject::Create("Top")->AddComponent<OneShotAudio>();
+    app.RunFrame();
+    for (const auto& event : OneShotAudio::Events()) EXPECT_TRUE(event.entry->IsBound()) << event.name;
+
+    // The loading screen plays the transition-out event that the change in progress chose.
+    OneShotAudio::NextTransitionOutSFX = PlayOneShotSound();
+    OneShotAudio::NextTransitionOutSFX();
+    OneShotAudio::TransitionInMainToAgencySFX();
+    OneShotAudio::NextTransitionOutSFX = OneShotAudio::TransitionOutMainToAgencySFX;
+    EXPECT_EQ(AudioManager::PlayingCount("transition_in_main_to_agency"), 1);
+    OneShotAudio::NextTransitionOutSFX();
+    EXPECT_EQ(AudioManager::PlayingCount("transition_out_main_to_agency"), 1);
+}
+
+TEST_F(OneShotAudioTest, TheGroupsFileNamesEveryBusStingVoiceAndLicensedTheme) {
+    for (const std::string& bus : AudioManager::DefaultBusNames()) EXPECT_TRUE(AudioManager::HasBus(bus)) << bus;
+    for (BelvyFaceType face : {BelvyFaceType::Neutral, BelvyFaceType::Positive, BelvyFaceType::SuperPositive,
+                               BelvyFaceType::Negative, BelvyFaceType::SuperNegative}) {
+        const Engine::SoundGroup* sting = AudioManager::GetGroup(VocalTools::BelvyFaceSting(face));
+        ASSERT_NE(sting, nullptr) << VocalTools::BelvyFaceSting(face);
+        EXPECT_EQ(sting->bus, "BelvyBus");
+    }
+    for (const char* vocal : {"happy", "worried", "clenching", "disappointed", "awkward", "rolleyes", "somethingineye",
+                              "shocked", "poked"})
+        for (const char* gender : {"_male", "_female", "_andro"}) {
+            const Engine::SoundGroup* group = AudioManager::GetGroup(std::string(vocal) + gender);
+            ASSERT_NE(group, nullptr) << vocal << gender;
+            EXPECT_EQ(group->bus, "VocalsBus");
+        }
+    ASSERT_EQ(LicensedMusicMuter::LicensedMusicGroups().size(), 16u);
+    for (const std::string& music : LicensedMusicMuter::LicensedMusicGroups()) {
+        const Engine::SoundGroup* group = AudioManager::GetGroup(music);
+        ASSERT_NE(group, nullptr) << music;
+        EXPECT_EQ(group->bus, "MusicBus");
+        EXPECT_TRUE(group->loop);
+    }
+    auto* tools = Engine::GameObject::Create("voices")->AddComponent<VocalTools>();
+    EXPECT_NE(AudioManager::GetMixerGroup(tools->AlienMixerGroup), nullptr);
+    EXPECT_NE(AudioManager::GetMixerGroup(tools->ElfMixerGroup), nullptr);
+}
+
+} // namespace
