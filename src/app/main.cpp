@@ -1,13 +1,16 @@
-// The game executable: starts the engine and runs its frame loop.
+// The game executable: starts the engine, loads the boot scene (the root object and the data
+// start-up) and runs the frame loop.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/Application.h"
+#include "engine/SceneManager.h"
 #include "engine/audio/AudioManager.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "shell/ShellScenes.h"
 
 int main(int argc, char** argv) {
     Platform::CommandLine::Set(argc, argv);
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
     if (!app.Init(options)) return 1;
     // Every sound group, bus and mixer group of the game; groups without clips play a placeholder tone.
     if (Engine::AudioManager::LoadGroupsFile() == 0) Platform::Log::Warning("Audio: no sound groups were loaded.");
+    QOVA::ShellScenes::Register();
+    Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
     // --screenshot FILE: the last frame of a --frames run (else the first frame) is saved as a PNG.
     int code = 0;
     if (auto shot = Platform::CommandLine::ValueOf("--screenshot")) {

@@ -1,17 +1,36 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
+#include "engine/Event.h"
+#include "engine/ObjectRef.h"
+#include "engine/Routine.h"
 #include "engine/SingleInstance.h"
 #include "input/InputRoot.h"
+#include "model/dates/DateVenue.h"
+#include "platform/EnumInfo.h"
+#include "platform/Log.h"
+#include "shell/PlayableSceneData.h"
+#include "shell/SceneLoader.h"
+#include "shell/SceneRoot.h"
+#include "shell/SubSceneRoot.h"
 
 namespace Engine {
+class GameObject;
 class PlayerInput;
 }
 
 namespace QOVA {
 
+class BootSceneRoot;
 class InputManager;
 class InputReader;
+class LoadingScreenControl;
+class OrvaDataSystemsManager;
 
 // What the root needs of the pause menu; the pause menu registers itself with the root.
 class PauseMenuControl {
@@ -22,16 +41,15 @@ public:
     virtual void ResumeGame() = 0;
 };
 
-// The game's one persistent root object. For now it owns the input reader and the input manager,
-// toggles the pause menu and freezes input around a scene change; the rest of the shell grows here.
+// The game's one persistent root object: it owns the input reader and manager, the scene loader
+// and the scene state, starts the data systems and changes scene sets; every screen reaches it
+// through Instance().
 class Top : public Engine::SingleInstance<Top>, public InputRoot {
 public:
-    // Builds the persistent root with its player input, input manager and input reader.
-    static Top* Create();
-
-    // Set in the editor (Create sets them).
-    InputManager* _inputManager = nullptr;
-    InputReader* _inputReader = nullptr;
+    // Builds the persistent root with its player input, input manager, input reader and scene
+    // loader. With `runStartUp` it also brings the data up and, once they are ready, makes a new
+    // game and changes to the boot scene's first scene set.
+    static Top* Create(bool runStartUp = false);
 
     InputManager* GetInputManager() const override { return _inputManager; }
     InputReader* GetInputReader() const override { return _inputReader; }
@@ -42,15 +60,107 @@ public:
     void TogglePauseMenu();
     // "-simulate-touch-only" on the command line switches touch-only simulation on.
     void SetupCommandLineSettings();
-    // Loads the scene by name in place of the active one, with input frozen until it has begun.
-    void ChangeScene(const std::string& sceneName);
+
+    // Shared overlays register themselves here; each may be missing.
+    void SetLoadingScreen(LoadingScreenControl* loadingScreen) { _loadingScreen = loadingScreen; }
+    LoadingScreenControl* LoadingScreen() const { return _loadingScreen; }
+    void SetPhoneButton(Engine::GameObject* phoneButton);
+    void SetCoinsDisplay(Engine::GameObject* coinsDisplay);
+    void SetPearlsDisplay(Engine::GameObject* pearlsDisplay);
+    OrvaDataSystemsManager* DataSystemsManager() const { return _dataSystemsManager; }
+
+    // Show or hide the phone button and the coin counter; the pearl counter is left alone.
+    void ShowPhoneAndCoins();
+    void HidePhoneAndCoins();
+
+    // The slot of the current game; empty until a game is loaded or saved.
+    const std::string& LoadedFilename() const { return _loadedFilename; }
+    // Writes the current game to the slot; false (logged) when it could not.
+    bool SaveGame(const std::string& filename, bool updateLastSaveFile);
+    // To the loaded slot, or "Temp" before any, always moving the last-save pointer.
+    bool SaveGame();
+
+    bool StartedFromTitleScene() const { return true; }
+    bool StartedFromRootScene() const { return true; }
+
+    // Scene state.
+    SceneLoader* GetSceneLoader() const { return _sceneLoader.get(); }
+    SceneRoot* GetSceneRoot() const { return _sceneRoot.Get(); }
+    std::vector<SubSceneRoot*> SubSceneRoots() const;
+    bool IsChangingScene() const { return _isChangingScene; }
+    // Raised with the new main root at the end of every change that found one.
+    Engine::Event<SceneRoot*> OnNewSceneBegin;
+
+    // Replaces the main scene by the set behind the loading screen; input stays frozen until
+    // the new main root has begun. Refused (logged) while another change runs.
+    void ChangeScene(const std::shared_ptr<const PlayableSceneData>& sceneData);
+
+    // The current main root when its type is exactly T (a derived type does not match).
+    template <class T> bool TryGetSceneRoot(T*& root, bool errorOnFail = true) const {
+        root = nullptr;
+        SceneRoot* current = _sceneRoot.Get();
+        if (current && typeid(*current) == typeid(T)) root = static_cast<T*>(current);
+        else if (errorOnFail) Platform::Log::Error("Failed to cast current Scene Root to type " + FullName<T>());
+        return root != nullptr;
+    }
+    // The first sub-root, in list order, whose type is exactly T.
+    template <class T> bool TryGetSubSceneRoot(T*& subRoot, bool errorOnFail = true) const {
+        subRoot = nullptr;
+        for (SubSceneRoot* candidate : SubSceneRoots())
+            if (typeid(*candidate) == typeid(T)) {
+                subRoot = static_cast<T*>(candidate);
+                return true;
+            }
+        if (errorOnFail) Platform::Log::Error("Failed to find loaded SubSceneRoot of type " + FullName<T>());
+        return false;
+    }
+
+    // Developer-menu calls of other screens; there is no developer menu, so they do nothing.
+    void TogglePerformanceMenu() {}
+    void AddDebugMenuItem(const std::string&, const std::string&, std::function<void()>) {}
+    void AddModalItem(const std::string&, std::function<void()>) {}
+    void RemoveDebugMenuCategory(const std::string&) {}
+    void ToggleDebugMenuVisibility() {}
+    void HideDebugModal() {}
+    void ClearDebugModal() {}
+    void ShowDebugModal(const std::string&) {}
+    void ShowModal(const std::string&, const std::vector<std::pair<std::string, std::function<void()>>>&) {}
+    void ShowRestaurantPicker(std::function<void(Model::DateVenue)>) {}
 
 protected:
     void AwakeInstance() override;
     void DestroyInstance() override;
 
 private:
+    template <class T> static std::string FullName() {
+        return Platform::DottedTypeName(Platform::EnumDetail::RawTypeName<T>());
+    }
+    void StartUp();
+    void OnOrvaDataInitialised();
+    void SetInitialGameState();
+    void LoadFromBootScene();
+    Engine::Routine ChangeSceneRoutine(std::vector<std::string> sceneNames);
+    Engine::Routine UnloadRootScene(Engine::ObjectRef<SceneRoot> root);
+    void FindSceneRoots();
+    void MakeMainRoot(SceneRoot* root);
+    static void SetObjectActive(const Engine::ObjectRef<Engine::GameObject>& object, bool active);
+
+    InputManager* _inputManager = nullptr;
+    InputReader* _inputReader = nullptr;
     PauseMenuControl* _pauseMenu = nullptr;
+    LoadingScreenControl* _loadingScreen = nullptr;
+    OrvaDataSystemsManager* _dataSystemsManager = nullptr;
+    Engine::ObjectRef<Engine::GameObject> _phoneButton;
+    Engine::ObjectRef<Engine::GameObject> _coinsDisplay;
+    Engine::ObjectRef<Engine::GameObject> _pearlsDisplay;
+    bool _runStartUp = false;
+
+    std::string _loadedFilename;
+    std::unique_ptr<SceneLoader> _sceneLoader;
+    Engine::ObjectRef<SceneRoot> _sceneRoot;
+    std::vector<Engine::ObjectRef<SubSceneRoot>> _subSceneRoots;
+    Engine::ObjectRef<BootSceneRoot> _bootRoot;
+    bool _isChangingScene = false;
 };
 
 } // namespace QOVA

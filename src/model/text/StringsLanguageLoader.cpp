@@ -1,8 +1,37 @@
 #include "model/text/StringsLanguageLoader.h"
 
 #include "core/spreadsheet/CSVHelper.h"
+#include "core/toolbox/Logger.h"
+#include "model/text/GameText.h"
+#include "platform/TextAssets.h"
+
+#include <nlohmann/json.hpp>
 
 namespace QOVA::Model {
+
+// State of one load, shared with the file completions so the loader may be dropped meanwhile.
+struct StringsLanguageLoader::Load {
+    std::shared_ptr<GameTextStrings> strings;
+    int filesLoaded = 0;
+    int filesToLoad = 0;
+    FinishedCallback finished;
+    std::unique_ptr<ResourceKeyMap> resourceKeys;
+    std::string codeAwaitingResources;
+
+    static void AddFile(const std::shared_ptr<Load>& load, const std::string& address) {
+        Platform::TextAssets::LoadText(address, [load](bool success, const std::string& text, const std::string&) {
+            load->AddFileToStrings(success ? text : std::string());
+        });
+    }
+
+    void AddFileToStrings(const std::string& text) {
+        // A failed file arrives empty and still counts, so the load always completes.
+        AddStringsFromFile(*strings, text, resourceKeys.get());
+        if (++filesLoaded < filesToLoad) return;
+        GameText::SetStrings(strings);
+        if (auto callback = std::move(finished)) callback();
+    }
+};
 
 std::string StringsLanguageLoader::GetCodeForLanguage(GameLanguage language) {
     switch (language) {
@@ -50,6 +79,55 @@ void StringsLanguageLoader::AddStringsFromFile(GameTextStrings& strings, std::st
         strings.AddString(mappedKey, cells[1]);
         if (cells.size() > 2 && !cells[2].empty()) strings.AddSubject(mappedKey, cells[2]);
     }
+}
+
+bool StringsLanguageLoader::AddResourceKeysFromText(ResourceKeyMap& map, std::string_view resourcesJson) {
+    auto root = nlohmann::ordered_json::parse(resourcesJson.begin(), resourcesJson.end(), nullptr, false);
+    if (root.is_discarded() || !root.is_object()) return false;
+    static constexpr const char* letters[] = {"a", "b", "c", "d", "e"};
+    for (const auto& [resourceKey, resource] : root.items()) {
+        if (!resource.is_object()) continue;
+        auto pretty = resource.find("prettyKey");
+        if (pretty == resource.end() || !pretty->is_string()) continue;
+        const auto& prettyKey = pretty->get_ref<const std::string&>();
+        // A pretty key met again keeps its first mapping.
+        for (const char* letter : letters) map.emplace(prettyKey + letter, resourceKey + letter);
+    }
+    return true;
+}
+
+StringsLanguageLoader::StringsLanguageLoader() : _load(std::make_shared<Load>()) {}
+
+void StringsLanguageLoader::LoadDefaultLanguage(FinishedCallback onFinishedLoadingCallback) {
+    LoadLanguage(GameLanguage::English, std::move(onFinishedLoadingCallback));
+}
+
+void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback onFinishedLoadingCallback) {
+    auto load = _load;
+    if (!load->strings) load->strings = std::make_shared<GameTextStrings>(language);
+    std::string code = GetCodeForLanguage(language);
+    load->finished = std::move(onFinishedLoadingCallback);
+    load->filesLoaded = 0;
+    auto files = GetFileNamesForLanguage(language);
+    load->filesToLoad = static_cast<int>(files.size());
+    if (code == "en") {
+        for (const auto& file : files) Load::AddFile(load, file);
+        return;
+    }
+    if (load->resourceKeys) {
+        Load::AddFile(load, files.front());
+        return;
+    }
+    load->codeAwaitingResources = code;
+    load->resourceKeys = std::make_unique<ResourceKeyMap>();
+    Platform::TextAssets::LoadText(ResourcesAddress, [load](bool success, const std::string& text, const std::string&) {
+        std::string kept = std::move(load->codeAwaitingResources);
+        load->codeAwaitingResources.clear();
+        if (!success || text.empty() || !AddResourceKeysFromText(*load->resourceKeys, text))
+            Logger::Instance().LogError("Failed to load Orva Data resources file. Some translated strings won't display "
+                                        "correctly as they are using resource pretty keys.");
+        Load::AddFile(load, kept + "_all");
+    });
 }
 
 } // namespace QOVA::Model

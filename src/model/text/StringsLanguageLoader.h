@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,12 +11,15 @@
 
 namespace QOVA::Model {
 
-// How the language files fill a string table; the shell reads the files and hands the
-// finished table to GameText::SetStrings.
+// Loads one language's files into a string table and installs it as the game text. Every load
+// uses a new loader; the load carries on after the loader itself is gone.
 class StringsLanguageLoader {
 public:
     // Readable story keys (with a voice letter) to resource keys, from "resources_master".
     using ResourceKeyMap = std::unordered_map<std::string, std::string>;
+    using FinishedCallback = std::function<void()>;
+
+    static constexpr const char* ResourcesAddress = "resources_master";
 
     // "fr", "de", "it", "es"; "en" for English and any other value.
     static std::string GetCodeForLanguage(GameLanguage language);
@@ -26,6 +31,20 @@ public:
     // optional subject; a key found in the resource map is replaced by the mapped key.
     static void AddStringsFromFile(GameTextStrings& strings, std::string_view csvText,
                                    const ResourceKeyMap* resourceKeys = nullptr);
+
+    // Adds "<pretty key><letter>" -> "<resource key><letter>" for the voice letters a to e of
+    // every resource with a "prettyKey"; false (nothing added) when the text is not a JSON object.
+    static bool AddResourceKeysFromText(ResourceKeyMap& map, std::string_view resourcesJson);
+
+    StringsLanguageLoader();
+
+    void LoadDefaultLanguage(FinishedCallback onFinishedLoadingCallback);
+    // Starts the file loads and returns; the callback runs once the table is installed.
+    void LoadLanguage(GameLanguage language, FinishedCallback onFinishedLoadingCallback);
+
+private:
+    struct Load;
+    std::shared_ptr<Load> _load;
 };
 
 } // namespace QOVA::Model

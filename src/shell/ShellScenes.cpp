@@ -1,0 +1,44 @@
+#include "shell/ShellScenes.h"
+
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "shell/BootSceneRoot.h"
+#include "shell/PlaceholderSceneRoot.h"
+#include "shell/PlayableSceneData.h"
+#include "shell/Top.h"
+
+namespace QOVA {
+namespace {
+
+void RegisterPlaceholder(const char* sceneName) {
+    if (Engine::SceneRegistry::Contains(sceneName)) return;
+    Engine::SceneRegistry::Register(sceneName, [name = std::string(sceneName)](Engine::Scene& scene) {
+        Engine::GameObject::Create(name, scene)->AddComponent<PlaceholderSceneRoot>(name);
+    });
+}
+
+void RegisterSet(const char* setName, const char* sceneName) {
+    if (PlayableSceneData::Contains(setName)) return;
+    PlayableSceneData::Register(std::make_shared<PlayableSceneData>(setName, std::vector<SceneRef>{SceneRef(sceneName)}));
+}
+
+} // namespace
+
+void ShellScenes::Register() {
+    // Holds no root, so the engine keeps an active scene while the old set goes and the new one loads.
+    Engine::SceneRegistry::Register(EmptyScene, [](Engine::Scene&) {});
+    RegisterPlaceholder(TitleScene);
+    RegisterPlaceholder(MainMenuScene);
+    RegisterSet(TitleSet, TitleScene);
+    RegisterSet(MainMenuSet, MainMenuScene);
+    Engine::SceneRegistry::Register(BootScene, [](Engine::Scene& scene) {
+        Top::Create(true);
+        auto first = PlayableSceneData::Find(TitleSet);
+        Engine::GameObject::Create("BootSceneRoot", scene)->AddComponent<BootSceneRoot>(first);
+    });
+}
+
+} // namespace QOVA
