@@ -48,6 +48,44 @@ Store& Loaded() {
     return *cached;
 }
 
+bool WriteStore(const Store& store, std::string& error) {
+    DataTree tree = DataTree::object();
+    for (const auto& [key, value] : store.values)
+        tree[key] = value;
+    std::string text;
+    DataTreeResult printed = DataTreeJson::Print(tree, text);
+    if (printed.Failed()) {
+        error = printed.FormattedMessages();
+        return false;
+    }
+    return AtomicFile::Write(store.path, text, error);
+}
+
+// Applies `change` to the key and writes the store. A change that does not reach the disk is undone,
+// so the store never holds a value a later write would save unasked.
+template <typename Change>
+bool WriteChange(const std::string& key, Change change, std::string& error) {
+    Store& store = Loaded();
+    auto it = store.values.find(key);
+    std::optional<std::string> before;
+    if (it != store.values.end())
+        before = it->second;
+    change(store.values);
+    if (WriteStore(store, error))
+        return true;
+    if (before)
+        store.values[key] = *before;
+    else
+        store.values.erase(key);
+    return false;
+}
+
+bool Logged(bool written, const std::string& error) {
+    if (!written)
+        Log::Error("Failed to write preferences: " + error);
+    return written;
+}
+
 } // namespace
 
 std::string PreferenceStore::FilePath() {
@@ -64,31 +102,25 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     return it == values.end() ? fallback : it->second;
 }
 
+bool PreferenceStore::SetString(const std::string& key, const std::string& value, std::string& error) {
+    return WriteChange(key, [&](auto& values) { values[key] = value; }, error);
+}
+
 bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
-    Loaded().values[key] = value;
-    return Save();
+    std::string error;
+    return Logged(SetString(key, value, error), error);
 }
 
 bool PreferenceStore::DeleteKey(const std::string& key) {
-    if (Loaded().values.erase(key) == 0)
+    if (Loaded().values.count(key) == 0)
         return true;
-    return Save();
+    std::string error;
+    return Logged(WriteChange(key, [&](auto& values) { values.erase(key); }, error), error);
 }
 
 bool PreferenceStore::Save() {
-    Store& store = Loaded();
-    DataTree tree = DataTree::object();
-    for (const auto& [key, value] : store.values)
-        tree[key] = value;
-    std::string text;
-    DataTreeResult printed = DataTreeJson::Print(tree, text);
     std::string error;
-    if (printed.Failed())
-        error = printed.FormattedMessages();
-    else if (AtomicFile::Write(store.path, text, error))
-        return true;
-    Log::Error("Failed to write preferences: " + error);
-    return false;
+    return Logged(WriteStore(Loaded(), error), error);
 }
 
 void PreferenceStore::Reload() {

@@ -12,8 +12,11 @@ public:
     static bool HasKey(const std::string& key);
     // The value, or `fallback` when the key is not set.
     static std::string GetString(const std::string& key, const std::string& fallback = "");
-    // False (and an error line) when the store could not be written; the value is kept in memory.
+    // False (and an error line) when the store could not be written; the store then keeps what is on
+    // disk, so no later write saves the change unasked.
     static bool SetString(const std::string& key, const std::string& value);
+    // As above, but the reason goes to `error` for the caller to log.
+    static bool SetString(const std::string& key, const std::string& value, std::string& error);
     static bool DeleteKey(const std::string& key);
     // Writes the store to disk.
     static bool Save();

@@ -53,5 +53,25 @@ TEST_F(PreferenceStoreTest, FailedWriteIsReported) {
     QOVATest::ScopedFullDisk full;
     EXPECT_FALSE(PreferenceStore::SetString("Other", "z"));
     EXPECT_TRUE(log.Contains("Failed to write preferences"));
-    EXPECT_EQ(PreferenceStore::GetString("Other"), "z"); // kept for this run
+    EXPECT_FALSE(PreferenceStore::HasKey("Other")) << "a value that never reached the disk is not kept";
+}
+
+TEST_F(PreferenceStoreTest, AFailedChangeLeavesTheStoreAsOnDisk) {
+    ASSERT_TRUE(PreferenceStore::SetString("Kept", "old"));
+    ASSERT_TRUE(PreferenceStore::SetString("Gone", "still here"));
+    {
+        QOVATest::LogCapture log;
+        QOVATest::ScopedFullDisk full;
+        std::string error;
+        EXPECT_FALSE(PreferenceStore::SetString("Kept", "new", error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_FALSE(log.Contains("Failed to write preferences")) << "the caller logs its own line";
+        EXPECT_FALSE(PreferenceStore::DeleteKey("Gone"));
+        EXPECT_EQ(PreferenceStore::GetString("Kept"), "old");
+        EXPECT_EQ(PreferenceStore::GetString("Gone"), "still here");
+    }
+    ASSERT_TRUE(PreferenceStore::SetString("Other", "x"));
+    PreferenceStore::Reload();
+    EXPECT_EQ(PreferenceStore::GetString("Kept"), "old");
+    EXPECT_EQ(PreferenceStore::GetString("Gone"), "still here");
 }

@@ -53,8 +53,8 @@ bool GameSettings::Load() {
     return SaveHelper::LoadSettings(Current());
 }
 
-void GameSettings::Save() {
-    SaveHelper::SaveSettings(Current());
+bool GameSettings::Save() {
+    return SaveHelper::SaveSettings(Current());
 }
 
 void GameSettings::ClampLoaded() {

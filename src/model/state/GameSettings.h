@@ -55,7 +55,8 @@ public:
     static GameSettings& Current();
     static void SetCurrent(std::shared_ptr<GameSettings> settings);
     static bool Load();
-    static void Save();
+    // False (logged) when the settings could not be stored.
+    static bool Save();
 
     void SetMusicVolume(int volume);
     void SetSfxVolume(int volume);

@@ -254,11 +254,13 @@ bool SaveHelper::SaveSettings(const GameSettings& settings) {
     std::string text;
     if (result.Succeeded())
         result += DataTreeJson::Print(tree, text);
-    if (result.Failed()) {
-        Log::Error("Failed to save settings: " + result.FormattedMessages());
-        return false;
-    }
-    return Platform::PreferenceStore::SetString(SettingsKey, text);
+    std::string error;
+    if (result.Failed())
+        error = result.FormattedMessages();
+    else if (Platform::PreferenceStore::SetString(SettingsKey, text, error))
+        return true;
+    Log::Error("Failed to save settings: " + error);
+    return false;
 }
 
 bool SaveHelper::LoadSettings(GameSettings& settings) {

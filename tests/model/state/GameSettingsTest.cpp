@@ -7,6 +7,7 @@
 #include "model/state/GameSettings.h"
 #include "model/state/SaveHelper.h"
 #include "platform/PreferenceStore.h"
+#include "support/ScopedFullDisk.h"
 
 using QOVA::Model::GameDisplay;
 using QOVA::Model::GameLanguage;
@@ -255,4 +256,36 @@ TEST_F(GameSettingsTest, CurrentRecordLoadsAndSaves) {
     EXPECT_TRUE(GameSettings::Load());
     EXPECT_EQ(GameSettings::Current().VoiceVolume, 2);
     GameSettings::SetCurrent(nullptr);
+}
+
+TEST_F(GameSettingsTest, AFailedSaveIsReportedAndLeavesTheStoreAsOnDisk) {
+    GameSettings settings;
+    {
+        // Never saved: the failed first save leaves no settings behind.
+        QOVATest::LogCapture log;
+        QOVATest::ScopedFullDisk full;
+        EXPECT_FALSE(SaveHelper::SaveSettings(settings));
+        EXPECT_TRUE(log.Contains("Failed to save settings: "));
+        EXPECT_FALSE(PreferenceStore::HasKey(SaveHelper::SettingsKey));
+    }
+    settings.SetVoiceVolume(3);
+    ASSERT_TRUE(SaveHelper::SaveSettings(settings));
+    std::string onDisk = PreferenceStore::GetString(SaveHelper::SettingsKey);
+    settings.SetVoiceVolume(7);
+    {
+        QOVATest::LogCapture log;
+        QOVATest::ScopedFullDisk full;
+        EXPECT_FALSE(SaveHelper::SaveSettings(settings));
+        EXPECT_TRUE(log.Contains("Failed to save settings: "));
+        EXPECT_EQ(PreferenceStore::GetString(SaveHelper::SettingsKey), onDisk) << "this run reads what is on disk";
+        GameSettings::SetCurrent(std::make_shared<GameSettings>());
+        EXPECT_FALSE(GameSettings::Save());
+        GameSettings::SetCurrent(nullptr);
+    }
+    // The next write of another preference does not carry the unsaved settings along.
+    ASSERT_TRUE(PreferenceStore::SetString("Other", "x"));
+    PreferenceStore::Reload();
+    GameSettings loaded;
+    ASSERT_TRUE(SaveHelper::LoadSettings(loaded));
+    EXPECT_EQ(loaded.VoiceVolume, 3);
 }
