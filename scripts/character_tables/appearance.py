@@ -532,6 +532,26 @@ belvy's sash | 2 | 0 | all:0 | 1 | Outer | coat |
 """
 
 
+def outfit_tag_counts(layer):
+    """How many outfits of a layer carry each tag."""
+    counts = {}
+    for row in parse_rows(INNER_CLOTHES if layer == "Inner" else OUTER_CLOTHES):
+        for tag in row[5].split(","):
+            if tag:
+                counts[tag] = counts.get(tag, 0) + 1
+    return counts
+
+
+def required_clothing_tag(layer, tags):
+    """The one tag the appearance changer requires of the outfit: of the accessory's tags, the one
+    the most outfits of its layer carry (the first listed on a tie)."""
+    if not tags:
+        return ""
+    counts = outfit_tag_counts(layer)
+    listed = tags.split(",")
+    return max(listed, key=lambda tag: (counts.get(tag, 0), -listed.index(tag)))
+
+
 def parse_rows(text):
     rows = []
     for line in text.strip("\n").split("\n"):
@@ -579,14 +599,15 @@ def build(rng):
     tables.append(t)
 
     # hairstyles and their tags
+    # "Hair Tags" repeats the row's tags for the appearance changer, which reads them from the row.
     hs = Table("hairstyles", ["key", "name"] + STEREOTYPES + SCORE_COLUMNS +
-               ["gender_score", "modifier", "ethnic_white", "ethnic_black"],
+               ["gender_score", "modifier", "ethnic_white", "ethnic_black", "Hair Tags"],
                STEREOTYPES + SCORE_COLUMNS + ["gender_score", "modifier", "ethnic_white", "ethnic_black"])
     hs_tags = Table("hairstyles_tags", ["tags"])
     for i, (n, gs, eth, mod, profile, tags) in enumerate(parse_rows(HAIRSTYLES), 1):
         ws = weights(profile)
         hs.add(["hair%03d" % i, n] + ws + scores_from_weights(ws, i) +
-               [gs, mod, 1 if "w" in eth else 0, 1 if "b" in eth else 0])
+               [gs, mod, 1 if "w" in eth else 0, 1 if "b" in eth else 0, ", ".join(tags.split(","))])
         hs_tags.rows.append(tags.split(","))
     tables += [hs, hs_tags]
 
@@ -637,9 +658,10 @@ def build(rng):
     tables.append(cc)
 
     # clothing items and their colour combinations
-    def item_table(name, text, with_tags, scores=True, body=False):
+    def item_table(name, text, with_tags, scores=True, body=False, groups=None):
         header = ["key", "name"] + STEREOTYPES + (SCORE_COLUMNS if scores else []) + \
-                 ["gender_score", "modifier"] + (["Layer"] if body else [])
+                 ["gender_score", "modifier"] + (["Layer"] if body else []) + \
+                 (["Clothing Tags", "Invalid Clothing Tags"] if body else []) + (["Group"] if groups else [])
         ints = STEREOTYPES + (SCORE_COLUMNS if scores else []) + ["gender_score", "modifier"]
         t = Table(name, header, ints)
         tags = Table(name + "_tags", ["tags"]) if with_tags else None
@@ -650,7 +672,9 @@ def build(rng):
             ws = weights(profile)
             row = ["%s%03d" % (name, i), n] + ws + (scores_from_weights(ws, i) if scores else []) + [gs, mod]
             if body:
-                row.append(parts[5])
+                row += [parts[5], required_clothing_tag(parts[5], parts[6]), ", ".join(parts[7].split(",")) if parts[7] else ""]
+            if groups:
+                row.append(groups.get(i, ""))
             t.add(row)
             if tags is not None:
                 tag_cell = parts[6] if body else parts[5]
@@ -686,7 +710,8 @@ def build(rng):
                 t.add([item, p, s, o])
         tables.append(t)
 
-    _, inner = item_table("inner_clothes", INNER_CLOTHES, True)
+    # The waiter's shirts look like the plain shirt: one group, offered once.
+    _, inner = item_table("inner_clothes", INNER_CLOTHES, True, groups={1: "shirt", 2: "shirt", 3: "shirt", 4: "shirt"})
     combo_table("inner_clothes_clothes_colors", inner, {
         1: [(1, 1, 2), (1, 8, 1), (16, 1, 8), (2, 2, 1)],
         2: [(1, 1, 2)], 3: [(1, 1, 2)], 4: [(1, 1, 2)],

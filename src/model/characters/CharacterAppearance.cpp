@@ -1,8 +1,8 @@
 #include "model/characters/CharacterAppearance.h"
 
-#include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/CharacterFeatureStrings.h"
+#include "model/characters/generation/GenerationTable.h"
 #include "platform/serialization/DataTreeSerializer.h"
 
 namespace QOVA::Model {
@@ -83,10 +83,10 @@ bool CharacterAppearance::HasBodyAccessory() const {
 bool CharacterAppearance::IsBlackEthnicity() const {
     std::int32_t skin = 0;
     if (!TryGetFeature(CharacterFeatureStrings::skinColor, skin)) return false;
-    auto table = SpreadsheetDatabase::Instance().GetTable(AppearanceSheetsStrings::skinColorsSheet);
-    auto row = table->GetRowByIndex(skin);
-    if (!row) return false;
-    return row->GetValueFromColumn(AppearanceSheetsStrings::ethnicityBlackColumnHeader) != "0";
+    // Read through the generators' view, so a look is judged against the tables it was made from.
+    auto table = GenerationTable::Get(AppearanceSheetsStrings::skinColorsSheet);
+    if (!table.HasRow(skin)) return false;
+    return table.Cell(skin, table.ColumnIndex(AppearanceSheetsStrings::ethnicityBlackColumnHeader)) != "0";
 }
 
 void CharacterAppearance::Describe(Platform::DataTreeSchema<CharacterAppearance>& s) {

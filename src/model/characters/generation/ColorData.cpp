@@ -27,27 +27,31 @@ const std::vector<std::string>& ColorData::ClothesColorTableNames() {
 }
 
 void ColorData::Init() {
-    auto& converted = Converted();
-    converted.clear();
-    for (auto& name : ClothesColorTableNames()) {
-        auto table = GenerationTable::Get(name);
-        Table rows;
-        rows.reserve(static_cast<std::size_t>(table.Length()));
-        for (std::int32_t r = 0; r < table.Length(); ++r) {
-            auto& cells = table.Row(r);
-            Row row;
-            row.reserve(cells.size());
-            for (auto& cell : cells) {
-                std::int32_t value = -1;
-                // A cell that is not a number is logged and counts as "no colour" (-1), so one bad
-                // cell cannot stop the game's start-up.
-                if (!VXToolbox::StringToolbox::TryParseInt(cell, value, true)) value = -1;
-                row.push_back(value);
-            }
-            rows.push_back(std::move(row));
+    Converted().clear();
+    for (auto& name : ClothesColorTableNames()) ConvertClothesColorSpreadsheetToIntArray(name);
+}
+
+void ColorData::ConvertClothesColorSpreadsheetToIntArray(const std::string& tableName) {
+    auto table = GenerationTable::Get(tableName);
+    if (!table.Exists())
+        Platform::Log::Message("Could not convert " + tableName +
+                               " to clothes color data in ColorData as the table couldn't be found.");
+    Table rows;
+    rows.reserve(static_cast<std::size_t>(table.Length()));
+    for (std::int32_t r = 0; r < table.Length(); ++r) {
+        auto& cells = table.Row(r);
+        Row row;
+        row.reserve(cells.size());
+        for (auto& cell : cells) {
+            std::int32_t value = -1;
+            // A cell that is not a number is logged and counts as "no colour" (-1), so one bad
+            // cell cannot stop the game's start-up.
+            if (!VXToolbox::StringToolbox::TryParseInt(cell, value, true)) value = -1;
+            row.push_back(value);
         }
-        converted[name] = std::move(rows);
+        rows.push_back(std::move(row));
     }
+    Converted()[tableName] = std::move(rows);
 }
 
 const ColorData::Table& ColorData::GetClothesColorDataArray(const std::string& tableName) {

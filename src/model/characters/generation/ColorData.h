@@ -18,6 +18,9 @@ public:
     // Converts the seven tables of the table database (again, when called again). Each row
     // is kept in table order, the header row included, one integer per cell.
     static void Init();
+    // Converts one table (again, when called again); a table the database does not know is
+    // logged and kept as an empty array.
+    static void ConvertClothesColorSpreadsheetToIntArray(const std::string& tableName);
 
     // The converted rows of a colour-combination table; a name that was not converted logs
     // "Failed to get ClothesColorDataArray for " + name and gives an empty array.
