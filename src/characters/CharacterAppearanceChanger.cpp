@@ -58,7 +58,7 @@ Tags RowTags(const GenerationTable& table, std::int32_t row) {
 // and read as nothing.
 bool StoredRowInside(const GenerationTable& table, const std::string& tableName, std::int32_t row) {
     if (table.HasRow(row)) return true;
-    Platform::Log::Warning(fmt::format("Row {0} of {1} is outside the table and is skipped", row, tableName));
+    if (table.Exists()) Platform::Log::Warning(fmt::format("Row {0} of {1} is outside the table and is skipped", row, tableName));
     return false;
 }
 
@@ -204,14 +204,16 @@ AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(con
     // Nothing is proposed to a character without inner clothes.
     std::int32_t innerRow = 0;
     if (!appearance.TryGetClothing(C::innerClothes, innerRow)) return values;
+    bool isBodyAccessory = IsBodyAccessory(key);
     auto innerTagsTable = GenerationTable::Get(S::innerClothesTagsSheet);
     auto outerTagsTable = GenerationTable::Get(S::outerClothesTagsSheet);
-    Tags innerTags;
-    if (StoredRowInside(innerTagsTable, S::innerClothesTagsSheet, innerRow)) innerTags = RowTags(innerTagsTable, innerRow);
-    Tags outerTags;
+    // Only the body accessories are matched against the worn clothes' tags.
+    Tags innerTags, outerTags;
     std::int32_t outerRow = 0;
-    bool wearsOuter = appearance.TryGetClothing(C::outerClothes, outerRow);
-    if (wearsOuter && StoredRowInside(outerTagsTable, S::outerClothesTagsSheet, outerRow))
+    if (isBodyAccessory && StoredRowInside(innerTagsTable, S::innerClothesTagsSheet, innerRow))
+        innerTags = RowTags(innerTagsTable, innerRow);
+    if (isBodyAccessory && appearance.TryGetClothing(C::outerClothes, outerRow) &&
+        StoredRowInside(outerTagsTable, S::outerClothesTagsSheet, outerRow))
         outerTags = RowTags(outerTagsTable, outerRow);
 
     std::vector<std::pair<std::string, std::int32_t>> wornAccessories;
@@ -255,7 +257,6 @@ AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(con
     bool isOutfit = key == C::innerClothes[0] || key == C::outerClothes[0];
     auto& outfitTagsTable = key == C::innerClothes[0] ? innerTagsTable : outerTagsTable;
     auto clothingTagsColumn = table.ColumnIndex(ClothingTagsColumn);
-    bool isBodyAccessory = IsBodyAccessory(key);
 
     auto rejected = [&](std::int32_t i) {
         if (i == current) return true;
