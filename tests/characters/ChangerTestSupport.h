@@ -77,6 +77,8 @@ protected:
         QOVA::ColorData::Clear();
         GenerationTest::ShippedPackTest::TearDown();
     }
+
+    QOVATest::LogCapture log;
 };
 
 } // namespace ChangerTest

@@ -100,8 +100,8 @@ TEST_F(ColorDataFixture, ColoursFromAnyColumnUnderAKey) {
 using ShippedColours = ShippedPackTest;
 
 TEST_F(ShippedColours, EveryColourRowAndGridCellReads) {
-    QOVATest::LogCapture log;
     ColorData::Clear();
+    log.Clear();
     ColorData::Init();
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
     for (auto& name : ColorData::ColorTableNames()) {
