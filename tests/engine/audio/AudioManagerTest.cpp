@@ -253,6 +253,23 @@ TEST_F(AudioTest, GroupsLoadFromJsonAndBadEntriesAreSkipped) {
     EXPECT_TRUE(AudioManager::HasGroup("add_money"));
 }
 
+TEST_F(AudioTest, MixerGroupsComeFromTheGroupsTextAndBadOnesAreSkipped) {
+    QOVATest::LogCapture log;
+    AudioManager::LoadGroups(R"({"mixerGroups": [
+        {"name": "VocalsElf", "pitch": 1.4},
+        {"name": "VocalsAlien", "pitch": 0.75, "lowPassHz": 2500},
+        {"name": "BadNumbers", "pitch": -1, "lowPassHz": -50},
+        {"pitch": 2.0}, 7]})");
+    ASSERT_NE(AudioManager::GetMixerGroup("VocalsElf"), nullptr);
+    EXPECT_FLOAT_EQ(AudioManager::GetMixerGroup("VocalsElf")->pitch, 1.4f);
+    EXPECT_FLOAT_EQ(AudioManager::GetMixerGroup("VocalsElf")->lowPassHz, 0.0f);
+    EXPECT_FLOAT_EQ(AudioManager::GetMixerGroup("VocalsAlien")->lowPassHz, 2500.0f);
+    // A pitch of 0 or less would stop the sound; it keeps 1, and a negative filter is none.
+    EXPECT_FLOAT_EQ(AudioManager::GetMixerGroup("BadNumbers")->pitch, 1.0f);
+    EXPECT_FLOAT_EQ(AudioManager::GetMixerGroup("BadNumbers")->lowPassHz, 0.0f);
+    EXPECT_EQ(log.Count("a mixer group without a name"), 2);
+}
+
 TEST_F(AudioTest, WithoutADeviceSoundsStillRunTheirCourse) {
     AudioManager::Reset();
     AudioDevice::SetDisabled(true);

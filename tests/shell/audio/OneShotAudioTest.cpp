@@ -53,7 +53,14 @@ TEST_F(OneShotAudioTest, EveryEventPlaysAGroupOfTheGroupsFileInTheSameOrder) {
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(doc.is_object());
     std::vector<std::string> fileOrder;
-    for (const auto& group : doc["groups"]) fileOrder.push_back(group["name"].get<std::string>());
+    std::set<std::string> buses;
+    for (const auto& bus : doc["buses"]) buses.insert(bus["name"].get<std::string>());
+    std::set<std::string> unique;
+    for (const auto& group : doc["groups"]) {
+        fileOrder.push_back(group["name"].get<std::string>());
+        EXPECT_TRUE(unique.insert(fileOrder.back()).second) << fileOrder.back() << " is listed twice";
+        EXPECT_TRUE(buses.count(group.value("bus", std::string("SFXBus")))) << fileOrder.back() << " names a bus the file lacks";
+    }
     ASSERT_GE(fileOrder.size(), firstSeen.size());
     EXPECT_TRUE(std::equal(firstSeen.begin(), firstSeen.end(), fileOrder.begin()));
 }
