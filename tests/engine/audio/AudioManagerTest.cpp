@@ -13,40 +13,21 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/DynamicSoundGroupCreator.h"
 #include "support/LogCapture.h"
+#include "support/ToneWav.h"
 
 using namespace Engine;
 
 namespace {
 
-// A mono 16-bit WAV of a plain tone.
-void WriteWav(const std::string& path, float seconds, int rate = 22050) {
-    auto frames = static_cast<std::uint32_t>(seconds * rate);
-    std::uint32_t dataBytes = frames * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate) * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(dataBytes);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::sin(i * 0.1) * 3000)));
-}
+using QOVATest::WriteToneWav;
 
 class AudioTest : public EngineTest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
         AudioManager::SetSoundsFolder(folder.Path());
-        WriteWav(folder.Path() + "/click_a.wav", 0.5f);
-        WriteWav(folder.Path() + "/click_b.wav", 0.5f);
+        WriteToneWav(folder.Path() + "/click_a.wav", 0.5f);
+        WriteToneWav(folder.Path() + "/click_b.wav", 0.5f);
         AudioManager::AddGroup({"click", {"click_a", "click_b"}});
     }
     // Frames of 1/60 s until that much engine time has passed.

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "model/state/GameSettings.h"
 #include "shell/audio/AudioVolumeHelper.h"
 #include "support/LogCapture.h"
+#include "support/ToneWav.h"
 
 namespace ShellAudioTest {
 
@@ -37,24 +36,7 @@ protected:
 
     // A mono 16-bit clip of `seconds` in the sounds folder.
     void WriteClip(const std::string& name, float seconds) {
-        const int rate = 22050;
-        auto frames = static_cast<std::uint32_t>(seconds * rate);
-        std::ofstream out(folder.Path() + "/" + name + ".wav", std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4);
-        u32(36 + frames * 2);
-        out.write("WAVEfmt ", 8);
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(rate);
-        u32(rate * 2);
-        u16(2);
-        u16(16);
-        out.write("data", 4);
-        u32(frames * 2);
-        for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::sin(i * 0.1) * 3000)));
+        QOVATest::WriteToneWav(folder.Path() + "/" + name + ".wav", seconds);
     }
 
     static void AddGroup(const std::string& name, const std::string& bus = "SFXBus", std::vector<std::string> clips = {}) {
