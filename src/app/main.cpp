@@ -6,7 +6,6 @@
 
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
-#include "engine/audio/AudioManager.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -36,8 +35,6 @@ int main(int argc, char** argv) {
     Engine::Application::Options options;
     options.headless = Platform::CommandLine::Has("--headless");
     if (!app.Init(options)) return 1;
-    // Every sound group, bus and mixer group of the game; groups without clips play a placeholder tone.
-    if (Engine::AudioManager::LoadGroupsFile() == 0) Platform::Log::Warning("Audio: no sound groups were loaded.");
     QOVA::ShellScenes::Register();
     Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
     // --screenshot FILE: the last frame of a --frames run (else the first frame) is saved as a PNG.

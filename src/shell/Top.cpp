@@ -4,18 +4,23 @@
 #include "engine/SceneManager.h"
 #include "engine/Wait.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
 #include "input/Controls.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/SimulateTouchOnlyInput.h"
+#include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveHelper.h"
 #include "platform/CommandLine.h"
 #include "shell/BootSceneRoot.h"
 #include "shell/LoadingScreenControl.h"
 #include "shell/OrvaDataSystemsManager.h"
+#include "shell/audio/AudioVolumeHelper.h"
+#include "shell/audio/OneShotAudio.h"
+#include "shell/audio/VocalTools.h"
 
 namespace QOVA {
 
@@ -37,9 +42,13 @@ Top* Top::Create(bool runStartUp) {
     auto* manager = root->AddComponent<InputManager>();
     manager->_playerInput = playerInput;
     auto* reader = root->AddComponent<InputReader>();
+    // Binds the one-shot sound table when the root starts, before any screen plays an event.
+    root->AddComponent<OneShotAudio>();
+    auto* vocalTools = root->AddComponent<VocalTools>();
     Top* top = root->AddComponent<Top>();
     top->_inputManager = manager;
     top->_inputReader = reader;
+    top->_vocalTools = vocalTools;
     top->_runStartUp = runStartUp;
     if (runStartUp) {
         // Its own object, so that a duplicate manager destroying itself leaves the root alone.
@@ -64,10 +73,20 @@ void Top::DestroyInstance() {
 }
 
 void Top::StartUp() {
+    SetupSettingsAndSound();
     if (!_dataSystemsManager) return;
     _dataSystemsManager->Initialise();
     OrvaDataSystemsManager::CallbackAfterInitialised([this] { OnOrvaDataInitialised(); });
     HidePhoneAndCoins();
+}
+
+void Top::SetupSettingsAndSound() {
+    Model::GameSettings::Load();
+    // The game's sound groups, buses and mixer groups; groups without clips play a placeholder tone.
+    if (Engine::AudioManager::LoadGroupsFile() == 0) Platform::Log::Warning("Audio: no sound groups were loaded.");
+    Model::GameSettings& settings = Model::GameSettings::Current();
+    _settingsSubscriptions = AudioVolumeHelper::FollowSettings(settings);
+    AudioVolumeHelper::ApplySettings(settings);
 }
 
 void Top::OnOrvaDataInitialised() {

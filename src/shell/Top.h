@@ -31,6 +31,7 @@ class InputManager;
 class InputReader;
 class LoadingScreenControl;
 class OrvaDataSystemsManager;
+class VocalTools;
 
 // What the root needs of the pause menu; the pause menu registers itself with the root.
 class PauseMenuControl {
@@ -68,6 +69,8 @@ public:
     void SetCoinsDisplay(Engine::GameObject* coinsDisplay);
     void SetPearlsDisplay(Engine::GameObject* pearlsDisplay);
     OrvaDataSystemsManager* DataSystemsManager() const { return _dataSystemsManager; }
+    // Character voices and the hostess's voice-over.
+    VocalTools* GetVocalTools() const { return _vocalTools; }
 
     // Show or hide the phone button and the coin counter; the pearl counter is left alone.
     void ShowPhoneAndCoins();
@@ -136,6 +139,7 @@ private:
         return Platform::DottedTypeName(Platform::EnumDetail::RawTypeName<T>());
     }
     void StartUp();
+    void SetupSettingsAndSound();
     void OnOrvaDataInitialised();
     void SetInitialGameState();
     void LoadFromBootScene();
@@ -150,6 +154,8 @@ private:
     PauseMenuControl* _pauseMenu = nullptr;
     LoadingScreenControl* _loadingScreen = nullptr;
     OrvaDataSystemsManager* _dataSystemsManager = nullptr;
+    VocalTools* _vocalTools = nullptr;
+    std::vector<Platform::Subscription> _settingsSubscriptions;
     Engine::ObjectRef<Engine::GameObject> _phoneButton;
     Engine::ObjectRef<Engine::GameObject> _coinsDisplay;
     Engine::ObjectRef<Engine::GameObject> _pearlsDisplay;
