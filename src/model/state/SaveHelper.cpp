@@ -138,7 +138,15 @@ bool SaveHelper::LoadGame(const std::string& slot, std::shared_ptr<SaveData>& da
         return false;
     // Each letter is read as the kind its "$type" names, even in a program that never made one.
     LetterSavedTypes::Register();
-    return ReadRecord(bytes, data, [] { return std::make_shared<SaveData>(); });
+    if (!ReadRecord(bytes, data, [] { return std::make_shared<SaveData>(); }))
+        return false;
+    // A record without a game (empty, version only, a null game state) is no save to load.
+    if (!data->gameState) {
+        Log::Error("Failed to load " + path + ": the save holds no game state");
+        data = nullptr;
+        return false;
+    }
+    return true;
 }
 
 bool SaveHelper::SaveRollingBackup(const std::string& slot) {

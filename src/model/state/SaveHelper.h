@@ -35,7 +35,7 @@ public:
     static bool SaveGame(const std::string& slot, const SaveData& data, bool updatePointer,
                          const std::string& extension = SlotExtension);
     static std::shared_ptr<SaveData> MakeSaveData(std::shared_ptr<GameState> state = nullptr);
-    // On false `data` is not to be used.
+    // On false `data` is none; a save without a game state is logged and fails.
     static bool LoadGame(const std::string& slot, std::shared_ptr<SaveData>& data);
     static bool DoesFileExist(const std::string& slot);
 

@@ -283,6 +283,37 @@ TEST_F(SaveGameTest, AFailedBackupRemovesNoOlderOne) {
     EXPECT_TRUE(std::binary_search(after.begin(), after.end(), before[2]));
 }
 
+// A slot whose record holds no game fails to load, in either form, and the running game goes on.
+TEST_F(SaveGameTest, ASlotWithoutAGameFailsAndLeavesTheCurrentGame) {
+    auto game = PlayedGame();
+    DataTree before = DataTreeSerializer::ToTree(*game);
+    auto bytesOf = [](const char* json) {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(Platform::DataTreeBinaryPrinter::ToBinary(DataTree::parse(json), bytes).Succeeded());
+        return std::string(bytes.begin(), bytes.end());
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"empty record", bytesOf("{}")},
+             {"version only", bytesOf(R"({"version":"0"})")},
+             {"null game state", bytesOf(R"({"gameState":null,"lastSaved":"2024-05-17T09:00:00.0000000Z","version":"0"})")},
+             {"empty record as text", "{}"},
+             {"null game state as text", R"({"gameState":null,"version":"0"})"}}) {
+        SCOPED_TRACE(c.name);
+        QOVATest::LogCapture log;
+        std::ofstream(PathOf("GameE.txt"), std::ios::binary) << c.bytes;
+        std::shared_ptr<SaveData> loaded = std::make_shared<SaveData>();
+        EXPECT_FALSE(SaveHelper::LoadGame("GameE", loaded));
+        EXPECT_EQ(loaded, nullptr);
+        EXPECT_TRUE(log.Contains("holds no game state"));
+        EXPECT_EQ(GameState::Current(), game);
+    }
+    EXPECT_EQ(DataTreeSerializer::ToTree(*game), before);
+}
+
 // Two game processes saving one slot at once: whatever the timing, the slot holds one whole save.
 TEST_F(SaveGameTest, TwoSaversAtOnceAlwaysLeaveAWholeGame) {
     auto game = PlayedGame();
