@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -90,6 +91,26 @@ void Tween::ApplyPass(float passTime, bool forward) {
     if (_apply) _apply(EasedAt(progress));
 }
 
+Tween::Point Tween::PointAt(float elapsed) const {
+    Point at;
+    float local = std::max(0.0f, elapsed - _delay);
+    if (_duration <= 0) {
+        // A zero-length tween lands on its end at once, whatever its loops.
+        at.finished = true;
+        at.pass = _loops > 0 ? _loops - 1 : 0;
+    } else {
+        at.pass = static_cast<long>(std::floor(local / _duration));
+        at.passTime = local - static_cast<float>(at.pass) * _duration;
+        if (_loops >= 0 && at.pass >= _loops) {
+            at.pass = _loops - 1;
+            at.passTime = _duration;
+            at.finished = true;
+        }
+    }
+    at.forward = !(_loopType == LoopType::Yoyo && (at.pass % 2) == 1);
+    return at;
+}
+
 void Tween::Goto(float elapsed) {
     if (!IsActive()) return;
     _elapsed = elapsed < 0 ? 0 : elapsed;
@@ -102,31 +123,34 @@ void Tween::Goto(float elapsed) {
         if (_onStart) _onStart();
         if (!IsActive()) return;
     }
-    float local = _elapsed - _delay;
-    bool finished = false;
-    long pass = 0;
-    float passTime = 0;
-    if (_duration <= 0) {
-        // A zero-length tween lands on its end at once, whatever its loops.
-        finished = true;
-        pass = _loops > 0 ? _loops - 1 : 0;
-        passTime = 0;
-    } else {
-        pass = static_cast<long>(std::floor(local / _duration));
-        passTime = local - static_cast<float>(pass) * _duration;
-        if (_loops >= 0 && pass >= _loops) {
-            pass = _loops - 1;
-            passTime = _duration;
-            finished = true;
-        }
-    }
-    bool forward = !(_loopType == LoopType::Yoyo && (pass % 2) == 1);
-    ApplyPass(_duration <= 0 ? 0 : passTime, forward);
+    Point at = PointAt(_elapsed);
+    _pass = at.pass;
+    _back = false;
+    ApplyPass(at.passTime, at.forward);
     if (_onStep) _onStep();
-    if (finished && IsActive()) {
+    if (at.finished && IsActive()) {
         _complete = true;
         if (_onComplete) _onComplete();
     }
+}
+
+void Tween::ShowAt(float elapsed, bool back) {
+    if (!_started || _killed) return;
+    auto self = shared_from_this();
+    _elapsed = elapsed < 0 ? 0 : elapsed;
+    Point at = PointAt(_elapsed);
+    _pass = at.pass;
+    _back = back;
+    ApplyPass(at.passTime, at.forward);
+    _back = false;
+    if (_onStep) _onStep();
+}
+
+void Tween::ShowStart() {
+    if (!_started || _killed) return;
+    _pass = 0;
+    ApplyPass(0, true);
+    if (_onStep) _onStep();
 }
 
 void Tween::Kill(bool complete) {

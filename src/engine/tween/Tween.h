@@ -76,11 +76,29 @@ protected:
     virtual void ApplyPass(float passTime, bool forward);
     virtual void Begin();
     float EasedAt(float progress) const;
+    // The pass being applied (0 first); ApplyPass may read it.
+    long CurrentPass() const { return _pass; }
+    // True while a sequence plays this tween backwards as part of a backward pass of its own.
+    bool PlayingBack() const { return _back; }
+    // For a sequence that plays this tween again: it may complete once more.
+    virtual void Rewind() { _complete = false; }
+    // Back to its start value, when it has started.
+    virtual void ShowStart();
 
     float _duration = 0;
 
 private:
     friend class TweenManager;
+    friend class TweenSequence;
+    struct Point {
+        long pass = 0;
+        float passTime = 0;
+        bool forward = true;
+        bool finished = false;
+    };
+    Point PointAt(float elapsed) const;
+    // The value at `elapsed` without starting or completing it; nothing before it started.
+    void ShowAt(float elapsed, bool back);
     int _id = 0;
     Apply _apply;
     Action _begin;
@@ -95,6 +113,8 @@ private:
     const void* _target = nullptr;
     std::function<bool()> _alive;
     float _elapsed = 0;
+    long _pass = 0;
+    bool _back = false;
     bool _started = false;
     bool _complete = false;
     bool _killed = false;

@@ -196,3 +196,64 @@ TEST_F(TweenTest, CurveEaseAndPathThroughPoints) {
     EXPECT_NEAR(seen[0].y, 1, 1e-4f);
     EXPECT_EQ(seen[1], Platform::Vector3(2, 0, 0));
 }
+
+TEST_F(TweenTest, LoopedSequenceReplaysChildrenAndCallbacksEveryPass) {
+    struct Probe {
+        float elapsed, a, b;
+    };
+    struct Case {
+        const char* name;
+        LoopType type;
+        std::vector<Probe> probes; // mid-frame points, away from the pass boundaries
+    };
+    const Case cases[] = {
+        {"restart", LoopType::Restart, {{0.1f, 0.5f, 0}, {0.3f, 1, 0.5f}, {0.5f, 0.5f, 0}, {1.1f, 1, 0.5f}}},
+        {"yoyo", LoopType::Yoyo, {{0.1f, 0.5f, 0}, {0.5f, 1, 0.5f}, {0.7f, 0.5f, 0}, {0.9f, 0.5f, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float a = 0, b = 0;
+        int aDone = 0, calls = 0, done = 0;
+        auto seq = Tweens::Sequence();
+        seq->Append(Tweens::Value(&target, 0.0f, 1.0f, 0.2f, [&](float v) { a = v; })
+                        ->OnComplete([&] { ++aDone; })
+                        .shared_from_this());
+        seq->AppendCallback([&] { ++calls; });
+        seq->Append(Tweens::Value(&target, 0.0f, 1.0f, 0.2f, [&](float v) { b = v; }));
+        seq->SetLoops(3, c.type).OnComplete([&] { ++done; });
+        for (const Probe& p : c.probes) {
+            seq->Goto(p.elapsed);
+            EXPECT_NEAR(a, p.a, 1e-3f) << p.elapsed;
+            EXPECT_NEAR(b, p.b, 1e-3f) << p.elapsed;
+        }
+        seq->Goto(1.2f);
+        EXPECT_EQ(aDone, 3);
+        EXPECT_EQ(calls, 3);
+        EXPECT_EQ(done, 1);
+        EXPECT_FLOAT_EQ(a, 1) << "the third pass runs forwards";
+        EXPECT_FLOAT_EQ(b, 1);
+    }
+}
+
+TEST_F(TweenTest, LoopedSequencePlaysEveryPassItCrossesInOneStepAndNestedSequencesToo) {
+    int outer = 0, inner = 0, innerDone = 0;
+    auto nested = Tweens::Sequence();
+    nested->AppendInterval(0.02f);
+    nested->AppendCallback([&] { ++inner; });
+    nested->AppendInterval(0.06f);
+    nested->OnComplete([&] { ++innerDone; });
+    auto seq = Tweens::Sequence();
+    seq->Append(nested);
+    seq->AppendCallback([&] { ++outer; });
+    seq->AppendInterval(0.02f);
+    seq->SetLoops(4);
+    Frames(1, 0.25f); // two and a half passes at once
+    EXPECT_EQ(inner, 3);
+    EXPECT_EQ(innerDone, 2) << "the third pass is halfway through its nested sequence";
+    EXPECT_EQ(outer, 2);
+    Frames(3);
+    EXPECT_EQ(inner, 4);
+    EXPECT_EQ(innerDone, 4);
+    EXPECT_EQ(outer, 4);
+    EXPECT_FALSE(seq->IsActive());
+}
