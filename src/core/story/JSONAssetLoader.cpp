@@ -1,11 +1,14 @@
 #include "core/story/JSONAssetLoader.h"
 
 #include <memory>
-#include <unordered_set>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/TextAssets.h"
+#include "platform/serialization/DataTree.h"
 
 namespace OrvaData {
 
@@ -24,9 +27,11 @@ void LoadWithAssets(const std::string& address, std::function<void(bool, const s
                                                                      const std::string&) { done(success, text); });
 }
 
-// Builds the tree like the library's own parser, but appends members of large objects instead of
-// searching them on every insert (a story's "nodes" object holds thousands of members). Duplicate
-// keys keep the library's rule: the first position, the last value.
+// Builds the tree like the library's own parser, in time linear in the text: each open container is
+// built in a frame of its own and moved into its parent once closed, so no member is ever copied (an
+// object's members would be copied again on each growth of its member list). Duplicate keys keep the
+// library's rule: the first position, the last value. Nesting deeper than the data tree allows is
+// refused, since every later walk over the tree recurses.
 class AppendingTreeBuilder {
 public:
     explicit AppendingTreeBuilder(Json& root) : _root(root) {}
@@ -38,87 +43,88 @@ public:
     bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(Json(value)); }
     bool string(Json::string_t& value) { return Add(Json(std::move(value))); }
     bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
-    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_object(std::size_t) { return Open(false); }
     bool key(Json::string_t& value)
     {
-        _keys.back() = std::move(value);
+        _frames.back().key = std::move(value);
         return true;
     }
-    bool end_object()
-    {
-        RemoveDuplicates(*_stack.back());
-        return Close();
-    }
-    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(true); }
     bool end_array() { return Close(); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    bool TooDeep() const { return _tooDeep; }
 
 private:
     static constexpr size_t SearchLimit = 16;
 
-    Json* Place(Json&& value)
-    {
-        if (_stack.empty()) {
-            _root = std::move(value);
-            return &_root;
-        }
-        Json& top = *_stack.back();
-        if (top.is_array()) {
-            auto& array = top.get_ref<Json::array_t&>();
-            array.push_back(std::move(value));
-            return &array.back();
-        }
-        auto& object = top.get_ref<Json::object_t&>();
-        if (object.size() < SearchLimit) {
-            Json& slot = object[_keys.back()];
-            slot = std::move(value);
-            return &slot;
-        }
-        object.emplace_back(std::move(_keys.back()), std::move(value));
-        return &object.back().second;
-    }
+    struct Frame {
+        bool isArray = false;
+        Json array = Json::array();
+        std::vector<std::pair<std::string, Json>> members;
+        std::string key;
+    };
+
     bool Add(Json&& value)
     {
-        Place(std::move(value));
+        if (_frames.empty()) {
+            _root = std::move(value);
+            return true;
+        }
+        Frame& top = _frames.back();
+        if (top.isArray) {
+            top.array.get_ref<Json::array_t&>().push_back(std::move(value));
+        } else {
+            top.members.emplace_back(std::move(top.key), std::move(value));
+        }
         return true;
     }
-    bool Open(Json&& container)
+    bool Open(bool isArray)
     {
-        _stack.push_back(Place(std::move(container)));
-        _keys.emplace_back();
+        if (_frames.size() >= static_cast<size_t>(Platform::DataTreeMaxDepth)) {
+            _tooDeep = true;
+            return false;
+        }
+        _frames.emplace_back();
+        _frames.back().isArray = isArray;
         return true;
     }
     bool Close()
     {
-        _stack.pop_back();
-        _keys.pop_back();
-        return true;
+        Json value = _frames.back().isArray ? std::move(_frames.back().array) : Object(_frames.back().members);
+        _frames.pop_back();
+        return Add(std::move(value));
     }
-    static void RemoveDuplicates(Json& object)
+    static Json Object(std::vector<std::pair<std::string, Json>>& members)
     {
-        auto& members = object.get_ref<Json::object_t&>();
+        Json object = Json::object();
+        auto& map = object.get_ref<Json::object_t&>();
+        map.reserve(members.size());
         if (members.size() <= SearchLimit) {
-            return;
+            for (auto& [key, value] : members) {
+                map[key] = std::move(value);
+            }
+            return object;
         }
-        std::unordered_set<std::string_view> seen;
-        seen.reserve(members.size());
-        bool duplicated = false;
-        for (const auto& member : members) {
-            duplicated = duplicated || !seen.insert(member.first).second;
+        // Reserved above, so the views into the map's keys stay valid.
+        std::unordered_map<std::string_view, size_t> positions;
+        positions.reserve(members.size());
+        for (auto& [key, value] : members) {
+            auto found = positions.find(key);
+            if (found != positions.end()) {
+                (map.begin() + static_cast<std::ptrdiff_t>(found->second))->second = std::move(value);
+                continue;
+            }
+            map.emplace_back(std::move(key), std::move(value));
+            positions.emplace(map.back().first, map.size() - 1);
         }
-        if (!duplicated) {
-            return;
-        }
-        Json rebuilt = Json::object();
-        for (auto& member : members) {
-            rebuilt[member.first] = std::move(member.second);
-        }
-        object = std::move(rebuilt);
+        return object;
     }
 
     Json& _root;
-    std::vector<Json*> _stack;
-    std::vector<std::string> _keys;
+    std::vector<Frame> _frames;
+    bool _tooDeep = false;
 };
 
 } // namespace
@@ -132,7 +138,10 @@ bool JSONAssetLoader::TryParse(const std::string& text, const std::string& sourc
 {
     AppendingTreeBuilder builder(root);
     if (!Json::sax_parse(text, &builder)) {
-        Platform::Log::Error("Failed to parse JSON text asset " + sourceName);
+        Platform::Log::Error("Failed to parse JSON text asset " + sourceName +
+                             (builder.TooDeep() ? ": nesting deeper than " + std::to_string(Platform::DataTreeMaxDepth) +
+                                                      " levels"
+                                                : std::string()));
         root = Json();
         return false;
     }

@@ -200,9 +200,9 @@ void StoryContext::ReadDocument(Json* document, bool take)
         LogError("The story document has no \"nodes\" object", true);
     }
     _variablesData.clear();
-    if (const Json* variables = StoryJson::Find(*document, "variables"); variables != nullptr && variables->is_object()) {
-        for (const auto& [name, record] : variables->get_ref<const Json::object_t&>()) {
-            auto shared = std::make_shared<Json>(record);
+    if (Json* variables = StoryJson::Find(*document, "variables"); variables != nullptr && variables->is_object()) {
+        for (auto& [name, record] : variables->get_ref<Json::object_t&>()) {
+            auto shared = take ? std::make_shared<Json>(std::move(record)) : std::make_shared<Json>(record);
             if (shared->is_object() && !StoryJson::Has(*shared, "value")) {
                 (*shared)["value"] = Json{{"_ref", "null"}};
             }
@@ -312,8 +312,7 @@ void StoryContext::HandleNode(const std::string& nodeId, const Json* nodeData)
 void StoryContext::ProcessIndex(int index)
 {
     bool wasEmpty = _nodeCallStack.empty();
-    _schedulePath.clear();
-    Schedule(index, 0);
+    Schedule(index);
     if (wasEmpty && !_nodeCallStack.empty()) {
         int top = _nodeCallStack.back();
         _nodeCallStack.pop_back();
@@ -321,15 +320,34 @@ void StoryContext::ProcessIndex(int index)
     }
 }
 
-void StoryContext::Schedule(int index, int depth)
+// Pushes the node and every data node it pulls from, each once however often it is wired, so that
+// every supplier runs before the nodes that read it. The walk keeps its own stack: wiring can be as
+// deep as the story is long.
+void StoryContext::Schedule(int index)
 {
-    _nodeCallStack.push_back(index);
-    const NodeEntry& entry = _nodeIndex[index];
-    if (entry.inputs.empty()) {
-        return;
+    if (_scheduleMarks.size() != _nodeIndex.size()) {
+        _scheduleMarks.assign(_nodeIndex.size(), {});
     }
-    _schedulePath.push_back(index);
-    for (const InputLink& link : entry.inputs) {
+    if (++_schedulePass == 0) {
+        _scheduleMarks.assign(_nodeIndex.size(), {});
+        _schedulePass = 1;
+    }
+    std::vector<ScheduleFrame>& walk = _scheduleWalk;
+    std::vector<int>& order = _scheduleOrder;
+    walk.clear();
+    order.clear();
+    _scheduleMarks[index].seen = _schedulePass;
+    walk.push_back({index, _nodeIndex[index].inputs.size()});
+    while (!walk.empty()) {
+        ScheduleFrame& frame = walk.back();
+        const NodeEntry& entry = _nodeIndex[frame.index];
+        if (frame.next == 0) {
+            _scheduleMarks[frame.index].done = _schedulePass;
+            order.push_back(frame.index);
+            walk.pop_back();
+            continue;
+        }
+        const InputLink& link = entry.inputs[--frame.next];
         if (link.source != InputLink::Source::Wired || link.supplier < 0) {
             continue;
         }
@@ -343,18 +361,22 @@ void StoryContext::Schedule(int index, int depth)
             }
             continue;
         }
-        bool cycle = false;
-        for (int onPath : _schedulePath) {
-            cycle = cycle || onPath == supplier;
+        ScheduleMark& mark = _scheduleMarks[supplier];
+        if (mark.done == _schedulePass) {
+            continue;
         }
-        if (cycle || depth >= MaxDataDepth) {
+        if (mark.seen == _schedulePass || static_cast<int>(walk.size()) > MaxDataDepth) {
             LogError("Data node " + *source.id + " depends on itself through its inputs. Story is stalled.", true);
             continue;
         }
+        mark.seen = _schedulePass;
         PointCursorAt(supplier);
-        Schedule(supplier, depth + 1);
+        walk.push_back({supplier, source.inputs.size()});
     }
-    _schedulePath.pop_back();
+    // The first to run goes on top.
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        _nodeCallStack.push_back(*it);
+    }
 }
 
 void StoryContext::HandleIndex(int index)

@@ -201,7 +201,7 @@ private:
     void RunProcess(int index);
     void RunHandle(int index);
     void ProcessIndex(int index);
-    void Schedule(int index, int depth);
+    void Schedule(int index);
     void HandleIndex(int index);
     void Dispatch(NodeEntry& entry);
     void CopyParentVariables(const StoryContext& parent);
@@ -227,7 +227,19 @@ private:
 
     std::vector<NodeEntry> _nodeIndex;
     std::unordered_map<std::string_view, int> _idToIndex;
-    std::vector<int> _schedulePath;
+    // Per node: the scheduling pass that reached it and the one that finished it.
+    struct ScheduleMark {
+        uint32_t seen = 0;
+        uint32_t done = 0;
+    };
+    std::vector<ScheduleMark> _scheduleMarks;
+    uint32_t _schedulePass = 0;
+    struct ScheduleFrame {
+        int index;
+        size_t next; // inputs still to look at, walked from the last
+    };
+    std::vector<ScheduleFrame> _scheduleWalk;
+    std::vector<int> _scheduleOrder;
     // Bumped by every load, so late completions and queued steps of an earlier document are dropped.
     int _generation = 0;
     static inline uint64_t _handlerTablesVersion = 1;

@@ -1,5 +1,7 @@
 #include "core/story/StoryManager.h"
 
+#include <algorithm>
+
 #include "core/story/BoolNodeHandler.h"
 #include "core/story/DataStoreNodeHandler.h"
 #include "core/story/IntegerMathNodeHandler.h"
@@ -101,6 +103,13 @@ void StoryManager::PlayStoryHandler(StoryContext& context)
     if (!createNewInstance) {
         auto cached = _childStoriesDict.find(storyName);
         if (cached != _childStoriesDict.end()) {
+            // A story still running cannot start over as its own child: it would restart itself forever.
+            if (std::find(_contextStack.begin(), _contextStack.end(), cached->second) != _contextStack.end()) {
+                context.LogError("Story " + storyName + " is already playing and cannot be played again as its own "
+                                 "cached child. Story is stalled.",
+                                 true);
+                return;
+            }
             _contextStack.push_back(cached->second);
             cached->second->Restart();
             return;

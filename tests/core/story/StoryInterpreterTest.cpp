@@ -24,7 +24,7 @@ struct Probe {
 
 } // namespace
 
-TEST(StoryInterpreter, PullsDataNodesLastFirstAndEvaluatesThemOnEveryPull)
+TEST(StoryInterpreter, PullsDataNodesLastFirstAndEvaluatesEachOncePerPass)
 {
     StoryHarness h;
     Probe probe;
@@ -44,8 +44,8 @@ TEST(StoryInterpreter, PullsDataNodesLastFirstAndEvaluatesThemOnEveryPull)
     context->onNodeEnter = [&](StoryContext& c) { entered.push_back(c.CurrentNode().ID()); };
     context->Start();
 
-    // B is wired twice, so it is pulled (and handled) twice; A's supplier C runs before A.
-    EXPECT_EQ(entered, (std::vector<std::string>{"start", "B", "B", "C", "A", "F", "end"}));
+    // B is wired twice but handled once; A's supplier C runs before A.
+    EXPECT_EQ(entered, (std::vector<std::string>{"start", "B", "C", "A", "F", "end"}));
     ASSERT_EQ(probe.seen.size(), 1u);
     EXPECT_EQ(probe.seen[0]["x"], 3);
     EXPECT_EQ(probe.seen[0]["y"], 3);
