@@ -8,6 +8,7 @@
 #include "core/spreadsheet/CSVHelper.h"
 #include "core/toolbox/SortDictionaryJsonConverter.h"
 #include "platform/Log.h"
+#include "platform/serialization/DataTree.h"
 
 namespace QOVA {
 namespace {
@@ -76,10 +77,22 @@ SpreadsheetTable SpreadsheetTable::FromCSV(std::string_view text) {
 bool SpreadsheetTable::TryFromJson(std::string_view text, SpreadsheetTable& table, std::string* error) {
     table = SpreadsheetTable();
     Json root;
+    // A cell's text is printed back from its tree, which recurses: nesting is held to the data tree's cap.
+    bool tooDeep = false;
+    auto depthCheck = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= Platform::DataTreeMaxDepth)
+            tooDeep = true;
+        return !tooDeep;
+    };
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = Json::parse(text.begin(), text.end(), depthCheck);
     } catch (const Json::exception& e) {
         if (error) *error = e.what();
+        return false;
+    }
+    if (tooDeep) {
+        if (error) *error = "nesting deeper than " + std::to_string(Platform::DataTreeMaxDepth) + " levels";
         return false;
     }
     if (!root.is_object()) {

@@ -150,6 +150,22 @@ TEST(SpreadsheetTable, TextFormsCsvOrJson) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(SpreadsheetTable, CellsNestedPastTheTreeCapAreRefused) {
+    auto table = [](int depth) {
+        return R"({"arrayData":[["key","a"],["r1",)" + std::string(depth, '[') + std::string(depth, ']') + "]]}";
+    };
+    std::string error;
+    auto kept = SpreadsheetTable::FromText(table(250), &error);
+    ASSERT_EQ(kept.Length(), 2);
+    EXPECT_EQ(kept.GetValue("r1", "a").size(), 500u); // the cell's text is the nested arrays
+    for (int depth : {254, 100000}) {
+        error.clear();
+        auto refused = SpreadsheetTable::FromText(table(depth), &error);
+        EXPECT_EQ(refused.Length(), 0) << depth;
+        EXPECT_EQ(error, "nesting deeper than 256 levels") << depth;
+    }
+}
+
 TEST(SpreadsheetTable, JsonWritesSortedColumnsAndReadsBack) {
     SpreadsheetTable table;
     table.name = "t";
