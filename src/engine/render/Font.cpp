@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -42,10 +43,15 @@ TTF_Font* Font::Get(int pixelSize, FontStyle style, int outline) {
     auto key = std::make_tuple(pixelSize, static_cast<int>(style), outline);
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Platform::Log::Error(std::string("Text rendering could not start: ") + TTF_GetError());
-        cache[key] = nullptr;
-        return nullptr;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            Platform::Log::Error(std::string("Text rendering could not start: ") + TTF_GetError());
+            cache[key] = nullptr;
+            return nullptr;
+        }
+        // Whoever drew text, the game or a test, the faces are closed before the process ends.
+        static const bool closedAtExit = std::atexit(CloseAll) == 0;
+        (void)closedAtExit;
     }
     TTF_Font* font = TTF_OpenFont(PathFor(style).c_str(), pixelSize);
     if (!font && style != FontStyle::Normal) {
@@ -69,6 +75,7 @@ void Font::CloseAll() {
     for (auto& [key, font] : Cache())
         if (font) TTF_CloseFont(font);
     Cache().clear();
+    if (TTF_WasInit()) TTF_Quit();
 }
 
 } // namespace Engine

@@ -14,6 +14,7 @@ public:
     static TTF_Font* Get(int pixelSize, FontStyle style = FontStyle::Normal, int outline = 0);
     // The file behind a style; content/fonts wins over the system DejaVu folder.
     static std::string PathFor(FontStyle style);
+    // Closes every face and text rendering itself; also done at exit.
     static void CloseAll();
 };
 

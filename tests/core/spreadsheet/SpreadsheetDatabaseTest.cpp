@@ -31,8 +31,9 @@ public:
         requested.push_back(path);
         pending.emplace_back(path, std::move(callback));
     }
-    // Completes the request for the path (missing files complete with the empty text).
-    void Complete(const std::string& path) {
+    // Completes the request for the path (missing files complete with the empty text). Taken by value:
+    // callers pass the name held by the request that is erased below.
+    void Complete(std::string path) {
         for (auto it = pending.begin(); it != pending.end(); ++it) {
             if (it->first != path) continue;
             auto callback = std::move(it->second);
