@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "characters/ColorData.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
 #include "core/story/OrvaDataResourceManager.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
-#include "model/characters/generation/ColorData.h"
 #include "model/text/StringsLanguageLoader.h"
 #include "platform/Log.h"
 
@@ -58,7 +58,7 @@ void OrvaDataSystemsManager::LoadEnglishStrings(Callback onFinished) {
     Model::StringsLanguageLoader().LoadDefaultLanguage(std::move(onFinished));
 }
 
-void OrvaDataSystemsManager::BuildColourCache() { Model::ColorData::Init(); }
+void OrvaDataSystemsManager::BuildColourCache() { ColorData::Init(); }
 
 void OrvaDataSystemsManager::OnSpreadsheetsLoaded() {
     if (_spreadsheetListener) SpreadsheetDatabase::Instance().OnFinishedLoading.Remove(_spreadsheetListener);
