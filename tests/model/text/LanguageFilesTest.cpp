@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "TextTestSupport.h"
+#include "model/text/StringsLanguageLoader.h"
+#include "platform/ContentIndex.h"
+#include "platform/DataFolder.h"
+#include "platform/MainQueue.h"
+
+using namespace QOVA::Model;
+
+namespace {
+
+// A content folder of language files written by the test, loaded the way the game loads them.
+class LanguageFilesTest : public QOVATest::TextTestBase {
+protected:
+    void SetUp() override {
+        TextTestBase::SetUp();
+        _saved = Platform::DataFolder::ContentPath();
+        Platform::DataFolder::SetContentPath(_dir.Path());
+        Platform::ContentIndex::Rescan();
+        Platform::MainQueue::Clear();
+        std::filesystem::create_directories(_dir.Path() + "/lang");
+    }
+    void TearDown() override {
+        Platform::DataFolder::SetContentPath(_saved);
+        Platform::ContentIndex::Rescan();
+        Platform::MainQueue::Clear();
+        TextTestBase::TearDown();
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(_dir.Path() + "/lang/" + name, std::ios::binary) << text;
+        Platform::ContentIndex::Rescan();
+    }
+    // Every English section file with one row of its own.
+    void WriteEnglish(const std::map<std::string, std::string>& replaced = {}) {
+        for (const auto& file : StringsLanguageLoader::GetFileNamesForLanguage(GameLanguage::English)) {
+            auto it = replaced.find(file);
+            Write(file + ".csv", it != replaced.end() ? it->second : "Key,English\n#" + file + "," + file + " text\n");
+        }
+    }
+    // Loads with a new loader, draining the main-thread queue as frames do; whether it called back.
+    bool Load(GameLanguage language) {
+        bool finished = false;
+        StringsLanguageLoader().LoadLanguage(language, [&] { finished = true; });
+        for (int i = 0; i < 10 && !finished; ++i) Platform::MainQueue::Drain();
+        return finished;
+    }
+
+private:
+    QOVATest::TempDir _dir;
+    std::string _saved;
+};
+
+TEST_F(LanguageFilesTest, AllThirteenEnglishFilesCountEvenWhenOneIsEmptyOrMissing) {
+    WriteEnglish({{"en_Belvy", ""}});
+    std::filesystem::remove(std::filesystem::path(Platform::DataFolder::ContentPath()) / "lang/en_Food.csv");
+    Platform::ContentIndex::Rescan();
+    QOVATest::LogCapture log;
+    ASSERT_TRUE(Load(GameLanguage::English));
+    EXPECT_EQ(GameText::GetString("#en_UIText"), "en_UIText text");
+    EXPECT_EQ(GameText::GetString("#en_ScoringProgression"), "en_ScoringProgression text");
+    EXPECT_EQ(GameText::GetString("#en_Belvy"), "#en_Belvy");
+    EXPECT_TRUE(log.Contains("en_Food"));
+}
+
+TEST_F(LanguageFilesTest, RowsStoreTheirTextByCellCountAndALineStartingWithTwoCommasEndsTheFile) {
+    WriteEnglish({{"en_UIText", "Key,English,Override\n"
+                                "#three,second,third\n"
+                                "#two,second\n"
+                                "#one\n"
+                                "#trailing,second,\n"
+                                ",,\n"
+                                "#after,never read\n"}});
+    ASSERT_TRUE(Load(GameLanguage::English));
+    EXPECT_EQ(GameText::GetString("#three"), "third");
+    EXPECT_EQ(GameText::GetString("#two"), "second");
+    EXPECT_EQ(GameText::GetString("#one"), "#one");
+    EXPECT_EQ(GameText::GetString("#trailing"), "second");
+    EXPECT_EQ(GameText::GetStringOrNull("#after"), std::nullopt);
+    EXPECT_EQ(GameText::GetStringOrNull("Key"), std::nullopt);
+}
+
+TEST_F(LanguageFilesTest, TranslationsMapPrettyKeysAndEnglishAgainDropsTheTranslation) {
+    WriteEnglish({{"en_UIText", "Key,English\n#hello,Hello\n#only,Only English\n"}});
+    Write("resources_master.json", R"({"res_1":{"prettyKey":"Greeting"},"res_2":{"prettyKey":"Greeting"},"res_3":{}})");
+    Write("fr_all.csv", "Key,Text,Subject\n#hello,Bonjour,client\nGreetingb,Salut\nGreeting,Sans lettre\n#bare\n");
+    ASSERT_TRUE(Load(GameLanguage::English));
+    ASSERT_TRUE(Load(GameLanguage::French));
+    EXPECT_EQ(GameText::Language(), GameLanguage::French);
+    EXPECT_EQ(GameText::GetString("#hello"), "Bonjour");
+    EXPECT_EQ(GameText::GetString("#only"), "Only English");
+    // The first resource holding a pretty key keeps it.
+    EXPECT_EQ(GameText::GetString("res_1b"), "Salut");
+    EXPECT_EQ(GameText::GetStringOrNull("res_2b"), std::nullopt);
+    EXPECT_EQ(GameText::GetString("Greeting"), "Sans lettre");
+    EXPECT_EQ(GameText::GetStringOrNull("#bare"), std::nullopt);
+
+    ASSERT_TRUE(Load(GameLanguage::English));
+    EXPECT_EQ(GameText::Language(), GameLanguage::English);
+    EXPECT_EQ(GameText::GetString("#hello"), "Hello");
+}
+
+TEST_F(LanguageFilesTest, ATranslationWithoutResourcesLoadsWithoutTheMapAndLogs) {
+    WriteEnglish();
+    Write("de_all.csv", "Key,Text\n#en_UIText,Deutsch\nGreetinga,Hallo\n");
+    QOVATest::ModelLogCapture log;
+    ASSERT_TRUE(Load(GameLanguage::English));
+    ASSERT_TRUE(Load(GameLanguage::German));
+    EXPECT_TRUE(log.Contains("Failed to load Orva Data resources file. Some translated strings won't display correctly "
+                             "as they are using resource pretty keys."));
+    EXPECT_EQ(GameText::GetString("#en_UIText"), "Deutsch");
+    EXPECT_EQ(GameText::GetString("Greetinga"), "Hallo");
+
+    // A translation file that is missing still calls back; English shows.
+    QOVATest::LogCapture quiet;
+    ASSERT_TRUE(Load(GameLanguage::Spanish));
+    EXPECT_EQ(GameText::GetString("#en_UIText"), "en_UIText text");
+}
+
+} // namespace
