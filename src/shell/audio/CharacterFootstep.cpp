@@ -14,4 +14,8 @@ void CharacterFootstep::Footstep() {
     }
 }
 
+void CharacterFootstep::OnAnimationEvent(const Engine::AnimationEvent& animationEvent) {
+    if (animationEvent.name == "Footstep") Footstep();
+}
+
 } // namespace QOVA

@@ -1,13 +1,16 @@
 #pragma once
-#include "engine/Component.h"
+#include "engine/animation/AnimationEventReceiver.h"
 
 namespace QOVA {
 
-// Sits on a character; its sit-down and stand-up animations call these.
-class CharacterSitStandSounds : public Engine::Component {
+// Sits on a character; the "PlaySitSound" and "PlayStandSound" events of its clips play these.
+class CharacterSitStandSounds : public Engine::AnimationEventReceiver {
 public:
     void PlaySitSound();
     void PlayStandSound();
+
+protected:
+    void OnAnimationEvent(const Engine::AnimationEvent& animationEvent) override;
 };
 
 } // namespace QOVA

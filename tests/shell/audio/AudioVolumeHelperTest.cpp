@@ -1,6 +1,7 @@
 #include "ShellAudioFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/animation/Animation.h"
 #include "engine/audio/DynamicSoundGroupCreator.h"
 #include "shell/audio/CharacterFootstep.h"
 #include "shell/audio/CharacterSitStandSounds.h"
@@ -159,6 +160,30 @@ TEST_F(AudioVolumeHelperTest, FootstepsAndSitStandPlayTheirCharacterEvents) {
     EXPECT_EQ(AudioManager::PlayingCount("sit_down"), 1);
     sitStand->PlayStandSound();
     EXPECT_EQ(AudioManager::PlayingCount("stand_up"), 1);
+}
+
+TEST_F(AudioVolumeHelperTest, TheCharactersClipEventsPlayItsStepsAndSitStandSounds) {
+    OneShotAudio::BindEvents();
+    for (const char* group : {"L_character_inside_walk", "R_character_outside_walk", "sit_down", "stand_up"}) AddGroup(group);
+    auto* character = Engine::GameObject::Create("character");
+    auto* animation = character->AddComponent<Engine::Animation>();
+    auto clip = Engine::AnimationClip::FromJson(R"({"name": "characterAnim_walk_sit", "length": 1.0, "events": [
+        {"time": 0.1, "name": "Footstep"}, {"time": 0.3, "name": "PlaySitSound"},
+        {"time": 0.5, "name": "Wave"}, {"time": 0.7, "name": "PlayStandSound"}]})");
+    ASSERT_NE(clip, nullptr);
+    animation->AddClip(clip);
+    character->AddComponent<CharacterFootstep>()->AudioType = FootstepAudioType::RightCharacterOutdoor;
+    auto* sitStand = character->AddComponent<CharacterSitStandSounds>();
+    animation->Play("characterAnim_walk_sit");
+    RunSeconds(0.2f);
+    EXPECT_EQ(AudioManager::PlayingCount("R_character_outside_walk"), 1);
+    EXPECT_EQ(AudioManager::PlayingCount("L_character_inside_walk"), 0);
+    RunSeconds(0.2f);
+    EXPECT_EQ(AudioManager::PlayingCount("sit_down"), 1);
+    // A disabled component hears nothing.
+    sitStand->SetEnabled(false);
+    RunSeconds(0.4f);
+    EXPECT_EQ(AudioManager::PlayingCount("stand_up"), 0);
 }
 
 TEST_F(AudioVolumeHelperTest, ASceneGroupGoesWithItsObjectAndAnOlderGroupStays) {
