@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "model/progression/ProgressionTables.h"
@@ -29,6 +32,17 @@ constexpr std::array<std::pair<const char*, const char*>, 12> StatAchievements{{
     {"#achievement29", "giftsGifted"},
     {"#achievement30", "belvyPinsCollected"},
 }};
+
+// The whole-number value of a stat of either kind: a float counts by its whole part, NaN as 0, and
+// beyond the integer range as the range's end.
+int WholeStatValue(const StatGroup& group, const std::string& statId) {
+    if (group.GetStatValueType(statId) != StatValueType::Float) return group.GetIntStat(statId);
+    float value = group.GetFloatStat(statId);
+    if (std::isnan(value)) return 0;
+    double whole = std::floor(static_cast<double>(value));
+    return static_cast<int>(std::clamp(whole, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
+                                       static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
 } // namespace
 
 void Achievements::Init(Stats& stats) {
@@ -90,9 +104,9 @@ void Achievements::UpdateAchievementProgress(const std::string& key, int current
 }
 
 void Achievements::CheckAndUpdateStatAchievement(StatGroup& group, const std::string& statId) {
-    int value = group.GetIntStat(statId);
     std::string key = GetAchievementKeyFromStatID(statId);
     if (key.empty()) return;
+    int value = WholeStatValue(group, statId);
     int target = GetAchievementTarget(key);
     if (target < 0) {
         // Without a readable target the achievement stays locked rather than unlocking at once.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include <tuple>
 
@@ -92,7 +93,8 @@ protected:
                                            "#achievement1,#n1,0,True\n"
                                            "#achievement10,#n10,3,true\n"
                                            "#achievement9,#n9,,False\n"
-                                           "#achievement2,#n2,2,yes\n");
+                                           "#achievement2,#n2,2,yes\n"
+                                           "#achievement27,#n27,5,False\n");
         achievements.Init(stats);
         unlocked = achievements.OnAchievementUnlocked.Subscribe([this](const std::string& key) {
             events.push_back("unlock " + key);
@@ -117,6 +119,19 @@ TEST_F(AchievementsTest, AStatReachingItsTargetUnlocksAfterProgressEvents) {
     EXPECT_EQ(events, (std::vector<std::string>{"progress #achievement10 1/3", "progress #achievement10 2/3",
                                                 "unlock #achievement10"}));
     EXPECT_TRUE(achievements.IsUnlocked("#achievement10"));
+}
+
+TEST_F(AchievementsTest, AFloatStatCountsByItsWholePartWithoutATypeError) {
+    QOVATest::LogCapture engineLog;
+    for (float amount : {0.5f, 1.0f, 0.25f, 0.25f}) stats.UpdateStat("chemistryPointsCollected", amount);
+    stats.UpdateStat("bestDateTime", 12.5f); // followed by no achievement
+    EXPECT_EQ(events, (std::vector<std::string>{"progress #achievement2 0/2", "progress #achievement2 1/2",
+                                                "progress #achievement2 1/2", "unlock #achievement2"}));
+    events.clear();
+    stats.UpdateStat("coinsCaught", NAN);
+    stats.UpdateStat("worstFail", INFINITY);
+    EXPECT_EQ(events, (std::vector<std::string>{"progress #achievement10 0/3", "unlock #achievement27"}));
+    EXPECT_EQ(engineLog.Lines().size(), 0u) << engineLog.Lines().front().text;
 }
 
 TEST_F(AchievementsTest, OnlyMasterGroupChangesOfFollowedStatsAreSeen) {
