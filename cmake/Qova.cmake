@@ -23,7 +23,6 @@ function(qova_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${Q_NEEDS} ${Q_EXTERNAL})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
 # qova_test(<name> DIR <tests subfolder> NEEDS lib...): one GoogleTest executable per source folder.

@@ -100,10 +100,11 @@ TEST(ContentText, TranslationsLoadAndNameEnglishKeys) {
         if (!text) continue;
         auto rows = QOVA::CSVHelper::LoadCSVFileAs2DArray(*text);
         for (size_t r = 1; r < rows.size(); ++r)
-            if (!rows[r].empty() && !rows[r][0].empty())
+            if (!rows[r].empty() && !rows[r][0].empty()) {
                 EXPECT_NE(english.GetString(rows[r][0]), nullptr)
                     << StringsLanguageLoader::GetCodeForLanguage(language) << " translates " << rows[r][0]
                     << ", which has no English string";
+            }
     }
 }
 

@@ -72,7 +72,7 @@ TEST_F(ProgressionContent, AchievementsHaveTheirTargetsAndTheBaseSet) {
     EXPECT_EQ(achievements.GetBaseSetUnlockedCount(), 28);
     for (int n = 1; n <= 34; ++n) {
         std::string key = "#achievement" + std::to_string(n);
-        if (!Achievements::GetStatIDForAchievement(key).empty()) EXPECT_GT(Achievements::GetAchievementTarget(key), 0) << key;
+        if (!Achievements::GetStatIDForAchievement(key).empty()) { EXPECT_GT(Achievements::GetAchievementTarget(key), 0) << key; }
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(EngineFixture, ObjectsCreatedTogetherWakeOnceTheWholeHierarchyExists) {
 }
 
 TEST_F(EngineFixture, AdditiveSceneLoadRunsHooksThenCompletes) {
-    SceneRegistry::Register("HookScene", [&](Scene& scene) {
+    SceneRegistry::Register("HookScene", [&](Scene&) {
         GameObject::Create("Late", nullptr)->AddComponent<Recorder>(&journal, 10);
         GameObject::Create("Early", nullptr)->AddComponent<Recorder>(&journal, -10);
     });

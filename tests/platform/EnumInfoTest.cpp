@@ -60,7 +60,7 @@ TEST(EnumInfo, ParseRules) {
     for (auto& c : cases) {
         Mood m{};
         EXPECT_EQ(EnumInfo<Mood>::TryParse(c.text, m), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(static_cast<int>(m), c.value) << c.text;
+        if (c.ok) { EXPECT_EQ(static_cast<int>(m), c.value) << c.text; }
     }
     Parts p{};
     ASSERT_TRUE(EnumInfo<Parts>::TryParse("A, C", p));

@@ -11,7 +11,7 @@ namespace QOVA {
 class SceneNodeHandler : public Engine::Component, public SceneNodeHandlerBase {
 public:
     // Called with the screen's root object once the screen's scene has loaded.
-    virtual void OnSceneLoaded(Engine::GameObject* sceneRootGO) {}
+    virtual void OnSceneLoaded(Engine::GameObject* /*sceneRootGO*/) {}
 
 protected:
     void OnDestroy() override;

@@ -299,7 +299,7 @@ void StoryContext::ProcessNode(const StoryNodeWrapper& node)
     RunProcess(index);
 }
 
-void StoryContext::HandleNode(const std::string& nodeId, const Json* nodeData)
+void StoryContext::HandleNode(const std::string& nodeId, const Json* /*nodeData*/)
 {
     int index = IndexOfNode(nodeId);
     if (index < 0) {

@@ -173,7 +173,7 @@ void StoryManager::PopTop()
     }
 }
 
-void StoryManager::RepeatLastNode(int forceVoiceType)
+void StoryManager::RepeatLastNode(int /*forceVoiceType*/)
 {
     auto current = CurrentStoryContext();
     if (current == nullptr) {

@@ -75,7 +75,11 @@ void ReportOnce(const std::string& key, const std::string& text) {
 
 void EnsureBuses() {
     for (const auto& name : kDefaultBuses)
-        if (!g.buses.count(name)) g.buses[name] = AudioBus{name};
+        if (!g.buses.count(name)) {
+            AudioBus bus;
+            bus.name = name;
+            g.buses[name] = bus;
+        }
 }
 
 AudioBus* FindBus(const std::string& name) {

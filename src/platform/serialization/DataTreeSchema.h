@@ -51,13 +51,13 @@ template <typename T>
 class DataTreeProcessor {
 public:
     virtual ~DataTreeProcessor() = default;
-    virtual void OnBeforeSerialize(const T& object) {}
+    virtual void OnBeforeSerialize(const T& /*object*/) {}
     // After the members were written into `tree`, an object node.
-    virtual void OnAfterSerialize(const T& object, DataTree& tree) {}
+    virtual void OnAfterSerialize(const T& /*object*/, DataTree& /*tree*/) {}
     // On the record's node before any member is read from it; the object exists but is not filled yet.
-    virtual void OnBeforeDeserialize(DataTree& tree) {}
+    virtual void OnBeforeDeserialize(DataTree& /*tree*/) {}
     // After every member was read.
-    virtual void OnAfterDeserialize(T& object) {}
+    virtual void OnAfterDeserialize(T& /*object*/) {}
 };
 
 // Everything the serializer knows of one record type, without its static type.

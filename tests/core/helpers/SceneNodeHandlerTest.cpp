@@ -17,7 +17,7 @@ using SceneNodeHandlerTest = EngineTest::EngineFixture;
 // Keeps what was registered and writes every call down.
 class FakeRegister : public INodeHandlerRegister {
 public:
-    void RegisterNodeHandler(const std::string& nodeName, OrvaData::ProcessStoryNodeHandler handler) override {
+    void RegisterNodeHandler(const std::string& nodeName, OrvaData::ProcessStoryNodeHandler /*handler*/) override {
         calls.push_back("register " + nodeName);
         kinds.push_back(nodeName);
     }

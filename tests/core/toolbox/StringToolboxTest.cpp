@@ -28,7 +28,7 @@ TEST(StringToolboxParse, IntegerCases) {
     for (auto& c : cases) {
         int value = -999;
         EXPECT_EQ(StringToolbox::TryParseInt(c.text, value), c.ok) << '"' << c.text << '"';
-        if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+        if (c.ok) { EXPECT_EQ(value, c.value) << c.text; }
     }
 }
 
@@ -78,10 +78,10 @@ TEST(StringToolboxParse, RealNumbersIgnoreTheMachineLocale) {
     for (auto& c : cases) {
         double d = -1;
         EXPECT_EQ(StringToolbox::TryParseDouble(c.text, d), c.ok) << c.text;
-        if (c.ok) EXPECT_DOUBLE_EQ(d, c.value) << c.text;
+        if (c.ok) { EXPECT_DOUBLE_EQ(d, c.value) << c.text; }
         float f = -1;
         EXPECT_EQ(StringToolbox::TryParseFloat(c.text, f), c.ok) << c.text;
-        if (c.ok) EXPECT_FLOAT_EQ(f, static_cast<float>(c.value)) << c.text;
+        if (c.ok) { EXPECT_FLOAT_EQ(f, static_cast<float>(c.value)) << c.text; }
     }
     float f = 0;
     EXPECT_FALSE(StringToolbox::TryParseFloat("1e39", f));

@@ -147,7 +147,7 @@ TEST_F(ProgressionTest, LevelsMakeKeysUnlockableOnce) {
                                       "#salonHairColour1",     "#salonOutfit1"};
     EXPECT_EQ(found, expected);
     for (auto& key : expected)
-        if (key != "#agencyUpgrade") EXPECT_EQ(progression.GetUnlockableState(key), State::UnlockableNotSeen) << key;
+        if (key != "#agencyUpgrade") { EXPECT_EQ(progression.GetUnlockableState(key), State::UnlockableNotSeen) << key; }
     EXPECT_EQ(progression.MaxJobStarRating, 2);
     EXPECT_TRUE(progression.CanKickClients);
     EXPECT_TRUE(progression.CanCallClients);

@@ -117,8 +117,9 @@ TEST_F(GameSettingsTest, UnreadableStoredTextLeavesTheRecord) {
         GameSettings settings;
         EXPECT_FALSE(SaveHelper::LoadSettings(settings));
         EXPECT_EQ(settings.MusicVolume, 10);
-        if (c.firstLine)
+        if (c.firstLine) {
             EXPECT_TRUE(log.Contains(c.firstLine));
+        }
         EXPECT_TRUE(log.Contains("Failed to deserialize settings: "));
     }
     QOVATest::LogCapture log;

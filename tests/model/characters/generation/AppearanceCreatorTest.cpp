@@ -261,7 +261,7 @@ TEST_F(FacialHairAndMakeup, FacialHairForMenOnlyAndCleanShavenLeavesNone) {
         CharacterAppearance a;
         CharacterAppearanceCreator::SetupFacialHair(*Person(Gender::Male), a);
         menWithBeard.insert(a.Features.count(F::facialHair) == 1);
-        if (a.Features.count(F::facialHair)) EXPECT_EQ(a.Features[F::facialHair], 2);
+        if (a.Features.count(F::facialHair)) { EXPECT_EQ(a.Features[F::facialHair], 2); }
         CharacterAppearance w;
         CharacterAppearanceCreator::SetupFacialHair(*Person(Gender::Female), w);
         CharacterAppearanceCreator::SetupFacialHair(*Person(Gender::NonBinary, NonBinaryType::Feminine), w);
@@ -297,10 +297,10 @@ TEST_F(FacialHairAndMakeup, MakeupRules) {
         CharacterAppearanceCreator::SetupMakeup(*Person(Gender::Female), a, false);
         // Row 1 is "none": never kept; a colour only with its feature; heaviness only with blush or eyeshadow.
         for (auto* key : {&F::blush, &F::eyeshadow, &F::lipstickColor, &F::lipgloss})
-            if (a.Features.count(*key)) EXPECT_EQ(a.Features[*key], 2);
+            if (a.Features.count(*key)) { EXPECT_EQ(a.Features[*key], 2); }
         EXPECT_EQ(a.Features.count(F::blush), a.Features.count(F::blushColor));
         EXPECT_EQ(a.Features.count(F::eyeshadow), a.Features.count(F::eyeshadowColor));
-        if (a.Features.count(F::lipgloss)) EXPECT_TRUE(a.Features.count(F::lipstickColor));
+        if (a.Features.count(F::lipgloss)) { EXPECT_TRUE(a.Features.count(F::lipstickColor)); }
         EXPECT_EQ(a.Features.count(F::makeupHeaviness) == 1,
                   a.Features.count(F::blush) == 1 || a.Features.count(F::eyeshadow) == 1);
         withBlush.insert(a.Features.count(F::blush) == 1);
@@ -401,7 +401,7 @@ TEST_F(Clothing, GlassesTakeOverlayOneAndAHatLeavesNoRoomForAHairAccessory) {
     for (int i = 0; i < 40; ++i) {
         CharacterAppearanceCreator::GenerateClothes(*woman, woman->Appearance);
         auto& clothing = woman->Appearance.Clothing;
-        if (clothing.count(C::glasses[0])) EXPECT_EQ(clothing[C::glasses[3]], 1);
+        if (clothing.count(C::glasses[0])) { EXPECT_EQ(clothing[C::glasses[3]], 1); }
         accessories.insert(clothing.count(C::hairAccessory[0]) ? clothing[C::hairAccessory[0]] : 0);
     }
     EXPECT_EQ(accessories, (std::set<std::int32_t>{3}));
@@ -468,8 +468,9 @@ protected:
                 auto it = a.Clothing.find((*slot)[0]);
                 if (it != a.Clothing.end()) worn[(*slot)[0]].insert(it->second);
             }
-            if (a.Clothing.count(C::innerBodyAccessory[0]) && a.Clothing[C::innerBodyAccessory[0]] == 2)
+            if (a.Clothing.count(C::innerBodyAccessory[0]) && a.Clothing[C::innerBodyAccessory[0]] == 2) {
                 EXPECT_EQ(a.Clothing[C::innerBodyAccessory[2]], 3);
+            }
         }
         return worn;
     }

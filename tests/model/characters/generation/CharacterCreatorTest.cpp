@@ -158,7 +158,7 @@ TEST_F(CharacterCreatorFixture, VoicesLeaveOutWhatEachStereotypeNeverUses) {
         }
         EXPECT_TRUE(voices.count(VoiceType::Normal)) << s;
         for (auto& [stereotype, voice] : never)
-            if (stereotype == c->Stereotype) EXPECT_FALSE(voices.count(voice)) << s;
+            if (stereotype == c->Stereotype) { EXPECT_FALSE(voices.count(voice)) << s; }
         EXPECT_EQ(voices.size(), 4u) << s;
     }
 }

@@ -256,7 +256,7 @@ TEST_F(Staff, TheStylistIsGlamHalfTheTimeAndAlwaysWearsEarrings) {
         EXPECT_EQ(Clothing(*stylist, C::innerClothes[1]), 4);
         EXPECT_EQ(Clothing(*stylist, C::innerClothes[2]), 53);
         EXPECT_FALSE(stylist->Appearance.Clothing.count(C::innerClothes[3]));
-        if (stylist->Gender == Gender::Female) EXPECT_TRUE(stylist->Appearance.HasMakeup());
+        if (stylist->Gender == Gender::Female) { EXPECT_TRUE(stylist->Appearance.HasMakeup()); }
     }
 }
 
