@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ChangerTestSupport.h"
+#include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/generation/CharacterCreator.h"
 
 using namespace ChangerTest;
@@ -141,6 +142,38 @@ TEST_F(ShippedChanger, HairstylesByTagSuitTheHairAccessory) {
         EXPECT_NE(std::find(tags.begin(), tags.end(), "long"), tags.end());
         EXPECT_EQ(std::find(tags.begin(), tags.end(), "braids"), tags.end());
     }
+}
+
+// The columns the changer reads are present, and its integer columns hold whole numbers on every data row.
+TEST_F(ShippedChanger, TheTablesCarryWhatTheChangerReads) {
+    auto hairstyles = GenerationTable::Get("hairstyles");
+    EXPECT_GE(hairstyles.ColumnIndex("Hair Tags"), 0);
+    for (std::int32_t row = 1; row < hairstyles.Length(); ++row)
+        EXPECT_FALSE(CharacterAppearanceChanger::ParseTags(hairstyles.Cell(row, hairstyles.ColumnIndex("Hair Tags"))).empty())
+            << row;
+    auto accessories = GenerationTable::Get("body_accessories");
+    auto tags = accessories.ColumnIndex("Clothing Tags");
+    ASSERT_GE(tags, 0);
+    EXPECT_EQ(accessories.Cell(0, tags + 1), "Invalid Clothing Tags");
+    EXPECT_EQ(accessories.Cell(13, tags), "collar");  // the tie
+    std::set<std::string> checked;
+    for (auto& [key, mapping] : CharacterAppearanceChanger::TableMapping()) {
+        if (!checked.insert(mapping.Table).second) continue;
+        auto table = GenerationTable::Get(mapping.Table);
+        std::vector<std::string> columns{"gender_score"};
+        columns.insert(columns.end(), QOVA::Model::AppearanceSheetsStrings::typeHeaders.begin(),
+                       QOVA::Model::AppearanceSheetsStrings::typeHeaders.end());
+        for (auto& column : columns) {
+            auto index = table.ColumnIndex(column);
+            if (index < 0) continue;
+            for (std::int32_t row = 1; row < table.Length(); ++row) {
+                std::int32_t value = 0;
+                EXPECT_TRUE(VXToolbox::StringToolbox::TryParseInt(table.Cell(row, index), value))
+                    << mapping.Table << " " << column << " row " << row;
+            }
+        }
+    }
+    EXPECT_GE(checked.size(), 15u);
 }
 
 } // namespace
