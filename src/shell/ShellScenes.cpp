@@ -5,6 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "shell/BootSceneRoot.h"
 #include "shell/PlaceholderSceneRoot.h"
 #include "shell/PlayableSceneData.h"
@@ -16,7 +19,16 @@ namespace {
 void RegisterPlaceholder(const char* sceneName) {
     if (Engine::SceneRegistry::Contains(sceneName)) return;
     Engine::SceneRegistry::Register(sceneName, [name = std::string(sceneName)](Engine::Scene& scene) {
-        Engine::GameObject::Create(name, scene)->AddComponent<PlaceholderSceneRoot>(name);
+        auto* root = Engine::GameObject::Create(name, scene);
+        root->AddComponent<PlaceholderSceneRoot>(name);
+        // The screen's name, so whoever plays sees where the game has got to.
+        root->AddComponent<Engine::UI::Canvas>();
+        auto* caption = Engine::GameObject::Create("Caption", &root->GetTransform());
+        caption->AddComponent<Engine::UI::RectTransform>()->Stretch();
+        auto* label = caption->AddComponent<Engine::UI::Label>();
+        label->SetText(name + "\n(this screen is still to come)");
+        label->fontSize = 64;
+        label->alignment = Engine::TextAlignment::Center;
     });
 }
 

@@ -6,7 +6,7 @@
 #include "ShellFixture.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "engine/input/InputSystem.h"
-#include "model/characters/generation/ColorData.h"
+#include "characters/ColorData.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/ContentIndex.h"
@@ -184,7 +184,14 @@ TEST_F(BootTest, TheShippedPackStartsUpAndTheGameReachesTheTitle) {
     for (const auto& name : shipped) EXPECT_TRUE(database.DoesTableExist(name)) << name;
     EXPECT_TRUE(database.IsInitialised());
     EXPECT_EQ(QOVA::Model::GameText::GetString("#restaurantBritish"), "The Crown & Anchor");
-    EXPECT_FALSE(QOVA::Model::ColorData::GetClothesColorDataArray("inner_clothes_clothes_colors").empty());
+    EXPECT_TRUE(QOVA::ColorData::IsInitialised());
+    EXPECT_FALSE(QOVA::ColorData::GetClothesColorDataArray("inner_clothes_clothes_colors").empty());
+
+    std::filesystem::create_directories(QOVA_TEST_TMP);
+    bool saved = false;
+    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/boot_title.png", [&](bool ok) { saved = ok; });
+    app.RunFrame();
+    EXPECT_TRUE(saved);
 }
 
 } // namespace
