@@ -10,10 +10,12 @@
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
 
@@ -177,6 +179,41 @@ void Canvas::ForceUpdateCanvases() {
     for (Canvas* c : ActiveRootCanvases()) c->UpdateCanvas();
 }
 
+namespace {
+// A ring just outside the selected selectable's rectangle with a thin dark edge, so it shows on
+// light and dark backgrounds alike. Drawn only where the selectable is drawn, clipped the same.
+void SubmitFocusFrame(const Canvas& canvas, RenderQueue& queue, const Affine2D& toPixels) {
+    EventSystem* events = EventSystem::Current();
+    GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (!selected || canvas.focusFrameWidth <= 0) return;
+    auto* selectable = selected->GetComponent<Selectable>();
+    auto* rect = selected->GetComponent<RectTransform>();
+    if (!selectable || !selectable->IsActiveAndEnabled() || !rect) return;
+    const Canvas::DrawItem* drawn = nullptr;
+    for (const Canvas::DrawItem& item : canvas.DrawList())
+        if (item.graphic->GetGameObject() == selected || item.graphic == selectable->targetGraphic.Get()) {
+            drawn = &item;
+            break;
+        }
+    if (!drawn || (drawn->clip && (drawn->clip->w <= 0 || drawn->clip->h <= 0))) return;
+    queue.SetClip(drawn->clip);
+    UIDrawContext context{queue, ToAffine(rect->GetTransform().LocalToWorldMatrix()), toPixels, drawn->alpha, SortKey{}};
+    float scale = context.PixelScale();
+    if (scale <= 0) return;
+    auto ring = [&](Platform::Rect r, float w, Color c) {
+        c.a *= context.alpha;
+        Graphic::AddQuad(context, nullptr, {r.xMin() - w, r.yMin() - w, r.width + 2 * w, w}, {0, 0, 1, 1}, c);
+        Graphic::AddQuad(context, nullptr, {r.xMin() - w, r.yMax(), r.width + 2 * w, w}, {0, 0, 1, 1}, c);
+        Graphic::AddQuad(context, nullptr, {r.xMin() - w, r.yMin(), w, r.height}, {0, 0, 1, 1}, c);
+        Graphic::AddQuad(context, nullptr, {r.xMax(), r.yMin(), w, r.height}, {0, 0, 1, 1}, c);
+    };
+    Platform::Rect r = rect->GetRect();
+    float w = canvas.focusFrameWidth / scale, edge = 1 / scale;
+    ring(r, w, canvas.focusFrameColor);
+    ring({r.x - w, r.y - w, r.width + 2 * w, r.height + 2 * w}, edge, {0.08f, 0.08f, 0.12f, canvas.focusFrameColor.a});
+}
+} // namespace
+
 void Canvas::DrawAll(SDL_Renderer* renderer) {
     if (!renderer) return;
     ForceUpdateCanvases();
@@ -193,6 +230,7 @@ void Canvas::DrawAll(SDL_Renderer* renderer) {
                                   item.alpha, SortKey{}};
             item.graphic->Submit(context);
         }
+        SubmitFocusFrame(*canvas, queue, toPixels);
         queue.Flush(renderer);
     }
 }

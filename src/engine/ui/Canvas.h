@@ -35,6 +35,10 @@ public:
     // 0 follows the width, 1 the height, between mixes them.
     float matchWidthOrHeight = 0.5f;
     float constantScaleFactor = 1;
+    // The frame drawn around the selected selectable, so keyboard and gamepad players see where
+    // the focus is: its colour and its width in screen pixels (0: none).
+    Color focusFrameColor{1, 0.72f, 0.1f, 1};
+    float focusFrameWidth = 3;
 
     float ScaleFactor() const { return _scaleFactor; }
     bool IsRootCanvas() const;

@@ -38,7 +38,8 @@ void InputCaret::Submit(UIDrawContext& context) {
     Color c = f->caretColor;
     c.a *= context.alpha;
     float x = toLocal(label->CaretX(caret));
-    AddQuad(context, nullptr, {x - f->caretWidth / 2, y, f->caretWidth, h}, {0, 0, 1, 1}, c);
+    // Just after the glyph before it, never over it.
+    AddQuad(context, nullptr, {x, y, f->caretWidth, h}, {0, 0, 1, 1}, c);
 }
 
 } // namespace Engine::UI
