@@ -348,4 +348,10 @@ bool StringToolbox::ParseBool(std::string_view text) {
     return value;
 }
 
+void StringToolbox::ReplaceAll(std::string& text, std::string_view part, std::string_view with) {
+    if (part.empty()) return;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + with.size()))
+        text.replace(at, part.size(), with);
+}
+
 } // namespace VXToolbox

@@ -34,6 +34,9 @@ public:
     static std::string LowerCaseFirst(const std::string& text);
     static bool IsUpperCaseFirst(std::string_view text);
 
+    // Every occurrence of `part`, left to right, replaced by `with` (which is not searched again).
+    static void ReplaceAll(std::string& text, std::string_view part, std::string_view with);
+
     // White space trimmed from both ends (space, tab, line ends).
     static std::string_view Trim(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "model/letters/LetterTextSymbols.h"
 
+#include "core/toolbox/StringToolbox.h"
 #include "model/text/GameText.h"
 
 namespace QOVA::Model {
@@ -29,12 +30,7 @@ void LetterTextSymbols::AddEnglishPronouns(Gender gender) {
 }
 
 void LetterTextSymbols::ReplaceAll(std::string& text, std::string_view symbol, std::string_view value) {
-    if (symbol.empty()) return;
-    std::size_t p = text.find(symbol);
-    while (p != std::string::npos) {
-        text.replace(p, symbol.size(), value);
-        p = text.find(symbol, p + value.size());
-    }
+    VXToolbox::StringToolbox::ReplaceAll(text, symbol, value);
 }
 
 std::string LetterTextSymbols::NameSymbol(int index) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/toolbox/StringToolbox.h"
 #include "engine/Wait.h"
 #include "engine/audio/AudioManager.h"
 #include "model/characters/Character.h"
@@ -18,10 +19,6 @@ const std::unordered_map<std::string, std::string>& AnimationToVocal() {
     static const std::unordered_map<std::string, std::string> map = {
         {"clenching01", "clenching"}, {"clenching02", "clenching"}, {"nervous_player", "worried"}};
     return map;
-}
-
-void RemoveAll(std::string& text, const std::string& part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
 }
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -41,19 +38,19 @@ void VocalTools::PlayCharacterVoice(const Model::Character& character, const std
 
 std::string VocalTools::ConvertToVocalSFXName(const std::string& animation) {
     std::string name = animation;
-    RemoveAll(name, "characterAnim_");
+    VXToolbox::StringToolbox::ReplaceAll(name, "characterAnim_", "");
     if (auto mapped = AnimationToVocal().find(name); mapped != AnimationToVocal().end()) name = mapped->second;
     if (Contains(name, "disappointed")) name = "disappointed";
     else if (Contains(name, "questioningPlayer")) name = "worried";
     else if (Contains(name, "awkward")) name = "awkward";
-    else if (auto at = name.find("happyPlayer"); at != std::string::npos) name.replace(at, 11, "happy");
+    else if (Contains(name, "happyPlayer")) VXToolbox::StringToolbox::ReplaceAll(name, "happyPlayer", "happy");
     else if (Contains(name, "rollEyes")) name = "rolleyes";
     else if (Contains(name, "somethingInEye")) name = "somethingineye";
     else if (Contains(name, "shocked")) name = "shocked";
     else if (Contains(name, "poked")) name = "poked";
-    RemoveAll(name, "_speech");
-    RemoveAll(name, "_speak");
-    RemoveAll(name, "_player");
+    VXToolbox::StringToolbox::ReplaceAll(name, "_speech", "");
+    VXToolbox::StringToolbox::ReplaceAll(name, "_speak", "");
+    VXToolbox::StringToolbox::ReplaceAll(name, "_player", "");
     return name;
 }
 

@@ -164,3 +164,20 @@ TEST(StringToolbox, CheckSentences) {
     };
     for (auto& [in, out] : cases) EXPECT_EQ(StringToolbox::CheckSentences(in), out) << in;
 }
+
+TEST(StringToolbox, ReplaceAllReplacesEachOccurrenceOnce) {
+    struct Case {
+        const char* text;
+        const char* part;
+        const char* with;
+        const char* expected;
+    };
+    for (Case c : {Case{"happyPlayer_happyPlayer", "happyPlayer", "happy", "happy_happy"},
+                   // The replacement is not searched again, so a part inside it cannot loop.
+                   Case{"a_a", "a", "aa", "aa_aa"}, Case{"_speech_speech", "_speech", "", ""},
+                   Case{"nothing", "x", "y", "nothing"}, Case{"keep", "", "y", "keep"}}) {
+        std::string text = c.text;
+        StringToolbox::ReplaceAll(text, c.part, c.with);
+        EXPECT_EQ(text, c.expected) << c.text << " / " << c.part;
+    }
+}
