@@ -167,7 +167,8 @@ void Top::ChangeScene(const std::shared_ptr<const PlayableSceneData>& sceneData)
     std::vector<std::string> names;
     sceneData->AddScenesToList(names);
     _isChangingScene = true;
-    StartRoutine(ChangeSceneRoutine(std::move(names)));
+    // An inactive root starts nothing (logged); it must not stay marked as changing.
+    if (!StartRoutine(ChangeSceneRoutine(std::move(names))).IsValid()) _isChangingScene = false;
 }
 
 Engine::Routine Top::UnloadRootScene(Engine::ObjectRef<SceneRoot> root) {

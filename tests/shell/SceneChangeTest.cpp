@@ -194,6 +194,19 @@ TEST_F(SceneChangeTest, AChangeAskedForDuringAChangeIsRefused) {
     EXPECT_EQ(CountOf("Agency.SceneBegin"), 1);
 }
 
+TEST_F(SceneChangeTest, AChangeTheRootCannotRunLeavesNoChangePending) {
+    RegisterScene<MainRoot>("Menu");
+    QOVATest::LogCapture log;
+    top->ChangeScene(nullptr);
+    EXPECT_TRUE(log.Contains("Tried to change scene without a scene set."));
+    top->GetGameObject()->SetActive(false);
+    top->ChangeScene(Set("MenuSet", {SceneRef("Menu")}));
+    EXPECT_FALSE(top->IsChangingScene());
+    top->GetGameObject()->SetActive(true);
+    ASSERT_TRUE(ChangeAndWait(Set("MenuSet", {SceneRef("Menu")})));
+    EXPECT_EQ(CountOf("Menu.SceneBegin"), 1);
+}
+
 TEST_F(SceneChangeTest, RootsOfScenesLoadedOutsideTheLoaderAreWarnedAboutAndStayLoaded) {
     RegisterScene<MainRoot>("Stray");
     RegisterScene<SubRoot>("Shop");
