@@ -532,6 +532,13 @@ belvy's sash | 2 | 0 | all:0 | 1 | Outer | coat |
 """
 
 
+def staff_only_score(profile, score):
+    """Items only the staff or the hostess wear ("all:0") are never offered to anyone else: the
+    generators never draw them by weight, and the blacklisted score keeps the salon and the
+    mini-games from proposing them."""
+    return "-10" if profile == "all:0" else score
+
+
 def outfit_tag_counts(layer):
     """How many outfits of a layer carry each tag."""
     counts = {}
@@ -605,6 +612,7 @@ def build(rng):
                STEREOTYPES + SCORE_COLUMNS + ["gender_score", "modifier", "ethnic_white", "ethnic_black"])
     hs_tags = Table("hairstyles_tags", ["tags"])
     for i, (n, gs, eth, mod, profile, tags) in enumerate(parse_rows(HAIRSTYLES), 1):
+        gs = staff_only_score(profile, gs)
         ws = weights(profile)
         hs.add(["hair%03d" % i, n] + ws + scores_from_weights(ws, i) +
                [gs, mod, 1 if "w" in eth else 0, 1 if "b" in eth else 0, ", ".join(tags.split(","))])
@@ -669,6 +677,7 @@ def build(rng):
         combos = []
         for i, parts in enumerate(parse_rows(text), 1):
             n, gs, mod, profile, ncol = parts[:5]
+            gs = staff_only_score(profile, gs)
             ws = weights(profile)
             row = ["%s%03d" % (name, i), n] + ws + (scores_from_weights(ws, i) if scores else []) + [gs, mod]
             if body:
@@ -710,8 +719,9 @@ def build(rng):
                 t.add([item, p, s, o])
         tables.append(t)
 
-    # The waiter's shirts look like the plain shirt: one group, offered once.
-    _, inner = item_table("inner_clothes", INNER_CLOTHES, True, groups={1: "shirt", 2: "shirt", 3: "shirt", 4: "shirt"})
+    # The plain collared shirts look alike (the waiter's too): one group, offered once.
+    _, inner = item_table("inner_clothes", INNER_CLOTHES, True,
+                          groups={r: "shirt" for r in (1, 2, 3, 4, 14, 19)})
     combo_table("inner_clothes_clothes_colors", inner, {
         1: [(1, 1, 2), (1, 8, 1), (16, 1, 8), (2, 2, 1)],
         2: [(1, 1, 2)], 3: [(1, 1, 2)], 4: [(1, 1, 2)],

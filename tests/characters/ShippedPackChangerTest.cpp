@@ -90,18 +90,19 @@ TEST_F(ShippedChanger, EveryProposalKeepsTheTablesRules) {
     EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty()) << log.Texts(Platform::LogLevel::Warning).front();
 }
 
-TEST_F(ShippedChanger, TheWaitersShirtsAreOneGroup) {
+TEST_F(ShippedChanger, ThePlainShirtsAreOneGroupAndTheWaitersAreNeverOffered) {
+    const std::set<std::int32_t> shirts{1, 2, 3, 4, 14, 19};
     auto c = Person(Gender::Male, {{"clothesInner", 10}});
     auto values = Search(*c, "clothesInner");
     ASSERT_TRUE(values.UseGroups);
     ASSERT_EQ(values.GroupsDict.count("shirt"), 1u);
-    EXPECT_EQ(values.GroupsDict.at("shirt"), (std::vector<std::int32_t>{1, 2, 3, 4}));
-    int shirts = 0;
-    for (auto row : values.PossibleRows) shirts += row <= 4;
-    EXPECT_EQ(shirts, 1);
+    EXPECT_EQ(values.GroupsDict.at("shirt"), (std::vector<std::int32_t>{1, 14, 19}));
+    int offered = 0;
+    for (auto row : values.PossibleRows) offered += static_cast<int>(shirts.count(row));
+    EXPECT_EQ(offered, 1);
     // Wearing one of them, forcing offers none of the others.
-    auto wearer = Person(Gender::Male, {{"clothesInner", 3}});
-    for (auto row : Reachable(Search(*wearer, "clothesInner", true))) EXPECT_GT(row, 4);
+    auto wearer = Person(Gender::Male, {{"clothesInner", 14}});
+    for (auto row : Reachable(Search(*wearer, "clothesInner", true))) EXPECT_FALSE(shirts.count(row)) << row;
 }
 
 TEST_F(ShippedChanger, BlacklistedAndFeminineHairstylesForMen) {
