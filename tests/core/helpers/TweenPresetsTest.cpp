@@ -95,3 +95,19 @@ TEST_F(TweenPresetsTest, TweenHelperMovesAnchoredPositionAndFadesText) {
     idle->OnComplete([] {});
     EXPECT_TRUE(log.Contains("no text"));
 }
+
+TEST_F(TweenPresetsTest, LoopedAttractSwellsOnEveryPass) {
+    auto* badge = GameObject::Create("Badge");
+    auto sequence = GameTweenLibrary::BounceAttract(badge);
+    int passes = 0;
+    sequence->AppendCallback([&] { ++passes; });
+    sequence->SetLoops(-1);
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE(pass);
+        app.RunFrames(12); // 0.2 s into the pass
+        ExpectScale(badge, {1.25f, 1.25f, 1});
+        EXPECT_EQ(passes, pass - 1) << "the callback ended each pass before";
+        app.RunFrames(15); // 0.45 s: the pass ends, back at the scale it had
+        ExpectScale(badge, {1, 1, 1});
+    }
+}
