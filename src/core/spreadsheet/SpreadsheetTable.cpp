@@ -18,7 +18,7 @@ using Json = nlohmann::json;
 std::string CellText(const Json& cell) {
     if (cell.is_string()) return cell.get<std::string>();
     if (cell.is_null()) return {};
-    return cell.dump();
+    return cell.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // A column entry; anything that is not a value of the column's kind reads as the zero value.
@@ -133,7 +133,8 @@ std::string SpreadsheetTable::ToJson() const {
     root["intDataColumnsDict"] = WriteColumns(intDataColumnsDict);
     root["doubleDataColumnsDict"] = WriteColumns(doubleDataColumnsDict);
     root["boolDataColumnsDict"] = WriteColumns(boolDataColumnsDict);
-    return root.dump();
+    // A CSV cell may hold any bytes; invalid UTF-8 is replaced rather than thrown.
+    return root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 bool SpreadsheetTable::RowMatches(int row, int column, std::string_view value) const {

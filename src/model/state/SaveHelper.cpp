@@ -274,8 +274,12 @@ bool SaveHelper::SaveSettings(const GameSettings& settings) {
 bool SaveHelper::LoadSettings(GameSettings& settings) {
     if (!Platform::PreferenceStore::HasKey(SettingsKey))
         return false;
+    return ReadSettings(Platform::PreferenceStore::GetString(SettingsKey), settings);
+}
+
+bool SaveHelper::ReadSettings(std::string_view text, GameSettings& settings) {
     DataTree tree;
-    DataTreeResult parsed = DataTreeJson::Parse(Platform::PreferenceStore::GetString(SettingsKey), tree);
+    DataTreeResult parsed = DataTreeJson::Parse(text, tree);
     if (parsed.Failed())
         Log::Error("Failed to read settings file: " + parsed.FormattedMessages());
     DataTreeResult read = DataTreeResult::Fail("Never had valid data");

@@ -62,6 +62,8 @@ public:
 
     static bool SaveSettings(const GameSettings& settings);
     static bool LoadSettings(GameSettings& settings);
+    // The stored text of the settings read into `settings`, clamped to their ranges.
+    static bool ReadSettings(std::string_view text, GameSettings& settings);
     static void DeleteSettings();
 
     // The steps under the slot operations, for any saved record.

@@ -166,6 +166,13 @@ TEST(SpreadsheetTable, CellsNestedPastTheTreeCapAreRefused) {
     }
 }
 
+TEST(SpreadsheetTable, JsonFormOfACsvCellWithInvalidUtf8) {
+    auto table = SpreadsheetTable::FromCSV("key,a\nr1,b\xff\xfe\n");
+    std::string text = table.ToJson();
+    EXPECT_NE(text.find("b\xEF\xBF\xBD"), std::string::npos) << text; // replaced, never thrown
+    EXPECT_EQ(SpreadsheetTable::FromText(text).Length(), 2);
+}
+
 TEST(SpreadsheetTable, JsonWritesSortedColumnsAndReadsBack) {
     SpreadsheetTable table;
     table.name = "t";
