@@ -1,5 +1,7 @@
 #include "engine/render/RichText.h"
 
+#include "platform/TextMarkup.h"
+
 #include <cctype>
 #include <cstdlib>
 
@@ -120,6 +122,13 @@ std::vector<TextRun> RichText::Parse(const std::string& text, bool richText) {
                 std::string body = text.substr(i + 1, close - i - 1);
                 std::string lower = Lower(Trim(body));
                 bool handled = true;
+                if (lower == "noparse") {
+                    // Shown as it stands up to the closing tag (or the end of the text).
+                    size_t end = Platform::TextMarkup::FindEndNoParse(text, close + 1);
+                    pending += text.substr(close + 1, end == std::string::npos ? std::string::npos : end - close - 1);
+                    i = end == std::string::npos ? text.size() : end + Platform::TextMarkup::EndNoParse.size();
+                    continue;
+                }
                 if (lower == "b") { flush(); ++style.boldDepth; }
                 else if (lower == "/b") { flush(); if (style.boldDepth > 0) --style.boldDepth; }
                 else if (lower == "i") { flush(); ++style.italicDepth; }

@@ -21,7 +21,8 @@ struct TextRun {
 };
 
 // Rich-text tags: <b> <i> <color=#RRGGBB[AA]> <size=50%|20> with their closing tags, and
-// <sprite="asset" name="x"> (or <sprite name="x">). Anything else in angle brackets is text.
+// <sprite="asset" name="x"> (or <sprite name="x">), and <noparse>...</noparse> around text shown as it
+// stands (Platform::TextMarkup::Literal makes a person's text so). Anything else in angle brackets is text.
 class RichText {
 public:
     static std::vector<TextRun> Parse(const std::string& text, bool richText = true);

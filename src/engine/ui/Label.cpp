@@ -68,6 +68,8 @@ float Label::PreferredHeight() const {
 
 int Label::CharacterCount() const {
     _measure.SetText(_text);
+    // Counted as shown: plain text counts its tags as characters.
+    _measure.SetStyle(StyleAt(fontSize, WrapWidth()));
     return _measure.CharacterCount();
 }
 

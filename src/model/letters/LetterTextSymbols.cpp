@@ -2,6 +2,7 @@
 
 #include "core/toolbox/StringToolbox.h"
 #include "model/text/GameText.h"
+#include "platform/TextMarkup.h"
 
 namespace QOVA::Model {
 
@@ -12,8 +13,11 @@ void LetterTextSymbols::Add(std::string symbol, std::string value) {
 void LetterTextSymbols::AddName(std::string symbol, std::string value) {
     int index = -1;
     if (_translated) {
+        // Inserted by the text service, which keeps it literal and free of markup.
         index = static_cast<int>(_names.size());
         _names.push_back(value);
+    } else {
+        value = Platform::TextMarkup::Literal(value);
     }
     _symbols.push_back(Entry{std::move(symbol), std::move(value), index});
 }

@@ -7,6 +7,7 @@
 #include "core/toolbox/Logger.h"
 #include "core/toolbox/TextCase.h"
 #include "model/text/TranslationText.h"
+#include "platform/TextMarkup.h"
 
 namespace QOVA::Model {
 
@@ -207,6 +208,14 @@ void ExpandInPlace(std::string& buffer, std::string_view original) {
                 std::size_t before = buffer.size();
                 if (entry.processor) entry.processor(buffer, p);
                 std::size_t inserted = buffer.size() >= before ? buffer.size() - before : 0;
+                // A person's text is drawn as typed, never read as label markup.
+                if (entry.literal && inserted > 0 && p + inserted <= buffer.size()) {
+                    std::string shown = Platform::TextMarkup::Literal(std::string_view(buffer).substr(p, inserted));
+                    if (shown.size() != inserted) {
+                        buffer.replace(p, inserted, shown);
+                        inserted = shown.size();
+                    }
+                }
                 // Literal text already at p moved right by what was inserted in front of it.
                 ranges.Shift(p, static_cast<std::ptrdiff_t>(inserted));
                 if (entry.literal) ranges.Add(p, p + inserted);

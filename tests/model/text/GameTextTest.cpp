@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/characters/Character.h"
+#include "model/letters/LetterTextSymbols.h"
 #include "model/text/GameText.h"
 #include "model/text/TranslationText.h"
 #include "support/LogCapture.h"
@@ -118,6 +119,20 @@ TEST_F(GameTextTest, PersonProvidedTextIsInsertedLiterally) {
     EXPECT_EQ(GameText::ReplaceSymbols("I am @PlayerName, with @Client."), "I am me @Client [:male] a@b/c @, with Ann.");
     // A literal that ends in the start of a longer symbol does not join the text after it.
     EXPECT_EQ(GameText::ReplaceSymbols("@FriendNameent"), "@Client");
+}
+
+TEST_F(GameTextTest, MarkupInAPersonsTextIsKeptFromTheLabel) {
+    GameText::AddLiteralStringForSymbol("@PlayerName", "<size=400><color=#FF0000>Eve");
+    GameText::AddLiteralStringForSymbol("@Friend", "Bo");
+    GameText::AddLocalisedStringForSymbol("@Own", "<b>ours</b>");
+    EXPECT_EQ(GameText::ReplaceSymbols("<b>Dear</b> @PlayerName and @Friend, @Own"),
+              "<b>Dear</b> <noparse><size=400><color=#FF0000>Eve</noparse> and Bo, <b>ours</b>");
+    QOVA::Model::LetterTextSymbols english(false);
+    english.AddName("@name", "</noparse><b>x");
+    EXPECT_EQ(english.Replace("hi @name"), "hi <noparse></noparse></noparse><noparse><b>x</noparse>");
+    QOVA::Model::LetterTextSymbols translated(true);
+    translated.AddName("@name", "<i>Zoe");
+    EXPECT_EQ(translated.Expand(translated.Replace("hallo @name")), "hallo <noparse><i>Zoe</noparse>");
 }
 
 TEST_F(GameTextTest, RescanIsCappedWithAWarning) {

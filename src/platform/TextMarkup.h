@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// The rich-text markup that labels read ("<b>", "<color=...>", "<size=...>", "<sprite ...>").
+// Text between "<noparse>" and "</noparse>" is shown as it stands.
+class TextMarkup {
+public:
+    static constexpr std::string_view NoParse = "<noparse>";
+    static constexpr std::string_view EndNoParse = "</noparse>";
+
+    // A person's text (a typed name, a friend's user name) made safe to put into marked-up text: it
+    // is drawn as the characters typed. Text without "<" is returned unchanged.
+    static std::string Literal(std::string_view text);
+    // Where the next "</noparse>" starts at or after `from`, in any letter case; npos when none.
+    static size_t FindEndNoParse(std::string_view text, size_t from);
+};
+
+} // namespace Platform
