@@ -130,6 +130,16 @@ TEST_F(Candidates, TwoCandidatesGiveTwoDrawsThenNone) {
     EXPECT_EQ(values.GetOptionRowOrRandomGroupOption(), -1);
 }
 
+TEST_F(Candidates, AKeptSearchOutlivesAReloadedTable) {
+    Add("hats", {"key,Group", "h1,A", "h2,A"});
+    auto values = Search(*Person(Gender::Male), "hat");
+    Add("hats", {"key", "x1"});
+    EXPECT_EQ(values.Table.Cell(2, 0), "h2");
+    auto row = values.GetOptionRowOrRandomGroupOption();
+    EXPECT_TRUE(row == 1 || row == 2);
+    EXPECT_EQ(values.GetOptionRowOrRandomGroupOption(), -1);
+}
+
 TEST_F(Candidates, LayersOfBodyAccessories) {
     Add("body_accessories", {"key,Layer", "b1,Skin", "b2,Skin", "b3,Inner", "b4,Outer", "b5,"});
     const std::pair<std::string, Rows> cases[] = {

@@ -23,7 +23,7 @@ GenerationTable GenerationTable::Get(const std::string& name) {
     auto* database = DatabaseOverride();
     if (!database) database = &SpreadsheetDatabase::Instance();
     GenerationTable view;
-    if (database->DoesTableExist(name)) view._table = database->GetTable(name).get();
+    if (database->DoesTableExist(name)) view._table = database->GetTable(name);
     return view;
 }
 

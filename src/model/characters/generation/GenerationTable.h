@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,8 @@ public:
     }
 
 private:
-    const SpreadsheetTable* _table = nullptr;
+    // Shared, so a view kept by a caller stays valid when the database replaces the table.
+    std::shared_ptr<const SpreadsheetTable> _table;
 };
 
 } // namespace QOVA::Model
