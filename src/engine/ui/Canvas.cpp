@@ -180,24 +180,42 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 namespace {
-// A ring just outside the selected selectable's rectangle with a thin dark edge, so it shows on
-// light and dark backgrounds alike. Drawn only where the selectable is drawn, clipped the same.
-void SubmitFocusFrame(const Canvas& canvas, RenderQueue& queue, const Affine2D& toPixels) {
+// Where the selected selectable is drawn in a canvas: its own graphic (for the clip and groups'
+// alpha) and the last draw of its subtree, after which its frame goes, so later siblings such as
+// a popup still cover it.
+struct FocusFrame {
+    const Canvas::DrawItem* drawn = nullptr;
+    std::size_t after = 0;
+    RectTransform* rect = nullptr;
+};
+
+FocusFrame FindFocusFrame(const Canvas& canvas) {
+    FocusFrame frame;
     EventSystem* events = EventSystem::Current();
     GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
-    if (!selected || canvas.focusFrameWidth <= 0) return;
+    if (!selected || canvas.focusFrameWidth <= 0) return frame;
     auto* selectable = selected->GetComponent<Selectable>();
-    auto* rect = selected->GetComponent<RectTransform>();
-    if (!selectable || !selectable->IsActiveAndEnabled() || !rect) return;
-    const Canvas::DrawItem* drawn = nullptr;
-    for (const Canvas::DrawItem& item : canvas.DrawList())
-        if (item.graphic->GetGameObject() == selected || item.graphic == selectable->targetGraphic.Get()) {
-            drawn = &item;
-            break;
-        }
+    frame.rect = selected->GetComponent<RectTransform>();
+    if (!selectable || !selectable->IsActiveAndEnabled() || !frame.rect) return frame;
+    const auto& list = canvas.DrawList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        GameObject* owner = list[i].graphic->GetGameObject();
+        if (!owner->GetTransform().IsChildOf(&selected->GetTransform())) continue;
+        if (!frame.drawn && (owner == selected || list[i].graphic == selectable->targetGraphic.Get()))
+            frame.drawn = &list[i];
+        frame.after = i;
+    }
+    return frame;
+}
+
+// A ring just outside the rectangle with a thin dark edge, so it shows on light and dark
+// backgrounds alike; clipped as the selectable is.
+void SubmitFocusFrame(const Canvas& canvas, const FocusFrame& frame, RenderQueue& queue, const Affine2D& toPixels) {
+    const Canvas::DrawItem* drawn = frame.drawn;
     if (!drawn || (drawn->clip && (drawn->clip->w <= 0 || drawn->clip->h <= 0))) return;
     queue.SetClip(drawn->clip);
-    UIDrawContext context{queue, ToAffine(rect->GetTransform().LocalToWorldMatrix()), toPixels, drawn->alpha, SortKey{}};
+    UIDrawContext context{queue, ToAffine(frame.rect->GetTransform().LocalToWorldMatrix()), toPixels, drawn->alpha,
+                          SortKey{}};
     float scale = context.PixelScale();
     if (scale <= 0) return;
     auto ring = [&](Platform::Rect r, float w, Color c) {
@@ -207,7 +225,7 @@ void SubmitFocusFrame(const Canvas& canvas, RenderQueue& queue, const Affine2D& 
         Graphic::AddQuad(context, nullptr, {r.xMin() - w, r.yMin(), w, r.height}, {0, 0, 1, 1}, c);
         Graphic::AddQuad(context, nullptr, {r.xMax(), r.yMin(), w, r.height}, {0, 0, 1, 1}, c);
     };
-    Platform::Rect r = rect->GetRect();
+    Platform::Rect r = frame.rect->GetRect();
     float w = canvas.focusFrameWidth / scale, edge = 1 / scale;
     ring(r, w, canvas.focusFrameColor);
     ring({r.x - w, r.y - w, r.width + 2 * w, r.height + 2 * w}, edge, {0.08f, 0.08f, 0.12f, canvas.focusFrameColor.a});
@@ -223,14 +241,17 @@ void Canvas::DrawAll(SDL_Renderer* renderer) {
         Affine2D toPixels = cam ? cam->View().WorldToTargetPixels()
                                 : Affine2D{1, 0, 0, -1, 0, static_cast<float>(canvas->TargetHeight())};
         queue.Begin(toPixels);
-        for (const DrawItem& item : canvas->_drawList) {
-            if (item.clip && (item.clip->w <= 0 || item.clip->h <= 0)) continue;
-            queue.SetClip(item.clip);
-            UIDrawContext context{queue, ToAffine(item.graphic->GetTransform().LocalToWorldMatrix()), toPixels,
-                                  item.alpha, SortKey{}};
-            item.graphic->Submit(context);
+        FocusFrame frame = FindFocusFrame(*canvas);
+        for (std::size_t i = 0; i < canvas->_drawList.size(); ++i) {
+            const DrawItem& item = canvas->_drawList[i];
+            if (!item.clip || (item.clip->w > 0 && item.clip->h > 0)) {
+                queue.SetClip(item.clip);
+                UIDrawContext context{queue, ToAffine(item.graphic->GetTransform().LocalToWorldMatrix()), toPixels,
+                                      item.alpha, SortKey{}};
+                item.graphic->Submit(context);
+            }
+            if (frame.drawn && i == frame.after) SubmitFocusFrame(*canvas, frame, queue, toPixels);
         }
-        SubmitFocusFrame(*canvas, queue, toPixels);
         queue.Flush(renderer);
     }
 }

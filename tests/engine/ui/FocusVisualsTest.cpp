@@ -181,8 +181,10 @@ TEST_F(FocusVisualsTest, EverySelectableShowsItsStatesAndTheSelectedOneIsFramed)
         paste(shot, 3, r.band, 34);
         EXPECT_TRUE(IsFocusColour(AboveTop(shot, r.selectable))) << "framed while selected";
         EXPECT_FALSE(IsFocusColour(AboveTop(normal, r.selectable))) << "and not before";
-        for (Row& other : rows)
-            if (&other != &r) EXPECT_FALSE(IsFocusColour(AboveTop(shot, other.selectable))) << other.name;
+        for (Row& other : rows) {
+            if (&other == &r) continue;
+            EXPECT_FALSE(IsFocusColour(AboveTop(shot, other.selectable))) << other.name;
+        }
         SDL_FreeSurface(shot);
     }
     EXPECT_TRUE(field->IsFocused());
@@ -194,6 +196,27 @@ TEST_F(FocusVisualsTest, EverySelectableShowsItsStatesAndTheSelectedOneIsFramed)
     std::string path = (std::filesystem::current_path() / "ui_widget_states.png").string();
     EXPECT_TRUE(Screenshot::SavePng(sheet, path));
     SDL_FreeSurface(sheet);
+}
+
+TEST_F(FocusVisualsTest, FrameFollowsTheSelectedOneAndStaysUnderWhatCoversIt) {
+    Selectable* button = rows.front().selectable;
+    button->Select();
+    Settle();
+    SDL_Surface* shot = DrawCanvases();
+    EXPECT_TRUE(IsFocusColour(AboveTop(shot, button)));
+    SDL_FreeSurface(shot);
+    // A popup drawn after it hides the frame with the rest of the button.
+    auto* popup = MakeImage("Popup", Root(), 0, 0, 320, 240, {0.2f, 0.2f, 0.3f, 1});
+    Settle();
+    shot = DrawCanvases();
+    EXPECT_FALSE(IsFocusColour(AboveTop(shot, button)));
+    SDL_FreeSurface(shot);
+    popup->GetGameObject()->SetActive(false);
+    canvas->focusFrameWidth = 0;
+    Settle();
+    shot = DrawCanvases();
+    EXPECT_FALSE(IsFocusColour(AboveTop(shot, button))) << "a canvas may go without";
+    SDL_FreeSurface(shot);
 }
 
 TEST_F(FocusVisualsTest, CaretStandsAfterTheLastGlyph) {
