@@ -48,8 +48,12 @@ bool OrvaDataSystemsManager::StoryResourcesInitialised() const {
     return OrvaData::OrvaDataResourceManager::IsInitialised();
 }
 
+SpreadsheetDatabase& OrvaDataSystemsManager::Database() const {
+    return _database ? *_database : SpreadsheetDatabase::Instance();
+}
+
 void OrvaDataSystemsManager::StartSpreadsheets() {
-    auto& database = SpreadsheetDatabase::Instance();
+    auto& database = Database();
     _spreadsheetListener = database.OnFinishedLoading.Add([this] { OnSpreadsheetsLoaded(); });
     database.Initialise("SpreadsheetConfig", std::make_shared<SpreadsheetDatabaseAddressLoader>());
 }
@@ -61,13 +65,13 @@ void OrvaDataSystemsManager::LoadEnglishStrings(Callback onFinished) {
 void OrvaDataSystemsManager::BuildColourCache() { ColorData::Init(); }
 
 void OrvaDataSystemsManager::OnSpreadsheetsLoaded() {
-    if (_spreadsheetListener) SpreadsheetDatabase::Instance().OnFinishedLoading.Remove(_spreadsheetListener);
+    if (_spreadsheetListener) Database().OnFinishedLoading.Remove(_spreadsheetListener);
     _spreadsheetListener = 0;
     _waitingForSpreadsheets = false;
 }
 
 void OrvaDataSystemsManager::OnDestroy() {
-    if (_spreadsheetListener) SpreadsheetDatabase::Instance().OnFinishedLoading.Remove(_spreadsheetListener);
+    if (_spreadsheetListener) Database().OnFinishedLoading.Remove(_spreadsheetListener);
     _spreadsheetListener = 0;
     if (_instance == this) _instance = nullptr;
 }

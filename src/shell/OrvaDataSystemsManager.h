@@ -9,6 +9,8 @@
 
 namespace QOVA {
 
+class SpreadsheetDatabase;
+
 // Brings the game's data up once, before any screen runs: the story resources and the design
 // tables side by side, then the English strings, then the colour cache; work queued with
 // CallbackAfterInitialised runs, in the order queued, once all of it is ready.
@@ -30,6 +32,10 @@ public:
     bool WaitingForSpreadsheets() const { return _waitingForSpreadsheets; }
     // Real time from Initialise until the data were ready; 0 before.
     double StartUpMilliseconds() const { return _startUpMilliseconds; }
+
+    // The design-table database to fill; the game's own unless set before Initialise.
+    void SetSpreadsheetDatabase(SpreadsheetDatabase* database) { _database = database; }
+    SpreadsheetDatabase& Database() const;
 
     double StartUpTimeoutSeconds() const { return _startUpTimeoutSeconds; }
     void SetStartUpTimeoutSeconds(double seconds) { _startUpTimeoutSeconds = seconds; }
@@ -56,6 +62,7 @@ private:
     bool _allSystemsInitialised = false;
     bool _waitingForSpreadsheets = false;
     std::vector<Callback> _callbacks;
+    SpreadsheetDatabase* _database = nullptr;
     int _spreadsheetListener = 0;
     double _startUpTimeoutSeconds = DefaultStartUpTimeoutSeconds;
     double _startUpMilliseconds = 0;

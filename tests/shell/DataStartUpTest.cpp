@@ -150,6 +150,22 @@ TEST_F(DataStartUpTest, ASystemThatNeverReportsReadyEndsStartUpWithAnErrorAfterT
     EXPECT_EQ(Journal(), (std::vector<std::string>{"english", "colour", "game"}));
 }
 
+TEST_F(DataStartUpTest, AGivenTableDatabaseIsFilledInsteadOfTheGamesOwn) {
+    Platform::ContentIndex::Rescan();
+    Platform::MainQueue::Clear();
+    QOVA::SpreadsheetDatabase database;
+    const bool gameHadTables = QOVA::SpreadsheetDatabase::Instance().DoesTableExist("restaurants");
+    auto* manager = Engine::GameObject::Create("Own")->AddComponent<OrvaDataSystemsManager>();
+    Engine::DestroyImmediate(data->GetGameObject());
+    manager->SetSpreadsheetDatabase(&database);
+    manager->Initialise();
+    ASSERT_TRUE(app.RunUntil([&] { return manager->AllSystemsInitialised(); }, 30));
+    EXPECT_TRUE(database.IsInitialised());
+    EXPECT_TRUE(database.DoesTableExist("restaurants"));
+    EXPECT_EQ(QOVA::SpreadsheetDatabase::Instance().DoesTableExist("restaurants"), gameHadTables);
+    Engine::DestroyImmediate(manager->GetGameObject());
+}
+
 // The game as it starts: the boot scene, the root object and the data start-up over the shipped pack.
 class BootTest : public EngineTest::InputFixture {};
 
