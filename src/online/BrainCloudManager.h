@@ -1,0 +1,71 @@
+#pragma once
+#include <memory>
+
+#include "online/BackendClient.h"
+#include "online/BrainCloudAccount.h"
+#include "online/BrainCloudCustomResponse.h"
+#include "online/OnlineManager.h"
+
+namespace QOVA {
+
+// The online service over the hosted backend's client: it initialises the client, reconnects the
+// stored login, notices a refused game version and hands each operation to its area wrapper.
+class BrainCloudManager : public OnlineManager {
+public:
+    explicit BrainCloudManager(std::shared_ptr<BackendClient> client);
+    ~BrainCloudManager() override;
+
+    bool IsLoggedIn() const override;
+    bool IsOnline() const override;
+    bool IsVersionOutOfDate() const override { return _isVersionOutOfDate; }
+    std::string ProfileId() const override;
+    std::shared_ptr<OnlinePlayer> PlayersOnlinePlayer() override;
+
+    void Init() override;
+    void LogPlayerInWithEmailAndPassword(Model::Online& online, const std::string& email, const std::string& password,
+                                         LoginCallback callback) override;
+    void CreateFullAccount(Model::Online& online, const std::string& username, const std::string& email,
+                           const std::string& password, CreateAccountCallback callback) override;
+    void SendPasswordRecovery(const std::string& email, BoolCallback callback) override;
+    void SignOut(Model::Online& online, BoolCallback callback) override;
+    void GetOnlinePlayer(const std::string& id, OnlinePlayerCallback callback, bool useCached) override;
+    void FindPlayerByName(const std::string& name, FindPlayerCallback callback) override;
+    void GetFriendsList(PlayerListCallback callback, bool useCached) override;
+    void SendFriendRequest(const std::string& playerId, SendFriendRequestCallback callback) override;
+    void GetFriendRequests(PlayerListCallback callback, bool useCached) override;
+    void AcceptOrRejectFriendRequest(const std::string& playerId, bool accept,
+                                     FriendRequestStatusCallback callback) override;
+    void RemoveFriend(const std::string& id, BoolCallback callback) override;
+    void UploadAvatar(const std::shared_ptr<Model::Character>& avatarCharacter, BoolCallback callback) override;
+    void GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer, BoolCallback callback) override;
+    void UploadAgency(const Model::AgencyProgression& agencyProgression, const std::string& townName,
+                      BoolCallback callback) override;
+    void GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer, BoolCallback callback) override;
+    void UpdatePlayerDetails(std::int32_t level, std::int32_t prestigeCount, std::int32_t reputationPoints,
+                             float xpNormalized, const std::string& belvyPin, BoolCallback callback) override;
+    void SendPostDateScoreUpdate(std::int32_t reputation, BoolCallback callback) override;
+    void SendReputationScoreUpdate(std::int32_t reputation, BoolCallback callback) override;
+    void CheckWeeklyLeaderboardUpdates(LeaderboardLetterCallback callback) override;
+    void SendAvatarLetter(const std::string& receiverProfileId, const std::shared_ptr<Model::LetterOnlineAvatar>& letter,
+                          BoolCallback callback) override;
+    void GetAvatarLetters(AvatarLettersCallback callback) override;
+    void GetDailyChallenges(DailyChallengesCallback callback) override;
+
+    BackendClient* Client() const { return _bcWrapper.get(); }
+    BrainCloudCustomResponse& Response() { return _bcResponse; }
+
+private:
+    // False (logged) while Init has not run.
+    bool HasWrappers(const char* operation) const;
+    // Friends, avatars, agencies, details, scores, letters and challenges come with their own
+    // wrappers; until then they answer their failure value at once.
+    static void Unavailable(const char* operation);
+
+    std::shared_ptr<BackendClient> _bcWrapper;
+    BrainCloudCustomResponse _bcResponse;
+    std::unique_ptr<BrainCloudAccount> _bcAccount;
+    bool _isVersionOutOfDate = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+} // namespace QOVA
