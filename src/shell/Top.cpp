@@ -14,6 +14,7 @@
 #include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveHelper.h"
+#include "online/OnlineServiceFactory.h"
 #include "platform/CommandLine.h"
 #include "shell/BootSceneRoot.h"
 #include "shell/LoadingScreenControl.h"
@@ -49,6 +50,7 @@ Top* Top::Create(bool runStartUp) {
     top->_inputManager = manager;
     top->_inputReader = reader;
     top->_vocalTools = vocalTools;
+    top->_onlineManager = OnlineServiceFactory::Create();
     top->_runStartUp = runStartUp;
     if (runStartUp) {
         // Its own object, so that a duplicate manager destroying itself leaves the root alone.
@@ -74,6 +76,7 @@ void Top::DestroyInstance() {
 
 void Top::StartUp() {
     SetupSettingsAndSound();
+    if (_onlineManager) _onlineManager->Init();
     if (!_dataSystemsManager) return;
     _dataSystemsManager->Initialise();
     OrvaDataSystemsManager::CallbackAfterInitialised([this] { OnOrvaDataInitialised(); });

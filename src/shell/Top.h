@@ -12,6 +12,7 @@
 #include "engine/SingleInstance.h"
 #include "input/InputRoot.h"
 #include "model/dates/DateVenue.h"
+#include "online/OnlineManager.h"
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
 #include "shell/PlayableSceneData.h"
@@ -71,6 +72,8 @@ public:
     OrvaDataSystemsManager* DataSystemsManager() const { return _dataSystemsManager; }
     // Character voices and the hostess's voice-over.
     VocalTools* GetVocalTools() const { return _vocalTools; }
+    // The online service, made with the root for the whole run; start-up calls its Init.
+    OnlineManager* GetOnlineManager() const { return _onlineManager.get(); }
 
     // Show or hide the phone button and the coin counter; the pearl counter is left alone.
     void ShowPhoneAndCoins();
@@ -155,6 +158,7 @@ private:
     LoadingScreenControl* _loadingScreen = nullptr;
     OrvaDataSystemsManager* _dataSystemsManager = nullptr;
     VocalTools* _vocalTools = nullptr;
+    std::unique_ptr<OnlineManager> _onlineManager;
     std::vector<Platform::Subscription> _settingsSubscriptions;
     Engine::ObjectRef<Engine::GameObject> _phoneButton;
     Engine::ObjectRef<Engine::GameObject> _coinsDisplay;

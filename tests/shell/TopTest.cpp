@@ -99,3 +99,11 @@ TEST_F(TopTest, CommandLineCanSimulateTouchOnly) {
     SimulateTouchOnlyInput::Enabled = false;
     Platform::CommandLine::Set(std::vector<std::string>{"qova"});
 }
+
+TEST_F(TopTest, OwnsAnOnlineServiceThatIsOfflineWithoutABackend) {
+    OnlineManager* online = top->GetOnlineManager();
+    ASSERT_NE(online, nullptr);
+    online->Init();
+    EXPECT_FALSE(online->IsOnline());
+    EXPECT_FALSE(online->IsAvailable());
+}
