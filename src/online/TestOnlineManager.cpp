@@ -155,15 +155,20 @@ void TestOnlineManager::MakeFriendRequestsList() {
     _friendRequestsList.push_back(CannedRequest("p09839dodo3", "EggSaladOnToast"));
 }
 
-void TestOnlineManager::GetFriendsList(PlayerListCallback callback, bool useCached) {
-    if (useCached && !_friendsList.empty()) {
-        if (callback) callback(true, &_friendsList);
+void TestOnlineManager::AnswerList(OnlinePlayerList& list, void (TestOnlineManager::*make)(), float delay,
+                                   PlayerListCallback callback, bool useCached) {
+    if (useCached && !list.empty()) {
+        if (callback) callback(true, &list);
         return;
     }
-    MakeFriendsList();
-    AfterSeconds(FriendsDelay, [this, callback = std::move(callback)] {
-        if (callback) callback(true, &_friendsList);
+    (this->*make)();
+    AfterSeconds(delay, [&list, callback = std::move(callback)] {
+        if (callback) callback(true, &list);
     });
+}
+
+void TestOnlineManager::GetFriendsList(PlayerListCallback callback, bool useCached) {
+    AnswerList(_friendsList, &TestOnlineManager::MakeFriendsList, FriendsDelay, std::move(callback), useCached);
 }
 
 void TestOnlineManager::SendFriendRequest(const std::string&, SendFriendRequestCallback callback) {
@@ -173,14 +178,7 @@ void TestOnlineManager::SendFriendRequest(const std::string&, SendFriendRequestC
 }
 
 void TestOnlineManager::GetFriendRequests(PlayerListCallback callback, bool useCached) {
-    if (useCached && !_friendRequestsList.empty()) {
-        if (callback) callback(true, &_friendRequestsList);
-        return;
-    }
-    MakeFriendRequestsList();
-    AfterSeconds(ShortDelay, [this, callback = std::move(callback)] {
-        if (callback) callback(true, &_friendRequestsList);
-    });
+    AnswerList(_friendRequestsList, &TestOnlineManager::MakeFriendRequestsList, ShortDelay, std::move(callback), useCached);
 }
 
 void TestOnlineManager::AcceptOrRejectFriendRequest(const std::string& playerId, bool accept,

@@ -62,6 +62,9 @@ public:
 private:
     void AfterSeconds(float seconds, std::function<void()> action);
     void AnswerTrueLater(BoolCallback callback);
+    // At once from the list when a cached read may use it, else made (the first time) and answered after the delay.
+    void AnswerList(OnlinePlayerList& list, void (TestOnlineManager::*make)(), float delay, PlayerListCallback callback,
+                    bool useCached);
     void MakeFriendsList();
     void MakeFriendRequestsList();
     static void MakeRandomAvatar(OnlinePlayer& player);
