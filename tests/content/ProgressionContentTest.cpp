@@ -36,18 +36,13 @@ protected:
             table->name = name;
             QOVA::SpreadsheetDatabase::Instance().RegisterTable(table);
         }
-        auto& logger = Logger::NewInstance();
-        logger.AddWarningLogger([this](const std::string& t) { problems.push_back(t); });
-        logger.AddErrorLogger([this](const std::string& t) { problems.push_back(t); });
     }
+    // Model warnings and errors arrive in the engine log too.
     void TearDown() override {
-        Logger::NewInstance();
         for (auto& line : engineLog.Lines())
             if (line.level != Platform::LogLevel::Message) ADD_FAILURE() << line.text;
-        for (auto& line : problems) ADD_FAILURE() << line;
     }
     QOVATest::LogCapture engineLog;
-    std::vector<std::string> problems;
 };
 
 TEST_F(ProgressionContent, LevelsRiseOneAtATimeWithTheLargestDateReward) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/toolbox/Logger.h"
+
 namespace QOVATest {
 
 LogCapture::LogCapture() {
@@ -35,6 +37,24 @@ int LogCapture::Count(const std::string& fragment) const {
     for (auto& line : _lines)
         if (line.text.find(fragment) != std::string::npos) ++n;
     return n;
+}
+
+ModelLines::ModelLines() {
+    _echo = Platform::Log::EchoToStderr();
+    Platform::Log::SetEchoToStderr(false);
+    _handle = Platform::Log::AddSink([this](Platform::LogLevel level, const std::string& text) {
+        const std::string_view prefix = QOVA::Model::Logger::Prefix;
+        if (text.compare(0, prefix.size(), prefix) != 0) return;
+        std::string line = text.substr(prefix.size());
+        if (level == Platform::LogLevel::Error) errors.push_back(std::move(line));
+        else if (level == Platform::LogLevel::Warning) warnings.push_back(std::move(line));
+        else messages.push_back(std::move(line));
+    });
+}
+
+ModelLines::~ModelLines() {
+    Platform::Log::RemoveSink(_handle);
+    Platform::Log::SetEchoToStderr(_echo);
 }
 
 TempDir::TempDir() {

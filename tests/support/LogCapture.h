@@ -31,6 +31,21 @@ private:
     bool _echo = true;
 };
 
+// The model's lines while alive, "MODEL: " removed, per level; the stderr echo is muted meanwhile.
+class ModelLines {
+public:
+    ModelLines();
+    ~ModelLines();
+    ModelLines(const ModelLines&) = delete;
+    ModelLines& operator=(const ModelLines&) = delete;
+
+    std::vector<std::string> messages, warnings, errors;
+
+private:
+    int _handle = 0;
+    bool _echo = true;
+};
+
 // A fresh empty folder under the build tree, removed when the test ends.
 class TempDir {
 public:

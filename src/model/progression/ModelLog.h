@@ -3,7 +3,7 @@
 
 namespace QOVA::Model {
 
-// The progression records' way into the model logger (message, warning and error levels).
+// The progression records' shorthand for the model logger (message, warning and error levels).
 struct ModelLog {
     static void Message(const std::string& text);
     static void Warning(const std::string& text);

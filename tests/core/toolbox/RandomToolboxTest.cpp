@@ -183,13 +183,10 @@ TEST(WeightedGroup, WeightsTotalsAndLookups) {
 }
 
 TEST(WeightedGroup, EmptyGroupLogsThroughTheModelLogger) {
-    auto& logger = QOVA::Model::Logger::NewInstance();
-    std::vector<std::string> errors;
-    logger.AddErrorLogger([&](const std::string& text) { errors.push_back(text); });
+    QOVATest::ModelLines log;
     QOVA::Model::WeightedGroup<int> group;
     EXPECT_EQ(group.GetRandomElement(), 0);
-    EXPECT_EQ(errors, (std::vector<std::string>{"No elements in WeightedGroup!"}));
-    QOVA::Model::Logger::NewInstance();
+    EXPECT_EQ(log.errors, (std::vector<std::string>{"No elements in WeightedGroup!"}));
 }
 
 TEST(WeightedGroup, ADrawOnABoundaryGoesToTheEarlierElement) {

@@ -137,20 +137,21 @@ TEST(SortDictionaryJsonConverter, WritesKeysInOrder) {
     EXPECT_EQ(json.dump(), R"({"alpha":[2],"zeta":[1]})");
 }
 
-TEST(Logger, ListenersPerLevelInOrder) {
-    auto& logger = QOVA::Model::Logger::NewInstance();
-    logger.LogWarning("before any listener");
-    std::vector<std::string> got;
-    logger.AddWarningLogger([&](const std::string& t) { got.push_back("1:" + t); });
-    logger.AddWarningLogger([&](const std::string& t) { got.push_back("2:" + t); });
+TEST(Logger, EveryLevelReachesTheEngineLogWithTheModelPrefix) {
+    QOVATest::LogCapture log;
+    auto& logger = QOVA::Model::Logger::Instance();
     logger.Log("message");
+    logger.LogWarning("warning");
     logger.LogError("error");
-    logger.LogWarning("w");
-    EXPECT_EQ(got, (std::vector<std::string>{"1:w", "2:w"}));
-    auto& fresh = QOVA::Model::Logger::NewInstance();
-    fresh.LogWarning("dropped");
-    EXPECT_EQ(got.size(), 2u);
-    EXPECT_EQ(&QOVA::Model::Logger::Instance(), &fresh);
+    ASSERT_EQ(log.Lines().size(), 3u);
+    const std::vector<std::pair<Platform::LogLevel, std::string>> expected = {
+        {Platform::LogLevel::Message, "MODEL: message"},
+        {Platform::LogLevel::Warning, "MODEL: warning"},
+        {Platform::LogLevel::Error, "MODEL: error"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(log.Lines()[i].level, expected[i].first);
+        EXPECT_EQ(log.Lines()[i].text, expected[i].second);
+    }
 }
 
 TEST(GameTime, ReadsTheSystemClock) {

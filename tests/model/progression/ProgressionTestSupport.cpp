@@ -12,15 +12,6 @@ void UseTable(const std::string& name, const std::string& csv) {
     QOVA::SpreadsheetDatabase::Instance().RegisterTable(table);
 }
 
-ModelLogLines::ModelLogLines() {
-    auto& logger = QOVA::Model::Logger::NewInstance();
-    logger.AddMessageLogger([this](const std::string& t) { messages.push_back(t); });
-    logger.AddWarningLogger([this](const std::string& t) { warnings.push_back(t); });
-    logger.AddErrorLogger([this](const std::string& t) { errors.push_back(t); });
-}
-
-ModelLogLines::~ModelLogLines() { QOVA::Model::Logger::NewInstance(); }
-
 int ModelLogLines::CountWarnings(const std::string& fragment) const {
     return static_cast<int>(std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) {
         return w.find(fragment) != std::string::npos;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/toolbox/Logger.h"
+#include "support/LogCapture.h"
 #include "model/progression/CurrentPlayer.h"
 #include "model/progression/Player.h"
 
@@ -11,12 +12,9 @@ namespace QOVATest {
 // Replaces the design table of that name by a fixture written as CSV text.
 void UseTable(const std::string& name, const std::string& csv);
 
-// Lines sent to the model logger while alive (a fresh logger instance).
-class ModelLogLines {
+// Lines sent to the model logger while alive.
+class ModelLogLines : public ModelLines {
 public:
-    ModelLogLines();
-    ~ModelLogLines();
-    std::vector<std::string> messages, warnings, errors;
     int CountWarnings(const std::string& fragment) const;
     bool HasMessage(const std::string& fragment) const;
 };

@@ -7,16 +7,7 @@
 
 namespace QOVATest {
 
-// Captures log lines with the model's logger connected to the engine log, as the game does.
-class ModelLogCapture : public LogCapture {
-public:
-    ModelLogCapture() {
-        auto& logger = QOVA::Model::Logger::NewInstance();
-        logger.AddMessageLogger([](const std::string& t) { Platform::Log::Message("MODEL: " + t); });
-        logger.AddWarningLogger([](const std::string& t) { Platform::Log::Warning("MODEL: " + t); });
-        logger.AddErrorLogger([](const std::string& t) { Platform::Log::Error("MODEL: " + t); });
-    }
-    ~ModelLogCapture() { QOVA::Model::Logger::NewInstance(); }
-};
+// Captures log lines; the model's lines arrive in the engine log with "MODEL: " in front, as in the game.
+class ModelLogCapture : public LogCapture {};
 
 } // namespace QOVATest

@@ -17,6 +17,7 @@
 #include "model/characters/generation/GenerationTable.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
+#include "support/LogCapture.h"
 #include "support/ShippedPack.h"
 
 #include <gtest/gtest.h>
@@ -95,29 +96,15 @@ private:
 // Loads the shipped content pack the way the game does at start-up; false when it did not finish.
 using QOVATest::LoadShippedPack;
 
-// The model's log lines while alive (the model logger is replaced by a fresh one).
-class ModelLog {
+// The model's log lines while alive.
+class ModelLog : public QOVATest::ModelLines {
 public:
-    ModelLog() {
-        auto& logger = QOVA::Model::Logger::NewInstance();
-        logger.AddMessageLogger([this](const std::string& t) { messages.push_back(t); });
-        logger.AddWarningLogger([this](const std::string& t) { warnings.push_back(t); });
-        logger.AddErrorLogger([this](const std::string& t) { errors.push_back(t); });
-    }
-    ~ModelLog() { QOVA::Model::Logger::NewInstance(); }
-    ModelLog(const ModelLog&) = delete;
-    ModelLog& operator=(const ModelLog&) = delete;
-
     static int Count(const std::vector<std::string>& lines, const std::string& fragment) {
         int n = 0;
         for (auto& line : lines)
             if (line.find(fragment) != std::string::npos) ++n;
         return n;
     }
-
-    std::vector<std::string> messages;
-    std::vector<std::string> warnings;
-    std::vector<std::string> errors;
 };
 
 // Tests that generate from the shipped pack, loaded once per suite.
