@@ -304,3 +304,28 @@ TEST_F(AccountTest, OtherOperationsAnswerTheirFailureValueAtOnce) {
     EXPECT_FALSE(found);
     EXPECT_EQ(service->PlayersOnlinePlayer(), nullptr);
 }
+
+TEST_F(AccountTest, CallsWithoutACallbackStillDoTheirWork) {
+    InitService();
+    client->Queue(Operation::Authenticate, Answer::Success(ScriptedBackendClient::AuthenticationReply("p-3")));
+    client->QueueScript("finish_email_reg", Answer::Script(200));
+    Model::Online online;
+    service->CreateFullAccount(online, "Ann", "a@b.c", "pw", nullptr);
+    Deliver();
+    EXPECT_EQ(online.ID, "p-3");
+    ASSERT_TRUE(fs::exists(BackendStoredLogin::FilePath()));
+    client->Queue(Operation::Logout, Answer::Success("{}"));
+    service->SignOut(online, nullptr);
+    Deliver();
+    EXPECT_FALSE(service->IsLoggedIn());
+    EXPECT_FALSE(fs::exists(BackendStoredLogin::FilePath()));
+}
+
+TEST_F(AccountTest, UseBeforeInitAnswersFailureAtOnce) {
+    Model::Online online;
+    bool answered = false;
+    service->SignOut(online, [&](bool ok) { answered = !ok; });
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(client->Requests().empty());
+    EXPECT_TRUE(log.Contains("SignOut: the online service was used before Init."));
+}

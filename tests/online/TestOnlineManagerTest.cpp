@@ -3,12 +3,17 @@
 #include <chrono>
 
 #include "core/helpers/DelayedCall.h"
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/toolbox/RandomToolbox.h"
 #include "core/toolbox/GameTime.h"
 #include "engine/EngineFixture.h"
 #include "engine/Time.h"
+#include "model/characters/generation/ColorData.h"
+#include "model/characters/generation/GenerationTable.h"
 #include "model/progression/DailyChallengeData.h"
 #include "model/progression/Online.h"
 #include "online/TestOnlineManager.h"
+#include "support/ShippedPack.h"
 
 using namespace QOVA;
 
@@ -170,4 +175,60 @@ TEST(TestServiceSeedTest, AFriendsSeedIsStableAndPositive) {
     EXPECT_EQ(TestOnlineManager::SeedOfId("ab123456"), TestOnlineManager::SeedOfId("ab123456"));
     EXPECT_NE(TestOnlineManager::SeedOfId("ab123456"), TestOnlineManager::SeedOfId("bc667788"));
     for (const char* id : {"", "a", "ab123456", "FAKE_LOCAL_PLAYER_0001"}) EXPECT_GE(TestOnlineManager::SeedOfId(id), 1);
+}
+
+namespace {
+
+// The shipped tables, for the characters the test service invents.
+class TestServiceAvatarTest : public TestServiceTest {
+protected:
+    static void SetUpTestSuite() {
+        pack = new SpreadsheetDatabase();
+        packLoaded = QOVATest::LoadShippedPack(*pack);
+    }
+    static void TearDownTestSuite() {
+        delete pack;
+        pack = nullptr;
+    }
+    void SetUp() override {
+        TestServiceTest::SetUp();
+        ASSERT_TRUE(packLoaded);
+        Model::GenerationTable::UseDatabase(pack);
+        Model::ColorData::Init();
+    }
+    void TearDown() override {
+        Model::GenerationTable::UseDatabase(nullptr);
+        TestServiceTest::TearDown();
+    }
+    std::shared_ptr<OnlinePlayer> AvatarOf(const std::string& id) {
+        auto player = std::make_shared<OnlinePlayer>();
+        player->ID = id;
+        bool done = false;
+        service.GetAvatarForOnlinePlayer(player, [&](bool ok) { done = ok; });
+        SecondsUntil([&] { return done; });
+        EXPECT_TRUE(done);
+        return player;
+    }
+    static inline SpreadsheetDatabase* pack = nullptr;
+    static inline bool packLoaded = false;
+};
+
+} // namespace
+
+TEST_F(TestServiceAvatarTest, AFriendKeepsOneFaceAndTheGamesSeedComesBack) {
+    VXToolbox::RandomToolbox::ResetSeed(1234, 5);
+    auto first = AvatarOf("ab123456");
+    EXPECT_EQ(VXToolbox::RandomToolbox::BaseSeed(), 1234);
+    EXPECT_EQ(VXToolbox::RandomToolbox::DeterministicEventCount(), 5);
+    auto again = AvatarOf("ab123456");
+    ASSERT_TRUE(first->Character && again->Character);
+    EXPECT_NE(first->Character, again->Character);
+    EXPECT_EQ(first->Character->DisplayName(), again->Character->DisplayName());
+    EXPECT_EQ(first->Character->Appearance.Features, again->Character->Appearance.Features);
+    EXPECT_EQ(first->Character->ID(), -10000);
+
+    // A player who has a character already is answered at once and keeps it.
+    bool answered = false;
+    service.GetAvatarForOnlinePlayer(first, [&](bool ok) { answered = ok; });
+    EXPECT_TRUE(answered);
 }
