@@ -103,7 +103,6 @@ TEST_F(TopTest, CommandLineCanSimulateTouchOnly) {
 TEST_F(TopTest, OwnsAnOnlineServiceThatIsOfflineWithoutABackend) {
     OnlineManager* online = top->GetOnlineManager();
     ASSERT_NE(online, nullptr);
-    online->Init();
     EXPECT_FALSE(online->IsOnline());
     EXPECT_FALSE(online->IsAvailable());
 }
