@@ -183,9 +183,32 @@ def write_strings(strings):
         f.write("\n".join(lines) + "\n")
 
 
+# The rig asset of each appearance row: prefix + two-digit row ("Hair07"); the character art
+# generator draws one data asset per name (with "M"/"F" variants for inner clothes).
+FILENAME_PREFIXES = {
+    "heads": "Head", "face_detail": "FaceDetail", "noses": "Nose", "eyes": "Eyes",
+    "eyebrows": "Eyebrows", "mouths": "Mouth", "hairstyles": "Hair", "facial_hair": "FacialHair",
+    "blush": "Blush", "eyeshadow": "Eyeshadow", "inner_clothes": "InnerClothes",
+    "outer_clothes": "OuterClothes", "hats": "Hat", "glasses": "Glasses", "earrings": "Earrings",
+    "hair_accessories": "HairAccessory", "body_accessories": "BodyAccessory",
+}
+
+
+def add_filenames(tables):
+    for t in tables:
+        prefix = FILENAME_PREFIXES.get(t.name)
+        if not prefix or "Filename" in t.header:
+            continue
+        t.header.append("Filename")
+        t.rows[0].append("Filename")
+        for i, row in enumerate(t.rows[1:], start=1):
+            row.append("%s%02d" % (prefix, i))
+
+
 def main():
     rng = random.Random(20261226)
     tables = appearance.build(rng)
+    add_filenames(tables)
     ptables, strings = personality.build()
     tables += ptables
     if not check(tables):
