@@ -1,5 +1,7 @@
 // The game executable: starts the engine, loads the boot scene (the root object and the data
 // start-up) and runs the frame loop.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>

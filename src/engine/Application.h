@@ -1,10 +1,14 @@
 #pragma once
-#include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/Event.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -59,7 +63,7 @@ public:
     void RequestScreenshot(const std::string& path, std::function<void(bool)> done = {});
 
     // The clear colour of each frame's draw phase.
-    void SetClearColor(Uint8 r, Uint8 g, Uint8 b) { _clear[0] = r; _clear[1] = g; _clear[2] = b; }
+    void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) { _clear[0] = r; _clear[1] = g; _clear[2] = b; }
 
     // Hooks for the input, rendering and physics layers.
     Event<const SDL_Event&> OnSdlEvent;   // each polled SDL event
@@ -83,9 +87,9 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     int _targetFrameRate = 60;
-    Uint64 _lastCounter = 0;
-    Uint64 _startCounter = 0;
-    Uint8 _clear[3] = {0, 0, 0};
+    std::uint64_t _lastCounter = 0;
+    std::uint64_t _startCounter = 0;
+    std::uint8_t _clear[3] = {0, 0, 0};
     std::string _screenshotPath;
     std::function<void(bool)> _screenshotDone;
 };

@@ -1,5 +1,7 @@
 #include "engine/Screen.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace Engine {

@@ -1,9 +1,10 @@
 #pragma once
-#include <SDL.h>
 
 #include <vector>
 
 #include "engine/Event.h"
+
+struct SDL_Window;
 
 namespace Engine {
 

@@ -1,15 +1,12 @@
 #include "input/CursorController.h"
 
-#include <SDL.h>
-
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "engine/Screen.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Mouse.h"
-#include "engine/render/Graphics.h"
-#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
 #include "input/SimulateTouchOnlyInput.h"
@@ -74,39 +71,7 @@ Engine::TexturePtr CursorController::ScaleTexture(const Engine::TexturePtr& sour
     if (!source || !source->Surface()) return nullptr;
     int width = std::max(1, RoundHalfEven(source->Width() * scale));
     int height = std::max(1, RoundHalfEven(source->Height() * scale));
-    auto result = Engine::Texture::Create(width, height, source->Name());
-    SDL_Surface* target = result ? result->Surface() : nullptr;
-    if (!target) return nullptr;
-    SDL_Renderer* renderer = Engine::Graphics::Renderer();
-    bool copied = false;
-    if (renderer && source->Native()) {
-        // One stretched, filtered copy on the renderer, read back into the new picture.
-        Engine::RenderTexture temporary(width, height, 0);
-        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
-        if (SDL_Texture* native = temporary.Native(); native && SDL_SetRenderTarget(renderer, native) == 0) {
-            SDL_SetTextureScaleMode(source->Native(), SDL_ScaleModeLinear);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-            SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, source->Native(), nullptr, nullptr);
-            auto pixels = temporary.ReadPixels();
-            SDL_SetRenderTarget(renderer, previous);
-            if (pixels.size() == static_cast<std::size_t>(width) * height) {
-                SDL_LockSurface(target);
-                for (int y = 0; y < height; ++y)
-                    std::memcpy(static_cast<Uint8*>(target->pixels) + y * target->pitch, &pixels[y * width], width * 4);
-                SDL_UnlockSurface(target);
-                copied = true;
-            }
-        } else {
-            SDL_SetRenderTarget(renderer, previous);
-        }
-    }
-    if (!copied) {
-        SDL_Rect dst{0, 0, width, height};
-        SDL_BlitScaled(source->Surface(), nullptr, target, &dst);
-    }
-    result->MarkDirty();
-    return result;
+    return source->ScaledCopy(width, height);
 }
 
 void CursorController::UpdateCursorVisibility(InputType inputType) {

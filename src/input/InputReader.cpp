@@ -10,9 +10,9 @@
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
 #include "input/InputManager.h"
+#include "input/PromptSuppression.h"
 #include "input/InputRoot.h"
 #include "platform/Log.h"
-#include "ui/UIButtonStateStyleData.h"
 
 namespace QOVA {
 
@@ -424,14 +424,14 @@ void InputReader::SetPauseMenuActive(bool active) {
 void InputReader::PushClickthroughInputSuppression(const void* source) {
     if (!_clickthroughSuppressors.insert(source).second || _clickthroughSuppressors.size() != 1) return;
     StartClaim(Claim::Clickthrough);
-    UIButtonStateStyleData::SuppressAllPrompts = true;
+    PromptSuppression::SuppressAllPrompts = true;
     if (InputManager* manager = InputRoot::CurrentInputManager()) manager->BroadcastInputTypeRefresh();
 }
 
 void InputReader::PopClickthroughInputSuppression(const void* source) {
     if (_clickthroughSuppressors.erase(source) == 0 || !_clickthroughSuppressors.empty()) return;
     EndClaim(Claim::Clickthrough);
-    UIButtonStateStyleData::SuppressAllPrompts = false;
+    PromptSuppression::SuppressAllPrompts = false;
     if (InputManager* manager = InputRoot::CurrentInputManager()) manager->BroadcastInputTypeRefresh();
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/Time.h"
 #include "input/InputGameFixture.h"
-#include "ui/UIButtonStateStyleData.h"
+#include "input/PromptSuppression.h"
 
 using namespace QOVA;
 using Platform::Vector2;
@@ -17,11 +17,11 @@ protected:
         InputGameFixture::SetUp();
         AddAllDevices();
         CreateRoot();
-        UIButtonStateStyleData::SuppressAllPrompts = false;
+        PromptSuppression::SuppressAllPrompts = false;
     }
     void TearDown() override {
         subs.clear(); // the handlers point into finished test bodies
-        UIButtonStateStyleData::SuppressAllPrompts = false;
+        PromptSuppression::SuppressAllPrompts = false;
         InputGameFixture::TearDown();
     }
     // Which maps are on, by name, and which of the eight silenced Gameplay actions are on.
@@ -176,7 +176,7 @@ TEST_F(InputReaderTest, ClickthroughFromTwoSourcesSuppressesPromptsOnce) {
     int message = 0, speech = 0;
 
     reader->PushClickthroughInputSuppression(&message);
-    EXPECT_TRUE(UIButtonStateStyleData::SuppressAllPrompts);
+    EXPECT_TRUE(PromptSuppression::SuppressAllPrompts);
     EXPECT_TRUE(reader->IsClickthroughInputSuppressionActive());
     EXPECT_EQ(refreshes.size(), 1u);
     reader->PushClickthroughInputSuppression(&speech);
@@ -187,10 +187,10 @@ TEST_F(InputReaderTest, ClickthroughFromTwoSourcesSuppressesPromptsOnce) {
     int never = 0;
     reader->PopClickthroughInputSuppression(&never); // never pushed
     reader->PopClickthroughInputSuppression(&message);
-    EXPECT_TRUE(UIButtonStateStyleData::SuppressAllPrompts);
+    EXPECT_TRUE(PromptSuppression::SuppressAllPrompts);
     EXPECT_EQ(MapsOn(), (Names{"Gameplay", "UI"}));
     reader->PopClickthroughInputSuppression(&speech);
-    EXPECT_FALSE(UIButtonStateStyleData::SuppressAllPrompts);
+    EXPECT_FALSE(PromptSuppression::SuppressAllPrompts);
     EXPECT_FALSE(reader->IsClickthroughInputSuppressionActive());
     EXPECT_EQ(MapsOn(), (Names{"Gameplay", "UI", "Online"}));
     ASSERT_EQ(refreshes.size(), 2u);

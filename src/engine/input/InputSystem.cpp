@@ -1,5 +1,7 @@
 #include "engine/input/InputSystem.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <deque>
 #include <map>

@@ -1,5 +1,4 @@
 #pragma once
-#include <SDL.h>
 
 #include <memory>
 #include <type_traits>
@@ -8,6 +7,8 @@
 #include "engine/Event.h"
 #include "engine/input/InputDevice.h"
 #include "platform/Math.h"
+
+union SDL_Event;
 
 namespace Engine {
 

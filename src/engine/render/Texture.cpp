@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 
 namespace Engine {
 
@@ -37,6 +40,44 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
                                                           SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, 0);
     return std::make_shared<Texture>(surface, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::ScaledCopy(int width, int height) {
+    width = width > 0 ? width : 1;
+    height = height > 0 ? height : 1;
+    auto result = Create(width, height, _name);
+    SDL_Surface* target = result ? result->Surface() : nullptr;
+    if (!target) return nullptr;
+    SDL_Renderer* renderer = Graphics::Renderer();
+    bool copied = false;
+    if (SDL_Texture* source = renderer ? Native() : nullptr) {
+        // One stretched, filtered copy on the renderer, read back into the new picture.
+        RenderTexture temporary(width, height, 0);
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+        if (SDL_Texture* native = temporary.Native(); native && SDL_SetRenderTarget(renderer, native) == 0) {
+            SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, source, nullptr, nullptr);
+            auto pixels = temporary.ReadPixels();
+            SDL_SetRenderTarget(renderer, previous);
+            if (pixels.size() == static_cast<std::size_t>(width) * height) {
+                SDL_LockSurface(target);
+                for (int y = 0; y < height; ++y)
+                    std::memcpy(static_cast<Uint8*>(target->pixels) + y * target->pitch, &pixels[y * width], width * 4);
+                SDL_UnlockSurface(target);
+                copied = true;
+            }
+        } else {
+            SDL_SetRenderTarget(renderer, previous);
+        }
+    }
+    if (!copied) {
+        SDL_Rect dst{0, 0, width, height};
+        SDL_BlitScaled(_surface, nullptr, target, &dst);
+    }
+    result->MarkDirty();
+    return result;
 }
 
 int Texture::Width() const { return _surface->w; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/Screen.h"
 #include "engine/input/InputFixture.h"
 #include "engine/input/Keyboard.h"
