@@ -1,12 +1,3 @@
 #pragma once
-
-namespace QOVA {
-
-// Components that set themselves up once their scene is in place.
-class ISceneLoadedCallback {
-public:
-    virtual ~ISceneLoadedCallback() = default;
-    virtual void OnSceneLoaded() = 0;
-};
-
-} // namespace QOVA
+// Lives with the helpers so that the interface widgets can answer it too.
+#include "core/helpers/ISceneLoadedCallback.h"

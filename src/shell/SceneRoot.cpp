@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Wait.h"
 #include "platform/Log.h"
-#include "shell/ISceneLoadedCallback.h"
+#include "core/helpers/ISceneLoadedCallback.h"
 
 namespace QOVA {
 

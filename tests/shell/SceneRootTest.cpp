@@ -5,7 +5,7 @@
 #include "model/state/GameState.h"
 #include "model/state/SaveFolderFixture.h"
 #include "model/state/SaveHelper.h"
-#include "shell/ISceneLoadedCallback.h"
+#include "core/helpers/ISceneLoadedCallback.h"
 
 using namespace ShellTest;
 
