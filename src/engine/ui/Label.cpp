@@ -20,6 +20,7 @@ TextStyle Label::StyleAt(float size, float wrapWidth) const {
     s.maxVisibleCharacters = maxVisibleCharacters;
     s.outlineWidth = outlineWidth;
     s.outlineColor = outlineColor;
+    s.gradient = gradient;
     return s;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/render/TextBlock.h"
 #include "engine/render/TextRenderer.h"
@@ -29,6 +31,8 @@ public:
     bool autoSize = false;
     float fontSizeMin = 18;
     float fontSizeMax = 72;
+    // Top and bottom colours multiplied into the fill (none: plain).
+    std::optional<std::pair<Color, Color>> gradient;
     // -1 shows every character.
     int maxVisibleCharacters = -1;
 

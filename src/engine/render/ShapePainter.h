@@ -1,0 +1,46 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "platform/Math.h"
+
+namespace Engine {
+
+// Draws smooth flat shapes into an image at run time, for art made by code (faces, bubbles,
+// little lights). Coordinates are pixels from the image's top-left corner; every shape is
+// blended over what is already there, its edges sampled 4x4 per pixel.
+class ShapePainter {
+public:
+    using Inside = std::function<bool(float x, float y)>;
+
+    ShapePainter(int width, int height);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    // Any shape given by its inside test; only the box (x0, y0)-(x1, y1) is sampled.
+    void Fill(const Inside& inside, Platform::Color color, float x0, float y0, float x1, float y1);
+    void Ellipse(float cx, float cy, float rx, float ry, Platform::Color color);
+    void Circle(float cx, float cy, float r, Platform::Color color) { Ellipse(cx, cy, r, r, color); }
+    void RoundedRect(float x, float y, float w, float h, float radius, Platform::Color color);
+    // A thick line with round ends.
+    void Line(float x0, float y0, float x1, float y1, float thickness, Platform::Color color);
+    // A thick arc of a circle with round ends; angles in degrees, 0 to the right, counter-clockwise
+    // (as seen on screen, y down), from `fromDegrees` to `toDegrees`.
+    void Arc(float cx, float cy, float r, float fromDegrees, float toDegrees, float thickness, Platform::Color color);
+    // A closed polygon (even-odd rule).
+    void Polygon(const std::vector<Platform::Vector2>& points, Platform::Color color);
+
+    Platform::Color PixelAt(int x, int y) const;
+    // The picture as a sprite, pivot at its centre (nine-sliced when a border is given).
+    SpritePtr ToSprite(const std::string& name, float pixelsPerUnit = 100, SpriteBorder border = {}) const;
+
+private:
+    void Blend(int x, int y, Platform::Color color, float coverage);
+    int _width, _height;
+    std::vector<Platform::Color> _pixels; // straight alpha
+};
+
+} // namespace Engine
