@@ -12,6 +12,8 @@ class GameStateProcessor : public Platform::DataTreeProcessor<GameState> {
 public:
     void OnAfterSerialize(const GameState& state, Platform::DataTree& tree) override;
     void OnBeforeDeserialize(Platform::DataTree& tree) override;
+    // Only the player changes before loading; the rest of the state is read without a copy.
+    std::vector<std::string> BeforeDeserializeKeys() const override { return {"Player"}; }
     void OnAfterDeserialize(GameState& state) override;
 };
 

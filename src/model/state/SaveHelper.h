@@ -88,7 +88,7 @@ public:
         Platform::DataTree tree;
         if (Platform::DataTreeBinaryParser::Parse(bytes, tree).Succeeded()) {
             auto candidate = make();
-            if (Platform::DataTreeSerializer::Deserialize(tree, *candidate).Succeeded()) {
+            if (Platform::DataTreeSerializer::DeserializeFresh(tree, *candidate).Succeeded()) {
                 record = std::move(candidate);
                 return true;
             }
@@ -97,7 +97,7 @@ public:
         if (Platform::DataTreeJson::Parse(text, tree).Failed())
             return false;
         auto candidate = make();
-        if (Platform::DataTreeSerializer::Deserialize(tree, *candidate).Failed())
+        if (Platform::DataTreeSerializer::DeserializeFresh(tree, *candidate).Failed())
             return false;
         record = std::move(candidate);
         return true;

@@ -1,5 +1,6 @@
 #include "platform/serialization/DataTreeBinaryPrinter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -22,40 +23,68 @@ DataTreeResult DataTreeBinaryPrinter::ToBinary(const DataTree& tree, std::vector
 }
 
 DataTreeResult DataTreeBinaryPrinter::BuildBinary(const DataTree& node, std::vector<uint8_t>& out) {
-    return Build(node, out, 1);
+    ByteSink sink(out);
+    DataTreeResult result = Build(node, sink, 1);
+    sink.Finish();
+    return result;
 }
 
 void DataTreeBinaryPrinter::WriteInt32(int32_t value, std::vector<uint8_t>& out) {
-    auto v = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    ByteSink sink(out);
+    sink.Int32(value);
+    sink.Finish();
 }
 
 void DataTreeBinaryPrinter::WriteString(const std::string& text, std::vector<uint8_t>& out) {
+    ByteSink sink(out);
+    sink.Text(text);
+    sink.Finish();
+}
+
+uint8_t* DataTreeBinaryPrinter::ByteSink::Grow(size_t count) {
+    // The vector is sized ahead of the cursor and cut back in Finish, so most writes skip the vector's checks.
+    _out.resize(std::max({_out.size() * 2, _out.capacity(), _used + count + 64}));
+    return _out.data() + _used;
+}
+
+void DataTreeBinaryPrinter::ByteSink::Int32(int32_t value) {
+    auto v = static_cast<uint32_t>(value);
+    uint8_t* p = Room(4);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+    _used += 4;
+}
+
+void DataTreeBinaryPrinter::ByteSink::Text(const std::string& text) {
     // Strings longer than 4 GiB cannot occur in a tree held in memory next to its own copy.
     uint64_t length = text.size();
+    uint8_t* p = Room(10 + text.size());
+    size_t n = 0;
     do {
         uint8_t b = static_cast<uint8_t>(length & 0x7F);
         length >>= 7;
         if (length != 0)
             b |= 0x80;
-        out.push_back(b);
+        p[n++] = b;
     } while (length != 0);
-    out.insert(out.end(), text.begin(), text.end());
+    if (!text.empty())
+        std::memcpy(p + n, text.data(), text.size());
+    _used += n + text.size();
 }
 
-DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, std::vector<uint8_t>& out, int depth) {
+DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out, int depth) {
     // Arrays and objects nest at most DataTreeMaxDepth deep, as the parser and the JSON text allow.
     if (node.is_structured() && depth > DataTreeMaxDepth)
         return DataTreeResult::Fail("Failed to write bytes: nesting deeper than " + std::to_string(DataTreeMaxDepth) +
                                     " levels");
     switch (node.type()) {
     case DataTree::value_t::array: {
-        if (node.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        const auto& items = node.get_ref<const DataTree::array_t&>();
+        if (items.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
             return DataTreeResult::Fail("Failed to write bytes: array too large");
-        out.push_back(Array);
-        WriteInt32(static_cast<int32_t>(node.size()), out);
-        for (const auto& item : node) {
+        out.Byte(Array);
+        out.Int32(static_cast<int32_t>(items.size()));
+        for (const auto& item : items) {
             DataTreeResult r = Build(item, out, depth + 1);
             if (r.Failed())
                 return r;
@@ -63,12 +92,13 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, std::vector<ui
         return DataTreeResult::Success();
     }
     case DataTree::value_t::object: {
-        if (node.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        const auto& entries = node.get_ref<const DataTree::object_t&>();
+        if (entries.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
             return DataTreeResult::Fail("Failed to write bytes: object too large");
-        out.push_back(Object);
-        WriteInt32(static_cast<int32_t>(node.size()), out);
-        for (const auto& [key, value] : node.items()) {
-            WriteString(key, out);
+        out.Byte(Object);
+        out.Int32(static_cast<int32_t>(entries.size()));
+        for (const auto& [key, value] : entries) {
+            out.Text(key);
             DataTreeResult r = Build(value, out, depth + 1);
             if (r.Failed())
                 return r;
@@ -76,12 +106,14 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, std::vector<ui
         return DataTreeResult::Success();
     }
     case DataTree::value_t::number_float: {
-        double d = node.get<double>();
+        double d = node.get_ref<const DataTree::number_float_t&>();
         uint64_t bits = 0;
         std::memcpy(&bits, &d, sizeof bits);
-        out.push_back(Double);
+        uint8_t* p = out.Room(9);
+        p[0] = Double;
         for (int i = 0; i < 8; ++i)
-            out.push_back(static_cast<uint8_t>(bits >> (8 * i)));
+            p[1 + i] = static_cast<uint8_t>(bits >> (8 * i));
+        out.Advance(9);
         return DataTreeResult::Success();
     }
     case DataTree::value_t::number_integer:
@@ -93,20 +125,23 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, std::vector<ui
                               node.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         if (!fits)
             return DataTreeResult::Fail("Failed to write bytes: integer " + node.dump() + " does not fit in 32 bits");
-        out.push_back(Integer);
-        WriteInt32(static_cast<int32_t>(node.get<int64_t>()), out);
+        out.Byte(Integer);
+        out.Int32(static_cast<int32_t>(node.get<int64_t>()));
         return DataTreeResult::Success();
     }
-    case DataTree::value_t::boolean:
-        out.push_back(Boolean);
-        out.push_back(node.get<bool>() ? 1 : 0);
+    case DataTree::value_t::boolean: {
+        uint8_t* p = out.Room(2);
+        p[0] = Boolean;
+        p[1] = node.get<bool>() ? 1 : 0;
+        out.Advance(2);
         return DataTreeResult::Success();
+    }
     case DataTree::value_t::string:
-        out.push_back(String);
-        WriteString(node.get_ref<const std::string&>(), out);
+        out.Byte(String);
+        out.Text(node.get_ref<const std::string&>());
         return DataTreeResult::Success();
     case DataTree::value_t::null:
-        out.push_back(Null);
+        out.Byte(Null);
         return DataTreeResult::Success();
     default:
         return DataTreeResult::Fail("Failed to write bytes: a node of a kind the byte form does not hold");

@@ -31,7 +31,24 @@ public:
     static void WriteString(const std::string& text, std::vector<uint8_t>& out);
 
 private:
-    static DataTreeResult Build(const DataTree& node, std::vector<uint8_t>& out, int depth);
+    // Appends through a cursor into a vector sized ahead; Finish cuts it to what was written.
+    class ByteSink {
+    public:
+        explicit ByteSink(std::vector<uint8_t>& out) : _out(out), _used(out.size()) {}
+        uint8_t* Room(size_t count) { return _used + count <= _out.size() ? _out.data() + _used : Grow(count); }
+        void Advance(size_t count) { _used += count; }
+        void Byte(uint8_t value) { *Room(1) = value, ++_used; }
+        void Int32(int32_t value);
+        void Text(const std::string& text);
+        void Finish() { _out.resize(_used); }
+
+    private:
+        uint8_t* Grow(size_t count);
+        std::vector<uint8_t>& _out;
+        size_t _used;
+    };
+
+    static DataTreeResult Build(const DataTree& node, ByteSink& out, int depth);
 };
 
 } // namespace Platform

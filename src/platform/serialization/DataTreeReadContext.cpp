@@ -1,5 +1,7 @@
 #include "platform/serialization/DataTreeReadContext.h"
 
+#include "platform/serialization/DataTreeValue.h"
+
 namespace Platform {
 
 void DataTreeReadContext::StartFilling() {
@@ -74,8 +76,7 @@ std::string DataTreeReadContext::IdText(const DataTree& value) {
 const DataTree* DataTreeReadContext::Resolve(const DataTree& node) {
     if (!node.is_object())
         return &node;
-    auto ref = node.find(DataTreeKeys::Ref);
-    if (ref != node.end()) {
+    if (const DataTree* ref = DataTreeDetail::FindKey(node, DataTreeKeys::Ref)) {
         std::string id = IdText(*ref);
         Definition* definition = id.empty() ? nullptr : Find(id);
         if (!definition || !definition->node)
@@ -83,11 +84,9 @@ const DataTree* DataTreeReadContext::Resolve(const DataTree& node) {
         return definition->node;
     }
     const DataTree* content = &node;
-    auto wrapped = node.find(DataTreeKeys::Content);
-    if (wrapped != node.end())
-        content = &*wrapped;
-    auto idNode = node.find(DataTreeKeys::Id);
-    if (idNode != node.end()) {
+    if (const DataTree* wrapped = DataTreeDetail::FindKey(node, DataTreeKeys::Content))
+        content = wrapped;
+    if (const DataTree* idNode = DataTreeDetail::FindKey(node, DataTreeKeys::Id)) {
         Definition definition;
         definition.node = content;
         if (!Define(*idNode, std::move(definition)))
@@ -96,12 +95,11 @@ const DataTree* DataTreeReadContext::Resolve(const DataTree& node) {
     return content;
 }
 
-const DataTree& DataTreeReadContext::Prepared(const DataTree& node, const std::function<void(DataTree&)>& hooks) {
+const DataTree& DataTreeReadContext::Prepared(const DataTree& node, const std::function<DataTree()>& make) {
     auto it = _prepared.find(&node);
     if (it != _prepared.end())
         return *it->second;
-    auto copy = std::make_unique<DataTree>(node);
-    hooks(*copy);
+    auto copy = std::make_unique<DataTree>(make());
     const DataTree& result = *copy;
     _prepared.emplace(&node, std::move(copy));
     return result;

@@ -13,9 +13,10 @@ namespace Platform {
 
 class DataTreeRecordSchema;
 
-// State of one deserialization. Reading runs twice over the same tree: a checking pass that touches no
-// object (every value a null target) and only proves that the tree fits, then the filling pass. So a
-// tree that does not fit leaves the target exactly as it was.
+// State of one deserialization. Reading into a present object runs twice over the same tree: a checking
+// pass that touches no object (every value a null target) and only proves that the tree fits, then the
+// filling pass. So a tree that does not fit leaves the target exactly as it was. A fresh object that is
+// dropped on failure is filled in the one filling pass.
 class DataTreeReadContext {
 public:
     bool Checking() const { return _checking; }
@@ -54,9 +55,9 @@ public:
     // Returns null after failing.
     const DataTree* Resolve(const DataTree& node);
 
-    // The node to read a record from once its before-deserialize hooks ran: they work on a private copy, made
-    // in the checking pass and reused in the filling pass, so the caller's tree is never changed.
-    const DataTree& Prepared(const DataTree& node, const std::function<void(DataTree&)>& hooks);
+    // The private node `make` builds for `node` (a copy its before-deserialize steps changed), made once
+    // and reused by both passes, so the caller's tree is never changed.
+    const DataTree& Prepared(const DataTree& node, const std::function<DataTree()>& make);
 
 private:
     // "Player.Stats: message"

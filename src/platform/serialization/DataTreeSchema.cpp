@@ -1,10 +1,12 @@
 #include "platform/serialization/DataTreeSchema.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/Log.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "platform/serialization/DataTreeReadContext.h"
+#include "platform/serialization/DataTreeValue.h"
 #include "platform/serialization/DataTreeWriteContext.h"
 
 namespace Platform {
@@ -79,7 +81,11 @@ bool DataTreeRecordSchema::AddMember(std::unique_ptr<DataTreeMember> member) {
     return true;
 }
 
-void DataTreeRecordSchema::Register() const {
+void DataTreeRecordSchema::Register() {
+    // The bases are complete by now (each was built before it was named), so the chain is kept.
+    _chain.clear();
+    for (const DataTreeRecordSchema* s = this; s; s = s->_base)
+        _chain.insert(_chain.begin(), s);
     Registry& registry = TheRegistry();
     registry.byType.emplace(_type, this);
     auto [it, added] = registry.byName.emplace(_fullName, this);
@@ -121,17 +127,10 @@ const DataTreeRecordSchema* DataTreeRecordSchema::FindDerived(std::type_index ty
     return nullptr;
 }
 
-std::vector<const DataTreeRecordSchema*> DataTreeRecordSchema::Chain() const {
-    std::vector<const DataTreeRecordSchema*> chain;
-    for (const DataTreeRecordSchema* s = this; s; s = s->_base)
-        chain.insert(chain.begin(), s);
-    return chain;
-}
-
 bool DataTreeRecordSchema::WriteObject(const void* object, DataTree& out, DataTreeWriteContext& ctx) const {
     if (!ctx.Enter())
         return false;
-    auto chain = Chain();
+    const auto& chain = _chain;
     for (const DataTreeRecordSchema* level : chain)
         for (const auto& step : level->_beforeSerialize)
             step(CastTo(object, *level));
@@ -171,37 +170,85 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
         ctx.Leave();
         return false;
     }
-    auto chain = Chain();
+    const auto& chain = _chain;
+    // Members are read from `source`; those under `changedKeys` from the node the before-deserialize steps
+    // changed, when the steps name the keys they need instead of taking a copy of the whole node.
     const DataTree* source = &node;
+    const DataTree* changed = nullptr;
+    std::vector<std::string_view> changedKeys;
     bool hasBeforeSteps = false;
+    bool wholeNode = false;
     for (const DataTreeRecordSchema* level : chain)
-        hasBeforeSteps = hasBeforeSteps || !level->_beforeDeserialize.empty();
-    if (hasBeforeSteps) {
+        for (const auto& before : level->_beforeDeserialize) {
+            hasBeforeSteps = true;
+            wholeNode = wholeNode || before.keys.empty();
+            for (const auto& key : before.keys)
+                if (std::find(changedKeys.begin(), changedKeys.end(), key) == changedKeys.end())
+                    changedKeys.emplace_back(key);
+        }
+    auto runSteps = [&chain](DataTree& tree) {
+        for (const DataTreeRecordSchema* level : chain)
+            for (const auto& before : level->_beforeDeserialize)
+                before.step(tree);
+    };
+    auto fail = [&](const std::string& message) {
+        ctx.Fail(message);
+        ctx.Leave();
+        return false;
+    };
+    if (hasBeforeSteps && wholeNode) {
         // The steps work on a copy, and copying recurses: refuse a node too deep to copy safely.
-        if (ctx.Checking() && DataTreeJson::Depth(node) > DataTreeMaxDepth + 1) {
-            ctx.Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
-            ctx.Leave();
-            return false;
-        }
-        source = &ctx.Prepared(node, [&chain](DataTree& tree) {
-            for (const DataTreeRecordSchema* level : chain)
-                for (const auto& step : level->_beforeDeserialize)
-                    step(tree);
+        if (ctx.Checking() && DataTreeJson::Depth(node) > DataTreeMaxDepth + 1)
+            return fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+        source = &ctx.Prepared(node, [&] {
+            DataTree copy = node;
+            runSteps(copy);
+            return copy;
         });
-        if (!source->is_object()) {
-            ctx.Fail(_fullName + ": its before-deserialize step left no object");
-            ctx.Leave();
-            return false;
-        }
+        if (!source->is_object())
+            return fail(_fullName + ": its before-deserialize step left no object");
+        changedKeys.clear();
+    } else if (hasBeforeSteps) {
+        for (std::string_view key : changedKeys)
+            if (const DataTree* entry = DataTreeDetail::FindKey(node, key); entry && DataTreeJson::Depth(*entry) > DataTreeMaxDepth)
+                return fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+        changed = &ctx.Prepared(node, [&] {
+            DataTree part = DataTree::object();
+            for (std::string_view key : changedKeys)
+                if (const DataTree* entry = DataTreeDetail::FindKey(node, key))
+                    DataTreeDetail::Append(part, std::string(key), *entry);
+            runSteps(part);
+            return part;
+        });
+        if (!changed->is_object())
+            return fail(_fullName + ": its before-deserialize step left no object");
     }
+    // Members are saved in the order they are listed, so the search for each starts after the last found.
+    const auto& entries =
+        static_cast<const DataTree::object_t::Container&>(source->get_ref<const DataTree::object_t&>());
+    size_t next = 0;
+    auto findMember = [&](const std::string& name) -> const DataTree* {
+        if (changed && std::find(changedKeys.begin(), changedKeys.end(), name) != changedKeys.end())
+            return DataTreeDetail::FindKey(*changed, name);
+        for (size_t pass = 0; pass < 2; ++pass) {
+            size_t from = pass == 0 ? next : 0;
+            size_t to = pass == 0 ? entries.size() : std::min(next, entries.size());
+            for (size_t i = from; i < to; ++i)
+                if (entries[i].first == name) {
+                    next = i + 1;
+                    return &entries[i].second;
+                }
+        }
+        return nullptr;
+    };
     for (const DataTreeRecordSchema* level : chain) {
         void* levelObject = object ? CastTo(object, *level) : nullptr;
         for (const auto& member : level->_members) {
-            auto it = source->find(member->Name());
-            if (it == source->end())
+            const DataTree* value = findMember(member->Name());
+            if (!value)
                 continue;
             ctx.PushPath(member->Name());
-            bool ok = member->Read(levelObject, *it, ctx);
+            bool ok = member->Read(levelObject, *value, ctx);
             ctx.PopPath();
             if (!ok) {
                 ctx.Leave();

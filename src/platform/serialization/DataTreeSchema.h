@@ -56,6 +56,10 @@ public:
     virtual void OnAfterSerialize(const T& /*object*/, DataTree& /*tree*/) {}
     // On the record's node before any member is read from it; the object exists but is not filled yet.
     virtual void OnBeforeDeserialize(DataTree& /*tree*/) {}
+    // The keys OnBeforeDeserialize reads or changes. When given, it works on an object node holding copies
+    // of just these entries (those present), and members under other keys are read from the tree as it
+    // is, so a large record is not copied whole. Empty: it works on a copy of the whole node.
+    virtual std::vector<std::string> BeforeDeserializeKeys() const { return {}; }
     // After every member was read.
     virtual void OnAfterDeserialize(T& /*object*/) {}
 };
@@ -101,13 +105,15 @@ public:
     bool AddMember(std::unique_ptr<DataTreeMember> member);
     void AddBeforeSerialize(std::function<void(const void*)> step) { _beforeSerialize.push_back(std::move(step)); }
     void AddAfterSerialize(std::function<void(const void*, DataTree&)> step) { _afterSerialize.push_back(std::move(step)); }
-    void AddBeforeDeserialize(std::function<void(DataTree&)> step) { _beforeDeserialize.push_back(std::move(step)); }
+    // `keys`: see DataTreeProcessor::BeforeDeserializeKeys.
+    void AddBeforeDeserialize(std::function<void(DataTree&)> step, std::vector<std::string> keys = {}) {
+        _beforeDeserialize.push_back({std::move(step), std::move(keys)});
+    }
     void AddAfterDeserialize(std::function<void(void*)> step) { _afterDeserialize.push_back(std::move(step)); }
     // Makes the finished schema findable by type and by name.
-    void Register() const;
+    void Register();
 
 private:
-    std::vector<const DataTreeRecordSchema*> Chain() const; // root base first
     bool HasMember(std::string_view name) const;
     void LoadDerived() const;
 
@@ -120,9 +126,14 @@ private:
     std::vector<const DataTreeRecordSchema& (*)()> _derived;
     mutable bool _derivedLoaded = false;
     std::vector<std::unique_ptr<DataTreeMember>> _members;
+    std::vector<const DataTreeRecordSchema*> _chain; // root base first, this last
     std::vector<std::function<void(const void*)>> _beforeSerialize;
     std::vector<std::function<void(const void*, DataTree&)>> _afterSerialize;
-    std::vector<std::function<void(DataTree&)>> _beforeDeserialize;
+    struct BeforeDeserializeStep {
+        std::function<void(DataTree&)> step;
+        std::vector<std::string> keys;
+    };
+    std::vector<BeforeDeserializeStep> _beforeDeserialize;
     std::vector<std::function<void(void*)>> _afterDeserialize;
 };
 
@@ -247,7 +258,8 @@ public:
         _schema.AddBeforeSerialize([processor](const void* o) { processor->OnBeforeSerialize(*static_cast<const T*>(o)); });
         _schema.AddAfterSerialize(
             [processor](const void* o, DataTree& tree) { processor->OnAfterSerialize(*static_cast<const T*>(o), tree); });
-        _schema.AddBeforeDeserialize([processor](DataTree& tree) { processor->OnBeforeDeserialize(tree); });
+        _schema.AddBeforeDeserialize([processor](DataTree& tree) { processor->OnBeforeDeserialize(tree); },
+                                     processor->BeforeDeserializeKeys());
         _schema.AddAfterDeserialize([processor](void* o) { processor->OnAfterDeserialize(*static_cast<T*>(o)); });
         return *this;
     }

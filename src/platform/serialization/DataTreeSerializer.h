@@ -85,11 +85,24 @@ public:
     // (before-deserialize steps work on a copy).
     template <typename V>
     static DataTreeResult Deserialize(const DataTree& tree, V& target) {
+        return Read(tree, target, true);
+    }
+
+    // Fills a newly made `fresh` from `tree` in one pass, without the checking pass: for a caller that
+    // drops the object when the read fails (it may be part-filled then), so it only takes a whole read.
+    template <typename V>
+    static DataTreeResult DeserializeFresh(const DataTree& tree, V& fresh) {
+        return Read(tree, fresh, false);
+    }
+
+private:
+    template <typename V>
+    static DataTreeResult Read(const DataTree& tree, V& target, bool checkFirst) {
         DataTreeReadContext ctx;
         bool ok = false;
         std::string error;
         try {
-            ok = DataTreeValue<V>::Read(nullptr, tree, ctx);
+            ok = !checkFirst || DataTreeValue<V>::Read(nullptr, tree, ctx);
             if (ok) {
                 ctx.StartFilling();
                 ok = DataTreeValue<V>::Read(&target, tree, ctx);
@@ -104,7 +117,6 @@ public:
         return Finish(ok, ctx.Failed() ? ctx.Error() : error, ctx.Warnings(), "deserialize");
     }
 
-private:
     static DataTreeResult Finish(bool ok, const std::string& error, const std::vector<std::string>& warnings,
                                  const char* operation);
 };

@@ -1,9 +1,10 @@
 #include "platform/serialization/DataTreeValue.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace Platform::DataTreeDetail {
 
@@ -11,14 +12,27 @@ double FloatToTree(float value) {
     // The extremes are widened as they are, so the largest float is never written above its own value.
     if (!std::isfinite(value) || std::fabs(value) == std::numeric_limits<float>::max())
         return static_cast<double>(value);
-    // Up to 9 significant digits always read back as the same float; take the fewest that do.
-    char text[32];
-    for (int digits = 6; digits <= 9; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value)
-            break;
+    // The fewest significant digits, at least 6, whose correctly rounded decimal reads back as the same
+    // float. No decimal shorter than the shortest round-trip form reads back, so the search starts there.
+    char text[64];
+    const auto shortest = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    int digits = static_cast<int>(std::find(text, shortest.ptr, 'e') - text);
+    if (digits > 1)
+        --digits; // the decimal point
+    if (text[0] == '-')
+        --digits;
+    for (digits = std::max(digits, 6); digits <= 9; ++digits) {
+        const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general,
+                                       digits).ptr;
+        float back = 0;
+        std::from_chars(text, end, back);
+        if (back == value) {
+            double widened = 0;
+            std::from_chars(text, end, widened);
+            return widened;
+        }
     }
-    return std::strtod(text, nullptr);
+    return static_cast<double>(value);
 }
 
 float NarrowToFloat(double value) {
@@ -42,9 +56,14 @@ const DataTree& Unwrapped(const DataTree& node) {
     return node;
 }
 
-const DataTree* FindKey(const DataTree& node, const char* key) {
-    auto it = node.find(key);
-    return it == node.end() ? nullptr : &*it;
+const DataTree* FindKey(const DataTree& node, std::string_view key) {
+    if (!node.is_object())
+        return nullptr;
+    // Sizes first: most keys of a record differ from a marker key in length already.
+    for (const auto& [name, value] : node.get_ref<const DataTree::object_t&>())
+        if (name.size() == key.size() && std::memcmp(name.data(), key.data(), key.size()) == 0)
+            return &value;
+    return nullptr;
 }
 
 bool ReadSigned(const DataTree& node, int64_t min, int64_t max, int64_t& value, DataTreeReadContext& ctx) {

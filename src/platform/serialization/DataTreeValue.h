@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -36,7 +37,8 @@ bool ReadFloating(const DataTree& node, double& value, DataTreeReadContext& ctx)
 bool KindMismatch(const char* expected, const DataTree& node, DataTreeReadContext& ctx);
 // The node inside a {"$type": ..., "$content": value} wrapper, or the node itself.
 const DataTree& Unwrapped(const DataTree& node);
-const DataTree* FindKey(const DataTree& node, const char* key);
+// The first entry under `key` of an object node; null for other nodes.
+const DataTree* FindKey(const DataTree& node, std::string_view key);
 // Appends without a duplicate check (the caller knows the key is new).
 inline void Append(DataTree& object, std::string key, DataTree value) {
     object.get_ref<DataTree::object_t&>().emplace_back(std::move(key), std::move(value));
