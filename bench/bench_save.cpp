@@ -117,7 +117,7 @@ void BM_SaveSteps(benchmark::State& state) {
         }
         default: {
             SaveData loaded;
-            Platform::DataTreeSerializer::Deserialize(tree, loaded);
+            Platform::DataTreeSerializer::DeserializeFresh(tree, loaded);
             benchmark::DoNotOptimize(loaded);
         }
         }

@@ -65,7 +65,7 @@ bool DataTreeBinaryParser::ReadDouble(double& value) {
     return true;
 }
 
-bool DataTreeBinaryParser::ReadString(std::string& text) {
+bool DataTreeBinaryParser::ReadString(std::string_view& text) {
     uint64_t length = 0;
     for (int i = 0;; ++i) {
         if (i == 5)
@@ -79,7 +79,7 @@ bool DataTreeBinaryParser::ReadString(std::string& text) {
     }
     if (length > Left())
         return false;
-    text.assign(reinterpret_cast<const char*>(_bytes.data() + _position), static_cast<size_t>(length));
+    text = std::string_view(reinterpret_cast<const char*>(_bytes.data() + _position), static_cast<size_t>(length));
     _position += static_cast<size_t>(length);
     return true;
 }
@@ -101,34 +101,38 @@ DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
         int32_t count = 0;
         if (!ReadCount(count))
             return Fail("bad item count");
-        node = tag == Printer::Array ? DataTree::array() : DataTree::object();
         // Room for the items up front, but never more than a small block on the word of the input.
         const auto room = static_cast<size_t>(std::min<int32_t>(count, 256));
-        if (tag == Printer::Array)
-            node.get_ref<DataTree::array_t&>().reserve(room);
-        else
-            static_cast<DataTree::object_t::Container&>(node.get_ref<DataTree::object_t&>()).reserve(room);
-        // The object's own look-up is linear; a set keeps a large object's duplicate check linear overall.
-        std::unordered_set<std::string> seen;
+        if (tag == Printer::Array) {
+            node = DataTree(DataTree::value_t::array);
+            auto& items = node.get_ref<DataTree::array_t&>();
+            items.reserve(room);
+            for (int32_t i = 0; i < count; ++i) {
+                // Read in place: a child is never built apart and moved in.
+                DataTreeResult r = ReadNode(items.emplace_back(), depth + 1);
+                if (r.Failed())
+                    return r;
+            }
+            return DataTreeResult::Success();
+        }
+        node = DataTree(DataTree::value_t::object);
+        auto& entries = static_cast<DataTree::object_t::Container&>(node.get_ref<DataTree::object_t&>());
+        entries.reserve(room);
+        // The object's own look-up is linear; a set of the keys (views of the input, which stays put) keeps
+        // a large object's duplicate check linear overall.
+        std::unordered_set<std::string_view> seen;
         for (int32_t i = 0; i < count; ++i) {
-            std::string key;
-            if (tag == Printer::Object && !ReadString(key))
+            std::string_view key;
+            if (!ReadString(key))
                 return Fail("bad key");
-            DataTree child;
-            DataTreeResult r = ReadNode(child, depth + 1);
+            bool repeated = count <= 16 ? std::any_of(entries.begin(), entries.end(),
+                                                      [&](const auto& entry) { return entry.first == key; })
+                                        : !seen.insert(key).second;
+            if (repeated)
+                return Fail("the key \"" + std::string(key) + "\" repeats");
+            DataTreeResult r = ReadNode(entries.emplace_back(std::string(key), nullptr).second, depth + 1);
             if (r.Failed())
                 return r;
-            if (tag == Printer::Array) {
-                node.push_back(std::move(child));
-            } else {
-                auto& entries = static_cast<DataTree::object_t::Container&>(node.get_ref<DataTree::object_t&>());
-                bool repeated = count <= 16 ? std::any_of(entries.begin(), entries.end(),
-                                                          [&](const auto& entry) { return entry.first == key; })
-                                            : !seen.insert(key).second;
-                if (repeated)
-                    return Fail("the key \"" + key + "\" repeats");
-                entries.emplace_back(std::move(key), std::move(child));
-            }
         }
         return DataTreeResult::Success();
     }
@@ -154,10 +158,11 @@ DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
         return DataTreeResult::Success();
     }
     case Printer::String: {
-        std::string text;
+        std::string_view text;
         if (!ReadString(text))
             return Fail("bad string length");
-        node = std::move(text);
+        node = DataTree(DataTree::value_t::string);
+        node.get_ref<std::string&>().assign(text);
         return DataTreeResult::Success();
     }
     case Printer::Null:

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/serialization/DataTree.h"
 #include "platform/serialization/DataTreeResult.h"
@@ -29,7 +30,8 @@ private:
     bool ReadInt32(int32_t& value);
     bool ReadDouble(double& value);
     // LEB128 length, then the bytes; fails on a length of more than 5 bytes or past the end.
-    bool ReadString(std::string& text);
+    // The text is a view of the input.
+    bool ReadString(std::string_view& text);
     // A count that is negative or larger than the bytes left cannot be honest (each item takes a byte).
     bool ReadCount(int32_t& count);
     size_t Left() const { return _bytes.size() - _position; }

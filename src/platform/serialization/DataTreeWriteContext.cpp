@@ -46,8 +46,16 @@ void DataTreeWriteContext::DropUnusedIds(DataTree& tree) const {
         DataTree* node = pending.back();
         pending.pop_back();
         if (node->is_object()) {
-            auto id = node->find(DataTreeKeys::Id);
-            if (id != node->end() && id->is_string() && !_referenced.count(id->get_ref<const std::string&>())) {
+            // An "$id" is written first, or second behind the "$type" of a general-object wrapper.
+            auto& entries = static_cast<DataTree::object_t::Container&>(node->get_ref<DataTree::object_t&>());
+            size_t at = entries.size();
+            for (size_t i = 0; i < entries.size() && i < 2; ++i)
+                if (entries[i].first == DataTreeKeys::Id) {
+                    at = i;
+                    break;
+                }
+            if (at < entries.size() && entries[at].second.is_string() &&
+                !_referenced.count(entries[at].second.get_ref<const std::string&>())) {
                 auto content = node->find(DataTreeKeys::Content);
                 if (content != node->end() && node->size() == 2) {
                     DataTree inner = std::move(*content);
@@ -55,12 +63,17 @@ void DataTreeWriteContext::DropUnusedIds(DataTree& tree) const {
                     pending.push_back(node);
                     continue;
                 }
-                node->erase(id);
+                auto& object = node->get_ref<DataTree::object_t&>();
+                object.erase(object.begin() + static_cast<std::ptrdiff_t>(at));
             }
+            for (auto& entry : entries)
+                if (entry.second.is_structured())
+                    pending.push_back(&entry.second);
+        } else if (node->is_array()) {
+            for (auto& item : node->get_ref<DataTree::array_t&>())
+                if (item.is_structured())
+                    pending.push_back(&item);
         }
-        if (node->is_structured())
-            for (auto& child : *node)
-                pending.push_back(&child);
     }
 }
 
