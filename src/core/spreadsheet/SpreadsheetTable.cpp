@@ -1,6 +1,7 @@
 #include "core/spreadsheet/SpreadsheetTable.h"
 
 #include <cmath>
+#include <map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -61,21 +62,199 @@ Json WriteColumns(const std::optional<SpreadsheetTable::ColumnMap<T>>& columns) 
     return VXToolbox::SortDictionaryJsonConverter::Write<Json>(*columns);
 }
 
-} // namespace
 
-const std::string& SpreadsheetTable::EmptyText() {
-    static const std::string empty;
-    return empty;
-}
+// Reads the table's usual shape straight into its cells as the parser goes, without building the
+// document: most of start-up is reading these tables. Anything else (a cell that is an array or an
+// object, a row or a column that is an object, a repeated top-level key) is only noted as unusual and
+// the table is then read through the document. The whole text is scanned either way, so bad JSON and
+// nesting past the data tree's cap are always found.
+class TableReader final : public nlohmann::json_sax<Json> {
+public:
+    explicit TableReader(SpreadsheetTable& table) : _table(table) {}
 
-SpreadsheetTable SpreadsheetTable::FromCSV(std::string_view text) {
-    SpreadsheetTable table;
-    table.arrayData = CSVHelper::LoadCSVFileAs2DArray(text, true);
-    return table;
-}
+    bool Unusual() const { return _unusual; }
+    bool RootIsObject() const { return _rootIsObject; }
+    bool TooDeep() const { return _tooDeep; }
+    const std::string& Error() const { return _error; }
 
-bool SpreadsheetTable::TryFromJson(std::string_view text, SpreadsheetTable& table, std::string* error) {
-    table = SpreadsheetTable();
+    // The column maps as the document gives them: sorted by key, the last of a repeated key.
+    void Finish() {
+        MoveColumns(Field::Ints, _ints, _table.intDataColumnsDict);
+        MoveColumns(Field::Doubles, _doubles, _table.doubleDataColumnsDict);
+        MoveColumns(Field::Bools, _bools, _table.boolDataColumnsDict);
+    }
+
+    bool null() override { return Scalar(Json()); }
+    bool boolean(bool value) override { return Scalar(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Scalar(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Scalar(Json(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Scalar(Json(value)); }
+    bool binary(binary_t&) override { return Scalar(Json()); }
+    bool string(string_t& value) override {
+        if (Skipping()) return true;
+        Where where = Place(_depth);
+        if (where == Where::Cell) _table.arrayData.back().push_back(value);
+        else if (where == Where::Field && _field == Field::Name) _table.name = value;
+        else if (where == Where::Field && _field == Field::Folder) _table.folder = value;
+        else return Scalar(Json()); // text where a row, a column or a number goes counts as any other value
+        return true;
+    }
+
+    bool start_object(std::size_t) override { return Open(false); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        if (Skipping()) return true;
+        if (_depth == 1) {
+            _field = FieldOf(name);
+            if (Seen(_field)) _unusual = true;
+            _seen |= Bit(_field);
+        } else if (_depth == 2) {
+            _column = name;
+        }
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        _error = e.what();
+        return false;
+    }
+
+private:
+    enum class Field : unsigned { Name, Folder, ArrayData, Ints, Doubles, Bools, Other };
+    // Where a value at a depth goes, from the top-level key it is under.
+    enum class Where { Root, Field, Row, Cell, Column, ColumnValue, Elsewhere };
+
+    static Field FieldOf(std::string_view name) {
+        if (name == "name") return Field::Name;
+        if (name == "folder") return Field::Folder;
+        if (name == "arrayData") return Field::ArrayData;
+        if (name == "intDataColumnsDict") return Field::Ints;
+        if (name == "doubleDataColumnsDict") return Field::Doubles;
+        if (name == "boolDataColumnsDict") return Field::Bools;
+        return Field::Other;
+    }
+    static unsigned Bit(Field field) { return 1u << static_cast<unsigned>(field); }
+    bool Seen(Field field) const { return field != Field::Other && (_seen & Bit(field)); }
+    bool InColumns() const { return _field == Field::Ints || _field == Field::Doubles || _field == Field::Bools; }
+    bool Skipping() const { return _unusual || _skipFrom > 0; }
+
+    Where Place(int depth) const {
+        if (depth == 0) return Where::Root;
+        if (depth == 1) return Where::Field;
+        if (!_inField || depth > 3) return Where::Elsewhere;
+        if (_field == Field::ArrayData) return depth == 2 ? Where::Row : Where::Cell;
+        return depth == 2 ? Where::Column : Where::ColumnValue;
+    }
+
+    bool Scalar(const Json& value) {
+        if (Skipping()) return true;
+        switch (Place(_depth)) {
+        case Where::Cell: _table.arrayData.back().push_back(CellText(value)); break;
+        case Where::Row: _table.arrayData.emplace_back(); break; // a row that is no array has no cells
+        case Where::Column: Values().clear(); break;          // a column that is no array has no values
+        case Where::ColumnValue: AddValue(value); break;
+        default: break;                                        // a field of another kind is ignored
+        }
+        return true;
+    }
+
+    bool Open(bool array) {
+        Where where = Place(_depth);
+        if (_depth == 0) _rootIsObject = !array;
+        if (++_depth > Platform::DataTreeMaxDepth) {
+            _tooDeep = true;
+            return false;
+        }
+        if (Skipping()) return true;
+        switch (where) {
+        case Where::Root: break;
+        case Where::Field:
+            if ((_field == Field::ArrayData && array) || (InColumns() && !array)) {
+                _inField = true;
+                _seenObjects |= Bit(_field);
+            } else {
+                _skipFrom = _depth; // not a form this field is read from: ignored
+            }
+            break;
+        case Where::Row:
+            if (array) _table.arrayData.emplace_back();
+            else _unusual = true;
+            break;
+        case Where::Column:
+            if (array) {
+                _values = Values();
+                _values.clear();
+            } else {
+                _unusual = true;
+            }
+            break;
+        case Where::Cell:
+        case Where::ColumnValue:
+        case Where::Elsewhere: _unusual = true; break;
+        }
+        return true;
+    }
+
+    bool Close() {
+        if (_skipFrom == _depth) _skipFrom = 0;
+        if (--_depth == 1) _inField = false;
+        return true;
+    }
+
+    // The values of the present column; made when first named, as a column of any form is listed.
+    struct AnyValues {
+        std::vector<std::int32_t>* ints = nullptr;
+        std::vector<double>* doubles = nullptr;
+        std::vector<bool>* bools = nullptr;
+        void clear() {
+            if (ints) ints->clear();
+            if (doubles) doubles->clear();
+            if (bools) bools->clear();
+        }
+    };
+    AnyValues Values() {
+        AnyValues values;
+        if (_field == Field::Ints) values.ints = &_ints[_column];
+        else if (_field == Field::Doubles) values.doubles = &_doubles[_column];
+        else if (_field == Field::Bools) values.bools = &_bools[_column];
+        return values;
+    }
+    void AddValue(const Json& value) {
+        if (_values.ints) _values.ints->push_back(ColumnValue<std::int32_t>(value));
+        if (_values.doubles) _values.doubles->push_back(ColumnValue<double>(value));
+        if (_values.bools) _values.bools->push_back(ColumnValue<bool>(value));
+    }
+    template <typename T>
+    void MoveColumns(Field field, std::map<std::string, std::vector<T>>& from,
+                     std::optional<SpreadsheetTable::ColumnMap<T>>& to) {
+        if (!(_seenObjects & Bit(field))) return;
+        to.emplace();
+        for (auto& [name, values] : from) (*to)[name] = std::move(values);
+    }
+
+    SpreadsheetTable& _table;
+    int _depth = 0;
+    int _skipFrom = 0;
+    bool _unusual = false;
+    bool _rootIsObject = false;
+    bool _tooDeep = false;
+    bool _inField = false;
+    unsigned _seen = 0;
+    unsigned _seenObjects = 0;
+    Field _field = Field::Other;
+    std::string _column;
+    AnyValues _values; // of the column array being read
+    std::string _error;
+    std::map<std::string, std::vector<std::int32_t>> _ints;
+    std::map<std::string, std::vector<double>> _doubles;
+    std::map<std::string, std::vector<bool>> _bools;
+};
+
+// The table through the whole document, for the shapes TableReader leaves to it.
+bool ReadDocument(std::string_view text, SpreadsheetTable& table, std::string* error) {
     Json root;
     // A cell's text is printed back from its tree, which recurses: nesting is held to the data tree's cap.
     bool tooDeep = false;
@@ -114,6 +293,50 @@ bool SpreadsheetTable::TryFromJson(std::string_view text, SpreadsheetTable& tabl
     table.doubleDataColumnsDict = ReadColumns<double>(root, "doubleDataColumnsDict");
     table.boolDataColumnsDict = ReadColumns<bool>(root, "boolDataColumnsDict");
     return true;
+}
+
+} // namespace
+
+const std::string& SpreadsheetTable::EmptyText() {
+    static const std::string empty;
+    return empty;
+}
+
+SpreadsheetTable SpreadsheetTable::FromCSV(std::string_view text) {
+    SpreadsheetTable table;
+    table.arrayData = CSVHelper::LoadCSVFileAs2DArray(text, true);
+    return table;
+}
+
+bool SpreadsheetTable::TryFromJson(std::string_view text, SpreadsheetTable& table, std::string* error) {
+    table = SpreadsheetTable();
+    TableReader reader(table);
+    bool parsed = false;
+    try {
+        parsed = Json::sax_parse(text.begin(), text.end(), &reader);
+    } catch (const Json::exception& e) {
+        if (error) *error = e.what();
+        table = SpreadsheetTable();
+        return false;
+    }
+    std::string failure;
+    if (reader.TooDeep())
+        failure = "nesting deeper than " + std::to_string(Platform::DataTreeMaxDepth) + " levels";
+    else if (!parsed)
+        failure = reader.Error();
+    else if (!reader.RootIsObject())
+        failure = "the text is not one JSON object";
+    if (!failure.empty()) {
+        if (error) *error = failure;
+        table = SpreadsheetTable();
+        return false;
+    }
+    if (!reader.Unusual()) {
+        reader.Finish();
+        return true;
+    }
+    table = SpreadsheetTable();
+    return ReadDocument(text, table, error);
 }
 
 SpreadsheetTable SpreadsheetTable::FromText(std::string_view text, std::string* error) {

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "core/spreadsheet/SpreadsheetTable.h"
@@ -186,4 +190,63 @@ TEST(SpreadsheetTable, JsonWritesSortedColumnsAndReadsBack) {
     EXPECT_EQ(back.arrayData, table.arrayData);
     EXPECT_EQ(back.intDataColumnsDict->at("b"), (std::vector<int>{0, 1}));
     EXPECT_FALSE(back.boolDataColumnsDict);
+}
+
+namespace {
+// The same text read the streaming way and through the whole document: a repeated "name" up front
+// sends a text down the document path, and the text's own "name" (later) still wins there.
+void ExpectSameBothWays(const std::string& text) {
+    SCOPED_TRACE(text.substr(0, 120));
+    ASSERT_EQ(text.front(), '{');
+    std::string streamError, documentError;
+    auto streamed = SpreadsheetTable::FromText(text, &streamError);
+    auto viaDocument = SpreadsheetTable::FromText(R"({"name":"","name":"",)" + text.substr(1), &documentError);
+    EXPECT_EQ(streamError.empty(), documentError.empty());
+    EXPECT_EQ(streamed.name, viaDocument.name);
+    EXPECT_EQ(streamed.folder, viaDocument.folder);
+    EXPECT_EQ(streamed.arrayData, viaDocument.arrayData);
+    auto keys = [](const auto& columns) {
+        std::vector<std::string> names;
+        if (columns)
+            for (auto& [name, values] : *columns) names.push_back(name);
+        return names;
+    };
+    EXPECT_EQ(keys(streamed.intDataColumnsDict), keys(viaDocument.intDataColumnsDict));
+    EXPECT_EQ(keys(streamed.boolDataColumnsDict), keys(viaDocument.boolDataColumnsDict));
+    EXPECT_EQ(streamed.ToJson(), viaDocument.ToJson());
+}
+} // namespace
+
+TEST(SpreadsheetTable, JsonReadsTheSameStreamedAsThroughTheDocument) {
+    const char* cases[] = {
+        // cells of every kind: escapes, numbers printed back, literals, a row that is no array
+        R"({"name":"n","folder":"F","arrayData":[["key","a\"b\\c\u00e9\ud83d\ude00\n"],[1,-2,3.50,1e2,18446744073709551615,-9223372036854775809],[true,false,null],"row",7,[]]})",
+        // columns: wrong kinds read as zero, a repeated column keeps the last, a column that is no array is empty
+        R"({"name":"n","arrayData":[],"intDataColumnsDict":{"b":[1,2.0,2.5,"x",null,true,4294967296,-1],"a":[9],"b":[3],"c":5},
+            "doubleDataColumnsDict":{"d":[1,2.5,"x",false]},"boolDataColumnsDict":{"e":[true,1,"true",null]}})",
+        // fields of another form are ignored, unknown keys skipped whatever they hold
+        R"({"name":5,"folder":["x"],"arrayData":{"a":[1]},"intDataColumnsDict":[1],"other":{"deep":[[{"x":1}]]},"boolDataColumnsDict":null})",
+        // shapes left to the document: a cell or a row or a column that is an object or an array
+        R"({"name":"n","arrayData":[["k",["nested",1]],{"row":1}]})",
+        R"({"name":"n","arrayData":[["k",{"a":1}]],"intDataColumnsDict":{"a":{"b":1}}})",
+        R"({"name":"n","intDataColumnsDict":{"a":[[1],2]}})",
+        // not a table at all
+        R"({"name":"n","arrayData":[["k"]],})",
+        R"({"name":"n","arrayData":[["k\u12"]]})",
+        "{\"name\":\"n\",\"arrayData\":[[\"k\x01\"]]}",
+        "{\"name\":\"n\",\"arrayData\":[[\"\xC3\x28\"]]}",
+    };
+    for (const char* text : cases) ExpectSameBothWays(text);
+}
+
+TEST(SpreadsheetTable, EveryShippedJsonTableReadsTheSameStreamedAsThroughTheDocument) {
+    int tables = 0;
+    for (auto& entry : std::filesystem::directory_iterator(QOVA_CONTENT_DIR "/tables")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ExpectSameBothWays(text);
+        ++tables;
+    }
+    EXPECT_GT(tables, 10);
 }

@@ -206,3 +206,68 @@ TEST(DataTreeBinary, PrinterRefusesTreesTooDeep) {
     EXPECT_TRUE(DataTreeBinaryPrinter::ToBinary(deep, bytes).Failed());
     EXPECT_TRUE(bytes.empty());
 }
+
+namespace {
+
+uint64_t Fnv1a(const Bytes& bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t b : bytes) {
+        hash ^= b;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+} // namespace
+
+// The bytes a record of every kind saves to are fixed: floats in their shortest form, shared objects with
+// "$id" only where referenced, derived types, wrapped general values, both dictionary forms.
+TEST(DataTreeBinary, TheSavedBytesOfARecordOfEveryKindStayTheSame) {
+    using namespace QOVA::Model;
+    using Platform::DateTime;
+    using Platform::DateTimeKind;
+    using Platform::TimeSpan;
+    Everything e;
+    e.Int = -123456;
+    e.Long = 2147483647;
+    e.Float = 0.1f;
+    e.Double = 1.0 / 3.0;
+    e.Flag = true;
+    e.Text = "Zo\xC3\xAB \"quoted\"";
+    e.Feeling = Mood::Happy;
+    e.Utc = DateTime(2024, 5, 17, 9, 0, 0, 0, DateTimeKind::Utc).AddTicks(1234567);
+    e.Unspecified = DateTime(2001, 2, 3, 4, 5, 6, 7);
+    e.Span = TimeSpan(1, 2, 3, 4, 500);
+    e.NegativeSpan = -TimeSpan(0, 0, 1, 30);
+    e.List = {3, 1, 2};
+    e.Tags = {"b", "a"};
+    e.Ids = {7};
+    e.ByText = {{"x", 1}, {"$type", 2}}; // a reserved key: the pair form
+    e.ByInt = {{2, "two"}, {1, "one"}};
+    e.ByMood = {{Mood::Sad, 3}};
+    e.IntStat = int32_t{42};
+    e.FloatStat = 16777216.0f / 3.0f;
+    e.ClientHistory = std::make_shared<History>();
+    e.ClientHistory->Strikes = {1};
+    e.Client = std::make_shared<Person>();
+    e.Client->Name = "Ann";
+    e.Client->DatingHistory = e.ClientHistory; // referenced twice: keeps its "$id"
+    e.Client->Partner = std::make_shared<Person>();
+    e.Client->Partner->Partner = e.Client;      // a cycle
+    auto letter = std::make_shared<LetterMatchedCouple>();
+    letter->Client = e.Client;
+    letter->GiftID = 4;
+    e.Letters = {letter, std::make_shared<LetterInformationBase>()};
+    e.Maybe = 5;
+    e.Nothing.reset();
+    e.Look.BodyScale = 1e-40f;
+    e.Look.Features = {{"nose", 2}, {"eyes", 1}};
+    e.Looks = {Appearance{}, e.Look};
+    e.SetPrivate(9);
+    e.SetSetter(11);
+
+    Bytes bytes;
+    ASSERT_TRUE(DataTreeBinaryPrinter::ToBinary(Platform::DataTreeSerializer::ToTree(e), bytes).Succeeded());
+    EXPECT_EQ(bytes.size(), 1230u);
+    EXPECT_EQ(Fnv1a(bytes), 1581742340302088966ull) << Platform::DataTreeJson::ToText(Platform::DataTreeSerializer::ToTree(e), true);
+}
