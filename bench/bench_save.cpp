@@ -12,6 +12,7 @@
 #include "model/state/SaveData.h"
 #include "model/state/SaveHelper.h"
 #include "platform/DataFolder.h"
+#include "platform/serialization/DataTreeJson.h"
 #include "GamePack.h"
 
 namespace {
@@ -124,6 +125,25 @@ void BM_SaveSteps(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveSteps)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A plain round trip of the same game with the project's JSON library, for the ratio: the game's
+// tree as JSON text read into a document (0) and the document written as text (1).
+void BM_JsonRoundTrip(benchmark::State& state) {
+    if (!QOVABench::LoadGamePack()) {
+        state.SkipWithError("the content pack did not load");
+        return;
+    }
+    const std::string text = Platform::DataTreeJson::ToText(Platform::DataTreeSerializer::ToTree(*SaveHelper::MakeSaveData(BigGame())));
+    const nlohmann::json document = nlohmann::json::parse(text);
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(nlohmann::json::parse(text));
+        else
+            benchmark::DoNotOptimize(document.dump());
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_JsonRoundTrip)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
