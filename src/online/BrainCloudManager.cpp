@@ -30,6 +30,12 @@ void BrainCloudManager::Init() {
             if (reasonCode == BrainCloudCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE) _isVersionOutOfDate = true;
         });
     _bcAccount = std::make_unique<BrainCloudAccount>(*this, *_bcWrapper, _bcResponse);
+    _bcPlayer = std::make_unique<BrainCloudPlayer>(*this, *_bcWrapper, _bcResponse);
+    _bcFriends = std::make_unique<BrainCloudFriends>(*this, *_bcWrapper, _bcResponse);
+    _bcCharacters = std::make_unique<BrainCloudCharacters>(*this, *_bcWrapper, _bcResponse);
+    _bcLeaderboards = std::make_unique<BrainCloudLeaderboards>(*this, *_bcWrapper, _bcResponse);
+    _bcLetters = std::make_unique<BrainCloudLetters>(*this, *_bcWrapper, _bcResponse, *_bcFriends);
+    _bcChallenges = std::make_unique<BrainCloudChallenges>(*this, *_bcWrapper, _bcResponse);
 }
 
 bool BrainCloudManager::HasWrappers(const char* operation) const {
@@ -38,11 +44,9 @@ bool BrainCloudManager::HasWrappers(const char* operation) const {
     return false;
 }
 
-void BrainCloudManager::Unavailable(const char* operation) {
-    Platform::Log::Message(std::string(operation) + ": not available");
+std::shared_ptr<OnlinePlayer> BrainCloudManager::PlayersOnlinePlayer() {
+    return _bcFriends ? _bcFriends->PlayersOnlinePlayer() : nullptr;
 }
-
-std::shared_ptr<OnlinePlayer> BrainCloudManager::PlayersOnlinePlayer() { return nullptr; }
 
 void BrainCloudManager::LogPlayerInWithEmailAndPassword(Model::Online& online, const std::string& email,
                                                         const std::string& password, LoginCallback callback) {
@@ -78,96 +82,154 @@ void BrainCloudManager::SignOut(Model::Online&, BoolCallback callback) {
     _bcAccount->SignOut(std::move(callback));
 }
 
-// Looks only in the friends list last fetched, which nothing fetches yet.
-void BrainCloudManager::GetOnlinePlayer(const std::string&, OnlinePlayerCallback callback, bool) {
-    if (callback) callback(false, nullptr);
+// Looks only in the friends list last fetched; never calls the backend.
+void BrainCloudManager::GetOnlinePlayer(const std::string& id, OnlinePlayerCallback callback, bool) {
+    auto player = _bcFriends ? _bcFriends->TryGetCachedFriendOnlinePlayer(id) : nullptr;
+    if (callback) callback(player != nullptr, player);
 }
 
-void BrainCloudManager::FindPlayerByName(const std::string&, FindPlayerCallback callback) {
-    Unavailable("FindPlayerByName");
-    if (callback) callback(false, "", "");
+void BrainCloudManager::FindPlayerByName(const std::string& name, FindPlayerCallback callback) {
+    if (!HasWrappers("FindPlayerByName")) {
+        if (callback) callback(false, "", "");
+        return;
+    }
+    _bcPlayer->FindPlayerByName(name, std::move(callback));
 }
 
-void BrainCloudManager::GetFriendsList(PlayerListCallback callback, bool) {
-    Unavailable("GetFriendsList");
-    if (callback) callback(false, nullptr);
+void BrainCloudManager::GetFriendsList(PlayerListCallback callback, bool useCached) {
+    if (!HasWrappers("GetFriendsList")) {
+        if (callback) callback(false, nullptr);
+        return;
+    }
+    _bcFriends->GetFriendsList(std::move(callback), useCached);
 }
 
-void BrainCloudManager::SendFriendRequest(const std::string&, SendFriendRequestCallback callback) {
-    Unavailable("SendFriendRequest");
-    if (callback) callback(OnlineSendFriendRequestResult::UnknownError);
+void BrainCloudManager::SendFriendRequest(const std::string& playerId, SendFriendRequestCallback callback) {
+    if (!HasWrappers("SendFriendRequest")) {
+        if (callback) callback(OnlineSendFriendRequestResult::UnknownError);
+        return;
+    }
+    _bcFriends->SendFriendRequest(playerId, std::move(callback));
 }
 
-void BrainCloudManager::GetFriendRequests(PlayerListCallback callback, bool) {
-    Unavailable("GetFriendRequests");
-    if (callback) callback(false, nullptr);
+void BrainCloudManager::GetFriendRequests(PlayerListCallback callback, bool useCached) {
+    if (!HasWrappers("GetFriendRequests")) {
+        if (callback) callback(false, nullptr);
+        return;
+    }
+    _bcFriends->GetFriendRequests(std::move(callback), useCached);
 }
 
-void BrainCloudManager::AcceptOrRejectFriendRequest(const std::string&, bool, FriendRequestStatusCallback callback) {
-    Unavailable("AcceptOrRejectFriendRequest");
-    if (callback) callback(OnlineFriendRequestStatus::UnknownError);
+void BrainCloudManager::AcceptOrRejectFriendRequest(const std::string& playerId, bool accept,
+                                                    FriendRequestStatusCallback callback) {
+    if (!HasWrappers("AcceptOrRejectFriendRequest")) {
+        if (callback) callback(OnlineFriendRequestStatus::UnknownError);
+        return;
+    }
+    _bcFriends->AcceptOrRejectFriendRequest(playerId, accept, std::move(callback));
 }
 
-void BrainCloudManager::RemoveFriend(const std::string&, BoolCallback callback) {
-    Unavailable("RemoveFriend");
-    if (callback) callback(false);
+void BrainCloudManager::RemoveFriend(const std::string& id, BoolCallback callback) {
+    if (!HasWrappers("RemoveFriend")) {
+        if (callback) callback(false);
+        return;
+    }
+    _bcFriends->RemoveFriend(id, std::move(callback));
 }
 
-void BrainCloudManager::UploadAvatar(const std::shared_ptr<Model::Character>&, BoolCallback callback) {
-    Unavailable("UploadAvatar");
-    if (callback) callback(false);
+void BrainCloudManager::UploadAvatar(const std::shared_ptr<Model::Character>& avatarCharacter, BoolCallback callback) {
+    if (!HasWrappers("UploadAvatar")) {
+        if (callback) callback(false);
+        return;
+    }
+    _bcCharacters->UploadAvatar(avatarCharacter, std::move(callback));
 }
 
-void BrainCloudManager::GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>&, BoolCallback callback) {
-    Unavailable("GetCharacterForOnlineFriend");
-    if (callback) callback(false);
+void BrainCloudManager::GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
+                                                 BoolCallback callback) {
+    if (!HasWrappers("GetCharacterForOnlineFriend")) {
+        if (callback) callback(false);
+        return;
+    }
+    _bcCharacters->GetAvatarForOnlinePlayer(onlinePlayer, std::move(callback));
 }
 
-void BrainCloudManager::UploadAgency(const Model::AgencyProgression&, const std::string&, BoolCallback callback) {
-    Unavailable("UploadAgency");
-    if (callback) callback(false);
+void BrainCloudManager::UploadAgency(const Model::AgencyProgression& agencyProgression, const std::string& townName,
+                                     BoolCallback callback) {
+    if (!HasWrappers("UploadAgency")) {
+        if (callback) callback(false);
+        return;
+    }
+    _bcPlayer->UploadAgency(agencyProgression, townName, std::move(callback));
 }
 
-void BrainCloudManager::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>&, BoolCallback callback) {
-    Unavailable("GetAgencyForOnlinePlayer");
-    if (callback) callback(false);
+void BrainCloudManager::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
+                                                 BoolCallback callback) {
+    if (!HasWrappers("GetAgencyForOnlinePlayer")) {
+        if (callback) callback(false);
+        return;
+    }
+    _bcPlayer->GetAgencyForOnlinePlayer(onlinePlayer, std::move(callback));
 }
 
-void BrainCloudManager::UpdatePlayerDetails(std::int32_t, std::int32_t, std::int32_t, float, const std::string&,
-                                            BoolCallback callback) {
-    Unavailable("UpdatePlayerDetails");
-    if (callback) callback(false);
+void BrainCloudManager::UpdatePlayerDetails(std::int32_t level, std::int32_t prestigeCount,
+                                            std::int32_t reputationPoints, float xpNormalized,
+                                            const std::string& belvyPin, BoolCallback callback) {
+    if (!HasWrappers("UpdatePlayerDetails")) {
+        if (callback) callback(false);
+        return;
+    }
+    _bcPlayer->UpdatePlayerDetails(level, prestigeCount, reputationPoints, xpNormalized, belvyPin, std::move(callback));
 }
 
-void BrainCloudManager::SendPostDateScoreUpdate(std::int32_t, BoolCallback callback) {
-    Unavailable("SendLeaderboardUpdate");
-    if (callback) callback(false);
+void BrainCloudManager::SendPostDateScoreUpdate(std::int32_t reputation, BoolCallback callback) {
+    if (!HasWrappers("SendLeaderboardUpdate")) {
+        if (callback) callback(false);
+        return;
+    }
+    _bcLeaderboards->SendPostDateScoreUpdate(reputation, std::move(callback));
 }
 
-void BrainCloudManager::SendReputationScoreUpdate(std::int32_t, BoolCallback callback) {
-    Unavailable("SendLeaderboardUpdate");
-    if (callback) callback(false);
+void BrainCloudManager::SendReputationScoreUpdate(std::int32_t reputation, BoolCallback callback) {
+    if (!HasWrappers("SendLeaderboardUpdate")) {
+        if (callback) callback(false);
+        return;
+    }
+    _bcLeaderboards->SendReputationScoreUpdate(reputation, std::move(callback));
 }
 
 void BrainCloudManager::CheckWeeklyLeaderboardUpdates(LeaderboardLetterCallback callback) {
-    Unavailable("CheckWeeklyLeaderboardUpdates");
-    if (callback) callback(false, nullptr);
+    if (!HasWrappers("CheckWeeklyLeaderboardUpdates")) {
+        if (callback) callback(false, nullptr);
+        return;
+    }
+    _bcLetters->CheckWeeklyLeaderboardUpdates(std::move(callback));
 }
 
-void BrainCloudManager::SendAvatarLetter(const std::string&, const std::shared_ptr<Model::LetterOnlineAvatar>&,
+void BrainCloudManager::SendAvatarLetter(const std::string& receiverProfileId,
+                                         const std::shared_ptr<Model::LetterOnlineAvatar>& letter,
                                          BoolCallback callback) {
-    Unavailable("SendOnlineDateLetter");
-    if (callback) callback(false);
+    if (!HasWrappers("SendOnlineDateLetter")) {
+        if (callback) callback(false);
+        return;
+    }
+    _bcLetters->SendAvatarLetter(receiverProfileId, letter, std::move(callback));
 }
 
 void BrainCloudManager::GetAvatarLetters(AvatarLettersCallback callback) {
-    Unavailable("GetAvatarLetters");
-    if (callback) callback(false, nullptr);
+    if (!HasWrappers("GetAvatarLetters")) {
+        if (callback) callback(false, nullptr);
+        return;
+    }
+    _bcLetters->GetAvatarLetters(std::move(callback));
 }
 
 void BrainCloudManager::GetDailyChallenges(DailyChallengesCallback callback) {
-    Unavailable("GetDailyChallenges");
-    if (callback) callback(false, nullptr);
+    if (!HasWrappers("GetDailyChallenges")) {
+        if (callback) callback(false, nullptr);
+        return;
+    }
+    _bcChallenges->GetDailyChallenges(std::move(callback));
 }
 
 } // namespace QOVA

@@ -3,6 +3,12 @@
 
 #include "online/BackendClient.h"
 #include "online/BrainCloudAccount.h"
+#include "online/BrainCloudCharacters.h"
+#include "online/BrainCloudChallenges.h"
+#include "online/BrainCloudFriends.h"
+#include "online/BrainCloudLeaderboards.h"
+#include "online/BrainCloudLetters.h"
+#include "online/BrainCloudPlayer.h"
 #include "online/BrainCloudCustomResponse.h"
 #include "online/OnlineManager.h"
 
@@ -57,13 +63,16 @@ public:
 private:
     // False (logged) while Init has not run.
     bool HasWrappers(const char* operation) const;
-    // Friends, avatars, agencies, details, scores, letters and challenges come with their own
-    // wrappers; until then they answer their failure value at once.
-    static void Unavailable(const char* operation);
 
     std::shared_ptr<BackendClient> _bcWrapper;
     BrainCloudCustomResponse _bcResponse;
     std::unique_ptr<BrainCloudAccount> _bcAccount;
+    std::unique_ptr<BrainCloudPlayer> _bcPlayer;
+    std::unique_ptr<BrainCloudFriends> _bcFriends;
+    std::unique_ptr<BrainCloudCharacters> _bcCharacters;
+    std::unique_ptr<BrainCloudLeaderboards> _bcLeaderboards;
+    std::unique_ptr<BrainCloudLetters> _bcLetters;
+    std::unique_ptr<BrainCloudChallenges> _bcChallenges;
     bool _isVersionOutOfDate = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
