@@ -33,4 +33,21 @@ std::optional<std::string> CommandLine::ValueOf(const std::string& flag) {
     return std::nullopt;
 }
 
+std::optional<std::string> CommandLine::Check(const std::vector<Switch>& known) {
+    const auto& args = Storage();
+    for (size_t i = 1; i < args.size(); ++i) {
+        auto it = std::find_if(known.begin(), known.end(), [&](const Switch& s) { return s.name == args[i]; });
+        if (it == known.end()) return "unknown switch '" + args[i] + "'";
+        if (it->value.empty()) continue;
+        if (++i >= args.size()) return it->name + " needs " + it->value;
+    }
+    return std::nullopt;
+}
+
+std::string CommandLine::Usage(const std::string& program, const std::vector<Switch>& known) {
+    std::string line = "usage: " + program;
+    for (const auto& s : known) line += " [" + s.name + (s.value.empty() ? "" : " " + s.value) + "]";
+    return line;
+}
+
 } // namespace Platform

@@ -16,6 +16,31 @@ TEST(CommandLine, FlagsAndValues) {
     EXPECT_FALSE(Platform::CommandLine::ValueOf("--frames").has_value());
 }
 
+TEST(CommandLine, CheckAcceptsOnlyKnownSwitchesWithTheirValues) {
+    const std::vector<Platform::CommandLine::Switch> known = {{"--headless", ""}, {"--frames", "N"}, {"--data-dir", "DIR"}};
+    struct Case {
+        std::vector<std::string> args;
+        std::string problem; // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {{"qova"}, ""},
+        {{"qova", "--headless", "--frames", "3", "--data-dir", "/tmp/x"}, ""},
+        // A value that looks like a switch is still the value.
+        {{"qova", "--data-dir", "--headless"}, ""},
+        {{"qova", "--headles"}, "unknown switch '--headles'"},
+        {{"qova", "--headless", "stray"}, "unknown switch 'stray'"},
+        {{"qova", "--frames"}, "--frames needs N"},
+        {{"qova", "--headless", "--data-dir"}, "--data-dir needs DIR"},
+    };
+    for (const auto& c : cases) {
+        Platform::CommandLine::Set(c.args);
+        auto problem = Platform::CommandLine::Check(known);
+        EXPECT_EQ(problem.value_or(""), c.problem) << c.args.back();
+    }
+    EXPECT_EQ(Platform::CommandLine::Usage("qova", known), "usage: qova [--headless] [--frames N] [--data-dir DIR]");
+    Platform::CommandLine::Set(std::vector<std::string>{});
+}
+
 TEST(DataFolder, OverriddenPathIsCreated) {
     QOVATest::TempDir dir;
     auto path = dir.Path() + "/saves/inner";
