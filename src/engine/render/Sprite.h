@@ -14,12 +14,15 @@ struct SpriteBorder {
     bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
 };
 
-// A bone authored with a sprite for skinning: position in world units from the pivot, rotation
-// in degrees. Deforming rigs read them and bind transforms to them by index.
+// A bone authored with a sprite for skinning: position in world units from its parent bone (from
+// the pivot without one), rotation in degrees, parent index (-1 for none), length in bone units.
+// Deforming rigs read them and bind transforms to them by index.
 struct SpriteBone {
     std::string name;
     Platform::Vector2 position;
     float rotation = 0;
+    int parent = -1;
+    float length = 1;
 };
 
 // A region of a texture with a pivot. The region is in texture pixels from the texture's

@@ -161,9 +161,12 @@ bool Sprites::LoadAtlasFromJson(const std::string& atlasName, const std::string&
                 std::vector<SpriteBone> bones;
                 for (auto& b : entry["bones"]) {
                     if (!b.is_object() || !b.contains("name") || !b["name"].is_string()) continue;
-                    SpriteBone bone{b["name"].get<std::string>(), {}, 0};
+                    SpriteBone bone;
+                    bone.name = b["name"].get<std::string>();
                     if (NumberArray(b, "position", 2)) bone.position = {Num(b["position"][0]), Num(b["position"][1])};
                     if (b.contains("rotation")) bone.rotation = Num(b["rotation"]);
+                    if (b.contains("parent") && b["parent"].is_number_integer()) bone.parent = b["parent"].get<int>();
+                    if (b.contains("length")) bone.length = Num(b["length"], 1);
                     bones.push_back(std::move(bone));
                 }
                 sprite->SetBones(std::move(bones));

@@ -14,8 +14,10 @@ namespace Engine {
 //    "sprites": [{"name": "IC_Meat", "rect": [x, y, w, h], "pivot": [px, py], "border": [l, b, r, t]}]}
 // rect is in pixels from the image's top-left corner, pivot in pixels from the region's
 // bottom-left corner (default: its centre), border the nine-slice borders (default none).
-// An entry may list skinning bones: "bones": [{"name": "Chin", "position": [x, y], "rotation": 0}]
-// with the position in world units from the pivot.
+// An entry may list skinning bones:
+//   "bones": [{"name": "Chin", "position": [x, y], "rotation": 0, "parent": -1, "length": 1}]
+// with the position in world units from the parent bone (from the pivot for a bone without one),
+// the parent as an index into the list (-1 for none) and the length in bone units.
 class Sprites {
 public:
     static SpritePtr Get(const std::string& name);
