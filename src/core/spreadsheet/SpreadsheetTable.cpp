@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "core/toolbox/SortDictionaryJsonConverter.h"
 #include "platform/Log.h"
 #include "platform/serialization/DataTree.h"
+#include "platform/serialization/JsonScanner.h"
 
 namespace QOVA {
 namespace {
@@ -310,29 +312,38 @@ SpreadsheetTable SpreadsheetTable::FromCSV(std::string_view text) {
 
 bool SpreadsheetTable::TryFromJson(std::string_view text, SpreadsheetTable& table, std::string* error) {
     table = SpreadsheetTable();
-    TableReader reader(table);
+    std::optional<TableReader> reader(std::in_place, table);
     bool parsed = false;
-    try {
-        parsed = Json::sax_parse(text.begin(), text.end(), &reader);
-    } catch (const Json::exception& e) {
-        if (error) *error = e.what();
+    switch (Platform::JsonScanner::Scan(text, *reader)) {
+    case Platform::JsonScanner::Result::Done: parsed = true; break;
+    case Platform::JsonScanner::Result::Stopped: parsed = false; break;
+    case Platform::JsonScanner::Result::Invalid:
+        // The library reads the text again, for its own verdict and message.
         table = SpreadsheetTable();
-        return false;
+        reader.emplace(table);
+        try {
+            parsed = Json::sax_parse(text.begin(), text.end(), &*reader);
+        } catch (const Json::exception& e) {
+            if (error) *error = e.what();
+            table = SpreadsheetTable();
+            return false;
+        }
+        break;
     }
     std::string failure;
-    if (reader.TooDeep())
+    if (reader->TooDeep())
         failure = "nesting deeper than " + std::to_string(Platform::DataTreeMaxDepth) + " levels";
     else if (!parsed)
-        failure = reader.Error();
-    else if (!reader.RootIsObject())
+        failure = reader->Error();
+    else if (!reader->RootIsObject())
         failure = "the text is not one JSON object";
     if (!failure.empty()) {
         if (error) *error = failure;
         table = SpreadsheetTable();
         return false;
     }
-    if (!reader.Unusual()) {
-        reader.Finish();
+    if (!reader->Unusual()) {
+        reader->Finish();
         return true;
     }
     table = SpreadsheetTable();

@@ -1,0 +1,156 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// A fast reader of strict JSON text that hands each value to a SAX handler of the JSON library's form
+// (null, boolean, number_integer, number_unsigned, number_float, string, key, start_object, end_object,
+// start_array, end_array), with the library's own number kinds. It takes what the library takes and
+// nothing more; it only gives up sooner: on any fault it answers Invalid without saying why, and the
+// caller reads the text with the library for the message.
+class JsonScanner {
+public:
+    enum class Result {
+        Done,    // the whole text was one value, every event handed on
+        Stopped, // a handler answered false
+        Invalid, // not JSON the library would take
+    };
+
+    template <typename Sax>
+    static Result Scan(std::string_view text, Sax& sax) {
+        JsonScanner scanner(text);
+        return scanner.Run(sax);
+    }
+
+private:
+    explicit JsonScanner(std::string_view text) : _at(text.data()), _end(text.data() + text.size()) {}
+
+    enum class Token { String, Number, True, False, Null, BeginObject, BeginArray, Invalid };
+    enum class NumberKind { Integer, Unsigned, Float };
+
+    void SkipSpace() {
+        while (_at < _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t'))
+            ++_at;
+    }
+    // Reads a string after its opening quote into _text; false on a fault.
+    bool ReadString();
+    // Reads a number into one of the fields below; false on a fault.
+    bool ReadNumber(NumberKind& kind);
+    bool ReadWord(std::string_view word);
+
+    // Reads one value's first token and hands scalars on. Containers are opened by the caller.
+    template <typename Sax>
+    Result Value(Sax& sax, bool& opened, bool& isObject) {
+        opened = false;
+        if (_at >= _end)
+            return Result::Invalid;
+        switch (*_at) {
+        case '"':
+            ++_at;
+            if (!ReadString())
+                return Result::Invalid;
+            return sax.string(_text) ? Result::Done : Result::Stopped;
+        case '{':
+        case '[':
+            isObject = *_at == '{';
+            ++_at;
+            opened = true;
+            if (!(isObject ? sax.start_object(std::size_t(-1)) : sax.start_array(std::size_t(-1))))
+                return Result::Stopped;
+            return Result::Done;
+        case 't':
+            if (!ReadWord("true"))
+                return Result::Invalid;
+            return sax.boolean(true) ? Result::Done : Result::Stopped;
+        case 'f':
+            if (!ReadWord("false"))
+                return Result::Invalid;
+            return sax.boolean(false) ? Result::Done : Result::Stopped;
+        case 'n':
+            if (!ReadWord("null"))
+                return Result::Invalid;
+            return sax.null() ? Result::Done : Result::Stopped;
+        default: {
+            NumberKind kind{};
+            if (!ReadNumber(kind))
+                return Result::Invalid;
+            bool go = kind == NumberKind::Integer    ? sax.number_integer(_integer)
+                      : kind == NumberKind::Unsigned ? sax.number_unsigned(_unsigned)
+                                                     : sax.number_float(_float, _text);
+            return go ? Result::Done : Result::Stopped;
+        }
+        }
+    }
+
+    template <typename Sax>
+    Result Run(Sax& sax) {
+        // Open containers as a bit stack would be too small for deep text: a string of 'o' and 'a'.
+        std::string open;
+        SkipSpace();
+        bool opened = false, isObject = false;
+        Result r = Value(sax, opened, isObject);
+        if (r != Result::Done)
+            return r;
+        if (opened)
+            open.push_back(isObject ? 'o' : 'a');
+        bool first = true; // nothing read yet in the innermost open container
+        while (!open.empty()) {
+            SkipSpace();
+            if (_at >= _end)
+                return Result::Invalid;
+            const bool inObject = open.back() == 'o';
+            char c = *_at;
+            if (c == (inObject ? '}' : ']')) {
+                ++_at;
+                open.pop_back();
+                if (!(inObject ? sax.end_object() : sax.end_array()))
+                    return Result::Stopped;
+                first = false;
+                continue;
+            }
+            if (!first) {
+                if (c != ',')
+                    return Result::Invalid;
+                ++_at;
+                SkipSpace();
+            }
+            if (inObject) {
+                if (_at >= _end || *_at != '"')
+                    return Result::Invalid;
+                ++_at;
+                if (!ReadString())
+                    return Result::Invalid;
+                SkipSpace();
+                if (_at >= _end || *_at != ':')
+                    return Result::Invalid;
+                ++_at;
+                if (!sax.key(_text))
+                    return Result::Stopped;
+                SkipSpace();
+            }
+            r = Value(sax, opened, isObject);
+            if (r != Result::Done)
+                return r;
+            if (opened) {
+                open.push_back(isObject ? 'o' : 'a');
+                first = true;
+            } else {
+                first = false;
+            }
+        }
+        SkipSpace();
+        return _at == _end ? Result::Done : Result::Invalid;
+    }
+
+    const char* _at;
+    const char* _end;
+    std::string _text; // the last string or number text read
+    int64_t _integer = 0;
+    uint64_t _unsigned = 0;
+    double _float = 0;
+};
+
+} // namespace Platform

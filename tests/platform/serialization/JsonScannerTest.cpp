@@ -1,0 +1,85 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/serialization/JsonScanner.h"
+
+using Platform::JsonScanner;
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Every event as a line of text, numbers with their kind, so two readers can be compared exactly.
+class Recorder final : public nlohmann::json_sax<Json> {
+public:
+    std::vector<std::string> events;
+    int stopAt = -1; // answer false on this event
+
+    bool null() override { return Note("null"); }
+    bool boolean(bool v) override { return Note(v ? "true" : "false"); }
+    bool number_integer(number_integer_t v) override { return Note("int " + std::to_string(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return Note("unsigned " + std::to_string(v)); }
+    bool number_float(number_float_t v, const string_t& s) override { return Note("float " + Json(v).dump() + " " + s); }
+    bool string(string_t& v) override { return Note("string " + v); }
+    bool binary(binary_t&) override { return Note("binary"); }
+    bool start_object(std::size_t) override { return Note("{"); }
+    bool key(string_t& v) override { return Note("key " + v); }
+    bool end_object() override { return Note("}"); }
+    bool start_array(std::size_t) override { return Note("["); }
+    bool end_array() override { return Note("]"); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Note(std::string event) {
+        events.push_back(std::move(event));
+        return static_cast<int>(events.size()) - 1 != stopAt;
+    }
+};
+
+} // namespace
+
+TEST(JsonScanner, HandsOnWhatTheLibraryHandsOnAndRefusesWhatItRefuses) {
+    const std::string valid[] = {
+        R"({"a":[1,-2,0,-0,3.5,1e2,2E-3,18446744073709551615,18446744073709551616,-9223372036854775808,-9223372036854775809]})",
+        R"( [ "", "plain", "esc \" \\ \/ \b \f \n \r \t", "\u00e9\u20AC\ud83d\ude00\u0000x" ] )",
+        "[\"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80 \x7F\"]",
+        R"({"k":{},"l":[],"m":[[{}]],"t":true,"f":false,"n":null})",
+        "\n\t\r 42 \n",
+        R"("top")",
+        R"({"dup":1,"dup":2})",
+    };
+    const std::string invalid[] = {
+        "", " ", "[1,]", "{\"a\":1,}", "[1 2]", "{\"a\" 1}", "{1:2}", "[01]", "[1.]", "[.5]", "[+1]", "[-]", "[1e]",
+        "[1e+]", "[tru]", "[nul]", "[True]", "[\"a]", "[\"\\x\"]", "[\"\\u12\"]", "[\"\\ud83d\"]", "[\"\\ude00\"]",
+        "[\"\\ud83d\\u0041\"]", "[\"\x01\"]", "[\"\xC3\x28\"]", "[\"\xC0\xAF\"]", "[\"\xED\xA0\x80\"]",
+        "[\"\xF4\x90\x80\x80\"]", "[\"\xE2\x82\"]", "[1] 2", "[1]]", "{\"a\":1}}", "[", "{", "[1e400]", "NaN",
+    };
+    for (const auto& text : valid) {
+        SCOPED_TRACE(text);
+        Recorder library, scanner;
+        ASSERT_TRUE(Json::sax_parse(text, &library));
+        EXPECT_EQ(JsonScanner::Scan(text, scanner), JsonScanner::Result::Done);
+        EXPECT_EQ(scanner.events, library.events);
+    }
+    for (const auto& text : invalid) {
+        SCOPED_TRACE(text);
+        Recorder library, scanner;
+        EXPECT_FALSE(Json::sax_parse(text, &library));
+        EXPECT_EQ(JsonScanner::Scan(text, scanner), JsonScanner::Result::Invalid);
+    }
+}
+
+TEST(JsonScanner, AHandlerThatAnswersFalseStopsTheScan) {
+    Recorder scanner;
+    scanner.stopAt = 2;
+    EXPECT_EQ(JsonScanner::Scan(R"([[1],[2]])", scanner), JsonScanner::Result::Stopped);
+    EXPECT_EQ(scanner.events, (std::vector<std::string>{"[", "[", "unsigned 1"}));
+    // Deep text is walked without recursion.
+    Recorder deep;
+    std::string text = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_EQ(JsonScanner::Scan(text, deep), JsonScanner::Result::Done);
+    EXPECT_EQ(deep.events.size(), 200000u);
+}
