@@ -9,30 +9,26 @@
 
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
+#include "online/OnlineServiceFactory.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
-#include "online/OnlineServiceFactory.h"
 #include "shell/ShellScenes.h"
 
 namespace {
 // Every switch the game reads, wherever it reads it; the README lists the same.
 const std::vector<Platform::CommandLine::Switch> kSwitches = {
-    {"--headless", ""},
-    {"--frames", "N"},
-    {"--screenshot", "FILE.png"},
-    {"--data-dir", "DIR"},
-    {"--content", "DIR"},
-    {QOVA::OnlineServiceFactory::TestServiceSwitch, ""},
-    {"-simulate-touch-only", ""},
-    {"--version", ""},
+    {"--headless", ""},           {"--frames", "N"},    {"--screenshot", "FILE.png"},
+    {"--data-dir", "DIR"},        {"--content", "DIR"}, {QOVA::OnlineServiceFactory::TestServiceSwitch, ""},
+    {"-simulate-touch-only", ""}, {"--version", ""},
 };
 } // namespace
 
 int main(int argc, char** argv) {
     Platform::CommandLine::Set(argc, argv);
     if (auto problem = Platform::CommandLine::Check(kSwitches)) {
-        std::fprintf(stderr, "qova: %s\n%s\n", problem->c_str(), Platform::CommandLine::Usage("qova", kSwitches).c_str());
+        std::fprintf(stderr, "qova: %s\n%s\n", problem->c_str(),
+                     Platform::CommandLine::Usage("qova", kSwitches).c_str());
         return 2;
     }
     if (Platform::CommandLine::Has("--version")) {

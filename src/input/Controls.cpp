@@ -12,12 +12,14 @@ Controls::Controls(const std::string& definitionJson) {
     if (!_asset) throw InputActionNotFound("Cannot read the input actions: " + error);
     for (auto& names : Names()) {
         Engine::InputActionMap* map = _asset->FindActionMap(names.map);
-        if (!map) throw InputActionNotFound(std::string("Cannot find action map '") + names.map + "' in the input actions");
+        if (!map)
+            throw InputActionNotFound(std::string("Cannot find action map '") + names.map + "' in the input actions");
         std::vector<Engine::InputAction*> actions;
         for (const char* name : names.actions) {
             Engine::InputAction* action = map->FindAction(name);
             if (!action)
-                throw InputActionNotFound(std::string("Cannot find action '") + names.map + "/" + name + "' in the input actions");
+                throw InputActionNotFound(std::string("Cannot find action '") + names.map + "/" + name +
+                                          "' in the input actions");
             actions.push_back(action);
         }
         _maps.push_back(map);
@@ -50,7 +52,9 @@ const Engine::InputControlScheme& Controls::GamepadScheme() { return Scheme(_gam
 const Engine::InputControlScheme& Controls::MouseKeyboardScheme() {
     return Scheme(_mouseKeyboardSchemeIndex, "MouseKeyboard");
 }
-const Engine::InputControlScheme& Controls::TouchscreenScheme() { return Scheme(_touchscreenSchemeIndex, "Touchscreen"); }
+const Engine::InputControlScheme& Controls::TouchscreenScheme() {
+    return Scheme(_touchscreenSchemeIndex, "Touchscreen");
+}
 
 void Controls::AddCallbacks(int map, const void* instance, std::vector<Handler> handlers) {
     auto& sets = _callbacks[map];

@@ -42,7 +42,9 @@ public:
     const std::optional<std::string>& bindingMask() const { return _asset->BindingMask(); }
     void SetBindingMask(std::optional<std::string> group) { _asset->SetBindingMask(std::move(group)); }
     const std::optional<std::vector<Engine::InputDevice*>>& devices() const { return _asset->Devices(); }
-    void SetDevices(std::optional<std::vector<Engine::InputDevice*>> devices) { _asset->SetDevices(std::move(devices)); }
+    void SetDevices(std::optional<std::vector<Engine::InputDevice*>> devices) {
+        _asset->SetDevices(std::move(devices));
+    }
     const std::vector<Engine::InputControlScheme>& controlSchemes() const { return _asset->ControlSchemes(); }
     bool Contains(const Engine::InputAction* action) const { return _asset->Contains(action); }
     void Enable() { _asset->Enable(); }

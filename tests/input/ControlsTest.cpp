@@ -25,11 +25,21 @@ TEST_F(ControlsTest, DefinitionHasItsMapsActionsBindingsAndSchemes) {
 
     std::map<std::string, int> perMap;
     for (auto& map : asset.ActionMaps()) perMap[map->Name()] = static_cast<int>(map->Bindings().size());
-    EXPECT_EQ(perMap, (std::map<std::string, int>{{"Gameplay", 16}, {"ButtonPromptMiniGame", 11}, {"UI", 24},
-                                                   {"Achievements", 1}, {"Lobby", 12}, {"Hotseat", 31}, {"Salon", 12},
-                                                   {"AvatarCreation", 7}, {"LevelUp", 1}, {"GiftShop", 2},
-                                                   {"TaxiHome", 1}, {"BelvyPins", 2}, {"DailyChallenges", 1},
-                                                   {"MainMenu", 5}, {"Online", 9}}));
+    EXPECT_EQ(perMap, (std::map<std::string, int>{{"Gameplay", 16},
+                                                  {"ButtonPromptMiniGame", 11},
+                                                  {"UI", 24},
+                                                  {"Achievements", 1},
+                                                  {"Lobby", 12},
+                                                  {"Hotseat", 31},
+                                                  {"Salon", 12},
+                                                  {"AvatarCreation", 7},
+                                                  {"LevelUp", 1},
+                                                  {"GiftShop", 2},
+                                                  {"TaxiHome", 1},
+                                                  {"BelvyPins", 2},
+                                                  {"DailyChallenges", 1},
+                                                  {"MainMenu", 5},
+                                                  {"Online", 9}}));
 
     std::map<std::string, int> groups;
     std::set<std::string> ids;
@@ -153,7 +163,8 @@ const std::vector<AccessorCase>& AllAccessors() {
         {"AvatarCreation/NextCategory", [](Controls& c) { return &c.AvatarCreation().NextCategory(); }},
         {"AvatarCreation/PreviousCategory", [](Controls& c) { return &c.AvatarCreation().PreviousCategory(); }},
         {"AvatarCreation/RemoveCategory", [](Controls& c) { return &c.AvatarCreation().RemoveCategory(); }},
-        {"AvatarCreation/SearchBarRemoveFilter", [](Controls& c) { return &c.AvatarCreation().SearchBarRemoveFilter(); }},
+        {"AvatarCreation/SearchBarRemoveFilter",
+         [](Controls& c) { return &c.AvatarCreation().SearchBarRemoveFilter(); }},
         {"AvatarCreation/SearchBarOpenFilters", [](Controls& c) { return &c.AvatarCreation().SearchBarOpenFilters(); }},
         {"AvatarCreation/ToggleIncompatible", [](Controls& c) { return &c.AvatarCreation().ToggleIncompatible(); }},
         {"AvatarCreation/Randomize", [](Controls& c) { return &c.AvatarCreation().Randomize(); }},
@@ -174,7 +185,8 @@ const std::vector<AccessorCase>& AllAccessors() {
         {"Online/AddFriend", [](Controls& c) { return &c.Online().AddFriend(); }},
         {"Online/SendFriendRequest", [](Controls& c) { return &c.Online().SendFriendRequest(); }},
         {"Online/TriggerOnlineSignIn", [](Controls& c) { return &c.Online().TriggerOnlineSignIn(); }},
-        {"Online/TriggerOnlineForgottenPassword", [](Controls& c) { return &c.Online().TriggerOnlineForgottenPassword(); }},
+        {"Online/TriggerOnlineForgottenPassword",
+         [](Controls& c) { return &c.Online().TriggerOnlineForgottenPassword(); }},
     };
     return cases;
 }
@@ -220,7 +232,8 @@ TEST_F(ControlsTest, CallbacksReachTheHandlerOfTheirActionInAnyOrder) {
         void OnToggleMap(const Controls::CallbackContext&) override { calls.push_back("ToggleMap"); }
         void OnPhoneFriend(const Controls::CallbackContext&) override { calls.push_back("PhoneFriend"); }
     };
-    const std::vector<std::string> names = {"Megaphone", "Panic", "Phone", "Bell", "LobbyModifier", "ToggleMap", "PhoneFriend"};
+    const std::vector<std::string> names = {"Megaphone",     "Panic",     "Phone",      "Bell",
+                                            "LobbyModifier", "ToggleMap", "PhoneFriend"};
     for (const std::string& definition : {std::string(Controls::DefinitionJson), ReorderedDefinition()}) {
         Lobby lobby;
         Controls controls(definition);

@@ -17,7 +17,8 @@ TEST(CommandLine, FlagsAndValues) {
 }
 
 TEST(CommandLine, CheckAcceptsOnlyKnownSwitchesWithTheirValues) {
-    const std::vector<Platform::CommandLine::Switch> known = {{"--headless", ""}, {"--frames", "N"}, {"--data-dir", "DIR"}};
+    const std::vector<Platform::CommandLine::Switch> known = {
+        {"--headless", ""}, {"--frames", "N"}, {"--data-dir", "DIR"}};
     struct Case {
         std::vector<std::string> args;
         std::string problem; // empty: accepted

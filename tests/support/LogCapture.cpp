@@ -46,9 +46,12 @@ ModelLines::ModelLines() {
         const std::string_view prefix = QOVA::Model::Logger::Prefix;
         if (text.compare(0, prefix.size(), prefix) != 0) return;
         std::string line = text.substr(prefix.size());
-        if (level == Platform::LogLevel::Error) errors.push_back(std::move(line));
-        else if (level == Platform::LogLevel::Warning) warnings.push_back(std::move(line));
-        else messages.push_back(std::move(line));
+        if (level == Platform::LogLevel::Error)
+            errors.push_back(std::move(line));
+        else if (level == Platform::LogLevel::Warning)
+            warnings.push_back(std::move(line));
+        else
+            messages.push_back(std::move(line));
     });
 }
 
