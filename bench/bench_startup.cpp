@@ -11,14 +11,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "characters/ColorData.h"
 #include "core/spreadsheet/CSVHelper.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
 #include "core/story/OrvaDataResourceManager.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "model/characters/generation/GenerationTable.h"
 #include "model/text/StringsLanguageLoader.h"
 #include "platform/ContentIndex.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "shell/OrvaDataSystemsManager.h"
 
 namespace {
 
@@ -59,8 +64,39 @@ bool LoadLanguage(GameLanguage language) {
     return DrainUntil([&] { return finished; });
 }
 
-// What the game's start-up loads: the story resources, every design table and the English strings.
+// The game's data start-up as the root object runs it: the story resources and every design table
+// side by side, then the English strings, then the colour cache, on a headless frame loop.
 void BM_DataStartUp(benchmark::State& state) {
+    Quiet();
+    Engine::Application app;
+    Engine::Application::Options options;
+    options.headless = true;
+    options.createWindow = false;
+    if (!app.Init(options)) {
+        state.SkipWithError("the engine did not start");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        QOVA::SpreadsheetDatabase db;
+        QOVA::Model::GenerationTable::UseDatabase(&db);
+        QOVA::ColorData::Clear();
+        auto* data = Engine::GameObject::Create("OrvaDataSystemsManager")->AddComponent<QOVA::OrvaDataSystemsManager>();
+        data->SetSpreadsheetDatabase(&db);
+        data->Initialise();
+        for (frames = 0; frames < 100 && !data->AllSystemsInitialised(); ++frames) app.RunFrame();
+        if (!data->AllSystemsInitialised()) state.SkipWithError("the data start-up did not finish");
+        Engine::DestroyImmediate(data->GetGameObject());
+        QOVA::Model::GenerationTable::UseDatabase(nullptr);
+        benchmark::DoNotOptimize(db);
+    }
+    state.counters["frames"] = frames;
+    app.Shutdown();
+}
+BENCHMARK(BM_DataStartUp)->Unit(benchmark::kMillisecond);
+
+// The same loads without the frame loop or the colour cache: what the frames add.
+void BM_DataLoadsAlone(benchmark::State& state) {
     Quiet();
     for (auto _ : state) {
         QOVA::SpreadsheetDatabase db;
@@ -69,7 +105,7 @@ void BM_DataStartUp(benchmark::State& state) {
         benchmark::DoNotOptimize(db);
     }
 }
-BENCHMARK(BM_DataStartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataLoadsAlone)->Unit(benchmark::kMillisecond);
 
 // The same with every translation's file too: every file of the pack's data.
 void BM_WholePack(benchmark::State& state) {
