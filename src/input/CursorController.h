@@ -13,11 +13,13 @@ class CursorController : public Engine::Component {
 public:
     ~CursorController() override;
 
-    // Set in the editor.
+    // The pictures and hot spot at the reference height; the root object sets them.
     Engine::TexturePtr defaultCursor;
     Engine::TexturePtr pressedCursor;
     Platform::Vector2 hotSpot;
-    int _referenceResolutionHeight = 1080;
+    // The screen height at which the pictures show at their own size.
+    int ReferenceResolutionHeight() const { return _referenceResolutionHeight; }
+    void SetReferenceResolutionHeight(int height) { _referenceResolutionHeight = height; }
 
     const Engine::TexturePtr& ScaledDefaultCursor() const { return _scaledDefaultCursor; }
     const Engine::TexturePtr& ScaledPressedCursor() const { return _scaledPressedCursor; }
@@ -34,6 +36,7 @@ protected:
     void Update() override;
 
 private:
+    int _referenceResolutionHeight = 1080;
     void RegenerateScaledCursors();
     void UpdateCursorVisibility(InputType inputType);
     void Apply(const Engine::TexturePtr& texture);

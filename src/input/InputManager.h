@@ -25,12 +25,9 @@ class UISelectableCandidate;
 // while a scene changes.
 class InputManager : public Engine::Component {
 public:
-    // Set in the editor.
-    InputDevicePromptData _xboxPromptData = InputDevicePromptData::Xbox();
-    InputDevicePromptData _playstationPromptData = InputDevicePromptData::PlayStation();
-    InputDevicePromptData _switchProPromptData = InputDevicePromptData::SwitchPro(); // Switch pads get the Xbox prompts
-    InputDevicePromptData _mouseKeyboardPromptData = InputDevicePromptData::MouseKeyboard();
-    Engine::PlayerInput* _playerInput = nullptr;
+    // The player-input component whose scheme decides the input type; the root object sets it.
+    Engine::PlayerInput* PlayerInput() const { return _playerInput; }
+    void SetPlayerInput(Engine::PlayerInput* playerInput) { _playerInput = playerInput; }
 
     InputType CurrentInputType() const { return _currentInputType; }
     Engine::InputDevice* CurrentDevice() const { return _currentDevice; }
@@ -69,6 +66,12 @@ protected:
     void OnDisable() override;
 
 private:
+    // Prompt sprites per device family.
+    InputDevicePromptData _xboxPromptData = InputDevicePromptData::Xbox();
+    InputDevicePromptData _playstationPromptData = InputDevicePromptData::PlayStation();
+    InputDevicePromptData _switchProPromptData = InputDevicePromptData::SwitchPro(); // Switch pads get the Xbox prompts
+    InputDevicePromptData _mouseKeyboardPromptData = InputDevicePromptData::MouseKeyboard();
+    Engine::PlayerInput* _playerInput = nullptr;
     void SetInputType(InputType newInput);
     void DetectCurrentInput();
     void ForceInput(InputType newInput);

@@ -28,11 +28,6 @@ public:
 
     static InputReader* Instance() { return _instance; }
 
-    // Set in the editor.
-    const Engine::InputSettings* _inputSettings = &Engine::InputSettings::Current();
-    float _directionalMoveRepeatCooldown = 0.25f;
-    float _stickSpeed = 600.0f; // pixels per second at full deflection, 200..1000
-
     float MoveRepeatRate() const { return _directionalMoveRepeatCooldown; }
     void SetMoveRepeatRate(float seconds) { _directionalMoveRepeatCooldown = seconds; }
     float StickSpeed() const { return _stickSpeed; }
@@ -168,6 +163,9 @@ protected:
     void Update() override;
 
 private:
+    const Engine::InputSettings* _inputSettings = &Engine::InputSettings::Current();
+    float _directionalMoveRepeatCooldown = 0.25f;
+    float _stickSpeed = 600.0f; // pixels per second at full deflection, 200..1000
     using Connections = std::vector<Engine::Subscription>;
     struct ScreenMap {
         Engine::InputActionMap* map = nullptr;

@@ -41,7 +41,7 @@ Top* Top::Create(bool runStartUp) {
     if (!actions) Platform::Log::Error("Top: " + error);
     playerInput->SetActions(std::move(actions));
     auto* manager = root->AddComponent<InputManager>();
-    manager->_playerInput = playerInput;
+    manager->SetPlayerInput(playerInput);
     auto* reader = root->AddComponent<InputReader>();
     // Binds the one-shot sound table when the root starts, before any screen plays an event.
     root->AddComponent<OneShotAudio>();

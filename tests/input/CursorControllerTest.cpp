@@ -29,7 +29,7 @@ protected:
         cursor->defaultCursor = Engine::Texture::Create(32, 32, "default");
         cursor->pressedCursor = Engine::Texture::Create(32, 32, "pressed");
         cursor->hotSpot = {4, 6};
-        cursor->_referenceResolutionHeight = referenceHeight;
+        cursor->SetReferenceResolutionHeight(referenceHeight);
         go->SetActive(true);
         app.RunFrame();
         return cursor;

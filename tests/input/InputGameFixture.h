@@ -40,7 +40,7 @@ protected:
         player = go->AddComponent<Engine::PlayerInput>();
         player->SetActions(Engine::InputActionAsset::FromJson(QOVA::Controls::DefinitionJson));
         manager = go->AddComponent<QOVA::InputManager>();
-        manager->_playerInput = player;
+        manager->SetPlayerInput(player);
         reader = go->AddComponent<QOVA::InputReader>();
         root = go->AddComponent<TestRoot>();
         root->manager = manager;

@@ -26,9 +26,10 @@ public:
         Engine::SpritePtr _sprite;
     };
 
-    // Editor fields.
-    Engine::ObjectRef<Engine::SpriteRenderer> _spriteRenderer;
-    std::vector<WeightedSprite> _weightedSprites;
+    // Set by the screen's builder.
+    void SetSpriteRenderer(Engine::ObjectRef<Engine::SpriteRenderer> renderer) { _spriteRenderer = std::move(renderer); }
+    const std::vector<WeightedSprite>& WeightedSprites() const { return _weightedSprites; }
+    void SetWeightedSprites(std::vector<WeightedSprite> sprites) { _weightedSprites = std::move(sprites); }
 
     // Heaviest first (ties in any order).
     void SortWeightedSprites();
@@ -40,6 +41,10 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+
+private:
+    Engine::ObjectRef<Engine::SpriteRenderer> _spriteRenderer;
+    std::vector<WeightedSprite> _weightedSprites;
 };
 
 } // namespace QOVA

@@ -12,12 +12,14 @@ namespace QOVA {
 // A stored list of an object's sprite renderers; code that swaps their materials reads it.
 class SpriteRendererCollection : public Engine::Component {
 public:
-    // Editor field, filled by Collect and stored with the scene.
-    std::vector<Engine::SpriteRenderer*> _spriteRenderers;
+    // Filled by Collect.
 
     const std::vector<Engine::SpriteRenderer*>& SpriteRenderers() const { return _spriteRenderers; }
     // Every sprite renderer of the object and all its descendants, inactive ones included.
     void Collect();
+
+private:
+    std::vector<Engine::SpriteRenderer*> _spriteRenderers;
 };
 
 } // namespace QOVA

@@ -16,13 +16,13 @@ namespace QOVA {
 // one every `_swapInterval` seconds of scaled time, in order or at random, while enabled.
 class SwapSprites : public Engine::Component {
 public:
-    // Editor fields.
-    Engine::ObjectRef<Engine::Component> _image; // shows sprites through Engine::ISpriteDisplay
-    Engine::ObjectRef<Engine::SpriteRenderer> _spriteRenderer;
-    std::vector<Engine::SpritePtr> _sprites;
-    float _swapInterval = 1;
-    bool _randomize = false;
-    Engine::SpritePtr _defaultSprite;
+    // Set by the screen's builder.
+    void SetImage(Engine::ObjectRef<Engine::Component> image) { _image = std::move(image); }
+    void SetSpriteRenderer(Engine::ObjectRef<Engine::SpriteRenderer> renderer) { _spriteRenderer = std::move(renderer); }
+    void SetSprites(std::vector<Engine::SpritePtr> sprites) { _sprites = std::move(sprites); }
+    void SetSwapInterval(float seconds) { _swapInterval = seconds; }
+    void SetRandomize(bool randomize) { _randomize = randomize; }
+    void SetDefault(Engine::SpritePtr sprite) { _defaultSprite = std::move(sprite); }
 
     void SetDefaultSprite();
     int CurrentIndex() const { return _currentIndex; }
@@ -32,6 +32,12 @@ protected:
     void OnDisable() override;
 
 private:
+    Engine::ObjectRef<Engine::Component> _image; // shows sprites through Engine::ISpriteDisplay
+    Engine::ObjectRef<Engine::SpriteRenderer> _spriteRenderer;
+    std::vector<Engine::SpritePtr> _sprites;
+    float _swapInterval = 1;
+    bool _randomize = false;
+    Engine::SpritePtr _defaultSprite;
     Engine::Routine Cycle();
     void Show(const Engine::SpritePtr& sprite);
 

@@ -10,12 +10,14 @@ namespace QOVA {
 // cycle every `_moveTime` seconds of scaled time.
 class UIHandPointer : public Engine::Component {
 public:
-    // Editor fields. The hand is an interface image; its object is what moves.
-    Engine::ObjectRef<Engine::Component> _handImage;
+    // Set by the screen's builder. The hand is an interface image; its object is what moves.
+    void SetHandImage(Engine::ObjectRef<Engine::Component> image) { _handImage = std::move(image); }
     // Anchored positions for an interface hand, local positions otherwise.
-    Platform::Vector2 _startPosition;
-    Platform::Vector2 _endPosition;
-    float _moveTime = 1;
+    Platform::Vector2 StartPosition() const { return _startPosition; }
+    Platform::Vector2 EndPosition() const { return _endPosition; }
+    void SetStartPosition(Platform::Vector2 position) { _startPosition = position; }
+    void SetEndPosition(Platform::Vector2 position) { _endPosition = position; }
+    void SetMoveTime(float seconds) { _moveTime = seconds; }
 
     // Authoring commands.
     void SetStart();
@@ -29,6 +31,10 @@ protected:
     void OnDisable() override;
 
 private:
+    Engine::ObjectRef<Engine::Component> _handImage;
+    Platform::Vector2 _startPosition;
+    Platform::Vector2 _endPosition;
+    float _moveTime = 1;
     Engine::GameObject* Hand() const;
     Engine::TweenPtr _tween;
 };

@@ -12,11 +12,11 @@ namespace QOVA {
 // Engine::ISpriteDisplay), each sprite shown `_animationSpeed` seconds of scaled time.
 class UIImageAnimation : public Engine::Component {
 public:
-    // Editor fields.
-    Engine::ObjectRef<Engine::Component> _image;
-    std::vector<Engine::SpritePtr> _sprites;
-    float _animationSpeed = 0.1f;
-    bool _playOnEnable = false;
+    // Set by the screen's builder.
+    void SetImage(Engine::ObjectRef<Engine::Component> image) { _image = std::move(image); }
+    void SetSprites(std::vector<Engine::SpritePtr> sprites) { _sprites = std::move(sprites); }
+    void SetAnimationSpeed(float secondsPerSprite) { _animationSpeed = secondsPerSprite; }
+    void SetPlayOnEnable(bool play) { _playOnEnable = play; }
 
     // Restarts from the first sprite; a running animation is replaced, never doubled.
     void Play();
@@ -29,6 +29,10 @@ protected:
     void OnEnable() override;
 
 private:
+    Engine::ObjectRef<Engine::Component> _image;
+    std::vector<Engine::SpritePtr> _sprites;
+    float _animationSpeed = 0.1f;
+    bool _playOnEnable = false;
     Engine::Routine Animate();
     void ShowCurrent();
 

@@ -292,10 +292,10 @@ TEST_F(DrawnHelpersTest, HandPointerMovesBackAndForthOnTheCanvas) {
     hand = MakeRect(tutorial, 0, 20);
     auto* image = hand->GetGameObject()->AddComponent<Image>();
     pointer = tutorial->AddComponent<QOVA::UIHandPointer>();
-    pointer->_handImage = image;
-    pointer->_startPosition = {20, 10};
-    pointer->_endPosition = {120, 70};
-    pointer->_moveTime = 1;
+    pointer->SetHandImage(image);
+    pointer->SetStartPosition({20, 10});
+    pointer->SetEndPosition({120, 70});
+    pointer->SetMoveTime(1);
     Engine::Lifecycle::EndConstruction();
     auto at = [&] { return Platform::Vector2(hand->ScreenRect().x, hand->ScreenRect().y); };
     Platform::Vector2 start = at();
@@ -312,7 +312,7 @@ TEST_F(DrawnHelpersTest, HandPointerMovesBackAndForthOnTheCanvas) {
     pointer->MoveToEnd();
     app.RunFrame();
     pointer->SetStart();
-    EXPECT_EQ(pointer->_startPosition, Platform::Vector2(120, 70)) << "the authoring commands share one form";
+    EXPECT_EQ(pointer->StartPosition(), Platform::Vector2(120, 70)) << "the authoring commands share one form";
 }
 
 } // namespace

@@ -45,7 +45,7 @@ public:
     }
 };
 
-// Builds inside a construction scope so the editor fields are set before Awake and OnEnable.
+// Builds inside a construction scope so the builder's values are set before Awake and OnEnable.
 template <class F>
 void Build(F&& f) {
     Engine::Lifecycle::BeginConstruction();
@@ -62,10 +62,10 @@ TEST_F(SpriteHelpersTest, RandomSpriteSortsHeaviestFirstAndPicksByWeight) {
         auto* go = GameObject::Create("Bush");
         renderer = go->AddComponent<Engine::SpriteRenderer>();
         random = go->AddComponent<RandomSprite>();
-        random->_spriteRenderer = renderer;
-        random->_weightedSprites = {{1, light}, {3, heavy}};
+        random->SetSpriteRenderer(renderer);
+        random->SetWeightedSprites({{1, light}, {3, heavy}});
     });
-    EXPECT_EQ(random->_weightedSprites[0].Sprite(), heavy);
+    EXPECT_EQ(random->WeightedSprites()[0].Sprite(), heavy);
     EXPECT_FLOAT_EQ(random->GetTotalWeight(), 4);
     struct Case {
         float value;
@@ -75,9 +75,9 @@ TEST_F(SpriteHelpersTest, RandomSpriteSortsHeaviestFirstAndPicksByWeight) {
         EXPECT_EQ(random->GetSpriteAtWeight(c.value), c.expected) << c.value;
     EXPECT_TRUE(renderer->GetSprite() == light || renderer->GetSprite() == heavy);
 
-    random->_weightedSprites = {{0.1f, light}};
+    random->SetWeightedSprites({{0.1f, light}});
     for (float v : {0.0f, 0.05f, 50.0f}) EXPECT_EQ(random->GetSpriteAtWeight(v), light);
-    random->_weightedSprites.clear();
+    random->SetWeightedSprites({});
     random->ApplyRandomSprite();
     EXPECT_EQ(renderer->GetSprite(), nullptr);
 }
@@ -89,9 +89,9 @@ TEST_F(SpriteHelpersTest, SwapSpritesInOrderStartsWithTheSecondAndContinuesAfter
         auto* go = GameObject::Create("Sign");
         image = go->AddComponent<FakeImage>();
         swap = go->AddComponent<SwapSprites>();
-        swap->_image = image;
-        swap->_sprites = {Named("a"), Named("b"), Named("c")};
-        swap->_swapInterval = 0.5f;
+        swap->SetImage(image);
+        swap->SetSprites({Named("a"), Named("b"), Named("c")});
+        swap->SetSwapInterval(0.5f);
     });
     app.RunFrames(61); // a little over one second: three swaps
     EXPECT_EQ(image->shown, (std::vector<std::string>{"b", "c", "a"}));
@@ -109,9 +109,9 @@ TEST_F(SpriteHelpersTest, ImageAnimationPlayWhileRunningRestartsInsteadOfRunning
         auto* go = GameObject::Create("Spinner");
         image = go->AddComponent<FakeImage>();
         anim = go->AddComponent<UIImageAnimation>();
-        anim->_image = image;
-        anim->_sprites = {Named("1"), Named("2"), Named("3")};
-        anim->_animationSpeed = 0.5f;
+        anim->SetImage(image);
+        anim->SetSprites({Named("1"), Named("2"), Named("3")});
+        anim->SetAnimationSpeed(0.5f);
     });
     anim->Play();
     app.RunFrames(31);
@@ -182,13 +182,13 @@ TEST_F(SpriteHelpersTest, ConfirmationWindowClosesBeforeRaisingAndLinkedObjectsF
     auto* window = GameObject::Create("Window");
     auto* confirm = window->AddComponent<UIConfirmationWindow>();
     bool activeWhenRaised = true;
-    auto sub = confirm->_onConfirmed.Subscribe([&] { activeWhenRaised = window->ActiveSelf(); });
+    auto sub = confirm->OnConfirmed().Subscribe([&] { activeWhenRaised = window->ActiveSelf(); });
     confirm->Confirm();
     EXPECT_FALSE(activeWhenRaised);
     confirm->Open();
-    confirm->_closeOnCancel = false;
+    confirm->SetCloseOnCancel(false);
     bool cancelled = false;
-    auto sub2 = confirm->_onCancelled.Subscribe([&] { cancelled = true; });
+    auto sub2 = confirm->OnCancelled().Subscribe([&] { cancelled = true; });
     confirm->Cancel();
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(window->ActiveSelf());
@@ -199,7 +199,7 @@ TEST_F(SpriteHelpersTest, ConfirmationWindowClosesBeforeRaisingAndLinkedObjectsF
     Build([&] {
         owner = GameObject::Create("Owner");
         link = owner->AddComponent<SetOtherObjectsActiveWithObject>();
-        link->_objects = {shadow, nullptr};
+        link->SetObjects({shadow, nullptr});
     });
     owner->SetActive(false);
     EXPECT_FALSE(shadow->ActiveSelf());
@@ -224,10 +224,10 @@ TEST_F(SpriteHelpersTest, CollectionFindsInactiveRenderersAndHandPointerLoops) {
         hand = GameObject::Create("Hand", &go->GetTransform());
         auto* image = hand->AddComponent<Engine::SpriteRenderer>();
         pointer = go->AddComponent<UIHandPointer>();
-        pointer->_handImage = image;
-        pointer->_startPosition = {0, 0};
-        pointer->_endPosition = {10, 0};
-        pointer->_moveTime = 1;
+        pointer->SetHandImage(image);
+        pointer->SetStartPosition({0, 0});
+        pointer->SetEndPosition({10, 0});
+        pointer->SetMoveTime(1);
     });
     app.RunFrames(31); // half a cycle: at the end
     EXPECT_NEAR(hand->GetTransform().LocalPosition().x, 10, 0.5f);
