@@ -45,7 +45,8 @@ void BrainCloudCharacters::ReplaceColourNameByKey(JSONValue& personality, const 
 
 JSONValue BrainCloudCharacters::CreateOnlinePersonalityData(const JSONValue& characterData) {
     JSONValue result = JSONValue::object();
-    if (!characterData.is_object() || !characterData.contains("Personality") || !characterData["Personality"].is_object())
+    if (!characterData.is_object() || !characterData.contains("Personality") ||
+        !characterData["Personality"].is_object())
         return result;
     JSONValue personality = characterData["Personality"];
     ReplaceColourNameByKey(personality, "EyeColourPreference", "eye", "eye_colour");
@@ -68,15 +69,8 @@ void BrainCloudCharacters::UploadAvatar(const std::shared_ptr<Model::Character>&
     request["version"] = OnlineCharacterHelper::AVATAR_VERSION_NUMBER;
     request["character"] = RequestText(CreateAvatarData(*avatarCharacter, tree));
     request["personality"] = RequestText(CreateOnlinePersonalityData(tree));
-    RunScriptCall(
-        "UploadAvatar", "upload_avatar", request,
-        [callback](BrainCloudCustomResponse&) {
-            LogLine("UploadAvatar: Successly sent avatar to server");
-            if (callback) callback(true);
-        },
-        [callback] {
-            if (callback) callback(false);
-        });
+    RunEnvelopeCall("UploadAvatar", "upload_avatar", request, "UploadAvatar: Successly sent avatar to server",
+                    callback);
 }
 
 void BrainCloudCharacters::GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
@@ -93,7 +87,8 @@ void BrainCloudCharacters::GetAvatarForOnlinePlayer(const std::shared_ptr<Online
             LogLine("GetCharacterForOnlineFriend: Successly retrieved data from server");
             const std::string& payload = response.DataAsString();
             // A payload that is dropped leaves the character as it was and answers false.
-            const bool read = payload.empty() || OnlineCharacterHelper::UpdateOnlinePlayerWithCharacterText(*onlinePlayer, payload);
+            const bool read = payload.empty() ||
+                              OnlineCharacterHelper::UpdateOnlinePlayerWithCharacterText(*onlinePlayer, payload);
             if (callback) callback(read);
         },
         [callback] {

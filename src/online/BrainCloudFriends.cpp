@@ -49,7 +49,8 @@ void BrainCloudFriends::SetupFriendStats(OnlinePlayer& onlinePlayer, const JSONV
     for (const auto& [key, value] : stats->items()) {
         if (!value.is_number_integer()) continue;
         const auto number = value.get<std::int64_t>();
-        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) continue;
+        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+            continue;
         onlinePlayer.FriendData->Stats[key] = static_cast<std::int32_t>(number);
     }
 }
@@ -154,17 +155,25 @@ OnlineSendFriendRequestResult BrainCloudFriends::SendFriendRequestResult(int sta
     using R = OnlineSendFriendRequestResult;
     if (status != BrainCloudCodes::GENERIC_SCRIPT_ERROR) return R::UnknownError;
     switch (reasonCode) {
-    case BrainCloudCodes::FRIEND_REQUEST_ALREADY_SENT_CUSTOM_REASON_CODE: return R::AlreadySent;
-    case BrainCloudCodes::FRIEND_REQUEST_ALREADY_RECEIVED_CUSTOM_REASON_CODE: return R::AlreadyReceived;
-    case BrainCloudCodes::ALREADY_FRIENDS_CUSTOM_REASON_CODE: return R::AlreadyFriends;
-    case BrainCloudCodes::FRIEND_REQUEST_REJECTED_CUSTOM_REASON_CODE: return R::Rejected;
-    case BrainCloudCodes::FRIEND_REQUEST_CLIENT_TOO_MANY_FRIENDS_REASON_CODE: return R::ClientTooManyFriends;
-    case BrainCloudCodes::FRIEND_REQUEST_FRIEND_TOO_MANY_FRIENDS_REASON_CODE: return R::FriendTooManyFriends;
-    default: return R::UnknownError;
+    case BrainCloudCodes::FRIEND_REQUEST_ALREADY_SENT_CUSTOM_REASON_CODE:
+        return R::AlreadySent;
+    case BrainCloudCodes::FRIEND_REQUEST_ALREADY_RECEIVED_CUSTOM_REASON_CODE:
+        return R::AlreadyReceived;
+    case BrainCloudCodes::ALREADY_FRIENDS_CUSTOM_REASON_CODE:
+        return R::AlreadyFriends;
+    case BrainCloudCodes::FRIEND_REQUEST_REJECTED_CUSTOM_REASON_CODE:
+        return R::Rejected;
+    case BrainCloudCodes::FRIEND_REQUEST_CLIENT_TOO_MANY_FRIENDS_REASON_CODE:
+        return R::ClientTooManyFriends;
+    case BrainCloudCodes::FRIEND_REQUEST_FRIEND_TOO_MANY_FRIENDS_REASON_CODE:
+        return R::FriendTooManyFriends;
+    default:
+        return R::UnknownError;
     }
 }
 
-void BrainCloudFriends::SendFriendRequest(const std::string& playerId, OnlineManager::SendFriendRequestCallback callback) {
+void BrainCloudFriends::SendFriendRequest(const std::string& playerId,
+                                          OnlineManager::SendFriendRequestCallback callback) {
     JSONValue request = JSONValue::object();
     request["friendId"] = playerId;
     RunScript(
@@ -198,9 +207,11 @@ void BrainCloudFriends::AcceptOrRejectFriendRequest(const std::string& playerId,
                         std::to_string(response.ErrorReasonCode()));
                 auto status = OnlineFriendRequestStatus::UnknownError;
                 if (response.Status() == BrainCloudCodes::GENERIC_SCRIPT_ERROR) {
-                    if (response.ErrorReasonCode() == BrainCloudCodes::FRIEND_ACCEPT_CLIENT_TOO_MANY_FRIENDS_REASON_CODE)
+                    if (response.ErrorReasonCode() ==
+                        BrainCloudCodes::FRIEND_ACCEPT_CLIENT_TOO_MANY_FRIENDS_REASON_CODE)
                         status = OnlineFriendRequestStatus::ClientTooManyFriends;
-                    else if (response.ErrorReasonCode() == BrainCloudCodes::FRIEND_ACCEPT_FRIEND_TOO_MANY_FRIENDS_REASON_CODE)
+                    else if (response.ErrorReasonCode() ==
+                             BrainCloudCodes::FRIEND_ACCEPT_FRIEND_TOO_MANY_FRIENDS_REASON_CODE)
                         status = OnlineFriendRequestStatus::FriendTooManyFriends;
                 }
                 if (callback) callback(status);

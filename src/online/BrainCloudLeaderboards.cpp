@@ -6,15 +6,8 @@ void BrainCloudLeaderboards::SendLeaderboardUpdate(std::int32_t reputation, bool
                                                    OnlineManager::BoolCallback callback) {
     JSONValue request = JSONValue::object();
     request["rep"] = reputation;
-    RunScriptCall(
-        "SendLeaderboardUpdate", updateMatchesMade ? "send_post_date_score" : "send_rep_score", request,
-        [callback](BrainCloudCustomResponse&) {
-            LogLine("SendLeaderboardUpdate: Score sent successfully");
-            if (callback) callback(true);
-        },
-        [callback] {
-            if (callback) callback(false);
-        });
+    RunEnvelopeCall("SendLeaderboardUpdate", updateMatchesMade ? "send_post_date_score" : "send_rep_score", request,
+                    "SendLeaderboardUpdate: Score sent successfully", callback);
 }
 
 } // namespace QOVA

@@ -74,7 +74,8 @@ void BrainCloudLetters::SendAvatarLetter(const std::string& receiverProfileId,
                                          OnlineManager::BoolCallback callback) {
     Platform::DataTree tree;
     std::string text;
-    if (!letter || !Platform::DataTreeSerializer::Serialize(*letter, tree) || !Platform::DataTreeJson::Print(tree, text)) {
+    if (!letter || !Platform::DataTreeSerializer::Serialize(*letter, tree) ||
+        !Platform::DataTreeJson::Print(tree, text)) {
         LogLine("Failed to serialize LetterOnlineAvatar. It won't be sent to the server.");
         if (callback) callback(false);
         return;
@@ -82,15 +83,8 @@ void BrainCloudLetters::SendAvatarLetter(const std::string& receiverProfileId,
     JSONValue request = JSONValue::object();
     request["profileId"] = receiverProfileId;
     request["letterData"] = text;
-    RunScriptCall(
-        "SendOnlineDateLetter", "send_online_date_letter", request,
-        [callback](BrainCloudCustomResponse&) {
-            LogLine("SendOnlineDateLetter: Letter sent successfully");
-            if (callback) callback(true);
-        },
-        [callback] {
-            if (callback) callback(false);
-        });
+    RunEnvelopeCall("SendOnlineDateLetter", "send_online_date_letter", request,
+                    "SendOnlineDateLetter: Letter sent successfully", callback);
 }
 
 std::string BrainCloudLetters::SenderIdOfKey(const std::string& key) { return key.substr(0, key.find(':')); }
@@ -117,14 +111,15 @@ void BrainCloudLetters::GetAvatarLetters(OnlineManager::AvatarLettersCallback ca
         return;
     }
     _friends.GetFriendsList(Guarded([this, callback](bool success, const OnlinePlayerList*) {
-        // Without the friends list no sender can be checked; the letters wait on the server.
-        if (!success) {
-            LogLine("GetAvatarLetters: the friends list could not be fetched; no letters read");
-            if (callback) callback(false, nullptr);
-            return;
-        }
-        FetchAvatarLetters(callback);
-    }), true);
+                                // Without the friends list no sender can be checked; the letters wait on the server.
+                                if (!success) {
+                                    LogLine("GetAvatarLetters: the friends list could not be fetched; no letters read");
+                                    if (callback) callback(false, nullptr);
+                                    return;
+                                }
+                                FetchAvatarLetters(callback);
+                            }),
+                            true);
 }
 
 void BrainCloudLetters::FetchAvatarLetters(OnlineManager::AvatarLettersCallback callback) {
@@ -140,7 +135,8 @@ void BrainCloudLetters::FetchAvatarLetters(OnlineManager::AvatarLettersCallback 
                         Platform::Log::Warning("Dropped a received online-avatar letter: its sender is not a friend");
                         continue;
                     }
-                    if (auto letter = ReadReceivedLetter(value.get<std::string>(), *sender)) letters.push_back(std::move(letter));
+                    if (auto letter = ReadReceivedLetter(value.get<std::string>(), *sender))
+                        letters.push_back(std::move(letter));
                 }
             }
             _lastGetAvatarLettersDateTime = OnlineClock::UtcNow();

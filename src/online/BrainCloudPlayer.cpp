@@ -50,15 +50,16 @@ std::optional<Model::AgencyProgression> BrainCloudPlayer::ReadReceivedAgency(con
         for (const auto& entry : list) {
             const JSONValue* key = entry.is_object() && entry.contains("Key") ? &entry["Key"] : nullptr;
             const JSONValue* value = entry.is_object() && entry.contains("Value") ? &entry["Value"] : nullptr;
-            if (!key || !key->is_number_integer() || key->get<std::int64_t>() < 1 || key->get<std::int64_t>() > MaxAgencyLevel ||
-                !value || !value->is_object()) {
+            if (!key || !key->is_number_integer() || key->get<std::int64_t>() < 1 ||
+                key->get<std::int64_t>() > MaxAgencyLevel || !value || !value->is_object()) {
                 DropAgency("an upgrade has no level or state");
                 return std::nullopt;
             }
             JSONValue state = JSONValue::object();
             if (value->contains("OptionIndex")) {
                 const auto& option = (*value)["OptionIndex"];
-                if (!option.is_number_integer() || option.get<std::int64_t>() < 0 || option.get<std::int64_t>() > MaxOptionIndex) {
+                if (!option.is_number_integer() || option.get<std::int64_t>() < 0 ||
+                    option.get<std::int64_t>() > MaxOptionIndex) {
                     DropAgency("an upgrade's option is out of range");
                     return std::nullopt;
                 }
@@ -86,26 +87,26 @@ std::optional<Model::AgencyProgression> BrainCloudPlayer::ReadReceivedAgency(con
 }
 
 void BrainCloudPlayer::FindPlayerByName(const std::string& name, OnlineManager::FindPlayerCallback callback) {
-    _bcWrapper.FindUserByExactName(
-        name, Guarded([callback](const std::string& reply) {
-            auto data = ClientReplyData(reply);
-            const JSONValue* map = data ? &*data : nullptr;
-            if (JSONData::GetInt(map, "matchedCount", 0) > 0) {
-                const JSONValue* matches = JSONData::GetObjectList(map, "matches");
-                if (matches && !matches->empty()) {
-                    const JSONValue& first = matches->front();
-                    if (callback)
-                        callback(true, JSONData::GetString(&first, "profileId", ""),
-                                 PeerText::Plain(JSONData::GetString(&first, "profileName", "")));
-                    return;
-                }
-            }
-            if (callback) callback(true, "", "");
-        }),
-        Guarded([callback](int status, int reasonCode, const std::string& error) {
-            LogLine(FailedLine("FindPlayerByName", status, reasonCode, error));
-            if (callback) callback(false, "", "");
-        }));
+    _bcWrapper.FindUserByExactName(name, Guarded([callback](const std::string& reply) {
+                                       auto data = ClientReplyData(reply);
+                                       const JSONValue* map = data ? &*data : nullptr;
+                                       if (JSONData::GetInt(map, "matchedCount", 0) > 0) {
+                                           const JSONValue* matches = JSONData::GetObjectList(map, "matches");
+                                           if (matches && !matches->empty()) {
+                                               const JSONValue& first = matches->front();
+                                               if (callback)
+                                                   callback(
+                                                       true, JSONData::GetString(&first, "profileId", ""),
+                                                       PeerText::Plain(JSONData::GetString(&first, "profileName", "")));
+                                               return;
+                                           }
+                                       }
+                                       if (callback) callback(true, "", "");
+                                   }),
+                                   Guarded([callback](int status, int reasonCode, const std::string& error) {
+                                       LogLine(FailedLine("FindPlayerByName", status, reasonCode, error));
+                                       if (callback) callback(false, "", "");
+                                   }));
 }
 
 void BrainCloudPlayer::UploadAgency(const Model::AgencyProgression& agencyProgression, const std::string& townName,
@@ -120,15 +121,8 @@ void BrainCloudPlayer::UploadAgency(const Model::AgencyProgression& agencyProgre
     request["version"] = AGENCY_UPLOAD_VERSION_NUMBER;
     request["town"] = townName;
     request["agency"] = RequestText(tree);
-    RunScriptCall(
-        "UploadAgency", "upload_agency", request,
-        [callback](BrainCloudCustomResponse&) {
-            LogLine("UploadAgency: Successly sent agency progression to server");
-            if (callback) callback(true);
-        },
-        [callback] {
-            if (callback) callback(false);
-        });
+    RunEnvelopeCall("UploadAgency", "upload_agency", request,
+                    "UploadAgency: Successly sent agency progression to server", callback);
 }
 
 void BrainCloudPlayer::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
@@ -150,7 +144,8 @@ void BrainCloudPlayer::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlay
             }
             const std::string agency = JSONData::GetString(response.Data(), "agency", "");
             if (!agency.empty()) {
-                if (auto read = ReadReceivedAgency(agency)) onlinePlayer->FriendData->AgencyProgression = std::move(*read);
+                if (auto read = ReadReceivedAgency(agency))
+                    onlinePlayer->FriendData->AgencyProgression = std::move(*read);
             }
             if (callback) callback(true);
         },
@@ -159,24 +154,17 @@ void BrainCloudPlayer::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlay
         });
 }
 
-void BrainCloudPlayer::UpdatePlayerDetails(std::int32_t level, std::int32_t prestigeCount, std::int32_t reputationPoints,
-                                           float xpNormalized, const std::string& belvyPin,
-                                           OnlineManager::BoolCallback callback) {
+void BrainCloudPlayer::UpdatePlayerDetails(std::int32_t level, std::int32_t prestigeCount,
+                                           std::int32_t reputationPoints, float xpNormalized,
+                                           const std::string& belvyPin, OnlineManager::BoolCallback callback) {
     JSONValue request = JSONValue::object();
     request["level"] = level;
     request["prestige"] = prestigeCount;
     request["rep"] = reputationPoints;
     request["xpNormalized"] = ShortestDecimal(xpNormalized);
     request["pin"] = belvyPin;
-    RunScriptCall(
-        "UpdatePlayerDetails", "update_player_details", request,
-        [callback](BrainCloudCustomResponse&) {
-            LogLine("UpdatePlayerDetails: Sent successfully");
-            if (callback) callback(true);
-        },
-        [callback] {
-            if (callback) callback(false);
-        });
+    RunEnvelopeCall("UpdatePlayerDetails", "update_player_details", request, "UpdatePlayerDetails: Sent successfully",
+                    callback);
 }
 
 } // namespace QOVA

@@ -68,4 +68,18 @@ void BrainCloudSystemBase::RunScriptCall(const std::string& operation, const std
         });
 }
 
+void BrainCloudSystemBase::RunEnvelopeCall(const std::string& operation, const std::string& scriptName,
+                                           const std::optional<JSONValue>& request, const std::string& successLine,
+                                           std::function<void(bool success)> callback) {
+    RunScriptCall(
+        operation, scriptName, request,
+        [successLine, callback](BrainCloudCustomResponse&) {
+            LogLine(successLine);
+            if (callback) callback(true);
+        },
+        [callback] {
+            if (callback) callback(false);
+        });
+}
+
 } // namespace QOVA

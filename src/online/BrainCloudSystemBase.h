@@ -44,6 +44,10 @@ protected:
     // line, and both then run `onFailed`; otherwise `onSuccess` reads the reply.
     void RunScriptCall(const std::string& operation, const std::string& scriptName,
                        const std::optional<JSONValue>& request, ReplyHandler onSuccess, std::function<void()> onFailed);
+    // A call the envelope alone answers: true after `successLine`, false on an error or a failure.
+    void RunEnvelopeCall(const std::string& operation, const std::string& scriptName,
+                         const std::optional<JSONValue>& request, const std::string& successLine,
+                         std::function<void(bool success)> callback);
 
     // Wraps a handler so it does nothing once this wrapper is gone (replies arrive later).
     template <class Handler> auto Guarded(Handler handler) {

@@ -26,7 +26,8 @@ std::string DayText(const Platform::DateTime& day) {
 }
 
 // The member's display text; the number itself when it names no member.
-template <typename E, typename Show> std::string EnumText(std::int32_t value, Show show) {
+template <typename E, typename Show>
+std::string EnumText(std::int32_t value, Show show) {
     if (!Platform::EnumInfo<E>::IsDefined(static_cast<E>(value))) return std::to_string(value);
     return show(static_cast<E>(value));
 }
@@ -76,14 +77,15 @@ void DailyChallengesManager::FetchDailyChallengesIfNeeded(Action onComplete) {
         if (success && data) {
             const Platform::DateTime serverDay = DateTimeHelper::GetDateTimeFromEpochTimestamp(data->DateTs).Date();
             if (serverDay != now.Date()) {
-                Platform::Log::Warning(fmt::format("[DailyChallengesManager] Server returned challenges for {} but client "
-                                                   "date is {}. Treating as failure.",
-                                                   DayText(serverDay), DayText(now)));
+                Platform::Log::Warning(
+                    fmt::format("[DailyChallengesManager] Server returned challenges for {} but client "
+                                "date is {}. Treating as failure.",
+                                DayText(serverDay), DayText(now)));
                 challenges.ClearStaleData();
                 Save();
             } else if (serverDay == challenges.Date.Date()) {
-                Platform::Log::Message(
-                    "[DailyChallengesManager] Server returned challenges for a date we already have. Keeping existing data.");
+                Platform::Log::Message("[DailyChallengesManager] Server returned challenges for a date we already "
+                                       "have. Keeping existing data.");
             } else {
                 challenges.ApplyServerData(*data, state->Player.Stats);
                 Platform::Log::Message("[DailyChallengesManager] Successfully applied daily challenges.");
@@ -92,7 +94,8 @@ void DailyChallengesManager::FetchDailyChallengesIfNeeded(Action onComplete) {
         } else {
             if (challenges.Date.Date() != now.Date()) {
                 challenges.ClearStaleData();
-                Platform::Log::Warning("[DailyChallengesManager] Failed to fetch daily challenges. Stale data cleared.");
+                Platform::Log::Warning(
+                    "[DailyChallengesManager] Failed to fetch daily challenges. Stale data cleared.");
             } else {
                 Platform::Log::Warning(
                     "[DailyChallengesManager] Failed to fetch daily challenges. Keeping existing data for today.");
@@ -116,10 +119,11 @@ std::string DailyChallengesManager::GetLocalizedDescription(const DailyChallenge
     } else if (data.Key == "#challenge017") {
         param1 = DilemmasHelper::GetDisplayName(data.Param1);
     } else if (data.Key == "#challenge022") {
-        param1 = EnumText<Difficulty>(data.Param1, [](Difficulty d) { return DifficultyHelper::GetStringForDifficulty(d); });
+        param1 = EnumText<Difficulty>(data.Param1,
+                                      [](Difficulty d) { return DifficultyHelper::GetStringForDifficulty(d); });
     } else if (data.Key == "#challenge025" || data.Key == "#challenge026" || data.Key == "#challenge027") {
-        param1 = EnumText<ConversationType>(data.Param1,
-                                            [](ConversationType t) { return ConversationTypeHelper::GetDisplayString(t); });
+        param1 = EnumText<ConversationType>(
+            data.Param1, [](ConversationType t) { return ConversationTypeHelper::GetDisplayString(t); });
     }
     const std::pair<const char*, const std::string*> symbols[] = {
         {"@Stat1", &stat1}, {"@Param1", &param1}, {"@Param2", &param2}};

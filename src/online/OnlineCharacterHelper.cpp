@@ -25,7 +25,8 @@ constexpr std::size_t MaxKeyLength = 64;
 
 void Drop(const std::string& why) { Platform::Log::Warning("Dropped a friend's avatar: " + why); }
 
-template <typename E> bool IsMemberName(const JSONValue& value) {
+template <typename E>
+bool IsMemberName(const JSONValue& value) {
     return value.is_string() && Platform::EnumInfo<E>::Descriptor().Find(value.get<std::string>()) != nullptr;
 }
 
@@ -95,16 +96,19 @@ std::optional<JSONValue> OnlineCharacterHelper::StrictCharacterObject(const JSON
             JSONValue strict = JSONValue::object();
             for (const char* name : {"BodyScale", "NoseScale", "EarsScale", "EyesScale"}) {
                 if (!appearance.contains(name)) continue;
-                if (!appearance[name].is_number()) return problem = std::string(name) + " is not a number", std::nullopt;
+                if (!appearance[name].is_number())
+                    return problem = std::string(name) + " is not a number", std::nullopt;
                 strict[name] = appearance[name];
             }
             for (const char* name : {"Features", "Clothing"}) {
                 if (!appearance.contains(name)) continue;
-                if (!IsRowMap(appearance[name])) return problem = std::string(name) + " is not a map of rows", std::nullopt;
+                if (!IsRowMap(appearance[name]))
+                    return problem = std::string(name) + " is not a map of rows", std::nullopt;
                 strict[name] = appearance[name];
             }
             if (appearance.contains("BodyType")) {
-                if (!IsMemberName<BodyType>(appearance["BodyType"])) return problem = "BodyType names no member", std::nullopt;
+                if (!IsMemberName<BodyType>(appearance["BodyType"]))
+                    return problem = "BodyType names no member", std::nullopt;
                 strict["BodyType"] = appearance["BodyType"];
             }
             result["Appearance"] = std::move(strict);
@@ -113,11 +117,13 @@ std::optional<JSONValue> OnlineCharacterHelper::StrictCharacterObject(const JSON
     if (personality) {
         if (!personality->is_object()) return problem = "the personality is not an object", std::nullopt;
         JSONValue strict = JSONValue::object();
-        const std::pair<const char*, const char*> keyed[] = {
-            {"EyeColourPreference", "eye_colour"}, {"HairColourPreference", "hair_colour"}, {"Occupation", "occupations"}};
+        const std::pair<const char*, const char*> keyed[] = {{"EyeColourPreference", "eye_colour"},
+                                                             {"HairColourPreference", "hair_colour"},
+                                                             {"Occupation", "occupations"}};
         for (const auto& [name, table] : keyed) {
             if (!personality->contains(name) || (*personality)[name].is_null()) continue;
-            if (!IsRowKey(table, (*personality)[name])) return problem = std::string(name) + " is not a row of " + table, std::nullopt;
+            if (!IsRowKey(table, (*personality)[name]))
+                return problem = std::string(name) + " is not a row of " + table, std::nullopt;
             strict[name] = (*personality)[name];
         }
         if (personality->contains("Hobbies") && !(*personality)["Hobbies"].is_null()) {

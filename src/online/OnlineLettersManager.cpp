@@ -30,22 +30,23 @@ void OnlineLettersManager::FetchOnlineLettersIfNeeded(Action onComplete) {
         // Letters go only into the game they were fetched for.
         auto state = owner.lock();
         if (success && letters && !letters->empty()) {
-            Platform::Log::Message(fmt::format("[OnlineLettersManager] Received {} new online letters.", letters->size()));
+            Platform::Log::Message(
+                fmt::format("[OnlineLettersManager] Received {} new online letters.", letters->size()));
             if (state) state->Letters.insert(state->Letters.end(), letters->begin(), letters->end());
         } else if (success) {
             Platform::Log::Message("[OnlineLettersManager] No new online letters.");
         }
-        _online.CheckWeeklyLeaderboardUpdates([this, alive, owner, onComplete](
-                                                  bool success, const std::shared_ptr<LetterFriendsLeaderboard>& letter) {
-            if (!alive.expired()) {
-                _isFetching = false;
-                if (success && letter) {
-                    Platform::Log::Message("[OnlineLettersManager] Received weekly leaderboard update letter.");
-                    if (auto state = owner.lock()) state->Letters.push_back(letter);
+        _online.CheckWeeklyLeaderboardUpdates(
+            [this, alive, owner, onComplete](bool success, const std::shared_ptr<LetterFriendsLeaderboard>& letter) {
+                if (!alive.expired()) {
+                    _isFetching = false;
+                    if (success && letter) {
+                        Platform::Log::Message("[OnlineLettersManager] Received weekly leaderboard update letter.");
+                        if (auto state = owner.lock()) state->Letters.push_back(letter);
+                    }
                 }
-            }
-            if (onComplete) onComplete();
-        });
+                if (onComplete) onComplete();
+            });
     });
 }
 
