@@ -8,10 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "core/spreadsheet/CSVHelper.h"
+#include "core/toolbox/JsonScanner.h"
 #include "core/toolbox/SortDictionaryJsonConverter.h"
 #include "platform/Log.h"
 #include "platform/serialization/DataTree.h"
-#include "platform/serialization/JsonScanner.h"
 
 namespace QOVA {
 namespace {
@@ -314,10 +314,10 @@ bool SpreadsheetTable::TryFromJson(std::string_view text, SpreadsheetTable& tabl
     table = SpreadsheetTable();
     std::optional<TableReader> reader(std::in_place, table);
     bool parsed = false;
-    switch (Platform::JsonScanner::Scan(text, *reader)) {
-    case Platform::JsonScanner::Result::Done: parsed = true; break;
-    case Platform::JsonScanner::Result::Stopped: parsed = false; break;
-    case Platform::JsonScanner::Result::Invalid:
+    switch (VXToolbox::JsonScanner::Scan(text, *reader)) {
+    case VXToolbox::JsonScanner::Result::Done: parsed = true; break;
+    case VXToolbox::JsonScanner::Result::Stopped: parsed = false; break;
+    case VXToolbox::JsonScanner::Result::Invalid:
         // The library reads the text again, for its own verdict and message.
         table = SpreadsheetTable();
         reader.emplace(table);

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/serialization/JsonScanner.h"
+#include "core/toolbox/JsonScanner.h"
 
-using Platform::JsonScanner;
+using VXToolbox::JsonScanner;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace Platform {
+namespace VXToolbox {
 
 // A fast reader of strict JSON text that hands each value to a SAX handler of the JSON library's form
 // (null, boolean, number_integer, number_unsigned, number_float, string, key, start_object, end_object,
@@ -153,4 +153,4 @@ private:
     double _float = 0;
 };
 
-} // namespace Platform
+} // namespace VXToolbox

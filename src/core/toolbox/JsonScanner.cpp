@@ -1,9 +1,11 @@
-#include "platform/serialization/JsonScanner.h"
+#include "core/toolbox/JsonScanner.h"
 
 #include <charconv>
 #include <cstring>
 
-namespace Platform {
+#include "core/toolbox/TextCase.h"
+
+namespace VXToolbox {
 
 namespace {
 
@@ -33,24 +35,6 @@ int32_t Hex4(const char* at, const char* end) {
         value = value * 16 + digit;
     }
     return value;
-}
-
-void AppendUtf8(std::string& text, uint32_t code) {
-    if (code < 0x80) {
-        text.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        text.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        text.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        text.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        text.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        text.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 // The length of the well-formed UTF-8 sequence at `at` (lead byte 0x80 or above); 0 when it is not one.
@@ -139,7 +123,7 @@ bool JsonScanner::ReadString() {
                 _at += 6;
                 code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
             }
-            AppendUtf8(_text, static_cast<uint32_t>(code));
+            TextCase::Append(_text, static_cast<char32_t>(code));
             break;
         }
         default: return false;
@@ -185,25 +169,17 @@ bool JsonScanner::ReadNumber(NumberKind& kind) {
     _at = p;
     _text.assign(start, p);
     // Whole numbers are integers while they fit, as the library reads them; wider ones become floats.
-    if (!isFloat) {
-        if (negative) {
-            auto [end, error] = std::from_chars(start, p, _integer);
-            if (error == std::errc() && end == p) {
-                kind = NumberKind::Integer;
-                return true;
-            }
-        } else {
-            auto [end, error] = std::from_chars(start, p, _unsigned);
-            if (error == std::errc() && end == p) {
-                kind = NumberKind::Unsigned;
-                return true;
-            }
-        }
-    }
+    auto whole = [&](auto& value, NumberKind wholeKind) {
+        auto [end, error] = std::from_chars(start, p, value);
+        kind = wholeKind;
+        return error == std::errc() && end == p;
+    };
+    if (!isFloat && (negative ? whole(_integer, NumberKind::Integer) : whole(_unsigned, NumberKind::Unsigned)))
+        return true;
     // Out of a double's range the library's own reading decides.
     auto [end, error] = std::from_chars(start, p, _float);
     kind = NumberKind::Float;
     return error == std::errc() && end == p;
 }
 
-} // namespace Platform
+} // namespace VXToolbox
