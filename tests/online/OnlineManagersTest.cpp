@@ -39,7 +39,7 @@ protected:
             "daily_challenges", {"Key,Stat1,Reward,Stat Based?,Param1,Param2", "#challenge010,1,30,False,0,1",
                                  "#challenge011,3,20,False,0,0"}));
         auto strings = std::make_shared<GameTextStrings>();
-        strings->AddString("#challenge010", "Match a @Param1 with a @Param2.");
+        strings->AddString("#challenge010", "Make a match: @Param1 with @Param2.");
         strings->AddString("#challenge011", "Catch @Stat1 flying coins or cherubs.");
         strings->AddString("#stereo03", "Chic");
         strings->AddString("#stereo07", "Glam");
@@ -166,14 +166,14 @@ TEST_F(ChallengesManagerTest, DescriptionsFillTheChallengesNumbersAndNames) {
     stereotypes.Key = "#challenge010";
     stereotypes.Param1 = 3;
     stereotypes.Param2 = 7;
-    EXPECT_EQ(DailyChallengesManager::GetLocalizedDescription(stereotypes), "Match a Chic with a Glam.");
+    EXPECT_EQ(DailyChallengesManager::GetLocalizedDescription(stereotypes), "Make a match: Chic with Glam.");
     DailyChallengeData coins;
     coins.Key = "#challenge011";
     coins.Stat1Target = 12;
     EXPECT_EQ(DailyChallengesManager::GetLocalizedDescription(coins), "Catch 12 flying coins or cherubs.");
     // A number that names no stereotype is shown as the number.
     stereotypes.Param1 = 77;
-    EXPECT_EQ(DailyChallengesManager::GetLocalizedDescription(stereotypes), "Match a 77 with a Glam.");
+    EXPECT_EQ(DailyChallengesManager::GetLocalizedDescription(stereotypes), "Make a match: 77 with Glam.");
 }
 
 TEST_F(ChallengesManagerTest, ACompletedChallengeIsAnnouncedOnceAfterInitialisingTwice) {
