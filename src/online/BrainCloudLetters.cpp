@@ -101,6 +101,11 @@ std::shared_ptr<Model::LetterOnlineAvatar> BrainCloudLetters::ReadReceivedLetter
     auto letter = Model::LetterOnlineAvatar::FromReceived(*parsed);
     if (!letter) return nullptr;
     letter->Friend = PeerText::Plain(sender.Name);
+    // The people of the date were named on the sender's device.
+    for (const auto& person : {letter->MatchedCouple->Client, letter->MatchedCouple->Candidate}) {
+        person->SetFirstName(PeerText::Plain(person->FirstName()));
+        person->SetLastName(PeerText::Plain(person->LastName()));
+    }
     return letter;
 }
 

@@ -32,6 +32,7 @@ protected:
         letter.MatchedCouple->Client = Character::Create(1);
         letter.MatchedCouple->Candidate = Character::Create(2);
         letter.MatchedCouple->Client->Appearance.Features["head"] = head;
+        letter.MatchedCouple->Candidate->SetFirstName("Sam\n" + std::string(60, 'm'));
         letter.MidDateMinigame = "#perfume";
         return Platform::DataTreeJson::ToText(Platform::DataTreeSerializer::ToTree(letter));
     }
@@ -138,6 +139,7 @@ TEST_F(LettersTest, OnlyFriendsLettersAreKeptAndTheBackendNamesTheSender) {
     ASSERT_EQ(answer.letters.size(), 2u);
     EXPECT_EQ(answer.letters[0]->Friend, "Ann");
     EXPECT_EQ(answer.letters[1]->Friend, "Bob");
+    EXPECT_EQ(answer.letters[0]->MatchedCouple->Candidate->FirstName(), "Sam" + std::string(PeerText::MaxNameLength - 3, 'm'));
     EXPECT_EQ(log.Count("Dropped a received online-avatar letter: its sender is not a friend"), 2);
     // The model's received-letter check refuses the row outside "heads".
     ASSERT_EQ(model.warnings.size(), 1u);
