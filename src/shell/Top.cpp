@@ -1,5 +1,9 @@
 #include "shell/Top.h"
 
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/spreadsheet/SpreadsheetTable.h"
+#include "core/toolbox/Logger.h"
+#include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Wait.h"
@@ -13,12 +17,22 @@
 #include "input/SimulateTouchOnlyInput.h"
 #include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
+#include "model/state/SaveData.h"
+#include "model/text/GameText.h"
+#include "online/DailyChallengesManager.h"
+#include "online/OnlineLettersManager.h"
 #include "model/state/SaveHelper.h"
 #include "online/OnlineServiceFactory.h"
 #include "platform/CommandLine.h"
 #include "shell/BootSceneRoot.h"
+#include "shell/ISceneLoadedCallback.h"
 #include "shell/LoadingScreenControl.h"
 #include "shell/OrvaDataSystemsManager.h"
+#include "shell/TutorialMessageDisplay.h"
+#include "shell/achievements/AchievementDisplay.h"
+#include "shell/achievements/AchievementManager.h"
+#include "shell/social/SocialManager.h"
+#include "ui/BelvyFace.h"
 #include "shell/audio/AudioVolumeHelper.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
@@ -62,6 +76,9 @@ Top* Top::Create(bool runStartUp) {
     return top;
 }
 
+Top::Top() = default;
+Top::~Top() = default;
+
 void Top::AwakeInstance() {
     SetCurrent(this);
     _sceneLoader = std::make_unique<SceneLoader>(this);
@@ -75,12 +92,30 @@ void Top::DestroyInstance() {
 }
 
 void Top::StartUp() {
+    // Each step is logged, so a start-up that stops part way shows where.
+    auto step = [](const char* name) { Platform::Log::Message(std::string("Start-up: ") + name); };
+    step("settings and sound buses");
     SetupSettingsAndSound();
+    step("model log");
+    Model::Logger::Instance().Log("Model log joined to the game log");
+    step("random seed");
+    VXToolbox::RandomToolbox::ResetSeed(0, 0);
+    step("social platform");
+    SocialManager::Initialise();
+    step("online service");
     if (_onlineManager) _onlineManager->Init();
-    if (!_dataSystemsManager) return;
-    _dataSystemsManager->Initialise();
-    OrvaDataSystemsManager::CallbackAfterInitialised([this] { OnOrvaDataInitialised(); });
+    if (_dataSystemsManager) {
+        step("data systems");
+        _dataSystemsManager->Initialise();
+        OrvaDataSystemsManager::CallbackAfterInitialised([this] { OnOrvaDataInitialised(); });
+    }
+    step("scene callbacks");
+    CallSceneLoadedCallbacks();
     HidePhoneAndCoins();
+}
+
+void Top::CallSceneLoadedCallbacks() {
+    for (ISceneLoadedCallback* callback : GetComponentsInChildren<ISceneLoadedCallback>(true)) callback->OnSceneLoaded();
 }
 
 void Top::SetupSettingsAndSound() {
@@ -94,10 +129,154 @@ void Top::SetupSettingsAndSound() {
 
 void Top::OnOrvaDataInitialised() {
     SetInitialGameState();
+    SetupPlayerGameTextSymbolProcessors();
     LoadFromBootScene();
 }
 
-void Top::SetInitialGameState() { Model::GameState::Set(std::make_shared<Model::GameState>()); }
+void Top::SetInitialGameState() { MakeGameStateCurrent(std::make_shared<Model::GameState>()); }
+
+void Top::MakeGameStateCurrent(std::shared_ptr<Model::GameState> state) {
+    Model::GameState::Set(std::move(state));
+    CreateManagerSet();
+}
+
+void Top::CreateManagerSet() {
+    // The old managers go first, so nothing of theirs still listens to the game state.
+    _achievementManager.reset();
+    _dailyChallengesManager.reset();
+    _onlineLettersManager.reset();
+    _achievementManager = std::make_unique<AchievementManager>(_achievementDisplay);
+    _achievementManager->Initialise();
+    if (!_onlineManager) return;
+    _dailyChallengesManager = std::make_unique<DailyChallengesManager>(
+        *_onlineManager, [this] { SaveGame(); }, _achievementDisplay);
+    _dailyChallengesManager->Initialise();
+    _onlineLettersManager = std::make_unique<OnlineLettersManager>(*_onlineManager);
+}
+
+void Top::SetAchievementDisplay(AchievementDisplay* display) {
+    _achievementDisplay = display;
+    if (_achievementManager) _achievementManager->SetDisplay(display);
+    if (_dailyChallengesManager) _dailyChallengesManager->SetDisplay(display);
+}
+
+void Top::LoadSaveData(const Model::SaveData* saveData, const std::string& filename) {
+    if (saveData && saveData->gameState) {
+        MakeGameStateCurrent(saveData->gameState);
+    } else {
+        // A record without a game is a new game too, never a missing current state.
+        if (saveData) Platform::Log::Warning("Save " + filename + " holds no game; starting a new game.");
+        MakeGameStateCurrent(std::make_shared<Model::GameState>());
+    }
+    _loadedFilename = filename;
+}
+
+void Top::SetupPlayerGameTextSymbolProcessors() {
+    auto firstName = [](std::string& buffer, std::size_t index) {
+        const auto& state = Model::GameState::Current();
+        buffer.insert(index, state ? state->Player.FirstName : std::string(UnnamedPlayer));
+    };
+    Model::GameText::AddSymbolProcessor("@PlayerFirstName", firstName);
+    Model::GameText::AddSymbolProcessor("@playerfirstname", firstName);
+}
+
+namespace {
+
+std::shared_ptr<SpreadsheetTable> TutorialTableOrNull() { return SpreadsheetDatabase::Instance().GetTable(Top::TutorialTable); }
+
+// The row whose first cell is the key; -1 without one.
+int TutorialRow(const SpreadsheetTable* table, const std::string& key) {
+    if (!table) return -1;
+    for (int i = 0; i < table->Length(); ++i)
+        if (!table->Item(i).empty() && table->Item(i)[0] == key) return i;
+    return -1;
+}
+
+std::string TutorialCell(const SpreadsheetTable* table, const std::string& key, const char* column) {
+    int row = TutorialRow(table, key);
+    if (row < 0) return {};
+    int col = table->GetColumnIndexByName(column);
+    const auto& cells = table->Item(row);
+    return col >= 0 && col < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(col)] : std::string();
+}
+
+std::string GetFinalTutorialKey(const SpreadsheetTable* table, const std::string& key, InputType inputType) {
+    if (inputType == InputType::MouseKeyboard || TutorialCell(table, key, "hasInputVariant").empty()) return key;
+    if (inputType == InputType::Gamepad) return key + "_alt02";
+    if (inputType == InputType::Touch) return key + "_alt01";
+    return key;
+}
+
+BelvyFaceType GetBelvyFace(const SpreadsheetTable* table, const std::string& key) {
+    if (TutorialRow(table, key) < 0) return BelvyFaceType::Neutral;
+    return BelvyFace::GetExpressionFromString(TutorialCell(table, key, "belvyface"));
+}
+
+BelvyMessagePosition GetPosition(const SpreadsheetTable* table, const std::string& key) {
+    return TutorialCell(table, key, "position") == "bottom" ? BelvyMessagePosition::Bottom : BelvyMessagePosition::Top;
+}
+
+bool HasText(const std::string& key) {
+    auto text = Model::GameText::GetStringOrNull(key);
+    return text && !text->empty();
+}
+
+} // namespace
+
+void Top::ShowTutorial(const std::string& tutorialKey, std::function<void()> onTutorialFinished) {
+    const auto& state = Model::GameState::Current();
+    if (!state || state->Tutorial.HasSeenMessage(tutorialKey)) {
+        if (onTutorialFinished) onTutorialFinished();
+        return;
+    }
+    state->Tutorial.SetMessageSeen(tutorialKey);
+    auto table = TutorialTableOrNull();
+    const InputType input = _inputManager ? _inputManager->CurrentInputType() : InputType::MouseKeyboard;
+    const std::string finalKey = GetFinalTutorialKey(table.get(), tutorialKey, input);
+    Platform::Log::Message("DTK: " + finalKey);
+    const bool anotherLineFollows = HasText(tutorialKey + "a");
+    ShowTutorialLine(finalKey, Model::GameText::ReplaceSymbols(Model::GameText::GetString(finalKey)),
+                     [this, tutorialKey, onTutorialFinished] {
+                         CheckNextTutorialMessageOrFinish(tutorialKey, 'a', onTutorialFinished);
+                     },
+                     anotherLineFollows);
+}
+
+void Top::CheckNextTutorialMessageOrFinish(std::string tutorialKey, char letter, std::function<void()> onTutorialFinished) {
+    auto table = TutorialTableOrNull();
+    const InputType input = _inputManager ? _inputManager->CurrentInputType() : InputType::MouseKeyboard;
+    const std::string finalKey = GetFinalTutorialKey(table.get(), tutorialKey + letter, input);
+    auto text = Model::GameText::GetStringOrNull(finalKey);
+    const std::string shown = text ? Model::GameText::ReplaceSymbols(*text) : std::string();
+    // The letters stop at 'z', so a table with every letter still ends.
+    if (shown.empty() || letter >= 'z') {
+        if (onTutorialFinished) onTutorialFinished();
+        return;
+    }
+    const bool anotherLineFollows = HasText(tutorialKey + static_cast<char>(letter + 1));
+    ShowTutorialLine(finalKey, shown,
+                     [this, tutorialKey, letter, onTutorialFinished] {
+                         CheckNextTutorialMessageOrFinish(tutorialKey, static_cast<char>(letter + 1), onTutorialFinished);
+                     },
+                     anotherLineFollows);
+}
+
+void Top::ShowTutorialLine(const std::string& finalKey, const std::string& text, std::function<void()> onFinished,
+                           bool anotherLineFollows) {
+    auto table = TutorialTableOrNull();
+    const BelvyFaceType face = GetBelvyFace(table.get(), finalKey);
+    if (_tutorialDisplay) {
+        _tutorialDisplay->ShowMessage(face, text, GetPosition(table.get(), finalKey), std::move(onFinished),
+                                      anotherLineFollows);
+    } else {
+        // Nobody to show it: the chain goes on so the caller is still called back.
+        Platform::Log::Warning("Tutorial " + finalKey + " has no message display; skipped.");
+        if (_vocalTools) _vocalTools->PlayBelvyVoice(face, finalKey);
+        if (onFinished) onFinished();
+        return;
+    }
+    if (_vocalTools) _vocalTools->PlayBelvyVoice(face, finalKey);
+}
 
 void Top::LoadFromBootScene() {
     Platform::Log::Message("Trying to load from boot scene");

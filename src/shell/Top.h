@@ -25,10 +25,20 @@ class GameObject;
 class PlayerInput;
 }
 
+namespace QOVA::Model {
+class GameState;
+class SaveData;
+} // namespace QOVA::Model
+
 namespace QOVA {
 
+class AchievementDisplay;
+class AchievementManager;
 class BootSceneRoot;
+class DailyChallengesManager;
 class InputManager;
+class OnlineLettersManager;
+class TutorialMessageDisplay;
 class InputReader;
 class LoadingScreenControl;
 class OrvaDataSystemsManager;
@@ -52,6 +62,8 @@ public:
     // loader. With `runStartUp` it also brings the data up and, once they are ready, makes a new
     // game and changes to the boot scene's first scene set.
     static Top* Create(bool runStartUp = false);
+    Top();
+    ~Top() override;
 
     InputManager* GetInputManager() const override { return _inputManager; }
     InputReader* GetInputReader() const override { return _inputReader; }
@@ -74,6 +86,28 @@ public:
     VocalTools* GetVocalTools() const { return _vocalTools; }
     // The online service, made with the root for the whole run; start-up calls its Init.
     OnlineManager* GetOnlineManager() const { return _onlineManager.get(); }
+
+    // The achievement and challenge pop-up; the managers made for each game state announce through it.
+    void SetAchievementDisplay(AchievementDisplay* display);
+    AchievementDisplay* GetAchievementDisplay() const { return _achievementDisplay; }
+    // The hostess's top message, which shows the tutorials.
+    void SetTutorialDisplay(TutorialMessageDisplay* display) { _tutorialDisplay = display; }
+
+    // The managers of the current game state, made anew whenever a game state becomes current.
+    AchievementManager* GetAchievementManager() const { return _achievementManager.get(); }
+    DailyChallengesManager* GetDailyChallengesManager() const { return _dailyChallengesManager.get(); }
+    OnlineLettersManager* GetOnlineLettersManager() const { return _onlineLettersManager.get(); }
+
+    // Makes the save's game current, or starts a new game without one; the slot becomes `filename`.
+    void LoadSaveData(const Model::SaveData* saveData, const std::string& filename);
+
+    // Shows the tutorial key, then key+"a", key+"b", ... up to the first letter without a text,
+    // once per save; `onTutorialFinished` runs after the last line (at once when already seen).
+    void ShowTutorial(const std::string& tutorialKey, std::function<void()> onTutorialFinished = {});
+    // "@PlayerFirstName" and "@playerfirstname": the current player's first name.
+    static void SetupPlayerGameTextSymbolProcessors();
+    static constexpr const char* UnnamedPlayer = "UnnamedPlayer";
+    static constexpr const char* TutorialTable = "belvy_tutorials";
 
     // Show or hide the phone button and the coin counter; the pearl counter is left alone.
     void ShowPhoneAndCoins();
@@ -145,6 +179,12 @@ private:
     void SetupSettingsAndSound();
     void OnOrvaDataInitialised();
     void SetInitialGameState();
+    void MakeGameStateCurrent(std::shared_ptr<Model::GameState> state);
+    void CreateManagerSet();
+    void CallSceneLoadedCallbacks();
+    void ShowTutorialLine(const std::string& finalKey, const std::string& text, std::function<void()> onFinished,
+                          bool anotherLineFollows);
+    void CheckNextTutorialMessageOrFinish(std::string tutorialKey, char letter, std::function<void()> onTutorialFinished);
     void LoadFromBootScene();
     Engine::Routine ChangeSceneRoutine(std::vector<std::string> sceneNames);
     Engine::Routine UnloadRootScene(Engine::ObjectRef<SceneRoot> root);
@@ -159,6 +199,11 @@ private:
     OrvaDataSystemsManager* _dataSystemsManager = nullptr;
     VocalTools* _vocalTools = nullptr;
     std::unique_ptr<OnlineManager> _onlineManager;
+    AchievementDisplay* _achievementDisplay = nullptr;
+    TutorialMessageDisplay* _tutorialDisplay = nullptr;
+    std::unique_ptr<AchievementManager> _achievementManager;
+    std::unique_ptr<DailyChallengesManager> _dailyChallengesManager;
+    std::unique_ptr<OnlineLettersManager> _onlineLettersManager;
     std::vector<Platform::Subscription> _settingsSubscriptions;
     Engine::ObjectRef<Engine::GameObject> _phoneButton;
     Engine::ObjectRef<Engine::GameObject> _coinsDisplay;
