@@ -220,7 +220,20 @@ void EventSystem::Navigate(MoveDirection direction) {
                       : direction == MoveDirection::Right ? Vector2{1, 0}
                       : direction == MoveDirection::Up    ? Vector2{0, 1}
                                                           : Vector2{0, -1};
-    ExecuteEvents::Execute<IMoveHandler>(selected, [&](IMoveHandler& h) { h.OnMove(data); });
+    // A component that takes the move (a list's page jump) runs before the selectable's own
+    // navigation when its execution order is lower, and a used move goes no further.
+    auto handlers = ExecuteEvents::Handlers<IMoveHandler>(selected);
+    std::stable_sort(handlers.begin(), handlers.end(), [](IMoveHandler* a, IMoveHandler* b) {
+        auto order = [](IMoveHandler* h) {
+            auto* c = dynamic_cast<Component*>(h);
+            return c ? c->ExecutionOrder() : 0;
+        };
+        return order(a) < order(b);
+    });
+    std::vector<ObjectRef<Component>> alive;
+    for (IMoveHandler* h : handlers) alive.emplace_back(dynamic_cast<Component*>(h));
+    for (size_t i = 0; i < handlers.size() && !data.used; ++i)
+        if (alive[i]) handlers[i]->OnMove(data);
 }
 
 void EventSystem::Submit() {
