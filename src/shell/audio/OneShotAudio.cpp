@@ -1,6 +1,8 @@
 #include "shell/audio/OneShotAudio.h"
 
 #include "engine/audio/AudioManager.h"
+#include "platform/Log.h"
+#include "ui/UISoundEvents.h"
 
 namespace QOVA {
 
@@ -24,6 +26,15 @@ void OneShotAudio::BindEvents() {
         std::string group = event.group;
         *event.entry = PlayOneShotSound([group] { PlayOneShot(group); });
     }
+    // Widgets cannot see this table; they play its events by name through this.
+    UISoundEvents::SetPlayer([](const std::string& eventName) {
+        for (const EventEntry& event : Events())
+            if (eventName == event.name) {
+                (*event.entry)();
+                return;
+            }
+        Platform::Log::Warning("No one-shot sound event named " + eventName);
+    });
 }
 
 } // namespace QOVA

@@ -1,0 +1,22 @@
+#include "ui/TextFieldTools.h"
+
+#include "core/toolbox/StringToolbox.h"
+#include "core/toolbox/TextCase.h"
+
+namespace QOVA {
+
+namespace {
+std::string Lower(const std::string& text) {
+    auto points = VXToolbox::TextCase::Decode(text);
+    for (char32_t& c : points) c = VXToolbox::TextCase::ToLower(c);
+    return VXToolbox::TextCase::Encode(points);
+}
+} // namespace
+
+std::string TextFieldTools::Trimmed(const std::string& text) { return std::string(VXToolbox::StringToolbox::Trim(text)); }
+
+bool TextFieldTools::ContainsIgnoringCase(const std::string& text, const std::string& part) {
+    return Lower(text).find(Lower(part)) != std::string::npos;
+}
+
+} // namespace QOVA

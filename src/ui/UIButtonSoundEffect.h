@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/ui/Button.h"
+
+namespace QOVA {
+
+// Plays a sound event on every click of the button on its object, beside its other listeners.
+class UIButtonSoundEffect : public Engine::Component {
+public:
+    virtual void CallOneShotSFX() = 0;
+
+protected:
+    void Awake() override { _button = GetComponent<Engine::UI::Button>(); }
+    void OnEnable() override {
+        if (auto* button = _button.Get()) _listener = button->onClick.AddListener([this] { CallOneShotSFX(); });
+    }
+    void OnDisable() override {
+        if (auto* button = _button.Get(); button && _listener) button->onClick.RemoveListener(_listener);
+        _listener = 0;
+    }
+
+private:
+    Engine::ObjectRef<Engine::UI::Button> _button;
+    int _listener = 0;
+};
+
+} // namespace QOVA

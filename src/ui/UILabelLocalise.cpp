@@ -1,0 +1,30 @@
+#include "ui/UILabelLocalise.h"
+
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "model/text/GameText.h"
+#include "platform/Log.h"
+
+namespace QOVA {
+
+Engine::UI::Label* UILabelLocalise::Text() {
+    if (!_text) _text = GetComponent<Engine::UI::Label>();
+    return _text.Get();
+}
+
+void UILabelLocalise::OnEnable() {
+    // Before the tables are in, the authored text stays until the scene has loaded.
+    if (SpreadsheetDatabase::Instance().IsInitialised()) UpdateText();
+}
+
+void UILabelLocalise::UpdateText() {
+    Engine::UI::Label* label = Text();
+    if (!label) return;
+    if (auto text = Model::GameText::GetStringOrNull(_key)) {
+        label->SetText(*text);
+        return;
+    }
+    Platform::Log::Warning("Text doesn't exist for object " + Name() + ". Key is " + _key);
+    label->SetText(_key);
+}
+
+} // namespace QOVA
