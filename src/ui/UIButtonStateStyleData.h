@@ -20,12 +20,8 @@ class UIButton;
 class UIButtonStateStyleData {
 public:
     // While true, applying a button's style hides its prompt icon (unless its state controller
-<<<<<<< HEAD
     // ignores prompt suppression). The flag itself lives with the input reader, which sets it.
     static inline bool& SuppressAllPrompts = PromptSuppression::SuppressAllPrompts;
-=======
-    // ignores prompt suppression). Header-only so that the input reader can set it.
-    static inline bool SuppressAllPrompts = false;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
@@ -75,7 +71,6 @@ private:
     std::vector<UIButtonStateScale> _scaleStates;
     std::vector<UIButtonStateVisualDefinition> _visualDefinitionStates;
     std::vector<UIButtonStateInputPromptData> _inputPromptStates;
->>>>>>> 3b9dbf3 (Interface widgets: styled buttons with state rules, the button family, localised and prompt labels, layout helpers, text fields and the search bar)
 };
 
 using UIButtonStyle = std::shared_ptr<const UIButtonStateStyleData>;
