@@ -6,8 +6,8 @@
 namespace QOVA {
 
 Engine::InputAction* InputActionLookup::Find(InputManager* manager, const std::string& actionPath) {
-    if (!manager || !manager->_playerInput || actionPath.empty()) return nullptr;
-    return manager->_playerInput->FindAction(actionPath);
+    if (!manager || !manager->PlayerInput() || actionPath.empty()) return nullptr;
+    return manager->PlayerInput()->FindAction(actionPath);
 }
 
 Engine::SpritePtr InputActionLookup::BindingSprite(InputManager* manager, const std::string& actionPath) {
