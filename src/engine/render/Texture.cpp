@@ -42,6 +42,19 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
     return std::make_shared<Texture>(surface, std::move(name));
 }
 
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba, std::string name) {
+    auto texture = Create(width, height, std::move(name));
+    SDL_Surface* surface = texture->Surface();
+    if (!surface || !rgba || width < 1 || height < 1) return texture;
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, rgba + static_cast<std::size_t>(y) * width * 4,
+                    static_cast<std::size_t>(width) * 4);
+    SDL_UnlockSurface(surface);
+    texture->MarkDirty();
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::ScaledCopy(int width, int height) {
     width = width > 0 ? width : 1;
     height = height > 0 ? height : 1;

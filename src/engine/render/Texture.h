@@ -20,6 +20,8 @@ public:
     // Loads a PNG from disk; nullptr (and the reason in `error`) when it cannot be read.
     static std::shared_ptr<Texture> LoadPng(const std::string& path, std::string* error = nullptr);
     static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    // From pixels drawn in code: rows top first, four bytes R, G, B, A per pixel.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgba, std::string name = {});
     // A filtered copy stretched to the size: drawn on the renderer when there is one, else blitted
     // from the pixels. Sizes below 1 become 1.
     std::shared_ptr<Texture> ScaledCopy(int width, int height);

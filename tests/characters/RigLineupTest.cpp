@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "characters/CharacterCustomizer.h"
+#include "characters/CharacterRigBuilder.h"
+#include "characters/CharacterScaleManager.h"
+#include "characters/ColorData.h"
+#include "characters/CustomizationCatalogue.h"
+#include "characters/CustomizationTypes.h"
+#include "characters/SpringBone.h"
+#include "engine/Application.h"
+#include "engine/render/Camera.h"
+#include "model/characters/generation/GenerationTable.h"
+#include "model/characters/generation/GenerationTestSupport.h"
+#include "support/LogCapture.h"
+
+using namespace QOVA;
+using Platform::Color;
+
+namespace {
+
+// The shipped tables and colours, and a wide headless window for a row of people.
+class LineupTest : public GenerationTest::ShippedPackTest {
+protected:
+    void SetUp() override {
+        GenerationTest::ShippedPackTest::SetUp();
+        ColorData::Clear();
+        ColorData::Init();
+        CustomizationCatalogue::Instance().Forget();
+        Engine::Application::Options options;
+        options.headless = true;
+        options.width = 1600;
+        options.height = 420;
+        ASSERT_TRUE(app.Init(options));
+    }
+    void TearDown() override {
+        app.Shutdown();
+        CustomizationCatalogue::Instance().Forget();
+        ColorData::Clear();
+        GenerationTest::ShippedPackTest::TearDown();
+    }
+
+    // The row of a table whose "name" cell is the given text.
+    static int Row(const std::string& table, const std::string& name) {
+        auto t = Model::GenerationTable::Get(table);
+        int column = t.ColumnIndex("name");
+        for (int row = 1; row < t.Length(); ++row)
+            if (t.Cell(row, column) == name) return row;
+        ADD_FAILURE() << name << " is not a row of " << table;
+        return 1;
+    }
+    CustomizationDataPtr Data(const std::string& table, int row, const std::string& suffix = "") {
+        auto t = Model::GenerationTable::Get(table);
+        auto name = t.Cell(row, t.ColumnIndex("Filename")) + suffix;
+        CustomizationDataPtr data;
+        EXPECT_TRUE(CustomizationCatalogue::Instance().TryGetCustomizationDataByAssetName(name, data)) << name;
+        return data;
+    }
+
+    QOVATest::LogCapture log;
+    Engine::Application app;
+};
+
+struct Person {
+    bool masculine;
+    int skin;
+    std::string head, eyes, brows, nose, mouth, hair;
+    int hairColour, eyeColour;
+    std::string inner;
+    int innerColour, innerColour2;
+    std::string outer;
+    int outerColour;
+    std::string hat, glasses, earrings, facialHair;
+    int lipstick = 0; // 0 for none
+    std::string blush = "none", eyeshadow = "none";
+};
+
+} // namespace
+
+TEST_F(LineupTest, EightPeopleSideBySideAreDressedFromTheTablesWithNoMissingSprite) {
+    const Person people[] = {
+        {false, 1, "heart", "almond lashes", "arched", "button", "full lips", "long and loose", 3, 2, "blouse", 17, 1, "none", 1, "none",
+         "none", "hoops", "clean shaven", 3, "soft", "smoky"},
+        {true, 5, "square", "hooded", "thick", "broad", "broad", "buzz cut", 1, 1, "t-shirt", 8, 1, "denim jacket", 9, "none", "none",
+         "none", "full beard"},
+        {false, 4, "round", "round", "natural", "snub", "small", "high ponytail", 1, 3, "striped tee", 1, 17, "none", 1, "none",
+         "cat-eye frames", "small studs", "clean shaven", 2, "apples"},
+        {true, 2, "long", "almond", "straight", "roman", "thin lips", "side parting", 2, 4, "shirt", 14, 1, "blazer", 8, "none",
+         "round frames", "none", "moustache"},
+        {false, 6, "oval", "sparkling doe", "feathered", "petite", "cupid's bow", "bob", 1, 1, "turtleneck", 21, 1, "none", 1, "beret",
+         "none", "drop earrings", "clean shaven", 4},
+        {true, 3, "angular", "deep set", "bushy", "strong", "wide", "mohawk", 4, 3, "band tee", 2, 17, "leather jacket", 2, "none", "none",
+         "skull studs", "stubble"},
+        {false, 2, "soft", "upturned", "thin", "straight", "neutral", "messy bun", 3, 2, "jumper", 26, 1, "none", 1, "none",
+         "wire rims", "none", "clean shaven", 0, "none", "wash"},
+        {true, 4, "diamond", "downturned", "angled", "hooked", "smirk", "tousled crop", 2, 5, "hoodie", 12, 1, "none", 1, "beanie",
+         "none", "none", "goatee"},
+    };
+
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->orthographicSize = 2.45f;
+    camera->backgroundColor = Color(0.93f, 0.88f, 0.82f);
+    camera->GetTransform().SetPosition({0, 1.65f, -10});
+    camera->SetMain(true);
+
+    auto& catalogue = CustomizationCatalogue::Instance();
+    std::vector<Engine::GameObject*> rigs;
+    int i = 0;
+    for (auto& p : people) {
+        auto* rig = CharacterRigBuilder::Build(nullptr, "Person " + std::to_string(i));
+        rig->GetTransform().SetPosition({-8.4f + i * 2.4f, 0, 0});
+        if (i % 2) rig->GetTransform().SetLocalScale({-1, 1, 1}); // mirrored people draw as well
+        rigs.push_back(rig);
+        auto* customizer = rig->GetComponent<CharacterCustomizer>();
+        for (auto& data : catalogue.GetDefaults()) {
+            customizer->ApplyCustomization(data);
+            if (!data->OverlayDatas().empty()) customizer->ApplyOverlay(data, 0);
+        }
+        auto apply = [&](const std::string& table, const std::string& name, const std::string& suffix = "") {
+            auto data = Data(table, Row(table, name), suffix);
+            if (!data) return data;
+            customizer->ApplyCustomization(data);
+            if (!data->OverlayDatas().empty()) customizer->ApplyOverlay(data, 0);
+            return data;
+        };
+        auto clothes = [&](int row) { return ColorData::GetColor("clothes_colour", row); };
+        auto hairColour = ColorData::GetColor("hair_colour", p.hairColour);
+        auto skin = ColorData::GetColor("skin_colour", p.skin);
+        apply("heads", p.head);
+        auto eyes = apply("eyes", p.eyes);
+        customizer->SetOverlayColor(eyes->GetCustomizationType(), Color(0, 0, 0, 1));
+        auto brows = apply("eyebrows", p.brows);
+        customizer->SetCustomizationColor(brows->GetCustomizationType(), hairColour);
+        apply("noses", p.nose);
+        auto mouth = apply("mouths", p.mouth);
+        if (p.lipstick > 0) {
+            customizer->SetCustomizationColor(mouth->GetCustomizationType(), ColorData::GetColor("lipstick_colour", p.lipstick));
+            customizer->ApplyOverlay(mouth, 1);
+            auto gloss = ColorData::GetColor("lipstick_colour", p.lipstick);
+            gloss.a = 0.5f;
+            customizer->SetOverlayColor(mouth->GetCustomizationType(), gloss);
+        } else {
+            customizer->SetCustomizationColor(mouth->GetCustomizationType(), skin);
+        }
+        auto hair = apply("hairstyles", p.hair);
+        customizer->SetCustomizationColor(hair->GetCustomizationType(), hairColour);
+        auto beard = apply("facial_hair", p.facialHair);
+        customizer->SetCustomizationColor(beard->GetCustomizationType(), hairColour);
+        auto blush = apply("blush", p.blush);
+        auto blushColour = ColorData::GetColor("blush_colour", 2);
+        blushColour.a = 0.5f;
+        customizer->SetCustomizationColor(blush->GetCustomizationType(), blushColour);
+        auto shadow = apply("eyeshadow", p.eyeshadow);
+        auto shadowColour = ColorData::GetColor("eyeshadow_colour", 3);
+        shadowColour.a = 0.6f;
+        customizer->SetCustomizationColor(shadow->GetCustomizationType(), shadowColour);
+        CustomizationDataPtr irises;
+        ASSERT_TRUE(catalogue.TryGetCustomizationDataByAssetName("Irises01", irises));
+        customizer->ApplyCustomization(irises);
+        customizer->SetCustomizationColor(irises->GetCustomizationType(), ColorData::GetColor("eye_colour", p.eyeColour));
+        customizer->SetSkinColor(skin);
+        auto inner = apply("inner_clothes", p.inner, p.masculine ? "M" : "F");
+        customizer->SetCustomizationColor(inner->GetCustomizationType(), clothes(p.innerColour));
+        customizer->SetSecondCustomizationColor(inner->GetCustomizationType(), clothes(p.innerColour2));
+        auto outer = apply("outer_clothes", p.outer);
+        customizer->SetCustomizationColor(outer->GetCustomizationType(), clothes(p.outerColour));
+        customizer->SetSecondCustomizationColor(outer->GetCustomizationType(), clothes(p.outerColour));
+        auto hat = apply("hats", p.hat);
+        customizer->SetCustomizationColor(hat->GetCustomizationType(), clothes(17));
+        customizer->SetSecondCustomizationColor(hat->GetCustomizationType(), clothes(2));
+        auto glasses = apply("glasses", p.glasses);
+        customizer->SetCustomizationColor(glasses->GetCustomizationType(), clothes(2));
+        customizer->SetSecondCustomizationColor(glasses->GetCustomizationType(), clothes(3));
+        auto earrings = apply("earrings", p.earrings);
+        customizer->SetCustomizationColor(earrings->GetCustomizationType(), ColorData::GetColor("clothes_colour", 39));
+        auto* scales = rig->GetComponent<CharacterScaleManager>();
+        scales->SetScale(CustomizationTypes::Get("Body"), p.masculine ? 0.8f : 0.3f);
+        ++i;
+    }
+    app.RunFrames(3);
+    std::filesystem::create_directories(QOVA_TEST_TMP);
+    bool saved = false;
+    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/rig_lineup.png", [&](bool ok) { saved = ok; });
+    app.RunFrame();
+    EXPECT_TRUE(saved);
+
+    // Nothing the rig asked for was missing: no record lookup failed, no sprite was a placeholder.
+    EXPECT_FALSE(log.Contains("not found"));
+    EXPECT_FALSE(log.Contains("No slot with customization type"));
+    for (auto* rig : rigs)
+        for (auto* renderer : rig->GetComponentsInChildren<Engine::SpriteRenderer>())
+            if (renderer->GetSprite()) EXPECT_FALSE(renderer->GetSprite()->IsPlaceholder()) << renderer->GetSprite()->Name();
+    // Springs were built for the hair that has them.
+    EXPECT_FALSE(rigs[0]->GetComponentsInChildren<SpringBone>().empty());
+}
+
+TEST_F(LineupTest, EveryRowOfTheAppearanceTablesHasItsArt) {
+    auto& catalogue = CustomizationCatalogue::Instance();
+    std::set<std::string> empty;
+    for (auto& name : catalogue.AssetNames()) {
+        CustomizationDataPtr data;
+        ASSERT_TRUE(catalogue.TryGetCustomizationDataByAssetName(name, data));
+        if (data->CustomizationSprites().empty() && data->CustomizationSecondSprites().empty()) empty.insert(name);
+    }
+    // Only the rows that show nothing may be empty.
+    std::set<std::string> nothing;
+    for (auto [table, names] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"outer_clothes", {"none"}}, {"hats", {"none"}}, {"glasses", {"none"}}, {"earrings", {"none"}},
+             {"hair_accessories", {"none"}}, {"body_accessories", {"none"}}, {"facial_hair", {"clean shaven"}},
+             {"blush", {"none"}}, {"eyeshadow", {"none"}}, {"face_detail", {"plain"}}, {"hairstyles", {"bald"}}}) {
+        auto t = Model::GenerationTable::Get(table);
+        for (auto& n : names) nothing.insert(t.Cell(Row(table, n), t.ColumnIndex("Filename")));
+    }
+    for (auto& n : {"HairNone", "InnerBodyAccessoryNone", "OuterBodyAccessoryNone"}) nothing.insert(n);
+    for (auto& name : empty) EXPECT_TRUE(nothing.count(name)) << name << " has no sprite";
+    EXPECT_GT(catalogue.AssetNames().size(), 600u);
+}
