@@ -722,3 +722,71 @@ TEST(DataTreeCloner, FailedCopyReportsAndLeavesTheTarget) {
     EXPECT_TRUE(log.Contains("DataTreeCloner"));
     while (head) head = std::move(head->Next);
 }
+
+namespace {
+
+struct Keyed;
+// A before-load step that names the keys it works on: it sees only those, and the rest is read as saved.
+class KeyedProcessor : public Platform::DataTreeProcessor<Keyed> {
+public:
+    static inline std::vector<std::string> seenKeys;
+    void OnBeforeDeserialize(DataTree& tree) override {
+        seenKeys.clear();
+        for (auto& [key, value] : tree.items()) seenKeys.push_back(key);
+        if (tree.contains("Old")) {
+            tree["Changed"] = tree["Old"].get<int>() * 10;
+            tree.erase("Old");
+        }
+        tree.erase("Dropped");
+    }
+    std::vector<std::string> BeforeDeserializeKeys() const override { return {"Changed", "Old", "Dropped"}; }
+};
+
+struct Keyed {
+    int Changed = 0;
+    int Dropped = -1;
+    int Kept = 0;
+    std::vector<int> List;
+    static void Describe(Platform::DataTreeSchema<Keyed>& s) {
+        s.Member("Changed", &Keyed::Changed)
+            .Member("Dropped", &Keyed::Dropped)
+            .Member("Kept", &Keyed::Kept)
+            .Member("List", &Keyed::List)
+            .Processor<KeyedProcessor>();
+    }
+};
+
+} // namespace
+
+TEST(DataTreeSerializer, ABeforeLoadStepWithKeysWorksOnThoseAloneInBothKindsOfRead) {
+    const DataTree saved = Tree(R"({"List":[1,2],"Old":4,"Kept":7,"Dropped":3,"Other":{"x":1}})");
+    for (bool fresh : {false, true}) {
+        SCOPED_TRACE(fresh);
+        Keyed read;
+        auto result = fresh ? DataTreeSerializer::DeserializeFresh(saved, read) : DataTreeSerializer::Deserialize(saved, read);
+        ASSERT_TRUE(result.Succeeded());
+        EXPECT_EQ(KeyedProcessor::seenKeys, (std::vector<std::string>{"Old", "Dropped"})); // in the order named, those present
+        EXPECT_EQ(read.Changed, 40);                                                        // added by the step
+        EXPECT_EQ(read.Dropped, -1);                                                        // removed by the step: kept
+        EXPECT_EQ(read.Kept, 7);
+        EXPECT_EQ(read.List, (std::vector<int>{1, 2}));
+    }
+    EXPECT_TRUE(saved.contains("Old")); // the caller's tree is not changed
+
+    // A fresh read that fails says so; the caller drops the part-filled object.
+    Keyed failed;
+    EXPECT_FALSE(DataTreeSerializer::DeserializeFresh(Tree(R"({"Kept":1,"List":"x"})"), failed).Succeeded());
+
+    // Only a named entry is copied, so only a named entry too deep to copy is refused.
+    DataTree junk = DataTree::array();
+    for (int i = 0; i < 20000; ++i) {
+        DataTree outer = DataTree::array();
+        outer.push_back(std::move(junk));
+        junk = std::move(outer);
+    }
+    DataTree deep = Tree(R"({"Kept":2})");
+    deep["Old"] = std::move(junk);
+    Keyed refused;
+    EXPECT_FALSE(DataTreeSerializer::Deserialize(deep, refused).Succeeded());
+    EXPECT_EQ(refused.Kept, 0);
+}
