@@ -59,7 +59,10 @@ void UIMultiInputTypeInputField::Setup(Engine::UI::OnScreenKeyboard* keyboard,
         Listen(_removers, receiverField, receiverField->onSelect, [this](const std::string&) {
             if (auto* k = _virtualKeyboard.Get()) {
                 k->Show();
-                k->SelectKey("Q");
+                // A selection made inside a select handler is refused; the key is selected a frame later then.
+                auto* system = Engine::UI::EventSystem::Current();
+                if (system && system->AlreadySelecting()) StartRoutine(SelectFirstKeyLater());
+                else k->SelectKey("Q");
             }
         });
     }
@@ -115,6 +118,11 @@ void UIMultiInputTypeInputField::KeyboardSubmitted(const std::string& text) {
 }
 
 void UIMultiInputTypeInputField::ForceReset(std::function<void()> onReset) { StartRoutine(ResetRoutine(std::move(onReset))); }
+
+Engine::Routine UIMultiInputTypeInputField::SelectFirstKeyLater() {
+    co_await Engine::Wait::NextFrame();
+    if (auto* keyboard = _virtualKeyboard.Get(); keyboard && keyboard->IsOpen()) keyboard->SelectKey("Q");
+}
 
 Engine::Routine UIMultiInputTypeInputField::ResetRoutine(std::function<void()> onReset) {
     co_await Engine::Wait::NextFrame();

@@ -56,6 +56,7 @@ private:
     void OpenKeyboard();
     void KeyboardSubmitted(const std::string& text);
     Engine::Routine ResetRoutine(std::function<void()> onReset);
+    Engine::Routine SelectFirstKeyLater();
 
     Engine::ObjectRef<Engine::UI::InputField> _inputField;
     Engine::ObjectRef<Engine::UI::OnScreenKeyboardReceiver> _gamepadInputField;
