@@ -21,9 +21,6 @@ public:
     // (key, current value, target)
     Event<const std::string&, int, int> OnAchievementProgressChanged;
 
-    // Saved: unlocked keys in unlock order, each once.
-    std::vector<std::string> _achievementsUnlocked;
-
     Achievements() = default;
     // A copy carries the unlocked keys but is not subscribed until its own Init.
     Achievements(const Achievements& other) : _achievementsUnlocked(other._achievementsUnlocked) {}
@@ -55,6 +52,8 @@ public:
     }
 
 private:
+    // Saved: unlocked keys in unlock order, each once.
+    std::vector<std::string> _achievementsUnlocked;
     Subscription _statSubscription;
 };
 

@@ -45,10 +45,6 @@ public:
                                                         ConversationType::Clothing};
     std::vector<std::string> MidDateDilemmasUnlocked;
     std::vector<std::string> EndDateDilemmasUnlocked;
-    std::int32_t _midDateIndex = 0;
-    std::int32_t _endDateIndex = 0;
-    bool _unlockMidDateDilemmaNext = false;
-    std::int32_t _nextDilemmaUnlockIndex = 1;
     Model::AgencyProgression AgencyProgression;
     tsl::ordered_set<std::string> UnlockedMeals;
     bool CheapGiftsUnlocked = false;
@@ -89,12 +85,23 @@ public:
     std::string GetNextEndDateDilemma(const std::string& midDateKey);
     static std::string GetNextDilemma(std::vector<std::string>& dilemmas, std::int32_t& position);
 
-    // An end-date dilemma that must not follow a given mid-date one.
     static void Describe(Platform::DataTreeSchema<Progression>& s);
 
-    static inline const tsl::ordered_map<std::string, std::string> _dilemmaConflicts{{"#trolley", "#divideDessert"}};
+    // Which kind of dilemma the next level unlocks, and the index of the next one to unlock.
+    bool UnlockMidDateDilemmaNext() const { return _unlockMidDateDilemmaNext; }
+    std::int32_t NextDilemmaUnlockIndex() const { return _nextDilemmaUnlockIndex; }
+    // Both rotations start again from their first key.
+    void RestartDilemmaRotations() { _midDateIndex = _endDateIndex = 0; }
 
 private:
+    // An end-date dilemma that must not follow a given mid-date one.
+    static inline const tsl::ordered_map<std::string, std::string> _dilemmaConflicts{{"#trolley", "#divideDessert"}};
+    // Saved: the rotations' positions and the dilemma unlock order.
+    std::int32_t _midDateIndex = 0;
+    std::int32_t _endDateIndex = 0;
+    bool _unlockMidDateDilemmaNext = false;
+    std::int32_t _nextDilemmaUnlockIndex = 1;
+
     void ProcessSheet(const std::string& tableName, int level, std::vector<std::string>& newlyUnlockable);
     bool IsAtLeastUnlockable(const std::string& key);
     bool IsUnlocked(const std::string& key);

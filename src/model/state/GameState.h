@@ -86,12 +86,14 @@ public:
     // After a save was read into this state.
     void PostDeserialize();
 
-    // Filled only while saving and loading.
-    std::optional<GameStateSerializedProperties> _serializedProperties;
+    // Whether properties read from a save still wait to be applied (only while loading).
+    bool HasPendingSerializedProperties() const { return _serializedProperties.has_value(); }
 
     static void Describe(Platform::DataTreeSchema<GameState>& s);
 
 private:
+    // Filled only while saving and loading.
+    std::optional<GameStateSerializedProperties> _serializedProperties;
     void ConnectRecords();
     void StartFriendCooldown(const Character& character, const std::string& ending);
 

@@ -70,7 +70,7 @@ TEST_F(ProgressionTest, ANewGameStartsItsRotationsWithTheFixedDilemmas) {
     EXPECT_EQ(end[0], "#waiter");
     EXPECT_EQ(end[1], "#divideDessert");
     EXPECT_EQ(end[2], "#tip");
-    EXPECT_EQ(progression._nextDilemmaUnlockIndex, 1);
+    EXPECT_EQ(progression.NextDilemmaUnlockIndex(), 1);
 
     EXPECT_EQ(progression.GetNextMidDateDilemma(), "#trolley");
     EXPECT_EQ(progression.GetNextMidDateDilemma(), "#flirting");
@@ -84,11 +84,11 @@ TEST_F(ProgressionTest, AnEndDateDilemmaThatConflictsWithTheMidDateOneIsPassedOv
     EXPECT_EQ(progression.GetNextEndDateDilemma("#trolley"), "#tip") << "#divideDessert may not follow #trolley";
 
     progression.EndDateDilemmasUnlocked = {"#divideDessert"};
-    progression._endDateIndex = 0;
+    progression.RestartDilemmaRotations();
     EXPECT_EQ(progression.GetNextEndDateDilemma("#trolley"), "#divideDessert") << "the only one left";
 
     progression.MidDateDilemmasUnlocked = {"#shareMeal", "#spider"};
-    progression._midDateIndex = 0;
+    progression.RestartDilemmaRotations();
     EXPECT_EQ(progression.GetNextMidDateDilemma("#shareMeal"), "#spider");
 }
 
@@ -123,18 +123,18 @@ TEST_F(ProgressionTest, UnlockingDilemmasAlternatesTheLists) {
     progression.UnlockNextDilemma(); // end list has nothing at 1, mid list gets #spider
     EXPECT_EQ(progression.MidDateDilemmasUnlocked.front(), "#spider");
     EXPECT_TRUE(log.HasMessage("Unlocking new dating dilemma: #spider"));
-    EXPECT_EQ(progression._nextDilemmaUnlockIndex, 2);
-    EXPECT_FALSE(progression._unlockMidDateDilemmaNext);
+    EXPECT_EQ(progression.NextDilemmaUnlockIndex(), 2);
+    EXPECT_FALSE(progression.UnlockMidDateDilemmaNext());
     progression.UnlockNextDilemma(); // end list at 2: #selfie
     EXPECT_EQ(progression.EndDateDilemmasUnlocked.front(), "#selfie");
-    EXPECT_TRUE(progression._unlockMidDateDilemmaNext);
-    EXPECT_EQ(progression._nextDilemmaUnlockIndex, 2);
+    EXPECT_TRUE(progression.UnlockMidDateDilemmaNext());
+    EXPECT_EQ(progression.NextDilemmaUnlockIndex(), 2);
     progression.UnlockNextDilemma(); // mid at 2: #trolley is already there; number 3 goes to the end list
-    EXPECT_EQ(progression._nextDilemmaUnlockIndex, 3);
+    EXPECT_EQ(progression.NextDilemmaUnlockIndex(), 3);
     EXPECT_EQ(progression.MidDateDilemmasUnlocked.size(), 5u);
     progression.UnlockNextDilemma(); // the mid list is tried first again: #dark at 3
     EXPECT_EQ(progression.MidDateDilemmasUnlocked.front(), "#dark");
-    EXPECT_EQ(progression._nextDilemmaUnlockIndex, 4);
+    EXPECT_EQ(progression.NextDilemmaUnlockIndex(), 4);
 }
 
 TEST_F(ProgressionTest, LevelsMakeKeysUnlockableOnce) {

@@ -97,7 +97,6 @@ TEST(SavedRecordsTest, SmallRecordsAndProgressionKeepTheirNames) {
     Progression progression;
     progression.UnlockablesStates["#salonUnlock"] = Progression::UnlockableState::UnlockableSeen;
     progression.AgencyProgression.SetUpgrade(2, 1, 0.5f, 0.25f, 1.0f, 1.0f);
-    progression._nextDilemmaUnlockIndex = 4;
 
     DataTree t1 = DataTreeSerializer::ToTree(tutorial), t2 = DataTreeSerializer::ToTree(online),
              t3 = DataTreeSerializer::ToTree(progression);
@@ -105,6 +104,7 @@ TEST(SavedRecordsTest, SmallRecordsAndProgressionKeepTheirNames) {
     EXPECT_TRUE(t2.contains("FriendCooldowns"));
     EXPECT_TRUE(t3.contains("_nextDilemmaUnlockIndex"));
     EXPECT_FALSE(t3.contains("_dilemmaConflicts"));
+    t3["_nextDilemmaUnlockIndex"] = 4; // as a later save holds it
 
     Tutorial tutorial2;
     Online online2;
@@ -116,7 +116,7 @@ TEST(SavedRecordsTest, SmallRecordsAndProgressionKeepTheirNames) {
     EXPECT_EQ(online2.FriendCooldowns, online.FriendCooldowns);
     EXPECT_EQ(progression2.GetUnlockableState("#salonUnlock"), Progression::UnlockableState::UnlockableSeen);
     EXPECT_EQ(progression2.AgencyProgression.Upgrades.at(2).Color(), Platform::Color(0.5f, 0.25f, 1.0f, 1.0f));
-    EXPECT_EQ(progression2._nextDilemmaUnlockIndex, 4);
+    EXPECT_EQ(progression2.NextDilemmaUnlockIndex(), 4);
 }
 
 } // namespace

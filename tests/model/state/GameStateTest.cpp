@@ -315,7 +315,7 @@ TEST_F(GameStateFlow, ASaveBetweenDatesRestoresTheClient) {
     ASSERT_NE(loaded->Client(), nullptr);
     EXPECT_EQ(loaded->Client()->ID(), client->ID());
     EXPECT_EQ(loaded->Client(), loaded->LobbyList()[0]);
-    EXPECT_FALSE(loaded->_serializedProperties.has_value());
+    EXPECT_FALSE(loaded->HasPendingSerializedProperties());
     EXPECT_EQ(loaded->ClientDatingHistory->NumDates(), 1);
     EXPECT_EQ(loaded->TownName, state->TownName);
     EXPECT_EQ(loaded->IDs(), state->IDs());
