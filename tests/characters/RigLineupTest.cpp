@@ -217,3 +217,55 @@ TEST_F(LineupTest, EveryRowOfTheAppearanceTablesHasItsArt) {
     for (auto& name : empty) EXPECT_TRUE(nothing.count(name)) << name << " has no sprite";
     EXPECT_GT(catalogue.AssetNames().size(), 600u);
 }
+
+// Every expression shape of a face design exists, and a row of faces shows them.
+TEST_F(LineupTest, FacesShowEveryExpressionShape) {
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->orthographicSize = 2.1f;
+    camera->backgroundColor = Color(0.85f, 0.9f, 0.93f);
+    camera->GetTransform().SetPosition({0, 1.9f, -10});
+    camera->SetMain(true);
+    const char* mouths[] = {"", "Grimace", "Pout", "Frown", "BigSmile", "Oh", "Smooch", "OpenSmile", "Eurgh", "Grr", "Ahh", "Smile"};
+    const char* eyes[] = {"", "WideOpen", "Unsure", "Closed", "Squint", "Wink"};
+    const char* brows[] = {"", "Frown", "RaisedBoth", "RaisedBack", "Curved", "RaisedFront"};
+    auto& catalogue = CustomizationCatalogue::Instance();
+    auto get = [&](const std::string& name) {
+        CustomizationDataPtr data;
+        EXPECT_TRUE(catalogue.TryGetCustomizationDataByAssetName(name, data)) << name;
+        return data;
+    };
+    auto shaped = [](const std::string& base, const char* shape) { return *shape ? base + "_" + shape : base; };
+    for (int i = 0; i < 12; ++i) {
+        auto* rig = CharacterRigBuilder::Build(nullptr, "Face " + std::to_string(i));
+        rig->GetTransform().SetPosition({-7.15f + i * 1.3f, 0, 0});
+        auto* customizer = rig->GetComponent<CharacterCustomizer>();
+        for (auto& data : catalogue.GetDefaults()) {
+            customizer->ApplyCustomization(data);
+            if (!data->OverlayDatas().empty()) customizer->ApplyOverlay(data, 0);
+        }
+        std::string design = std::to_string(1 + i % 8);
+        auto mouth = get(shaped("Mouth0" + design, mouths[i]));
+        customizer->ApplyCustomization(mouth);
+        customizer->SetCustomizationColor(mouth->GetCustomizationType(), ColorData::GetColor("lipstick_colour", 1 + i % 4));
+        auto eye = get(shaped("Eyes0" + design, eyes[i % 6]));
+        customizer->ApplyCustomization(eye);
+        customizer->ApplyOverlay(eye, 0);
+        customizer->SetOverlayColor(eye->GetCustomizationType(), Color(0, 0, 0, 1));
+        auto brow = get(shaped("Eyebrows0" + design, brows[i % 6]));
+        customizer->ApplyCustomization(brow);
+        customizer->SetCustomizationColor(brow->GetCustomizationType(), ColorData::GetColor("hair_colour", 1 + i % 4));
+        auto irises = get("Irises01");
+        customizer->ApplyCustomization(irises);
+        customizer->SetCustomizationColor(irises->GetCustomizationType(), ColorData::GetColor("eye_colour", 1 + i % 5));
+        customizer->SetSkinColor(ColorData::GetColor("skin_colour", 1 + i % 6));
+        for (auto* shape : mouths) EXPECT_FALSE(get(shaped("Mouth0" + design, shape))->CustomizationSprites().empty()) << shape;
+        for (auto* shape : brows) EXPECT_EQ(get(shaped("Eyebrows0" + design, shape))->CustomizationSprites().size(), 2u) << shape;
+    }
+    app.RunFrames(2);
+    bool saved = false;
+    std::filesystem::create_directories(QOVA_TEST_TMP);
+    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/rig_expressions.png", [&](bool ok) { saved = ok; });
+    app.RunFrame();
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(log.Contains("not found"));
+}
