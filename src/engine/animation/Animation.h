@@ -50,6 +50,8 @@ public:
     bool CrossFade(const std::string& name, float fadeLength = 0.3f);
     // Starts when everything playing now has finished (at once when nothing plays).
     void PlayQueued(const std::string& name);
+    // The names waiting to start, in order.
+    const std::deque<std::string>& Queued() const { return _queue; }
     void Stop();
     void Stop(const std::string& name);
     bool IsPlaying() const;
