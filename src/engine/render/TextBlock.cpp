@@ -145,7 +145,11 @@ TextBlock::Layout TextBlock::Build(float wrapWidth) const {
             continue;
         }
         if (run.isSprite) {
-            p.width = static_cast<float>(RunPixelSize(run));
+            // As wide as the sprite is for its height: a wide key cap stays wide.
+            SpritePtr sprite = run.spriteAsset.empty() ? Sprites::Get(run.spriteName)
+                                                       : Sprites::Get(run.spriteAsset, run.spriteName);
+            float aspect = sprite && sprite->Region().height > 0 ? sprite->Region().width / sprite->Region().height : 1.0f;
+            p.width = std::round(static_cast<float>(RunPixelSize(run)) * aspect);
         } else {
             TTF_Font* font = Font::Get(RunPixelSize(run), StyleOf(run.bold || _style.bold, run.italic || _style.italic));
             p.width = Measure(font, p.text);
@@ -261,10 +265,11 @@ void TextBlock::Render() {
             SpritePtr sprite = run.spriteAsset.empty() ? Sprites::Get(run.spriteName)
                                                        : Sprites::Get(run.spriteAsset, run.spriteName);
             if (!sprite || !sprite->GetTexture()) continue;
-            int side = static_cast<int>(p.width);
+            int side = RunPixelSize(run);
+            int wide = std::max(1, static_cast<int>(p.width));
             const Platform::Rect& r = sprite->Region();
             SDL_Rect from{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
-            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, wide, side, 32, SDL_PIXELFORMAT_RGBA32);
             SDL_SetSurfaceBlendMode(sprite->GetTexture()->Surface(), SDL_BLENDMODE_NONE);
             SDL_BlitScaled(sprite->GetTexture()->Surface(), &from, scaled, nullptr);
             int py = pad + static_cast<int>(line.y + line.ascent) - side + side / 8;
