@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/render/Font.h"
+#include "engine/render/RichText.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/Texture.h"
 
@@ -33,14 +34,18 @@ SpritePtr ShapeSprites::RoundedPanel(const std::string& name, int radius, int ri
 SpritePtr ShapeSprites::Cap(const std::string& name, const std::string& caption, CapShape shape, Platform::Color fill,
                             Platform::Color textColor) {
     constexpr int height = 64;
-    int width = shape == CapShape::WideKey ? 128 : shape == CapShape::Pill ? 96 : 64;
+    size_t letters = Utf8::CountCodePoints(caption);
+    int width = shape == CapShape::WideKey ? 160
+                : shape == CapShape::Pill || (shape == CapShape::RoundedKey && letters >= 3) ? 96
+                                                                                               : 64;
     float radius = shape == CapShape::Circle || shape == CapShape::Pill ? height / 2.0f : 12.0f;
     ShapePainter painter(width, height);
     PaintRimmed(painter, radius, 4, fill, {fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1});
     SpritePtr sprite = painter.ToSprite(name, 100.0f);
     SDL_Surface* s = sprite->GetTexture()->Surface();
     // Longer captions get a smaller face so they stay on the cap.
-    int points = caption.size() <= 1 ? 38 : caption.size() <= 3 ? 26 : 20;
+    // Sized to stay readable when a prompt is drawn at text height.
+    int points = letters <= 1 ? 40 : shape == CapShape::WideKey ? 34 : letters <= 2 ? 30 : 28;
     if (TTF_Font* font = Font::Get(points, FontStyle::Bold)) {
         auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
         SDL_Color colour{byte(textColor.r), byte(textColor.g), byte(textColor.b), 255};
