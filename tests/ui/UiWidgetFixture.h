@@ -66,7 +66,17 @@ protected:
         controller->SetStyle(std::move(style));
         auto* button = go->AddComponent<QOVA::UIButton>();
         button->SetScaleParent(rect);
-        if (!caption.empty()) button->SetLabel(MakeLabel(go, caption, h * 0.42f));
+        if (!caption.empty()) {
+            // The caption leaves the left end to the prompt icon.
+            Engine::UI::Label* label = MakeLabel(go, caption, h * 0.4f);
+            label->wordWrapping = false;
+            label->autoSize = true;
+            label->fontSizeMin = 12;
+            label->fontSizeMax = h * 0.4f;
+            label->Rectangle()->SetOffsetMin({h * 0.75f, 0});
+            label->Rectangle()->SetOffsetMax({-h * 0.2f, 0});
+            button->SetLabel(label);
+        }
         auto* icon = MakeRect("Prompt", go, -h * 0.3f, h * 0.2f, h * 0.6f, h * 0.6f);
         icon->SetAnchors({0, 0.5f}, {0, 0.5f});
         icon->SetAnchoredPosition({h * 0.45f, 0});
