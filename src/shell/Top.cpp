@@ -28,6 +28,7 @@
 #include "shell/ISceneLoadedCallback.h"
 #include "shell/LoadingScreenControl.h"
 #include "shell/OrvaDataSystemsManager.h"
+#include "shell/ShellOverlays.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "shell/achievements/AchievementDisplay.h"
 #include "shell/achievements/AchievementManager.h"
@@ -60,6 +61,8 @@ Top* Top::Create(bool runStartUp) {
     // Binds the one-shot sound table when the root starts, before any screen plays an event.
     root->AddComponent<OneShotAudio>();
     auto* vocalTools = root->AddComponent<VocalTools>();
+    // The shared overlays are in place before the start-up calls their scene-loaded callbacks.
+    if (runStartUp) ShellOverlays::Build(*root);
     Top* top = root->AddComponent<Top>();
     top->_inputManager = manager;
     top->_inputReader = reader;

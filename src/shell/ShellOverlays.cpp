@@ -1,0 +1,175 @@
+#include "shell/ShellOverlays.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "shell/ShellSprites.h"
+#include "shell/achievements/ExtraCoinAnimation.h"
+#include "shell/achievements/UIAchievementPopup.h"
+#include "shell/loading/UILoadingScreen.h"
+#include "shell/loading/UITransition.h"
+#include "ui/BelvyFace.h"
+#include "ui/UIBubbleSprites.h"
+
+namespace QOVA {
+
+using Engine::GameObject;
+using Engine::UI::RectTransform;
+using Platform::Color;
+using Platform::Vector2;
+
+namespace {
+
+RectTransform* Child(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::Create(name, &parent.GetTransform());
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+RectTransform* Stretched(GameObject& parent, const std::string& name) {
+    GameObject* go = GameObject::Create(name, &parent.GetTransform());
+    auto* rect = go->AddComponent<RectTransform>();
+    rect->Stretch();
+    return rect;
+}
+
+Engine::UI::Image* AddImage(RectTransform* rect, Engine::SpritePtr sprite, Color color = Color::White()) {
+    auto* image = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
+    image->sprite = std::move(sprite);
+    image->SetColor(color);
+    image->raycastTarget = false;
+    return image;
+}
+
+Engine::UI::Label* AddLabel(RectTransform* rect, float size, Color color, Engine::TextAlignment alignment) {
+    auto* label = rect->GetGameObject()->AddComponent<Engine::UI::Label>();
+    label->fontSize = size;
+    label->SetColor(color);
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+} // namespace
+
+void ShellOverlays::Build(GameObject& root) {
+    GameObject* overlays = GameObject::Create("Overlays", &root.GetTransform());
+    overlays->AddComponent<RectTransform>();
+    overlays->AddComponent<Engine::UI::Canvas>()->sortingOrder = SortingOrder;
+    // The pop-up first, so the loading screen covers it while a scene changes.
+    BuildAchievementPopup(*GameObject::Create("AchievementPopup", &overlays->GetTransform()));
+    BuildLoadingScreen(*GameObject::Create("LoadingScreen", &overlays->GetTransform()));
+}
+
+UILoadingScreen* ShellOverlays::BuildLoadingScreen(GameObject& object) {
+    RectTransform::Of(&object)->Stretch();
+    UILoadingScreen::Parts parts;
+
+    // Hearts in growing order: four corners, then one that covers the whole screen.
+    RectTransform* heartsRect = Stretched(object, "Hearts");
+    auto* transition = heartsRect->GetGameObject()->AddComponent<UITransition>();
+    const struct {
+        Vector2 anchor;
+        float size;
+    } hearts[] = {{{0, 1}, 1100}, {{1, 0}, 1100}, {{1, 1}, 1100}, {{0, 0}, 1100}, {{0.5f, 0.5f}, 2200}};
+    std::vector<GameObject*> heartObjects;
+    for (const auto& heart : hearts) {
+        RectTransform* rect = Child(*heartsRect->GetGameObject(), "Heart", heart.anchor, {0, 0}, {heart.size, heart.size});
+        AddImage(rect, ShellSprites::Get("UI_Heart"));
+        rect->GetGameObject()->GetTransform().SetLocalScale({0, 0, 1});
+        heartObjects.push_back(rect->GetGameObject());
+    }
+    transition->SetHearts(heartObjects);
+    transition->minTransitionDuration = 0.25f;
+    transition->maxTransitionDuration = 0.7f;
+    parts.transition = transition;
+
+    RectTransform* main = Stretched(object, "MainContent");
+    parts.mainContent = main->GetGameObject();
+    parts.backingImage = AddImage(Stretched(*main->GetGameObject(), "Backing"), nullptr, {0.36f, 0.08f, 0.24f, 1});
+    RectTransform* content = Stretched(*main->GetGameObject(), "Content");
+    parts.contentGroup = content->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+
+    RectTransform* lineRect = Child(*content->GetGameObject(), "LoadingLine", {0.5f, 0}, {0, 130}, {1600, 90});
+    parts.loadingLineLabel = AddLabel(lineRect, 60, {1, 0.9f, 0.95f, 1}, Engine::TextAlignment::Center);
+    parts.loadingLineLabel->italic = true;
+
+    RectTransform* speech = Child(*content->GetGameObject(), "BelvySpeech", {0.5f, 0.5f}, {0, 60}, {1400, 320});
+    parts.speechGroup = speech->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    RectTransform* faceRect = Child(*speech->GetGameObject(), "BelvyFace", {0, 0.5f}, {150, 0}, {280, 280});
+    auto* faceImage = AddImage(faceRect, nullptr);
+    auto* face = faceRect->GetGameObject()->AddComponent<BelvyFace>();
+    face->SetFaceImage(faceImage);
+    face->UseDefaultSprites();
+    parts.speechFace = face;
+    RectTransform* bubble = Child(*speech->GetGameObject(), "Bubble", {0, 0.5f}, {840, 0}, {1060, 280});
+    auto* bubbleImage = AddImage(bubble, UIBubbleSprites::SpeechBubble());
+    bubbleImage->type = Engine::UI::ImageType::Sliced;
+    RectTransform* tipRect = Stretched(*bubble->GetGameObject(), "Tip");
+    tipRect->SetSizeDelta({-90, -70});
+    parts.speechLabel = AddLabel(tipRect, 42, {0.23f, 0.16f, 0.25f, 1}, Engine::TextAlignment::Center);
+
+    RectTransform* initial = Stretched(object, "InitialLoadContent");
+    AddImage(initial, nullptr, {0.36f, 0.08f, 0.24f, 1});
+    initial->GetGameObject()->SetActive(false);
+    parts.initialLoadContent = initial->GetGameObject();
+
+    auto* screen = object.AddComponent<UILoadingScreen>();
+    screen->SetParts(parts);
+    return screen;
+}
+
+UIAchievementPopup* ShellOverlays::BuildAchievementPopup(GameObject& object) {
+    RectTransform* rect = RectTransform::Of(&object);
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({1000, 220});
+    // Hidden above the top edge; it slides down to its visible Y.
+    rect->SetAnchoredPosition({0, 260});
+    UIAchievementPopup::Parts parts;
+
+    auto* panel = AddImage(Stretched(object, "Panel"), ShellSprites::Get("UI_PopupPanel"));
+    panel->type = Engine::UI::ImageType::Sliced;
+
+    RectTransform* glow = Child(object, "Glow", {0, 0.5f}, {125, 0}, {240, 240});
+    AddImage(glow, ShellSprites::Get("UI_Glow"));
+    parts.glow = glow->GetGameObject();
+
+    RectTransform* icons = Child(object, "IconGroup", {0, 0.5f}, {125, 0}, {170, 170});
+    parts.iconGroup = icons->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    parts.achievementIcon = AddImage(Stretched(*icons->GetGameObject(), "AchievementIcon"), nullptr);
+    parts.achievementIcon->preserveAspect = true;
+    parts.challengeIcon = AddImage(Stretched(*icons->GetGameObject(), "ChallengeIcon"), nullptr);
+    parts.challengeIcon->preserveAspect = true;
+
+    RectTransform* coins = Child(object, "CoinGroup", {0, 0.5f}, {125, 0}, {220, 190});
+    parts.coinGroup = coins->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    parts.currencyIcon = AddImage(Child(*coins->GetGameObject(), "CoinIcon", {0.5f, 1}, {0, -60}, {110, 110}), nullptr);
+    parts.coinLabel = AddLabel(Child(*coins->GetGameObject(), "CoinLabel", {0.5f, 0}, {0, 26}, {260, 50}), 34,
+                               {1, 0.88f, 0.35f, 1}, Engine::TextAlignment::Center);
+    parts.coinLabel->bold = true;
+
+    RectTransform* nameRect = Child(object, "Name", {0, 1}, {615, -62}, {700, 64});
+    parts.nameLabel = AddLabel(nameRect, 46, {1, 0.86f, 0.4f, 1}, Engine::TextAlignment::Left);
+    parts.nameLabel->bold = true;
+    RectTransform* descriptionRect = Child(object, "DescriptionGroup", {0, 1}, {615, -140}, {700, 96});
+    parts.descriptionGroup = descriptionRect->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    parts.descriptionLabel = AddLabel(Stretched(*descriptionRect->GetGameObject(), "Description"), 32, Color::White(),
+                                      Engine::TextAlignment::Left);
+
+    auto* popup = object.AddComponent<UIAchievementPopup>();
+    popup->SetParts(parts);
+    popup->coinRewardFlightTemplate = [](GameObject* parent) { return ExtraCoinAnimation::Create(parent); };
+    return popup;
+}
+
+} // namespace QOVA
