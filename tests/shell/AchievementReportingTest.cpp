@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "model/state/GameState.h"
+#include "model/state/SaveData.h"
 #include "shell/achievements/AchievementManager.h"
 #include "shell/achievements/UIAchievementPopup.h"
 #include "shell/social/SocialManager.h"
@@ -65,7 +66,12 @@ protected:
 };
 
 TEST_F(AchievementReportingTest, TheTwentyEighthBaseAchievementQueuesTheFollowUpAndCoinsArePaidOnUnlock) {
-    for (int i = 1; i <= 27; ++i) Player().Achievements._achievementsUnlocked.push_back("#a" + std::to_string(i));
+    // A save with 27 of the base set, unlocked before the game became current (no pop-ups).
+    QOVA::Model::SaveData save;
+    save.gameState = std::make_shared<GameState>();
+    for (int i = 1; i <= 27; ++i) save.gameState->Player.Achievements.UnlockAchievement("#a" + std::to_string(i));
+    top->LoadSaveData(&save, "Slot");
+    ASSERT_FALSE(popup->IsShowing());
     const int coinsBefore = Player().Coins();
     ASSERT_TRUE(Player().Achievements.UnlockAchievement("#a28"));
 
