@@ -632,9 +632,12 @@ void DrawHairPart(Canvas& c, const std::string& n, const std::string& asset, boo
         cap.push_back({x, std::max(y, line)});
     }
     float sideBottom = h.sideLength > 0 ? 0.2f - h.sideLength : line;
+    // Long hair falls over the shoulders in front of the body.
+    if (h.backLength > 0) sideBottom = -1.1f;
+    float lock = h.backLength > 0 ? 0.26f : 0.17f;
     // Sides reach down past the ears, then the hairline runs back across the brow.
-    cap.push_back({-rx, sideBottom});
-    cap.push_back({-rx + 0.14f, sideBottom});
+    cap.push_back({-rx - (h.backLength > 0 ? 0.08f : 0), sideBottom});
+    cap.push_back({-rx + lock, sideBottom});
     cap.push_back({-0.5f, line - 0.05f});
     for (int i = 0; i <= 10; ++i) {
         float t = i / 10.0f, x = -0.5f + t;
@@ -644,8 +647,8 @@ void DrawHairPart(Canvas& c, const std::string& n, const std::string& asset, boo
         cap.push_back({x, y});
     }
     cap.push_back({0.5f, line - 0.05f});
-    cap.push_back({rx - 0.14f, sideBottom});
-    cap.push_back({rx, sideBottom});
+    cap.push_back({rx - lock, sideBottom});
+    cap.push_back({rx + (h.backLength > 0 ? 0.08f : 0), sideBottom});
     if (h.crest) {
         c.Poly(cap, C(1, 1, 1, 0.22f));
         c.Outlined({{-0.12f, 0.55f}, {-0.14f, ry + 0.3f}, {0, ry + 0.42f}, {0.14f, ry + 0.3f}, {0.12f, 0.55f}}, fill, kLine, 0.025f);
