@@ -504,9 +504,14 @@ void DrawFacialHair(Canvas& c, const std::string& name, const std::string& head)
     C mouthCut(1, 1, 1, 1);
     auto cutMouth = [&](float scale) { c.Ellipse({0, -0.44f}, 0.17f * scale, 0.07f * scale, mouthCut, 0, true); };
     if (Has(name, {"stubble"})) {
-        float a = Has(name, {"light"}) ? 0.18f : 0.3f;
-        c.Poly(region(-0.12f, 0.01f), C(1, 1, 1, a));
-        c.Poly({{-0.2f, -0.26f}, {0.2f, -0.26f}, {0.16f, -0.36f}, {-0.16f, -0.36f}}, C(1, 1, 1, a));
+        float a = Has(name, {"light"}) ? 0.12f : 0.2f;
+        // Along the jaw and the upper lip only, so the cheeks keep the skin.
+        std::vector<V> band;
+        for (auto& p : jaw)
+            if (p.y < -0.3f) band.push_back(p);
+        for (std::size_t i = band.size(); i-- > 0;) band.push_back({band[i].x * 0.72f, band[i].y * 0.72f - 0.08f});
+        c.Poly(band, C(1, 1, 1, a));
+        c.Poly({{-0.2f, -0.29f}, {0.2f, -0.29f}, {0.16f, -0.36f}, {-0.16f, -0.36f}}, C(1, 1, 1, a));
         cutMouth(1.0f);
         return;
     }
