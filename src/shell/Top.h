@@ -92,6 +92,7 @@ public:
     AchievementDisplay* GetAchievementDisplay() const { return _achievementDisplay; }
     // The hostess's top message, which shows the tutorials.
     void SetTutorialDisplay(TutorialMessageDisplay* display) { _tutorialDisplay = display; }
+    TutorialMessageDisplay* GetTutorialDisplay() const { return _tutorialDisplay; }
 
     // The managers of the current game state, made anew whenever a game state becomes current.
     AchievementManager* GetAchievementManager() const { return _achievementManager.get(); }

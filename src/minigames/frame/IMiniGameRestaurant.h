@@ -1,0 +1,26 @@
+#pragma once
+
+namespace Engine {
+class GameObject;
+namespace UI {
+class Image;
+class RectTransform;
+} // namespace UI
+} // namespace Engine
+
+namespace QOVA {
+
+// What the mini-games need of the date's restaurant sub-scene; its root implements this.
+class IMiniGameRestaurant {
+public:
+    virtual ~IMiniGameRestaurant() = default;
+    // The full-screen image that dims the restaurant behind a game; may be none.
+    virtual Engine::UI::Image* FullscreenDarkenImage() const = 0;
+    // Where interface-only games are placed; may be none.
+    virtual Engine::UI::RectTransform* UIMinigameParentRT() const = 0;
+
+    // The first loaded sub-scene root that is a restaurant, none without a root or restaurant.
+    static IMiniGameRestaurant* Find();
+};
+
+} // namespace QOVA

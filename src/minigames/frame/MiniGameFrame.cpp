@@ -1,0 +1,100 @@
+#include "minigames/frame/MiniGameFrame.h"
+
+#include <fmt/format.h>
+
+#include "engine/GameObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/Image.h"
+#include "input/InputReader.h"
+#include "minigames/frame/IMiniGameRestaurant.h"
+#include "minigames/frame/PlayerCoinsController.h"
+#include "model/state/GameState.h"
+#include "platform/Log.h"
+#include "shell/Top.h"
+#include "shell/audio/OneShotAudio.h"
+#include "ui/UICheatButton.h"
+
+namespace QOVA {
+
+bool MiniGameFrame::CanCheat() const {
+    return (_cheatCount < _timesCanCheat || _timesCanCheat == -1) && _canCheatInner;
+}
+
+void MiniGameFrame::SetCanCheatInner(bool value) {
+    _canCheatInner = value;
+    RefreshCheatButton();
+}
+
+void MiniGameFrame::RefreshCheatButton() {
+    if (UICheatButton* button = _cheatButton.Get()) button->GetGameObject()->SetActive(CanCheat());
+}
+
+void MiniGameFrame::FrameSetup() {
+    _cheatCount = 0;
+    const auto& state = Model::GameState::Current();
+    _player = state ? &state->Player : nullptr;
+    if (UICheatButton* button = _cheatButton.Get()) button->Setup(_cheatCost, [this] { OnCheat(); }, false);
+}
+
+void MiniGameFrame::Show(bool) {
+    GetGameObject()->SetActive(true);
+    SubscribeInput();
+}
+
+void MiniGameFrame::Hide() {
+    GetGameObject()->SetActive(false);
+    UnsubscribeInput();
+}
+
+void MiniGameFrame::SubscribeInput() {
+    Top* top = Top::Instance();
+    InputReader* reader = top ? top->GetInputReader() : nullptr;
+    // Re-subscribing replaces the old handler, so a second Show never buys two hints per press.
+    if (reader) _cheatInput = reader->OnCheat.Subscribe([this] { OnCheat(); });
+}
+
+void MiniGameFrame::UnsubscribeInput() { _cheatInput.Reset(); }
+
+void MiniGameFrame::OnCheat() { OnCheatAttempt(); }
+
+bool MiniGameFrame::OnCheatAttempt() {
+    if (!CanCheat()) {
+        Platform::Log::Warning(fmt::format("<b>Can't cheat right now!</b> CheatCount: {0}/{1} - CanCheatInner: {2}",
+                                           _cheatCount, _timesCanCheat, _canCheatInner ? "True" : "False"));
+        return false;
+    }
+    return PlayerCoinsController::TrySpend(_cheatCost, [this] { ApplyCheat(); });
+}
+
+void MiniGameFrame::ApplyCheat() {
+    ++_cheatCount;
+    Platform::Log::Message(fmt::format("<color=red>Cheating with a cost of <b>{0}</b> coins</color>", _cheatCost));
+    OneShotAudio::SpendMoneySFX();
+    RefreshCheatButton();
+    OnCheatApplied();
+}
+
+void MiniGameFrame::FadeInDarkenBackground() {
+    IMiniGameRestaurant* restaurant = IMiniGameRestaurant::Find();
+    Engine::UI::Image* image = restaurant ? restaurant->FullscreenDarkenImage() : nullptr;
+    if (!image) return;
+    Engine::GameObject* object = image->GetGameObject();
+    Engine::Tweens::Kill(object);
+    object->SetActive(true);
+    image->SetAlpha(0);
+    Engine::ObjectTweens::Alpha(object, DarkenAlpha, DarkenSeconds);
+}
+
+void MiniGameFrame::FadeOutDarkenBackground() {
+    IMiniGameRestaurant* restaurant = IMiniGameRestaurant::Find();
+    Engine::UI::Image* image = restaurant ? restaurant->FullscreenDarkenImage() : nullptr;
+    if (!image) return;
+    Engine::GameObject* object = image->GetGameObject();
+    Engine::Tweens::Kill(object);
+    Engine::ObjectRef<Engine::GameObject> ref(object);
+    Engine::ObjectTweens::Alpha(object, 0, DarkenSeconds)->OnComplete([ref] {
+        if (Engine::GameObject* live = ref.Get()) live->SetActive(false);
+    });
+}
+
+} // namespace QOVA
