@@ -9,6 +9,7 @@
 #include "characters/ColorData.h"
 #include "characters/CustomizationCatalogue.h"
 #include "characters/CustomizationTypes.h"
+#include "characters/CustomizationManager.h"
 #include "characters/SpringBone.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
@@ -268,4 +269,35 @@ TEST_F(LineupTest, FacesShowEveryExpressionShape) {
     app.RunFrame();
     EXPECT_TRUE(saved);
     EXPECT_FALSE(log.Contains("not found"));
+}
+
+// What callers address by name or position: the "Head" kind, the proportions' order, the data
+// named by the tables with their body variants and layers, and a default for every slot.
+TEST_F(LineupTest, TheRigAndCatalogueKeepTheirContract) {
+    auto* rig = CharacterRigBuilder::Build(nullptr, "Contract");
+    auto* manager = rig->GetComponent<CustomizationManager>();
+    ASSERT_NE(manager->FindSlotByTypeName("Head"), nullptr);
+    std::vector<std::string> order;
+    for (auto* scale : rig->GetComponent<CharacterScaleManager>()->ScaleCustomizers()) order.push_back(scale->GetCustomizationType()->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"Body", "Ears", "Eyes", "Nose", "BigHead"}));
+
+    auto& catalogue = CustomizationCatalogue::Instance();
+    CustomizationDataPtr data;
+    auto inner = Model::GenerationTable::Get("inner_clothes");
+    auto file = inner.Cell(3, inner.ColumnIndex("Filename"));
+    EXPECT_TRUE(catalogue.TryGetCustomizationDataByAssetName(file + "M", data));
+    EXPECT_TRUE(catalogue.TryGetCustomizationDataByAssetName(file + "F", data));
+    EXPECT_FALSE(catalogue.TryGetCustomizationDataByAssetName(file, data));
+    auto accessories = Model::GenerationTable::Get("body_accessories");
+    for (int row = 1; row < accessories.Length(); ++row) {
+        ASSERT_TRUE(catalogue.TryGetCustomizationDataByAssetName(accessories.Cell(row, accessories.ColumnIndex("Filename")), data));
+        EXPECT_EQ(data->GetCustomizationType()->Name(), accessories.Cell(row, accessories.ColumnIndex("Layer")) + "BodyAccessory");
+    }
+    for (auto* name : {"Irises01", "EarsElf", "NoseElf", "EyesAlien", "NoseAlien"})
+        EXPECT_TRUE(catalogue.TryGetCustomizationDataByAssetName(name, data)) << name;
+
+    std::set<std::string> defaulted;
+    for (auto& d : catalogue.GetDefaults()) defaulted.insert(d->GetCustomizationType()->Name());
+    for (auto* slot : manager->Slots()) EXPECT_TRUE(defaulted.count(slot->GetCustomizationType()->Name())) << slot->GetCustomizationType()->Name();
+    EXPECT_FALSE(log.Contains("not in the catalogue"));
 }
