@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "support/LogCapture.h"
 #include "ui/UIButtonStyles.h"
+#include "engine/TemplateRegistry.h"
 #include "ui/UiWidgetFixture.h"
 
 using namespace QOVA;
@@ -274,4 +275,21 @@ TEST_F(ButtonStyleTest, ABadStylesTextIsLoggedAndALoopingParentIsCut) {
     EXPECT_EQ(library.styles["B"]->ParentStyle(), nullptr);
     EXPECT_EQ(library.styles["B"]->FindBestColorState(B::Normal, I::None), nullptr);
     EXPECT_TRUE(UIButtonStyles::Parse("not json").styles.empty());
+}
+
+TEST_F(ButtonStyleTest, EveryShippedStyleHasAButtonTemplate) {
+    QOVATest::LogCapture log;
+    UIButtonTemplates::Register();
+    for (const char* style : UIButtonTemplates::StyleNames) {
+        SCOPED_TRACE(style);
+        const Engine::ObjectTemplate* found = Engine::TemplateRegistry::Find(std::string("UI/Button/") + style);
+        ASSERT_NE(found, nullptr);
+        Engine::GameObject* go = MakeRect(style, Root(), 10, 10, 200, 60)->GetGameObject();
+        found->build(*go);
+        auto* button = go->GetComponent<UIButton>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->ButtonStateController()->Style(), UIButtonStyles::Get(style));
+        EXPECT_NE(button->GetComponent<Engine::UI::Image>()->sprite, nullptr);
+    }
+    EXPECT_FALSE(log.Contains("has no style"));
 }

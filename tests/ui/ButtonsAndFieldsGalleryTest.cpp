@@ -58,16 +58,9 @@ protected:
         Model::GameText::Reset();
         UiWidgetFixture::TearDown();
     }
-    // A styled button with the game's caption look on its label.
     UIButton* Styled(const std::string& style, Engine::GameObject* parent, float x, float y, float w, float h,
                      const std::string& caption) {
-        UIButton* button = MakeButton(caption, parent, x, y, w, h, UIButtonStyles::Get(style), caption);
-        button->GetGameObject()->SetActive(false);
-        auto* visuals = button->GetGameObject()->AddComponent<UIPairwrightButtonVisualController>();
-        visuals->SetLabel(button->Label());
-        button->SetVisualDefinitionController(visuals);
-        button->GetGameObject()->SetActive(true);
-        return button;
+        return UIButtonTemplates::BuildButton(*MakeRect(caption, parent, x, y, w, h)->GetGameObject(), style, caption);
     }
     Engine::UI::Label* Text(Engine::GameObject* parent, float x, float y, float w, float h, const std::string& text,
                             float size, Platform::Color colour = {0.17f, 0.13f, 0.2f, 1}) {

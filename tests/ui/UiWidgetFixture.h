@@ -14,6 +14,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIButtonStateController.h"
 #include "ui/UIButtonStateStyleData.h"
+#include "ui/UIButtonTemplates.h"
 
 namespace QOVATest {
 
@@ -53,37 +54,12 @@ protected:
         return label;
     }
 
-    // A styled button: image, toolkit button, state controller and wrapper, caption and prompt icon.
+    // A button of the game's template with a style made in the test.
     QOVA::UIButton* MakeButton(const std::string& name, Engine::GameObject* parent, float x, float y, float w, float h,
                                QOVA::UIButtonStyle style, const std::string& caption = {}) {
-        auto* rect = MakeRect(name, parent, x, y, w, h);
-        Engine::GameObject* go = rect->GetGameObject();
-        go->SetActive(false);
-        auto* image = go->AddComponent<Engine::UI::Image>();
-        image->type = Engine::UI::ImageType::Sliced;
-        go->AddComponent<Engine::UI::Button>();
-        auto* controller = go->AddComponent<QOVA::UIButtonStateController>();
-        controller->SetStyle(std::move(style));
-        auto* button = go->AddComponent<QOVA::UIButton>();
-        button->SetScaleParent(rect);
-        if (!caption.empty()) {
-            // The caption leaves the left end to the prompt icon.
-            Engine::UI::Label* label = MakeLabel(go, caption, h * 0.4f);
-            label->wordWrapping = false;
-            label->autoSize = true;
-            label->fontSizeMin = 12;
-            label->fontSizeMax = h * 0.4f;
-            label->Rectangle()->SetOffsetMin({h * 0.75f, 0});
-            label->Rectangle()->SetOffsetMax({-h * 0.2f, 0});
-            button->SetLabel(label);
-        }
-        auto* icon = MakeRect("Prompt", go, -h * 0.3f, h * 0.2f, h * 0.6f, h * 0.6f);
-        icon->SetAnchors({0, 0.5f}, {0, 0.5f});
-        icon->SetAnchoredPosition({h * 0.45f, 0});
-        auto* iconImage = icon->GetGameObject()->AddComponent<Engine::UI::Image>();
-        iconImage->raycastTarget = false;
-        button->SetPromptIcon(iconImage);
-        go->SetActive(true);
+        Engine::GameObject* go = MakeRect(name, parent, x, y, w, h)->GetGameObject();
+        QOVA::UIButton* button = QOVA::UIButtonTemplates::BuildButton(*go, "Base", caption);
+        button->ButtonStateController()->ChangeStyle(std::move(style));
         return button;
     }
     Engine::GameObject* Root() const { return canvas->GetGameObject(); }

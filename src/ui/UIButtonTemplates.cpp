@@ -1,0 +1,71 @@
+#include "ui/UIButtonTemplates.h"
+
+#include "engine/GameObject.h"
+#include "engine/TemplateRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIButton.h"
+#include "ui/UIButtonStateController.h"
+#include "ui/UIButtonStyles.h"
+#include "ui/UIPairwrightButtonVisualController.h"
+
+namespace QOVA {
+
+const char* const UIButtonTemplates::StyleNames[9] = {"Base", "Primary", "Secondary", "Back", "Option",
+                                                      "Tab",  "Cheat",   "Icon",      "Continue"};
+
+void UIButtonTemplates::Register() {
+    for (const char* style : StyleNames) {
+        std::string name = style;
+        Engine::TemplateRegistry::Register("UI/Button/" + name, [name](Engine::GameObject& root) { BuildButton(root, name); });
+    }
+}
+
+UIButton* UIButtonTemplates::BuildButton(Engine::GameObject& root, const std::string& styleName, const std::string& caption) {
+    // Built inactive, so the controller wakes with its style in place.
+    bool wasActive = root.ActiveSelf();
+    root.SetActive(false);
+    auto* rect = Engine::UI::RectTransform::Of(&root);
+    float height = rect->Size().y > 0 ? rect->Size().y : 60;
+    auto* image = root.AddComponent<Engine::UI::Image>();
+    image->type = Engine::UI::ImageType::Sliced;
+    root.AddComponent<Engine::UI::Button>();
+    root.AddComponent<UIButtonStateController>()->SetStyle(UIButtonStyles::Get(styleName));
+    auto* button = root.AddComponent<UIButton>();
+    button->SetScaleParent(rect);
+
+    auto* labelObject = Engine::GameObject::Create("Label", &root.GetTransform());
+    auto* labelRect = labelObject->AddComponent<Engine::UI::RectTransform>();
+    labelRect->Stretch();
+    labelRect->SetOffsetMin({height * 0.75f, 0});
+    labelRect->SetOffsetMax({-height * 0.2f, 0});
+    auto* label = labelObject->AddComponent<Engine::UI::Label>();
+    label->SetText(caption);
+    label->alignment = Engine::TextAlignment::Center;
+    label->wordWrapping = false;
+    label->autoSize = true;
+    label->fontSizeMin = 12;
+    label->fontSizeMax = height * 0.4f;
+    label->fontSize = height * 0.4f;
+    label->raycastTarget = false;
+    button->SetLabel(label);
+
+    auto* iconObject = Engine::GameObject::Create("Prompt", &root.GetTransform());
+    auto* iconRect = iconObject->AddComponent<Engine::UI::RectTransform>();
+    iconRect->SetAnchors({0, 0.5f}, {0, 0.5f});
+    iconRect->SetSizeDelta({height * 0.6f, height * 0.6f});
+    iconRect->SetAnchoredPosition({height * 0.45f, 0});
+    auto* icon = iconObject->AddComponent<Engine::UI::Image>();
+    icon->raycastTarget = false;
+    button->SetPromptIcon(icon);
+
+    auto* visuals = root.AddComponent<UIPairwrightButtonVisualController>();
+    visuals->SetLabel(label);
+    button->SetVisualDefinitionController(visuals);
+    root.SetActive(wasActive);
+    return button;
+}
+
+} // namespace QOVA
