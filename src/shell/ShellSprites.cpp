@@ -80,10 +80,19 @@ Engine::SpritePtr ShellSprites::Get(const std::string& name) {
         return Painted(name, 128, 128, {}, [](Engine::ShapePainter& p) {
             p.Circle(64, 64, 60, {0.3f, 0.25f, 0.35f});
             p.Circle(64, 64, 52, {0.45f, 0.4f, 0.5f});
-            p.Arc(64, 50, 18, 180, 360, 10, Color::White());
+            p.Arc(64, 50, 18, 0, 180, 10, Color::White());
             p.Line(82, 50, 64, 72, 10, Color::White());
             p.Line(64, 72, 64, 80, 10, Color::White());
             p.Circle(64, 96, 7, Color::White());
+        });
+    if (name == "IC_Lock")
+        return Painted(name, 96, 96, {}, [](Engine::ShapePainter& p) {
+            p.Arc(48, 42, 22, 0, 180, 9, {0.75f, 0.72f, 0.8f});
+            p.Line(26, 42, 26, 50, 9, {0.75f, 0.72f, 0.8f});
+            p.Line(70, 42, 70, 50, 9, {0.75f, 0.72f, 0.8f});
+            p.RoundedRect(16, 46, 64, 44, 10, {0.95f, 0.78f, 0.3f});
+            p.Circle(48, 64, 7, {0.45f, 0.3f, 0.1f});
+            p.Line(48, 66, 48, 80, 6, {0.45f, 0.3f, 0.1f});
         });
     if (name == "UI_Heart")
         return Painted(name, 256, 256, {}, [](Engine::ShapePainter& p) {
