@@ -6,6 +6,7 @@
 #include "engine/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "ui/BelvyFace.h"
+#include "ui/UIBounceHide.h"
 #include "ui/BelvyGlitzyBubble.h"
 
 namespace QOVA {
@@ -69,16 +70,7 @@ Engine::Routine BelvyMessageTitle::DelayedShowRoutine() {
 void BelvyMessageTitle::ShowWithPreviousValues() { Show(_currentMessageType, _currentTitleText); }
 
 void BelvyMessageTitle::Hide(bool animate) {
-    if (!animate) {
-        GetGameObject()->SetActive(false);
-        return;
-    }
-    if (_currentTween) Engine::Tweens::Kill(_currentTween->Id(), false);
-    Engine::ObjectRef<Engine::GameObject> self(GetGameObject());
-    _currentTween = GameTweenLibrary::BounceDisappear(GetGameObject());
-    _currentTween->OnComplete([self] {
-        if (self) self->SetActive(false);
-    });
+    UIBounceHide::Hide(GetGameObject(), animate, _currentTween);
 }
 
 } // namespace QOVA

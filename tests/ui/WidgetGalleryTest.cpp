@@ -12,8 +12,21 @@
 #include "ui/BelvyFace.h"
 #include "ui/BelvyGlitzyBubble.h"
 #include "ui/BelvyMessageMultilineTitle.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
+#include "input/InputGameFixture.h"
+#include "ui/BelvyMessageSpeechClickthrough.h"
+#include "ui/BelvyPersonalityQuestion.h"
+#include "ui/TopBelvyMessage.h"
+#include "ui/UIButton.h"
+#include "ui/UIChoiceBubble.h"
+#include "ui/UIChoiceBubbleButton.h"
 #include "ui/UIFader.h"
+#include "ui/UIFullscreenButton.h"
+#include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
+#include "model/text/GameTextStrings.h"
 
 namespace QOVATest {
 
@@ -88,6 +101,106 @@ TEST_F(WidgetGalleryTest, HostessFacesTitlesAndFader) {
     EXPECT_GE(title->GlitzyBubble()->LightsInUse().size(), 12u);
     EXPECT_TRUE(fader->Label()->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath("ui_gallery_hostess.png")));
+}
+
+// The bubbles and the hostess's messages, with a gamepad in use so the focus and prompts show.
+class BubbleGalleryTest : public WidgetGalleryTest {
+protected:
+    void SetUp() override {
+        WidgetGalleryTest::SetUp();
+        Engine::InputSystem::Reset();
+        Engine::InputSystem::Attach(app, false);
+        pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
+        Engine::GameObject* go = Engine::GameObject::Create("Root");
+        go->SetActive(false);
+        player = go->AddComponent<Engine::PlayerInput>();
+        player->SetActions(Engine::InputActionAsset::FromJson(QOVA::Controls::DefinitionJson));
+        auto* manager = go->AddComponent<QOVA::InputManager>();
+        manager->SetPlayerInput(player);
+        auto* reader = go->AddComponent<QOVA::InputReader>();
+        root = go->AddComponent<TestRoot>();
+        root->manager = manager;
+        root->reader = reader;
+        root->Register();
+        go->SetActive(true);
+        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings->AddString("#clicktocontinue", "Click to continue");
+        strings->AddString("#presstocontinue", "Press @UI/Submit to continue");
+        strings->AddString("#taptocontinue", "Tap to continue");
+        QOVA::Model::GameText::SetStrings(strings);
+        app.RunFrame();
+    }
+    void TearDown() override {
+        QOVA::Model::GameText::SetStrings(nullptr);
+        WidgetGalleryTest::TearDown();
+        Engine::InputSystem::Reset();
+    }
+    Engine::GameObject* Host(const std::string& name) { return NewObject(name); }
+
+    Engine::Gamepad* pad = nullptr;
+    Engine::PlayerInput* player = nullptr;
+    TestRoot* root = nullptr;
+    std::shared_ptr<QOVA::Model::GameTextStrings> strings;
+};
+
+TEST_F(BubbleGalleryTest, SpeechThoughtChoiceAndHostessMessages) {
+    Backdrop();
+    auto* speech = QOVA::UIWidgetTemplates::BuildSpeechBubble(*Host("Speech"));
+    Place(speech->GetGameObject(), {0, 0}, {60, 560});
+    speech->promptInputAction = player->FindAction("UI/Submit");
+    speech->Speech("I adore long walks on the beach. Do you?", false, true);
+    auto* thought = QOVA::UIWidgetTemplates::BuildSpeechBubble(*Host("Thought"));
+    Place(thought->GetGameObject(), {0, 0}, {60, 330});
+    thought->Thought("Is that a ketchup stain on his shirt...?", false);
+
+    auto* choice = QOVA::UIWidgetTemplates::BuildChoiceBubble(*Host("Choice"));
+    Place(choice->GetGameObject(), {0.5f, 0.5f}, {420, -150});
+    QOVA::UIChoiceBubble::Config config;
+    config.SetHeader("What do you say?");
+    auto item = [](const std::string& text, QOVA::UIChoiceBubble::ButtonStyle style,
+                   QOVA::UIChoiceBubble::TruthOrLie truth = QOVA::UIChoiceBubble::TruthOrLie::Neither) {
+        QOVA::UIChoiceBubble::ConfigItem i;
+        i.displayText = text;
+        i.style = style;
+        i.truthOrLie = truth;
+        return i;
+    };
+    config.Items().push_back(item("Say nothing", QOVA::UIChoiceBubble::ButtonStyle::Disabled));
+    config.Items().push_back(item("I love the beach too!", QOVA::UIChoiceBubble::ButtonStyle::Green,
+                                  QOVA::UIChoiceBubble::TruthOrLie::Lie));
+    config.Items().push_back(item("I prefer the mountains.", QOVA::UIChoiceBubble::ButtonStyle::Blue,
+                                  QOVA::UIChoiceBubble::TruthOrLie::Truth));
+    config.Items().push_back(item("Tell me about your shirt.", QOVA::UIChoiceBubble::ButtonStyle::Yellow));
+    choice->ShowChoice(config);
+
+    auto* top = QOVA::UIWidgetTemplates::BuildTopBelvyMessage(*Host("TopBelvyMessage"));
+    top->ShowMessage(QOVA::BelvyFaceType::SuperPositive,
+                     "Welcome to the agency, darling! Let's find your first client a date.", {});
+    RunSeconds(1.2);
+    ASSERT_TRUE(top->IsReadyForClick());
+    // The gamepad moves the focus onto the first option that can be chosen.
+    if (auto* events = Engine::UI::EventSystem::Current())
+        events->SetSelectedGameObject(choice->GetButtonForIndex(1)->GetGameObject());
+    Engine::InputSystem::Press(pad->ButtonNorth());
+    app.RunFrame();
+    Engine::InputSystem::Release(pad->ButtonNorth());
+    RunSeconds(0.4);
+
+    EXPECT_TRUE(speech->SpeechPromptIcon()->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(choice->GetChoiceButtonForIndex(0)->IsInteractable());
+    EXPECT_EQ(speech->SpeechText()->Text(), "I adore long walks on the beach. Do you?");
+    EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath("ui_gallery_bubbles.png")));
+
+    top->FullscreenButton()->Button()->Press();
+    choice->GetGameObject()->SetActive(false);
+    thought->Hide();
+    auto* clickthrough = QOVA::UIWidgetTemplates::BuildBelvyMessageSpeechClickthrough(*Host("Clickthrough"));
+    clickthrough->Show(true, QOVA::BelvyFaceType::Negative, "Oh no, darling. That date did not go well at all.");
+    auto* question = QOVA::UIWidgetTemplates::BuildBelvyPersonalityQuestion(*Host("Question"));
+    Place(question->GetGameObject(), {0.5f, 0}, {0, 200});
+    question->Show("Night in or night out?", "A night in with a good book", "Out dancing till dawn");
+    RunSeconds(0.8);
+    EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath("ui_gallery_messages.png")));
 }
 
 } // namespace QOVATest

@@ -1,0 +1,122 @@
+#include "ui/TopBelvyMessage.h"
+
+#include "core/helpers/DelayedCall.h"
+#include "engine/GameObject.h"
+#include "engine/Wait.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
+#include "model/text/GameText.h"
+#include "ui/BelvyMessageSpeech.h"
+#include "ui/ClickthroughSuppression.h"
+#include "ui/UIFullscreenButton.h"
+#include "ui/UIInputPromptText.h"
+#include "ui/UIRootHooks.h"
+
+namespace QOVA {
+
+namespace {
+void SelectObject(Engine::GameObject* object) {
+    if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(object);
+}
+} // namespace
+
+void TopBelvyMessage::SetParts(BelvyMessageSpeech* speech, Engine::GameObject* tapToContinue,
+                               UIInputPromptText* tapToContinueLabel, UIFullscreenButton* fullscreenButton) {
+    _belvyMessageSpeech = speech;
+    _tapToContinueGO = tapToContinue;
+    _tapToContinueLabel = tapToContinueLabel;
+    _fullscreenButton = fullscreenButton;
+}
+
+bool TopBelvyMessage::IsActiveAndEnabled() const {
+    return Engine::Component::IsActiveAndEnabled() && _belvyMessageSpeech && _belvyMessageSpeech->IsActiveAndEnabled();
+}
+
+void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::string& messageText,
+                                  Action onMessageFinishedCallback) {
+    ShowMessage(belvyExpression, messageText, Position::Top, std::move(onMessageFinishedCallback), false);
+}
+
+void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::string& messageText, Position position,
+                                  Action onMessageFinishedCallback, bool keepFullscreenButtonActiveOnClick) {
+    ClickthroughSuppression::Push(this);
+    GetGameObject()->SetActive(true);
+    _clickAssigned = false;
+    int show = ++_showCount;
+    if (_fullscreenButton) {
+        _fullscreenButton->ClearOnClick();
+        _fullscreenButton->GetGameObject()->SetActive(true);
+        SelectObject(_fullscreenButton->GetGameObject());
+        StartRoutine(SelectFullScreenButtonOnNextFrame());
+    }
+    if (_tapToContinueGO) _tapToContinueGO->SetActive(false);
+    if (_belvyMessageSpeech) {
+        Engine::Transform& placed = _belvyMessageSpeech->GetTransform();
+        if (position == Position::Bottom) placed.SetLocalPosition(bottomPosition);
+        else if (position == Position::Top) placed.SetLocalPosition(topPosition);
+    }
+    UpdateContinueLabel();
+    if (!_belvyMessageSpeech) return;
+    Engine::ObjectRef<TopBelvyMessage> me(this);
+    _belvyMessageSpeech->Show(true, belvyExpression, messageText,
+                              [me, show, onMessageFinishedCallback, keepFullscreenButtonActiveOnClick] {
+                                  DelayedCall::AfterSeconds(ContinueDelay, [me, show, onMessageFinishedCallback,
+                                                                            keepFullscreenButtonActiveOnClick] {
+                                      // A newer message owns the button now.
+                                      if (me && me->_showCount == show)
+                                          me->MessageShown(onMessageFinishedCallback, keepFullscreenButtonActiveOnClick);
+                                  });
+                              });
+}
+
+Engine::Routine TopBelvyMessage::SelectFullScreenButtonOnNextFrame() {
+    co_await Engine::Wait::NextFrame();
+    if (_fullscreenButton) SelectObject(_fullscreenButton->GetGameObject());
+}
+
+void TopBelvyMessage::MessageShown(Action onFinished, bool keepFullscreenButton) {
+    if (_tapToContinueGO) {
+        Engine::GameObject* label = _tapToContinueGO.Get();
+        label->SetActive(true);
+        if (_tapToContinueTween) Engine::Tweens::Kill(_tapToContinueTween->Id(), false);
+        _tapToContinueTween = Engine::ObjectTweens::Scale(label, {1.05f, 1.05f, 1.05f}, 0.75f);
+        _tapToContinueTween->SetEase(Engine::Ease::OutCubic).SetLoops(-1, Engine::LoopType::Yoyo);
+    }
+    if (_fullscreenButton) {
+        Engine::ObjectRef<TopBelvyMessage> me(this);
+        _fullscreenButton->AssignOnClick([me, onFinished, keepFullscreenButton] {
+            if (me) me->Click(onFinished, keepFullscreenButton);
+        });
+        _clickAssigned = true;
+    }
+}
+
+void TopBelvyMessage::Click(const Action& onFinished, bool keepFullscreenButton) {
+    _clickAssigned = false;
+    ++_showCount;
+    if (_fullscreenButton) {
+        // The click must not run twice when the button stays for the next line.
+        _fullscreenButton->ClearOnClick();
+        if (!keepFullscreenButton) _fullscreenButton->GetGameObject()->SetActive(false);
+    }
+    if (_belvyMessageSpeech) _belvyMessageSpeech->Hide(false);
+    UIRootHooks::StopBelvyVO();
+    if (_tapToContinueTween) Engine::Tweens::Kill(_tapToContinueTween->Id(), false);
+    _tapToContinueTween.reset();
+    if (_tapToContinueGO) _tapToContinueGO->GetTransform().SetLocalScale({1, 1, 1});
+    ClickthroughSuppression::Pop(this);
+    Action finished = onFinished;
+    if (finished) finished();
+}
+
+void TopBelvyMessage::UpdateContinueLabel() {
+    if (!_tapToContinueLabel) return;
+    _tapToContinueLabel->SetText(Model::GameText::GetString("#clicktocontinue"),
+                                 Model::GameText::GetString("#presstocontinue"),
+                                 Model::GameText::GetString("#taptocontinue"));
+}
+
+void TopBelvyMessage::OnDisable() { ClickthroughSuppression::Pop(this); }
+
+} // namespace QOVA

@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/tween/Tween.h"
+#include "platform/EnumInfo.h"
+#include "platform/Math.h"
+#include "ui/BelvyFaceType.h"
+
+namespace QOVA {
+
+class BelvyMessageSpeech;
+class UIFullscreenButton;
+class UIInputPromptText;
+
+// The root object's own hostess message over everything: tutorials, the date's comments and
+// notices, at the top or the bottom of the screen, over a click-anywhere button, with a pulsing
+// "continue" label. Other input is silenced while it shows; a click is taken only once the
+// message is fully shown and a moment has passed.
+class TopBelvyMessage : public Engine::Component {
+public:
+    QOVA_NESTED_ENUM(Position, Top = 0, Bottom = 1)
+    using Action = std::function<void()>;
+    static constexpr float ContinueDelay = 0.25f;
+
+    Platform::Vector3 topPosition{0, 380, 0};
+    Platform::Vector3 bottomPosition{0, -380, 0};
+
+    void SetParts(BelvyMessageSpeech* speech, Engine::GameObject* tapToContinue, UIInputPromptText* tapToContinueLabel,
+                  UIFullscreenButton* fullscreenButton);
+    BelvyMessageSpeech* Speech() const { return _belvyMessageSpeech.Get(); }
+    UIFullscreenButton* FullscreenButton() const { return _fullscreenButton.Get(); }
+    Engine::GameObject* TapToContinue() const { return _tapToContinueGO.Get(); }
+
+    void ShowMessage(BelvyFaceType belvyExpression, const std::string& messageText, Action onMessageFinishedCallback = {});
+    void ShowMessage(BelvyFaceType belvyExpression, const std::string& messageText, Position position,
+                     Action onMessageFinishedCallback, bool keepFullscreenButtonActiveOnClick);
+    void UpdateContinueLabel();
+    // This component and its message both active and enabled.
+    bool IsActiveAndEnabled() const;
+    // A click would end the message now.
+    bool IsReadyForClick() const { return _clickAssigned; }
+
+protected:
+    void OnDisable() override;
+
+private:
+    void MessageShown(Action onFinished, bool keepFullscreenButton);
+    void Click(const Action& onFinished, bool keepFullscreenButton);
+    Engine::Routine SelectFullScreenButtonOnNextFrame();
+
+    Engine::ObjectRef<BelvyMessageSpeech> _belvyMessageSpeech;
+    Engine::ObjectRef<Engine::GameObject> _tapToContinueGO;
+    Engine::ObjectRef<UIInputPromptText> _tapToContinueLabel;
+    Engine::ObjectRef<UIFullscreenButton> _fullscreenButton;
+    Engine::TweenPtr _tapToContinueTween;
+    bool _clickAssigned = false;
+    int _showCount = 0;
+};
+
+} // namespace QOVA
