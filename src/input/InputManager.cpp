@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 
 #include "engine/Device.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "input/UISelectableCandidate.h"
 #include "platform/Log.h"
+#include "platform/TextMarkup.h"
 
 namespace QOVA {
 
@@ -216,14 +218,42 @@ std::string InputManager::GetBindingSpriteTag(Engine::InputAction* action) {
     return GetBindingSpriteTag(bindings.front()->action);
 }
 
+namespace {
+// Where the next "<noparse>" starts at or after `from`, in any letter case.
+std::size_t FindNoParse(const std::string& text, std::size_t from) {
+    const std::string_view tag = Platform::TextMarkup::NoParse;
+    for (std::size_t at = text.find('<', from); at != std::string::npos; at = text.find('<', at + 1)) {
+        if (text.size() - at < tag.size()) return std::string::npos;
+        bool same = true;
+        for (std::size_t i = 1; i < tag.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(text[at + i])) == tag[i];
+        if (same) return at;
+    }
+    return std::string::npos;
+}
+} // namespace
+
 std::string InputManager::ReplaceInputTags(const std::string& text) {
     if (text.empty()) return text;
     static const std::regex pattern("@([a-zA-Z0-9/]+)");
     std::string result;
     auto begin = std::sregex_iterator(text.begin(), text.end(), pattern);
     std::size_t last = 0;
+    // Stretches shown as they stand (a person's text) keep their "@" words.
+    std::vector<std::pair<std::size_t, std::size_t>> literal;
+    for (std::size_t open = FindNoParse(text, 0); open != std::string::npos;) {
+        std::size_t end = Platform::TextMarkup::FindEndNoParse(text, open);
+        literal.emplace_back(open, end == std::string::npos ? text.size() : end);
+        open = end == std::string::npos ? std::string::npos : FindNoParse(text, end);
+    }
+    auto isLiteral = [&](std::size_t at) {
+        for (auto [from, to] : literal)
+            if (at >= from && at < to) return true;
+        return false;
+    };
     for (auto it = begin; it != std::sregex_iterator(); ++it) {
         const std::smatch& match = *it;
+        if (isLiteral(static_cast<std::size_t>(match.position(0)))) continue;
         result.append(text, last, match.position(0) - last);
         std::string tag = GetBindingSpriteTag(match[1].str());
         result += tag.empty() ? match.str(0) : tag;

@@ -8,6 +8,7 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
+#include "platform/TextMarkup.h"
 #include "support/LogCapture.h"
 #include "ui/AspectRatioPosition.h"
 #include "ui/UIAdaptiveSpacingLayout.h"
@@ -111,6 +112,11 @@ TEST_F(LabelsAndLayoutTest, PromptTextFollowsTheInputType) {
     EXPECT_EQ(shown(), "Hold @Nothing/Here");
     prompt->SetText("");
     EXPECT_EQ(shown(), "");
+    // A person's text in its literal form keeps its "@" words; the prompt outside it still turns.
+    Tap(pad->ButtonSouth());
+    prompt->SetText("Press @UI/Submit, " + Platform::TextMarkup::Literal("<3 @UI/Submit") + " said <NOPARSE>@UI/Cancel</noparse>");
+    EXPECT_EQ(shown(), "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\">, <noparse><3 @UI/Submit</noparse> said "
+                       "<NOPARSE>@UI/Cancel</noparse>");
 }
 
 TEST_F(LabelsAndLayoutTest, SafeAreaSnapsAndPushes) {
