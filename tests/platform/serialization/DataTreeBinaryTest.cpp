@@ -270,4 +270,5 @@ TEST(DataTreeBinary, TheSavedBytesOfARecordOfEveryKindStayTheSame) {
     ASSERT_TRUE(DataTreeBinaryPrinter::ToBinary(Platform::DataTreeSerializer::ToTree(e), bytes).Succeeded());
     EXPECT_EQ(bytes.size(), 1230u);
     EXPECT_EQ(Fnv1a(bytes), 1581742340302088966ull) << Platform::DataTreeJson::ToText(Platform::DataTreeSerializer::ToTree(e), true);
+    e.Client->Partner->Partner.reset(); // the cycle would outlive the test
 }
