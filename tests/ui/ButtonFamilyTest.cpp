@@ -9,7 +9,9 @@
 #include "ui/UIButtonBackSoundEffect.h"
 #include "ui/UICheatButton.h"
 #include "ui/UIClickable.h"
+#include "ui/UIFullscreenButton.h"
 #include "ui/UIFullscreenButtonDisplay.h"
+#include "ui/AssignCameraToCanvas.h"
 #include "ui/UIImage.h"
 #include "ui/UIPairwrightButtonVisualController.h"
 #include "ui/UIPairwrightButtonVisualDefinition.h"
@@ -196,4 +198,37 @@ TEST_F(ButtonFamilyTest, AnimatedResultEndsHiddenAndReadyAgain) {
     EXPECT_EQ(root->AnchoredPosition().x, 10);
     EXPECT_EQ(wrong->GetComponentInChildren<Engine::UI::Label>(true)->Text(), "Wrong");
     EXPECT_FLOAT_EQ(wrong->GetComponentInChildren<Engine::UI::Label>(true)->GetColor().a, 0);
+}
+
+TEST_F(ButtonFamilyTest, SceneLoadedChecksOfTheFullscreenButtonAndTheCanvasCamera) {
+    QOVATest::LogCapture log;
+    // Directly under a canvas: quiet. Deeper without a target: the warning.
+    auto* direct = MakeRect("Fullscreen", Root(), 0, 0, 320, 240)->GetGameObject();
+    direct->AddComponent<Engine::UI::Button>();
+    direct->AddComponent<UIFullscreenButton>()->OnSceneLoaded();
+    EXPECT_FALSE(log.Contains("Fullscreen Continue Button"));
+    auto* deep = MakeRect("Deep", MakeRect("Holder", Root(), 0, 0, 10, 10)->GetGameObject(), 0, 0, 10, 10)->GetGameObject();
+    deep->AddComponent<Engine::UI::Button>();
+    auto* lost = deep->AddComponent<UIFullscreenButton>();
+    lost->OnSceneLoaded();
+    EXPECT_TRUE(log.Contains("Fullscreen Continue Button is not placed directly under a Canvas"));
+    // With a target it follows the target's size.
+    auto* target = MakeRect("Target", Root(), 20, 30, 120, 80);
+    lost->SetTarget(target);
+    lost->SetAutoUpdate(true);
+    app.RunFrame();
+    EXPECT_FLOAT_EQ(Engine::UI::RectTransform::Of(deep)->Size().x, 120);
+    EXPECT_FLOAT_EQ(Engine::UI::RectTransform::Of(deep)->Size().y, 80);
+
+    // A canvas in a scene without a harness still shows, without a camera.
+    auto* other = Engine::GameObject::Create("SceneCanvas");
+    other->SetActive(false);
+    auto* sceneCanvas = other->AddComponent<Engine::UI::Canvas>();
+    auto* assign = other->AddComponent<AssignCameraToCanvas>();
+    other->SetActive(true);
+    EXPECT_FALSE(sceneCanvas->Enabled());
+    assign->OnSceneLoaded();
+    EXPECT_TRUE(sceneCanvas->Enabled());
+    EXPECT_EQ(sceneCanvas->worldCamera.Get(), nullptr);
+    EXPECT_TRUE(log.Contains("Cannot find SceneHarness, so a camera cannot be assigned for canvas SceneCanvas."));
 }
