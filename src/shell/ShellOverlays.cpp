@@ -12,6 +12,7 @@
 #include "shell/ShellSprites.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/achievements/UIAchievementPopup.h"
+#include "shell/loading/UILoadingParticle.h"
 #include "shell/loading/UILoadingScreen.h"
 #include "shell/loading/UITransition.h"
 #include "ui/BelvyFace.h"
@@ -96,6 +97,14 @@ UILoadingScreen* ShellOverlays::BuildLoadingScreen(GameObject& object) {
     RectTransform* main = Stretched(object, "MainContent");
     parts.mainContent = main->GetGameObject();
     parts.backingImage = AddImage(Stretched(*main->GetGameObject(), "Backing"), nullptr, {0.36f, 0.08f, 0.24f, 1});
+    // Small hearts drifting over the backing.
+    const Vector2 particles[] = {{0.08f, 0.2f}, {0.2f, 0.85f}, {0.38f, 0.12f}, {0.62f, 0.9f}, {0.8f, 0.18f}, {0.93f, 0.7f}};
+    for (const Vector2& at : particles) {
+        RectTransform* rect = Child(*main->GetGameObject(), "Particle", at, {0, 0}, {90, 90});
+        auto* particle = rect->GetGameObject()->AddComponent<UILoadingParticle>();
+        particle->SetImage(AddImage(rect, ShellSprites::Get("UI_Heart"), {1, 0.75f, 0.85f, 0.5f}));
+        particle->animatedRotation = true;
+    }
     RectTransform* content = Stretched(*main->GetGameObject(), "Content");
     parts.contentGroup = content->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
 

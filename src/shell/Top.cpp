@@ -6,6 +6,7 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/Wait.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioManager.h"
@@ -126,6 +127,12 @@ void Top::SetupSettingsAndSound() {
     // The game's sound groups, buses and mixer groups; groups without clips play a placeholder tone.
     if (Engine::AudioManager::LoadGroupsFile() == 0) Platform::Log::Warning("Audio: no sound groups were loaded.");
     Model::GameSettings& settings = Model::GameSettings::Current();
+    // A first run keeps the display it started on.
+    if (!settings.HasSavedResolution) {
+        settings.SetResolution(Engine::Screen::Width(), Engine::Screen::Height());
+        settings.SetFullScreen(Engine::Screen::FullScreen());
+        Model::GameSettings::Save();
+    }
     _settingsSubscriptions = AudioVolumeHelper::FollowSettings(settings);
     AudioVolumeHelper::ApplySettings(settings);
 }

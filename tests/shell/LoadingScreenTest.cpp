@@ -10,6 +10,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "model/state/GameState.h"
+#include "shell/loading/UIFullscreenTransition.h"
+#include "shell/loading/UILoadingParticle.h"
 #include "shell/loading/UILoadingScreen.h"
 #include "shell/loading/UITransition.h"
 
@@ -202,6 +204,35 @@ TEST_F(LoadingScreenTest, Screenshot) {
     RunSeconds(0.5);
     Shot("loading_screen_hearts.png");
     ASSERT_TRUE(app.RunUntil([&] { return screen->State() == LoadingScreenState::Hidden; }, 200));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LoadingParticleTest, FadesInOverTheFirstFifthAndOutOverTheLast) {
+    const std::pair<float, float> cases[] = {{0, 0},      {0.1f, 0.4f}, {0.2f, 0.8f}, {0.5f, 0.8f},
+                                             {0.8f, 0.8f}, {0.9f, 0.4f}, {1.0f, 0}};
+    for (auto [age, alpha] : cases) EXPECT_NEAR(QOVA::UILoadingParticle::AlphaAt(age, 1, 0.8f), alpha, 1e-5f) << age;
+}
+
+class FullscreenTransitionTest : public EngineTest::EngineFixture {};
+
+TEST_F(FullscreenTransitionTest, FadesInAndOutAndSwitchesTheGroupOffAfterFadingOut) {
+    auto* object = Engine::GameObject::Create("Panel");
+    auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
+    auto* transition = object->AddComponent<QOVA::UIFullscreenTransition>();
+    transition->SetGroup(group);
+    int finished = 0;
+    transition->FadeIn(0.2f, [&] { ++finished; });
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    ASSERT_TRUE(app.RunUntil([&] { return finished == 1; }, 30));
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_TRUE(group->Enabled());
+    transition->FadeOut(0.2f, [&] { ++finished; });
+    ASSERT_TRUE(app.RunUntil([&] { return finished == 2; }, 30));
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_FALSE(group->Enabled());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ShellFixture.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
@@ -7,11 +9,14 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/Screen.h"
+#include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveData.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "online/DailyChallengesManager.h"
+#include "platform/DataFolder.h"
 #include "shell/OrvaDataSystemsManager.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "shell/achievements/AchievementManager.h"
@@ -43,6 +48,10 @@ int LineIndex(const QOVATest::LogCapture& log, const std::string& fragment) {
 class RootStartUpTest : public EngineTest::InputFixture {};
 
 TEST_F(RootStartUpTest, StartUpRunsInOrderAndDataReadyMakesAGameWithItsManagers) {
+    // A first run: no stored settings.
+    const std::string dataDir = std::string(QOVA_TEST_TMP) + "/root_start_up";
+    std::filesystem::remove_all(dataDir);
+    Platform::DataFolder::SetPersistentPath(dataDir);
     QOVATest::LogCapture log;
     VXToolbox::RandomToolbox::SetDeterministicEventCount(7);
     Top* top = Top::Create(true);
@@ -56,6 +65,9 @@ TEST_F(RootStartUpTest, StartUpRunsInOrderAndDataReadyMakesAGameWithItsManagers)
     EXPECT_GT(LineIndex(log, "User authenticated = dummy user"), LineIndex(log, "Start-up: social platform"));
     EXPECT_LT(LineIndex(log, "User authenticated = dummy user"), LineIndex(log, "Start-up: online service"));
     EXPECT_FALSE(QOVA::SocialManager::Authenticating());
+    // A first run stores the display it started on.
+    EXPECT_TRUE(QOVA::Model::GameSettings::Current().HasSavedResolution);
+    EXPECT_EQ(QOVA::Model::GameSettings::Current().ResolutionWidth, Engine::Screen::Width());
 
     ASSERT_TRUE(app.RunUntil([] { return QOVA::OrvaDataSystemsManager::Instance()->AllSystemsInitialised(); }, 300));
     ASSERT_NE(GameState::Current(), nullptr);
