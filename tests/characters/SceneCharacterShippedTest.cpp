@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "characters/CharacterIdling.h"
+#include "characters/ColorData.h"
+#include "characters/CustomizationCatalogue.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "engine/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "model/characters/generation/GenerationTestSupport.h"
+#include "support/LogCapture.h"
+
+using namespace QOVA;
+using Platform::Color;
+
+namespace {
+
+// Whole people built from the shipped rig, catalogue, tables, expressions and clips.
+class SceneCharacterShippedTest : public GenerationTest::ShippedPackTest {
+protected:
+    void SetUp() override {
+        GenerationTest::ShippedPackTest::SetUp();
+        ColorData::Clear();
+        ColorData::Init();
+        Engine::Application::Options options;
+        options.headless = true;
+        options.width = 1500;
+        options.height = 420;
+        ASSERT_TRUE(app.Init(options));
+    }
+    void TearDown() override {
+        SceneCharacter::VoicePlayer() = nullptr;
+        app.Shutdown();
+        ColorData::Clear();
+        GenerationTest::ShippedPackTest::TearDown();
+    }
+    static std::shared_ptr<Model::Character> Person() {
+        auto person = Model::Character::Create(5);
+        person->Gender = Model::Gender::Female;
+        auto& a = person->Appearance;
+        a.BodyType = Model::BodyType::Feminine;
+        a.Features = {{"head", 2}, {"eyes", 3}, {"eyebrows", 2}, {"nose", 2}, {"mouth", 2}, {"hair", 9}, {"hairColor", 3},
+                      {"skinColor", 3}, {"eyeColor", 2}, {"lipstickColor", 2}};
+        a.Clothing = {{"clothesInner", 2}, {"clothesInnerColor", 7}, {"clothesInnerColor2", 6}};
+        return person;
+    }
+    static std::string Shown(SceneCharacter* c, const std::string& kind) {
+        auto* slot = c->GetCharacterCustomizer()->GetCustomizationManager()->FindSlotByTypeName(kind);
+        std::string names;
+        if (!slot) return names;
+        for (auto& record : slot->SpriteRenderers())
+            if (auto& sprite = record->SpriteRenderer()->GetSprite()) names += sprite->Name() + " ";
+        return names;
+    }
+
+    QOVATest::LogCapture log;
+    Engine::Application app;
+};
+
+TEST_F(SceneCharacterShippedTest, OnePersonShowsSixExpressions) {
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->orthographicSize = 2.1f;
+    camera->backgroundColor = Color(0.85f, 0.9f, 0.93f);
+    camera->GetTransform().SetPosition({0, 1.9f, -10});
+    camera->SetMain(true);
+    const char* faces[] = {"default player", "happy player", "sad", "stunned player", "irritated player", "ecstatic player"};
+    auto person = Person();
+    std::vector<SceneCharacter*> people;
+    for (int i = 0; i < 6; ++i) {
+        auto* c = SceneCharacterBuilder::Create(nullptr, faces[i]);
+        c->GetTransform().SetPosition({-5.5f + i * 2.2f, 0, 0});
+        c->GetComponent<CharacterIdling>()->StopIdling();
+        c->Emote()->GetEyesController()->StopBlinking();
+        c->Setup(person);
+        c->Emote()->ChangeExpression(faces[i]);
+        people.push_back(c);
+    }
+    app.RunFrames(40); // the pupils ease to their targets
+    EXPECT_EQ(Shown(people[0], "Mouth").find("_Smile"), std::string::npos);
+    EXPECT_NE(Shown(people[1], "Mouth").find("_Smile"), std::string::npos);
+    EXPECT_NE(Shown(people[2], "Mouth").find("_Frown"), std::string::npos);
+    EXPECT_NE(Shown(people[3], "Mouth").find("_Oh"), std::string::npos);
+    EXPECT_NE(Shown(people[3], "Eyes").find("_WideOpen"), std::string::npos);
+    EXPECT_NE(Shown(people[5], "Mouth").find("_BigSmile"), std::string::npos);
+    EXPECT_EQ(people[4]->Character(), person);
+    bool saved = false;
+    std::filesystem::create_directories(QOVA_TEST_TMP);
+    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/scene_character_expressions.png", [&](bool ok) { saved = ok; });
+    app.RunFrame();
+    EXPECT_TRUE(saved);
+    EXPECT_FALSE(log.Contains("No expression with name"));
+    EXPECT_FALSE(log.Contains("shape found"));
+    EXPECT_FALSE(log.Contains("found for"));
+}
+
+TEST_F(SceneCharacterShippedTest, EveryClipLoadsAndPlaysWithTheVoiceFirst) {
+    auto& clips = SceneCharacterBuilder::GameClips();
+    std::set<std::string> names;
+    for (auto& clip : clips) {
+        EXPECT_EQ(clip->name.rfind("characterAnim_", 0), 0u) << clip->name;
+        EXPECT_GT(clip->length, 0) << clip->name;
+        names.insert(clip->name);
+    }
+    for (const char* needed : {"characterAnim_poked01", "characterAnim_happy01", "characterAnim_worried_player", "characterAnim_kissing",
+                               "characterAnim_enter_neutral", "characterAnim_exit_sad_postdate", "characterAnim_thinking_speech",
+                               "characterAnim_idle", "characterAnim_taxi_exit", "characterAnim_RPS_paper"})
+        EXPECT_TRUE(names.count(needed)) << needed;
+
+    auto* c = SceneCharacterBuilder::Create();
+    c->GetComponent<CharacterIdling>()->StopIdling();
+    c->Setup(Person());
+    std::vector<std::string> voiced;
+    SceneCharacter::VoicePlayer() = [&](const Model::Character&, const std::string& clip) { voiced.push_back(clip); };
+    float duration = c->PlayAnimation("characterAnim_happy01", true, 0.5f);
+    EXPECT_FLOAT_EQ(duration, 1.6f);
+    EXPECT_EQ(voiced, std::vector<std::string>{"characterAnim_happy01"});
+    app.RunFrames(3);
+    EXPECT_NE(Shown(c, "Mouth").find("_Smile"), std::string::npos); // the clip's face event
+    c->PlayAnimation("characterAnim_indifferent", false);
+    EXPECT_EQ(voiced.size(), 1u);
+}
+
+TEST_F(SceneCharacterShippedTest, AClickOnTheInterfaceDoesNotPokeTheCharacterUnderIt) {
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    auto* canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::UI::Canvas>();
+    canvas->scaleMode = Engine::UI::ScaleMode::ConstantPixelSize;
+    auto* go = Engine::GameObject::Create("Panel", &canvas->GetTransform());
+    auto* rect = go->AddComponent<Engine::UI::RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetSizeDelta({600, 420});
+    rect->SetAnchoredPosition({0, 0});
+    go->AddComponent<Engine::UI::Image>();
+    app.RunFrames(1);
+
+    auto* c = SceneCharacterBuilder::Create();
+    c->GetComponent<CharacterIdling>()->StopIdling();
+    c->PressAt({100, 200}); // on the panel
+    EXPECT_FALSE(c->AnimationPlayer()->GetAnimation()->IsPlaying("characterAnim_poked01"));
+    c->PressAt({1200, 200});
+    EXPECT_TRUE(c->AnimationPlayer()->GetAnimation()->IsPlaying("characterAnim_poked01"));
+}
+
+} // namespace
