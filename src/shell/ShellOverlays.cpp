@@ -10,6 +10,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ShellSprites.h"
+#include "shell/TopBelvyMessageDisplay.h"
+#include "ui/TopBelvyMessage.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/achievements/UIAchievementPopup.h"
 #include "shell/loading/UILoadingParticle.h"
@@ -17,6 +19,7 @@
 #include "shell/loading/UITransition.h"
 #include "ui/BelvyFace.h"
 #include "ui/UIBubbleSprites.h"
+#include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
 
@@ -68,7 +71,16 @@ void ShellOverlays::Build(GameObject& root) {
     overlays->AddComponent<Engine::UI::Canvas>()->sortingOrder = SortingOrder;
     // The pop-up first, so the loading screen covers it while a scene changes.
     BuildAchievementPopup(*GameObject::Create("AchievementPopup", &overlays->GetTransform()));
+    // The hostess's top message goes over the screens and the pop-up, under the loading screen.
+    BuildTopBelvyMessage(*GameObject::Create("TopBelvyMessage", &overlays->GetTransform()));
     BuildLoadingScreen(*GameObject::Create("LoadingScreen", &overlays->GetTransform()));
+}
+
+TopBelvyMessageDisplay* ShellOverlays::BuildTopBelvyMessage(GameObject& object) {
+    TopBelvyMessage* message = UIWidgetTemplates::BuildTopBelvyMessage(object);
+    auto* display = object.AddComponent<TopBelvyMessageDisplay>();
+    display->SetMessage(message);
+    return display;
 }
 
 UILoadingScreen* ShellOverlays::BuildLoadingScreen(GameObject& object) {

@@ -6,6 +6,7 @@ class GameObject;
 
 namespace QOVA {
 
+class TopBelvyMessageDisplay;
 class UIAchievementPopup;
 class UILoadingScreen;
 
@@ -19,6 +20,7 @@ public:
     // Each fills a fresh object under a canvas (or under a rectangle of one).
     static UILoadingScreen* BuildLoadingScreen(Engine::GameObject& object);
     static UIAchievementPopup* BuildAchievementPopup(Engine::GameObject& object);
+    static TopBelvyMessageDisplay* BuildTopBelvyMessage(Engine::GameObject& object);
 };
 
 } // namespace QOVA

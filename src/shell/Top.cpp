@@ -38,6 +38,8 @@
 #include "shell/audio/AudioVolumeHelper.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
+#include "ui/UIRootHooks.h"
+#include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
 
@@ -88,10 +90,18 @@ void Top::AwakeInstance() {
     _sceneLoader = std::make_unique<SceneLoader>(this);
     // The root lives for the whole run, so the pause toggle stays connected.
     if (_inputReader) _inputReader->OnPause.Subscribe([this] { TogglePauseMenu(); }).Detach();
+    // The hostess's messages stop her voice-over when they are dismissed.
+    UIRootHooks::SetBelvyVoiceOverStopper([this] {
+        if (_vocalTools) _vocalTools->StopBelvyVO();
+    });
+    UIRootHooks::SetTutorialShower([this](const std::string& key) { ShowTutorial(key); });
+    UIWidgetTemplates::Register();
     if (_runStartUp) StartUp();
 }
 
 void Top::DestroyInstance() {
+    UIRootHooks::SetBelvyVoiceOverStopper({});
+    UIRootHooks::SetTutorialShower({});
     if (InputRoot::Current() == this) SetCurrent(nullptr);
 }
 
