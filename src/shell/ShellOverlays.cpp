@@ -189,7 +189,12 @@ UIAchievementPopup* ShellOverlays::BuildAchievementPopup(GameObject& object) {
 
     auto* popup = object.AddComponent<UIAchievementPopup>();
     popup->SetParts(parts);
-    popup->coinRewardFlightTemplate = [](GameObject* parent) { return ExtraCoinAnimation::Create(parent); };
+    popup->coinRewardFlightTemplate = [](GameObject* parent) {
+        // The achievement paid its coins when it unlocked; its flight only shows them.
+        ExtraCoinAnimation* flight = ExtraCoinAnimation::Create(parent);
+        flight->SetPaysOnArrival(false);
+        return flight;
+    };
     return popup;
 }
 

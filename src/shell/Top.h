@@ -81,6 +81,8 @@ public:
     void SetPhoneButton(Engine::GameObject* phoneButton);
     void SetCoinsDisplay(Engine::GameObject* coinsDisplay);
     void SetPearlsDisplay(Engine::GameObject* pearlsDisplay);
+    Engine::GameObject* CoinsDisplay() const { return _coinsDisplay.Get(); }
+    Engine::GameObject* PearlsDisplay() const { return _pearlsDisplay.Get(); }
     OrvaDataSystemsManager* DataSystemsManager() const { return _dataSystemsManager; }
     // Character voices and the hostess's voice-over.
     VocalTools* GetVocalTools() const { return _vocalTools; }

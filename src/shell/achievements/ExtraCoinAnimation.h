@@ -1,32 +1,26 @@
 #pragma once
-#include <functional>
+#include "shell/achievements/ExtraResourceAnimation.h"
 
-#include "engine/Component.h"
-#include "platform/Math.h"
-
-namespace Engine::UI {
-class Label;
+namespace Engine {
+class GameObject;
 }
 
 namespace QOVA {
 
-// The "+N" coin reward flight: rises from its start and fades away. It only shows the reward;
-// whoever grants the coins pays them (an achievement's coins are paid when it unlocks).
-class ExtraCoinAnimation : public Engine::Component {
+// The reward flight to the root's coin counter; pays coins on arrival.
+class ExtraCoinAnimation : public ExtraResourceAnimation {
 public:
-    static constexpr float RiseDistance = 100;
-    static constexpr float RiseSeconds = 0.5f;
-    static constexpr float FadeSeconds = 0.4f;
-
-    void SetLabel(Engine::UI::Label* label) { _label = label; }
-    // Starts at the world point; `onComplete` runs once at the end (at once, logged, without a canvas above).
-    void PlayAnimation(Platform::Vector3 worldStartingPoint, int amount, std::function<void()> onComplete);
+    Engine::UI::RectTransform* TargetRectTransform() const override;
+    void AwardResource(Model::Player& player, int amount) override;
+    std::string ClassName() const override { return "ExtraCoinAnimation"; }
+    void SetCoinText(Engine::UI::Label* label) { _coinText = label; }
+    void SetCoinsText(int coins);
 
     // A flight under the parent (a rectangle of a canvas).
     static ExtraCoinAnimation* Create(Engine::GameObject* parent);
 
 private:
-    Engine::UI::Label* _label = nullptr;
+    Engine::ObjectRef<Engine::UI::Label> _coinText;
 };
 
 } // namespace QOVA

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "minigames/MiniGameFixture.h"
+#include "shell/achievements/ExtraCoinAnimation.h"
+#include "shell/achievements/ExtraPearlAnimation.h"
+
+namespace MiniGameTest {
+namespace {
+
+class RewardFlightTest : public MiniGameFixture {
+protected:
+    Engine::UI::Label* LabelOf(QOVA::ExtraResourceAnimation* flight) {
+        return flight->GetGameObject()->GetComponent<Engine::UI::Label>();
+    }
+    float GroupAlpha(QOVA::ExtraResourceAnimation* flight) {
+        return flight->GetGameObject()->GetComponent<Engine::UI::CanvasGroup>()->alpha;
+    }
+};
+
+TEST_F(RewardFlightTest, ShowsTheAmountRisesAndPaysOnlyAfterTheFinalFade) {
+    QOVATest::LogCapture log;
+    QOVA::ExtraCoinAnimation* flight = QOVA::ExtraCoinAnimation::Create(canvas->GetGameObject());
+    EXPECT_TRUE(log.Contains("ExtraCoinAnimation could not find its target display. Will use default end position."));
+    flight->SetTravelSpeed(3000);
+    flight->GetGameObject()->GetTransform().SetLocalPosition({0, -200, 0});
+    int done = 0;
+    int coinsAtDone = -1;
+    flight->PlayAnimationFromCurrentPosition(25, [&] {
+        ++done;
+        coinsAtDone = Player().Coins();
+    });
+    EXPECT_EQ(LabelOf(flight)->Text(), "+25");
+    EXPECT_FLOAT_EQ(GroupAlpha(flight), 1) << "no fade-in asked";
+    RunSeconds(0.5);
+    EXPECT_NEAR(flight->GetGameObject()->GetTransform().LocalPosition().y, -100, 1);
+    EXPECT_NEAR(LabelOf(flight)->GetColor().a, 0.5f, 0.1f) << "the amount fades while the icon flies";
+    EXPECT_EQ(Player().Coins(), 0);
+
+    // The flight's speed is scaled by the small test canvas, so it lands within 0.1 s; then 0.2 s of fade.
+    RunSeconds(0.15);
+    EXPECT_NEAR(LabelOf(flight)->GetColor().a, 0, 0.01f);
+    Platform::Vector3 end = flight->GetGameObject()->GetTransform().LocalPosition();
+    EXPECT_NEAR(end.x, -854, 1);
+    EXPECT_NEAR(end.y, 365, 1);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(Player().Coins(), 0) << "nothing paid before the final fade";
+    RunSeconds(0.2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(coinsAtDone, 25);
+    EXPECT_FLOAT_EQ(GroupAlpha(flight), 0);
+}
+
+TEST_F(RewardFlightTest, PearlsFadeInAndPayPearls) {
+    QOVA::ExtraPearlAnimation* flight = QOVA::ExtraPearlAnimation::Create(canvas->GetGameObject());
+    flight->PlayAnimationFromScreenPoint({10, 10}, 3, {}, true);
+    EXPECT_FLOAT_EQ(GroupAlpha(flight), 0);
+    RunSeconds(0.1);
+    EXPECT_GT(GroupAlpha(flight), 0.2f);
+    RunSeconds(3);
+    EXPECT_EQ(Player().Pearls(), 3);
+    EXPECT_EQ(Player().Coins(), 0);
+}
+
+TEST_F(RewardFlightTest, ZeroShowsPlusZero) {
+    QOVA::ExtraCoinAnimation* flight = QOVA::ExtraCoinAnimation::Create(canvas->GetGameObject());
+    flight->SetAmount(0);
+    EXPECT_EQ(LabelOf(flight)->Text(), "+0");
+}
+
+TEST_F(RewardFlightTest, WithoutAPlayerItLogsAndStillCallsBackPayingNothing) {
+    QOVA::Model::GameState::Set(nullptr);
+    QOVA::ExtraCoinAnimation* flight = QOVA::ExtraCoinAnimation::Create(canvas->GetGameObject());
+    QOVATest::LogCapture log;
+    int done = 0;
+    flight->PlayAnimationFromCurrentPosition(10, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(log.Contains("Player object is null in ExtraCoinAnimation."));
+    RunSeconds(2);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(RewardFlightTest, WithoutACanvasItCallsBackAndPaysNothing) {
+    QOVA::ExtraCoinAnimation* flight = QOVA::ExtraCoinAnimation::Create(nullptr);
+    QOVATest::LogCapture log;
+    int done = 0;
+    flight->PlayAnimation({0, 0, 0}, 10, [&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(log.Contains("ExtraCoinAnimation is missing Parent Canvas! Cannot play animation."));
+    RunSeconds(2);
+    EXPECT_EQ(Player().Coins(), 0);
+}
+
+TEST_F(RewardFlightTest, AnAchievementFlightOnlyShowsItsCoins) {
+    QOVA::ExtraCoinAnimation* flight = QOVA::ExtraCoinAnimation::Create(canvas->GetGameObject());
+    flight->SetPaysOnArrival(false);
+    int done = 0;
+    flight->PlayAnimation({0, 0, 0}, 10, [&] { ++done; });
+    RunSeconds(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(Player().Coins(), 0);
+}
+
+} // namespace
+} // namespace MiniGameTest
