@@ -14,15 +14,6 @@ using Platform::Color;
 using Platform::Vector2;
 constexpr float Pi = 3.14159265f;
 
-Engine::SpritePtr Painted(const std::string& name, int w, int h, Engine::SpriteBorder border,
-                          const std::function<void(Engine::ShapePainter&)>& draw) {
-    if (Engine::SpritePtr found = Engine::Sprites::Find(name)) return found;
-    Engine::ShapePainter painter(w, h);
-    draw(painter);
-    Engine::SpritePtr sprite = painter.ToSprite(name, 100, border);
-    Engine::Sprites::Register(sprite);
-    return sprite;
-}
 
 std::vector<Vector2> Star(float cx, float cy, float outer, float inner, int points) {
     std::vector<Vector2> star;
@@ -52,21 +43,21 @@ void Trophy(Engine::ShapePainter& p, Color metal, Color shade) {
 }
 
 Engine::SpritePtr TrophySprite(const std::string& name, Color metal, Color shade) {
-    return Painted(name, 128, 128, {}, [&](Engine::ShapePainter& p) { Trophy(p, metal, shade); });
+    return Engine::ShapePainter::Registered(name, 128, 128, {}, [&](Engine::ShapePainter& p) { Trophy(p, metal, shade); });
 }
 
 } // namespace
 
 Engine::SpritePtr ShellSprites::Get(const std::string& name) {
     if (name == "IC_Coin")
-        return Painted(name, 96, 96, {}, [](Engine::ShapePainter& p) {
+        return Engine::ShapePainter::Registered(name, 96, 96, {}, [](Engine::ShapePainter& p) {
             p.Circle(48, 48, 46, {0.72f, 0.46f, 0.08f});
             p.Circle(48, 48, 40, {1, 0.8f, 0.2f});
             p.Circle(48, 48, 30, {0.95f, 0.68f, 0.12f});
             p.Polygon(Star(48, 48, 20, 9, 5), {1, 0.9f, 0.45f});
         });
     if (name == "IC_Challenge")
-        return Painted(name, 128, 128, {}, [](Engine::ShapePainter& p) {
+        return Engine::ShapePainter::Registered(name, 128, 128, {}, [](Engine::ShapePainter& p) {
             p.Circle(64, 64, 60, {0.16f, 0.55f, 0.3f});
             p.Circle(64, 64, 52, {0.3f, 0.78f, 0.45f});
             p.Line(36, 66, 56, 88, 14, Color::White());
@@ -77,7 +68,7 @@ Engine::SpritePtr ShellSprites::Get(const std::string& name) {
     if (name == "IC_Trophy_Gold") return TrophySprite(name, {1, 0.82f, 0.25f}, {0.7f, 0.5f, 0.08f});
     if (name == "IC_Trophy_Platinum") return TrophySprite(name, {0.8f, 0.95f, 1}, {0.4f, 0.6f, 0.72f});
     if (name == "secret")
-        return Painted(name, 128, 128, {}, [](Engine::ShapePainter& p) {
+        return Engine::ShapePainter::Registered(name, 128, 128, {}, [](Engine::ShapePainter& p) {
             p.Circle(64, 64, 60, {0.3f, 0.25f, 0.35f});
             p.Circle(64, 64, 52, {0.45f, 0.4f, 0.5f});
             p.Arc(64, 50, 18, 0, 180, 10, Color::White());
@@ -86,7 +77,7 @@ Engine::SpritePtr ShellSprites::Get(const std::string& name) {
             p.Circle(64, 96, 7, Color::White());
         });
     if (name == "IC_Lock")
-        return Painted(name, 96, 96, {}, [](Engine::ShapePainter& p) {
+        return Engine::ShapePainter::Registered(name, 96, 96, {}, [](Engine::ShapePainter& p) {
             p.Arc(48, 42, 22, 0, 180, 9, {0.75f, 0.72f, 0.8f});
             p.Line(26, 42, 26, 50, 9, {0.75f, 0.72f, 0.8f});
             p.Line(70, 42, 70, 50, 9, {0.75f, 0.72f, 0.8f});
@@ -95,17 +86,17 @@ Engine::SpritePtr ShellSprites::Get(const std::string& name) {
             p.Line(48, 66, 48, 80, 6, {0.45f, 0.3f, 0.1f});
         });
     if (name == "UI_Heart")
-        return Painted(name, 256, 256, {}, [](Engine::ShapePainter& p) {
+        return Engine::ShapePainter::Registered(name, 256, 256, {}, [](Engine::ShapePainter& p) {
             Heart(p, 128, 120, 250, {0.78f, 0.16f, 0.4f});
             Heart(p, 128, 118, 220, {0.93f, 0.33f, 0.55f});
         });
     if (name == "UI_PopupPanel")
-        return Painted(name, 96, 96, {36, 36, 36, 36}, [](Engine::ShapePainter& p) {
+        return Engine::ShapePainter::Registered(name, 96, 96, {36, 36, 36, 36}, [](Engine::ShapePainter& p) {
             p.RoundedRect(0, 0, 96, 96, 34, {0.95f, 0.74f, 0.25f});
             p.RoundedRect(5, 5, 86, 86, 29, {0.36f, 0.1f, 0.3f});
         });
     if (name == "UI_Glow")
-        return Painted(name, 256, 256, {}, [](Engine::ShapePainter& p) {
+        return Engine::ShapePainter::Registered(name, 256, 256, {}, [](Engine::ShapePainter& p) {
             for (int i = 0; i < 12; ++i) {
                 const float a0 = 2 * Pi * static_cast<float>(i) / 12, a1 = a0 + Pi / 14;
                 p.Polygon({{128, 128}, {128 + 126 * std::cos(a0), 128 + 126 * std::sin(a0)},
@@ -125,7 +116,7 @@ Engine::SpritePtr ShellSprites::AchievementIcon(const std::string& name) {
     const float hue = static_cast<float>(hash % 360) / 360.0f;
     auto channel = [hue](float offset) { return 0.55f + 0.4f * std::cos(2 * Pi * (hue + offset)); };
     const Color ribbon{channel(0), channel(1.0f / 3), channel(2.0f / 3)};
-    return Painted(name, 128, 128, {}, [&](Engine::ShapePainter& p) {
+    return Engine::ShapePainter::Registered(name, 128, 128, {}, [&](Engine::ShapePainter& p) {
         p.Polygon({{40, 70}, {60, 70}, {50, 124}, {36, 112}}, ribbon);
         p.Polygon({{68, 70}, {88, 70}, {92, 112}, {78, 124}}, ribbon);
         p.Polygon(Star(64, 54, 52, 40, 12), {0.95f, 0.74f, 0.25f});

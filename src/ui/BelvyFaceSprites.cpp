@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/render/ShapePainter.h"
-#include "engine/render/Sprites.h"
 
 namespace QOVA {
 
@@ -112,15 +111,9 @@ std::vector<Engine::SpritePtr> BelvyFaceSprites::Get(BelvyFaceType faceType) {
     std::vector<Engine::SpritePtr> sprites;
     if (faceType == BelvyFaceType::NoBelvy) return sprites;
     for (int variant = 0; variant < VariantCount; ++variant) {
-        std::string name = SpriteName(faceType, variant);
-        Engine::SpritePtr sprite = Engine::Sprites::Find(name);
-        if (!sprite) {
-            Engine::ShapePainter painter(Size, Size);
-            Draw(painter, faceType, variant);
-            sprite = painter.ToSprite(name);
-            Engine::Sprites::Register(sprite);
-        }
-        sprites.push_back(sprite);
+        sprites.push_back(Engine::ShapePainter::Registered(
+            SpriteName(faceType, variant), Size, Size, {},
+            [faceType, variant](Engine::ShapePainter& painter) { Draw(painter, faceType, variant); }));
     }
     return sprites;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -129,6 +130,16 @@ SpritePtr ShapePainter::ToSprite(const std::string& name, float pixelsPerUnit, S
     Platform::Rect region{0, 0, static_cast<float>(_width), static_cast<float>(_height)};
     return std::make_shared<Sprite>(name, texture, region, Platform::Vector2{_width / 2.0f, _height / 2.0f},
                                     pixelsPerUnit, border);
+}
+
+SpritePtr ShapePainter::Registered(const std::string& name, int width, int height, SpriteBorder border,
+                                  const std::function<void(ShapePainter&)>& draw) {
+    if (SpritePtr found = Sprites::Find(name)) return found;
+    ShapePainter painter(width, height);
+    if (draw) draw(painter);
+    SpritePtr sprite = painter.ToSprite(name, 100, border);
+    Sprites::Register(sprite);
+    return sprite;
 }
 
 } // namespace Engine

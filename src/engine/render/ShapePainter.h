@@ -37,6 +37,11 @@ public:
     // The picture as a sprite, pivot at its centre (nine-sliced when a border is given).
     SpritePtr ToSprite(const std::string& name, float pixelsPerUnit = 100, SpriteBorder border = {}) const;
 
+    // The sprite registered under the name; drawn by `draw` on a w x h picture and registered the
+    // first time it is asked for.
+    static SpritePtr Registered(const std::string& name, int width, int height, SpriteBorder border,
+                                const std::function<void(ShapePainter&)>& draw);
+
 private:
     void Blend(int x, int y, Platform::Color color, float coverage);
     int _width, _height;
