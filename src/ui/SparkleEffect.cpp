@@ -1,0 +1,54 @@
+#include "ui/SparkleEffect.h"
+
+#include <cmath>
+#include <random>
+
+#include "engine/GameObject.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
+
+namespace QOVA {
+
+namespace {
+// Its own generator: cosmetic draws must never disturb the game's replayable ones.
+std::mt19937& SparkleRandom() {
+    static std::mt19937 random{std::random_device{}()};
+    return random;
+}
+float Uniform(float min, float max) {
+    if (max <= min) return min;
+    return std::uniform_real_distribution<float>(min, max)(SparkleRandom());
+}
+} // namespace
+
+void SparkleEffect::ResetSparkles() {
+    for (auto& sparkle : sparkles) {
+        if (!sparkle) continue;
+        sparkle->SetAnchoredPosition({0, 0});
+        sparkle->GetTransform().SetLocalScale({0, 0, 0});
+        if (auto* graphic = sparkle->GetComponent<Engine::UI::Graphic>()) graphic->SetAlpha(0);
+    }
+}
+
+void SparkleEffect::Play() {
+    GetGameObject()->SetActive(true);
+    for (auto& ref : sparkles) {
+        Engine::UI::RectTransform* sparkle = ref.Get();
+        if (!sparkle) continue;
+        Engine::GameObject* go = sparkle->GetGameObject();
+        Engine::Tweens::Kill(go);
+        auto* graphic = sparkle->GetComponent<Engine::UI::Graphic>();
+        sparkle->SetAnchoredPosition({0, 0});
+        sparkle->GetTransform().SetLocalScale({1, 1, 1});
+        if (graphic) graphic->SetAlpha(1);
+        float d = Uniform(minDuration, maxDuration);
+        float r = Uniform(minDistance, maxDistance);
+        float a = Uniform(0, 360) * 3.14159265f / 180;
+        Engine::ObjectTweens::AnchoredPosition(go, {r * std::cos(a), r * std::sin(a)}, d)->SetEase(moveEase);
+        Engine::ObjectTweens::Scale(go, {0, 0, 0}, d)->SetEase(scaleEase);
+        if (graphic) Engine::ObjectTweens::Alpha(go, 0, d)->SetEase(fadeEase);
+    }
+}
+
+} // namespace QOVA
