@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "characters/CharacterSecretModeHelper.h"
+#include "characters/SceneCharacter.h"
 #include "core/toolbox/StringToolbox.h"
 #include "engine/Wait.h"
 #include "engine/audio/AudioManager.h"
@@ -133,6 +135,18 @@ void VocalTools::AllowBelvyVOToBeReplayed(const std::string& key) {
 
 void VocalTools::StopBelvyVO() {
     if (_belvyClipIsVO) StopSFXForCharacter(BelvyCharacterID);
+}
+
+void VocalTools::Awake() {
+    SceneCharacter::VoicePlayer() = [this](const Model::Character& character, const std::string& animationName) {
+        PlayCharacterVoice(character, animationName);
+    };
+    CharacterSecretModeHelper::VoiceRouter() = [this](CharacterSecretMode mode) { SetAudioMixerForSecretMode(mode); };
+}
+
+void VocalTools::OnDestroy() {
+    SceneCharacter::VoicePlayer() = nullptr;
+    CharacterSecretModeHelper::VoiceRouter() = nullptr;
 }
 
 void VocalTools::SetAudioMixerForSecretMode(CharacterSecretMode mode) {

@@ -53,6 +53,11 @@ public:
     void FadeMusicVolumeDuringVO();
     bool IsDuckingMusic() const { return !_duckRoutine.IsDone(); }
 
+protected:
+    // The characters' voices and look-mode routing reach the shell through these hooks.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     bool CanPlayBelvyVO(const std::string& key) const;
     void StartBelvyVO(const std::string& key);
