@@ -10,14 +10,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "shell/ShellSprites.h"
+#include "shell/ShellUIParts.h"
 #include "shell/TopBelvyMessageDisplay.h"
-#include "ui/TopBelvyMessage.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/achievements/UIAchievementPopup.h"
 #include "shell/loading/UILoadingParticle.h"
 #include "shell/loading/UILoadingScreen.h"
 #include "shell/loading/UITransition.h"
 #include "ui/BelvyFace.h"
+#include "ui/TopBelvyMessage.h"
 #include "ui/UIBubbleSprites.h"
 #include "ui/UIWidgetTemplates.h"
 
@@ -28,42 +29,7 @@ using Engine::UI::RectTransform;
 using Platform::Color;
 using Platform::Vector2;
 
-namespace {
-
-RectTransform* Child(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::Create(name, &parent.GetTransform());
-    auto* rect = go->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-RectTransform* Stretched(GameObject& parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name, &parent.GetTransform());
-    auto* rect = go->AddComponent<RectTransform>();
-    rect->Stretch();
-    return rect;
-}
-
-Engine::UI::Image* AddImage(RectTransform* rect, Engine::SpritePtr sprite, Color color = Color::White()) {
-    auto* image = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
-    image->sprite = std::move(sprite);
-    image->SetColor(color);
-    image->raycastTarget = false;
-    return image;
-}
-
-Engine::UI::Label* AddLabel(RectTransform* rect, float size, Color color, Engine::TextAlignment alignment) {
-    auto* label = rect->GetGameObject()->AddComponent<Engine::UI::Label>();
-    label->fontSize = size;
-    label->SetColor(color);
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
-
-} // namespace
+using namespace ShellUIParts;
 
 void ShellOverlays::Build(GameObject& root) {
     GameObject* overlays = GameObject::Create("Overlays", &root.GetTransform());
@@ -96,7 +62,8 @@ UILoadingScreen* ShellOverlays::BuildLoadingScreen(GameObject& object) {
     } hearts[] = {{{0, 1}, 1100}, {{1, 0}, 1100}, {{1, 1}, 1100}, {{0, 0}, 1100}, {{0.5f, 0.5f}, 2200}};
     std::vector<GameObject*> heartObjects;
     for (const auto& heart : hearts) {
-        RectTransform* rect = Child(*heartsRect->GetGameObject(), "Heart", heart.anchor, {0, 0}, {heart.size, heart.size});
+        RectTransform* rect = Child(*heartsRect->GetGameObject(), "Heart", heart.anchor, {0, 0},
+                                    {heart.size, heart.size});
         AddImage(rect, ShellSprites::Get("UI_Heart"));
         rect->GetGameObject()->GetTransform().SetLocalScale({0, 0, 1});
         heartObjects.push_back(rect->GetGameObject());
@@ -110,7 +77,8 @@ UILoadingScreen* ShellOverlays::BuildLoadingScreen(GameObject& object) {
     parts.mainContent = main->GetGameObject();
     parts.backingImage = AddImage(Stretched(*main->GetGameObject(), "Backing"), nullptr, {0.36f, 0.08f, 0.24f, 1});
     // Small hearts drifting over the backing.
-    const Vector2 particles[] = {{0.08f, 0.2f}, {0.2f, 0.85f}, {0.38f, 0.12f}, {0.62f, 0.9f}, {0.8f, 0.18f}, {0.93f, 0.7f}};
+    const Vector2 particles[] = {{0.08f, 0.2f}, {0.2f, 0.85f}, {0.38f, 0.12f},
+                                 {0.62f, 0.9f}, {0.8f, 0.18f}, {0.93f, 0.7f}};
     for (const Vector2& at : particles) {
         RectTransform* rect = Child(*main->GetGameObject(), "Particle", at, {0, 0}, {90, 90});
         auto* particle = rect->GetGameObject()->AddComponent<UILoadingParticle>();
