@@ -138,7 +138,9 @@ Engine::Routine UIAchievementPopup::QueueRoutine() {
                 start.z = 0;
                 Engine::ObjectRef<Engine::GameObject> flightObject(flight->GetGameObject());
                 flight->PlayAnimation(start, request.rewardAmount, [done] { *done = true; });
-                co_await Engine::Wait::Until([done, flightObject] { return *done || !flightObject.Get(); });
+                // A named wait: GCC 12 destroys a lambda temporary inside a co_await expression twice.
+                Engine::WaitFor landed = Engine::Wait::Until([done, flightObject] { return *done || !flightObject.Get(); });
+                co_await landed;
                 if (Engine::GameObject* gone = flightObject.Get()) Engine::Destroy(gone);
             } else {
                 co_await Engine::Wait::Seconds(iconFadeInTime);
