@@ -133,6 +133,19 @@ TEST_F(AchievementReportingTest, ProgressAndUnlocksReachTheSocialPlatformOnlyAsW
     EXPECT_EQ(Player().Coins(), coinsBefore);
 }
 
+TEST_F(AchievementReportingTest, WithTheGamePausedThePopUpStopsWhereItIsAndGoesOnWhenResumed) {
+    Player().Achievements.UnlockAchievement("#a1");
+    RunSeconds(0.2);
+    auto* rect = Engine::UI::RectTransform::Of(popup->GetGameObject());
+    Engine::Time::SetTimeScale(0);
+    const float y = rect->AnchoredPosition().y;
+    for (int i = 0; i < 200; ++i) app.RunFrame();
+    EXPECT_FLOAT_EQ(rect->AnchoredPosition().y, y);
+    EXPECT_EQ(ShownName(), "First Match");
+    Engine::Time::SetTimeScale(1);
+    RunUntilIdle();
+}
+
 TEST_F(AchievementReportingTest, ScreenshotsOfTheIconAndTheCoinStep) {
     Player().Achievements.UnlockAchievement("#a1");
     RunSeconds(popup->moveDuration + 0.5);
