@@ -258,6 +258,24 @@ TEST_F(SceneCharacterTest, SwitchingTheLookModeUnlocksItsAchievementOnceAndSetsE
     QOVA::Model::GameState::Set(nullptr);
 }
 
+TEST_F(SceneCharacterTest, TheHostessGetsHerFixedColoursLastAndAClearOneLeavesTheTableColour) {
+    auto belvy = std::make_shared<BelvyAppearanceCustomizationData>();
+    belvy->customizationsList.push_back({outerKind, Color(0.1f, 0.2f, 0.3f, 1), Color(0, 0, 0, 0), Color(0, 0, 0, 0)});
+    belvy->customizationsList.push_back({innerKind, Color(0.9f, 0.9f, 0.9f, 0), Color(0, 0, 0, 0), Color(0, 0, 0, 0)});
+    belvy->customizationsList.push_back({nullptr, Color(1, 1, 1, 1), Color(0, 0, 0, 0), Color(0, 0, 0, 0)});
+    scene->Configure(root.customizer, root.root->GetComponent<CharacterScaleManager>(), catalogue, {},
+                     SceneCharacter::CharacterType::Regular, belvy);
+    for (auto id : {QOVA::Model::Character::BELVY__GAME_CHARACTER_ID, 12}) {
+        auto someone = QOVA::Model::Character::Create(id);
+        someone->Appearance.BodyType = QOVA::Model::BodyType::Masculine;
+        someone->Appearance.Clothing = {{"clothesOuter", 1}, {"clothesOuterColor", 1}, {"clothesInner", 1}, {"clothesInnerColor", 2}};
+        scene->Setup(someone);
+        bool hostess = someone->IsBelvyTressil();
+        EXPECT_EQ(Tint(outerSlot), hostess ? Color(0.1f, 0.2f, 0.3f, 1) : ColorData::GetColor("clothes_colour", 1)) << id;
+        EXPECT_EQ(Tint(innerSlot), ColorData::GetColor("clothes_colour", 2)) << id;
+    }
+}
+
 TEST_F(SceneCharacterTest, SetupOnAnObjectUnderAnInactiveParentPutsItBack) {
     auto* parent = Engine::GameObject::Create("Holder");
     root.root->GetTransform().SetParent(&parent->GetTransform(), false);
