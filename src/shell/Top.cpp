@@ -1,5 +1,6 @@
 #include "shell/Top.h"
 
+#include "characters/CharacterSecretModeHelper.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "core/toolbox/Logger.h"
@@ -35,6 +36,8 @@
 #include "shell/achievements/AchievementManager.h"
 #include "shell/social/SocialManager.h"
 #include "ui/BelvyFace.h"
+#include "ui/UICoinsDisplay.h"
+#include "ui/UIPearlsDisplay.h"
 #include "shell/audio/AudioVolumeHelper.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
@@ -150,6 +153,11 @@ void Top::SetupSettingsAndSound() {
 void Top::OnOrvaDataInitialised() {
     SetInitialGameState();
     SetupPlayerGameTextSymbolProcessors();
+    CharacterSecretModeHelper::SetSecretMode(CharacterSecretMode::None);
+    if (Engine::GameObject* coins = _coinsDisplay.Get())
+        if (auto* display = coins->GetComponent<UICoinsDisplay>()) display->Setup();
+    if (Engine::GameObject* pearls = _pearlsDisplay.Get())
+        if (auto* display = pearls->GetComponent<UIPearlsDisplay>()) display->SetupPearls();
     LoadFromBootScene();
 }
 
