@@ -1,5 +1,7 @@
 #include "characters/CharacterDirectionController.h"
 
+#include <cmath>
+
 #include "characters/RigLog.h"
 
 namespace QOVA {
@@ -23,13 +25,17 @@ void CharacterDirectionController::Change(Engine::Transform* transform, Characte
 }
 
 void CharacterDirectionController::ChangeTransformDirection(Engine::Transform* transform, CharacterDirection direction) {
+    // Only the sign of x changes: the head's big-head and proportion scales stay, and a zero depth
+    // scale would leave the transform without an inverse.
+    auto mirrored = [transform](float sign) {
+        if (!transform) return;
+        auto scale = transform->LocalScale();
+        scale.x = sign * std::fabs(scale.x);
+        transform->SetLocalScale(scale);
+    };
     switch (direction) {
-    case CharacterDirection::Forwards:
-        if (transform) transform->SetLocalScale({1, 1, 0});
-        return;
-    case CharacterDirection::Backwards:
-        if (transform) transform->SetLocalScale({-1, 1, 0});
-        return;
+    case CharacterDirection::Forwards: mirrored(1); return;
+    case CharacterDirection::Backwards: mirrored(-1); return;
     }
     RigError("Argument out of range: direction " + std::to_string(static_cast<int>(direction)), GetGameObject());
 }

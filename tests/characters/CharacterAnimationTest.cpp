@@ -56,6 +56,7 @@ TEST_F(CharacterAnimationTest, TurningMirrorsOnceAndTheHeadFollowsTheBody) {
     EXPECT_FLOAT_EQ(head->GetTransform().LocalScale().x, 2);
 
     animation->TurnBody(CharacterDirection::Backwards);
+    EXPECT_FLOAT_EQ(body->GetTransform().LocalScale().x, -1);
     body->GetTransform().SetLocalScale({5, 1, 1}); // a second request must not touch it again
     animation->TurnBody(CharacterDirection::Backwards);
     EXPECT_FLOAT_EQ(body->GetTransform().LocalScale().x, 5);
@@ -63,8 +64,10 @@ TEST_F(CharacterAnimationTest, TurningMirrorsOnceAndTheHeadFollowsTheBody) {
     animation->TurnBody(CharacterDirection::Forwards);
     animation->TurnHead(CharacterDirection::Backwards);
     animation->TurnHeadAndBody(CharacterDirection::Backwards);
-    EXPECT_FLOAT_EQ(body->GetTransform().LocalScale().x, -1);
-    EXPECT_FLOAT_EQ(head->GetTransform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(body->GetTransform().LocalScale().x, -5);
+    // The head turned back keeps its own size (a big head stays big).
+    EXPECT_FLOAT_EQ(head->GetTransform().LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(head->GetTransform().LocalScale().y, 2);
     EXPECT_EQ(direction->CurrentHeadDirection(), CharacterDirection::Forwards);
 }
 
