@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace QOVA {
 
@@ -17,10 +18,21 @@ float UILoadingParticle::AlphaAt(float age, float lifeTime, float startAlpha) {
     return startAlpha;
 }
 
-void UILoadingParticle::Awake() {
-    if (!_image) _image = GetComponent<Engine::UI::Image>();
+void UILoadingParticle::SetImage(Engine::UI::Image* image) {
+    _image = image;
     if (_image) _startColor = _image->GetColor();
-    _startPosition = GetGameObject()->GetTransform().LocalPosition();
+}
+
+void UILoadingParticle::Awake() {
+    if (!_image) SetImage(GetComponent<Engine::UI::Image>());
+    // On a canvas the rectangle places the particle, so it drifts from its anchored position.
+    _rect = GetComponent<Engine::UI::RectTransform>();
+    if (_rect) {
+        const Platform::Vector2 at = _rect->AnchoredPosition();
+        _startPosition = {at.x, at.y, 0};
+    } else {
+        _startPosition = GetGameObject()->GetTransform().LocalPosition();
+    }
     _startScale = GetGameObject()->GetTransform().LocalScale();
 }
 
@@ -57,9 +69,11 @@ void UILoadingParticle::Apply() {
     if (animatedRotation) transform.SetLocalRotation(_currentRotation + p * (rotation - _currentRotation));
     const float s = _startScale.x + p * (_startScale.x * scale - _startScale.x);
     transform.SetLocalScale({s, s, 1});
-    transform.SetLocalPosition({_startPosition.x + (_targetPosition.x - _startPosition.x) * p,
-                                _startPosition.y + (_targetPosition.y - _startPosition.y) * p,
-                                _startPosition.z + (_targetPosition.z - _startPosition.z) * p});
+    const Platform::Vector3 at{_startPosition.x + (_targetPosition.x - _startPosition.x) * p,
+                               _startPosition.y + (_targetPosition.y - _startPosition.y) * p,
+                               _startPosition.z + (_targetPosition.z - _startPosition.z) * p};
+    if (_rect) _rect->SetAnchoredPosition({at.x, at.y});
+    else transform.SetLocalPosition(at);
 }
 
 } // namespace QOVA

@@ -4,7 +4,8 @@
 
 namespace Engine::UI {
 class Image;
-}
+class RectTransform;
+} // namespace Engine::UI
 
 namespace QOVA {
 
@@ -12,7 +13,7 @@ namespace QOVA {
 // then starts another; particles start out of step.
 class UILoadingParticle : public Engine::Component {
 public:
-    void SetImage(Engine::UI::Image* image) { _image = image; }
+    void SetImage(Engine::UI::Image* image);
 
     float distance = 40;
     float scale = 1.5f;
@@ -34,6 +35,7 @@ private:
     void Apply();
 
     Engine::UI::Image* _image = nullptr;
+    Engine::UI::RectTransform* _rect = nullptr;
     float _time = 0;
     Platform::Color _startColor;
     Platform::Vector3 _startPosition;
