@@ -13,6 +13,7 @@
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "minigames/frame/MiniGameScenes.h"
 #include "shell/ShellScenes.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     options.headless = Platform::CommandLine::Has("--headless");
     if (!app.Init(options)) return 1;
     QOVA::ShellScenes::Register();
+    QOVA::MiniGameScenes::Register();
     Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
     // --screenshot FILE: the last frame of a --frames run (else the first frame) is saved as a PNG.
     int code = 0;

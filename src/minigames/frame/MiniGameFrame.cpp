@@ -6,11 +6,11 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Image.h"
 #include "input/InputReader.h"
+#include "input/InputRoot.h"
 #include "minigames/frame/IMiniGameRestaurant.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "model/state/GameState.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UICheatButton.h"
 
@@ -47,8 +47,8 @@ void MiniGameFrame::Hide() {
 }
 
 void MiniGameFrame::SubscribeInput() {
-    Top* top = Top::Instance();
-    InputReader* reader = top ? top->GetInputReader() : nullptr;
+    InputRoot* root = InputRoot::Current();
+    InputReader* reader = root ? root->GetInputReader() : nullptr;
     // Re-subscribing replaces the old handler, so a second Show never buys two hints per press.
     if (reader) _cheatInput = reader->OnCheat.Subscribe([this] { OnCheat(); });
 }

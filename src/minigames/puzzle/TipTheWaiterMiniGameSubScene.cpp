@@ -1,0 +1,156 @@
+#include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/puzzle/TipTheWaiterMiniGame.h"
+#include "model/dates/Date.h"
+#include "model/state/GameState.h"
+#include "ui/UIButton.h"
+#include "ui/UICheatButton.h"
+
+namespace QOVA {
+
+namespace {
+using Engine::GameObject;
+
+Engine::UI::RectTransform* Rect(GameObject* parent, const std::string& name, Platform::Vector2 position,
+                                Platform::Vector2 size) {
+    GameObject* object = GameObject::Create(name, &parent->GetTransform());
+    auto* rect = object->AddComponent<Engine::UI::RectTransform>();
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+Engine::UI::Label* Text(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
+                        float fontSize, Engine::Color colour, Engine::TextAlignment alignment) {
+    auto* label = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Label>();
+    label->fontSize = fontSize;
+    label->SetColor(colour);
+    label->alignment = alignment;
+    label->raycastTarget = false;
+    return label;
+}
+
+Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
+                         Engine::Color colour) {
+    auto* image = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Image>();
+    image->SetColor(colour);
+    return image;
+}
+
+UIButton* Button(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
+                 Engine::Color colour, Engine::Color edge) {
+    // A dark edge round the face tells the buttons' outlines apart as well as their colours.
+    Engine::UI::Image* frame = Panel(parent, name, position, {size.x + 16, size.y + 16}, edge);
+    GameObject* object = frame->GetGameObject();
+    Panel(object, name + "Face", {0, 0}, size, colour)->raycastTarget = false;
+    object->AddComponent<Engine::UI::Button>();
+    auto* button = object->AddComponent<UIButton>();
+    auto* label = Text(object, name + "Label", {0, 0}, size, 52, {0.1f, 0.1f, 0.15f, 1}, Engine::TextAlignment::Center);
+    label->bold = true;
+    button->SetLabel(label);
+    return button;
+}
+} // namespace
+
+TipTheWaiterMiniGame* TipTheWaiterMiniGameSubScene::BuildGame(GameObject* canvasObject) {
+    GameObject* root = Rect(canvasObject, "TipTheWaiterMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    root->SetActive(false);
+    auto* game = root->AddComponent<TipTheWaiterMiniGame>();
+    TipTheWaiterMiniGame::Parts parts;
+
+    // The bill: a paper slip on the left.
+    Engine::UI::Image* bill = Panel(root, "Bill", {-480, 40}, {640, 760}, {0.98f, 0.96f, 0.9f, 1});
+    parts.bill = bill->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+    GameObject* slip = bill->GetGameObject();
+    const Engine::Color ink{0.15f, 0.12f, 0.1f, 1};
+    Text(slip, "BillTitle", {0, 320}, {600, 70}, 48, ink, Engine::TextAlignment::Center)->SetText("BILL");
+    auto line = [&](const std::string& name, float y, GameObject*& lineObject, Engine::UI::Label*& dish,
+                    Engine::UI::Label** quantity) {
+        lineObject = Rect(slip, name, {0, y}, {600, 60})->GetGameObject();
+        dish = Text(lineObject, name + "Dish", {40, 0}, {480, 60}, 36, ink, Engine::TextAlignment::Left);
+        auto* amount = Text(lineObject, name + "Quantity", {-250, 0}, {80, 60}, 36, ink, Engine::TextAlignment::Left);
+        if (quantity) *quantity = amount;
+        else amount->SetText("1x");
+    };
+    line("Food", 200, parts.food, parts.chosenFoodLabel, &parts.foodQuantity);
+    line("ClientFood", 120, parts.clientFood, parts.chosenClientFoodLabel, &parts.clientFoodQuantity);
+    line("Dessert", 40, parts.dessert, parts.chosenDessertLabel, nullptr);
+    Panel(slip, "Rule", {0, -60}, {560, 6}, ink);
+    parts.billAmountLabel = Text(slip, "BillAmount", {0, -130}, {600, 70}, 44, ink, Engine::TextAlignment::Center);
+    parts.billAmountLabel->bold = true;
+
+    // The percentage the client asks for, large on the right.
+    Panel(root, "PercentageBacking", {400, 300}, {820, 180}, {0.25f, 0.15f, 0.35f, 0.9f});
+    parts.tipPercentageLabel =
+        Text(root, "TipPercentage", {400, 300}, {800, 160}, 80, {1, 0.9f, 0.4f, 1}, Engine::TextAlignment::Center);
+    parts.tipPercentageLabel->bold = true;
+
+    // Four answers in a square, each its own colour and edge.
+    const Engine::Color fills[] = {{0.55f, 0.85f, 0.55f, 1}, {0.55f, 0.75f, 1, 1}, {1, 0.7f, 0.45f, 1}, {0.9f, 0.6f, 0.9f, 1}};
+    const Engine::Color edges[] = {{0.1f, 0.4f, 0.1f, 1}, {0.1f, 0.2f, 0.6f, 1}, {0.6f, 0.3f, 0.05f, 1}, {0.45f, 0.1f, 0.45f, 1}};
+    const Platform::Vector2 places[] = {{200, 20}, {600, 20}, {200, -200}, {600, -200}};
+    for (int i = 0; i < 4; ++i)
+        parts.choiceButtons.push_back(
+            Button(root, "Choice" + std::to_string(i + 1), places[i], {360, 170}, fills[i], edges[i]));
+
+    UIButton* hint = Button(root, "CheatButton", {400, -400}, {360, 110}, {1, 0.85f, 0.2f, 1}, {0.5f, 0.35f, 0, 1});
+    hint->Label()->SetText("Hint");
+    auto* cheat = hint->GetGameObject()->AddComponent<UICheatButton>();
+    GameObject* tag = Panel(hint->GetGameObject(), "PriceTag", {200, 40}, {110, 70}, {0.98f, 0.75f, 0.1f, 1})->GetGameObject();
+    auto* cost = Text(tag, "Cost", {0, 0}, {100, 60}, 36, {0.1f, 0.1f, 0.1f, 1}, Engine::TextAlignment::Center);
+    cheat->SetCostLabel(cost);
+    game->SetCheatButton(cheat);
+
+    game->SetParts(parts);
+    game->SetTuning(TipTheWaiterTuning::Load("tuning/TipTheWaiterMiniGame.json"));
+    return game;
+}
+
+void TipTheWaiterMiniGameSubScene::Awake() { _game = GetComponentInChildren<TipTheWaiterMiniGame>(true); }
+
+void TipTheWaiterMiniGameSubScene::CreateTestData() {
+    SubSceneRoot::CreateTestData();
+    const auto& state = Model::GameState::Current();
+    if (!state) return;
+    if (!state->Date) state->Date = std::make_shared<Model::Date>();
+    Model::Date& date = *state->Date;
+    date.ChosenFoodKey = !_foodKey.empty() ? _foodKey : (date.ChosenFoodKey.empty() ? "#food_american_01" : date.ChosenFoodKey);
+    if (!_clientFoodKey.empty()) date.ChosenClientFoodKey = _clientFoodKey;
+    date.AteDessert = !_dessertKey.empty();
+    if (date.AteDessert) date.ChosenDessertKey = _dessertKey;
+}
+
+void TipTheWaiterMiniGameSubScene::SceneLoaded(int flow) {
+    SubSceneRoot::SceneLoaded(flow);
+    if (TipTheWaiterMiniGame* game = _game.Get()) {
+        MiniGameParams params;
+        params.Difficulty = Model::Difficulty::Easy;
+        game->Setup(params);
+        game->Show(false);
+    }
+}
+
+void TipTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
+    GameObject* root = GameObject::Create(SceneName, scene);
+    root->SetActive(false);
+    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
+    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
+    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.22f, 0.2f, 1})->raycastTarget = false;
+    BuildGame(canvasObject);
+    root->AddComponent<TipTheWaiterMiniGameSubScene>();
+    root->SetActive(true);
+}
+
+void TipTheWaiterMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
+
+} // namespace QOVA
