@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/RigPreviewScenes.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "online/OnlineServiceFactory.h"
@@ -21,7 +22,7 @@ namespace {
 const std::vector<Platform::CommandLine::Switch> kSwitches = {
     {"--headless", ""},           {"--frames", "N"},    {"--screenshot", "FILE.png"},
     {"--data-dir", "DIR"},        {"--content", "DIR"}, {QOVA::OnlineServiceFactory::TestServiceSwitch, ""},
-    {"-simulate-touch-only", ""}, {"--version", ""},
+    {"-simulate-touch-only", ""}, {"--version", ""},       {QOVA::RigPreviewScenes::Switch, "customization|animation"},
 };
 } // namespace
 
@@ -56,7 +57,17 @@ int main(int argc, char** argv) {
     if (!app.Init(options)) return 1;
     QOVA::ShellScenes::Register();
     QOVA::MiniGameScenes::Register();
-    Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
+    QOVA::RigPreviewScenes::Register();
+    // The rig's preview screens open instead of the game, for the artists.
+    std::string firstScene = QOVA::ShellScenes::BootScene;
+    if (auto preview = Platform::CommandLine::ValueOf(QOVA::RigPreviewScenes::Switch)) {
+        firstScene = QOVA::RigPreviewScenes::SceneForSwitch(*preview);
+        if (firstScene.empty()) {
+            Platform::Log::Error(std::string(QOVA::RigPreviewScenes::Switch) + " needs customization or animation: " + *preview);
+            return 2;
+        }
+    }
+    Engine::SceneManager::LoadSceneAsync(firstScene);
     // --screenshot FILE: the last frame of a --frames run (else the first frame) is saved as a PNG.
     int code = 0;
     if (auto shot = Platform::CommandLine::ValueOf("--screenshot")) {
