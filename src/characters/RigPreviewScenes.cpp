@@ -197,7 +197,7 @@ std::string RigPreviewScenes::SceneForSwitch(const std::string& value) {
 }
 
 CharacterCustomizationUI* RigPreviewScenes::BuildCustomizationPreview(Engine::Transform* parent) {
-    auto* root = Stage(parent, "CustomizationPreview", {-4.6f, 1.3f, -10});
+    auto* root = Stage(parent, "CustomizationPreview", {-4.35f, 1.3f, -10});
     auto* character = SceneCharacterBuilder::Create(&root->GetTransform(), "Rig");
     auto* customizer = character->GetCharacterCustomizer();
     auto* canvas = Screen(root);
