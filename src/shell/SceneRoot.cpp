@@ -15,7 +15,7 @@
 
 namespace QOVA {
 
-void SceneRoot::SceneLoaded(int flow) {
+void SceneRoot::SceneLoaded(int /*flow*/) {
     LogRandomState("load");
     _sceneLoadedCallbacks.clear();
     for (ISceneLoadedCallback* callback : GetComponentsInChildren<ISceneLoadedCallback>(true)) {

@@ -192,7 +192,9 @@ TEST_F(LineupTest, EightPeopleSideBySideAreDressedFromTheTablesWithNoMissingSpri
     EXPECT_FALSE(log.Contains("No slot with customization type"));
     for (auto* rig : rigs)
         for (auto* renderer : rig->GetComponentsInChildren<Engine::SpriteRenderer>())
-            if (renderer->GetSprite()) EXPECT_FALSE(renderer->GetSprite()->IsPlaceholder()) << renderer->GetSprite()->Name();
+            if (renderer->GetSprite()) {
+                EXPECT_FALSE(renderer->GetSprite()->IsPlaceholder()) << renderer->GetSprite()->Name();
+            }
     // Springs were built for the hair that has them.
     EXPECT_FALSE(rigs[0]->GetComponentsInChildren<SpringBone>().empty());
 }

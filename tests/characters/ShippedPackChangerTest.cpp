@@ -50,12 +50,18 @@ TEST_F(ShippedChanger, EveryProposalKeepsTheTablesRules) {
                     ASSERT_LT(row, table.Length()) << key;
                     // Forcing never offers the worn row, except for clothing colours, which have none.
                     bool clothingColour = CharacterAppearanceChanger::IsClothing(key) && key.find("Color") != std::string::npos;
-                    if (force && !clothingColour) EXPECT_NE(row, worn) << key;
+                    if (force && !clothingColour) {
+                        EXPECT_NE(row, worn) << key;
+                    }
                     if (table.ColumnIndex("gender_score") >= 0) {
                         auto score = IntCell(table, row, "gender_score");
                         EXPECT_NE(score, -10) << key << " row " << row;
-                        if (c->Gender == Gender::Male) EXPECT_LT(score, 2) << key << " row " << row;
-                        if (c->Gender == Gender::Female) EXPECT_GT(score, -2) << key << " row " << row;
+                        if (c->Gender == Gender::Male) {
+                            EXPECT_LT(score, 2) << key << " row " << row;
+                        }
+                        if (c->Gender == Gender::Female) {
+                            EXPECT_GT(score, -2) << key << " row " << row;
+                        }
                     }
                     if (CharacterAppearanceChanger::IsBodyAccessory(key)) {
                         auto layer = table.Cell(row, table.ColumnIndex("Layer"));

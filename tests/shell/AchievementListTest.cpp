@@ -81,7 +81,9 @@ TEST_F(AchievementListTest, HiddenAchievementsKeepTheirSecretUntilUnlockedAndPro
         EXPECT_EQ(parts.lockedIcon->ActiveSelf(), !expected[i].unlocked);
         const bool progress = *expected[i].progress != 0;
         EXPECT_EQ(parts.progressContainer->ActiveSelf(), progress);
-        if (progress) EXPECT_EQ(parts.progressLabel->Text(), expected[i].progress);
+        if (progress) {
+            EXPECT_EQ(parts.progressLabel->Text(), expected[i].progress);
+        }
         ASSERT_NE(parts.icon->sprite, nullptr);
         EXPECT_EQ(parts.icon->sprite->Name(), expected[i].icon);
     }

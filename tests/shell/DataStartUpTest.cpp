@@ -69,7 +69,9 @@ TEST_F(DataStartUpTest, EitherOrderOfResourcesAndTablesLoadsEnglishOnce) {
         manager->Initialise();
         EXPECT_EQ(manager->resourceStarts, 1);
         EXPECT_EQ(manager->tableStarts, 1);
-        if (order != BothBeforeTheFirstCheck) EXPECT_TRUE(manager->WaitingForSpreadsheets());
+        if (order != BothBeforeTheFirstCheck) {
+            EXPECT_TRUE(manager->WaitingForSpreadsheets());
+        }
         app.RunFrames(3);
         if (order == TablesFirst || order == SameFrame) manager->FinishTables();
         if (order == ResourcesFirst || order == SameFrame) manager->resourcesReady = true;

@@ -73,7 +73,11 @@ TEST_F(SceneSoundsTest, ASceneGroupGoesWithItsObjectAndAnOlderGroupStays) {
     auto* holder = Engine::GameObject::Create("scene sounds");
     holder->SetActive(false);
     auto* creator = holder->AddComponent<Engine::DynamicSoundGroupCreator>();
-    creator->groups = {Engine::SoundGroup{"scene_only"}, Engine::SoundGroup{"shared"}};
+    Engine::SoundGroup sceneOnly;
+    sceneOnly.name = "scene_only";
+    Engine::SoundGroup shared;
+    shared.name = "shared";
+    creator->groups = {sceneOnly, shared};
     holder->AddComponent<DynamicSoundGroupRemover>();
     holder->SetActive(true);
     EXPECT_TRUE(AudioManager::HasGroup("scene_only"));
