@@ -135,10 +135,10 @@ std::vector<Color> PaletteFor(const CustomizationTypePtr& type) {
     return Palette(S::clothesColorsSheet);
 }
 
-Engine::GameObject* Stage(Engine::Transform* parent, const std::string& name, Platform::Vector3 cameraAt) {
+Engine::GameObject* Stage(Engine::Transform* parent, const std::string& name, Platform::Vector3 cameraAt, float size) {
     auto* root = Engine::GameObject::Create(name, parent);
     auto* camera = Engine::GameObject::Create("Camera", &root->GetTransform())->AddComponent<Engine::Camera>();
-    camera->orthographicSize = 3.2f;
+    camera->orthographicSize = size;
     camera->backgroundColor = Color(0.93f, 0.9f, 0.85f);
     camera->GetTransform().SetPosition(cameraAt);
     camera->SetMain(true);
@@ -197,7 +197,7 @@ std::string RigPreviewScenes::SceneForSwitch(const std::string& value) {
 }
 
 CharacterCustomizationUI* RigPreviewScenes::BuildCustomizationPreview(Engine::Transform* parent) {
-    auto* root = Stage(parent, "CustomizationPreview", {-4.35f, 1.3f, -10});
+    auto* root = Stage(parent, "CustomizationPreview", {-5.42f, 1.3f, -10}, 3.7f);
     auto* character = SceneCharacterBuilder::Create(&root->GetTransform(), "Rig");
     auto* customizer = character->GetCharacterCustomizer();
     auto* canvas = Screen(root);
@@ -252,28 +252,28 @@ CharacterCustomizationUI* RigPreviewScenes::BuildCustomizationPreview(Engine::Tr
     };
 
     // Skin row and proportion sliders, right of the rig.
-    auto* side = Box("Side", screen, 1228, 70, 364, 994, Color(1, 1, 1, 0.55f));
+    auto* side = Box("Side", screen, 1228, 70, 330, 994, Color(1, 1, 1, 0.55f));
     auto* sideAt = &side->GetTransform();
     Text(sideAt, 12, 10, 120, 32, "Skin", 26);
-    auto* skinSwatches = Swatches(sideAt, 90, 6, 260);
-    auto* skinToggle = Tick(sideAt, 330, 50, 24, true);
+    auto* skinSwatches = Swatches(sideAt, 90, 6, 230);
+    auto* skinToggle = Tick(sideAt, 296, 50, 24, true);
     Text(sideAt, 12, 50, 300, 28, "randomise skin", 22);
     auto* skin = side->GetGameObject()->AddComponent<CharacterSkinUI>();
     skin->Setup(Palette(Model::AppearanceSheetsStrings::skinColorsSheet), customizer, skinSwatches, skinToggle);
     parts.characterSkinUI = skin;
 
-    auto* scalesTick = Tick(sideAt, 330, 92, 24, true);
+    auto* scalesTick = Tick(sideAt, 296, 92, 24, true);
     Text(sideAt, 12, 92, 300, 28, "randomise proportions", 22);
     auto* scales = side->GetGameObject()->AddComponent<CharacterScaleCustomizationUI>();
     scales->Setup(
         character->GetGameObject()->GetComponent<CharacterScaleManager>(),
         [](Engine::Transform* under) {
             float y = static_cast<float>(under->ChildCount()) * 56;
-            auto* rect = Rect("ScaleSlider", under, 12, y, 340, 52);
+            auto* rect = Rect("ScaleSlider", under, 12, y, 306, 52);
             auto* at = &rect->GetTransform();
-            auto* label = Text(at, 0, 0, 340, 26, "", 22);
-            auto* track = Box("Track", at, 0, 30, 340, 16, Color(0.82f, 0.8f, 0.86f, 1));
-            auto* fill = Box("Fill", &track->GetTransform(), 0, 0, 340, 16, Color(0.55f, 0.42f, 0.7f, 1));
+            auto* label = Text(at, 0, 0, 306, 26, "", 22);
+            auto* track = Box("Track", at, 0, 30, 306, 16, Color(0.82f, 0.8f, 0.86f, 1));
+            auto* fill = Box("Fill", &track->GetTransform(), 0, 0, 306, 16, Color(0.55f, 0.42f, 0.7f, 1));
             auto* fillRect = fill->GetGameObject()->GetComponent<RectTransform>();
             fillRect->SetAnchors({0, 0}, {1, 1});
             fillRect->SetSizeDelta({0, 0});
@@ -285,7 +285,7 @@ CharacterCustomizationUI* RigPreviewScenes::BuildCustomizationPreview(Engine::Tr
             scaleSlider->Setup(label, slider);
             return scaleSlider;
         },
-        &Rect("Sliders", sideAt, 0, 136, 364, 850)->GetTransform(), scalesTick);
+        &Rect("Sliders", sideAt, 0, 136, 330, 850)->GetTransform(), scalesTick);
     parts.scaleCustomizationUI = scales;
 
     auto* ui = canvas->GetGameObject()->AddComponent<CharacterCustomizationUI>();
@@ -299,7 +299,7 @@ CharacterCustomizationUI* RigPreviewScenes::BuildCustomizationPreview(Engine::Tr
 }
 
 CharacterAnimationUI* RigPreviewScenes::BuildAnimationPreview(Engine::Transform* parent) {
-    auto* root = Stage(parent, "AnimationPreview", {-2.6f, 1.3f, -10});
+    auto* root = Stage(parent, "AnimationPreview", {-2.6f, 1.3f, -10}, 3.2f);
     auto* character = SceneCharacterBuilder::Create(&root->GetTransform(), "Rig");
     auto* go = character->GetGameObject();
     // A face with skin and hair reads better than the bare rig.
