@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "shell/ISceneLoadedCallback.h"
+#include "ui/UICheatButton.h"
 
 namespace QOVA::Model {
 class Player;
@@ -12,7 +13,6 @@ class Player;
 
 namespace QOVA {
 
-class UICheatButton;
 
 // What every mini-game shares whatever its parameter record: the paid hint, input for the hint
 // action, show and hide, and dimming the restaurant behind it. `MiniGameObject<T>` adds the record.
