@@ -1,7 +1,6 @@
 #include "minigames/frame/PlayerCoinsController.h"
 
-#include <fmt/format.h>
-
+#include "model/progression/CurrencySpending.h"
 #include "model/progression/CurrentPlayer.h"
 #include "model/progression/ICurrencySpendFeedback.h"
 #include "model/progression/Player.h"
@@ -37,23 +36,9 @@ bool PlayerCoinsController::TrySpend(int amountToSpend, const std::function<void
 
 bool PlayerCoinsController::TrySpend(Model::Player& player, int amountToSpend, const std::function<void()>& onSuccess,
                                      const std::function<void()>& onNotEnoughCoins) {
-    if (IsInsufficentFundsMessageShowing()) {
-        Platform::Log::Warning("Tried to spend coins while 'Insufficient Funds' message is active. Ignoring.");
-        return false;
-    }
-    if (player.TrySpendCoins(amountToSpend)) {
-        if (auto* feedback = Feedback()) feedback->PlaySpendSound();
-        if (onSuccess) onSuccess();
-        return true;
-    }
-    if (onNotEnoughCoins) {
-        onNotEnoughCoins();
-    } else {
-        if (auto* feedback = Feedback()) feedback->ShowInsufficientFundsMessage();
-        Platform::Log::Message(
-            fmt::format("Player tried to spend {0} coins but only had {1} coins", amountToSpend, player.Coins()));
-    }
-    return false;
+    return Model::CurrencySpending::TrySpend({"coins", Feedback(), [&](int n) { return player.TrySpendCoins(n); },
+                                              [&] { return player.Coins(); }},
+                                             amountToSpend, onSuccess, onNotEnoughCoins);
 }
 
 } // namespace QOVA

@@ -1,7 +1,6 @@
 #include "model/progression/PlayerPearlsController.h"
 
-#include <fmt/format.h>
-
+#include "model/progression/CurrencySpending.h"
 #include "model/progression/CurrentPlayer.h"
 #include "model/progression/ICurrencySpendFeedback.h"
 #include "model/progression/Player.h"
@@ -37,23 +36,9 @@ bool PlayerPearlsController::TrySpend(int amount, const std::function<void()>& o
 
 bool PlayerPearlsController::TrySpend(Player& player, int amount, const std::function<void()>& onSuccess,
                                       const std::function<void()>& onNotEnoughPearls) {
-    if (IsInsufficentFundsMessageShowing()) {
-        Platform::Log::Warning("Tried to spend pearls while 'Insufficient Funds' message is active. Ignoring.");
-        return false;
-    }
-    if (player.TrySpendPearls(amount)) {
-        if (auto* feedback = Feedback()) feedback->PlaySpendSound();
-        if (onSuccess) onSuccess();
-        return true;
-    }
-    if (onNotEnoughPearls) {
-        onNotEnoughPearls();
-    } else {
-        if (auto* feedback = Feedback()) feedback->ShowInsufficientFundsMessage();
-        Platform::Log::Message(
-            fmt::format("Player tried to spend {0} pearls but only had {1} pearls", amount, player.Pearls()));
-    }
-    return false;
+    return CurrencySpending::TrySpend({"pearls", Feedback(), [&](int n) { return player.TrySpendPearls(n); },
+                                       [&] { return player.Pearls(); }},
+                                      amount, onSuccess, onNotEnoughPearls);
 }
 
 } // namespace QOVA::Model

@@ -30,6 +30,30 @@ Engine::TweenPtr FadeGroup(Engine::UI::CanvasGroup* group, float to, float secon
 }
 } // namespace
 
+Engine::UI::RectTransform* ExtraResourceAnimation::RectOfDisplay(Engine::GameObject* display) {
+    return display ? display->GetComponent<Engine::UI::RectTransform>() : nullptr;
+}
+
+ExtraResourceAnimation* ExtraResourceAnimation::BuildParts(
+    Engine::GameObject* parent, const char* name, Platform::Color colour,
+    const std::function<ExtraResourceAnimation*(Engine::GameObject&)>& add) {
+    auto* object = Engine::GameObject::Create(name, parent ? &parent->GetTransform() : nullptr);
+    object->SetActive(false);
+    auto* rect = object->AddComponent<Engine::UI::RectTransform>();
+    rect->SetSizeDelta({360, 90});
+    auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
+    auto* label = object->AddComponent<Engine::UI::Label>();
+    label->fontSize = 56;
+    label->bold = true;
+    label->alignment = Engine::TextAlignment::Center;
+    label->SetColor(colour);
+    label->raycastTarget = false;
+    ExtraResourceAnimation* flight = add(*object);
+    flight->SetParts(group, label);
+    object->SetActive(true);
+    return flight;
+}
+
 void ExtraResourceAnimation::SetParts(Engine::UI::CanvasGroup* canvasGroup, Engine::UI::Label* resourceText) {
     _canvasGroup = canvasGroup;
     _resourceText = resourceText;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "platform/Math.h"
 
@@ -52,8 +53,21 @@ public:
     virtual void AwardResource(Model::Player& player, int amount) = 0;
     virtual std::string ClassName() const = 0;
 
+    // The widget's rectangle of a counter object, none without one.
+    static Engine::UI::RectTransform* RectOfDisplay(Engine::GameObject* display);
+
 protected:
     void Awake() override;
+    // The placeholder look: a bold "+N" in the currency's colour, built inactive so that its
+    // parts are in place when it wakes.
+    template <class T> static T* BuildFlight(Engine::GameObject* parent, const char* name, Platform::Color colour) {
+        T* flight = static_cast<T*>(BuildParts(parent, name, colour, [](Engine::GameObject& o) -> ExtraResourceAnimation* {
+            return o.AddComponent<T>();
+        }));
+        return flight;
+    }
+    static ExtraResourceAnimation* BuildParts(Engine::GameObject* parent, const char* name, Platform::Color colour,
+                                              const std::function<ExtraResourceAnimation*(Engine::GameObject&)>& add);
 
 private:
     bool PreparePlay(int amount, const std::function<void()>& onComplete);
