@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -12,6 +14,7 @@
 #include "characters/RigPreviewScenes.h"
 #include "engine/Application.h"
 #include "engine/SceneRegistry.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "model/characters/generation/GenerationTestSupport.h"
@@ -35,6 +38,7 @@ protected:
         ASSERT_TRUE(app.Init(options));
     }
     void TearDown() override {
+        Engine::InputSystem::Reset();
         app.Shutdown();
         CustomizationCatalogue::Instance().Forget();
         ColorData::Clear();
@@ -100,6 +104,36 @@ TEST_F(RigPreviewTest, AnimationListsWrapBothWaysAndApplyTheirChoice) {
     ui->MoveAnimationIndex(-4);
     EXPECT_EQ(animations->Value(), 1);
     EXPECT_EQ(CharacterAnimationUI::GetMovedIndexOnDropDown(animations, 3, -7), 0);
+}
+
+TEST_F(RigPreviewTest, ArrowKeysStepThroughTheClips) {
+    Engine::InputSystem::Reset();
+    Engine::InputSystem::Attach(app, true);
+    auto* ui = RigPreviewScenes::BuildAnimationPreview();
+    std::vector<Engine::AnimationClipPtr> clips;
+    for (const char* name : {"characterAnim_wave", "characterAnim_nod"}) {
+        auto clip = std::make_shared<Engine::AnimationClip>();
+        clip->name = name;
+        clips.push_back(clip);
+    }
+    ui->Setup(ui->GetParts(), {}, clips);
+    app.RunFrame();
+    auto* animations = ui->GetParts().animationDropdown;
+    ASSERT_EQ(animations->Value(), 0);
+    auto press = [&](SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        Engine::InputSystem::HandleSdlEvent(e);
+        app.RunFrame();
+        e.type = SDL_KEYUP;
+        Engine::InputSystem::HandleSdlEvent(e);
+        app.RunFrame();
+    };
+    press(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(animations->Value(), 1);
+    press(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(animations->Value(), 0);
 }
 
 TEST_F(RigPreviewTest, IdleToggleSwitchesIdlingAndBlinkingTogether) {
