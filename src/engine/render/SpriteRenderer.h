@@ -12,6 +12,10 @@ enum class SpriteDrawMode { Simple, Sliced };
 
 // Draws one sprite (or nothing) at its object's transform, tinted by `color` (alpha included)
 // and the material, mirrored by the flips around the pivot.
+// How a sprite renderer relates to the sprite masks above it; the interface mirror of a rig clips
+// masked sprites by the mapping it is given.
+enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
 class SpriteRenderer : public Renderer, public ITweenColorTarget, public ISpriteDisplay {
 public:
     SpriteRenderer() = default;
@@ -25,6 +29,7 @@ public:
     Platform::Color color = Platform::Color::White();
     bool flipX = false;
     bool flipY = false;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     // Sliced draws the sprite nine-sliced to `size` (world units).
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Platform::Vector2 size{1, 1};
