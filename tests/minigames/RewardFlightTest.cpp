@@ -92,6 +92,17 @@ TEST_F(RewardFlightTest, WithoutACanvasItCallsBackAndPaysNothing) {
     EXPECT_EQ(Player().Coins(), 0);
 }
 
+TEST_F(RewardFlightTest, AFlightMadeBeforeANewGamePaysTheNewPlayer) {
+    QOVA::ExtraCoinAnimation* flight = QOVA::ExtraCoinAnimation::Create(canvas->GetGameObject());
+    auto next = std::make_shared<QOVA::Model::GameState>();
+    QOVA::Model::GameState::Set(next);
+    state.reset();
+    flight->PlayAnimationFromCurrentPosition(7, {});
+    RunSeconds(3);
+    EXPECT_EQ(next->Player.Coins(), 7);
+    state = next;
+}
+
 TEST_F(RewardFlightTest, AnAchievementFlightOnlyShowsItsCoins) {
     QOVA::ExtraCoinAnimation* flight = QOVA::ExtraCoinAnimation::Create(canvas->GetGameObject());
     flight->SetPaysOnArrival(false);

@@ -80,7 +80,8 @@ bool ExtraResourceAnimation::PreparePlay(int amount, const std::function<void()>
         if (onComplete) onComplete();
         return false;
     }
-    if (!_player) _player = CurrentStatePlayer();
+    // Taken afresh: a player kept from creation would dangle once another game state is made current.
+    _player = CurrentStatePlayer();
     if (!_player) {
         // Still call back, so a game waiting on the reward carries on; nothing is paid.
         Platform::Log::Error("Player object is null in " + ClassName() + ".");
@@ -151,10 +152,9 @@ void ExtraResourceAnimation::ExecuteAnimation(Platform::Vector2 start, int amoun
     const float scale = _canvas ? std::max(_canvas->ScaleFactor(), 0.0001f) : 1.0f;
     const float speed = _travelSpeed / scale;
     Engine::ObjectRef<ExtraResourceAnimation> self(this);
-    Model::Player* player = _player;
     Engine::ObjectTweens::MoveLocalY(object, start.y + RiseDistance, RiseSeconds)
         ->SetEase(Engine::Ease::InOutSine)
-        .OnComplete([self, end, speed, amount, player, onComplete] {
+        .OnComplete([self, end, speed, amount, onComplete] {
             ExtraResourceAnimation* flight = self.Get();
             if (!flight) return;
             Engine::GameObject* go = flight->GetGameObject();
@@ -162,12 +162,13 @@ void ExtraResourceAnimation::ExecuteAnimation(Platform::Vector2 start, int amoun
             float distance = std::hypot(end.x - from.x, end.y - from.y);
             Engine::ObjectTweens::MoveLocal(go, {end.x, end.y, 0}, distance / speed)
                 ->SetEase(Engine::Ease::InSine)
-                .OnComplete([self, amount, player, onComplete] {
+                .OnComplete([self, amount, onComplete] {
                     ExtraResourceAnimation* arrived = self.Get();
                     if (!arrived) return;
                     arrived->PlayTargetSparkleEffect();
-                    auto pay = [self, amount, player, onComplete] {
+                    auto pay = [self, amount, onComplete] {
                         ExtraResourceAnimation* done = self.Get();
+                        Model::Player* player = CurrentStatePlayer();
                         if (done && done->_paysOnArrival && player) done->AwardResource(*player, amount);
                         if (onComplete) onComplete();
                     };
