@@ -26,7 +26,8 @@ public:
     void Setup(const Parts& parts) {
         // Listening again, since a component is enabled as soon as it is added.
         bool listening = IsActiveAndEnabled();
-        if (listening) OnDisable(); _parts = parts;
+        if (listening) OnDisable();
+        _parts = parts;
         if (listening) OnEnable();
     }
     void SetColors(std::vector<Platform::Color> colors) { _colors = std::move(colors); }

@@ -105,7 +105,8 @@ void SceneCharacter::ResetToDefaults() {
     if (!_customizationData || !_characterCustomizer) return;
     for (auto& data : _customizationData->GetDefaults(nullptr)) {
         _characterCustomizer->ApplyCustomization(data);
-        _characterCustomizer->ApplyOverlay(data, 0);
+        // Most parts have no overlay variants; only those that do start on their first.
+        if (!data->OverlayDatas().empty()) _characterCustomizer->ApplyOverlay(data, 0);
     }
 }
 
@@ -161,7 +162,7 @@ bool SceneCharacter::ApplyOverlayFromRow(const CustomizationDataPtr& data, const
     auto view = GenerationTable::Get(table);
     int column = view.ColumnIndex("Overlay");
     if (column < 0) {
-        _characterCustomizer->ApplyOverlay(data, 0);
+        if (!data->OverlayDatas().empty()) _characterCustomizer->ApplyOverlay(data, 0);
         return false;
     }
     std::int32_t overlay = 0;
