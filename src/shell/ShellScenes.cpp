@@ -12,6 +12,7 @@
 #include "shell/PlaceholderSceneRoot.h"
 #include "shell/PlayableSceneData.h"
 #include "shell/Top.h"
+#include "shell/title/TitleScreenBuilder.h"
 
 namespace QOVA {
 namespace {
@@ -42,7 +43,7 @@ void RegisterSet(const char* setName, const char* sceneName) {
 void ShellScenes::Register() {
     // Holds no root, so the engine keeps an active scene while the old set goes and the new one loads.
     Engine::SceneRegistry::Register(EmptyScene, [](Engine::Scene&) {});
-    RegisterPlaceholder(TitleScene);
+    TitleScreenBuilder::Register();
     RegisterPlaceholder(MainMenuScene);
     RegisterSet(TitleSet, TitleScene);
     RegisterSet(MainMenuSet, MainMenuScene);

@@ -10,10 +10,13 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/ContentIndex.h"
+#include "platform/DataFolder.h"
+#include "platform/PreferenceStore.h"
 #include "platform/MainQueue.h"
 #include "shell/OrvaDataSystemsManager.h"
 #include "shell/PlaceholderSceneRoot.h"
 #include "shell/ShellScenes.h"
+#include "shell/title/TitleSceneRoot.h"
 
 using namespace ShellTest;
 using QOVA::OrvaDataSystemsManager;
@@ -169,7 +172,23 @@ TEST_F(DataStartUpTest, AGivenTableDatabaseIsFilledInsteadOfTheGamesOwn) {
 }
 
 // The game as it starts: the boot scene, the root object and the data start-up over the shipped pack.
-class BootTest : public EngineTest::InputFixture {};
+// Its data folder is a fresh one, so the title finds no save and no stored language.
+class BootTest : public EngineTest::InputFixture {
+protected:
+    void SetUp() override {
+        InputFixture::SetUp();
+        _previousFolder = Platform::DataFolder::PersistentPath();
+        Platform::DataFolder::SetPersistentPath(_folder.Path());
+        Platform::PreferenceStore::Reload();
+    }
+    void TearDown() override {
+        InputFixture::TearDown();
+        Platform::DataFolder::SetPersistentPath(_previousFolder);
+        Platform::PreferenceStore::Reload();
+    }
+    QOVATest::TempDir _folder;
+    std::string _previousFolder;
+};
 
 TEST_F(BootTest, TheShippedPackStartsUpAndTheGameReachesTheTitle) {
     Platform::ContentIndex::Rescan();
@@ -179,8 +198,8 @@ TEST_F(BootTest, TheShippedPackStartsUpAndTheGameReachesTheTitle) {
     Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
     auto atTitle = [] {
         auto* top = QOVA::Top::Instance();
-        QOVA::PlaceholderSceneRoot* title = nullptr;
-        return top && !top->IsChangingScene() && top->TryGetSceneRoot(title, false) && title->ScreenName() == "Title";
+        QOVA::TitleSceneRoot* title = nullptr;
+        return top && !top->IsChangingScene() && top->TryGetSceneRoot(title, false);
     };
     ASSERT_TRUE(app.RunUntil(atTitle, 300));
 

@@ -1,0 +1,87 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/ObjectRef.h"
+#include "engine/audio/SoundHandle.h"
+#include "platform/Event.h"
+#include "shell/SceneRoot.h"
+
+namespace Engine::UI {
+class Label;
+}
+namespace QOVA::Model {
+class SaveData;
+}
+
+namespace QOVA {
+
+class PlayableSceneData;
+class TitleScreenAnimationController;
+class TitleScreenSoundEffectTimeline;
+class UIButton;
+
+// The first screen: loads the last save and the player's language, plays the logo and the menu
+// reveal, and offers Continue (or a new game), Options and Exit.
+class TitleSceneRoot : public SceneRoot {
+public:
+    static constexpr const char* LanguagePreferenceKey = "SetGameLanguage";
+    static constexpr const char* TitleMusicGroup = "music_custom_theme_main_title_intro";
+
+    struct Parts {
+        std::shared_ptr<const PlayableSceneData> mainMenuSceneSet;
+        Engine::UI::Label* versionLabel = nullptr;
+        TitleScreenAnimationController* animationController = nullptr;
+        TitleScreenSoundEffectTimeline* firstTimeTimeline = nullptr;
+        TitleScreenSoundEffectTimeline* regularTimeline = nullptr;
+        UIButton* pcPlayButton = nullptr;
+        UIButton* mobilePlayButton = nullptr;
+        float musicStartDelay = 0.5f;
+    };
+    void SetParts(const Parts& parts);
+
+    void SceneLoaded(int flow) override;
+    void SceneBegin() override;
+    void SceneEnd() override;
+    bool IsLoaded() override { return _languageLoaded; }
+    bool IsAnimationDone() const;
+
+    void ContinueClicked();
+    void OptionsButtonClicked();
+    void ExitButtonClicked();
+    void UpdateLocalisedLabels();
+
+    bool HasLoadedSave() const { return _loadedSave != nullptr; }
+    const std::string& LoadedSlotName() const { return _loadedSlotName; }
+
+    // The slot name of a new game: "save_" and the absolute value of the name's hash.
+    static std::string NewSlotName(std::string_view name);
+    static int32_t StringHash(std::string_view utf8);
+
+private:
+    void LoadLanguage();
+    void OnLanguageLoaded();
+    // A slot name that no file holds yet, so a new game never replaces an old one.
+    static std::string FreshSlotName();
+
+    std::shared_ptr<const PlayableSceneData> _mainMenuSceneSet;
+    Engine::ObjectRef<Engine::UI::Label> _versionLabel;
+    Engine::ObjectRef<TitleScreenAnimationController> _animationController;
+    Engine::ObjectRef<TitleScreenSoundEffectTimeline> _firstTimeTimeline;
+    Engine::ObjectRef<TitleScreenSoundEffectTimeline> _regularTimeline;
+    Engine::ObjectRef<UIButton> _pcPlayButton;
+    Engine::ObjectRef<UIButton> _mobilePlayButton;
+    float _musicStartDelay = 0.5f;
+
+    std::shared_ptr<Model::SaveData> _loadedSave;
+    std::string _loadedSlotName;
+    std::optional<Engine::SoundHandle> _titleMusic;
+    bool _sceneEnded = false;
+    bool _languageLoaded = false;
+    Platform::Subscription _buttonsShown;
+};
+
+} // namespace QOVA
