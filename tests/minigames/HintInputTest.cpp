@@ -4,6 +4,10 @@
 
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Mouse.h"
+#include "engine/input/Touchscreen.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIButton.h"
 #include "input/InputGameFixture.h"
 #include "minigames/frame/MiniGameObject.h"
 #include "minigames/frame/MiniGameParams.h"
@@ -76,6 +80,28 @@ TEST_F(HintInputTest, TheStandAloneTipSceneSetsUpEasyAndShowsWithoutTheSlide) {
     EXPECT_EQ(game->Choices().size(), 4u);
     EXPECT_TRUE(game->GetParts().dessert->ActiveSelf());
     EXPECT_TRUE(game->GetParts().clientFood->ActiveSelf());
+}
+
+TEST_F(HintInputTest, APointerClickOnTheRightAmountPicksIt) {
+    Platform::ContentIndex::Rescan();
+    state->Date = std::make_shared<QOVA::Model::Date>();
+    {
+        QOVA::TipTheWaiterMiniGame* game = QOVA::TipTheWaiterMiniGameSubScene::BuildGame(canvas->GetGameObject());
+        std::vector<QOVA::TipTheWaiterMiniGameResult> results;
+        game->OnComplete = [&](QOVA::TipTheWaiterMiniGameResult r) { results.push_back(r); };
+        game->Setup({});
+        game->Show(false);
+        app.RunFrame();
+        std::size_t right = 0;
+        while (!QOVA::TipTheWaiterMiniGame::AreEqual(game->Choices()[right], game->CorrectTipAmount())) ++right;
+        auto* rect = game->GetParts().choiceButtons[right]->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+        Platform::Rect box = rect->ScreenRect();
+        Platform::Vector2 centre{box.x + box.width / 2, box.y + box.height / 2};
+        // Mouse and touch both reach the interface as this pointer.
+        events->Click(centre);
+        app.RunFrame();
+        EXPECT_EQ(results, (std::vector<QOVA::TipTheWaiterMiniGameResult>{QOVA::TipTheWaiterMiniGameResult::Success}));
+    }
 }
 
 } // namespace
