@@ -84,6 +84,12 @@ void UINameBadge::Setup() {
         if (prestige) prestigeLevelLabel->SetText(std::to_string(player->GameCompletedCount));
     }
 
+    if (player->Avatar && sceneCharacter && uiCharacter) {
+        sceneCharacter->Setup(player->Avatar);
+        if (CharacterEmote* emote = sceneCharacter->Emote()) emote->ChangeExpression("happy player");
+        uiCharacter->Setup(sceneCharacter->GetCharacterCustomizer());
+    }
+
     std::string pinId = player->BelvyPinsProgress.MainPin();
     if (titleHeart) titleHeart->SetActive(pinId.empty());
     if (belvyPinContainer) belvyPinContainer->SetActive(!pinId.empty());

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/helpers/ISceneLoadedCallback.h"
+#include "characters/SceneCharacter.h"
+#include "characters/UICharacter.h"
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
 #include "engine/ui/Image.h"
@@ -33,6 +35,9 @@ public:
     Engine::ObjectRef<ReputationLabelChanger> reputationLabelChanger;
     Engine::ObjectRef<Engine::GameObject> belvyPinContainer;
     Engine::ObjectRef<UIImage> belvyPinImage;
+    // The portrait: a hidden rig built from the avatar, mirrored into the interface.
+    Engine::ObjectRef<UICharacter> uiCharacter;
+    Engine::ObjectRef<SceneCharacter> sceneCharacter;
     bool setupOnLoad = true;
     bool updateOnEnable = true;
     std::shared_ptr<ReputationStyleSheet> styleSheet;

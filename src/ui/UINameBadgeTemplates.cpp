@@ -117,9 +117,14 @@ UINameBadge* UINameBadgeTemplates::BuildNameBadge(Engine::GameObject& go) {
     badge->catchphraseLabel = Text(go, "Catchphrase", {0, 1}, {320, -110}, {300, 30}, 20, {0.45f, 0.35f, 0.4f, 1});
     badge->catchphraseLabel->italic = true;
 
-    // Level disc with the experience bar under it.
-    Picture(go, "LevelDisc", {0, 1}, {70, -70}, {96, 96}, Disc("BadgeLevelDisc", {0.75f, 0.25f, 0.45f, 1}));
-    badge->levelLabel = Text(go, "Level", {0, 1}, {70, -70}, {80, 60}, 44, Color::White(), Engine::TextAlignment::Center);
+    // Portrait frame with the mirrored avatar, the level disc on its rim.
+    Picture(go, "PortraitFrame", {0, 1}, {80, -80}, {130, 130}, Disc("BadgePortraitFrame", {0.85f, 0.9f, 0.95f, 1}));
+    auto* portrait = Child(go, "Portrait", {0, 1}, {80, -80}, {130, 130});
+    auto* mirror = portrait->GetGameObject()->AddComponent<UICharacter>();
+    mirror->BuildImagePool(PortraitPoolSize);
+    badge->uiCharacter = mirror;
+    Picture(go, "LevelDisc", {0, 1}, {135, -130}, {56, 56}, Disc("BadgeLevelDisc", {0.75f, 0.25f, 0.45f, 1}));
+    badge->levelLabel = Text(go, "Level", {0, 1}, {135, -130}, {46, 40}, 30, Color::White(), Engine::TextAlignment::Center);
     auto* bar = Child(go, "XPBar", {0, 1}, {320, -150}, {300, 18});
     bar->GetGameObject()->AddComponent<Engine::UI::Image>()->SetColor({0.85f, 0.78f, 0.8f, 1});
     auto* fillArea = Child(*bar->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0, 0});
@@ -133,15 +138,15 @@ UINameBadge* UINameBadgeTemplates::BuildNameBadge(Engine::GameObject& go) {
     badge->xpSlider = slider;
 
     // Prestige heart with the number of completed games.
-    badge->prestigeHeartImage = Picture(go, "PrestigeHeart", {0, 1}, {115, -185}, {56, 56}, Heart());
-    auto* prestige = Child(go, "Prestige", {0, 1}, {115, -185}, {50, 40});
+    badge->prestigeHeartImage = Picture(go, "PrestigeHeart", {0, 1}, {100, -195}, {56, 56}, Heart());
+    auto* prestige = Child(go, "Prestige", {0, 1}, {100, -195}, {50, 40});
     badge->prestigeLevelLabel = Text(*prestige->GetGameObject(), "Count", {0.5f, 0.5f}, {0, 2}, {44, 34}, 24,
                                      Color::White(), Engine::TextAlignment::Center);
 
     // Title heart or the main pin.
-    auto* heart = Picture(go, "TitleHeart", {0, 1}, {45, -185}, {48, 48}, Heart());
+    auto* heart = Picture(go, "TitleHeart", {0, 1}, {40, -195}, {48, 48}, Heart());
     badge->titleHeart = heart->GetGameObject();
-    auto* pinFrame = Picture(go, "PinFrame", {0, 1}, {45, -185}, {52, 52}, Disc("BadgePinFrame", {1, 0.85f, 0.4f, 1}));
+    auto* pinFrame = Picture(go, "PinFrame", {0, 1}, {40, -195}, {52, 52}, Disc("BadgePinFrame", {1, 0.85f, 0.4f, 1}));
     badge->belvyPinContainer = pinFrame->GetGameObject();
     auto* pinRect = Child(*pinFrame->GetGameObject(), "Pin", {0.5f, 0.5f}, {0, 0}, {40, 40});
     pinRect->GetGameObject()->AddComponent<Engine::UI::Image>()->raycastTarget = false;

@@ -8,6 +8,8 @@ namespace QOVA {
 class UINameBadgeTemplates {
 public:
     static constexpr float Width = 640, Height = 240;
+    // Enough images for the largest rig a portrait mirrors.
+    static constexpr int PortraitPoolSize = 96;
     static UINameBadge* BuildNameBadge(Engine::GameObject& go);
     static ReputationMeter* BuildReputationMeter(Engine::GameObject& go, float radius);
 };

@@ -3,13 +3,17 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "WidgetFixture.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "characters/CharacterCustomizer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/state/GameState.h"
@@ -193,6 +197,37 @@ TEST_F(NameBadgeTest, ScreenshotOfBadgeAndCounters) {
     badgeRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     badgeRect->SetAnchoredPosition({0, -60});
     badge->Setup();
+
+    // A small rig in the scene, mirrored into the badge's portrait.
+    auto* rig = Engine::GameObject::Create("PortraitRig");
+    rig->GetTransform().SetPosition({500, 500, 0});
+    auto* customizer = rig->AddComponent<QOVA::CharacterCustomizer>();
+    auto part = [&](const std::string& name, int order, Platform::Vector3 at, int w, int h,
+                    const std::function<void(Engine::ShapePainter&)>& draw) {
+        auto* go = Engine::GameObject::Create(name, &rig->GetTransform());
+        go->GetTransform().SetLocalPosition(at);
+        Engine::ShapePainter painter(w, h);
+        draw(painter);
+        auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
+        renderer->SetSprite(painter.ToSprite("Portrait" + name));
+        renderer->SetSortingOrder(order);
+    };
+    Platform::Color skin{0.96f, 0.8f, 0.68f, 1}, hair{0.45f, 0.25f, 0.12f, 1}, ink{0.2f, 0.12f, 0.12f, 1};
+    part("HairBack", 0, {0, 0.14f, 0}, 76, 80, [&](Engine::ShapePainter& p) { p.Ellipse(38, 40, 37, 39, hair); });
+    part("Torso", 1, {0, -0.42f, 0}, 110, 60, [](Engine::ShapePainter& p) {
+        p.RoundedRect(0, 0, 110, 80, 30, {0.35f, 0.55f, 0.85f, 1});
+    });
+    part("Neck", 2, {0, -0.18f, 0}, 22, 24, [&](Engine::ShapePainter& p) { p.RoundedRect(0, 0, 22, 24, 6, skin); });
+    part("Head", 3, {0, 0.08f, 0}, 60, 68, [&](Engine::ShapePainter& p) { p.Ellipse(30, 34, 29, 33, skin); });
+    part("Fringe", 4, {0, 0.3f, 0}, 64, 26, [&](Engine::ShapePainter& p) { p.Ellipse(32, 20, 31, 16, hair); });
+    part("EyeL", 5, {-0.11f, 0.1f, 0}, 10, 12, [&](Engine::ShapePainter& p) { p.Ellipse(5, 6, 4, 5, ink); });
+    part("EyeR", 5, {0.11f, 0.1f, 0}, 10, 12, [&](Engine::ShapePainter& p) { p.Ellipse(5, 6, 4, 5, ink); });
+    part("Smile", 6, {0, -0.06f, 0}, 30, 16, [&](Engine::ShapePainter& p) {
+        p.Arc(15, 2, 11, 200, 340, 3, {0.75f, 0.25f, 0.3f, 1});
+    });
+    badge->uiCharacter->positionScale = 100;
+    badge->uiCharacter->Setup(customizer);
+    EXPECT_EQ(badge->uiCharacter->SortedSpriteRenderers().size(), 8u);
 
     auto counter = [&](auto* display, const std::string& name, float x, Platform::Color iconColor) {
         Engine::GameObject* go = display->GetGameObject();
