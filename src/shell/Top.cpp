@@ -31,6 +31,9 @@
 #include "shell/LoadingScreenControl.h"
 #include "shell/OrvaDataSystemsManager.h"
 #include "shell/ShellOverlays.h"
+#include "shell/pause/PauseMenuBuilder.h"
+#include "shell/pause/UIPauseMenu.h"
+#include "shell/title/TitleSceneRoot.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "shell/achievements/AchievementDisplay.h"
 #include "shell/achievements/AchievementManager.h"
@@ -75,6 +78,7 @@ Top* Top::Create(bool runStartUp) {
     top->_vocalTools = vocalTools;
     top->_onlineManager = OnlineServiceFactory::Create();
     top->_runStartUp = runStartUp;
+    if (runStartUp) top->SetPauseMenu(PauseMenuBuilder::Build(*root));
     if (runStartUp) {
         // Its own object, so that a duplicate manager destroying itself leaves the root alone.
         Engine::GameObject* data = Engine::GameObject::Create("OrvaDataSystemsManager", &root->GetTransform());
@@ -325,6 +329,18 @@ void Top::TogglePauseMenu() {
         return;
     }
     if (_inputReader && _inputReader->IsClickthroughInputSuppressionActive()) return;
+    OpenPauseMenu();
+}
+
+void Top::OpenPauseMenu() {
+    if (!_pauseMenu) return;
+    if (_inputReader && _inputReader->IsClickthroughInputSuppressionActive()) return;
+    TitleSceneRoot* title = nullptr;
+    if (TryGetSceneRoot(title, false)) {
+        if (!title->IsAnimationDone()) return;
+    } else if (!_phoneButton.Get() || !_phoneButton.Get()->ActiveInHierarchy()) {
+        return;
+    }
     _pauseMenu->OpenPauseMenu();
 }
 

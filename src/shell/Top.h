@@ -72,6 +72,9 @@ public:
     void SetPauseMenu(PauseMenuControl* pauseMenu) { _pauseMenu = pauseMenu; }
     // Resumes when the pause menu is open; otherwise opens it unless click-through input is suppressed.
     void TogglePauseMenu();
+    // Opens the pause menu unless click-through input is suppressed; on the title only once its
+    // animation is done, elsewhere only while the phone button shows.
+    void OpenPauseMenu();
     // "-simulate-touch-only" on the command line switches touch-only simulation on.
     void SetupCommandLineSettings();
 

@@ -23,6 +23,10 @@
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/title/TitleSceneRoot.h"
+#include "shell/pause/PauseMenuBuilder.h"
+#include "shell/pause/UIPauseMenu.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioManager.h"
 #include "shell/title/TitleScreenAnimationController.h"
 #include "support/LogCapture.h"
 #include "ui/UIButton.h"
@@ -214,6 +218,111 @@ TEST(TitleSlotName, FollowsTheStringHash) {
         std::string slot = TitleSceneRoot::NewSlotName(name);
         EXPECT_TRUE(std::regex_match(slot, std::regex("save_[0-9]+"))) << slot;
     }
+}
+
+} // namespace
+
+namespace {
+
+using QOVA::UIPauseMenu;
+using Mode = QOVA::Model::GameDisplay::Mode;
+
+UIPauseMenu* PauseMenu() {
+    auto* top = QOVA::Top::Instance();
+    if (!top) return nullptr;
+    auto menus = top->GetGameObject()->GetComponentsInChildren<UIPauseMenu>(true);
+    return menus.empty() ? nullptr : menus.front();
+}
+
+TEST_F(TitleScreenTest, OptionsOnTheTitleOpensThePauseMenuOnlyOnceTheAnimationIsDone) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    UIPauseMenu* menu = PauseMenu();
+    ASSERT_NE(menu, nullptr);
+    title->OptionsButtonClicked();
+    EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen()) << "not during the title animation";
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+
+    int dials = 0, pauses = 0;
+    QOVA::OneShotAudio::DialBelvyPhoneSFX = QOVA::PlayOneShotSound([&] { ++dials; });
+    auto subscription = menu->OnPause.Subscribe([&] { ++pauses; });
+    Click(Controller(title)->Buttons()[1]->GetGameObject());
+    ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    for (const char* bus : UIPauseMenu::PausedBuses) EXPECT_TRUE(Engine::AudioManager::IsBusPaused(bus)) << bus;
+    EXPECT_FALSE(Engine::AudioManager::IsBusPaused("PauseSFXBus"));
+    EXPECT_EQ(dials, 1);
+    EXPECT_EQ(pauses, 1);
+    app.RunFrames(5);
+    Screenshot("pause_menu_main.png");
+
+    // Into the options, a volume down, and back: saved, paused again, but no second phone sound.
+    menu->OpenOptionsPanel();
+    menu->ChangeMusicVolume(-1);
+    app.RunFrames(5);
+    Screenshot("pause_menu_options.png");
+    menu->BackToMainClicked();
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(dials, 1);
+    QOVA::Model::GameSettings stored;
+    ASSERT_TRUE(QOVA::Model::SaveHelper::LoadSettings(stored));
+    EXPECT_EQ(stored.MusicVolume, 9);
+
+    menu->ResumeGameClicked();
+    EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    for (const char* bus : UIPauseMenu::PausedBuses) EXPECT_FALSE(Engine::AudioManager::IsBusPaused(bus)) << bus;
+    QOVA::OneShotAudio::DialBelvyPhoneSFX = {};
+    QOVA::OneShotAudio::BindEvents();
+}
+
+TEST(PauseMenuResolutions, KeepTheAllowedAspectsOnePerSizeWithTheHighestRefreshInPixelOrder) {
+    std::vector<Mode> modes = {{1920, 1080, 60, 1}, {800, 600, 60, 1},   {1920, 1080, 144000, 1001},
+                               {1920, 1080, 120, 1}, {1280, 1024, 60, 1}, {3840, 1080, 60, 1} /* 32:9 */,
+                               {1024, 768, 75, 1},   {2560, 1080, 60, 1} /* 64:27 */, {1000, 1000, 60, 1} /* 1:1 */, {2560, 1440, 60, 1}};
+    std::vector<Mode> kept = UIPauseMenu::FilterResolutions(modes);
+    std::vector<std::pair<int, int>> sizes;
+    for (const Mode& m : kept) sizes.emplace_back(m.Width, m.Height);
+    EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{800, 600}, {1024, 768}, {1920, 1080}, {2560, 1440}}));
+    // 144000/1001 (143.9) beats 120, which beat 60.
+    EXPECT_EQ(kept[2].RefreshNumerator, 144000);
+}
+
+TEST_F(TitleScreenTest, ResolutionStepsStayInTheListAndAnEmptyListKeepsTheStoredSize) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    UIPauseMenu* menu = PauseMenu();
+    ASSERT_NE(menu, nullptr);
+    struct Case {
+        std::vector<Mode> modes;
+        int steps;
+        int width, height;
+    } cases[] = {{{{1280, 720, 60, 1}, {1920, 1080, 60, 1}}, +5, 1920, 1080},
+                 {{{1280, 720, 60, 1}, {1920, 1080, 60, 1}}, -5, 1280, 720},
+                 {{}, +1, 1111, 777}};
+    for (const Case& c : cases) {
+        auto settings = std::make_shared<QOVA::Model::GameSettings>();
+        settings->SetResolution(1111, 777);
+        QOVA::Model::GameSettings::SetCurrent(settings);
+        QOVA::Model::GameDisplay display;
+        display.Resolutions = [modes = c.modes] { return modes; };
+        display.CurrentResolution = [] { return Mode{1280, 720, 60, 1}; };
+        menu->display = display;
+        menu->ResumeGameClicked();
+        // A fresh menu reads the display again.
+        Engine::DestroyImmediate(menu->GetGameObject());
+        menu = QOVA::PauseMenuBuilder::Build(*QOVA::Top::Instance()->GetGameObject());
+        QOVA::Top::Instance()->SetPauseMenu(menu);
+        menu->display = display;
+        menu->OpenOptionsPanel();
+        for (int i = 0; i < std::abs(c.steps); ++i) menu->ChangeResolution(c.steps > 0 ? 1 : -1);
+        EXPECT_EQ(QOVA::Model::GameSettings::Current().ResolutionWidth, c.width);
+        EXPECT_EQ(QOVA::Model::GameSettings::Current().ResolutionHeight, c.height);
+    }
+}
+
+TEST(PauseMenuPrivacy, ThePageIsAFixedSecureAddress) {
+    EXPECT_EQ(std::string(UIPauseMenu::PrivacyPolicyAddress).rfind("https://", 0), 0u);
 }
 
 } // namespace

@@ -65,6 +65,13 @@ TEST_F(TopTest, OwnsTheInputClassesAndStaysAlone) {
 }
 
 TEST_F(TopTest, PauseTogglesTheMenuUnlessClickthroughIsSuppressed) {
+    // Outside the title the menu opens only while the phone button shows.
+    auto* phone = Engine::GameObject::Create("PhoneButton");
+    top->SetPhoneButton(phone);
+    phone->SetActive(false);
+    Tap(pad->StartButton());
+    EXPECT_FALSE(top->IsPauseMenuOpen());
+    phone->SetActive(true);
     Tap(pad->StartButton());
     EXPECT_TRUE(top->IsPauseMenuOpen());
     Tap(pad->StartButton());

@@ -134,8 +134,7 @@ void TitleSceneRoot::ContinueClicked() {
 }
 
 void TitleSceneRoot::OptionsButtonClicked() {
-    Top* top = Top::Instance();
-    if (top && !top->IsPauseMenuOpen()) top->TogglePauseMenu();
+    if (Top* top = Top::Instance()) top->OpenPauseMenu();
 }
 
 void TitleSceneRoot::ExitButtonClicked() {
