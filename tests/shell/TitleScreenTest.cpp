@@ -25,6 +25,9 @@
 #include "shell/title/TitleSceneRoot.h"
 #include "shell/pause/PauseMenuBuilder.h"
 #include "shell/pause/UIPauseMenu.h"
+#include "shell/pause/UICancelButton.h"
+#include "input/InputReader.h"
+#include "ui/UIButtonTemplates.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioManager.h"
 #include "shell/title/TitleScreenAnimationController.h"
@@ -323,6 +326,58 @@ TEST_F(TitleScreenTest, ResolutionStepsStayInTheListAndAnEmptyListKeepsTheStored
 
 TEST(PauseMenuPrivacy, ThePageIsAFixedSecureAddress) {
     EXPECT_EQ(std::string(UIPauseMenu::PrivacyPolicyAddress).rfind("https://", 0), 0u);
+}
+
+} // namespace
+
+namespace {
+
+QOVA::UIButton* CancelButtonUnder(Engine::GameObject& parent, int& clicks) {
+    auto* object = Engine::GameObject::Create("Close", &parent.GetTransform());
+    object->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({100, 100});
+    QOVA::UIButton* button = QOVA::UIButtonTemplates::BuildButton(*object, "Back", "x");
+    button->AssignOnClick([&clicks] { ++clicks; });
+    object->AddComponent<QOVA::UICancelButton>()->SetButton(button);
+    return button;
+}
+
+TEST_F(TitleScreenTest, ACancelButtonInsideThePauseMenuFiresAndOneBehindItDoesNot) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    UIPauseMenu* menu = PauseMenu();
+    int behindClicks = 0, insideClicks = 0;
+    QOVA::UIButton* behind = CancelButtonUnder(*title->GetGameObject(), behindClicks);
+    title->OptionsButtonClicked();
+    ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    Engine::GameObject* mainPanel = menu->ShownPanel();
+    ASSERT_NE(mainPanel, nullptr);
+    QOVA::UIButton* inside = CancelButtonUnder(*mainPanel, insideClicks);
+    app.RunFrames(2);
+    auto* behindCancel = behind->GetGameObject()->GetComponent<QOVA::UICancelButton>();
+    auto* insideCancel = inside->GetGameObject()->GetComponent<QOVA::UICancelButton>();
+    EXPECT_TRUE(insideCancel->IsSubscribed());
+
+    behindCancel->OnCancelPerformed();
+    insideCancel->OnCancelPerformed();
+    EXPECT_EQ(behindClicks, 0);
+    EXPECT_EQ(insideClicks, 1);
+
+    // Not interactable: nothing; under a click-through message: nothing.
+    inside->Button()->SetInteractable(false);
+    insideCancel->OnCancelPerformed();
+    EXPECT_EQ(insideClicks, 1);
+    inside->Button()->SetInteractable(true);
+    int source = 0;
+    QOVA::Top::Instance()->GetInputReader()->PushClickthroughInputSuppression(&source);
+    insideCancel->OnCancelPerformed();
+    EXPECT_EQ(insideClicks, 1);
+    QOVA::Top::Instance()->GetInputReader()->PopClickthroughInputSuppression(&source);
+
+    // With the menu closed the screen's own button answers.
+    menu->ResumeGameClicked();
+    behindCancel->OnCancelPerformed();
+    EXPECT_EQ(behindClicks, 1);
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+#include "core/helpers/ISceneLoadedCallback.h"
+#include "engine/Component.h"
+#include "engine/ObjectRef.h"
+#include "engine/Routine.h"
+#include "platform/Event.h"
+
+namespace QOVA {
+
+class UIButton;
+
+// Presses its button when the interface cancel action is performed, unless input is frozen, a
+// click-through message holds input, or the pause menu is open and the button is not part of it.
+class UICancelButton : public Engine::Component {
+public:
+    static constexpr const char* CancelActionPath = "UI/Cancel";
+
+    void SetButton(UIButton* button) { _uiButton = button; }
+    bool IsSubscribed() const { return _subscribed; }
+    // What the performed cancel action runs.
+    void OnCancelPerformed();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Routine WaitForCancelAction();
+
+    Engine::ObjectRef<UIButton> _uiButton;
+    Engine::RoutineHandle _waiting;
+    Platform::Subscription _subscribedAction;
+    bool _subscribed = false;
+};
+
+// The overlay's phone button: its click opens the pause menu.
+class UIPhoneButton : public Engine::Component, public ISceneLoadedCallback {
+public:
+    // Replaces every click listener of the toolkit button on this object by the pause entry point.
+    void OnSceneLoaded() override;
+};
+
+} // namespace QOVA
