@@ -121,7 +121,9 @@ TEST_F(TipTheWaiterMiniGameTest, ASmallTipNeverOffersLessThanTheFloor) {
     EXPECT_FLOAT_EQ(game->CorrectTipAmount(), 0.10f);
     int floors = 0;
     for (float amount : game->Choices()) {
-        if (!TipTheWaiterMiniGame::AreEqual(amount, 0.10f)) EXPECT_GE(amount, 0.25f - 1e-6f);
+        if (!TipTheWaiterMiniGame::AreEqual(amount, 0.10f)) {
+            EXPECT_GE(amount, 0.25f - 1e-6f);
+        }
         floors += TipTheWaiterMiniGame::AreEqual(amount, 0.25f);
     }
     EXPECT_LE(floors, 1);

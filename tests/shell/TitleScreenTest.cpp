@@ -325,7 +325,7 @@ TEST_F(TitleScreenTest, ResolutionStepsStayInTheListAndAnEmptyListKeepsTheStored
 }
 
 TEST(PauseMenuPrivacy, ThePageIsAFixedSecureAddress) {
-    EXPECT_EQ(std::string(UIPauseMenu::PrivacyPolicyAddress).rfind("https://", 0), 0u);
+    EXPECT_EQ(UIPauseMenu::PrivacyPolicyAddress().rfind("https://", 0), 0u);
 }
 
 } // namespace

@@ -62,7 +62,9 @@ TEST_F(DialoguePlayerTest, ContinueComesAfterTheDelayAndAClickHidesEveryBubbleFi
     });
     EXPECT_TRUE(Shown(0));
     EXPECT_TRUE(Shown(2));
-    if (auto* text = player->conversationCharacters[0].SpeechBubble->SpeechText()) EXPECT_EQ(text->Text(), "Hello!");
+    if (auto* text = player->conversationCharacters[0].SpeechBubble->SpeechText()) {
+        EXPECT_EQ(text->Text(), "Hello!");
+    }
     RunSeconds(0.3);
     EXPECT_FALSE(ContinueShown()) << "not before the delay";
     RunSeconds(0.1);

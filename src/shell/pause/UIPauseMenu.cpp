@@ -1,5 +1,9 @@
 #include "shell/pause/UIPauseMenu.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/TextAssets.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -245,8 +249,25 @@ void UIPauseMenu::ChangeLanguage(Model::GameLanguage language) {
     });
 }
 
+std::string UIPauseMenu::PrivacyPolicyAddress() {
+    static const std::string address = [] {
+        auto text = Platform::TextAssets::ReadNow("settings/links.json");
+        if (!text) return std::string();
+        nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+        if (!json.is_object() || !json.contains("privacyPolicy") || !json["privacyPolicy"].is_string()) return std::string();
+        std::string value = json["privacyPolicy"].get<std::string>();
+        return value.rfind("https://", 0) == 0 ? value : std::string();
+    }();
+    return address;
+}
+
 void UIPauseMenu::OpenPrivacyPolicy() {
-    if (!Engine::Device::OpenURL(PrivacyPolicyAddress)) Platform::Log::Warning("Could not open the privacy policy page");
+    const std::string address = PrivacyPolicyAddress();
+    if (address.empty()) {
+        Platform::Log::Warning("No privacy policy address is set");
+        return;
+    }
+    if (!Engine::Device::OpenURL(address)) Platform::Log::Warning("Could not open the privacy policy page");
 }
 
 void UIPauseMenu::QuitGameConfirmClicked() {

@@ -24,7 +24,8 @@ class UIPauseMenu : public Engine::Component, public PauseMenuControl {
 public:
     static constexpr const char* PausedBuses[4] = {"SFXBus", "MusicBus", "VocalsBus", "BelvyBus"};
     // The maker's privacy page; a setting of the build, opened only through the platform's browser.
-    static constexpr const char* PrivacyPolicyAddress = "https://www.orvanel.com/privacy";
+    // The maker's privacy page, from "settings/links.json"; only an https address is ever opened.
+    static std::string PrivacyPolicyAddress();
 
     struct Parts {
         Engine::GameObject* mainPanel = nullptr;
