@@ -1,5 +1,7 @@
 #include "ui/UIButtonTemplates.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
 #include "engine/ui/Button.h"
@@ -39,8 +41,11 @@ UIButton* UIButtonTemplates::BuildButton(Engine::GameObject& root, const std::st
     auto* labelObject = Engine::GameObject::Create("Label", &root.GetTransform());
     auto* labelRect = labelObject->AddComponent<Engine::UI::RectTransform>();
     labelRect->Stretch();
-    labelRect->SetOffsetMin({height * 0.75f, 0});
-    labelRect->SetOffsetMax({-height * 0.2f, 0});
+    // The caption stays centred: the prompt's room at the left end is kept on both sides.
+    float width = rect->Size().x > 0 ? rect->Size().x : height * 4;
+    float pad = std::min(height * 0.75f, width * 0.2f);
+    labelRect->SetOffsetMin({pad, 0});
+    labelRect->SetOffsetMax({-pad, 0});
     auto* label = labelObject->AddComponent<Engine::UI::Label>();
     label->SetText(caption);
     label->alignment = Engine::TextAlignment::Center;
