@@ -102,7 +102,7 @@ Save MakeSave() {
     for (const char* group : {"master", "currentPrestige", "minigameTracking"})
         for (int i = 0; i < 150; ++i)
             save.Stats[group]["stat" + std::to_string(i)] = i % 3 ? std::variant<int32_t, float>(int32_t{i})
-                                                                   : std::variant<int32_t, float>(i * 0.5f);
+                                                                  : std::variant<int32_t, float>(i * 0.5f);
     return save;
 }
 
@@ -138,8 +138,7 @@ BENCHMARK(BM_DataTreeJsonPrintAndParse);
 
 static void BM_DataTreeDeepCopyOfOneRecord(benchmark::State& state) {
     auto save = BenchModel::MakeSave();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Platform::DataTreeCloner::DeepCopy(save.Candidates[0]->Appearance));
+    for (auto _ : state) benchmark::DoNotOptimize(Platform::DataTreeCloner::DeepCopy(save.Candidates[0]->Appearance));
 }
 BENCHMARK(BM_DataTreeDeepCopyOfOneRecord);
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "GamePack.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
 #include "core/toolbox/RandomToolbox.h"
@@ -9,7 +10,6 @@
 #include "model/characters/generation/ColorData.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
-#include "GamePack.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ void BM_GenerateCharacters(benchmark::State& state) {
         benchmark::DoNotOptimize(character);
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["characters_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["characters_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                                 benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_GenerateCharacters)->Arg(0)->Arg(1);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "GamePack.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
 #include "core/toolbox/RandomToolbox.h"
@@ -13,7 +14,6 @@
 #include "model/state/GameState.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
-#include "GamePack.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ void BM_FillBlackBook(benchmark::State& state) {
         ClientCandidatesListCreator::GetSortedCandidatesListForClient(*client, game, view);
         benchmark::DoNotOptimize(view.data());
     }
-    state.counters["books_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["books_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                            benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FillBlackBook)->Unit(benchmark::kMillisecond);
 
@@ -78,8 +79,8 @@ void BM_ScorePairs(benchmark::State& state) {
             }
     }
     state.SetItemsProcessed(state.iterations() * 10000);
-    state.counters["pairs_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 10000, benchmark::Counter::kIsRate);
+    state.counters["pairs_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()) * 10000,
+                                                            benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ScorePairs)->Unit(benchmark::kMillisecond);
 

@@ -49,8 +49,9 @@ struct World {
 
     // A look from table rows that differ per person and per round.
     void Dress(QOVA::CharacterCustomizer& customizer, int person, int round) {
-        static const char* tables[] = {"heads", "eyes", "eyebrows", "noses", "mouths", "hairstyles", "facial_hair",
-                                       "inner_clothes", "outer_clothes", "hats", "glasses", "earrings"};
+        static const char* tables[] = {"heads",         "eyes",       "eyebrows",    "noses",
+                                       "mouths",        "hairstyles", "facial_hair", "inner_clothes",
+                                       "outer_clothes", "hats",       "glasses",     "earrings"};
         auto& catalogue = QOVA::CustomizationCatalogue::Instance();
         for (auto& data : catalogue.GetDefaults()) customizer.ApplyCustomization(data);
         int k = 0;
@@ -59,18 +60,22 @@ struct World {
             int rows = table.Length() - 1;
             if (rows < 1) continue;
             int row = 1 + (person * 7 + round * 3 + k++ * 5) % rows;
-            auto name = table.Cell(row, table.ColumnIndex("Filename")) + (std::string(tableName) == "inner_clothes" ? (person % 2 ? "M" : "F") : "");
+            auto name = table.Cell(row, table.ColumnIndex("Filename")) +
+                        (std::string(tableName) == "inner_clothes" ? (person % 2 ? "M" : "F") : "");
             QOVA::CustomizationDataPtr data;
             if (!catalogue.TryGetCustomizationDataByAssetName(name, data)) continue;
             customizer.ApplyCustomization(data);
             if (!data->OverlayDatas().empty()) customizer.ApplyOverlay(data, 0);
-            customizer.SetCustomizationColor(data->GetCustomizationType(), QOVA::ColorData::GetColor("clothes_colour", 1 + (row + person) % 50));
-            customizer.SetSecondCustomizationColor(data->GetCustomizationType(), QOVA::ColorData::GetColor("clothes_colour", 1 + row % 50));
+            customizer.SetCustomizationColor(data->GetCustomizationType(),
+                                             QOVA::ColorData::GetColor("clothes_colour", 1 + (row + person) % 50));
+            customizer.SetSecondCustomizationColor(data->GetCustomizationType(),
+                                                   QOVA::ColorData::GetColor("clothes_colour", 1 + row % 50));
         }
         customizer.SetSkinColor(QOVA::ColorData::GetColor("skin_colour", 1 + person % 6));
     }
     void DressAll(int round) {
-        for (std::size_t i = 0; i < rigs.size(); ++i) Dress(*rigs[i]->GetComponent<QOVA::CharacterCustomizer>(), static_cast<int>(i), round);
+        for (std::size_t i = 0; i < rigs.size(); ++i)
+            Dress(*rigs[i]->GetComponent<QOVA::CharacterCustomizer>(), static_cast<int>(i), round);
     }
 };
 

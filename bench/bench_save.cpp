@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "GamePack.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "model/characters/generation/CharacterCreator.h"
@@ -13,7 +14,6 @@
 #include "model/state/SaveHelper.h"
 #include "platform/DataFolder.h"
 #include "platform/serialization/DataTreeJson.h"
-#include "GamePack.h"
 
 namespace {
 
@@ -70,8 +70,7 @@ void BM_SaveGame(benchmark::State& state) {
     UseBenchFolder();
     auto data = SaveHelper::MakeSaveData(BigGame());
     for (auto _ : state)
-        if (!SaveHelper::SaveGame("BenchSlot", *data, false))
-            state.SkipWithError("the save failed");
+        if (!SaveHelper::SaveGame("BenchSlot", *data, false)) state.SkipWithError("the save failed");
     state.counters["file_bytes"] = static_cast<double>(
         std::filesystem::file_size(SaveHelper::GetFullPath("BenchSlot", SaveHelper::SlotExtension)));
 }
@@ -86,8 +85,7 @@ void BM_LoadGame(benchmark::State& state) {
     SaveHelper::SaveGame("BenchSlot", *SaveHelper::MakeSaveData(BigGame()), false);
     for (auto _ : state) {
         std::shared_ptr<SaveData> loaded;
-        if (!SaveHelper::LoadGame("BenchSlot", loaded))
-            state.SkipWithError("the load failed");
+        if (!SaveHelper::LoadGame("BenchSlot", loaded)) state.SkipWithError("the load failed");
         benchmark::DoNotOptimize(loaded);
     }
 }
@@ -133,7 +131,8 @@ void BM_JsonRoundTrip(benchmark::State& state) {
         state.SkipWithError("the content pack did not load");
         return;
     }
-    const std::string text = Platform::DataTreeJson::ToText(Platform::DataTreeSerializer::ToTree(*SaveHelper::MakeSaveData(BigGame())));
+    const std::string text = Platform::DataTreeJson::ToText(
+        Platform::DataTreeSerializer::ToTree(*SaveHelper::MakeSaveData(BigGame())));
     const nlohmann::json document = nlohmann::json::parse(text);
     for (auto _ : state) {
         if (state.range(0) == 0)

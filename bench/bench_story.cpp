@@ -12,8 +12,7 @@ using OrvaData::Json;
 namespace {
 
 Json Flow(const std::string& target) { return {{"type", "flow"}, {"targetNode", target}, {"targetPort", "in"}}; }
-Json Wire(const std::string& type, const std::string& node, const std::string& port)
-{
+Json Wire(const std::string& type, const std::string& node, const std::string& port) {
     return {{"type", type}, {"targetNode", node}, {"targetPort", port}};
 }
 
@@ -21,8 +20,7 @@ Json Wire(const std::string& type, const std::string& node, const std::string& p
 std::string Id(int n) { return "a3f1c2d4-5e6f-4a7b-8c9d-" + std::to_string(100000000000 + n); }
 
 // A chain of dialogue-like nodes with data inputs, about `bytes` long as text.
-std::string BigStoryText(size_t bytes)
-{
+std::string BigStoryText(size_t bytes) {
     Json nodes = Json::object();
     nodes["start"] = {{"defKey", "start"}, {"outputs", {{"default", Flow(Id(0))}}}};
     int n = 0;
@@ -32,7 +30,8 @@ std::string BigStoryText(size_t bytes)
                         {"obj", {{"nodeName", "Say Line"}, {"line", {{"_ref", "#line_" + std::to_string(n)}}}}},
                         {"inputs", {{"in", {{"type", "flow"}}}, {"who", Wire("character", Id(n + 1) + "-d", "out")}}},
                         {"outputs", {{"default", Flow(Id(n + 2))}, {"skip", Flow(Id(n + 2))}}}};
-        nodes[Id(n + 1) + "-d"] = {{"defKey", "getVariable"}, {"obj", {{"variable", "client"}}},
+        nodes[Id(n + 1) + "-d"] = {{"defKey", "getVariable"},
+                                   {"obj", {{"variable", "client"}}},
                                    {"outputs", {{"out", {{"type", "character"}}}}}};
         n += 2;
         if (n % 200 == 0) {
@@ -45,20 +44,30 @@ std::string BigStoryText(size_t bytes)
 }
 
 // start -> loop: branch(i < limit) -> set i = i + 1 -> loop; six nodes a pass, no handler waits.
-Json LoopStory(int64_t limit)
-{
+Json LoopStory(int64_t limit) {
     Json nodes = {
         {"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("loop")}}}}},
-        {"loop", {{"defKey", "branch"},
-                  {"inputs", {{"in", {{"type", "flow"}}}, {"value", Wire("bool", "less", "out")}}},
-                  {"outputs", {{"true", Flow("inc")}, {"false", Flow("end")}}}}},
-        {"less", {{"defKey", "int_less_than"}, {"obj", {{"b", limit}}},
-                  {"inputs", {{"a", Wire("integer", "get", "out")}}}, {"outputs", {{"out", {{"type", "bool"}}}}}}},
-        {"get", {{"defKey", "getVariable"}, {"obj", {{"variable", "i"}}}, {"outputs", {{"out", {{"type", "integer"}}}}}}},
-        {"inc", {{"defKey", "setVariable"}, {"obj", {{"variable", "i"}}},
-                 {"inputs", {{"in", Wire("integer", "add", "result")}}}, {"outputs", {{"default", Flow("loop")}}}}},
-        {"add", {{"defKey", "int_add"}, {"obj", {{"b", 1}}}, {"inputs", {{"a", Wire("integer", "get", "out")}}},
-                 {"outputs", {{"result", {{"type", "integer"}}}}}}},
+        {"loop",
+         {{"defKey", "branch"},
+          {"inputs", {{"in", {{"type", "flow"}}}, {"value", Wire("bool", "less", "out")}}},
+          {"outputs", {{"true", Flow("inc")}, {"false", Flow("end")}}}}},
+        {"less",
+         {{"defKey", "int_less_than"},
+          {"obj", {{"b", limit}}},
+          {"inputs", {{"a", Wire("integer", "get", "out")}}},
+          {"outputs", {{"out", {{"type", "bool"}}}}}}},
+        {"get",
+         {{"defKey", "getVariable"}, {"obj", {{"variable", "i"}}}, {"outputs", {{"out", {{"type", "integer"}}}}}}},
+        {"inc",
+         {{"defKey", "setVariable"},
+          {"obj", {{"variable", "i"}}},
+          {"inputs", {{"in", Wire("integer", "add", "result")}}},
+          {"outputs", {{"default", Flow("loop")}}}}},
+        {"add",
+         {{"defKey", "int_add"},
+          {"obj", {{"b", 1}}},
+          {"inputs", {{"a", Wire("integer", "get", "out")}}},
+          {"outputs", {{"result", {{"type", "integer"}}}}}}},
         {"end", {{"defKey", "end"}, {"inputs", {{"in", {{"type", "flow"}}}}}}},
     };
     return {{"nodes", nodes}, {"variables", {{"i", {{"type", "integer"}, {"value", 0}}}}}, {"startNode", "start"}};
@@ -66,8 +75,7 @@ Json LoopStory(int64_t limit)
 
 } // namespace
 
-static void BM_LoadOneMegabyteStory(benchmark::State& state)
-{
+static void BM_LoadOneMegabyteStory(benchmark::State& state) {
     Platform::Log::SetEchoToStderr(false);
     std::string text = BigStoryText(1 << 20);
     for (auto _ : state) {
@@ -81,8 +89,7 @@ static void BM_LoadOneMegabyteStory(benchmark::State& state)
 }
 BENCHMARK(BM_LoadOneMegabyteStory)->Unit(benchmark::kMillisecond);
 
-static void BM_RunMillionNodes(benchmark::State& state)
-{
+static void BM_RunMillionNodes(benchmark::State& state) {
     Platform::Log::SetEchoToStderr(false);
     constexpr int64_t passes = 1000000 / 6;
     Json document = LoopStory(passes);

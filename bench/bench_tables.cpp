@@ -19,8 +19,8 @@ const std::string& BigCsv() {
     static const std::string text = [] {
         std::string t = "key,name,weight,price,tags,description,flag,extra\n";
         for (int row = 0; t.size() < TargetBytes; ++row) {
-            t += "item_" + std::to_string(row) + ",Name " + std::to_string(row % 97) + "," +
-                 std::to_string(row % 10) + "," + std::to_string(row * 3 % 1000) + ",,\"soft, warm\",TRUE,\n";
+            t += "item_" + std::to_string(row) + ",Name " + std::to_string(row % 97) + "," + std::to_string(row % 10) +
+                 "," + std::to_string(row * 3 % 1000) + ",,\"soft, warm\",TRUE,\n";
         }
         return t;
     }();

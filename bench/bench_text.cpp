@@ -10,7 +10,8 @@ namespace {
 void Setup() {
     GameText::Reset();
     auto strings = std::make_shared<GameTextStrings>(GameLanguage::English);
-    for (int i = 0; i < 20000; ++i) strings->AddString("#line" + std::to_string(i), "Plain line number " + std::to_string(i));
+    for (int i = 0; i < 20000; ++i)
+        strings->AddString("#line" + std::to_string(i), "Plain line number " + std::to_string(i));
     strings->AddString("#templated", "@Client thinks @Candidate likes @ClientHobby1. @Candidate agrees with @Client!");
     GameText::SetStrings(strings);
     GameText::AddLocalisedStringForSymbol("@Client", "Ann");

@@ -12,13 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> bytes(data, size);
     Platform::DataTree tree;
     if (Platform::DataTreeBinaryParser::Parse(bytes, tree).Failed()) {
-        if (!tree.is_null())
-            std::abort();
+        if (!tree.is_null()) std::abort();
         return 0;
     }
     std::vector<uint8_t> written;
-    if (Platform::DataTreeBinaryPrinter::ToBinary(tree, written).Failed())
-        std::abort();
+    if (Platform::DataTreeBinaryPrinter::ToBinary(tree, written).Failed()) std::abort();
     Platform::DataTree again;
     std::vector<uint8_t> rewritten;
     if (Platform::DataTreeBinaryParser::Parse(written, again).Failed() ||

@@ -22,10 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     VXToolbox::RandomToolbox::ResetSeed(1, 0);
     Platform::DataTree tree;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (Platform::DataTreeJson::Parse(text, tree).Failed())
-        return 0;
+    if (Platform::DataTreeJson::Parse(text, tree).Failed()) return 0;
     auto letter = QOVA::Model::LetterOnlineAvatar::FromReceived(tree);
-    if (letter)
-        (void)letter->BuildLetterText();
+    if (letter) (void)letter->BuildLetterText();
     return 0;
 }

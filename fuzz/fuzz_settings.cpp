@@ -19,14 +19,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameSettings settings;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    if (!SaveHelper::ReadSettings(text, settings))
-        return 0;
+    if (!SaveHelper::ReadSettings(text, settings)) return 0;
     for (int volume : {settings.MusicVolume, settings.SfxVolume, settings.VoiceVolume})
-        if (volume < 0 || volume > GameSettings::MaxVolume)
-            std::abort();
-    if (!Platform::EnumInfo<GameLanguage>::IsDefined(settings.Language))
-        std::abort();
-    if (settings.HasSavedResolution && (settings.ResolutionWidth <= 0 || settings.ResolutionHeight <= 0))
-        std::abort();
+        if (volume < 0 || volume > GameSettings::MaxVolume) std::abort();
+    if (!Platform::EnumInfo<GameLanguage>::IsDefined(settings.Language)) std::abort();
+    if (settings.HasSavedResolution && (settings.ResolutionWidth <= 0 || settings.ResolutionHeight <= 0)) std::abort();
     return 0;
 }

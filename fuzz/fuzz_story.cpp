@@ -50,11 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         };
         auto root = manager.LoadRootStory("Fuzz");
         Bound(*root, steps);
-        for (int drain = 0; drain < 8; ++drain)
-            Platform::MainQueue::DrainAll();
+        for (int drain = 0; drain < 8; ++drain) Platform::MainQueue::DrainAll();
         root->Start();
-        for (int drain = 0; drain < 8 && *steps <= MaxSteps; ++drain)
-            Platform::MainQueue::DrainAll();
+        for (int drain = 0; drain < 8 && *steps <= MaxSteps; ++drain) Platform::MainQueue::DrainAll();
     }
     Platform::MainQueue::Clear();
     return 0;

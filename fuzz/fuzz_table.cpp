@@ -14,13 +14,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 namespace {
 
 void Use(const QOVA::SpreadsheetTable& table) {
-    if (table.Length() == 0)
-        return;
+    if (table.Length() == 0) return;
     const auto& header = table[0];
     for (int row = 0; row < table.Length() && row < 8; ++row)
         for (size_t column = 0; column < header.size() && column < 8; ++column)
-            if (!table[row].empty())
-                (void)table.GetValue(table[row][0], header[column]);
+            if (!table[row].empty()) (void)table.GetValue(table[row][0], header[column]);
     (void)table.GetValue("missing", "missing");
     QOVA::SpreadsheetTable back = QOVA::SpreadsheetTable::FromText(table.ToJson());
     (void)back;

@@ -10,11 +10,11 @@
 #include "characters/RigPreviewScenes.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
+#include "minigames/frame/MiniGameScenes.h"
 #include "online/OnlineServiceFactory.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
-#include "minigames/frame/MiniGameScenes.h"
 #include "shell/ShellScenes.h"
 
 namespace {
@@ -22,7 +22,7 @@ namespace {
 const std::vector<Platform::CommandLine::Switch> kSwitches = {
     {"--headless", ""},           {"--frames", "N"},    {"--screenshot", "FILE.png"},
     {"--data-dir", "DIR"},        {"--content", "DIR"}, {QOVA::OnlineServiceFactory::TestServiceSwitch, ""},
-    {"-simulate-touch-only", ""}, {"--version", ""},       {QOVA::RigPreviewScenes::Switch, "customization|animation"},
+    {"-simulate-touch-only", ""}, {"--version", ""},    {QOVA::RigPreviewScenes::Switch, "customization|animation"},
 };
 } // namespace
 
@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     if (auto preview = Platform::CommandLine::ValueOf(QOVA::RigPreviewScenes::Switch)) {
         firstScene = QOVA::RigPreviewScenes::SceneForSwitch(*preview);
         if (firstScene.empty()) {
-            Platform::Log::Error(std::string(QOVA::RigPreviewScenes::Switch) + " needs customization or animation: " + *preview);
+            Platform::Log::Error(std::string(QOVA::RigPreviewScenes::Switch) +
+                                 " needs customization or animation: " + *preview);
             return 2;
         }
     }

@@ -12,7 +12,8 @@ namespace QOVA {
 class AnimationStartController : public Engine::Component {
 public:
     // `defaultClip` names the clip of `animation` that starts.
-    void Setup(Engine::Animation* animation, std::string defaultClip, Engine::Animator* animator, bool startRandomTime, float speed = 1) {
+    void Setup(Engine::Animation* animation, std::string defaultClip, Engine::Animator* animator, bool startRandomTime,
+               float speed = 1) {
         _animation = animation;
         _defaultClip = std::move(defaultClip);
         _animator = animator;

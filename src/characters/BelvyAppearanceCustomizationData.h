@@ -21,7 +21,8 @@ public:
         for (auto& entry : customizationsList) {
             if (!entry.customizationType) continue;
             if (entry.primaryColor.a > 0) customizer.SetCustomizationColor(entry.customizationType, entry.primaryColor);
-            if (entry.secondaryColor.a > 0) customizer.SetSecondCustomizationColor(entry.customizationType, entry.secondaryColor);
+            if (entry.secondaryColor.a > 0)
+                customizer.SetSecondCustomizationColor(entry.customizationType, entry.secondaryColor);
             if (entry.overlayColor.a > 0) customizer.SetOverlayColor(entry.customizationType, entry.overlayColor);
         }
     }

@@ -19,15 +19,27 @@ public:
 
     void ResetToDefault(bool snap = false);
     void ResetToDefaultExceptEyes();
-    void ChangeEyes(EyesShape shape) { if (_eyesController) _eyesController->ChangeEyes(shape); }
-    void ChangeEyebrows(EyebrowsShape shape) { if (_eyebrowsController) _eyebrowsController->ChangeEyebrows(shape); }
-    void ChangeMouth(MouthShape shape) { if (_mouthController) _mouthController->ChangeMouth(shape); }
-    void ChangeExpression(const std::string& expressionName) { if (_characterEmote) _characterEmote->ChangeExpression(expressionName); }
+    void ChangeEyes(EyesShape shape) {
+        if (_eyesController) _eyesController->ChangeEyes(shape);
+    }
+    void ChangeEyebrows(EyebrowsShape shape) {
+        if (_eyebrowsController) _eyebrowsController->ChangeEyebrows(shape);
+    }
+    void ChangeMouth(MouthShape shape) {
+        if (_mouthController) _mouthController->ChangeMouth(shape);
+    }
+    void ChangeExpression(const std::string& expressionName) {
+        if (_characterEmote) _characterEmote->ChangeExpression(expressionName);
+    }
     void LookInDirection(EyesDirection direction, bool snap = false) {
         if (_eyesController) _eyesController->LookInDirection(direction, snap, true);
     }
-    void TurnBody(CharacterDirection direction) { if (_characterDirectionController) _characterDirectionController->ChangeBodyDirection(direction); }
-    void TurnHead(CharacterDirection direction) { if (_characterDirectionController) _characterDirectionController->ChangeHeadDirection(direction); }
+    void TurnBody(CharacterDirection direction) {
+        if (_characterDirectionController) _characterDirectionController->ChangeBodyDirection(direction);
+    }
+    void TurnHead(CharacterDirection direction) {
+        if (_characterDirectionController) _characterDirectionController->ChangeHeadDirection(direction);
+    }
     void TurnHeadAndBody(CharacterDirection direction) {
         TurnBody(direction);
         TurnHead(CharacterDirection::Forwards);

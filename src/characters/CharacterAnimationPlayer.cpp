@@ -26,7 +26,8 @@ float CharacterAnimationPlayer::PlayAnimation(const Engine::AnimationClipPtr& cl
 }
 
 void CharacterAnimationPlayer::WarnMissing(const std::string& clipName) const {
-    RigWarning("Clip with name " + clipName + " has not been added, make sure to add it before trying to play it.", GetGameObject());
+    RigWarning("Clip with name " + clipName + " has not been added, make sure to add it before trying to play it.",
+               GetGameObject());
 }
 
 float CharacterAnimationPlayer::PlayAnimation(const std::string& clipName, float speed) {
@@ -36,8 +37,8 @@ float CharacterAnimationPlayer::PlayAnimation(const std::string& clipName, float
     }
     _animation->Play(clipName);
     auto* state = _animation->GetState(clipName);
-    bool nearlyOne =
-        std::fabs(1 - speed) < std::max(1e-6f * std::max(std::fabs(speed), 1.0f), std::numeric_limits<float>::denorm_min() * 8);
+    bool nearlyOne = std::fabs(1 - speed) <
+                     std::max(1e-6f * std::max(std::fabs(speed), 1.0f), std::numeric_limits<float>::denorm_min() * 8);
     state->speed = nearlyOne ? 1.0f : speed;
     _animation->Sample();
     // A stopped clip (speed 0) never ends; callers get its length rather than infinity.

@@ -59,8 +59,8 @@ void CharacterAnimationUI::Setup(const Parts& parts, std::vector<ExpressionDataP
 }
 
 void CharacterAnimationUI::OnEnable() {
-    for (auto* dropdown : {_parts.animationDropdown, _parts.expressionDropdown, _parts.eyebrowsDropdown, _parts.eyesDropdown,
-                           _parts.mouthDropdown, _parts.eyesDirectionsDropdown}) {
+    for (auto* dropdown : {_parts.animationDropdown, _parts.expressionDropdown, _parts.eyebrowsDropdown,
+                           _parts.eyesDropdown, _parts.mouthDropdown, _parts.eyesDirectionsDropdown}) {
         if (!dropdown) continue;
         int id = dropdown->onValueChanged.AddListener([this, dropdown](int index) { Apply(dropdown, index); });
         _listeners.emplace_back(dropdown, id);

@@ -27,13 +27,20 @@ public:
         Engine::UI::Dropdown* eyesDirectionsDropdown = nullptr;
     };
     // Fills the six lists.
-    void Setup(const Parts& parts, std::vector<ExpressionDataPtr> expressionDatas, std::vector<Engine::AnimationClipPtr> animationClips);
+    void Setup(const Parts& parts, std::vector<ExpressionDataPtr> expressionDatas,
+               std::vector<Engine::AnimationClipPtr> animationClips);
 
     void StopAnimation();
     void PlayCurrentAnimation();
-    void MoveAnimationIndex(int toMove) { Move(_parts.animationDropdown, static_cast<int>(_animationClips.size()), toMove); }
-    void MoveExpressionIndex(int toMove) { Move(_parts.expressionDropdown, static_cast<int>(_expressionDatas.size()), toMove); }
-    void MoveEyebrowsIndex(int toMove) { Move(_parts.eyebrowsDropdown, static_cast<int>(_eyebrowsShapesOrder.size()), toMove); }
+    void MoveAnimationIndex(int toMove) {
+        Move(_parts.animationDropdown, static_cast<int>(_animationClips.size()), toMove);
+    }
+    void MoveExpressionIndex(int toMove) {
+        Move(_parts.expressionDropdown, static_cast<int>(_expressionDatas.size()), toMove);
+    }
+    void MoveEyebrowsIndex(int toMove) {
+        Move(_parts.eyebrowsDropdown, static_cast<int>(_eyebrowsShapesOrder.size()), toMove);
+    }
     void MoveEyesIndex(int toMove) { Move(_parts.eyesDropdown, static_cast<int>(_eyesShapesOrder.size()), toMove); }
     void MoveMouthIndex(int toMove) { Move(_parts.mouthDropdown, static_cast<int>(_mouthShapesOrder.size()), toMove); }
     void MoveEyesDirectionIndex(int toMove) {

@@ -32,14 +32,15 @@ const std::string ClothingTagsColumn = "Clothing Tags";
 
 // The nine clothing slots, each with its four keys.
 const std::array<const C::Keys*, 9>& Slots() {
-    static const std::array<const C::Keys*, 9> slots{&C::hat,           &C::glasses,           &C::earrings,
-                                                     &C::innerClothes,  &C::outerClothes,      &C::hairAccessory,
-                                                     &C::skinBodyAccessory, &C::innerBodyAccessory,
-                                                     &C::outerBodyAccessory};
+    static const std::array<const C::Keys*, 9> slots{
+        &C::hat,           &C::glasses,           &C::earrings,           &C::innerClothes,      &C::outerClothes,
+        &C::hairAccessory, &C::skinBodyAccessory, &C::innerBodyAccessory, &C::outerBodyAccessory};
     return slots;
 }
 
-bool Contains(const Tags& tags, const std::string& tag) { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
+bool Contains(const Tags& tags, const std::string& tag) {
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
 
 bool SharesAny(const Tags& a, const Tags& b) {
     return std::any_of(a.begin(), a.end(), [&](const std::string& tag) { return Contains(b, tag); });
@@ -58,7 +59,8 @@ Tags RowTags(const GenerationTable& table, std::int32_t row) {
 // and read as nothing.
 bool StoredRowInside(const GenerationTable& table, const std::string& tableName, std::int32_t row) {
     if (table.HasRow(row)) return true;
-    if (table.Exists()) Platform::Log::Warning(fmt::format("Row {0} of {1} is outside the table and is skipped", row, tableName));
+    if (table.Exists())
+        Platform::Log::Warning(fmt::format("Row {0} of {1} is outside the table and is skipped", row, tableName));
     return false;
 }
 
@@ -68,8 +70,10 @@ std::string WithoutLineBreaks(std::string text) {
 }
 
 void Store(CharacterAppearance& appearance, const std::string& key, std::int32_t row) {
-    if (CharacterAppearanceChanger::IsClothing(key)) appearance.Clothing[key] = row;
-    else appearance.Features[key] = row;
+    if (CharacterAppearanceChanger::IsClothing(key))
+        appearance.Clothing[key] = row;
+    else
+        appearance.Features[key] = row;
 }
 
 // Clothing colour keys carry "color" in their lower-case name; item keys do not.
@@ -97,7 +101,8 @@ const std::map<std::string, CharacterAppearanceChanger::Mapping>& CharacterAppea
         };
         for (auto& [keys, item] : items) {
             m[(*keys)[0]] = item;
-            for (std::size_t colour = 1; colour < keys->size(); ++colour) m[(*keys)[colour]] = {S::clothesColorsSheet, false};
+            for (std::size_t colour = 1; colour < keys->size(); ++colour)
+                m[(*keys)[colour]] = {S::clothesColorsSheet, false};
         }
         m[F::hairstyle] = {S::hairstylesSheet, false};
         m[F::hairColor] = {S::hairColorsSheet, false};
@@ -114,7 +119,8 @@ const std::map<std::string, CharacterAppearanceChanger::Mapping>& CharacterAppea
     return mapping;
 }
 
-CharacterAppearanceChanger::Mapping CharacterAppearanceChanger::GetTableNameAndSkipFirstRowValue(const std::string& key) {
+CharacterAppearanceChanger::Mapping
+CharacterAppearanceChanger::GetTableNameAndSkipFirstRowValue(const std::string& key) {
     auto& mapping = TableMapping();
     auto it = mapping.find(key);
     if (it != mapping.end()) return it->second;
@@ -132,7 +138,7 @@ bool CharacterAppearanceChanger::IsClothing(const std::string& key) {
 }
 
 bool CharacterAppearanceChanger::IsMakeup(const std::string& key) {
-    static const std::set<std::string> makeup{F::makeupHeaviness, F::blush,          F::blushColor, F::eyeshadow,
+    static const std::set<std::string> makeup{F::makeupHeaviness, F::blush,         F::blushColor, F::eyeshadow,
                                               F::eyeshadowColor,  F::lipstickColor, F::lipgloss};
     return makeup.count(key) > 0;
 }
@@ -151,15 +157,15 @@ std::vector<std::string> CharacterAppearanceChanger::ParseTags(const std::string
 }
 
 AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(const Model::Character& character,
-                                                                            const std::string& appearanceChange,
-                                                                            bool forcePreviouslyWorn) {
+                                                                             const std::string& appearanceChange,
+                                                                             bool forcePreviouslyWorn) {
     return GetAppearanceChangeValues(character, appearanceChange, forcePreviouslyWorn, character.Gender);
 }
 
 AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(const Model::Character& character,
-                                                                            const std::string& key,
-                                                                            bool forcePreviouslyWorn,
-                                                                            Model::Gender gender) {
+                                                                             const std::string& key,
+                                                                             bool forcePreviouslyWorn,
+                                                                             Model::Gender gender) {
     AppearanceChangeValues values(key);
     auto& appearance = character.Appearance;
 
@@ -223,9 +229,12 @@ AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(con
     }
 
     std::string requiredLayer;
-    if (key == C::skinBodyAccessory[0]) requiredLayer = "Skin";
-    else if (key == C::innerBodyAccessory[0]) requiredLayer = "Inner";
-    else if (key == C::outerBodyAccessory[0]) requiredLayer = "Outer";
+    if (key == C::skinBodyAccessory[0])
+        requiredLayer = "Skin";
+    else if (key == C::innerBodyAccessory[0])
+        requiredLayer = "Inner";
+    else if (key == C::outerBodyAccessory[0])
+        requiredLayer = "Outer";
 
     auto hairstyles = GenerationTable::Get(S::hairstylesSheet);
     Tags currentHairTags;
@@ -379,8 +388,9 @@ CharacterAppearance CharacterAppearanceChanger::CopyCategoryAppearance(const Mod
     return appearance;
 }
 
-CharacterAppearance CharacterAppearanceChanger::CopyRandomCategoryAppearance(
-    const Model::Character& characterToCopyFrom, const CharacterAppearance& previousAppearance) {
+CharacterAppearance
+CharacterAppearanceChanger::CopyRandomCategoryAppearance(const Model::Character& characterToCopyFrom,
+                                                         const CharacterAppearance& previousAppearance) {
     std::vector<const C::Keys*> worn;
     for (auto* slot : {&C::outerClothes, &C::innerClothes, &C::hat, &C::hairAccessory, &C::glasses, &C::earrings,
                        &C::skinBodyAccessory, &C::innerBodyAccessory, &C::outerBodyAccessory}) {

@@ -61,8 +61,9 @@ public:
                                                              const Model::CharacterAppearance& previousAppearance,
                                                              const std::vector<std::string>& category);
     // Copies one clothing slot that previousAppearance wears, chosen at random.
-    static Model::CharacterAppearance CopyRandomCategoryAppearance(const Model::Character& characterToCopyFrom,
-                                                                   const Model::CharacterAppearance& previousAppearance);
+    static Model::CharacterAppearance
+    CopyRandomCategoryAppearance(const Model::Character& characterToCopyFrom,
+                                 const Model::CharacterAppearance& previousAppearance);
     // The other character's features in a fresh appearance without clothing.
     static Model::CharacterAppearance CopyCharacterFeatures(const Model::Character& characterToCopyFrom);
     // Switches, in place, to a hairstyle carrying the tag that suits the worn hair accessory.

@@ -17,7 +17,8 @@ constexpr float kPi = 3.14159265f;
 
 // Light fills and dark lines: multiplied by the slot colour they read as a coloured shape with
 // an outline.
-const C kFill(1, 1, 1, 1), kShade(0.8f, 0.8f, 0.8f, 1), kLine(0.35f, 0.35f, 0.35f, 1), kSkinLine(0.78f, 0.66f, 0.62f, 1);
+const C kFill(1, 1, 1, 1), kShade(0.8f, 0.8f, 0.8f, 1), kLine(0.35f, 0.35f, 0.35f, 1),
+    kSkinLine(0.78f, 0.66f, 0.62f, 1);
 const C kInk(0.16f, 0.1f, 0.08f, 1), kEyeWhite(0.97f, 0.97f, 0.95f, 1), kMouthInside(0.42f, 0.1f, 0.12f, 1),
     kTeeth(0.98f, 0.97f, 0.93f, 1), kTongue(0.85f, 0.4f, 0.42f, 1);
 
@@ -33,10 +34,12 @@ public:
 
     void Poly(std::vector<V> pts, C c, bool erase = false) {
         if (pts.size() < 3) return;
-        for (auto& p : pts) p = {(p.x * mirror - _x0) * CharacterArt::PixelsPerUnit, (_y1 - p.y) * CharacterArt::PixelsPerUnit};
+        for (auto& p : pts)
+            p = {(p.x * mirror - _x0) * CharacterArt::PixelsPerUnit, (_y1 - p.y) * CharacterArt::PixelsPerUnit};
         float minY = pts[0].y, maxY = pts[0].y;
         for (auto& p : pts) minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-        int r0 = std::max(0, static_cast<int>(std::floor(minY))), r1 = std::min(_h - 1, static_cast<int>(std::ceil(maxY)));
+        int r0 = std::max(0, static_cast<int>(std::floor(minY))),
+            r1 = std::min(_h - 1, static_cast<int>(std::ceil(maxY)));
         std::vector<float> cover(static_cast<std::size_t>(_w) + 2);
         std::vector<std::pair<float, int>> xs;
         for (int row = r0; row <= r1; ++row) {
@@ -75,7 +78,9 @@ public:
             }
         }
     }
-    void Ellipse(V c, float rx, float ry, C col, float turn = 0, bool erase = false) { Poly(EllipsePts(c, rx, ry, turn), col, erase); }
+    void Ellipse(V c, float rx, float ry, C col, float turn = 0, bool erase = false) {
+        Poly(EllipsePts(c, rx, ry, turn), col, erase);
+    }
     void Line(const std::vector<V>& pts, float width, C col) {
         for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
             V a = pts[i], b = pts[i + 1], d = (b - a).Normalized(), n(-d.y * width / 2, d.x * width / 2);
@@ -115,7 +120,8 @@ public:
         for (int y = 0; y < _h; ++y)
             for (int x = 0; x < _w; ++x)
                 if (_px[static_cast<std::size_t>(y * _w + x)].a > 0.004f) {
-                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+                    minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y),
+                    maxY = std::max(maxY, y);
                 }
         if (maxX < 0) return nullptr;
         int w = maxX - minX + 1, h = maxY - minY + 1;
@@ -130,8 +136,9 @@ public:
         auto texture = Engine::Texture::FromPixels(w, h, rgba.data(), name);
         // The renderer's origin, in pixels from the cropped region's bottom-left corner.
         V pivot(-_x0 * CharacterArt::PixelsPerUnit - minX, (maxY + 1) - _y1 * CharacterArt::PixelsPerUnit);
-        return std::make_shared<Engine::Sprite>(name, texture, Platform::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), pivot,
-                                                CharacterArt::PixelsPerUnit);
+        return std::make_shared<Engine::Sprite>(name, texture,
+                                                Platform::Rect(0, 0, static_cast<float>(w), static_cast<float>(h)),
+                                                pivot, CharacterArt::PixelsPerUnit);
     }
 
 private:
@@ -181,19 +188,27 @@ int RowNumber(const std::string& asset) {
 // The face outline in head space, for heads and the things that follow the jaw.
 std::vector<V> HeadShape(const std::string& name) {
     float top = 0.6f, bottom = 0.52f, ry = 0.74f, n = 2.3f, chin = 0;
-    if (Has(name, {"round"})) top = 0.64f, bottom = 0.6f, ry = 0.68f, n = 2.1f;
-    else if (Has(name, {"square"})) top = 0.6f, bottom = 0.58f, ry = 0.7f, n = 3.6f;
-    else if (Has(name, {"heart"})) top = 0.64f, bottom = 0.36f, ry = 0.73f, chin = 0.1f;
-    else if (Has(name, {"long"})) top = 0.55f, bottom = 0.48f, ry = 0.8f;
-    else if (Has(name, {"angular"})) top = 0.6f, bottom = 0.5f, ry = 0.74f, n = 1.6f;
-    else if (Has(name, {"soft"})) top = 0.63f, bottom = 0.56f, ry = 0.71f, n = 2.0f;
-    else if (Has(name, {"diamond"})) top = 0.5f, bottom = 0.42f, ry = 0.76f, n = 1.7f, chin = 0.05f;
+    if (Has(name, {"round"}))
+        top = 0.64f, bottom = 0.6f, ry = 0.68f, n = 2.1f;
+    else if (Has(name, {"square"}))
+        top = 0.6f, bottom = 0.58f, ry = 0.7f, n = 3.6f;
+    else if (Has(name, {"heart"}))
+        top = 0.64f, bottom = 0.36f, ry = 0.73f, chin = 0.1f;
+    else if (Has(name, {"long"}))
+        top = 0.55f, bottom = 0.48f, ry = 0.8f;
+    else if (Has(name, {"angular"}))
+        top = 0.6f, bottom = 0.5f, ry = 0.74f, n = 1.6f;
+    else if (Has(name, {"soft"}))
+        top = 0.63f, bottom = 0.56f, ry = 0.71f, n = 2.0f;
+    else if (Has(name, {"diamond"}))
+        top = 0.5f, bottom = 0.42f, ry = 0.76f, n = 1.7f, chin = 0.05f;
     std::vector<V> pts;
     for (int i = 0; i < 64; ++i) {
         float t = 2 * kPi * i / 64, c = std::cos(t), s = std::sin(t);
         float y = (s < 0 ? -1 : 1) * std::pow(std::fabs(s), 2 / n) * ry;
         float k = (y / ry + 1) / 2; // 0 at the chin, 1 at the crown
-        float w = bottom + (top - bottom) * std::sqrt(std::max(0.0f, k)) - (s < 0 ? chin * std::pow(std::fabs(s), 3.0f) : 0);
+        float w = bottom + (top - bottom) * std::sqrt(std::max(0.0f, k)) -
+                  (s < 0 ? chin * std::pow(std::fabs(s), 3.0f) : 0);
         float x = (c < 0 ? -1 : 1) * std::pow(std::fabs(c), 2 / n) * w;
         pts.push_back({x, y});
     }
@@ -205,7 +220,16 @@ using Painter = std::function<void(Canvas&)>;
 // ---------------------------------------------------------------- body and head
 
 void DrawBody(Canvas& c) {
-    c.Outlined({{-1.0f, 0}, {-1.0f, 0.9f}, {-0.92f, 1.2f}, {-0.6f, 1.36f}, {-0.2f, 1.42f}, {0.2f, 1.42f}, {0.6f, 1.36f}, {0.92f, 1.2f}, {1.0f, 0.9f}, {1.0f, 0}},
+    c.Outlined({{-1.0f, 0},
+                {-1.0f, 0.9f},
+                {-0.92f, 1.2f},
+                {-0.6f, 1.36f},
+                {-0.2f, 1.42f},
+                {0.2f, 1.42f},
+                {0.6f, 1.36f},
+                {0.92f, 1.2f},
+                {1.0f, 0.9f},
+                {1.0f, 0}},
                kFill, kSkinLine);
     c.Outlined({{-0.17f, 1.3f}, {-0.17f, 1.95f}, {0.17f, 1.95f}, {0.17f, 1.3f}}, kFill, kSkinLine);
     c.Poly({{-0.155f, 1.2f}, {-0.155f, 1.95f}, {0.155f, 1.95f}, {0.155f, 1.2f}}, kFill);
@@ -219,7 +243,8 @@ void DrawHead(Canvas& c, const std::string& name) {
 
 void DrawEar(Canvas& c, bool elf) {
     if (elf) {
-        c.Outlined({{-0.06f, -0.18f}, {0.12f, -0.12f}, {0.34f, 0.32f}, {0.06f, 0.12f}, {-0.06f, 0.14f}}, kFill, kSkinLine);
+        c.Outlined({{-0.06f, -0.18f}, {0.12f, -0.12f}, {0.34f, 0.32f}, {0.06f, 0.12f}, {-0.06f, 0.14f}}, kFill,
+                   kSkinLine);
     } else {
         c.Outlined(Canvas::EllipsePts({0.02f, -0.02f}, 0.12f, 0.19f), kFill, kSkinLine);
         c.Line({{0.02f, 0.1f}, {0.08f, 0.02f}, {0.05f, -0.1f}}, 0.018f, kSkinLine);
@@ -261,11 +286,17 @@ void DrawEyePart(Canvas& c, const EyeForm& form, const std::string& part, const 
         c.Poly({{-0.19f, -0.13f}, {0.19f, -0.13f}, {0.19f, 0.15f}, {-0.19f, 0.15f}}, kFill);
         if (!closed) {
             c.Poly(eye, kFill, true);
-            if (e.lidDrop > 0) c.Poly({{-0.2f, e.ry * (1 - 2 * e.lidDrop)}, {0.2f, e.ry * (1 - 2 * e.lidDrop) + e.tilt * 0.1f}, {0.2f, 0.2f}, {-0.2f, 0.2f}}, kFill);
+            if (e.lidDrop > 0)
+                c.Poly({{-0.2f, e.ry * (1 - 2 * e.lidDrop)},
+                        {0.2f, e.ry * (1 - 2 * e.lidDrop) + e.tilt * 0.1f},
+                        {0.2f, 0.2f},
+                        {-0.2f, 0.2f}},
+                       kFill);
         }
     } else if (part == "line") {
         if (closed) {
-            c.Line({{-e.rx, 0.005f}, {-e.rx * 0.5f, -0.03f}, {0, -0.04f}, {e.rx * 0.5f, -0.03f}, {e.rx, 0.005f}}, 0.022f, kInk);
+            c.Line({{-e.rx, 0.005f}, {-e.rx * 0.5f, -0.03f}, {0, -0.04f}, {e.rx * 0.5f, -0.03f}, {e.rx, 0.005f}},
+                   0.022f, kInk);
             if (e.lashes) c.Line({{e.rx * 0.6f, -0.03f}, {e.rx * 0.9f, -0.07f}}, 0.014f, kInk);
             return;
         }
@@ -281,7 +312,8 @@ void DrawEyePart(Canvas& c, const EyeForm& form, const std::string& part, const 
         c.Line(arc, e.lashes ? 0.03f : 0.02f, kInk);
         if (e.lashes)
             for (int i = 1; i < 4; ++i) c.Line({arc[i * 2], arc[i * 2] + V(0.03f, 0.045f)}, 0.012f, kInk);
-        c.Line({{-e.rx * 0.6f, -e.ry * 1.05f}, {0, -e.ry * 1.2f}, {e.rx * 0.6f, -e.ry * 1.05f}}, 0.008f, C(0.3f, 0.2f, 0.18f, 0.45f));
+        c.Line({{-e.rx * 0.6f, -e.ry * 1.05f}, {0, -e.ry * 1.2f}, {e.rx * 0.6f, -e.ry * 1.05f}}, 0.008f,
+               C(0.3f, 0.2f, 0.18f, 0.45f));
         if (e.sparkle) c.Ellipse({0.035f, 0.03f}, 0.018f, 0.018f, C(1, 1, 1, 0.9f));
     } else if (part == "pupil") {
         c.Ellipse({0, 0}, 0.035f, 0.035f, kFill);
@@ -369,13 +401,15 @@ MouthShapeForm ShapeFormOf(const std::string& shape) {
     if (shape == "Smooch") s.width = 0.45f, s.round = 1;
     if (shape == "Oh") s.width = 0.5f, s.open = 0.07f, s.openTop = 0.05f, s.round = 1;
     if (shape == "Ahh") s.width = 0.7f, s.open = 0.16f, s.openTop = 0.06f, s.round = 1, s.tongue = true;
-    if (shape == "Eurgh") s.width = 1.05f, s.open = 0.06f, s.openTop = 0.01f, s.curve = -0.05f, s.asym = true, s.tongue = true;
+    if (shape == "Eurgh")
+        s.width = 1.05f, s.open = 0.06f, s.openTop = 0.01f, s.curve = -0.05f, s.asym = true, s.tongue = true;
     return s;
 }
 
 std::vector<V> MouthOpening(const MouthForm& m, const MouthShapeForm& s) {
     float w = m.w * s.width;
-    if (s.round > 0) return Canvas::EllipsePts({0, -s.open * 0.5f + s.openTop * 0.5f}, w * 0.5f, (s.open + s.openTop) * 0.5f);
+    if (s.round > 0)
+        return Canvas::EllipsePts({0, -s.open * 0.5f + s.openTop * 0.5f}, w * 0.5f, (s.open + s.openTop) * 0.5f);
     std::vector<V> pts;
     for (int i = 0; i <= 12; ++i) {
         float t = i / 12.0f, x = -w + 2 * w * t, edge = std::sin(t * kPi);
@@ -399,7 +433,12 @@ void DrawMouthPart(Canvas& c, const std::string& name, const std::string& shape,
         if (!open) return;
         auto hole = MouthOpening(m, s);
         c.Poly(hole, kMouthInside);
-        if (s.teeth) c.Poly({{-w * 0.8f, s.openTop + 0.01f}, {w * 0.8f, s.openTop + 0.01f}, {w * 0.7f, -0.03f}, {-w * 0.7f, -0.03f}}, kTeeth);
+        if (s.teeth)
+            c.Poly({{-w * 0.8f, s.openTop + 0.01f},
+                    {w * 0.8f, s.openTop + 0.01f},
+                    {w * 0.7f, -0.03f},
+                    {-w * 0.7f, -0.03f}},
+                   kTeeth);
         if (s.tongue) c.Ellipse({0, -s.open * 0.85f}, w * 0.45f, s.open * 0.35f, kTongue);
         c.Poly(hole, C(0, 0, 0, 0), false);
         return;
@@ -411,9 +450,12 @@ void DrawMouthPart(Canvas& c, const std::string& name, const std::string& shape,
     // Lips: an upper and a lower lip around the line (or the opening).
     if (s.round > 0) {
         float ry = open ? (s.open + s.openTop) * 0.5f + m.lower : m.lower * 1.2f;
-        c.Outlined(Canvas::EllipsePts({0, open ? -s.open * 0.5f + s.openTop * 0.5f : 0}, w * 0.5f + m.lower, ry), C(0.9f, 0.9f, 0.9f, 1), kLine, 0.02f);
-        if (open) c.Poly(MouthOpening(m, s), kFill, true);
-        else c.Line({{-w * 0.2f, 0}, {w * 0.2f, 0}}, 0.015f, kLine);
+        c.Outlined(Canvas::EllipsePts({0, open ? -s.open * 0.5f + s.openTop * 0.5f : 0}, w * 0.5f + m.lower, ry),
+                   C(0.9f, 0.9f, 0.9f, 1), kLine, 0.02f);
+        if (open)
+            c.Poly(MouthOpening(m, s), kFill, true);
+        else
+            c.Line({{-w * 0.2f, 0}, {w * 0.2f, 0}}, 0.015f, kLine);
         return;
     }
     std::vector<V> upper, lower;
@@ -446,7 +488,8 @@ void DrawFaceDetail(Canvas& c, const std::string& name) {
     if (Has(name, {"freckles"}))
         for (int i = 0; i < 18; ++i) {
             float side = i % 2 ? 1.0f : -1.0f;
-            c.Ellipse({side * (0.18f + 0.2f * Vary(name, i)), -0.08f - 0.14f * Vary(name, i + 40)}, 0.012f, 0.012f, spot);
+            c.Ellipse({side * (0.18f + 0.2f * Vary(name, i)), -0.08f - 0.14f * Vary(name, i + 40)}, 0.012f, 0.012f,
+                      spot);
         }
     if (Has(name, {"beauty spot"})) c.Ellipse({0.22f, -0.36f}, 0.018f, 0.018f, C(0.25f, 0.12f, 0.08f, 0.9f));
     if (Has(name, {"rosy"})) {
@@ -462,10 +505,12 @@ void DrawFaceDetail(Canvas& c, const std::string& name) {
 
 void DrawBlush(Canvas& c, const std::string& name) {
     if (Has(name, {"none"})) return;
-    float y = Has(name, {"apples"}) ? -0.18f : -0.22f, rx = Has(name, {"contour"}) ? 0.16f : 0.12f, ry = Has(name, {"contour"}) ? 0.04f : 0.07f;
+    float y = Has(name, {"apples"}) ? -0.18f : -0.22f, rx = Has(name, {"contour"}) ? 0.16f : 0.12f,
+          ry = Has(name, {"contour"}) ? 0.04f : 0.07f;
     float turn = Has(name, {"contour"}) ? 0.5f : 0;
     for (float side : {1.0f, -1.0f})
-        for (int k = 0; k < 4; ++k) c.Ellipse({side * 0.34f, y}, rx * (1 - k * 0.2f), ry * (1 - k * 0.2f), C(1, 1, 1, 0.2f), side * turn);
+        for (int k = 0; k < 4; ++k)
+            c.Ellipse({side * 0.34f, y}, rx * (1 - k * 0.2f), ry * (1 - k * 0.2f), C(1, 1, 1, 0.2f), side * turn);
 }
 
 void DrawEyeshadow(Canvas& c, const std::string& name) {
@@ -483,7 +528,8 @@ void DrawEyeshadow(Canvas& c, const std::string& name) {
     c.Poly(band, C(1, 1, 1, 0.75f));
     if (Has(name, {"winged"})) c.Poly({{0.12f, 0.03f}, {0.22f, 0.09f}, {0.13f, 0.08f}}, C(1, 1, 1, 0.9f));
     if (Has(name, {"glitter"}))
-        for (int i = 0; i < 8; ++i) c.Ellipse({-0.1f + 0.2f * Vary(name, i), 0.06f + 0.04f * Vary(name, i + 9)}, 0.008f, 0.008f, C(1, 1, 1, 1));
+        for (int i = 0; i < 8; ++i)
+            c.Ellipse({-0.1f + 0.2f * Vary(name, i), 0.06f + 0.04f * Vary(name, i + 9)}, 0.008f, 0.008f, C(1, 1, 1, 1));
 }
 
 void DrawFacialHair(Canvas& c, const std::string& name, const std::string& head) {
@@ -522,29 +568,40 @@ void DrawFacialHair(Canvas& c, const std::string& name, const std::string& head)
         if (Has(name, {"long"})) pts.insert(pts.begin() + static_cast<long>(pts.size() / 2 - 2), V(0, -1.05f));
         if (Has(name, {"boxed"})) pts.insert(pts.begin() + static_cast<long>(pts.size() / 2 - 2), V(0, -0.88f));
         c.Outlined(pts, kShade, kLine, 0.02f);
-        if (Has(name, {"van dyke"})) c.Poly(region(-0.12f, 0.04f), kFill, true), c.Outlined({{-0.1f, -0.55f}, {0.1f, -0.55f}, {0, -0.85f}}, kShade, kLine, 0.02f);
+        if (Has(name, {"van dyke"}))
+            c.Poly(region(-0.12f, 0.04f), kFill, true),
+                c.Outlined({{-0.1f, -0.55f}, {0.1f, -0.55f}, {0, -0.85f}}, kShade, kLine, 0.02f);
         cutMouth(Has(name, {"chin strap"}) ? 1.4f : 1.05f);
     }
     if (Has(name, {"goatee", "soul"})) {
         float w = Has(name, {"soul"}) ? 0.04f : 0.12f;
-        c.Outlined({{-w, -0.54f}, {w, -0.54f}, {w * 0.6f, -0.72f}, {0, -0.76f}, {-w * 0.6f, -0.72f}}, kShade, kLine, 0.02f);
+        c.Outlined({{-w, -0.54f}, {w, -0.54f}, {w * 0.6f, -0.72f}, {0, -0.76f}, {-w * 0.6f, -0.72f}}, kShade, kLine,
+                   0.02f);
     }
     if (Has(name, {"moustache", "goatee", "van dyke", "full", "boxed", "long"})) {
         bool handle = Has(name, {"handlebar"});
-        c.Outlined({{-0.2f, -0.36f}, {-0.05f, -0.28f}, {0, -0.3f}, {0.05f, -0.28f}, {0.2f, -0.36f}, {handle ? 0.28f : 0.18f, handle ? -0.26f : -0.4f},
-                    {0.02f, -0.36f}, {-0.02f, -0.36f}, {handle ? -0.28f : -0.18f, handle ? -0.26f : -0.4f}},
+        c.Outlined({{-0.2f, -0.36f},
+                    {-0.05f, -0.28f},
+                    {0, -0.3f},
+                    {0.05f, -0.28f},
+                    {0.2f, -0.36f},
+                    {handle ? 0.28f : 0.18f, handle ? -0.26f : -0.4f},
+                    {0.02f, -0.36f},
+                    {-0.02f, -0.36f},
+                    {handle ? -0.28f : -0.18f, handle ? -0.26f : -0.4f}},
                    kShade, kLine, 0.02f);
     }
     if (Has(name, {"sideburns"}))
-        for (float side : {1.0f, -1.0f}) c.Poly({{side * 0.5f, 0.1f}, {side * 0.6f, 0.1f}, {side * 0.56f, -0.2f}, {side * 0.47f, -0.2f}}, kShade);
+        for (float side : {1.0f, -1.0f})
+            c.Poly({{side * 0.5f, 0.1f}, {side * 0.6f, 0.1f}, {side * 0.56f, -0.2f}, {side * 0.47f, -0.2f}}, kShade);
 }
 
 // ---------------------------------------------------------------- hair
 
 struct HairForm {
     float volume = 0.06f, hairline = 0.35f, sideLength = 0, backLength = 0, fringe = 0, part = 0, alpha = 1;
-    bool spiky = false, crest = false, quiff = false, curly = false, bun = false, highTail = false, lowTail = false, pigtails = false,
-         braid = false, beehive = false, rolls = false, bald = false, waves = false;
+    bool spiky = false, crest = false, quiff = false, curly = false, bun = false, highTail = false, lowTail = false,
+         pigtails = false, braid = false, beehive = false, rolls = false, bald = false, waves = false;
 };
 
 HairForm HairFormOf(const std::string& n, const std::string& asset) {
@@ -559,10 +616,13 @@ HairForm HairFormOf(const std::string& n, const std::string& asset) {
     if (Has(n, {"quiff", "pompadour", "rockabilly"})) h.quiff = true, h.hairline = 0.48f;
     if (Has(n, {"mohawk"})) h.crest = true;
     if (Has(n, {"spiky", "bedhead", "messy", "tousled"})) h.spiky = true;
-    if (Has(n, {"curtains", "mop", "bowl", "emo", "fringe", "bangs", "pixie"})) h.fringe = Has(n, {"bowl", "emo", "mop"}) ? 0.32f : 0.2f;
-    if (Has(n, {"curtains", "mop", "shaggy", "bob", "surfer", "mullet", "medium", "layers"})) h.sideLength = Has(n, {"long bob"}) ? 0.95f : 0.65f;
+    if (Has(n, {"curtains", "mop", "bowl", "emo", "fringe", "bangs", "pixie"}))
+        h.fringe = Has(n, {"bowl", "emo", "mop"}) ? 0.32f : 0.2f;
+    if (Has(n, {"curtains", "mop", "shaggy", "bob", "surfer", "mullet", "medium", "layers"}))
+        h.sideLength = Has(n, {"long bob"}) ? 0.95f : 0.65f;
     if (Has(n, {"bob"})) h.fringe = std::max(h.fringe, 0.15f);
-    if (Has(n, {"long", "loose", "straight", "waves", "blow", "mermaid", "layers", "flowing"})) h.sideLength = 1.0f, h.backLength = 1.5f;
+    if (Has(n, {"long", "loose", "straight", "waves", "blow", "mermaid", "layers", "flowing"}))
+        h.sideLength = 1.0f, h.backLength = 1.5f;
     if (Has(n, {"long bob"})) h.backLength = 0;
     if (Has(n, {"shaggy"})) h.backLength = std::max(h.backLength, 0.9f), h.spiky = true;
     if (Has(n, {"wave", "curl", "afro", "coil", "perm"})) h.curly = true, h.volume = std::max(h.volume, 0.14f);
@@ -605,19 +665,33 @@ void DrawHairPart(Canvas& c, const std::string& n, const std::string& asset, boo
         }
         if (h.lowTail || h.highTail) {
             float y = h.highTail ? 0.55f : 0.05f, side = h.part;
-            c.Outlined({{side * 0.45f, y + 0.12f}, {side * 0.8f, y}, {side * 0.85f, y - 0.7f}, {side * 0.72f, y - 0.95f}, {side * 0.6f, y - 0.6f}, {side * 0.45f, y - 0.05f}},
+            c.Outlined({{side * 0.45f, y + 0.12f},
+                        {side * 0.8f, y},
+                        {side * 0.85f, y - 0.7f},
+                        {side * 0.72f, y - 0.95f},
+                        {side * 0.6f, y - 0.6f},
+                        {side * 0.45f, y - 0.05f}},
                        shade, kLine, 0.025f);
             any = true;
         }
         if (h.pigtails)
             for (float side : {1.0f, -1.0f})
-                c.Outlined({{side * 0.55f, 0.3f}, {side * 0.85f, 0.2f}, {side * 0.95f, -0.45f}, {side * 0.8f, -0.7f}, {side * 0.66f, -0.35f}}, shade, kLine, 0.025f), any = true;
+                c.Outlined({{side * 0.55f, 0.3f},
+                            {side * 0.85f, 0.2f},
+                            {side * 0.95f, -0.45f},
+                            {side * 0.8f, -0.7f},
+                            {side * 0.66f, -0.35f}},
+                           shade, kLine, 0.025f),
+                    any = true;
         if (h.braid) {
-            for (int i = 0; i < 6; ++i) c.Outlined(Canvas::EllipsePts({0.0f, -0.1f - i * 0.2f}, 0.12f - i * 0.008f, 0.12f), shade, kLine, 0.02f);
+            for (int i = 0; i < 6; ++i)
+                c.Outlined(Canvas::EllipsePts({0.0f, -0.1f - i * 0.2f}, 0.12f - i * 0.008f, 0.12f), shade, kLine,
+                           0.02f);
             any = true;
         }
         if (h.bun) c.Outlined(Canvas::EllipsePts({0, ry + 0.08f}, 0.24f, 0.2f), shade, kLine, 0.025f), any = true;
-        if (h.beehive) c.Outlined(Canvas::EllipsePts({0, ry + 0.1f}, rx * 0.85f, 0.45f), shade, kLine, 0.025f), any = true;
+        if (h.beehive)
+            c.Outlined(Canvas::EllipsePts({0, ry + 0.1f}, rx * 0.85f, 0.45f), shade, kLine, 0.025f), any = true;
         if (!any) return;
         return;
     }
@@ -656,7 +730,8 @@ void DrawHairPart(Canvas& c, const std::string& n, const std::string& asset, boo
     cap.push_back({rx + (h.backLength > 0 ? 0.08f : 0), sideBottom});
     if (h.crest) {
         c.Poly(cap, C(1, 1, 1, 0.22f));
-        c.Outlined({{-0.12f, 0.55f}, {-0.14f, ry + 0.3f}, {0, ry + 0.42f}, {0.14f, ry + 0.3f}, {0.12f, 0.55f}}, fill, kLine, 0.025f);
+        c.Outlined({{-0.12f, 0.55f}, {-0.14f, ry + 0.3f}, {0, ry + 0.42f}, {0.14f, ry + 0.3f}, {0.12f, 0.55f}}, fill,
+                   kLine, 0.025f);
         return;
     }
     c.Outlined(cap, fill, kLine, h.alpha < 1 ? 0.0f : 0.025f);
@@ -665,7 +740,8 @@ void DrawHairPart(Canvas& c, const std::string& n, const std::string& asset, boo
         c.Line({{px, ry * 0.95f}, {px * 1.4f, line + 0.12f}}, 0.018f, kShade);
     }
     if (h.rolls)
-        for (float side : {1.0f, -1.0f}) c.Outlined(Canvas::EllipsePts({side * 0.3f, ry - 0.02f}, 0.2f, 0.15f), fill, kLine, 0.025f);
+        for (float side : {1.0f, -1.0f})
+            c.Outlined(Canvas::EllipsePts({side * 0.3f, ry - 0.02f}, 0.2f, 0.15f), fill, kLine, 0.025f);
     if (h.bun) c.Line({{-0.3f, ry - 0.05f}, {0.3f, ry - 0.05f}}, 0.0f, kShade);
 }
 
@@ -691,7 +767,10 @@ void DrawHat(Canvas& c, const std::string& n, const std::string& part) {
         }
         c.Outlined(dome(0.68f, 0.62f, 0.4f), kFill, kLine);
         if (Has(n, {"bobble"})) c.Outlined(Canvas::EllipsePts({0, 1.08f}, 0.14f, 0.14f), kFill, kLine);
-        if (Has(n, {"trapper"})) for (float s : {1.0f, -1.0f}) c.Outlined({{s * 0.56f, 0.4f}, {s * 0.72f, 0.4f}, {s * 0.7f, -0.1f}, {s * 0.56f, -0.05f}}, kFill, kLine);
+        if (Has(n, {"trapper"}))
+            for (float s : {1.0f, -1.0f})
+                c.Outlined({{s * 0.56f, 0.4f}, {s * 0.72f, 0.4f}, {s * 0.7f, -0.1f}, {s * 0.56f, -0.05f}}, kFill,
+                           kLine);
         return;
     }
     if (Has(n, {"cap", "snapback", "visor"})) {
@@ -703,19 +782,24 @@ void DrawHat(Canvas& c, const std::string& n, const std::string& part) {
     if (Has(n, {"top hat", "chef", "pillbox", "fez"})) {
         float h = Has(n, {"top"}) ? 0.75f : Has(n, {"chef"}) ? 0.6f : 0.25f, w = Has(n, {"pillbox"}) ? 0.35f : 0.48f;
         if (band) {
-            if (!Has(n, {"chef"})) c.Poly({{-w, crown - 0.02f}, {w, crown - 0.02f}, {w, crown + 0.1f}, {-w, crown + 0.1f}}, kFill);
+            if (!Has(n, {"chef"}))
+                c.Poly({{-w, crown - 0.02f}, {w, crown - 0.02f}, {w, crown + 0.1f}, {-w, crown + 0.1f}}, kFill);
             return;
         }
         if (Has(n, {"chef"})) c.Outlined(Canvas::EllipsePts({0, crown + 0.5f}, 0.55f, 0.3f), kFill, kLine);
-        c.Outlined({{-w, crown - 0.05f}, {w, crown - 0.05f}, {w * 1.05f, crown + h}, {-w * 1.05f, crown + h}}, kFill, kLine);
+        c.Outlined({{-w, crown - 0.05f}, {w, crown - 0.05f}, {w * 1.05f, crown + h}, {-w * 1.05f, crown + h}}, kFill,
+                   kLine);
         if (Has(n, {"top"})) c.Outlined(Canvas::EllipsePts({0, crown - 0.05f}, 0.8f, 0.07f), kFill, kLine);
         return;
     }
     if (Has(n, {"beret", "cloche", "turban", "sailor", "newsboy", "flat cap"})) {
         if (band) return;
-        if (Has(n, {"beret"})) c.Outlined(Canvas::EllipsePts({0.12f, 0.75f}, 0.72f, 0.22f, 0.12f), kFill, kLine);
-        else if (Has(n, {"flat cap", "newsboy"})) c.Outlined({{-0.68f, 0.5f}, {0.9f, 0.45f}, {0.7f, 0.75f}, {-0.5f, 0.85f}}, kFill, kLine);
-        else c.Outlined(dome(0.7f, 0.6f, Has(n, {"sailor"}) ? 0.6f : 0.3f), kFill, kLine);
+        if (Has(n, {"beret"}))
+            c.Outlined(Canvas::EllipsePts({0.12f, 0.75f}, 0.72f, 0.22f, 0.12f), kFill, kLine);
+        else if (Has(n, {"flat cap", "newsboy"}))
+            c.Outlined({{-0.68f, 0.5f}, {0.9f, 0.45f}, {0.7f, 0.75f}, {-0.5f, 0.85f}}, kFill, kLine);
+        else
+            c.Outlined(dome(0.7f, 0.6f, Has(n, {"sailor"}) ? 0.6f : 0.3f), kFill, kLine);
         return;
     }
     if (Has(n, {"wizard", "party", "mortarboard", "fascinator"})) {
@@ -739,26 +823,55 @@ void DrawHat(Canvas& c, const std::string& n, const std::string& part) {
         c.Poly({{-0.56f, 0.68f}, {0.56f, 0.68f}, {0.55f, 0.8f}, {-0.55f, 0.8f}}, kFill);
         return;
     }
-    if (Has(n, {"bucket"})) c.Outlined({{-0.8f, 0.45f}, {0.8f, 0.45f}, {0.55f, 0.72f}, {-0.55f, 0.72f}}, kShade, kLine);
-    else c.Outlined(Canvas::EllipsePts({0, 0.66f}, brim, Has(n, {"cowboy"}) ? 0.12f : 0.08f), kShade, kLine);
-    if (Has(n, {"bowler"})) c.Outlined(dome(0.55f, h, 0.66f), kFill, kLine);
-    else c.Outlined({{-0.56f, 0.66f}, {0.56f, 0.66f}, {0.5f, 0.66f + h}, {0.1f, 0.66f + h - 0.06f}, {-0.1f, 0.66f + h - 0.06f}, {-0.5f, 0.66f + h}}, kFill, kLine);
+    if (Has(n, {"bucket"}))
+        c.Outlined({{-0.8f, 0.45f}, {0.8f, 0.45f}, {0.55f, 0.72f}, {-0.55f, 0.72f}}, kShade, kLine);
+    else
+        c.Outlined(Canvas::EllipsePts({0, 0.66f}, brim, Has(n, {"cowboy"}) ? 0.12f : 0.08f), kShade, kLine);
+    if (Has(n, {"bowler"}))
+        c.Outlined(dome(0.55f, h, 0.66f), kFill, kLine);
+    else
+        c.Outlined({{-0.56f, 0.66f},
+                    {0.56f, 0.66f},
+                    {0.5f, 0.66f + h},
+                    {0.1f, 0.66f + h - 0.06f},
+                    {-0.1f, 0.66f + h - 0.06f},
+                    {-0.5f, 0.66f + h}},
+                   kFill, kLine);
 }
 
 void DrawGlasses(Canvas& c, const std::string& n, bool lens) {
     if (Has(n, {"none"})) return;
     bool shades = Has(n, {"shades", "aviator", "wayfarer", "goggles", "safety"});
     bool monocle = Has(n, {"monocle"});
-    float rx = Has(n, {"oversized", "goggles"}) ? 0.19f : Has(n, {"half"}) ? 0.14f : 0.16f, ry = Has(n, {"half"}) ? 0.07f : 0.12f;
-    float width = Has(n, {"thick", "browline", "wayfarer", "goggles", "clubmaster"}) ? 0.045f : Has(n, {"wire", "rimless", "gold"}) ? 0.015f : 0.028f;
+    float rx = Has(n, {"oversized", "goggles"}) ? 0.19f
+               : Has(n, {"half"})               ? 0.14f
+                                                : 0.16f,
+          ry = Has(n, {"half"}) ? 0.07f : 0.12f;
+    float width = Has(n, {"thick", "browline", "wayfarer", "goggles", "clubmaster"}) ? 0.045f
+                  : Has(n, {"wire", "rimless", "gold"})                              ? 0.015f
+                                                                                     : 0.028f;
     auto lensShape = [&](float cx) {
         V c0(cx, 0.03f);
         if (Has(n, {"square", "wayfarer", "browline", "thick", "clubmaster", "reading", "safety"}))
-            return std::vector<V>{{cx - rx, 0.03f + ry}, {cx + rx, 0.03f + ry}, {cx + rx * 0.9f, 0.03f - ry}, {cx - rx * 0.9f, 0.03f - ry}};
-        if (Has(n, {"cat"})) return std::vector<V>{{cx - rx * 1.1f, 0.03f + ry * 1.2f}, {cx + rx * 1.2f, 0.03f + ry * 1.3f}, {cx + rx, 0.03f - ry * 0.8f}, {cx - rx * 0.8f, 0.03f - ry}};
-        if (Has(n, {"aviator"})) return std::vector<V>{{cx - rx, 0.03f + ry}, {cx + rx, 0.03f + ry}, {cx + rx * 0.8f, 0.03f - ry * 0.8f}, {cx, 0.03f - ry * 1.2f}, {cx - rx * 0.7f, 0.03f - ry * 0.7f}};
+            return std::vector<V>{{cx - rx, 0.03f + ry},
+                                  {cx + rx, 0.03f + ry},
+                                  {cx + rx * 0.9f, 0.03f - ry},
+                                  {cx - rx * 0.9f, 0.03f - ry}};
+        if (Has(n, {"cat"}))
+            return std::vector<V>{{cx - rx * 1.1f, 0.03f + ry * 1.2f},
+                                  {cx + rx * 1.2f, 0.03f + ry * 1.3f},
+                                  {cx + rx, 0.03f - ry * 0.8f},
+                                  {cx - rx * 0.8f, 0.03f - ry}};
+        if (Has(n, {"aviator"}))
+            return std::vector<V>{{cx - rx, 0.03f + ry},
+                                  {cx + rx, 0.03f + ry},
+                                  {cx + rx * 0.8f, 0.03f - ry * 0.8f},
+                                  {cx, 0.03f - ry * 1.2f},
+                                  {cx - rx * 0.7f, 0.03f - ry * 0.7f}};
         if (Has(n, {"octagon"})) return Canvas::EllipsePts(c0, rx, ry, 0, 8);
-        if (Has(n, {"heart"})) return std::vector<V>{{cx, 0.03f + ry * 0.6f}, {cx + rx, 0.03f + ry}, {cx + rx, 0.03f}, {cx, 0.03f - ry}, {cx - rx, 0.03f}, {cx - rx, 0.03f + ry}};
+        if (Has(n, {"heart"}))
+            return std::vector<V>{{cx, 0.03f + ry * 0.6f}, {cx + rx, 0.03f + ry}, {cx + rx, 0.03f},
+                                  {cx, 0.03f - ry},        {cx - rx, 0.03f},      {cx - rx, 0.03f + ry}};
         return Canvas::EllipsePts(c0, rx, ry);
     };
     std::vector<float> eyes = monocle ? std::vector<float>{0.25f} : std::vector<float>{0.25f, -0.25f};
@@ -769,8 +882,10 @@ void DrawGlasses(Canvas& c, const std::string& n, bool lens) {
     for (float x : eyes) {
         auto shape = lensShape(x);
         shape.push_back(shape[0]);
-        if (!Has(n, {"rimless"})) c.Line(shape, width, kFill);
-        else c.Line({shape[0], shape[1]}, width, kFill);
+        if (!Has(n, {"rimless"}))
+            c.Line(shape, width, kFill);
+        else
+            c.Line({shape[0], shape[1]}, width, kFill);
     }
     if (!monocle) {
         c.Line({{-0.25f + rx * 0.85f, 0.07f}, {0, 0.1f}, {0.25f - rx * 0.85f, 0.07f}}, width * 0.8f, kFill);
@@ -789,11 +904,16 @@ void DrawEarring(Canvas& c, const std::string& n) {
         auto ring = Canvas::EllipsePts(lobe - V(0, r), r, r);
         ring.push_back(ring[0]);
         c.Line(ring, 0.022f, kFill);
-    } else if (Has(n, {"drop", "chandelier", "tassel", "feather", "crystal", "planet", "cherry", "lightning", "statement", "geometric", "pearl", "disc", "cross", "pixel", "enamel"})) {
+    } else if (Has(n, {"drop", "chandelier", "tassel", "feather", "crystal", "planet", "cherry", "lightning",
+                       "statement", "geometric", "pearl", "disc", "cross", "pixel", "enamel"})) {
         float len = Has(n, {"chandelier", "tassel", "feather", "statement"}) ? 0.22f : 0.12f;
         c.Line({lobe, lobe - V(0, len)}, 0.014f, kFill);
-        if (Has(n, {"geometric", "pixel", "lightning"})) c.Outlined({lobe - V(0.04f, len), lobe - V(-0.04f, len), lobe - V(0, len + 0.08f)}, kFill, kLine, 0.012f);
-        else c.Outlined(Canvas::EllipsePts(lobe - V(0, len + 0.03f), Has(n, {"chandelier", "statement"}) ? 0.06f : 0.035f, 0.045f), kFill, kLine, 0.012f);
+        if (Has(n, {"geometric", "pixel", "lightning"}))
+            c.Outlined({lobe - V(0.04f, len), lobe - V(-0.04f, len), lobe - V(0, len + 0.08f)}, kFill, kLine, 0.012f);
+        else
+            c.Outlined(Canvas::EllipsePts(lobe - V(0, len + 0.03f),
+                                          Has(n, {"chandelier", "statement"}) ? 0.06f : 0.035f, 0.045f),
+                       kFill, kLine, 0.012f);
     } else {
         c.Outlined(Canvas::EllipsePts(lobe, 0.028f, 0.028f), kFill, kLine, 0.01f);
     }
@@ -812,7 +932,9 @@ void DrawHairAccessory(Canvas& c, const std::string& n) {
         return;
     }
     if (Has(n, {"tiara"})) {
-        c.Outlined({{-0.35f, 0.72f}, {-0.2f, 0.9f}, {-0.1f, 0.78f}, {0, 0.98f}, {0.1f, 0.78f}, {0.2f, 0.9f}, {0.35f, 0.72f}}, kFill, kLine, 0.015f);
+        c.Outlined(
+            {{-0.35f, 0.72f}, {-0.2f, 0.9f}, {-0.1f, 0.78f}, {0, 0.98f}, {0.1f, 0.78f}, {0.2f, 0.9f}, {0.35f, 0.72f}},
+            kFill, kLine, 0.015f);
         return;
     }
     if (Has(n, {"bow"})) {
@@ -823,13 +945,15 @@ void DrawHairAccessory(Canvas& c, const std::string& n) {
     if (Has(n, {"flower", "feather"})) {
         for (int i = 0; i < 5; ++i) {
             float a = 2 * kPi * i / 5;
-            c.Outlined(Canvas::EllipsePts({0.48f + std::cos(a) * 0.07f, 0.62f + std::sin(a) * 0.07f}, 0.06f, 0.06f), kFill, kLine, 0.012f);
+            c.Outlined(Canvas::EllipsePts({0.48f + std::cos(a) * 0.07f, 0.62f + std::sin(a) * 0.07f}, 0.06f, 0.06f),
+                       kFill, kLine, 0.012f);
         }
         c.Ellipse({0.48f, 0.62f}, 0.04f, 0.04f, kShade);
         return;
     }
     c.Outlined({{0.42f, 0.5f}, {0.62f, 0.58f}, {0.6f, 0.64f}, {0.4f, 0.56f}}, kFill, kLine, 0.012f);
-    if (Has(n, {"beads", "pins", "spiky", "sticks", "comb"})) c.Outlined({{0.3f, 0.66f}, {0.5f, 0.74f}, {0.48f, 0.8f}, {0.28f, 0.72f}}, kFill, kLine, 0.012f);
+    if (Has(n, {"beads", "pins", "spiky", "sticks", "comb"}))
+        c.Outlined({{0.3f, 0.66f}, {0.5f, 0.74f}, {0.48f, 0.8f}, {0.28f, 0.72f}}, kFill, kLine, 0.012f);
 }
 
 // ---------------------------------------------------------------- clothes
@@ -837,8 +961,9 @@ void DrawHairAccessory(Canvas& c, const std::string& n) {
 std::vector<V> Torso(bool masculine, float grow = 0, float bottomCut = 0) {
     float sh = masculine ? 0.98f : 0.88f, waist = masculine ? 0.9f : 0.74f, hip = masculine ? 0.92f : 0.86f;
     sh += grow, waist += grow, hip += grow;
-    return {{-hip, bottomCut}, {-waist, 0.55f}, {-sh, 0.95f}, {-sh + 0.1f, 1.22f}, {-0.55f, 1.38f + grow}, {-0.2f, 1.44f + grow},
-            {0.2f, 1.44f + grow}, {0.55f, 1.38f + grow}, {sh - 0.1f, 1.22f}, {sh, 0.95f}, {waist, 0.55f}, {hip, bottomCut}};
+    return {{-hip, bottomCut},      {-waist, 0.55f},       {-sh, 0.95f},         {-sh + 0.1f, 1.22f},
+            {-0.55f, 1.38f + grow}, {-0.2f, 1.44f + grow}, {0.2f, 1.44f + grow}, {0.55f, 1.38f + grow},
+            {sh - 0.1f, 1.22f},     {sh, 0.95f},           {waist, 0.55f},       {hip, bottomCut}};
 }
 
 void DrawInner(Canvas& c, const std::string& n, bool masculine, bool detail) {
@@ -848,14 +973,25 @@ void DrawInner(Canvas& c, const std::string& n, bool masculine, bool detail) {
     if (!detail) {
         c.Outlined(torso, kFill, kLine);
         // Neckline: skin shows through.
-        if (Has(n, {"turtle", "polo neck"})) c.Outlined({{-0.2f, 1.3f}, {-0.2f, 1.68f}, {0.2f, 1.68f}, {0.2f, 1.3f}}, kFill, kLine);
-        else if (Has(n, {"v-neck", "wrap", "blouse"})) c.Poly({{-0.24f, 1.5f}, {0.24f, 1.5f}, {0, 1.05f}}, kFill, true);
-        else if (strap || Has(n, {"dress", "sequin", "mesh"})) c.Poly(Canvas::EllipsePts({0, 1.42f}, 0.42f, 0.22f), kFill, true);
-        else if (!Has(n, {"hoodie", "jumper", "knit", "sweat"})) c.Poly(Canvas::EllipsePts({0, 1.46f}, 0.22f, 0.12f), kFill, true);
-        else c.Poly(Canvas::EllipsePts({0, 1.47f}, 0.19f, 0.1f), kFill, true);
+        if (Has(n, {"turtle", "polo neck"}))
+            c.Outlined({{-0.2f, 1.3f}, {-0.2f, 1.68f}, {0.2f, 1.68f}, {0.2f, 1.3f}}, kFill, kLine);
+        else if (Has(n, {"v-neck", "wrap", "blouse"}))
+            c.Poly({{-0.24f, 1.5f}, {0.24f, 1.5f}, {0, 1.05f}}, kFill, true);
+        else if (strap || Has(n, {"dress", "sequin", "mesh"}))
+            c.Poly(Canvas::EllipsePts({0, 1.42f}, 0.42f, 0.22f), kFill, true);
+        else if (!Has(n, {"hoodie", "jumper", "knit", "sweat"}))
+            c.Poly(Canvas::EllipsePts({0, 1.46f}, 0.22f, 0.12f), kFill, true);
+        else
+            c.Poly(Canvas::EllipsePts({0, 1.47f}, 0.19f, 0.1f), kFill, true);
         if (strap) {
             float sh = masculine ? 0.98f : 0.88f;
-            for (float s : {1.0f, -1.0f}) c.Poly({{s * (sh + 0.05f), 0.6f}, {s * (sh + 0.05f), 1.5f}, {s * 0.5f, 1.5f}, {s * 0.56f, 1.1f}, {s * 0.7f, 0.72f}}, kFill, true);
+            for (float s : {1.0f, -1.0f})
+                c.Poly({{s * (sh + 0.05f), 0.6f},
+                        {s * (sh + 0.05f), 1.5f},
+                        {s * 0.5f, 1.5f},
+                        {s * 0.56f, 1.1f},
+                        {s * 0.7f, 0.72f}},
+                       kFill, true);
             for (float s : {1.0f, -1.0f}) c.Line({{s * 0.35f, 1.26f}, {s * 0.42f, 1.42f}}, 0.06f, kFill);
         }
         return;
@@ -873,29 +1009,38 @@ void DrawInner(Canvas& c, const std::string& n, bool masculine, bool detail) {
         }
     if (Has(n, {"flannel", "check", "plaid", "gingham"}))
         for (int i = -5; i <= 5; ++i) {
-            c.Poly({{i * 0.2f - 0.03f, 0}, {i * 0.2f + 0.03f, 0}, {i * 0.2f + 0.03f, 1.4f}, {i * 0.2f - 0.03f, 1.4f}}, C(1, 1, 1, 0.7f));
-            if (i >= 0) c.Poly({{-1.1f, i * 0.25f}, {1.1f, i * 0.25f}, {1.1f, i * 0.25f + 0.06f}, {-1.1f, i * 0.25f + 0.06f}}, C(1, 1, 1, 0.7f));
+            c.Poly({{i * 0.2f - 0.03f, 0}, {i * 0.2f + 0.03f, 0}, {i * 0.2f + 0.03f, 1.4f}, {i * 0.2f - 0.03f, 1.4f}},
+                   C(1, 1, 1, 0.7f));
+            if (i >= 0)
+                c.Poly({{-1.1f, i * 0.25f}, {1.1f, i * 0.25f}, {1.1f, i * 0.25f + 0.06f}, {-1.1f, i * 0.25f + 0.06f}},
+                       C(1, 1, 1, 0.7f));
         }
     if (Has(n, {"graphic", "band", "print", "logo"})) {
         c.Outlined({{-0.3f, 0.55f}, {0.3f, 0.55f}, {0.3f, 1.05f}, {-0.3f, 1.05f}}, kFill, kLine, 0.02f);
         c.Ellipse({0, 0.8f}, 0.14f, 0.14f, kLine);
     }
-    if (Has(n, {"shirt", "polo", "blouse", "oxford", "denim", "silk", "bowling", "hawaiian"}) && !Has(n, {"t-shirt", "tee"})) {
+    if (Has(n, {"shirt", "polo", "blouse", "oxford", "denim", "silk", "bowling", "hawaiian"}) &&
+        !Has(n, {"t-shirt", "tee"})) {
         c.Outlined({{-0.24f, 1.5f}, {0, 1.32f}, {-0.08f, 1.2f}, {-0.3f, 1.36f}}, kFill, kLine, 0.018f);
         c.Outlined({{0.24f, 1.5f}, {0, 1.32f}, {0.08f, 1.2f}, {0.3f, 1.36f}}, kFill, kLine, 0.018f);
         for (int i = 0; i < 4; ++i) c.Ellipse({0, 1.15f - i * 0.25f}, 0.025f, 0.025f, kFill);
     }
-    if (Has(n, {"henley"})) for (int i = 0; i < 3; ++i) c.Ellipse({0, 1.35f - i * 0.12f}, 0.022f, 0.022f, kFill);
+    if (Has(n, {"henley"}))
+        for (int i = 0; i < 3; ++i) c.Ellipse({0, 1.35f - i * 0.12f}, 0.022f, 0.022f, kFill);
     if (Has(n, {"hoodie"})) {
-        c.Outlined({{-0.45f, 1.4f}, {-0.3f, 1.6f}, {0.3f, 1.6f}, {0.45f, 1.4f}, {0.2f, 1.48f}, {-0.2f, 1.48f}}, kFill, kLine, 0.02f);
+        c.Outlined({{-0.45f, 1.4f}, {-0.3f, 1.6f}, {0.3f, 1.6f}, {0.45f, 1.4f}, {0.2f, 1.48f}, {-0.2f, 1.48f}}, kFill,
+                   kLine, 0.02f);
         c.Line({{-0.08f, 1.38f}, {-0.1f, 1.05f}}, 0.02f, kFill);
         c.Line({{0.08f, 1.38f}, {0.1f, 1.05f}}, 0.02f, kFill);
         c.Outlined({{-0.4f, 0.2f}, {0.4f, 0.2f}, {0.3f, 0.55f}, {-0.3f, 0.55f}}, kFill, kLine, 0.018f);
     }
-    if (Has(n, {"knit", "cable", "jumper", "sweater"})) for (int i = -3; i <= 3; ++i) c.Line({{i * 0.22f, 0.1f}, {i * 0.22f, 1.25f}}, 0.03f, C(1, 1, 1, 0.6f));
-    if (Has(n, {"dress", "pinafore", "jumpsuit", "dungaree"})) c.Poly({{-1.0f, 0.38f}, {1.0f, 0.38f}, {1.0f, 0.46f}, {-1.0f, 0.46f}}, kFill);
+    if (Has(n, {"knit", "cable", "jumper", "sweater"}))
+        for (int i = -3; i <= 3; ++i) c.Line({{i * 0.22f, 0.1f}, {i * 0.22f, 1.25f}}, 0.03f, C(1, 1, 1, 0.6f));
+    if (Has(n, {"dress", "pinafore", "jumpsuit", "dungaree"}))
+        c.Poly({{-1.0f, 0.38f}, {1.0f, 0.38f}, {1.0f, 0.46f}, {-1.0f, 0.46f}}, kFill);
     if (Has(n, {"sequin", "mesh", "hawaiian"}))
-        for (int i = 0; i < 30; ++i) c.Ellipse({-0.8f + 1.6f * Vary(n, i), 0.1f + 1.2f * Vary(n, i + 50)}, 0.03f, 0.03f, C(1, 1, 1, 0.8f));
+        for (int i = 0; i < 30; ++i)
+            c.Ellipse({-0.8f + 1.6f * Vary(n, i), 0.1f + 1.2f * Vary(n, i + 50)}, 0.03f, 0.03f, C(1, 1, 1, 0.8f));
 }
 
 void DrawOuter(Canvas& c, const std::string& n, bool detail) {
@@ -910,19 +1055,33 @@ void DrawOuter(Canvas& c, const std::string& n, bool detail) {
             return;
         }
         c.Outlined(body, kFill, kLine);
-        if (vest) for (float s : {1.0f, -1.0f}) c.Poly({{s * 1.2f, 0.55f}, {s * 1.2f, 1.6f}, {s * 0.5f, 1.6f}, {s * 0.6f, 1.1f}, {s * 0.8f, 0.62f}}, kFill, true);
+        if (vest)
+            for (float s : {1.0f, -1.0f})
+                c.Poly({{s * 1.2f, 0.55f}, {s * 1.2f, 1.6f}, {s * 0.5f, 1.6f}, {s * 0.6f, 1.1f}, {s * 0.8f, 0.62f}},
+                       kFill, true);
         // Open at the front, so the inner clothes show.
-        float open = Has(n, {"puffer", "parka", "anorak", "windbreaker", "cagoule", "track", "duffle", "rain"}) ? 0.12f : 0.3f;
+        float open = Has(n, {"puffer", "parka", "anorak", "windbreaker", "cagoule", "track", "duffle", "rain"}) ? 0.12f
+                                                                                                                : 0.3f;
         c.Poly({{-0.2f, 1.5f}, {0.2f, 1.5f}, {open * 0.5f, 0}, {-open * 0.5f, 0}}, kFill, true);
-        if (Has(n, {"puffer"})) for (int i = 0; i < 5; ++i) c.Line({{-1.0f, 0.2f + i * 0.26f}, {-0.1f, 0.2f + i * 0.26f}}, 0.02f, kLine), c.Line({{0.1f, 0.2f + i * 0.26f}, {1.0f, 0.2f + i * 0.26f}}, 0.02f, kLine);
+        if (Has(n, {"puffer"}))
+            for (int i = 0; i < 5; ++i)
+                c.Line({{-1.0f, 0.2f + i * 0.26f}, {-0.1f, 0.2f + i * 0.26f}}, 0.02f, kLine),
+                    c.Line({{0.1f, 0.2f + i * 0.26f}, {1.0f, 0.2f + i * 0.26f}}, 0.02f, kLine);
         return;
     }
-    if (Has(n, {"blazer", "jacket", "coat", "tweed", "smoking", "tailored", "corduroy", "boucle", "safari", "overcoat", "trench", "pea"}) && !Has(n, {"puffer", "track", "bomber", "varsity", "denim jacket", "field"})) {
-        c.Outlined({{-0.2f, 1.46f}, {-0.42f, 1.3f}, {-0.3f, 1.0f}, {-0.16f, 0.75f}, {-0.14f, 1.2f}}, kFill, kLine, 0.018f);
+    if (Has(n, {"blazer", "jacket", "coat", "tweed", "smoking", "tailored", "corduroy", "boucle", "safari", "overcoat",
+                "trench", "pea"}) &&
+        !Has(n, {"puffer", "track", "bomber", "varsity", "denim jacket", "field"})) {
+        c.Outlined({{-0.2f, 1.46f}, {-0.42f, 1.3f}, {-0.3f, 1.0f}, {-0.16f, 0.75f}, {-0.14f, 1.2f}}, kFill, kLine,
+                   0.018f);
         c.Outlined({{0.2f, 1.46f}, {0.42f, 1.3f}, {0.3f, 1.0f}, {0.16f, 0.75f}, {0.14f, 1.2f}}, kFill, kLine, 0.018f);
     }
-    if (Has(n, {"fur", "shearling"})) c.Outlined({{-0.6f, 1.3f}, {-0.3f, 1.55f}, {0.3f, 1.55f}, {0.6f, 1.3f}, {0.25f, 1.2f}, {-0.25f, 1.2f}}, kFill, kLine, 0.02f);
-    if (Has(n, {"parka", "anorak", "duffle", "cagoule"})) c.Outlined({{-0.55f, 1.35f}, {-0.35f, 1.62f}, {0.35f, 1.62f}, {0.55f, 1.35f}, {0.2f, 1.45f}, {-0.2f, 1.45f}}, kFill, kLine, 0.02f);
+    if (Has(n, {"fur", "shearling"}))
+        c.Outlined({{-0.6f, 1.3f}, {-0.3f, 1.55f}, {0.3f, 1.55f}, {0.6f, 1.3f}, {0.25f, 1.2f}, {-0.25f, 1.2f}}, kFill,
+                   kLine, 0.02f);
+    if (Has(n, {"parka", "anorak", "duffle", "cagoule"}))
+        c.Outlined({{-0.55f, 1.35f}, {-0.35f, 1.62f}, {0.35f, 1.62f}, {0.55f, 1.35f}, {0.2f, 1.45f}, {-0.2f, 1.45f}},
+                   kFill, kLine, 0.02f);
     if (Has(n, {"varsity", "bomber", "track", "harrington"})) {
         c.Poly({{-1.2f, 0}, {1.2f, 0}, {1.2f, 0.12f}, {-1.2f, 0.12f}}, kFill);
         for (float s : {1.0f, -1.0f}) c.Line({{s * 0.98f, 0.2f}, {s * 1.02f, 0.95f}}, 0.05f, kFill);
@@ -934,14 +1093,20 @@ void DrawBodyAccessory(Canvas& c, const std::string& n) {
     if (Has(n, {"none"})) return;
     if (Has(n, {"tattoo"})) {
         V at(Has(n, {"swallow"}) ? -0.55f : 0.9f, Has(n, {"swallow"}) ? 1.25f : 0.6f);
-        if (Has(n, {"sleeve"})) c.Poly({{0.84f, 0.1f}, {1.0f, 0.1f}, {1.0f, 1.0f}, {0.86f, 1.0f}}, C(0.2f, 0.3f, 0.5f, 0.55f));
-        else if (Has(n, {"star"})) c.Poly(Canvas::EllipsePts(at, 0.08f, 0.08f, 0.3f, 5), C(0.15f, 0.2f, 0.4f, 0.7f));
-        else c.Ellipse(at, 0.07f, 0.06f, C(0.6f, 0.15f, 0.2f, 0.7f)), c.Line({at, at - V(0, 0.12f)}, 0.02f, C(0.15f, 0.35f, 0.15f, 0.7f));
+        if (Has(n, {"sleeve"}))
+            c.Poly({{0.84f, 0.1f}, {1.0f, 0.1f}, {1.0f, 1.0f}, {0.86f, 1.0f}}, C(0.2f, 0.3f, 0.5f, 0.55f));
+        else if (Has(n, {"star"}))
+            c.Poly(Canvas::EllipsePts(at, 0.08f, 0.08f, 0.3f, 5), C(0.15f, 0.2f, 0.4f, 0.7f));
+        else
+            c.Ellipse(at, 0.07f, 0.06f, C(0.6f, 0.15f, 0.2f, 0.7f)),
+                c.Line({at, at - V(0, 0.12f)}, 0.02f, C(0.15f, 0.35f, 0.15f, 0.7f));
         return;
     }
     if (Has(n, {"tie"}) && !Has(n, {"bow"})) {
         float w = Has(n, {"skinny", "bolo"}) ? 0.05f : 0.09f;
-        c.Outlined({{-0.06f, 1.42f}, {0.06f, 1.42f}, {0.04f, 1.3f}, {w, 0.55f}, {0, 0.42f}, {-w, 0.55f}, {-0.04f, 1.3f}}, kFill, kLine, 0.018f);
+        c.Outlined(
+            {{-0.06f, 1.42f}, {0.06f, 1.42f}, {0.04f, 1.3f}, {w, 0.55f}, {0, 0.42f}, {-w, 0.55f}, {-0.04f, 1.3f}},
+            kFill, kLine, 0.018f);
         return;
     }
     if (Has(n, {"bow tie"})) {
@@ -951,13 +1116,18 @@ void DrawBodyAccessory(Canvas& c, const std::string& n) {
     }
     if (Has(n, {"scarf", "neckerchief", "boa", "cravat", "shawl"})) {
         c.Outlined({{-0.32f, 1.52f}, {0.32f, 1.52f}, {0.36f, 1.34f}, {-0.36f, 1.34f}}, kFill, kLine, 0.02f);
-        if (!Has(n, {"neckerchief"})) c.Outlined({{0.1f, 1.36f}, {0.3f, 1.36f}, {0.26f, 0.7f}, {0.12f, 0.7f}}, kFill, kLine, 0.02f);
+        if (!Has(n, {"neckerchief"}))
+            c.Outlined({{0.1f, 1.36f}, {0.3f, 1.36f}, {0.26f, 0.7f}, {0.12f, 0.7f}}, kFill, kLine, 0.02f);
         return;
     }
     if (Has(n, {"braces", "strap", "bag", "sash", "lanyard", "camera"})) {
-        if (Has(n, {"braces"})) for (float s : {1.0f, -1.0f}) c.Line({{s * 0.45f, 1.36f}, {s * 0.4f, 0}}, 0.05f, kFill);
-        else if (Has(n, {"lanyard"})) c.Line({{-0.2f, 1.42f}, {0, 0.9f}, {0.2f, 1.42f}}, 0.025f, kFill), c.Outlined({{-0.1f, 0.9f}, {0.1f, 0.9f}, {0.1f, 0.65f}, {-0.1f, 0.65f}}, kFill, kLine, 0.015f);
-        else c.Line({{-0.55f, 1.36f}, {0.8f, 0.1f}}, Has(n, {"sash"}) ? 0.14f : 0.06f, kFill);
+        if (Has(n, {"braces"}))
+            for (float s : {1.0f, -1.0f}) c.Line({{s * 0.45f, 1.36f}, {s * 0.4f, 0}}, 0.05f, kFill);
+        else if (Has(n, {"lanyard"}))
+            c.Line({{-0.2f, 1.42f}, {0, 0.9f}, {0.2f, 1.42f}}, 0.025f, kFill),
+                c.Outlined({{-0.1f, 0.9f}, {0.1f, 0.9f}, {0.1f, 0.65f}, {-0.1f, 0.65f}}, kFill, kLine, 0.015f);
+        else
+            c.Line({{-0.55f, 1.36f}, {0.8f, 0.1f}}, Has(n, {"sash"}) ? 0.14f : 0.06f, kFill);
         return;
     }
     if (Has(n, {"belt"})) {
@@ -967,11 +1137,13 @@ void DrawBodyAccessory(Canvas& c, const std::string& n) {
     }
     if (Has(n, {"headphones"})) {
         c.Line({{-0.35f, 1.4f}, {0, 1.25f}, {0.35f, 1.4f}}, 0.05f, kFill);
-        for (float s : {1.0f, -1.0f}) c.Outlined(Canvas::EllipsePts({s * 0.35f, 1.42f}, 0.1f, 0.12f), kFill, kLine, 0.018f);
+        for (float s : {1.0f, -1.0f})
+            c.Outlined(Canvas::EllipsePts({s * 0.35f, 1.42f}, 0.1f, 0.12f), kFill, kLine, 0.018f);
         return;
     }
     if (Has(n, {"brooch", "badge", "lapel", "flower"})) {
-        for (int i = 0; i < (Has(n, {"badges"}) ? 3 : 1); ++i) c.Outlined(Canvas::EllipsePts({-0.45f + i * 0.12f, 1.05f - i * 0.08f}, 0.05f, 0.05f), kFill, kLine, 0.012f);
+        for (int i = 0; i < (Has(n, {"badges"}) ? 3 : 1); ++i)
+            c.Outlined(Canvas::EllipsePts({-0.45f + i * 0.12f, 1.05f - i * 0.08f}, 0.05f, 0.05f), kFill, kLine, 0.012f);
         return;
     }
     // Necklaces and chains: an arc below the neck.
@@ -981,8 +1153,10 @@ void DrawBodyAccessory(Canvas& c, const std::string& n) {
         float t = kPi * (1 + i / 12.0f);
         arc.push_back({std::cos(t) * 0.24f, 1.5f + std::sin(t) * drop - (Has(n, {"choker", "collar"}) ? 0.08f : 0)});
     }
-    if (Has(n, {"pearl"})) for (auto& p : arc) c.Outlined(Canvas::EllipsePts(p, 0.025f, 0.025f), kFill, kLine, 0.008f);
-    else c.Line(arc, Has(n, {"choker", "collar"}) ? 0.05f : 0.02f, kFill);
+    if (Has(n, {"pearl"}))
+        for (auto& p : arc) c.Outlined(Canvas::EllipsePts(p, 0.025f, 0.025f), kFill, kLine, 0.008f);
+    else
+        c.Line(arc, Has(n, {"choker", "collar"}) ? 0.05f : 0.02f, kFill);
     if (Has(n, {"pendant"})) c.Outlined(Canvas::EllipsePts(arc[6] - V(0, 0.04f), 0.04f, 0.05f), kFill, kLine, 0.012f);
 }
 
@@ -993,7 +1167,8 @@ Engine::SpritePtr CharacterArt::Draw(const ArtRequest& r, const std::string& spr
     const auto& part = r.part;
     const std::string n = r.rowName;
     bool back = part.size() >= 5 && part.compare(part.size() - 5, 5, "_back") == 0;
-    auto draw = [&](float x0, float y0, float x1, float y1, const Painter& fn, bool mirrored = false) -> Engine::SpritePtr {
+    auto draw = [&](float x0, float y0, float x1, float y1, const Painter& fn,
+                    bool mirrored = false) -> Engine::SpritePtr {
         Canvas canvas(mirrored ? -x1 : x0, y0, mirrored ? -x0 : x1, y1);
         canvas.mirror = mirrored ? -1.0f : 1.0f;
         fn(canvas);
@@ -1001,26 +1176,42 @@ Engine::SpritePtr CharacterArt::Draw(const ArtRequest& r, const std::string& spr
     };
     if (k == "Body") return draw(-1.2f, -0.05f, 1.2f, 2.0f, [](Canvas& c) { DrawBody(c); });
     if (k == "Head") return draw(-0.75f, -0.9f, 0.75f, 0.9f, [&](Canvas& c) { DrawHead(c, n); });
-    if (k == "Ears") return draw(-0.2f, -0.3f, 0.4f, 0.4f, [&](Canvas& c) { DrawEar(c, r.asset == "EarsElf"); }, back);
-    if (k == "Irises") return draw(-0.1f, -0.1f, 0.1f, 0.1f, [](Canvas& c) { DrawIris(c); }, back);
+    if (k == "Ears")
+        return draw(
+            -0.2f, -0.3f, 0.4f, 0.4f, [&](Canvas& c) { DrawEar(c, r.asset == "EarsElf"); }, back);
+    if (k == "Irises")
+        return draw(
+            -0.1f, -0.1f, 0.1f, 0.1f, [](Canvas& c) { DrawIris(c); }, back);
     if (k == "Eyes") {
         auto p = part.substr(1, part.find('_', 1) - 1);
         if (r.asset == "EyesAlien") {
             if (p != "white") return nullptr;
-            return draw(-0.25f, -0.2f, 0.25f, 0.2f, [](Canvas& c) { c.Ellipse({0, 0}, 0.17f, 0.11f, C(0.05f, 0.05f, 0.08f, 1), 0.35f); }, back);
+            return draw(
+                -0.25f, -0.2f, 0.25f, 0.2f,
+                [](Canvas& c) {
+                    c.Ellipse({0, 0}, 0.17f, 0.11f, C(0.05f, 0.05f, 0.08f, 1), 0.35f);
+                },
+                back);
         }
         auto form = EyeFormOf(n);
-        return draw(-0.25f, -0.2f, 0.25f, 0.22f, [&](Canvas& c) { DrawEyePart(c, form, p, r.shape, back); }, back);
+        return draw(
+            -0.25f, -0.2f, 0.25f, 0.22f, [&](Canvas& c) { DrawEyePart(c, form, p, r.shape, back); }, back);
     }
-    if (k == "Eyebrows") return draw(-0.25f, -0.15f, 0.25f, 0.2f, [&](Canvas& c) { DrawBrow(c, n, r.shape, back); }, back);
-    if (k == "Nose") return draw(-0.2f, -0.15f, 0.2f, 0.3f, [&](Canvas& c) { DrawNose(c, r.asset == "NoseElf" || r.asset == "NoseAlien" ? r.asset : n); });
+    if (k == "Eyebrows")
+        return draw(
+            -0.25f, -0.15f, 0.25f, 0.2f, [&](Canvas& c) { DrawBrow(c, n, r.shape, back); }, back);
+    if (k == "Nose")
+        return draw(-0.2f, -0.15f, 0.2f, 0.3f,
+                    [&](Canvas& c) { DrawNose(c, r.asset == "NoseElf" || r.asset == "NoseAlien" ? r.asset : n); });
     if (k == "Mouth") {
         auto p = part.substr(1);
         return draw(-0.45f, -0.35f, 0.45f, 0.2f, [&](Canvas& c) { DrawMouthPart(c, n, r.shape, p); });
     }
     if (k == "FaceDetail") return draw(-0.7f, -0.8f, 0.7f, 0.6f, [&](Canvas& c) { DrawFaceDetail(c, n); });
     if (k == "Blush") return draw(-0.7f, -0.5f, 0.7f, 0.1f, [&](Canvas& c) { DrawBlush(c, n); });
-    if (k == "Eyeshadow") return draw(-0.25f, -0.1f, 0.3f, 0.2f, [&](Canvas& c) { DrawEyeshadow(c, n); }, back);
+    if (k == "Eyeshadow")
+        return draw(
+            -0.25f, -0.1f, 0.3f, 0.2f, [&](Canvas& c) { DrawEyeshadow(c, n); }, back);
     if (k == "FacialHair") return draw(-0.8f, -1.2f, 0.8f, 0.3f, [&](Canvas& c) { DrawFacialHair(c, n, "oval"); });
     if (k == "Hair") {
         auto sprite = draw(-1.2f, -1.6f, 1.2f, 1.6f, [&](Canvas& c) { DrawHairPart(c, n, r.asset, back); });
@@ -1038,14 +1229,18 @@ Engine::SpritePtr CharacterArt::Draw(const ArtRequest& r, const std::string& spr
         return sprite;
     }
     if (k == "Hat") return draw(-1.3f, 0.0f, 1.3f, 2.1f, [&](Canvas& c) { DrawHat(c, n, part); });
-    if (k == "Glasses") return draw(-0.75f, -0.7f, 0.75f, 0.35f, [&](Canvas& c) { DrawGlasses(c, n, part == "_lens"); });
-    if (k == "Earrings") return draw(-0.25f, -0.6f, 0.3f, 0.0f, [&](Canvas& c) { DrawEarring(c, n); }, back);
+    if (k == "Glasses")
+        return draw(-0.75f, -0.7f, 0.75f, 0.35f, [&](Canvas& c) { DrawGlasses(c, n, part == "_lens"); });
+    if (k == "Earrings")
+        return draw(
+            -0.25f, -0.6f, 0.3f, 0.0f, [&](Canvas& c) { DrawEarring(c, n); }, back);
     if (k == "HairAccessory") return draw(-1.0f, 0.0f, 1.0f, 1.2f, [&](Canvas& c) { DrawHairAccessory(c, n); });
     if (k == "InnerClothes") {
         bool masculine = !r.asset.empty() && r.asset.back() == 'M';
         return draw(-1.3f, -0.05f, 1.3f, 1.8f, [&](Canvas& c) { DrawInner(c, n, masculine, part == "_detail"); });
     }
-    if (k == "OuterClothes") return draw(-1.3f, -0.05f, 1.3f, 1.8f, [&](Canvas& c) { DrawOuter(c, n, part == "_detail"); });
+    if (k == "OuterClothes")
+        return draw(-1.3f, -0.05f, 1.3f, 1.8f, [&](Canvas& c) { DrawOuter(c, n, part == "_detail"); });
     if (k == "SkinBodyAccessory" || k == "InnerBodyAccessory" || k == "OuterBodyAccessory")
         return draw(-1.3f, -0.05f, 1.3f, 1.8f, [&](Canvas& c) { DrawBodyAccessory(c, n); });
     (void)RowNumber;

@@ -8,7 +8,8 @@ namespace QOVA {
 void CharacterCustomizationDisplay::OnEnable() {
     auto* customizer = _parts.characterCustomizer;
     if (_parts.dropdown)
-        _dropdownListener = _parts.dropdown->onValueChanged.AddListener([this](int) { ShowCustomization(SelectedData()); });
+        _dropdownListener = _parts.dropdown->onValueChanged.AddListener(
+            [this](int) { ShowCustomization(SelectedData()); });
     if (!customizer) return;
     if (_parts.colorOptionsDisplay)
         _subscriptions.push_back(_parts.colorOptionsDisplay->PickedColor.Subscribe(
@@ -30,7 +31,8 @@ void CharacterCustomizationDisplay::OnDisable() {
     _subscriptions.clear();
 }
 
-void CharacterCustomizationDisplay::Bind(const CustomizationTypePtr& customizationType, const std::vector<CustomizationDataPtr>& datas,
+void CharacterCustomizationDisplay::Bind(const CustomizationTypePtr& customizationType,
+                                         const std::vector<CustomizationDataPtr>& datas,
                                          const CustomizationDataPtr& startCustomizationData) {
     _customizationType = customizationType;
     _characterCustomizationDatas = datas;

@@ -22,8 +22,10 @@ void CharacterCustomizationUI::Setup(std::vector<CustomizationDataPtr> customiza
         }
         auto it = std::find_if(_customizationTypeDatas.begin(), _customizationTypeDatas.end(),
                                [&](const auto& entry) { return entry.first == type; });
-        if (it == _customizationTypeDatas.end()) _customizationTypeDatas.push_back({type, {data}});
-        else it->second.push_back(data);
+        if (it == _customizationTypeDatas.end())
+            _customizationTypeDatas.push_back({type, {data}});
+        else
+            it->second.push_back(data);
     }
 }
 

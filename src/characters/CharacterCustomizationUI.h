@@ -12,7 +12,8 @@ namespace QOVA {
 class CharacterCustomizationUI : public Engine::Component {
 public:
     // Makes one row for a type under the given parent (the row template; the type picks its colours).
-    using RowTemplate = std::function<CharacterCustomizationDisplay*(Engine::Transform* parent, const CustomizationTypePtr& type)>;
+    using RowTemplate =
+        std::function<CharacterCustomizationDisplay*(Engine::Transform* parent, const CustomizationTypePtr& type)>;
     struct Parts {
         CharacterCustomizer* characterCustomizer = nullptr;
         Engine::UI::RectTransform* rectTransform = nullptr;
@@ -22,13 +23,14 @@ public:
         CharacterScaleCustomizationUI* scaleCustomizationUI = nullptr;
     };
     // Groups the data by type, keeping their order.
-    void Setup(std::vector<CustomizationDataPtr> customizationDataAssets, std::vector<CustomizationDataPtr> startCustomizations,
-               Parts parts);
+    void Setup(std::vector<CustomizationDataPtr> customizationDataAssets,
+               std::vector<CustomizationDataPtr> startCustomizations, Parts parts);
     void Randomize();
     void RandomizeAll();
 
     const std::vector<CharacterCustomizationDisplay*>& Rows() const { return _rows; }
-    const std::vector<std::pair<CustomizationTypePtr, std::vector<CustomizationDataPtr>>>& CustomizationTypeDatas() const {
+    const std::vector<std::pair<CustomizationTypePtr, std::vector<CustomizationDataPtr>>>&
+    CustomizationTypeDatas() const {
         return _customizationTypeDatas;
     }
 

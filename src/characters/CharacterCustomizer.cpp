@@ -20,12 +20,14 @@ void CharacterCustomizer::ApplyOverlay(const CustomizationDataPtr& data, std::in
     }
     const auto& overlays = data->OverlayDatas();
     if (overlayIndex < 0 || overlayIndex >= static_cast<std::int32_t>(overlays.size())) {
-        RigWarning("Overlay index " + std::to_string(overlayIndex) + " is outside the " + std::to_string(overlays.size()) +
-                       " overlays of " + data->Name() + ", the overlay is left as it was.",
+        RigWarning("Overlay index " + std::to_string(overlayIndex) + " is outside the " +
+                       std::to_string(overlays.size()) + " overlays of " + data->Name() +
+                       ", the overlay is left as it was.",
                    GetGameObject());
         return;
     }
-    if (_customizationManager) _customizationManager->ApplyOverlay(data->GetCustomizationType(), overlays[overlayIndex]);
+    if (_customizationManager)
+        _customizationManager->ApplyOverlay(data->GetCustomizationType(), overlays[overlayIndex]);
     AppliedOverlay.Invoke(data, overlayIndex);
 }
 

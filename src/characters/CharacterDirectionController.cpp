@@ -14,7 +14,8 @@ void CharacterDirectionController::ChangeHeadDirection(CharacterDirection direct
     Change(_headTransform, _currentHeadDirection, direction);
 }
 
-void CharacterDirectionController::Change(Engine::Transform* transform, CharacterDirection& stored, CharacterDirection direction) {
+void CharacterDirectionController::Change(Engine::Transform* transform, CharacterDirection& stored,
+                                          CharacterDirection direction) {
     if (direction == stored) return;
     if (direction != CharacterDirection::Forwards && direction != CharacterDirection::Backwards) {
         RigError("Argument out of range: direction " + std::to_string(static_cast<int>(direction)), GetGameObject());
@@ -24,7 +25,8 @@ void CharacterDirectionController::Change(Engine::Transform* transform, Characte
     ChangeTransformDirection(transform, direction);
 }
 
-void CharacterDirectionController::ChangeTransformDirection(Engine::Transform* transform, CharacterDirection direction) {
+void CharacterDirectionController::ChangeTransformDirection(Engine::Transform* transform,
+                                                            CharacterDirection direction) {
     // Only the sign of x changes: the head's big-head and proportion scales stay, and a zero depth
     // scale would leave the transform without an inverse.
     auto mirrored = [transform](float sign) {
@@ -34,8 +36,12 @@ void CharacterDirectionController::ChangeTransformDirection(Engine::Transform* t
         transform->SetLocalScale(scale);
     };
     switch (direction) {
-    case CharacterDirection::Forwards: mirrored(1); return;
-    case CharacterDirection::Backwards: mirrored(-1); return;
+    case CharacterDirection::Forwards:
+        mirrored(1);
+        return;
+    case CharacterDirection::Backwards:
+        mirrored(-1);
+        return;
     }
     RigError("Argument out of range: direction " + std::to_string(static_cast<int>(direction)), GetGameObject());
 }

@@ -24,7 +24,8 @@ bool CharacterEmote::TryFindExpressionData(const std::string& expressionName, Ex
             return true;
         }
     }
-    RigWarning("No expression with name " + expressionName + " found. Make sure it has been added and are spelled correctly.",
+    RigWarning("No expression with name " + expressionName +
+                   " found. Make sure it has been added and are spelled correctly.",
                GetGameObject());
     data = nullptr;
     return false;

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/ExpressionData.h"
 #include "characters/EyebrowsController.h"
 #include "characters/EyesController.h"
-#include "characters/ExpressionData.h"
 #include "characters/MouthController.h"
 #include "engine/Component.h"
 

@@ -5,7 +5,8 @@
 namespace QOVA {
 
 void CharacterIdling::Setup(CharacterAnimationPlayer* player, std::vector<Engine::AnimationClipPtr> idle,
-                            std::vector<Engine::AnimationClipPtr> towardsPlayer, StartIdle startIdle, bool startIdleVariety) {
+                            std::vector<Engine::AnimationClipPtr> towardsPlayer, StartIdle startIdle,
+                            bool startIdleVariety) {
     _characterAnimationPlayer = player;
     _idleAnimations = std::move(idle);
     _idleTowardsPlayerAnimations = std::move(towardsPlayer);
@@ -31,10 +32,14 @@ void CharacterIdling::Refill(int draw) {
     _characterAnimationPlayer->PlayQueuedAnimation(clips[0]);
     if (!_shouldIdleWithVariety) return;
     auto count = clips.size();
-    if (draw <= 84) _characterAnimationPlayer->PlayQueuedAnimation(clips[0]);
-    else if (draw <= 89 && count >= 2) _characterAnimationPlayer->PlayQueuedAnimation(clips[1]);
-    else if (draw <= 94 && draw >= 90 && count >= 3) _characterAnimationPlayer->PlayQueuedAnimation(clips[2]);
-    else if (draw >= 95 && count >= 4) _characterAnimationPlayer->PlayQueuedAnimation(clips[3]);
+    if (draw <= 84)
+        _characterAnimationPlayer->PlayQueuedAnimation(clips[0]);
+    else if (draw <= 89 && count >= 2)
+        _characterAnimationPlayer->PlayQueuedAnimation(clips[1]);
+    else if (draw <= 94 && draw >= 90 && count >= 3)
+        _characterAnimationPlayer->PlayQueuedAnimation(clips[2]);
+    else if (draw >= 95 && count >= 4)
+        _characterAnimationPlayer->PlayQueuedAnimation(clips[3]);
 }
 
 } // namespace QOVA

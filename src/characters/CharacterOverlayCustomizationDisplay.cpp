@@ -9,7 +9,8 @@ namespace QOVA {
 void CharacterOverlayCustomizationDisplay::OnEnable() {
     if (_dropdown) _dropdownListener = _dropdown->onValueChanged.AddListener([this](int index) { Pick(index); });
     if (_colorOptionsDisplay)
-        _colorSubscription = _colorOptionsDisplay->PickedColor.Subscribe([this](Platform::Color color) { PickedColor(color); });
+        _colorSubscription = _colorOptionsDisplay->PickedColor.Subscribe(
+            [this](Platform::Color color) { PickedColor(color); });
 }
 
 void CharacterOverlayCustomizationDisplay::OnDisable() {
@@ -17,7 +18,8 @@ void CharacterOverlayCustomizationDisplay::OnDisable() {
     _colorSubscription = {};
 }
 
-void CharacterOverlayCustomizationDisplay::Bind(const std::vector<CustomizationOverlayDataPtr>& customizationOverlayDatas) {
+void CharacterOverlayCustomizationDisplay::Bind(
+    const std::vector<CustomizationOverlayDataPtr>& customizationOverlayDatas) {
     _customizationOverlayDatas = customizationOverlayDatas;
     if (_dropdown) {
         _dropdown->ClearOptions();
@@ -30,8 +32,10 @@ void CharacterOverlayCustomizationDisplay::Bind(const std::vector<CustomizationO
     bool worthShowing = _customizationOverlayDatas.size() >= 2 ||
                         (!_customizationOverlayDatas.empty() && _customizationOverlayDatas.front() &&
                          !_customizationOverlayDatas.front()->IsEmpty());
-    if (worthShowing) Show();
-    else Hide();
+    if (worthShowing)
+        Show();
+    else
+        Hide();
 }
 
 void CharacterOverlayCustomizationDisplay::Pick(int index) {

@@ -49,9 +49,13 @@ const Json& Load() {
 std::string Text(const Json& j, const char* key, const std::string& fallback = {}) {
     return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : fallback;
 }
-float Number(const Json& j, const char* key, float fallback) { return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback; }
+float Number(const Json& j, const char* key, float fallback) {
+    return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+}
 Platform::Vector2 Pair(const Json& j, const char* key, Platform::Vector2 fallback) {
-    if (!j.contains(key) || !j[key].is_array() || j[key].size() != 2 || !j[key][0].is_number() || !j[key][1].is_number()) return fallback;
+    if (!j.contains(key) || !j[key].is_array() || j[key].size() != 2 || !j[key][0].is_number() ||
+        !j[key][1].is_number())
+        return fallback;
     return {j[key][0].get<float>(), j[key][1].get<float>()};
 }
 } // namespace
@@ -95,16 +99,20 @@ Engine::GameObject* CharacterRigBuilder::Build(Engine::Transform* parent, const 
                 for (auto& r : s["records"]) {
                     SpriteType type = SpriteType::Default;
                     SpriteSorting sorting = SpriteSorting::Default;
-                    if (!ParseSpriteType(Text(r, "type", "Default"), type) || !ParseSpriteSorting(Text(r, "sorting", "Default"), sorting))
-                        Platform::Log::Warning("[CharacterRig] A record of slot " + kind->Name() + " has an unknown type or sorting.");
+                    if (!ParseSpriteType(Text(r, "type", "Default"), type) ||
+                        !ParseSpriteSorting(Text(r, "sorting", "Default"), sorting))
+                        Platform::Log::Warning("[CharacterRig] A record of slot " + kind->Name() +
+                                               " has an unknown type or sorting.");
                     auto index = static_cast<std::int32_t>(Number(r, "index", 0));
                     auto setName = Text(r, "set", "first");
-                    auto* go = Engine::GameObject::Create(kind->Name() + " " + setName + " " + SpriteTypeName(type) + " " +
-                                                              std::to_string(index) + " " + SpriteSortingName(sorting),
+                    auto* go = Engine::GameObject::Create(kind->Name() + " " + setName + " " + SpriteTypeName(type) +
+                                                              " " + std::to_string(index) + " " +
+                                                              SpriteSortingName(sorting),
                                                           group(Text(r, "group")));
                     auto* renderer = go->AddComponent<Engine::SpriteRenderer>();
                     renderer->SetSortingOrder(static_cast<int>(Number(r, "order", 0)));
-                    if (r.contains("skin") && r["skin"].is_boolean() && r["skin"].get<bool>()) skinRenderers.push_back(renderer);
+                    if (r.contains("skin") && r["skin"].is_boolean() && r["skin"].get<bool>())
+                        skinRenderers.push_back(renderer);
                     int set = setName == "second" ? 1 : setName == "overlay" ? 2 : 0;
                     sets[set].push_back(std::make_shared<CustomizationSpriteRenderer>(renderer, type, index, sorting));
                 }
@@ -129,8 +137,8 @@ Engine::GameObject* CharacterRigBuilder::Build(Engine::Transform* parent, const 
                 for (auto& g : s["groups"])
                     if (g.is_string()) targets.push_back(group(g.get<std::string>()));
             auto* customizer = root->AddComponent<ScaleCustomizer>();
-            customizer->Setup(CustomizationTypes::Get(Text(s, "kind")), targets, Number(s, "value", 0.5f), Pair(s, "min", {0.9f, 1}),
-                              Pair(s, "max", {1.1f, 1}));
+            customizer->Setup(CustomizationTypes::Get(Text(s, "kind")), targets, Number(s, "value", 0.5f),
+                              Pair(s, "min", {0.9f, 1}), Pair(s, "max", {1.1f, 1}));
             customizers.push_back(customizer);
         }
     scales->SetScaleCustomizers(customizers);
@@ -139,12 +147,15 @@ Engine::GameObject* CharacterRigBuilder::Build(Engine::Transform* parent, const 
         for (auto& m : rig["skinColorMixers"]) {
             auto* slot = slotOf(Text(m, "slot"));
             if (!slot || slot->SpriteRenderers().empty()) continue;
-            auto* second = slot->SecondSpriteRenderers().empty() ? nullptr : slot->SecondSpriteRenderers()[0]->SpriteRenderer();
-            root->AddComponent<SlotSkinColorMixer>()->Setup(skin, customizer, slot, slot->SpriteRenderers()[0]->SpriteRenderer(), second,
-                                                            Number(m, "startDarkenValue", 0.5f), Number(m, "skinColorAmountApplied", 0.5f));
+            auto* second = slot->SecondSpriteRenderers().empty() ? nullptr
+                                                                 : slot->SecondSpriteRenderers()[0]->SpriteRenderer();
+            root->AddComponent<SlotSkinColorMixer>()->Setup(
+                skin, customizer, slot, slot->SpriteRenderers()[0]->SpriteRenderer(), second,
+                Number(m, "startDarkenValue", 0.5f), Number(m, "skinColorAmountApplied", 0.5f));
         }
 
-    auto* builder = Engine::GameObject::Create("Spring bones", &root->GetTransform())->AddComponent<SpringBoneBuilder>();
+    auto* builder =
+        Engine::GameObject::Create("Spring bones", &root->GetTransform())->AddComponent<SpringBoneBuilder>();
     auto* springs = root->AddComponent<SpringBonesManager>();
     std::vector<CustomizationSlot*> springSlots;
     auto mode = SpringBonesManager::UpdateMode::PerFrameLate;

@@ -15,9 +15,8 @@ void CharacterScaleCustomizationUI::Setup(CharacterScaleManager* characterScaleM
         auto* slider = scaleSlider(slidersParent);
         if (!slider) continue;
         slider->GetGameObject()->SetActive(true);
-        _subscriptions.push_back(slider->ChangedValue.Subscribe([this](const CustomizationTypePtr& type, float value) {
-            _characterScaleManager->SetScale(type, value);
-        }));
+        _subscriptions.push_back(slider->ChangedValue.Subscribe(
+            [this](const CustomizationTypePtr& type, float value) { _characterScaleManager->SetScale(type, value); }));
         slider->Bind(customizer->GetCustomizationType());
         _sliders.push_back(slider);
     }

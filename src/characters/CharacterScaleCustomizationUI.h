@@ -13,8 +13,8 @@ class CharacterScaleCustomizationUI : public Engine::Component {
 public:
     // Makes one slider under the panel (the template of the panel).
     using SliderTemplate = std::function<ScaleSlider*(Engine::Transform* parent)>;
-    void Setup(CharacterScaleManager* characterScaleManager, SliderTemplate scaleSlider, Engine::Transform* slidersParent,
-               Engine::UI::Toggle* randomizeToggle);
+    void Setup(CharacterScaleManager* characterScaleManager, SliderTemplate scaleSlider,
+               Engine::Transform* slidersParent, Engine::UI::Toggle* randomizeToggle);
     void Randomize() {
         if (_randomizeToggle && _randomizeToggle->IsOn()) RandomizeAll();
     }

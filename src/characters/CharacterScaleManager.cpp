@@ -13,7 +13,8 @@ void CharacterScaleManager::SetScale(const CustomizationTypePtr& type, float nor
     if (TryFindSlotOfCustomizationType(type, customizer)) customizer->SetScale(normalizedScale);
 }
 
-bool CharacterScaleManager::TryFindSlotOfCustomizationType(const CustomizationTypePtr& type, ScaleCustomizer*& customizer) const {
+bool CharacterScaleManager::TryFindSlotOfCustomizationType(const CustomizationTypePtr& type,
+                                                           ScaleCustomizer*& customizer) const {
     for (auto* candidate : _scaleCustomizers)
         if (candidate && candidate->GetCustomizationType() == type) {
             customizer = candidate;

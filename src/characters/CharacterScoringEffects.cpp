@@ -5,7 +5,8 @@
 namespace QOVA {
 
 void CharacterScoringEffects::PlayEffect(const std::vector<Engine::GameObject*>& effects, int intensity) {
-    if (intensity < 0 || intensity >= static_cast<int>(effects.size()) || !effects[static_cast<std::size_t>(intensity)]) return;
+    if (intensity < 0 || intensity >= static_cast<int>(effects.size()) || !effects[static_cast<std::size_t>(intensity)])
+        return;
     _particleSystemsToPlayList.clear();
     auto systems = effects[static_cast<std::size_t>(intensity)]->GetComponentsInChildren<Engine::ParticleSystem>(false);
     _particleSystemsToPlayList.insert(_particleSystemsToPlayList.end(), systems.begin(), systems.end());
@@ -27,7 +28,8 @@ void CharacterScoringEffects::PlayChemistryEffect(int chemistryAddedValue) {
     auto* main = _chemistryEffect->GetComponent<Engine::ParticleSystem>();
     if (main) main->Play(subBursts);
     if (subBursts && !main) {
-        for (auto* system : _chemistryEffect->GetComponentsInChildren<Engine::ParticleSystem>(false)) system->Play(false);
+        for (auto* system : _chemistryEffect->GetComponentsInChildren<Engine::ParticleSystem>(false))
+            system->Play(false);
     } else if (!subBursts) {
         for (auto* system : _chemistryEffect->GetComponentsInChildren<Engine::ParticleSystem>(false))
             if (system != _subChemistryEffect && system != main) system->Play(false);

@@ -15,10 +15,14 @@ std::function<void(CharacterSecretMode)>& CharacterSecretModeHelper::VoiceRouter
 
 const char* CharacterSecretModeHelper::AchievementKey(CharacterSecretMode mode) {
     switch (mode) {
-    case CharacterSecretMode::BigHead: return "#achievement32";
-    case CharacterSecretMode::Alien: return "#achievement33";
-    case CharacterSecretMode::Elf: return "#achievement34";
-    default: return "";
+    case CharacterSecretMode::BigHead:
+        return "#achievement32";
+    case CharacterSecretMode::Alien:
+        return "#achievement33";
+    case CharacterSecretMode::Elf:
+        return "#achievement34";
+    default:
+        return "";
     }
 }
 

@@ -10,7 +10,9 @@ namespace QOVA {
 // The rig's skin colour on its body renderers.
 class CharacterSkin : public Engine::Component {
 public:
-    void SetBodySpriteRenderers(std::vector<Engine::SpriteRenderer*> renderers) { _bodySpriteRenderers = std::move(renderers); }
+    void SetBodySpriteRenderers(std::vector<Engine::SpriteRenderer*> renderers) {
+        _bodySpriteRenderers = std::move(renderers);
+    }
     const std::vector<Engine::SpriteRenderer*>& BodySpriteRenderers() const { return _bodySpriteRenderers; }
 
     // Tints every body renderer, each keeping its own alpha, then raises ChangedColor.

@@ -16,7 +16,8 @@ void CharacterSkinUI::RandomizeAll() {
 }
 
 void CharacterSkinUI::Apply(Platform::Color color) {
-    if (_characterCustomizer && _characterCustomizer->GetCharacterSkin()) _characterCustomizer->GetCharacterSkin()->ApplyBodyColor(color);
+    if (_characterCustomizer && _characterCustomizer->GetCharacterSkin())
+        _characterCustomizer->GetCharacterSkin()->ApplyBodyColor(color);
 }
 
 } // namespace QOVA

@@ -10,8 +10,8 @@ namespace QOVA {
 // The skin-colour row of the customization preview.
 class CharacterSkinUI : public Engine::Component {
 public:
-    void Setup(std::vector<Platform::Color> colors, CharacterCustomizer* characterCustomizer, ColorOptionsDisplay* colorOptionsDisplay,
-               Engine::UI::Toggle* randomizeToggle) {
+    void Setup(std::vector<Platform::Color> colors, CharacterCustomizer* characterCustomizer,
+               ColorOptionsDisplay* colorOptionsDisplay, Engine::UI::Toggle* randomizeToggle) {
         // Listening again, since a component is enabled as soon as it is added.
         bool listening = IsActiveAndEnabled();
         if (listening) OnDisable();

@@ -28,8 +28,8 @@ constexpr Platform::Color Magenta{1, 0, 1, 1};
 
 const std::vector<std::string>& ColorData::ColorTableNames() {
     using S = Model::AppearanceSheetsStrings;
-    static const std::vector<std::string> names{S::skinColorsSheet,     S::eyeColorsSheet,       S::clothesColorsSheet,
-                                                S::hairColorsSheet,     S::blushColorSheet,      S::eyeshadowColorSheet,
+    static const std::vector<std::string> names{S::skinColorsSheet,   S::eyeColorsSheet,  S::clothesColorsSheet,
+                                                S::hairColorsSheet,   S::blushColorSheet, S::eyeshadowColorSheet,
                                                 S::lipstickColorSheet};
     return names;
 }

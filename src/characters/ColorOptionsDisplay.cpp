@@ -17,13 +17,16 @@ void ColorOptionsDisplay::SetupColorOptionsAndPickFirst(const std::vector<Platfo
             if (!button) continue;
             button->GetGameObject()->SetActive(true);
             button->SetColor(color);
-            _buttonSubscriptions.push_back(button->PickedColor.Subscribe([this](Platform::Color c) { PickedColor(c); }));
+            _buttonSubscriptions.push_back(
+                button->PickedColor.Subscribe([this](Platform::Color c) { PickedColor(c); }));
             _colorButtons.push_back(button);
         }
     }
     if (!_colorButtons.empty()) PickedColor(_colorButtons.front()->Color());
-    if (_colorButtons.size() < 2) Hide();
-    else Show();
+    if (_colorButtons.size() < 2)
+        Hide();
+    else
+        Show();
 }
 
 } // namespace QOVA

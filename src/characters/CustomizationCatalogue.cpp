@@ -59,8 +59,10 @@ void CustomizationCatalogue::Load() {
             part.suffix = Text(p, "suffix");
             auto set = Text(p, "set", "first");
             part.set = set == "second" ? 1 : 0;
-            if (!ParseSpriteType(Text(p, "type", "Default"), part.type) || !ParseSpriteSorting(Text(p, "sorting", "Default"), part.sorting))
-                Platform::Log::Warning("[CharacterCatalogue] Unknown sprite type or sorting for the part " + part.suffix);
+            if (!ParseSpriteType(Text(p, "type", "Default"), part.type) ||
+                !ParseSpriteSorting(Text(p, "sorting", "Default"), part.sorting))
+                Platform::Log::Warning("[CharacterCatalogue] Unknown sprite type or sorting for the part " +
+                                       part.suffix);
             part.index = p.contains("index") && p["index"].is_number_integer() ? p["index"].get<std::int32_t>() : 0;
             out.push_back(part);
         }
@@ -79,7 +81,8 @@ void CustomizationCatalogue::Load() {
             auto table = Model::GenerationTable::Get(tableName);
             int filename = table.ColumnIndex("Filename"), nameColumn = table.ColumnIndex("name");
             if (!table.Exists() || filename < 0) {
-                Platform::Log::Warning("[CharacterCatalogue] Table " + tableName + " is missing or has no \"Filename\" column.");
+                Platform::Log::Warning("[CharacterCatalogue] Table " + tableName +
+                                       " is missing or has no \"Filename\" column.");
                 continue;
             }
             int kindColumn = t.contains("kindColumn") ? table.ColumnIndex(Text(t, "kindColumn")) : -1;
@@ -100,7 +103,8 @@ void CustomizationCatalogue::Load() {
                 if (kindColumn >= 0 && t.contains("kinds") && t["kinds"].is_object())
                     recipe.kind = Text(t["kinds"], table.Cell(row, kindColumn).c_str(), recipe.kind);
                 if (recipe.kind.empty()) {
-                    Platform::Log::Warning("[CharacterCatalogue] Row " + std::to_string(row) + " of " + tableName + " names no slot kind.");
+                    Platform::Log::Warning("[CharacterCatalogue] Row " + std::to_string(row) + " of " + tableName +
+                                           " names no slot kind.");
                     continue;
                 }
                 recipe.rowName = nameColumn >= 0 ? table.Cell(row, nameColumn) : std::string();
@@ -133,7 +137,8 @@ const std::vector<std::string>& CustomizationCatalogue::AssetNames() {
     return _names;
 }
 
-bool CustomizationCatalogue::TryGetCustomizationDataByAssetName(const std::string& assetName, CustomizationDataPtr& data) {
+bool CustomizationCatalogue::TryGetCustomizationDataByAssetName(const std::string& assetName,
+                                                                CustomizationDataPtr& data) {
     Load();
     if (auto it = _built.find(assetName); it != _built.end()) {
         data = it->second;
@@ -177,12 +182,14 @@ CustomizationDataPtr CustomizationCatalogue::Build(const Recipe& recipe) {
     auto data = std::make_shared<CustomizationData>(name);
     std::vector<CustomizationSprite> sets[2];
     for (auto& part : recipe.parts)
-        if (auto sprite = SpriteFor(recipe, part.suffix)) sets[part.set].emplace_back(sprite, part.type, part.index, part.sorting);
+        if (auto sprite = SpriteFor(recipe, part.suffix))
+            sets[part.set].emplace_back(sprite, part.type, part.index, part.sorting);
     std::vector<CustomizationOverlayDataPtr> overlays;
     for (auto& overlay : recipe.overlays) {
         std::vector<CustomizationSprite> sprites;
         for (auto& part : overlay)
-            if (auto sprite = SpriteFor(recipe, part.suffix)) sprites.emplace_back(sprite, part.type, part.index, part.sorting);
+            if (auto sprite = SpriteFor(recipe, part.suffix))
+                sprites.emplace_back(sprite, part.type, part.index, part.sorting);
         overlays.push_back(std::make_shared<CustomizationOverlayData>(std::move(sprites)));
     }
     data->SetData(CustomizationTypes::Get(recipe.kind), std::move(sets[0]), std::move(sets[1]), std::move(overlays));

@@ -35,9 +35,9 @@ private:
     };
     struct Recipe {
         std::string kind;
-        std::string base;     // the asset name without shape
-        std::string shape;    // expression shape, or empty
-        std::string rowName;  // the table's "name" cell, which the art generator draws from
+        std::string base;    // the asset name without shape
+        std::string shape;   // expression shape, or empty
+        std::string rowName; // the table's "name" cell, which the art generator draws from
         std::string table;
         std::vector<Part> parts;
         std::vector<std::vector<Part>> overlays;

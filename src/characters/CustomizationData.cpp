@@ -39,7 +39,8 @@ bool ParseSpriteSorting(const std::string& name, SpriteSorting& sorting) {
 }
 
 void CustomizationData::SetData(CustomizationTypePtr type, std::vector<CustomizationSprite> sprites,
-                                std::vector<CustomizationSprite> second, std::vector<CustomizationOverlayDataPtr> overlayDatas) {
+                                std::vector<CustomizationSprite> second,
+                                std::vector<CustomizationOverlayDataPtr> overlayDatas) {
     _customizationType = std::move(type);
     _customizationSprites = std::move(sprites);
     _customizationSecondSprites = std::move(second);
@@ -55,7 +56,9 @@ CustomizationSprite CustomizationData::CreateCustomizationSprite(const Engine::S
                       : has("untinted") ? SpriteType::Untinted
                                         : SpriteType::Default;
     std::int32_t index = has("back") ? 1 : 0;
-    SpriteSorting sorting = has("behind") ? SpriteSorting::Behind : has("infront") ? SpriteSorting::InFront : SpriteSorting::Default;
+    SpriteSorting sorting = has("behind")    ? SpriteSorting::Behind
+                            : has("infront") ? SpriteSorting::InFront
+                                             : SpriteSorting::Default;
     return CustomizationSprite(sprite, type, index, sorting);
 }
 

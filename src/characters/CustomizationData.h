@@ -25,8 +25,8 @@ public:
     const std::vector<CustomizationOverlayDataPtr>& OverlayDatas() const { return _overlayDatas; }
     bool SwitchFirstAndSecondColors() const { return _switchFirstAndSecondColors; }
 
-    void SetData(CustomizationTypePtr type, std::vector<CustomizationSprite> sprites, std::vector<CustomizationSprite> second,
-                 std::vector<CustomizationOverlayDataPtr> overlayDatas);
+    void SetData(CustomizationTypePtr type, std::vector<CustomizationSprite> sprites,
+                 std::vector<CustomizationSprite> second, std::vector<CustomizationOverlayDataPtr> overlayDatas);
     void SetSwitchFirstAndSecondColors(bool value) { _switchFirstAndSecondColors = value; }
 
     // An entry from a sprite's name: "overlay", "skin", "masked", "untinted" give the type (in that
@@ -44,6 +44,8 @@ private:
 
 using CustomizationDataPtr = std::shared_ptr<CustomizationData>;
 
-inline std::string DataName(const std::shared_ptr<const CustomizationData>& data) { return data ? data->Name() : std::string("None"); }
+inline std::string DataName(const std::shared_ptr<const CustomizationData>& data) {
+    return data ? data->Name() : std::string("None");
+}
 
 } // namespace QOVA

@@ -4,11 +4,10 @@
 
 namespace QOVA {
 
-void CustomizationManager::FindAllSlots() {
-    _customizationSlots = GetComponentsInChildren<CustomizationSlot>(false);
-}
+void CustomizationManager::FindAllSlots() { _customizationSlots = GetComponentsInChildren<CustomizationSlot>(false); }
 
-bool CustomizationManager::TryFindSlotOfCustomizationType(const CustomizationTypePtr& type, CustomizationSlot*& slot) const {
+bool CustomizationManager::TryFindSlotOfCustomizationType(const CustomizationTypePtr& type,
+                                                          CustomizationSlot*& slot) const {
     for (auto* candidate : _customizationSlots)
         if (candidate && candidate->GetCustomizationType() == type) {
             slot = candidate;

@@ -10,7 +10,8 @@ namespace QOVA {
 class CustomizationOverlayData {
 public:
     CustomizationOverlayData() = default;
-    explicit CustomizationOverlayData(std::vector<CustomizationSprite> sprites) : _customizationSprites(std::move(sprites)) {}
+    explicit CustomizationOverlayData(std::vector<CustomizationSprite> sprites)
+        : _customizationSprites(std::move(sprites)) {}
 
     const std::vector<CustomizationSprite>& Sprites() const { return _customizationSprites; }
     bool IsEmpty() const { return _customizationSprites.empty(); }

@@ -18,7 +18,8 @@ void CustomizationSlot::SetRenderers(RendererSet first, RendererSet second, Rend
 
 void CustomizationSlot::Relay(const CustomizationSpriteRendererPtr& record) {
     if (!record) return;
-    _relays.push_back(record->ChangedSprite.Subscribe([this](CustomizationSpriteRenderer* r) { ChangedRendererSprite.Invoke(r); }));
+    _relays.push_back(
+        record->ChangedSprite.Subscribe([this](CustomizationSpriteRenderer* r) { ChangedRendererSprite.Invoke(r); }));
 }
 
 void CustomizationSlot::ApplyCustomization(const CustomizationDataPtr& data) {
@@ -73,7 +74,8 @@ void CustomizationSlot::SetSpritesToRenderers(const std::vector<CustomizationSpr
     }
 }
 
-CustomizationSpriteRendererPtr CustomizationSlot::GetSpriteRendererForSprite(const CustomizationSprite& entry, RendererSetKind kind) {
+CustomizationSpriteRendererPtr CustomizationSlot::GetSpriteRendererForSprite(const CustomizationSprite& entry,
+                                                                             RendererSetKind kind) {
     for (auto& record : Set(kind))
         if (record && record->Accepts(entry)) return record;
     auto& temporaries = _temporaries[static_cast<int>(kind)];
@@ -83,8 +85,9 @@ CustomizationSpriteRendererPtr CustomizationSlot::GetSpriteRendererForSprite(con
     RigWarning("Renderer for the sprite " + (entry.Sprite() ? entry.Sprite()->Name() : std::string("None")) +
                    " not found, make sure the slot has one assigned. A temporary sprite renderer will be added, but it "
                    "might now be configured correctly." +
-                   fmt::format("Values was SpriteType: {0}, Index: {1}, Sorting: {2}", SpriteTypeName(entry.GetSpriteType()),
-                               entry.SpriteIndex(), SpriteSortingName(entry.Sorting())),
+                   fmt::format("Values was SpriteType: {0}, Index: {1}, Sorting: {2}",
+                               SpriteTypeName(entry.GetSpriteType()), entry.SpriteIndex(),
+                               SpriteSortingName(entry.Sorting())),
                GetGameObject());
     // Kept per set and entry kind, so misses do not pile up renderers and the next clear of the
     // set takes an old sprite away.
@@ -96,7 +99,8 @@ CustomizationSpriteRendererPtr CustomizationSlot::GetSpriteRendererForSprite(con
     if (!first.empty() && first.back() && first.back()->SpriteRenderer())
         renderer->SetSortingLayerName(first.back()->SpriteRenderer()->SortingLayerName());
     renderer->SetSortingOrder(order);
-    auto record = std::make_shared<CustomizationSpriteRenderer>(renderer, entry.GetSpriteType(), entry.SpriteIndex(), entry.Sorting());
+    auto record = std::make_shared<CustomizationSpriteRenderer>(renderer, entry.GetSpriteType(), entry.SpriteIndex(),
+                                                                entry.Sorting());
     temporaries.push_back(record);
     Relay(record);
     return record;

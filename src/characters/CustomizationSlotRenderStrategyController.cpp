@@ -64,22 +64,23 @@ void CustomizationSlotRenderStrategyController::RevertStrategy(const RendererStr
     strategy->RevertStrategy(*record);
 }
 
-CustomizationSlotRenderStrategyController::KindStrategies* CustomizationSlotRenderStrategyController::FindKind(
-    const CustomizationTypePtr& type) {
+CustomizationSlotRenderStrategyController::KindStrategies*
+CustomizationSlotRenderStrategyController::FindKind(const CustomizationTypePtr& type) {
     for (auto& kind : _customizationTypeStrategies)
         if (kind.type == type) return &kind;
     return nullptr;
 }
 
-std::vector<CustomizationSprite> CustomizationSlotRenderStrategyController::WithStrategies(const std::vector<CustomizationSprite>& entries) {
+std::vector<CustomizationSprite>
+CustomizationSlotRenderStrategyController::WithStrategies(const std::vector<CustomizationSprite>& entries) {
     std::vector<CustomizationSprite> out;
     for (auto& entry : entries)
         if (entry.HasRenderStrategy()) out.push_back(entry);
     return out;
 }
 
-void CustomizationSlotRenderStrategyController::UpdateAppliedCustomization(const std::vector<CustomizationSprite>& entries,
-                                                                           RendererSetKind kind, bool observeAgain) {
+void CustomizationSlotRenderStrategyController::UpdateAppliedCustomization(
+    const std::vector<CustomizationSprite>& entries, RendererSetKind kind, bool observeAgain) {
     std::vector<CustomizationTypePtr> noted;
     for (auto& entry : entries) {
         auto& strategy = entry.SpriteRendererStrategy();
@@ -107,7 +108,8 @@ void CustomizationSlotRenderStrategyController::UpdateAppliedCustomization(const
                                    [&](const StrategyRecord& e) { return e.first == strategy; });
             if (it == _strategyRenderers.end()) continue;
             auto record = it->second;
-            if (_customizationSlot->BelongsTo(record.get(), kind) && strategy->CanBeAppliedWith(other->GetCustomizationData()))
+            if (_customizationSlot->BelongsTo(record.get(), kind) &&
+                strategy->CanBeAppliedWith(other->GetCustomizationData()))
                 ApplyStrategyTo(strategy, record);
         }
     }
@@ -135,8 +137,8 @@ void CustomizationSlotRenderStrategyController::StopObserving() {
     _observedSlots.clear();
 }
 
-void CustomizationSlotRenderStrategyController::OnCustomizationSlotAppliedCustomization(const CustomizationDataPtr&,
-                                                                                        const CustomizationDataPtr& data) {
+void CustomizationSlotRenderStrategyController::OnCustomizationSlotAppliedCustomization(
+    const CustomizationDataPtr&, const CustomizationDataPtr& data) {
     for (auto it = _strategiesAppliedToRenderers.rbegin(); it != _strategiesAppliedToRenderers.rend(); ++it)
         it->first->Reset(*it->second);
     _strategiesAppliedToRenderers.clear();
@@ -149,8 +151,8 @@ void CustomizationSlotRenderStrategyController::OnCustomizationSlotAppliedCustom
     UpdateAppliedCustomization(second, RendererSetKind::Second, true);
 }
 
-void CustomizationSlotRenderStrategyController::OnCustomizationSlotPreApplyOverlay(const CustomizationOverlayDataPtr&,
-                                                                                   const CustomizationOverlayDataPtr& overlay) {
+void CustomizationSlotRenderStrategyController::OnCustomizationSlotPreApplyOverlay(
+    const CustomizationOverlayDataPtr&, const CustomizationOverlayDataPtr& overlay) {
     auto applied = _strategiesAppliedToRenderers;
     for (auto it = applied.rbegin(); it != applied.rend(); ++it)
         if (_customizationSlot->BelongsTo(it->second.get(), RendererSetKind::Overlay)) RevertStrategy(it->first);
@@ -158,8 +160,8 @@ void CustomizationSlotRenderStrategyController::OnCustomizationSlotPreApplyOverl
                                RendererSetKind::Overlay, true);
 }
 
-void CustomizationSlotRenderStrategyController::OnObservedSlotPreApplyCustomization(const CustomizationDataPtr& previous,
-                                                                                    const CustomizationDataPtr& data) {
+void CustomizationSlotRenderStrategyController::OnObservedSlotPreApplyCustomization(
+    const CustomizationDataPtr& previous, const CustomizationDataPtr& data) {
     if (previous && FindKind(previous->GetCustomizationType())) {
         auto applied = _strategiesAppliedToRenderers;
         for (auto it = applied.rbegin(); it != applied.rend(); ++it)
@@ -170,7 +172,8 @@ void CustomizationSlotRenderStrategyController::OnObservedSlotPreApplyCustomizat
         auto* kind = FindKind(data->GetCustomizationType());
         auto applied = _strategiesAppliedToRenderers;
         for (auto it = applied.rbegin(); it != applied.rend(); ++it)
-            if (kind && std::find(kind->strategies.begin(), kind->strategies.end(), it->first) != kind->strategies.end() &&
+            if (kind &&
+                std::find(kind->strategies.begin(), kind->strategies.end(), it->first) != kind->strategies.end() &&
                 it->first->CanBeAppliedWith(nullptr))
                 RevertStrategy(it->first);
     }

@@ -29,14 +29,17 @@ private:
     void Subscribe();
     void ApplyStrategyTo(const RendererStrategyPtr& strategy, const CustomizationSpriteRendererPtr& record);
     void RevertStrategy(const RendererStrategyPtr& strategy);
-    void UpdateAppliedCustomization(const std::vector<CustomizationSprite>& entries, RendererSetKind kind, bool observeAgain);
+    void UpdateAppliedCustomization(const std::vector<CustomizationSprite>& entries, RendererSetKind kind,
+                                    bool observeAgain);
     void StartObserving();
     void StopObserving();
     KindStrategies* FindKind(const CustomizationTypePtr& type);
     static std::vector<CustomizationSprite> WithStrategies(const std::vector<CustomizationSprite>& entries);
 
-    void OnCustomizationSlotAppliedCustomization(const CustomizationDataPtr& previous, const CustomizationDataPtr& data);
-    void OnCustomizationSlotPreApplyOverlay(const CustomizationOverlayDataPtr& previous, const CustomizationOverlayDataPtr& overlay);
+    void OnCustomizationSlotAppliedCustomization(const CustomizationDataPtr& previous,
+                                                 const CustomizationDataPtr& data);
+    void OnCustomizationSlotPreApplyOverlay(const CustomizationOverlayDataPtr& previous,
+                                            const CustomizationOverlayDataPtr& overlay);
     void OnObservedSlotPreApplyCustomization(const CustomizationDataPtr& previous, const CustomizationDataPtr& data);
 
     CustomizationSlot* _customizationSlot = nullptr;

@@ -4,7 +4,8 @@
 
 namespace QOVA {
 
-void CustomizationSlotScale::Setup(CustomizationSlot* slot, ScaleCustomizer* customizer, std::vector<SpriteScale> spriteScales) {
+void CustomizationSlotScale::Setup(CustomizationSlot* slot, ScaleCustomizer* customizer,
+                                   std::vector<SpriteScale> spriteScales) {
     _customizationSlot = slot;
     _scaleCustomizer = customizer;
     _spriteScales = std::move(spriteScales);

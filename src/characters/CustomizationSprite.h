@@ -25,7 +25,8 @@ bool ParseSpriteSorting(const std::string& name, SpriteSorting& sorting);
 class CustomizationSprite {
 public:
     CustomizationSprite() = default;
-    CustomizationSprite(Engine::SpritePtr sprite, SpriteType spriteType, std::int32_t spriteIndex, SpriteSorting sorting)
+    CustomizationSprite(Engine::SpritePtr sprite, SpriteType spriteType, std::int32_t spriteIndex,
+                        SpriteSorting sorting)
         : _sprite(std::move(sprite)), _spriteType(spriteType), _spriteIndex(spriteIndex), _sorting(sorting) {}
 
     const Engine::SpritePtr& Sprite() const { return _sprite; }

@@ -24,7 +24,8 @@ public:
     Engine::SpritePtr Sprite() const;
     int SpriteRendererSortingOrder() const;
     bool Accepts(const CustomizationSprite& entry) const {
-        return entry.GetSpriteType() == _spriteType && entry.SpriteIndex() == _spriteIndex && entry.Sorting() == _sorting;
+        return entry.GetSpriteType() == _spriteType && entry.SpriteIndex() == _spriteIndex &&
+               entry.Sorting() == _sorting;
     }
 
     void Hide(const void* hider);

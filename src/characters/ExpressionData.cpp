@@ -12,7 +12,8 @@ namespace QOVA {
 
 namespace {
 
-template <class E> E ReadShape(const nlohmann::ordered_json& record, const char* key, E fallback, const std::string& source) {
+template <class E>
+E ReadShape(const nlohmann::ordered_json& record, const char* key, E fallback, const std::string& source) {
     auto it = record.find(key);
     if (it == record.end()) return fallback;
     E value = fallback;

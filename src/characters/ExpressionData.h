@@ -10,8 +10,8 @@ namespace QOVA {
 // A named face: mouth, eyebrows and eyes shapes and where the eyes look.
 class ExpressionData {
 public:
-    void Initialize(std::string expressionName, MouthShape mouthShape, EyebrowsShape eyebrowsesShape, EyesShape eyesShape,
-                    EyesDirection eyesDirection) {
+    void Initialize(std::string expressionName, MouthShape mouthShape, EyebrowsShape eyebrowsesShape,
+                    EyesShape eyesShape, EyesDirection eyesDirection) {
         _expressionName = std::move(expressionName);
         _mouthShape = mouthShape;
         _eyebrowsesShape = eyebrowsesShape;
@@ -27,7 +27,8 @@ public:
 
     // The records of a content file {"expressions": [{"name", "mouth", "eyebrows", "eyes", "direction"}]};
     // an unknown shape name is logged and keeps its default.
-    static std::vector<std::shared_ptr<const ExpressionData>> FromJson(const std::string& json, const std::string& source);
+    static std::vector<std::shared_ptr<const ExpressionData>> FromJson(const std::string& json,
+                                                                       const std::string& source);
     // The game's records, "characters/expressions.json", read once.
     static const std::vector<std::shared_ptr<const ExpressionData>>& GameExpressions();
 

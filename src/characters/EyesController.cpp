@@ -12,7 +12,8 @@ namespace QOVA {
 namespace {
 
 bool Approximately(float a, float b) {
-    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    return std::fabs(b - a) <
+           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
 }
 
 } // namespace
@@ -67,19 +68,56 @@ void EyesController::LookInDirection(EyesDirection direction, bool snapToPositio
     using P = Platform::Vector2;
     P front{0, 0}, back{0, 0};
     switch (direction) {
-    case EyesDirection::Default: break;
-    case EyesDirection::Forwards: front = {fh.y / 2, 0}; back = {bh.y / 2, 0}; break;
-    case EyesDirection::Backwards: front = {fh.x, 0}; back = {bh.x, 0}; break;
-    case EyesDirection::Player: front = {_tuning.frontEyeLookAtPlayerHorizontal, 0}; back = {bh.x / 2, 0}; break;
-    case EyesDirection::ForwardsUp: front = {fh.y, fv.y}; back = {bh.y, bv.y}; break;
-    case EyesDirection::ForwardsDown: front = {fh.y, fv.x}; back = {bh.y, bv.x}; break;
-    case EyesDirection::Down: front = {0, fv.x}; back = {0, bv.x}; break;
-    case EyesDirection::Up: front = {0, fv.y}; back = {0, bv.y}; break;
-    case EyesDirection::BackwardsUp: front = {fh.x, fv.y}; back = {bh.x, bv.y}; break;
-    case EyesDirection::BackwardsDown: front = {fh.x, fv.x}; back = {bh.x, bv.x}; break;
-    case EyesDirection::Crossed: front = {fh.y, 0}; back = {bh.x, 0}; break;
-    case EyesDirection::Spread: front = {fh.x, 0}; back = {bh.y, 0}; break;
-    case EyesDirection::Behind: front = {fh.y, 0}; back = {bh.y, 0}; break;
+    case EyesDirection::Default:
+        break;
+    case EyesDirection::Forwards:
+        front = {fh.y / 2, 0};
+        back = {bh.y / 2, 0};
+        break;
+    case EyesDirection::Backwards:
+        front = {fh.x, 0};
+        back = {bh.x, 0};
+        break;
+    case EyesDirection::Player:
+        front = {_tuning.frontEyeLookAtPlayerHorizontal, 0};
+        back = {bh.x / 2, 0};
+        break;
+    case EyesDirection::ForwardsUp:
+        front = {fh.y, fv.y};
+        back = {bh.y, bv.y};
+        break;
+    case EyesDirection::ForwardsDown:
+        front = {fh.y, fv.x};
+        back = {bh.y, bv.x};
+        break;
+    case EyesDirection::Down:
+        front = {0, fv.x};
+        back = {0, bv.x};
+        break;
+    case EyesDirection::Up:
+        front = {0, fv.y};
+        back = {0, bv.y};
+        break;
+    case EyesDirection::BackwardsUp:
+        front = {fh.x, fv.y};
+        back = {bh.x, bv.y};
+        break;
+    case EyesDirection::BackwardsDown:
+        front = {fh.x, fv.x};
+        back = {bh.x, bv.x};
+        break;
+    case EyesDirection::Crossed:
+        front = {fh.y, 0};
+        back = {bh.x, 0};
+        break;
+    case EyesDirection::Spread:
+        front = {fh.x, 0};
+        back = {bh.y, 0};
+        break;
+    case EyesDirection::Behind:
+        front = {fh.y, 0};
+        back = {bh.y, 0};
+        break;
     }
     _frontEyeTargetPosition = front;
     _backEyeTargetPosition = back;

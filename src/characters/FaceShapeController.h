@@ -13,7 +13,8 @@ namespace QOVA {
 // What the eyes, eyebrows and mouth controllers share: follow the customizer to the set of the
 // design on show, and swap the part's sprites among that set's shapes through the manager, so the
 // customizer raises nothing and no controller reacts to its own change.
-template <class TShape> class FaceShapeController : public Engine::Component {
+template <class TShape>
+class FaceShapeController : public Engine::Component {
 public:
     using SetPtr = ShapeSetDataPtr<TShape>;
 
@@ -41,7 +42,8 @@ public:
                 return;
             }
         }
-        RigWarning("No " + PartLabel() + " found for " + data->Name() + ", make sure it has been added", GetGameObject());
+        RigWarning("No " + PartLabel() + " found for " + data->Name() + ", make sure it has been added",
+                   GetGameObject());
     }
 
     void OnCharacterCustomizerAppliedOverlay(const CustomizationDataPtr& data, std::int32_t overlayIndex) {
@@ -68,7 +70,8 @@ protected:
     // Shows a shape's sprites and the current overlay on it, storing nothing.
     void ShowShape(TShape shape) {
         if (!_currentSetData || !_customizationManager) return;
-        if (auto* entry = _currentSetData->GetShapeData(shape)) _customizationManager->ApplyCustomization(entry->customizationData);
+        if (auto* entry = _currentSetData->GetShapeData(shape))
+            _customizationManager->ApplyCustomization(entry->customizationData);
         ReapplyOverlay(shape);
     }
     void ReapplyOverlay(TShape shape) {
@@ -77,7 +80,8 @@ protected:
         if (!entry || !entry->customizationData) return;
         auto& overlays = entry->customizationData->OverlayDatas();
         if (_currentOverlayIndex < 0 || _currentOverlayIndex >= static_cast<std::int32_t>(overlays.size())) return;
-        _customizationManager->ApplyOverlay(_customizationType, overlays[static_cast<std::size_t>(_currentOverlayIndex)]);
+        _customizationManager->ApplyOverlay(_customizationType,
+                                            overlays[static_cast<std::size_t>(_currentOverlayIndex)]);
     }
 
     void OnEnable() override { Listen(); }
@@ -97,7 +101,9 @@ private:
         _appliedSubscription = _characterCustomizer->AppliedCustomization.Subscribe(
             [this](CustomizationDataPtr data) { OnCharacterCustomizerAppliedCustomization(data); });
         _overlaySubscription = _characterCustomizer->AppliedOverlay.Subscribe(
-            [this](CustomizationDataPtr data, std::int32_t index) { OnCharacterCustomizerAppliedOverlay(data, index); });
+            [this](CustomizationDataPtr data, std::int32_t index) {
+                OnCharacterCustomizerAppliedOverlay(data, index);
+            });
     }
     void StopListening() {
         _appliedSubscription = {};

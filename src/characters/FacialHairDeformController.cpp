@@ -16,7 +16,8 @@ constexpr std::size_t MaxPooled = 10000;
 
 } // namespace
 
-void FacialHairDeformController::Setup(CustomizationSlot* slot, MouthController* mouth, std::vector<MouthShapeDeformData> deformDatas) {
+void FacialHairDeformController::Setup(CustomizationSlot* slot, MouthController* mouth,
+                                       std::vector<MouthShapeDeformData> deformDatas) {
     _spriteSubscription = {};
     _mouthSubscription = {};
     _customizationSlot = slot;
@@ -30,9 +31,8 @@ void FacialHairDeformController::Listen() {
         _spriteSubscription = _customizationSlot->ChangedRendererSprite.Subscribe(
             [this](CustomizationSpriteRenderer* record) { OnChangedRendererSprite(record); });
     if (_mouthController && !_mouthSubscription.IsActive())
-        _mouthSubscription = _mouthController->ChangedMouthShape.Subscribe([this] {
-            DeformToMouthShape(_mouthController->CurrentMouthShape());
-        });
+        _mouthSubscription = _mouthController->ChangedMouthShape.Subscribe(
+            [this] { DeformToMouthShape(_mouthController->CurrentMouthShape()); });
 }
 
 void FacialHairDeformController::OnDisable() {
@@ -83,7 +83,8 @@ void FacialHairDeformController::BuildBones(Engine::SpriteRenderer* renderer) {
     if (!manager) {
         manager = renderer->GetGameObject()->AddComponent<SpriteSkinManager>();
         Platform::Log::Message("Created SpriteSkinManager to " + renderer->GetGameObject()->Name() +
-                               ", consider adding this directly to the rig directly" + RigContext(renderer->GetGameObject()));
+                               ", consider adding this directly to the rig directly" +
+                               RigContext(renderer->GetGameObject()));
     }
     manager->SetRootBone(&renderer->GetTransform());
     manager->AddBoneTransforms(&transforms);
@@ -95,7 +96,8 @@ void FacialHairDeformController::DeformToMouthShape(MouthShape shape) {
     for (auto& data : _mouthShapeDeformDatas)
         if (data.mouthShape == shape) _currentDeformDatas.push_back(&data);
     if (_currentDeformDatas.empty()) {
-        RigWarning("No MouthShapeData found for " + std::string(Platform::EnumInfo<MouthShape>::NameOf(shape)), GetGameObject());
+        RigWarning("No MouthShapeData found for " + std::string(Platform::EnumInfo<MouthShape>::NameOf(shape)),
+                   GetGameObject());
         return;
     }
     bool wearing = false;
@@ -148,8 +150,10 @@ void FacialHairDeformController::ReturnBone(Engine::Transform* bone) {
         }
     bone->GetGameObject()->SetActive(false);
     bone->SetParent(&GetTransform(), false);
-    if (_pool.size() < MaxPooled) _pool.push_back(bone);
-    else Engine::Destroy(bone->GetGameObject());
+    if (_pool.size() < MaxPooled)
+        _pool.push_back(bone);
+    else
+        Engine::Destroy(bone->GetGameObject());
 }
 
 } // namespace QOVA

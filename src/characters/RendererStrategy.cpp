@@ -17,7 +17,8 @@ std::vector<CustomizationTypePtr> RendererStrategy::GetCustomizationTypes() cons
 }
 
 bool RendererStrategy::CanBeAppliedWith(const CustomizationDataPtr& data) const {
-    bool contained = data && std::find(_customizationDatas.begin(), _customizationDatas.end(), data) != _customizationDatas.end();
+    bool contained = data && std::find(_customizationDatas.begin(), _customizationDatas.end(), data) !=
+                                 _customizationDatas.end();
     return _appliedComparision == AppliedComparision::Is ? contained : !contained;
 }
 

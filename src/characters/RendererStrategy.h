@@ -50,7 +50,8 @@ class ReplaceSpriteStrategy : public RendererStrategy {
 public:
     ReplaceSpriteStrategy() = default;
     explicit ReplaceSpriteStrategy(Engine::SpritePtr sprite) : _sprite(std::move(sprite)) {}
-    ReplaceSpriteStrategy(std::vector<CustomizationDataPtr> datas, AppliedComparision comparison, Engine::SpritePtr sprite)
+    ReplaceSpriteStrategy(std::vector<CustomizationDataPtr> datas, AppliedComparision comparison,
+                          Engine::SpritePtr sprite)
         : RendererStrategy(std::move(datas), comparison), _sprite(std::move(sprite)) {}
     void ApplyStrategy(CustomizationSpriteRenderer& record) override;
     void RevertStrategy(CustomizationSpriteRenderer& record) override;
@@ -65,7 +66,8 @@ private:
 class InvertScaleSpriteStrategy : public RendererStrategy {
 public:
     InvertScaleSpriteStrategy() = default;
-    InvertScaleSpriteStrategy(std::vector<CustomizationDataPtr> datas, AppliedComparision comparison, Engine::SpritePtr sprite)
+    InvertScaleSpriteStrategy(std::vector<CustomizationDataPtr> datas, AppliedComparision comparison,
+                              Engine::SpritePtr sprite)
         : RendererStrategy(std::move(datas), comparison), _sprite(std::move(sprite)) {}
     void ApplyStrategy(CustomizationSpriteRenderer& record) override;
     void RevertStrategy(CustomizationSpriteRenderer& record) override;

@@ -26,8 +26,8 @@
 namespace QOVA {
 namespace {
 
-using Platform::Color;
 using Engine::UI::RectTransform;
+using Platform::Color;
 
 // Screen layout on the canvas's 1920x1080 reference, measured from the top left.
 constexpr float kRowHeight = 38;
@@ -48,14 +48,15 @@ RectTransform* Rect(const std::string& name, Engine::Transform* parent, float x,
     return rect;
 }
 
-Engine::UI::Image* Box(const std::string& name, Engine::Transform* parent, float x, float y, float w, float h, Color color) {
+Engine::UI::Image* Box(const std::string& name, Engine::Transform* parent, float x, float y, float w, float h,
+                       Color color) {
     auto* image = Rect(name, parent, x, y, w, h)->GetGameObject()->AddComponent<Engine::UI::Image>();
     image->SetColor(color);
     return image;
 }
 
-Engine::UI::Label* Text(Engine::Transform* parent, float x, float y, float w, float h, const std::string& text, float size,
-                        Engine::TextAlignment alignment = Engine::TextAlignment::Left) {
+Engine::UI::Label* Text(Engine::Transform* parent, float x, float y, float w, float h, const std::string& text,
+                        float size, Engine::TextAlignment alignment = Engine::TextAlignment::Left) {
     auto* label = Rect("Label", parent, x, y, w, h)->GetGameObject()->AddComponent<Engine::UI::Label>();
     label->SetText(text);
     label->fontSize = size;
@@ -127,7 +128,8 @@ std::vector<Color> Palette(const std::string& table) {
 std::vector<Color> PaletteFor(const CustomizationTypePtr& type) {
     using S = Model::AppearanceSheetsStrings;
     std::string name = TypeName(type);
-    if (name.find("Hair") != std::string::npos || name.find("Eyebrows") != std::string::npos) return Palette(S::hairColorsSheet);
+    if (name.find("Hair") != std::string::npos || name.find("Eyebrows") != std::string::npos)
+        return Palette(S::hairColorsSheet);
     if (name.find("Iris") != std::string::npos) return Palette(S::eyeColorsSheet);
     if (name.find("Lip") != std::string::npos) return Palette(S::lipstickColorSheet);
     if (name.find("Blush") != std::string::npos) return Palette(S::blushColorSheet);
@@ -164,8 +166,10 @@ public:
         _done = true;
         Model::ColorData::Init();
         ColorData::Init();
-        if (_customization) RigPreviewScenes::BuildCustomizationPreview(&GetTransform());
-        else RigPreviewScenes::BuildAnimationPreview(&GetTransform());
+        if (_customization)
+            RigPreviewScenes::BuildCustomizationPreview(&GetTransform());
+        else
+            RigPreviewScenes::BuildAnimationPreview(&GetTransform());
     }
 
 private:
@@ -212,8 +216,8 @@ CharacterCustomizationUI* RigPreviewScenes::BuildCustomizationPreview(Engine::Tr
 
     auto* panel = Box("Rows", screen, 16, 70, 1200, 994, Color(1, 1, 1, 0.55f));
     auto* rows = &Rect("Types", &panel->GetTransform(), 0, 30, 1200, 964)->GetTransform();
-    const std::pair<float, const char*> columns[] = {{8, "part"},          {244, "option"},   {552, "colour"},
-                                                     {744, "second colour"}, {936, "overlay"}, {1140, "random"}};
+    const std::pair<float, const char*> columns[] = {
+        {8, "part"}, {244, "option"}, {552, "colour"}, {744, "second colour"}, {936, "overlay"}, {1140, "random"}};
     for (auto& [x, caption] : columns) Text(&panel->GetTransform(), x, 4, 200, 26, caption, 20);
     Text(screen, 20, 14, 600, 48, "Customization preview", 40);
 
@@ -240,8 +244,8 @@ CharacterCustomizationUI* RigPreviewScenes::BuildCustomizationPreview(Engine::Tr
         p.secondColorOptionsDisplay = Swatches(at, 736, 0, 184);
         auto* overlayStrip = Rect("Overlay", at, 928, 0, 236, kRowHeight);
         auto* overlay = overlayStrip->GetGameObject()->AddComponent<CharacterOverlayCustomizationDisplay>();
-        overlay->Setup(Swatches(&overlayStrip->GetTransform(), 56, 0, 180), List(&overlayStrip->GetTransform(), 0, 2, 48, kRowHeight - 4),
-                       overlayStrip->GetGameObject());
+        overlay->Setup(Swatches(&overlayStrip->GetTransform(), 56, 0, 180),
+                       List(&overlayStrip->GetTransform(), 0, 2, 48, kRowHeight - 4), overlayStrip->GetGameObject());
         p.overlayCustomizationDisplay = overlay;
         p.randomizeToggle = Tick(at, 1164, 8, kRowHeight - 16, true);
         display->Setup(p);
@@ -325,8 +329,9 @@ CharacterAnimationUI* RigPreviewScenes::BuildAnimationPreview(Engine::Transform*
     auto* ui = canvas->GetGameObject()->AddComponent<CharacterAnimationUI>();
 
     const char* names[] = {"Animation", "Expression", "Eyebrows", "Eyes", "Mouth", "Gaze"};
-    Engine::UI::Dropdown** lists[] = {&parts.animationDropdown, &parts.expressionDropdown, &parts.eyebrowsDropdown,
-                                      &parts.eyesDropdown,      &parts.mouthDropdown,      &parts.eyesDirectionsDropdown};
+    Engine::UI::Dropdown** lists[] = {&parts.animationDropdown, &parts.expressionDropdown,
+                                      &parts.eyebrowsDropdown,  &parts.eyesDropdown,
+                                      &parts.mouthDropdown,     &parts.eyesDirectionsDropdown};
     using Move = void (CharacterAnimationUI::*)(int);
     const Move moves[] = {&CharacterAnimationUI::MoveAnimationIndex, &CharacterAnimationUI::MoveExpressionIndex,
                           &CharacterAnimationUI::MoveEyebrowsIndex,  &CharacterAnimationUI::MoveEyesIndex,

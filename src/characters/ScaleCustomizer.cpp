@@ -4,8 +4,8 @@
 
 namespace QOVA {
 
-void ScaleCustomizer::Setup(CustomizationTypePtr type, std::vector<Engine::Transform*> transforms, float normalizedScale,
-                            Platform::Vector2 minScale, Platform::Vector2 maxScale) {
+void ScaleCustomizer::Setup(CustomizationTypePtr type, std::vector<Engine::Transform*> transforms,
+                            float normalizedScale, Platform::Vector2 minScale, Platform::Vector2 maxScale) {
     _customizationType = std::move(type);
     _transforms = std::move(transforms);
     _minScale = minScale;

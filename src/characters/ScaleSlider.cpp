@@ -5,7 +5,9 @@
 namespace QOVA {
 
 void ScaleSlider::OnEnable() {
-    if (_slider) _sliderListener = _slider->onValueChanged.AddListener([this](float value) { ChangedValue(_customizationType, value); });
+    if (_slider)
+        _sliderListener = _slider->onValueChanged.AddListener(
+            [this](float value) { ChangedValue(_customizationType, value); });
 }
 
 void ScaleSlider::OnDisable() {

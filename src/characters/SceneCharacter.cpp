@@ -61,8 +61,9 @@ SceneCharacter::~SceneCharacter() {
 }
 
 void SceneCharacter::Configure(CharacterCustomizer* customizer, CharacterScaleManager* scaleManager,
-                               SceneCharacterCustomizationDataPtr catalogue, std::vector<Engine::AnimationClipPtr> clips,
-                               CharacterType type, std::shared_ptr<const BelvyAppearanceCustomizationData> belvy) {
+                               SceneCharacterCustomizationDataPtr catalogue,
+                               std::vector<Engine::AnimationClipPtr> clips, CharacterType type,
+                               std::shared_ptr<const BelvyAppearanceCustomizationData> belvy) {
     _characterCustomizer = customizer;
     _scaleManager = scaleManager;
     _customizationData = std::move(catalogue);
@@ -78,10 +79,12 @@ void SceneCharacter::Wake() {
     _emote = GetComponentInChildren<CharacterEmote>(true);
     springBonesManager = GetComponentInChildren<SpringBonesManager>(true);
     if (_animationPlayer) {
-        if (!_animationPlayer->GetAnimation()) _animationPlayer->SetAnimation(_animationPlayer->GetComponent<Engine::Animation>());
+        if (!_animationPlayer->GetAnimation())
+            _animationPlayer->SetAnimation(_animationPlayer->GetComponent<Engine::Animation>());
         for (auto& clip : _animationClipsCollection) _animationPlayer->AddClip(clip);
         if (auto* animation = _animationPlayer->GetAnimation())
-            _clipEvents = animation->OnEvent.Subscribe([this](const Engine::AnimationEvent& event) { OnClipEvent(event); });
+            _clipEvents = animation->OnEvent.Subscribe(
+                [this](const Engine::AnimationEvent& event) { OnClipEvent(event); });
     }
     ResetToDefaults();
 }
@@ -181,7 +184,8 @@ void SceneCharacter::ApplyFeatures(const Model::CharacterAppearance& a) {
     ApplyFeature(a, CharacterFeatureStrings::head, "heads");
     ApplyFeature(a, CharacterFeatureStrings::faceDetail, "face_detail");
     ApplyFeature(a, CharacterFeatureStrings::nose, "noses");
-    if (auto eyes = ApplyFeature(a, CharacterFeatureStrings::eyes, "eyes")) c.SetOverlayColor(eyes->GetCustomizationType(), {0, 0, 0, 1});
+    if (auto eyes = ApplyFeature(a, CharacterFeatureStrings::eyes, "eyes"))
+        c.SetOverlayColor(eyes->GetCustomizationType(), {0, 0, 0, 1});
     hairColour(ApplyFeature(a, CharacterFeatureStrings::eyebrows, "eyebrows"));
     if (auto mouth = ApplyFeature(a, CharacterFeatureStrings::mouth, "mouths")) {
         auto type = mouth->GetCustomizationType();
@@ -201,10 +205,13 @@ void SceneCharacter::ApplyFeatures(const Model::CharacterAppearance& a) {
 
     float makeupAlpha = 0;
     if (TryFeature(a, CharacterFeatureStrings::makeupHeaviness, row))
-        makeupAlpha = static_cast<float>(VXToolbox::StringToolbox::ParseInt(CellOf("makeup_heaviness", row, "Alpha"), true)) / 255.0f;
+        makeupAlpha = static_cast<float>(
+                          VXToolbox::StringToolbox::ParseInt(CellOf("makeup_heaviness", row, "Alpha"), true)) /
+                      255.0f;
     if (auto blush = ApplyFeature(a, CharacterFeatureStrings::blush, "blush"))
         if (TryFeature(a, CharacterFeatureStrings::blushColor, row))
-            c.SetCustomizationColor(blush->GetCustomizationType(), WithAlpha(ColorData::GetColor("blush_colour", row), makeupAlpha));
+            c.SetCustomizationColor(blush->GetCustomizationType(),
+                                    WithAlpha(ColorData::GetColor("blush_colour", row), makeupAlpha));
     if (auto shadow = ApplyFeature(a, CharacterFeatureStrings::eyeshadow, "eyeshadow"))
         if (TryFeature(a, CharacterFeatureStrings::eyeshadowColor, row)) {
             auto colour = WithAlpha(ColorData::GetColor("eyeshadow_colour", row), makeupAlpha);
@@ -221,16 +228,21 @@ void SceneCharacter::ApplyFeatures(const Model::CharacterAppearance& a) {
     if (TryFeature(a, CharacterFeatureStrings::skinColor, row)) c.SetSkinColor(ColorData::GetColor("skin_colour", row));
 }
 
-std::string SceneCharacter::BodySuffix(const Model::CharacterAppearance& appearance, const Model::Character& character) {
+std::string SceneCharacter::BodySuffix(const Model::CharacterAppearance& appearance,
+                                       const Model::Character& character) {
     switch (appearance.BodyType) {
-    case Model::BodyType::Masculine: return "M";
-    case Model::BodyType::Unknown: return character.Gender == Model::Gender::Female ? "F" : "M";
-    default: return "F";
+    case Model::BodyType::Masculine:
+        return "M";
+    case Model::BodyType::Unknown:
+        return character.Gender == Model::Gender::Female ? "F" : "M";
+    default:
+        return "F";
     }
 }
 
 void SceneCharacter::ApplyClothingItem(const Model::CharacterAppearance& a, const Model::Character& character,
-                                       const CharacterClothingStrings::Keys& keys, const std::string& table, IsGenderedClothingItem gendered) {
+                                       const CharacterClothingStrings::Keys& keys, const std::string& table,
+                                       IsGenderedClothingItem gendered) {
     auto item = a.Clothing.find(keys[0]);
     if (item == a.Clothing.end()) return;
     std::int32_t row = item->second;
@@ -238,8 +250,12 @@ void SceneCharacter::ApplyClothingItem(const Model::CharacterAppearance& a, cons
     CustomizationDataPtr data;
     bool found = false;
     switch (gendered) {
-    case IsGenderedClothingItem::Yes: found = _customizationData->TryGetCustomizationDataByAssetName(file + BodySuffix(a, character), data); break;
-    case IsGenderedClothingItem::No: found = _customizationData->TryGetCustomizationDataByAssetName(file, data); break;
+    case IsGenderedClothingItem::Yes:
+        found = _customizationData->TryGetCustomizationDataByAssetName(file + BodySuffix(a, character), data);
+        break;
+    case IsGenderedClothingItem::No:
+        found = _customizationData->TryGetCustomizationDataByAssetName(file, data);
+        break;
     case IsGenderedClothingItem::Unknown:
         found = _customizationData->TryGetCustomizationDataByAssetName(file, data) ||
                 _customizationData->TryGetCustomizationDataByAssetName(file + BodySuffix(a, character), data);
@@ -277,8 +293,8 @@ void SceneCharacter::ApplyClothing(const Model::CharacterAppearance& a, const Mo
 void SceneCharacter::ApplyScales(const Model::CharacterAppearance& a) {
     if (!_scaleManager) return;
     bool mannequin = _characterType == CharacterType::Mannequin;
-    const float values[] = {mannequin ? 0.5f : a.BodyScale, mannequin ? 0.5f : a.EarsScale, mannequin ? 0.5f : a.EyesScale,
-                            mannequin ? 0.5f : a.NoseScale,
+    const float values[] = {mannequin ? 0.5f : a.BodyScale, mannequin ? 0.5f : a.EarsScale,
+                            mannequin ? 0.5f : a.EyesScale, mannequin ? 0.5f : a.NoseScale,
                             CharacterSecretModeHelper::SecretMode == CharacterSecretMode::BigHead ? 1.0f : 0.0f};
     auto& customizers = _scaleManager->ScaleCustomizers();
     for (std::size_t i = 0; i < customizers.size() && i < 5; ++i)
@@ -289,9 +305,16 @@ void SceneCharacter::ApplySecretModeFeatures(const Model::CharacterAppearance& a
     int offset = 0;
     std::vector<std::string> assets;
     switch (CharacterSecretModeHelper::SecretMode) {
-    case CharacterSecretMode::Elf: offset = 12; assets = {"EarsElf", "NoseElf"}; break;
-    case CharacterSecretMode::Alien: offset = 6; assets = {"EyesAlien", "NoseAlien"}; break;
-    default: return;
+    case CharacterSecretMode::Elf:
+        offset = 12;
+        assets = {"EarsElf", "NoseElf"};
+        break;
+    case CharacterSecretMode::Alien:
+        offset = 6;
+        assets = {"EyesAlien", "NoseAlien"};
+        break;
+    default:
+        return;
     }
     std::int32_t row = 0;
     if (TryFeature(a, CharacterFeatureStrings::skinColor, row))
@@ -301,7 +324,8 @@ void SceneCharacter::ApplySecretModeFeatures(const Model::CharacterAppearance& a
         if (_customizationData->TryGetCustomizationDataByAssetName(name, data))
             _characterCustomizer->ApplyCustomization(data);
         else
-            Platform::Log::Warning("[SceneCharacter] Secret mode asset '" + name + "' not found in customization data.");
+            Platform::Log::Warning("[SceneCharacter] Secret mode asset '" + name +
+                                   "' not found in customization data.");
     }
 }
 

@@ -35,8 +35,9 @@ public:
     SceneCharacter();
     ~SceneCharacter() override;
 
-    void Configure(CharacterCustomizer* customizer, CharacterScaleManager* scaleManager, SceneCharacterCustomizationDataPtr catalogue,
-                   std::vector<Engine::AnimationClipPtr> clips, CharacterType type = CharacterType::Regular,
+    void Configure(CharacterCustomizer* customizer, CharacterScaleManager* scaleManager,
+                   SceneCharacterCustomizationDataPtr catalogue, std::vector<Engine::AnimationClipPtr> clips,
+                   CharacterType type = CharacterType::Regular,
                    std::shared_ptr<const BelvyAppearanceCustomizationData> belvy = nullptr);
     CharacterType GetCharacterType() const { return _characterType; }
 
@@ -71,10 +72,12 @@ private:
     void ApplyClothing(const Model::CharacterAppearance& appearance, const Model::Character& character);
     void ApplyScales(const Model::CharacterAppearance& appearance);
     void ApplySecretModeFeatures(const Model::CharacterAppearance& appearance);
-    CustomizationDataPtr ApplyFeature(const Model::CharacterAppearance& appearance, const std::string& key, const std::string& table);
+    CustomizationDataPtr ApplyFeature(const Model::CharacterAppearance& appearance, const std::string& key,
+                                      const std::string& table);
     bool ApplyOverlayFromRow(const CustomizationDataPtr& data, const std::string& table, std::int32_t row);
     void ApplyClothingItem(const Model::CharacterAppearance& appearance, const Model::Character& character,
-                           const Model::CharacterClothingStrings::Keys& keys, const std::string& table, IsGenderedClothingItem gendered);
+                           const Model::CharacterClothingStrings::Keys& keys, const std::string& table,
+                           IsGenderedClothingItem gendered);
 
     CharacterCustomizer* _characterCustomizer = nullptr;
     CharacterScaleManager* _scaleManager = nullptr;

@@ -19,7 +19,8 @@ namespace QOVA {
 namespace {
 
 // Every design's set of one face part: the asset "<design>" is its Neutral, "<design>_<Shape>" the others.
-template <class TShape> std::vector<ShapeSetDataPtr<TShape>> SetsOf(const std::string& kindName) {
+template <class TShape>
+std::vector<ShapeSetDataPtr<TShape>> SetsOf(const std::string& kindName) {
     auto& catalogue = CustomizationCatalogue::Instance();
     auto kind = CustomizationTypes::Get(kindName);
     std::map<std::string, std::shared_ptr<ShapeSetData<TShape>>> byDesign;
@@ -45,7 +46,8 @@ template <class TShape> std::vector<ShapeSetDataPtr<TShape>> SetsOf(const std::s
     return sets;
 }
 
-template <class TShape> const std::vector<ShapeSetDataPtr<TShape>>& CachedSets(const std::string& kindName) {
+template <class TShape>
+const std::vector<ShapeSetDataPtr<TShape>>& CachedSets(const std::string& kindName) {
     static const auto sets = SetsOf<TShape>(kindName);
     return sets;
 }
@@ -61,7 +63,8 @@ Engine::Transform* Child(Engine::GameObject* root, const std::string& name) {
     return nullptr;
 }
 
-Engine::Transform* RecordTransform(CustomizationManager* manager, const std::string& kind, RendererSetKind set, std::size_t index) {
+Engine::Transform* RecordTransform(CustomizationManager* manager, const std::string& kind, RendererSetKind set,
+                                   std::size_t index) {
     CustomizationSlot* slot = manager ? manager->FindSlotByTypeName(kind) : nullptr;
     if (!slot || slot->Set(set).size() <= index) return nullptr;
     return &slot->Set(set)[index]->SpriteRenderer()->GetTransform();
@@ -88,15 +91,18 @@ const std::vector<Engine::AnimationClipPtr>& SceneCharacterBuilder::GameClips() 
         }
         for (auto& entry : content["clips"]) {
             std::string error;
-            if (auto clip = Engine::AnimationClip::FromJson(entry.dump(), &error)) out.push_back(clip);
-            else Platform::Log::Warning("[SceneCharacter] A clip of " + address + " is skipped: " + error);
+            if (auto clip = Engine::AnimationClip::FromJson(entry.dump(), &error))
+                out.push_back(clip);
+            else
+                Platform::Log::Warning("[SceneCharacter] A clip of " + address + " is skipped: " + error);
         }
         return out;
     }();
     return clips;
 }
 
-SceneCharacter* SceneCharacterBuilder::Create(Engine::Transform* parent, const std::string& name, SceneCharacter::CharacterType type) {
+SceneCharacter* SceneCharacterBuilder::Create(Engine::Transform* parent, const std::string& name,
+                                              SceneCharacter::CharacterType type) {
     auto* root = CharacterRigBuilder::Build(parent, name);
     auto* customizer = root->GetComponent<CharacterCustomizer>();
     auto* manager = root->GetComponent<CustomizationManager>();
@@ -114,7 +120,8 @@ SceneCharacter* SceneCharacterBuilder::Create(Engine::Transform* parent, const s
     Engine::Transform* irises[2] = {RecordTransform(manager, "Irises", RendererSetKind::First, 0),
                                     RecordTransform(manager, "Irises", RendererSetKind::First, 1)};
     for (std::size_t i = 0; i < 2; ++i)
-        if (auto* pupil = RecordTransform(manager, "Eyes", RendererSetKind::Overlay, i); pupil && irises[i]) pupil->SetParent(irises[i], true);
+        if (auto* pupil = RecordTransform(manager, "Eyes", RendererSetKind::Overlay, i); pupil && irises[i])
+            pupil->SetParent(irises[i], true);
     eyes->SetPupils(irises[0], irises[1]);
 
     auto* emote = root->AddComponent<CharacterEmote>();
@@ -128,12 +135,15 @@ SceneCharacter* SceneCharacterBuilder::Create(Engine::Transform* parent, const s
     root->AddComponent<CharacterAnimation>()->SetParts(emote, direction);
 
     auto* scene = root->AddComponent<SceneCharacter>();
-    scene->Configure(customizer, root->GetComponent<CharacterScaleManager>(), SceneCharacterCustomizationData::Game(), GameClips(), type);
+    scene->Configure(customizer, root->GetComponent<CharacterScaleManager>(), SceneCharacterCustomizationData::Game(),
+                     GameClips(), type);
 
     std::vector<Engine::AnimationClipPtr> idle, towards;
     for (auto& clip : GameClips()) {
-        if (clip->name == "characterAnim_idle") idle.insert(idle.begin(), clip);
-        else if (clip->name.rfind("characterAnim_idle", 0) == 0) idle.push_back(clip);
+        if (clip->name == "characterAnim_idle")
+            idle.insert(idle.begin(), clip);
+        else if (clip->name.rfind("characterAnim_idle", 0) == 0)
+            idle.push_back(clip);
     }
     root->AddComponent<CharacterIdling>()->Setup(player, idle, towards, StartIdle::Idle, true);
     scene->Setup(nullptr);

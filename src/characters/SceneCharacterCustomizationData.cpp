@@ -4,7 +4,8 @@
 
 namespace QOVA {
 
-std::vector<CustomizationDataPtr> SceneCharacterCustomizationData::GetDefaults(std::vector<CustomizationDataPtr>* dataList) const {
+std::vector<CustomizationDataPtr>
+SceneCharacterCustomizationData::GetDefaults(std::vector<CustomizationDataPtr>* dataList) const {
     std::vector<CustomizationDataPtr> list = dataList ? *dataList : std::vector<CustomizationDataPtr>{};
     if (_useGameCatalogue) {
         for (auto& data : CustomizationCatalogue::Instance().GetDefaults())
@@ -16,13 +17,15 @@ std::vector<CustomizationDataPtr> SceneCharacterCustomizationData::GetDefaults(s
     return list;
 }
 
-bool SceneCharacterCustomizationData::TryGetCustomizationDataByAssetName(const std::string& assetName, CustomizationDataPtr& data) const {
+bool SceneCharacterCustomizationData::TryGetCustomizationDataByAssetName(const std::string& assetName,
+                                                                         CustomizationDataPtr& data) const {
     for (auto& asset : _customizationDataAssets)
         if (asset && asset->Name() == assetName) {
             data = asset;
             return true;
         }
-    if (_useGameCatalogue && CustomizationCatalogue::Instance().TryGetCustomizationDataByAssetName(assetName, data)) return true;
+    if (_useGameCatalogue && CustomizationCatalogue::Instance().TryGetCustomizationDataByAssetName(assetName, data))
+        return true;
     data = nullptr;
     return false;
 }

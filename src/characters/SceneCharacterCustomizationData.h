@@ -18,7 +18,9 @@ public:
     };
 
     void AddAsset(CustomizationDataPtr data) { _customizationDataAssets.push_back(std::move(data)); }
-    void AddDefinition(CustomizationDefinition definition) { _customizationDefinitions.push_back(std::move(definition)); }
+    void AddDefinition(CustomizationDefinition definition) {
+        _customizationDefinitions.push_back(std::move(definition));
+    }
 
     // Appends every definition's default, in order, to the list (a new one when none).
     std::vector<CustomizationDataPtr> GetDefaults(std::vector<CustomizationDataPtr>* dataList = nullptr) const;

@@ -10,7 +10,8 @@
 namespace QOVA {
 
 // One shape of a face part's design and the data asset that draws it.
-template <class TShape> struct ShapeData {
+template <class TShape>
+struct ShapeData {
     TShape shape = TShape::Neutral;
     CustomizationDataPtr customizationData;
 
@@ -21,7 +22,8 @@ template <class TShape> struct ShapeData {
 
 // Every shape of one design of a face part. Its Neutral entry is the data the appearance uses,
 // which is how a controller recognises the set.
-template <class TShape> class ShapeSetData {
+template <class TShape>
+class ShapeSetData {
 public:
     ShapeSetData() = default;
     explicit ShapeSetData(std::string name) : _name(std::move(name)) {}
@@ -56,6 +58,7 @@ using MouthShapeData = ShapeData<MouthShape>;
 using EyesSetData = ShapeSetData<EyesShape>;
 using EyebrowsSetData = ShapeSetData<EyebrowsShape>;
 using MouthSetData = ShapeSetData<MouthShape>;
-template <class TShape> using ShapeSetDataPtr = std::shared_ptr<const ShapeSetData<TShape>>;
+template <class TShape>
+using ShapeSetDataPtr = std::shared_ptr<const ShapeSetData<TShape>>;
 
 } // namespace QOVA

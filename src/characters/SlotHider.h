@@ -9,7 +9,8 @@ namespace QOVA {
 // Hides a whole slot while another slot shows one of a list of data (a hood hides the hair).
 class SlotHider : public Engine::Component {
 public:
-    void Setup(CustomizationSlot* observedSlot, CustomizationSlot* slotToHide, std::vector<CustomizationDataPtr> dataThatHides);
+    void Setup(CustomizationSlot* observedSlot, CustomizationSlot* slotToHide,
+               std::vector<CustomizationDataPtr> dataThatHides);
 
 private:
     void SlotAppliedCustomizationFromTo(const CustomizationDataPtr& oldData, const CustomizationDataPtr& newData);

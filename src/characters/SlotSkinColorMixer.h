@@ -8,8 +8,9 @@ namespace QOVA {
 // Darkens a slot's first colour toward the skin colour on dark skins (lips, stubble).
 class SlotSkinColorMixer : public Engine::Component {
 public:
-    void Setup(CharacterSkin* skin, CharacterCustomizer* customizer, CustomizationSlot* slot, Engine::SpriteRenderer* renderer,
-               Engine::SpriteRenderer* secondRenderer, float startDarkenValue, float skinColorAmountApplied);
+    void Setup(CharacterSkin* skin, CharacterCustomizer* customizer, CustomizationSlot* slot,
+               Engine::SpriteRenderer* renderer, Engine::SpriteRenderer* secondRenderer, float startDarkenValue,
+               float skinColorAmountApplied);
 
 protected:
     void OnEnable() override;

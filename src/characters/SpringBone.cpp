@@ -41,7 +41,9 @@ float SpringBone::GetSpringLength() const { return _springLength * 0.6f * GetTra
 // The transform's right already follows a mirroring scale, which is the flipped axis wanted here.
 Platform::Vector3 SpringBone::TransformAxis() const { return GetTransform().Right(); }
 
-Platform::Vector3 SpringBone::GetTipPosition() const { return GetTransform().Position() + TransformAxis() * GetSpringLength(); }
+Platform::Vector3 SpringBone::GetTipPosition() const {
+    return GetTransform().Position() + TransformAxis() * GetSpringLength();
+}
 
 void SpringBone::UpdateSpring(float deltaTime) {
     auto& t = GetTransform();

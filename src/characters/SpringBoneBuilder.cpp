@@ -10,7 +10,7 @@
 namespace QOVA {
 
 const std::array<std::string, 7> SpringBoneBuilder::SpringBoneNames{"Root",     "Spring 1", "Spring 2", "Spring 3",
-                                                                     "Spring 4", "Spring 5", "Spring 6"};
+                                                                    "Spring 4", "Spring 5", "Spring 6"};
 
 SpringBoneBuilder::SpringBoneBuilder() {
     Engine::ObjectPool<SpringBone>::Actions actions;
@@ -97,7 +97,8 @@ void SpringBoneBuilder::AddBones(Engine::SpriteRenderer* renderer) {
     skin->AddBoneTransforms(&transforms);
 }
 
-bool SpringBoneBuilder::SpriteHasSpringBoneSettings(const Engine::SpritePtr& sprite, SpringBoneSettings& settings) const {
+bool SpringBoneBuilder::SpriteHasSpringBoneSettings(const Engine::SpritePtr& sprite,
+                                                    SpringBoneSettings& settings) const {
     for (auto& entry : _spriteSpringBoneSettings)
         for (auto& s : entry.Sprites)
             if (SpriteHelpers::IsSprite(s, sprite) && entry.Settings) {
@@ -109,7 +110,8 @@ bool SpringBoneBuilder::SpriteHasSpringBoneSettings(const Engine::SpritePtr& spr
 
 SpriteSkinManager* SpringBoneBuilder::GetSpriteSkinManager(Engine::GameObject* object) {
     if (auto* manager = object->GetComponent<SpriteSkinManager>()) return manager;
-    Platform::Log::Message("Created SpriteSkinManager to " + object->Name() + ", consider adding this directly to the rig directly");
+    Platform::Log::Message("Created SpriteSkinManager to " + object->Name() +
+                           ", consider adding this directly to the rig directly");
     return object->AddComponent<SpriteSkinManager>();
 }
 

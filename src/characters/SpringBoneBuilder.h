@@ -24,7 +24,9 @@ public:
     ~SpringBoneBuilder() override;
 
     void SetDefaultSpringBoneSettings(SpringBoneSettings settings) { _defaultSpringBoneSettings = settings; }
-    void SetSpriteSpringBoneSettings(std::vector<SpriteSpringBoneSettings> settings) { _spriteSpringBoneSettings = std::move(settings); }
+    void SetSpriteSpringBoneSettings(std::vector<SpriteSpringBoneSettings> settings) {
+        _spriteSpringBoneSettings = std::move(settings);
+    }
     // The rest direction of every spring made from now on.
     void SetSpringAxis(Platform::Vector3 axis) { _springAxis = axis; }
 

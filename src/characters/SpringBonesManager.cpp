@@ -17,7 +17,8 @@ void SpringBonesManager::Setup(SpringBoneBuilder* builder, std::vector<Customiza
 }
 
 void SpringBonesManager::GetSlots(Engine::Transform* root) {
-    _customizationSlots = root ? root->GetGameObject()->GetComponentsInChildren<CustomizationSlot>(true) : std::vector<CustomizationSlot*>{};
+    _customizationSlots = root ? root->GetGameObject()->GetComponentsInChildren<CustomizationSlot>(true)
+                               : std::vector<CustomizationSlot*>{};
 }
 
 void SpringBonesManager::SetUpdateMode(UpdateMode mode) {
@@ -43,9 +44,11 @@ void SpringBonesManager::OnEnable() {
     }
     if (_springBoneBuilder) {
         _subscriptions.push_back(_springBoneBuilder->AddedBone.Subscribe([this](SpringBone* spring) {
-            if (spring && std::find(_springBones.begin(), _springBones.end(), spring) == _springBones.end()) _springBones.push_back(spring);
+            if (spring && std::find(_springBones.begin(), _springBones.end(), spring) == _springBones.end())
+                _springBones.push_back(spring);
         }));
-        _subscriptions.push_back(_springBoneBuilder->RemovedBone.Subscribe([this](SpringBone* spring) { std::erase(_springBones, spring); }));
+        _subscriptions.push_back(_springBoneBuilder->RemovedBone.Subscribe(
+            [this](SpringBone* spring) { std::erase(_springBones, spring); }));
     }
 }
 

@@ -9,7 +9,9 @@ void TransformOffsetter::Setup(CustomizationSlot* observedSlot, std::vector<Tran
     _subscription.Reset();
     if (_observedSlot)
         _subscription = _observedSlot->AppliedCustomizationFromTo.Subscribe(
-            [this](const CustomizationDataPtr&, const CustomizationDataPtr& to) { OnObservedSlotChangedCustomizationFromTo(to); });
+            [this](const CustomizationDataPtr&, const CustomizationDataPtr& to) {
+                OnObservedSlotChangedCustomizationFromTo(to);
+            });
 }
 
 void TransformOffsetter::OnObservedSlotChangedCustomizationFromTo(const CustomizationDataPtr& toData) {
@@ -19,7 +21,8 @@ void TransformOffsetter::OnObservedSlotChangedCustomizationFromTo(const Customiz
             offset = entry.Offset;
             break;
         }
-    GetTransform().SetLocalPosition({_originalPosition.x + offset.x, _originalPosition.y + offset.y, _originalPosition.z});
+    GetTransform().SetLocalPosition(
+        {_originalPosition.x + offset.x, _originalPosition.y + offset.y, _originalPosition.z});
 }
 
 } // namespace QOVA

@@ -67,8 +67,9 @@ void UICharacter::Setup() {
 
     // Equal sorting orders keep their collection order.
     for (Engine::SpriteRenderer* renderer : _spriteRenderers) {
-        auto at = std::find_if(_sortedSpriteRenderers.begin(), _sortedSpriteRenderers.end(),
-                               [renderer](const Engine::SpriteRenderer* r) { return r->SortingOrder() > renderer->SortingOrder(); });
+        auto at = std::find_if(
+            _sortedSpriteRenderers.begin(), _sortedSpriteRenderers.end(),
+            [renderer](const Engine::SpriteRenderer* r) { return r->SortingOrder() > renderer->SortingOrder(); });
         _sortedSpriteRenderers.insert(at, renderer);
     }
 
@@ -81,7 +82,8 @@ void UICharacter::Setup() {
                 break;
             }
         if (!image) {
-            Platform::Log::Error("Failed to get image from pool as they are all in use. The pool size needs to be increased.");
+            Platform::Log::Error(
+                "Failed to get image from pool as they are all in use. The pool size needs to be increased.");
             break;
         }
         Engine::GameObject* go = image->GetGameObject();
@@ -100,8 +102,10 @@ void UICharacter::Setup() {
             auto mapping = std::find_if(spriteToMaskMapping.begin(), spriteToMaskMapping.end(),
                                         [&](const SpriteToMaskMapping& m) { return m.SpriteName == name; });
             if (mapping == spriteToMaskMapping.end()) {
-                Platform::Log::Error("Masked sprite " + name + " could not be masked as mask mapping could not be found.");
-            } else if (auto mask = _maskObjectNameToMaskDict.find(mapping->MaskName); mask != _maskObjectNameToMaskDict.end()) {
+                Platform::Log::Error("Masked sprite " + name +
+                                     " could not be masked as mask mapping could not be found.");
+            } else if (auto mask = _maskObjectNameToMaskDict.find(mapping->MaskName);
+                       mask != _maskObjectNameToMaskDict.end()) {
                 go->GetTransform().SetParent(&mask->second->GetTransform(), false);
             } else {
                 Platform::Log::Error("Masked sprite " + name + " could not be set up as a mask sprite named " +
@@ -151,15 +155,17 @@ void UICharacter::UpdateImages() {
         Engine::Transform& imageTransform = image->GetTransform();
         image->sprite = renderer->GetSprite();
         image->SetColor(image->sprite && renderer->GetGameObject()->ActiveInHierarchy() ? renderer->color
-                                                                                       : Platform::Color{0, 0, 0, 0});
+                                                                                        : Platform::Color{0, 0, 0, 0});
         imageTransform.SetLocalScale(ScaleFor(renderer));
         imageTransform.SetEulerAngles(renderer->GetTransform().EulerAngles());
         image->SetNativeSize();
         Platform::Vector3 p = customizer->GetTransform().InverseTransformPoint(renderer->GetTransform().Position());
         p = {p.x * positionScale, p.y * positionScale, p.z * positionScale};
         Engine::Transform* parent = imageTransform.Parent();
-        if (parent == &GetTransform()) imageTransform.SetLocalPosition(p);
-        else if (parent) imageTransform.SetLocalPosition(parent->InverseTransformPoint(GetTransform().TransformPoint(p)));
+        if (parent == &GetTransform())
+            imageTransform.SetLocalPosition(p);
+        else if (parent)
+            imageTransform.SetLocalPosition(parent->InverseTransformPoint(GetTransform().TransformPoint(p)));
         if (!IsMaskImage(image)) image->SetEnabled(renderer->Enabled());
     }
 }

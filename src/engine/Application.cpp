@@ -155,7 +155,8 @@ void Application::RunFrame() {
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double delta = _headless ? kHeadlessStep : static_cast<double>(now - _lastCounter) / frequency;
     _lastCounter = now;
-    double real = _headless ? Time::UnscaledTime() + kHeadlessStep : static_cast<double>(now - _startCounter) / frequency;
+    double real = _headless ? Time::UnscaledTime() + kHeadlessStep
+                            : static_cast<double>(now - _startCounter) / frequency;
     Time::BeginFrame(delta, real);
     Screen::Poll();
 

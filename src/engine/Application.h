@@ -15,12 +15,12 @@ namespace Engine {
 // The program's window, renderer and frame loop.
 // One frame: SDL events, the main-thread queue, time, pending scene loads and unloads, Start,
 // fixed steps (FixedUpdate, fixed-step routines), Update, frame routines, tweens, LateUpdate, the draw
-// phase (cameras, OnDraw, a requested screenshot, then present), end-of-frame routines, and the objects destroyed this frame.
-// Headless runs use SDL's dummy drivers, a software renderer and a fixed 1/60 s frame step with no sleeping.
+// phase (cameras, OnDraw, a requested screenshot, then present), end-of-frame routines, and the objects destroyed this
+// frame. Headless runs use SDL's dummy drivers, a software renderer and a fixed 1/60 s frame step with no sleeping.
 class Application {
 public:
     struct Options {
-        bool headless = false;  // also chosen when no display is present
+        bool headless = false; // also chosen when no display is present
         std::string title = "QOVA";
         int width = 1280;
         int height = 720;
@@ -63,14 +63,18 @@ public:
     void RequestScreenshot(const std::string& path, std::function<void(bool)> done = {});
 
     // The clear colour of each frame's draw phase.
-    void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) { _clear[0] = r; _clear[1] = g; _clear[2] = b; }
+    void SetClearColor(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        _clear[0] = r;
+        _clear[1] = g;
+        _clear[2] = b;
+    }
 
     // Hooks for the input, rendering and physics layers.
-    Event<const SDL_Event&> OnSdlEvent;   // each polled SDL event
-    Event<> OnBeforeUpdate;               // after time and scene loads, before Start/fixed steps
-    Event<> OnFixedStep;                  // after FixedUpdate, in each fixed step (physics)
-    Event<SDL_Renderer*> OnDraw;          // the draw phase, between clear and present
-    Event<> OnEndOfFrame;                 // after drawing and end-of-frame routines
+    Event<const SDL_Event&> OnSdlEvent; // each polled SDL event
+    Event<> OnBeforeUpdate;             // after time and scene loads, before Start/fixed steps
+    Event<> OnFixedStep;                // after FixedUpdate, in each fixed step (physics)
+    Event<SDL_Renderer*> OnDraw;        // the draw phase, between clear and present
+    Event<> OnEndOfFrame;               // after drawing and end-of-frame routines
 
     static bool DisplayAvailable();
 

@@ -8,8 +8,10 @@ AsyncOperation::AsyncOperation() : _state(std::make_shared<State>()) {}
 
 void AsyncOperation::OnCompleted(Callback callback) const {
     if (!callback) return;
-    if (_state->done) callback(*this);
-    else _state->callbacks.push_back(std::move(callback));
+    if (_state->done)
+        callback(*this);
+    else
+        _state->callbacks.push_back(std::move(callback));
 }
 
 void AsyncOperation::Complete(bool success, std::string error) const {

@@ -31,11 +31,16 @@ public:
     // Per type; lower runs first in every phase.
     virtual int ExecutionOrder() const { return 0; }
 
-    template <class T> T* GetComponent() const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
 
     // Step routines run on this component: they stop when it is disabled or destroyed. The routine
     // runs up to its first wait inside this call. An inactive component starts nothing (logged).
@@ -65,7 +70,7 @@ private:
     bool _isEnabledNow = false; // OnEnable ran and OnDisable has not yet
     bool _started = false;
     bool _startQueued = false;
-    bool _destroyed = false;    // OnDestroy ran
+    bool _destroyed = false; // OnDestroy ran
     int _liveIndex = -1;
     int _order = 0;
     bool _liveInAdds = false;

@@ -63,19 +63,22 @@ public:
         return component;
     }
 
-    template <class T> T* GetComponent() const {
+    template <class T>
+    T* GetComponent() const {
         for (auto& c : _components)
             if (auto t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
-    template <class T> std::vector<T*> GetComponents() const {
+    template <class T>
+    std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : _components)
             if (auto t = dynamic_cast<T*>(c.get())) found.push_back(t);
         return found;
     }
     // Hierarchy order (this object first, then each child's subtree in sibling order).
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitHierarchy(includeInactive, [&](const GameObject& go) {
             if (!found) found = go.GetComponent<T>();
@@ -83,7 +86,8 @@ public:
         });
         return found;
     }
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         VisitHierarchy(includeInactive, [&](const GameObject& go) {
             for (auto& c : go._components)
@@ -93,13 +97,15 @@ public:
         return found;
     }
     // This object, then each parent up to the root.
-    template <class T> T* GetComponentInParent() const {
+    template <class T>
+    T* GetComponentInParent() const {
         for (const GameObject* go = this; go; go = go->_parent)
             if (T* t = go->GetComponent<T>()) return t;
         return nullptr;
     }
 
-    template <class T> std::vector<T*> GetComponentsInParent() const {
+    template <class T>
+    std::vector<T*> GetComponentsInParent() const {
         std::vector<T*> found;
         for (const GameObject* go = this; go; go = go->_parent) {
             auto part = go->GetComponents<T>();
@@ -139,14 +145,25 @@ private:
     Scene* _scene = nullptr;
 };
 
-template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
-template <class T> std::vector<T*> Component::GetComponents() const { return _gameObject->GetComponents<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return _gameObject->GetComponents<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return _gameObject->GetComponentsInChildren<T>(includeInactive);
 }
-template <class T> T* Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+template <class T>
+T* Component::GetComponentInParent() const {
+    return _gameObject->GetComponentInParent<T>();
+}
 
 } // namespace Engine

@@ -136,7 +136,8 @@ void Lifecycle::AddLive(Component* c) {
 void Lifecycle::RemoveLive(Component* c) {
     if (c->_liveIndex < 0) return;
     auto& list = c->_liveInAdds ? g.adds : g.live;
-    if (static_cast<std::size_t>(c->_liveIndex) < list.size() && list[c->_liveIndex] == c) list[c->_liveIndex] = nullptr;
+    if (static_cast<std::size_t>(c->_liveIndex) < list.size() && list[c->_liveIndex] == c)
+        list[c->_liveIndex] = nullptr;
     c->_liveIndex = -1;
     c->_liveInAdds = false;
     g.holes = true;
@@ -231,8 +232,10 @@ void Lifecycle::ProcessDestroyQueue() {
 
 void Lifecycle::DestroyNow(Object* object) {
     if (!object) return;
-    if (auto* go = dynamic_cast<GameObject*>(object)) DestroyObjectNow(go);
-    else if (auto* c = dynamic_cast<Component*>(object)) DestroyComponentNow(c);
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        DestroyObjectNow(go);
+    else if (auto* c = dynamic_cast<Component*>(object))
+        DestroyComponentNow(c);
 }
 
 void Lifecycle::DestroyComponentNow(Component* c) {
@@ -283,7 +286,8 @@ void Lifecycle::DestroyObjectNow(GameObject* go) {
     std::unique_ptr<GameObject> owned;
     if (GameObject* parent = go->_parent) {
         auto& list = parent->_children;
-        auto it = std::find_if(list.begin(), list.end(), [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
+        auto it = std::find_if(list.begin(), list.end(),
+                               [go](const std::unique_ptr<GameObject>& p) { return p.get() == go; });
         if (it != list.end()) {
             owned = std::move(*it);
             list.erase(it);

@@ -17,8 +17,10 @@ public:
     }
     // For interfaces that are not objects themselves: the holder is the object that carries them.
     ObjectRef(T* target, const Object* holder) : _ptr(target) {
-        if (target && holder) _life = holder->LifeToken();
-        else _ptr = nullptr;
+        if (target && holder)
+            _life = holder->LifeToken();
+        else
+            _ptr = nullptr;
     }
 
     T* Get() const { return (_life && *_life) ? _ptr : nullptr; }
@@ -26,7 +28,10 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsEmpty() const { return Get() == nullptr; }
-    void Reset() { _ptr = nullptr; _life.reset(); }
+    void Reset() {
+        _ptr = nullptr;
+        _life.reset();
+    }
 
     bool operator==(const ObjectRef& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }

@@ -35,13 +35,20 @@ void RoutineScheduler::DetachFromOwner(RoutineTask& task) {
 namespace {
 bool Ready(RoutineTask& t) {
     switch (t.wait) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::Frames: return --t.frames <= 0;
-    case WaitKind::Seconds: return Time::ScaledTime() >= t.until;
-    case WaitKind::RealSeconds: return Time::UnscaledTime() >= t.until;
-    case WaitKind::Until: return !t.condition || t.condition();
-    case WaitKind::While: return !t.condition || !t.condition();
-    default: return true;
+    case WaitKind::NextFrame:
+        return true;
+    case WaitKind::Frames:
+        return --t.frames <= 0;
+    case WaitKind::Seconds:
+        return Time::ScaledTime() >= t.until;
+    case WaitKind::RealSeconds:
+        return Time::UnscaledTime() >= t.until;
+    case WaitKind::Until:
+        return !t.condition || t.condition();
+    case WaitKind::While:
+        return !t.condition || !t.condition();
+    default:
+        return true;
     }
 }
 } // namespace
@@ -70,12 +77,27 @@ void RoutineScheduler::Register(RoutineTask* task, std::coroutine_handle<> leaf,
     task->condition = std::move(condition);
     TaskPtr self = task->shared_from_this();
     switch (kind) {
-    case WaitKind::Seconds: task->until = Time::ScaledTime() + amount; g_frameQueue.push_back(self); break;
-    case WaitKind::RealSeconds: task->until = Time::UnscaledTime() + amount; g_frameQueue.push_back(self); break;
-    case WaitKind::Frames: task->frames = static_cast<int>(amount); g_frameQueue.push_back(self); break;
-    case WaitKind::EndOfFrame: g_endOfFrameQueue.push_back(self); break;
-    case WaitKind::FixedStep: g_fixedQueue.push_back(self); break;
-    default: g_frameQueue.push_back(self); break;
+    case WaitKind::Seconds:
+        task->until = Time::ScaledTime() + amount;
+        g_frameQueue.push_back(self);
+        break;
+    case WaitKind::RealSeconds:
+        task->until = Time::UnscaledTime() + amount;
+        g_frameQueue.push_back(self);
+        break;
+    case WaitKind::Frames:
+        task->frames = static_cast<int>(amount);
+        g_frameQueue.push_back(self);
+        break;
+    case WaitKind::EndOfFrame:
+        g_endOfFrameQueue.push_back(self);
+        break;
+    case WaitKind::FixedStep:
+        g_fixedQueue.push_back(self);
+        break;
+    default:
+        g_frameQueue.push_back(self);
+        break;
     }
 }
 
@@ -94,8 +116,10 @@ void RoutineScheduler::Resume(const TaskPtr& task) {
     task->running = true;
     task->leaf.resume();
     task->running = false;
-    if (task->stopped) Release(task);
-    else if (task->finished) Finish(task);
+    if (task->stopped)
+        Release(task);
+    else if (task->finished)
+        Finish(task);
 }
 
 void RoutineScheduler::Finish(const TaskPtr& task) {

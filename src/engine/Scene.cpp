@@ -9,7 +9,8 @@ namespace {
 int g_nextHandle = 0;
 }
 
-Scene::Scene(std::string name, bool persistent) : _name(std::move(name)), _handle(++g_nextHandle), _persistent(persistent) {}
+Scene::Scene(std::string name, bool persistent)
+    : _name(std::move(name)), _handle(++g_nextHandle), _persistent(persistent) {}
 
 Scene::~Scene() {
     // Children first would be the natural order, but nothing observes it: no hooks run here.
@@ -30,7 +31,8 @@ void Scene::AddRoot(std::unique_ptr<GameObject> root) {
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* root) {
-    auto it = std::find_if(_roots.begin(), _roots.end(), [root](const std::unique_ptr<GameObject>& p) { return p.get() == root; });
+    auto it = std::find_if(_roots.begin(), _roots.end(),
+                           [root](const std::unique_ptr<GameObject>& p) { return p.get() == root; });
     if (it == _roots.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     _roots.erase(it);

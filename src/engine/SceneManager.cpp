@@ -26,12 +26,14 @@ struct SceneState {
 SceneState g;
 
 bool IsKnown(const Scene* scene) {
-    return std::any_of(g.scenes.begin(), g.scenes.end(), [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+    return std::any_of(g.scenes.begin(), g.scenes.end(),
+                       [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
 }
 
 void Unload(Scene* scene) {
     for (GameObject* root : scene->RootObjects()) DestroyImmediate(root);
-    auto it = std::find_if(g.scenes.begin(), g.scenes.end(), [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
+    auto it = std::find_if(g.scenes.begin(), g.scenes.end(),
+                           [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
     if (it == g.scenes.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
     g.scenes.erase(it);

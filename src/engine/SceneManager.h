@@ -36,13 +36,15 @@ public:
     // The loaded scenes, then the persistent one.
     static std::vector<Scene*> AllScenes();
 
-    template <class T> static T* FindObjectOfType(bool includeInactive = false) {
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
         for (Scene* scene : AllScenes())
             for (GameObject* root : scene->RootObjects())
                 if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
-    template <class T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
         std::vector<T*> found;
         for (Scene* scene : AllScenes())
             for (GameObject* root : scene->RootObjects()) {

@@ -48,7 +48,8 @@ ScreenResolution Screen::CurrentResolution() { return {g_width, g_height, Refres
 int Screen::RefreshRate() {
     SDL_DisplayMode mode;
     int display = g_window ? SDL_GetWindowDisplayIndex(g_window) : 0;
-    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
     return 60;
 }
 

@@ -72,7 +72,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Matrix4x4 world = LocalToWorldMatrix();
     auto* list = ListOf(_owner);
     if (!list) return;
-    auto it = std::find_if(list->begin(), list->end(), [this](const std::unique_ptr<GameObject>& p) { return p.get() == _owner; });
+    auto it = std::find_if(list->begin(), list->end(),
+                           [this](const std::unique_ptr<GameObject>& p) { return p.get() == _owner; });
     if (it == list->end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
@@ -144,8 +145,10 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    if (const Transform* p = Parent()) _localPosition = p->InverseTransformPoint(world);
-    else _localPosition = world;
+    if (const Transform* p = Parent())
+        _localPosition = p->InverseTransformPoint(world);
+    else
+        _localPosition = world;
     MarkDirty();
     Moved();
 }
@@ -196,7 +199,8 @@ void Transform::SetWorldMatrix(const Matrix4x4& world) {
     Matrix4x4 flips = Matrix4x4::Rotation({_localEuler.x, _localEuler.y, 0});
     auto solve = [&](Vector3 s) {
         Matrix4x4 r = local;
-        float inv[3] = {magnitude.x > 1e-6f ? 1 / (s.x * magnitude.x) : 0, magnitude.y > 1e-6f ? 1 / (s.y * magnitude.y) : 0,
+        float inv[3] = {magnitude.x > 1e-6f ? 1 / (s.x * magnitude.x) : 0,
+                        magnitude.y > 1e-6f ? 1 / (s.y * magnitude.y) : 0,
                         magnitude.z > 1e-6f ? 1 / (s.z * magnitude.z) : 0};
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) r.m[row][col] *= inv[col];

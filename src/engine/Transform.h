@@ -53,11 +53,20 @@ public:
         Moved();
     }
     Vector3 LocalEulerAngles() const { return _localEuler; }
-    void SetLocalEulerAngles(Vector3 e) { _localEuler = e; MarkDirty(); }
+    void SetLocalEulerAngles(Vector3 e) {
+        _localEuler = e;
+        MarkDirty();
+    }
     float LocalRotation() const { return _localEuler.z; }
-    void SetLocalRotation(float zDegrees) { _localEuler.z = zDegrees; MarkDirty(); }
+    void SetLocalRotation(float zDegrees) {
+        _localEuler.z = zDegrees;
+        MarkDirty();
+    }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; MarkDirty(); }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        MarkDirty();
+    }
 
     // World placement
     Vector3 Position() const;
@@ -94,7 +103,8 @@ private:
     void SetWorldMatrix(const Matrix4x4& world);
     bool IsMirrored() const;
     // The list that owns the object: its parent's children or its scene's roots.
-    static std::vector<std::unique_ptr<GameObject>>* ListOf(GameObject* go); // an odd number of flips and negative scales along the chain
+    static std::vector<std::unique_ptr<GameObject>>*
+    ListOf(GameObject* go); // an odd number of flips and negative scales along the chain
 
     // A dirty transform's descendants are all dirty too.
     void MarkDirty();

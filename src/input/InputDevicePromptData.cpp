@@ -45,7 +45,8 @@ InputDevicePromptData Make(std::vector<std::string> names, std::string asset, co
 } // namespace
 
 InputDevicePromptData InputDevicePromptData::Xbox() {
-    const Color a{0.36f, 0.69f, 0.25f, 1}, b{0.85f, 0.24f, 0.2f, 1}, x{0.2f, 0.45f, 0.85f, 1}, y{0.93f, 0.73f, 0.15f, 1};
+    const Color a{0.36f, 0.69f, 0.25f, 1}, b{0.85f, 0.24f, 0.2f, 1}, x{0.2f, 0.45f, 0.85f, 1},
+        y{0.93f, 0.73f, 0.15f, 1};
     return Make({"Xbox Controller", "XInput Controller"}, "ButtonPrompts_Xbox",
                 {{"<Gamepad>/buttonSouth", "Xbox_A", "A", CapShape::Circle, a},
                  {"<Gamepad>/buttonEast", "Xbox_B", "B", CapShape::Circle, b},

@@ -36,8 +36,10 @@ std::string InputManager::PlayerInputCurrentControlScheme() const {
 
 void InputManager::OnEnable() {
     if (_playerInput)
-        _controlsChanged = _playerInput->OnControlsChanged.Subscribe([this](Engine::PlayerInput&) { DetectCurrentInput(); });
-    _eventListener = Engine::InputSystem::OnAnyButtonPress().Subscribe([this](Engine::InputControl& c) { OnButtonPressed(c); });
+        _controlsChanged = _playerInput->OnControlsChanged.Subscribe(
+            [this](Engine::PlayerInput&) { DetectCurrentInput(); });
+    _eventListener = Engine::InputSystem::OnAnyButtonPress().Subscribe(
+        [this](Engine::InputControl& c) { OnButtonPressed(c); });
     if (IsRunningOnSteamDeck() && IsGamepadPresent())
         ForceInput(InputType::Gamepad);
     else
@@ -62,7 +64,8 @@ void InputManager::DetectCurrentInput() {
 void InputManager::OnButtonPressed(Engine::InputControl& button) {
     if (_currentInputType == InputType::Gamepad) TrySelectBestUICandidate();
     Engine::InputDevice* device = button.Device();
-    if (dynamic_cast<Engine::Touchscreen*>(device) && _currentInputType != InputType::Touch) SetInputType(InputType::Touch);
+    if (dynamic_cast<Engine::Touchscreen*>(device) && _currentInputType != InputType::Touch)
+        SetInputType(InputType::Touch);
     if (device != _currentDevice) {
         _currentDevice = device;
         OnInputDeviceChanged.Invoke(device);
@@ -78,9 +81,15 @@ void InputManager::SetInputType(InputType newInput) {
     Engine::Cursor::SetVisible(mouse);
     Engine::Cursor::SetLockState(mouse ? Engine::CursorLockMode::None : Engine::CursorLockMode::Locked);
     switch (newInput) {
-    case InputType::MouseKeyboard: _currentDevice = Engine::Mouse::Current(); break;
-    case InputType::Touch: _currentDevice = Engine::Touchscreen::Current(); break;
-    case InputType::Gamepad: _currentDevice = Engine::Gamepad::Current(); break;
+    case InputType::MouseKeyboard:
+        _currentDevice = Engine::Mouse::Current();
+        break;
+    case InputType::Touch:
+        _currentDevice = Engine::Touchscreen::Current();
+        break;
+    case InputType::Gamepad:
+        _currentDevice = Engine::Gamepad::Current();
+        break;
     }
     OnInputTypeChanged.Invoke(newInput);
 }
@@ -139,7 +148,8 @@ const InputDevicePromptData* InputManager::GetPromptDataForDevice(Engine::InputD
     if (!device) return nullptr;
     if (device->IsLayout("DualShockGamepad")) return &_playstationPromptData;
     if (device->IsLayout("XInputController")) return &_xboxPromptData;
-    if (dynamic_cast<Engine::Keyboard*>(device) || dynamic_cast<Engine::Mouse*>(device)) return &_mouseKeyboardPromptData;
+    if (dynamic_cast<Engine::Keyboard*>(device) || dynamic_cast<Engine::Mouse*>(device))
+        return &_mouseKeyboardPromptData;
     if (dynamic_cast<Engine::Touchscreen*>(device)) return nullptr;
     return &_xboxPromptData;
 }
@@ -158,7 +168,8 @@ Engine::InputControl* InputManager::ControlOnDevice(Engine::InputAction& action,
     return nullptr;
 }
 
-Engine::SpritePtr InputManager::SpriteFor(const InputDevicePromptData& data, const Engine::InputControl& control) const {
+Engine::SpritePtr InputManager::SpriteFor(const InputDevicePromptData& data,
+                                          const Engine::InputControl& control) const {
     for (auto& entry : data.ActionBindingPromptEntries)
         if (Engine::InputControlPath::Matches(entry.actionBindingPath, control)) return entry.promptSprite;
     return nullptr;
@@ -180,7 +191,8 @@ Engine::SpritePtr InputManager::GetBindingSprite(Engine::InputAction* action) {
     if (!data) return nullptr;
     Engine::InputControl* control = ControlOnDevice(*action, device);
     if (!control) {
-        Platform::Log::Warning("No control found on device " + device->DisplayName() + " for action: " + action->Name());
+        Platform::Log::Warning("No control found on device " + device->DisplayName() +
+                               " for action: " + action->Name());
         return nullptr;
     }
     return SpriteFor(*data, *control);
@@ -272,8 +284,8 @@ void InputManager::RegisterSelectable(UISelectableCandidate* candidate, bool for
     if (!candidate) return;
     auto& list = SelectableCandidates();
     if (std::find(list.begin(), list.end(), candidate) == list.end()) list.push_back(candidate);
-    _candidateConnections[candidate] =
-        candidate->OnSetInteractable.Subscribe([this](UISelectableCandidate* c) { OnCandidateSetInteractable(c); });
+    _candidateConnections[candidate] = candidate->OnSetInteractable.Subscribe(
+        [this](UISelectableCandidate* c) { OnCandidateSetInteractable(c); });
     if (_currentInputType != InputType::Gamepad) return;
     if (forceSelect)
         ForceSelect(candidate);
@@ -341,7 +353,8 @@ Engine::Routine InputManager::SelectOnNextFrame(Engine::ObjectRef<Engine::UI::Se
 void InputManager::LogDevices() {
     Platform::Log::Message("Gamepads");
     auto pads = Engine::Gamepad::All();
-    for (std::size_t i = 0; i < pads.size(); ++i) Platform::Log::Message(fmt::format("Gamepad {0} is {1}", i, pads[i]->DisplayName()));
+    for (std::size_t i = 0; i < pads.size(); ++i)
+        Platform::Log::Message(fmt::format("Gamepad {0} is {1}", i, pads[i]->DisplayName()));
     Platform::Log::Message("All Devices");
     auto devices = Engine::InputSystem::Devices();
     for (std::size_t i = 0; i < devices.size(); ++i)

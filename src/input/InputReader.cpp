@@ -10,8 +10,8 @@
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
 #include "input/InputManager.h"
-#include "input/PromptSuppression.h"
 #include "input/InputRoot.h"
+#include "input/PromptSuppression.h"
 #include "platform/Log.h"
 
 namespace QOVA {
@@ -21,7 +21,8 @@ namespace {
 using Context = Engine::InputActionCallbackContext;
 using Connections = std::vector<Engine::Subscription>;
 
-template <class F> void Performed(Connections& c, Engine::InputAction& action, F handler) {
+template <class F>
+void Performed(Connections& c, Engine::InputAction& action, F handler) {
     c.push_back(action.OnPerformed.Subscribe([handler](const Context& context) { handler(context); }));
 }
 
@@ -29,9 +30,7 @@ void Raise(Connections& c, Engine::InputAction& action, Engine::Event<>& event) 
     c.push_back(action.OnPerformed.Subscribe([&event](const Context&) { event.Invoke(); }));
 }
 
-bool IsGamepadControl(const Context& context) {
-    return dynamic_cast<Engine::Gamepad*>(context.Device()) != nullptr;
-}
+bool IsGamepadControl(const Context& context) { return dynamic_cast<Engine::Gamepad*>(context.Device()) != nullptr; }
 
 // Equal when the squared distance is below 1e-10, as a float.
 bool SameDirection(Platform::Vector2 a, Platform::Vector2 b) {
@@ -76,8 +75,8 @@ void InputReader::OnEnable() {
     _controls->UI().Enable();
     ConnectGameplayAndUI();
     Platform::Log::Message("InputReader enabled and controls set up.");
-    _prevPointerPosition = _currentPointerPosition =
-        Vector2{Engine::Screen::Width() / 2.0f, Engine::Screen::Height() / 2.0f};
+    _prevPointerPosition = _currentPointerPosition = Vector2{Engine::Screen::Width() / 2.0f,
+                                                             Engine::Screen::Height() / 2.0f};
 }
 
 void InputReader::OnDisable() {
@@ -170,7 +169,8 @@ void InputReader::OnHotseatNavigate(Vector2 v) {
         return;
     double now = Engine::Time::UnscaledTime();
     bool same = SameDirection(direction, _lastMoveDirection);
-    if (same && _consecutiveDirectionalMoveCount != 0 && !(now > _lastDirectionalMoveTime + _directionalMoveRepeatCooldown))
+    if (same && _consecutiveDirectionalMoveCount != 0 &&
+        !(now > _lastDirectionalMoveTime + _directionalMoveRepeatCooldown))
         return;
     _consecutiveDirectionalMoveCount = same ? _consecutiveDirectionalMoveCount + 1 : 1;
     _lastDirectionalMoveTime = now;
@@ -289,9 +289,13 @@ void InputReader::ConnectLobby(Connections& c) {
     }));
 }
 
-void InputReader::ConnectTaxiHome(Connections& c) { Raise(c, _controls->TaxiHome().TriggerRegina(), OnTaxiHomeTriggerRegina); }
+void InputReader::ConnectTaxiHome(Connections& c) {
+    Raise(c, _controls->TaxiHome().TriggerRegina(), OnTaxiHomeTriggerRegina);
+}
 
-void InputReader::ConnectAchievements(Connections& c) { Raise(c, _controls->Achievements().Socials(), OnAchievementsSocials); }
+void InputReader::ConnectAchievements(Connections& c) {
+    Raise(c, _controls->Achievements().Socials(), OnAchievementsSocials);
+}
 
 void InputReader::ConnectBelvyPins(Connections& c) {
     Raise(c, _controls->BelvyPins().NextSet(), OnBelvyPinsNextSet);
@@ -322,7 +326,9 @@ void InputReader::ConnectOnline(Connections& c) {
     Raise(c, m.TriggerOnlineForgottenPassword(), OnOnlineTriggerForgottenPassword);
 }
 
-void InputReader::EnableButtonPromptMiniGameControls() { EnableScreen(_buttonPromptMiniGame, &InputReader::ConnectButtonPromptMiniGame); }
+void InputReader::EnableButtonPromptMiniGameControls() {
+    EnableScreen(_buttonPromptMiniGame, &InputReader::ConnectButtonPromptMiniGame);
+}
 void InputReader::DisableButtonPromptMiniGameControls() { DisableScreen(_buttonPromptMiniGame); }
 void InputReader::EnableHotseatControls() { EnableScreen(_hotseat, &InputReader::ConnectHotseat); }
 void InputReader::DisableHotseatControls() { DisableScreen(_hotseat); }
@@ -340,7 +346,9 @@ void InputReader::EnableAchievementsControls() { EnableScreen(_achievements, &In
 void InputReader::DisableAchievementsControls() { DisableScreen(_achievements); }
 void InputReader::EnableBelvyPinsControls() { EnableScreen(_belvyPins, &InputReader::ConnectBelvyPins); }
 void InputReader::DisableBelvyPinsControls() { DisableScreen(_belvyPins); }
-void InputReader::EnableDailyChallengesControls() { EnableScreen(_dailyChallenges, &InputReader::ConnectDailyChallenges); }
+void InputReader::EnableDailyChallengesControls() {
+    EnableScreen(_dailyChallenges, &InputReader::ConnectDailyChallenges);
+}
 void InputReader::DisableDailyChallengesControls() { DisableScreen(_dailyChallenges); }
 void InputReader::EnableMainMenuControls() { EnableScreen(_mainMenu, &InputReader::ConnectMainMenu); }
 void InputReader::DisableMainMenuControls() { DisableScreen(_mainMenu); }
@@ -369,15 +377,22 @@ void InputReader::SetHotseatInfoModeOnly(bool infoModeOnly) {
 
 void InputReader::SetSalonInfoModeOnly(bool infoModeOnly) {
     auto m = _controls->Salon();
-    for (Engine::InputAction* a : {&m.NextPage(), &m.PreviousPage(), &m.Cheat()}) infoModeOnly ? a->Disable() : a->Enable();
+    for (Engine::InputAction* a : {&m.NextPage(), &m.PreviousPage(), &m.Cheat()})
+        infoModeOnly ? a->Disable() : a->Enable();
 }
 
 // Pause and click-through suppression.
 
 std::vector<Engine::InputAction*> InputReader::SilencedGameplayActions() {
     auto g = _controls->Gameplay();
-    return {&g.PrimaryInteractionTap(), &g.SecondaryInteractionTap(), &g.PrimaryInteractionHold(), &g.PointerPosition(),
-            &g.Cheat(), &g.CheatAlt(), &g.NextPage(), &g.PreviousPage()};
+    return {&g.PrimaryInteractionTap(),
+            &g.SecondaryInteractionTap(),
+            &g.PrimaryInteractionHold(),
+            &g.PointerPosition(),
+            &g.Cheat(),
+            &g.CheatAlt(),
+            &g.NextPage(),
+            &g.PreviousPage()};
 }
 
 void InputReader::StartClaim(Claim claim) {

@@ -27,7 +27,8 @@ public:
     // The password goes into this one request and is never kept, logged or stored.
     virtual void AuthenticateEmailPassword(const std::string& email, const std::string& password, bool createAccount,
                                            SuccessHandler onSuccess, FailureHandler onFailure) = 0;
-    virtual void SendPasswordResetEmail(const std::string& email, SuccessHandler onSuccess, FailureHandler onFailure) = 0;
+    virtual void SendPasswordResetEmail(const std::string& email, SuccessHandler onSuccess,
+                                        FailureHandler onFailure) = 0;
     virtual void Logout(bool forgetUser, SuccessHandler onSuccess, FailureHandler onFailure) = 0;
     // `input` is the script's JSON object as text; none runs the script without any input.
     virtual void RunScript(const std::string& scriptName, const std::optional<std::string>& input,

@@ -11,7 +11,8 @@ namespace QOVA {
 OnlineCreateAccountResult BrainCloudAccount::CreateFullAccountResult(int status, int reasonCode) {
     if (status != BrainCloudCodes::IDENTITY_IN_USE_REASON_CODE) return OnlineCreateAccountResult::UnknownError;
     if (reasonCode == BrainCloudCodes::EMAIL_TAKEN_CUSTOM_REASON_CODE) return OnlineCreateAccountResult::EmailTaken;
-    if (reasonCode == BrainCloudCodes::USERNAME_TAKEN_CUSTOM_REASON_CODE) return OnlineCreateAccountResult::UsernameTaken;
+    if (reasonCode == BrainCloudCodes::USERNAME_TAKEN_CUSTOM_REASON_CODE)
+        return OnlineCreateAccountResult::UsernameTaken;
     return OnlineCreateAccountResult::UnknownError;
 }
 
@@ -24,7 +25,8 @@ void BrainCloudAccount::ForgetStoredLogin(bool withAuthenticationType) {
 void BrainCloudAccount::CreateFullAccount(Model::Online& online, const std::string& username, const std::string& email,
                                           const std::string& password, OnlineManager::CreateAccountCallback callback) {
     if (online.HasID()) {
-        LogLine("Player already linked to online account with user ID " + online.ID + ". Sign in should happen instead");
+        LogLine("Player already linked to online account with user ID " + online.ID +
+                ". Sign in should happen instead");
         if (callback) callback(OnlineCreateAccountResult::UnknownError, online.ID);
         return;
     }
@@ -41,8 +43,7 @@ void BrainCloudAccount::RegisterNewFullAccount(Model::Online& online, const std:
         if (*shared) (*shared)(result, info);
     };
     _bcWrapper.AuthenticateEmailPassword(
-        email, password, true,
-        Guarded([this, record, username, email, answer, shared](const std::string& reply) {
+        email, password, true, Guarded([this, record, username, email, answer, shared](const std::string& reply) {
             auto data = ClientReplyData(reply);
             std::string profileId = JSONData::GetString(data ? &*data : nullptr, "profileId", "");
             LogLine("profileId = " + profileId);
@@ -88,15 +89,14 @@ void BrainCloudAccount::AbandonRegistration(OnlineCreateAccountResult result,
     auto answer = [shared, result] {
         if (*shared) (*shared)(result, "");
     };
-    _bcWrapper.Logout(
-        true, Guarded([answer](const std::string&) {
-            LogLine("RegisterNewFullAccount: Signed out of the unfinished account");
-            answer();
-        }),
-        Guarded([answer](int status, int reasonCode, const std::string& error) {
-            LogLine(FailedLine("RegisterNewFullAccount: SignOut", status, reasonCode, error));
-            answer();
-        }));
+    _bcWrapper.Logout(true, Guarded([answer](const std::string&) {
+                          LogLine("RegisterNewFullAccount: Signed out of the unfinished account");
+                          answer();
+                      }),
+                      Guarded([answer](int status, int reasonCode, const std::string& error) {
+                          LogLine(FailedLine("RegisterNewFullAccount: SignOut", status, reasonCode, error));
+                          answer();
+                      }));
     ForgetStoredLogin(true);
 }
 
@@ -109,45 +109,42 @@ void BrainCloudAccount::LogPlayerInWithUsernameAndPassword(Model::Online&, const
         return;
     }
     auto shared = std::make_shared<OnlineManager::LoginCallback>(std::move(callback));
-    _bcWrapper.AuthenticateEmailPassword(
-        email, password, false,
-        Guarded([shared, email](const std::string& reply) {
-            auto data = ClientReplyData(reply);
-            std::string name = JSONData::GetString(data ? &*data : nullptr, "playerName", "You");
-            if (*shared) (*shared)(true, name, email);
-        }),
-        Guarded([this, shared](int status, int reasonCode, const std::string& error) {
-            ForgetStoredLogin(false);
-            LogLine(FailedLineSingleSpaced(status, reasonCode, error));
-            if (*shared) (*shared)(false, "", "");
-        }));
+    _bcWrapper.AuthenticateEmailPassword(email, password, false, Guarded([shared, email](const std::string& reply) {
+                                             auto data = ClientReplyData(reply);
+                                             std::string name = JSONData::GetString(data ? &*data : nullptr,
+                                                                                    "playerName", "You");
+                                             if (*shared) (*shared)(true, name, email);
+                                         }),
+                                         Guarded([this, shared](int status, int reasonCode, const std::string& error) {
+                                             ForgetStoredLogin(false);
+                                             LogLine(FailedLineSingleSpaced(status, reasonCode, error));
+                                             if (*shared) (*shared)(false, "", "");
+                                         }));
 }
 
 void BrainCloudAccount::SendPasswordRecovery(const std::string& email, OnlineManager::BoolCallback callback) {
     auto shared = std::make_shared<OnlineManager::BoolCallback>(std::move(callback));
-    _bcWrapper.SendPasswordResetEmail(
-        email, Guarded([shared](const std::string&) {
-            LogLine("SendPasswordRecovery: Password reset email sent");
-            if (*shared) (*shared)(true);
-        }),
-        Guarded([shared](int status, int reasonCode, const std::string& error) {
-            LogLine(FailedLine(status, reasonCode, error));
-            if (*shared) (*shared)(false);
-        }));
+    _bcWrapper.SendPasswordResetEmail(email, Guarded([shared](const std::string&) {
+                                          LogLine("SendPasswordRecovery: Password reset email sent");
+                                          if (*shared) (*shared)(true);
+                                      }),
+                                      Guarded([shared](int status, int reasonCode, const std::string& error) {
+                                          LogLine(FailedLine(status, reasonCode, error));
+                                          if (*shared) (*shared)(false);
+                                      }));
 }
 
 void BrainCloudAccount::SignOut(OnlineManager::BoolCallback callback) {
     auto shared = std::make_shared<OnlineManager::BoolCallback>(std::move(callback));
-    _bcWrapper.Logout(
-        true, Guarded([this, shared](const std::string&) {
-            LogLine("SignOut: Signed out");
-            ForgetStoredLogin(true);
-            if (*shared) (*shared)(true);
-        }),
-        Guarded([shared](int status, int reasonCode, const std::string& error) {
-            LogLine(FailedLine(status, reasonCode, error));
-            if (*shared) (*shared)(false);
-        }));
+    _bcWrapper.Logout(true, Guarded([this, shared](const std::string&) {
+                          LogLine("SignOut: Signed out");
+                          ForgetStoredLogin(true);
+                          if (*shared) (*shared)(true);
+                      }),
+                      Guarded([shared](int status, int reasonCode, const std::string& error) {
+                          LogLine(FailedLine(status, reasonCode, error));
+                          if (*shared) (*shared)(false);
+                      }));
 }
 
 } // namespace QOVA

@@ -14,8 +14,8 @@ public:
 
     void CreateFullAccount(Model::Online& online, const std::string& username, const std::string& email,
                            const std::string& password, OnlineManager::CreateAccountCallback callback);
-    void LogPlayerInWithUsernameAndPassword(Model::Online& online, const std::string& email, const std::string& password,
-                                            OnlineManager::LoginCallback callback);
+    void LogPlayerInWithUsernameAndPassword(Model::Online& online, const std::string& email,
+                                            const std::string& password, OnlineManager::LoginCallback callback);
     void SendPasswordRecovery(const std::string& email, OnlineManager::BoolCallback callback);
     void SignOut(OnlineManager::BoolCallback callback);
 

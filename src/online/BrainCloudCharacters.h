@@ -13,7 +13,8 @@ public:
     using BrainCloudSystemBase::BrainCloudSystemBase;
 
     void UploadAvatar(const std::shared_ptr<Model::Character>& avatarCharacter, OnlineManager::BoolCallback callback);
-    void GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer, OnlineManager::BoolCallback callback);
+    void GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
+                                  OnlineManager::BoolCallback callback);
 
     // The avatar part of the upload, from the character and its serialized tree.
     static JSONValue CreateAvatarData(const Model::Character& character, const JSONValue& characterData);
@@ -25,7 +26,8 @@ public:
 
 private:
     // A colour's name from the table's "name" column becomes that row's key.
-    static void ReplaceColourNameByKey(JSONValue& personality, const char* member, const char* prefix, const char* table);
+    static void ReplaceColourNameByKey(JSONValue& personality, const char* member, const char* prefix,
+                                       const char* table);
 };
 
 } // namespace QOVA

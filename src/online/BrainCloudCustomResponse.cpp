@@ -24,7 +24,8 @@ void ReadInt(const JSONValue& object, const char* key, std::int32_t& field) {
     auto it = object.find(key);
     if (it == object.end() || !it->is_number_integer()) return;
     auto value = JSONData::ToLong(*it);
-    if (value && *value >= std::numeric_limits<std::int32_t>::min() && *value <= std::numeric_limits<std::int32_t>::max())
+    if (value && *value >= std::numeric_limits<std::int32_t>::min() &&
+        *value <= std::numeric_limits<std::int32_t>::max())
         field = static_cast<std::int32_t>(*value);
 }
 

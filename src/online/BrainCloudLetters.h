@@ -21,7 +21,8 @@ public:
                       BrainCloudFriends& friends);
 
     void CheckWeeklyLeaderboardUpdates(OnlineManager::LeaderboardLetterCallback callback);
-    void SendAvatarLetter(const std::string& receiverProfileId, const std::shared_ptr<Model::LetterOnlineAvatar>& letter,
+    void SendAvatarLetter(const std::string& receiverProfileId,
+                          const std::shared_ptr<Model::LetterOnlineAvatar>& letter,
                           OnlineManager::BoolCallback callback);
     // Only letters from players in the friends list are kept, so the list is brought up to date first.
     void GetAvatarLetters(OnlineManager::AvatarLettersCallback callback);
@@ -30,7 +31,7 @@ public:
     // A letter a friend's device wrote. `sender` is the friend the backend delivered it from; the
     // name written inside the letter is replaced by theirs. Null (logged) when it does not pass.
     static std::shared_ptr<Model::LetterOnlineAvatar> ReadReceivedLetter(const std::string& text,
-                                                                        const OnlinePlayer& sender);
+                                                                         const OnlinePlayer& sender);
     // The sender's profile id in a key of "letters": the key itself, or its part before a ':'.
     static std::string SenderIdOfKey(const std::string& key);
 

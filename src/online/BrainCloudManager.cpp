@@ -21,14 +21,14 @@ void BrainCloudManager::Init() {
     if (_bcAccount) return;
     _bcWrapper->Initialise();
     std::weak_ptr<bool> alive = _alive;
-    _bcWrapper->ReconnectStoredLogin(
-        [](const std::string&) {},
-        [this, alive](int status, int reasonCode, const std::string& error) {
-            if (alive.expired()) return;
-            Platform::Log::Message("[Reconnect Failed] " + std::to_string(status) + "  " + std::to_string(reasonCode) +
-                                   "  " + error);
-            if (reasonCode == BrainCloudCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE) _isVersionOutOfDate = true;
-        });
+    _bcWrapper->ReconnectStoredLogin([](const std::string&) {},
+                                     [this, alive](int status, int reasonCode, const std::string& error) {
+                                         if (alive.expired()) return;
+                                         Platform::Log::Message("[Reconnect Failed] " + std::to_string(status) + "  " +
+                                                                std::to_string(reasonCode) + "  " + error);
+                                         if (reasonCode == BrainCloudCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE)
+                                             _isVersionOutOfDate = true;
+                                     });
     _bcAccount = std::make_unique<BrainCloudAccount>(*this, *_bcWrapper, _bcResponse);
     _bcPlayer = std::make_unique<BrainCloudPlayer>(*this, *_bcWrapper, _bcResponse);
     _bcFriends = std::make_unique<BrainCloudFriends>(*this, *_bcWrapper, _bcResponse);

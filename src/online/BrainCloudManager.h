@@ -3,13 +3,13 @@
 
 #include "online/BackendClient.h"
 #include "online/BrainCloudAccount.h"
-#include "online/BrainCloudCharacters.h"
 #include "online/BrainCloudChallenges.h"
+#include "online/BrainCloudCharacters.h"
+#include "online/BrainCloudCustomResponse.h"
 #include "online/BrainCloudFriends.h"
 #include "online/BrainCloudLeaderboards.h"
 #include "online/BrainCloudLetters.h"
 #include "online/BrainCloudPlayer.h"
-#include "online/BrainCloudCustomResponse.h"
 #include "online/OnlineManager.h"
 
 namespace QOVA {
@@ -52,8 +52,8 @@ public:
     void SendPostDateScoreUpdate(std::int32_t reputation, BoolCallback callback) override;
     void SendReputationScoreUpdate(std::int32_t reputation, BoolCallback callback) override;
     void CheckWeeklyLeaderboardUpdates(LeaderboardLetterCallback callback) override;
-    void SendAvatarLetter(const std::string& receiverProfileId, const std::shared_ptr<Model::LetterOnlineAvatar>& letter,
-                          BoolCallback callback) override;
+    void SendAvatarLetter(const std::string& receiverProfileId,
+                          const std::shared_ptr<Model::LetterOnlineAvatar>& letter, BoolCallback callback) override;
     void GetAvatarLetters(AvatarLettersCallback callback) override;
     void GetDailyChallenges(DailyChallengesCallback callback) override;
 

@@ -22,7 +22,8 @@ public:
     void FindPlayerByName(const std::string& name, OnlineManager::FindPlayerCallback callback);
     void UploadAgency(const Model::AgencyProgression& agencyProgression, const std::string& townName,
                       OnlineManager::BoolCallback callback);
-    void GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer, OnlineManager::BoolCallback callback);
+    void GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
+                                  OnlineManager::BoolCallback callback);
     void UpdatePlayerDetails(std::int32_t level, std::int32_t prestigeCount, std::int32_t reputationPoints,
                              float xpNormalized, const std::string& belvyPin, OnlineManager::BoolCallback callback);
 

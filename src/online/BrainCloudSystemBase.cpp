@@ -22,7 +22,9 @@ std::string BrainCloudSystemBase::FailedLineSingleSpaced(int status, int reasonC
     return "Failed | " + std::to_string(status) + " " + std::to_string(reasonCode) + " " + error;
 }
 
-std::string BrainCloudSystemBase::RequestText(const JSONValue& request) { return Platform::DataTreeJson::ToText(request); }
+std::string BrainCloudSystemBase::RequestText(const JSONValue& request) {
+    return Platform::DataTreeJson::ToText(request);
+}
 
 std::optional<JSONValue> BrainCloudSystemBase::ClientReplyData(const std::string& reply) {
     Platform::DataTree tree;
@@ -39,8 +41,7 @@ void BrainCloudSystemBase::RunScript(const std::string& scriptName, const std::o
     std::optional<std::string> input;
     if (request) input = RequestText(*request);
     _bcWrapper.RunScript(
-        scriptName, input,
-        Guarded([this, onReply = std::move(onReply)](const std::string& reply) {
+        scriptName, input, Guarded([this, onReply = std::move(onReply)](const std::string& reply) {
             _bcResponse.SetJson(reply);
             if (onReply) onReply(_bcResponse);
         }),

@@ -50,7 +50,8 @@ protected:
                          std::function<void(bool success)> callback);
 
     // Wraps a handler so it does nothing once this wrapper is gone (replies arrive later).
-    template <class Handler> auto Guarded(Handler handler) {
+    template <class Handler>
+    auto Guarded(Handler handler) {
         return [alive = std::weak_ptr<bool>(_alive), handler = std::move(handler)](auto&&... args) {
             if (!alive.expired()) handler(std::forward<decltype(args)>(args)...);
         };

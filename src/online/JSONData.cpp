@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-
 namespace QOVA {
 namespace {
 
@@ -48,7 +47,8 @@ std::optional<double> NumberText(std::string_view text) {
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
@@ -62,9 +62,12 @@ const JSONValue* JSONData::Find(const JSONValue* map, const std::string& key) {
 
 std::optional<std::int64_t> JSONData::ToLong(const JSONValue& value) {
     switch (value.type()) {
-    case JSONValue::value_t::null: return 0;
-    case JSONValue::value_t::boolean: return value.get<bool>() ? 1 : 0;
-    case JSONValue::value_t::number_integer: return value.get<std::int64_t>();
+    case JSONValue::value_t::null:
+        return 0;
+    case JSONValue::value_t::boolean:
+        return value.get<bool>() ? 1 : 0;
+    case JSONValue::value_t::number_integer:
+        return value.get<std::int64_t>();
     case JSONValue::value_t::number_unsigned: {
         auto number = value.get<std::uint64_t>();
         if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
@@ -78,15 +81,19 @@ std::optional<std::int64_t> JSONData::ToLong(const JSONValue& value) {
         if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) return std::nullopt;
         return static_cast<std::int64_t>(rounded);
     }
-    case JSONValue::value_t::string: return IntegerText(value.get_ref<const std::string&>());
-    default: return std::nullopt;
+    case JSONValue::value_t::string:
+        return IntegerText(value.get_ref<const std::string&>());
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<double> JSONData::ToDouble(const JSONValue& value) {
     switch (value.type()) {
-    case JSONValue::value_t::null: return 0.0;
-    case JSONValue::value_t::boolean: return value.get<bool>() ? 1.0 : 0.0;
+    case JSONValue::value_t::null:
+        return 0.0;
+    case JSONValue::value_t::boolean:
+        return value.get<bool>() ? 1.0 : 0.0;
     case JSONValue::value_t::number_integer:
     case JSONValue::value_t::number_unsigned:
     case JSONValue::value_t::number_float: {
@@ -94,25 +101,33 @@ std::optional<double> JSONData::ToDouble(const JSONValue& value) {
         if (!std::isfinite(number)) return std::nullopt;
         return number;
     }
-    case JSONValue::value_t::string: return NumberText(value.get_ref<const std::string&>());
-    default: return std::nullopt;
+    case JSONValue::value_t::string:
+        return NumberText(value.get_ref<const std::string&>());
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<bool> JSONData::ToBool(const JSONValue& value) {
     switch (value.type()) {
-    case JSONValue::value_t::null: return false;
-    case JSONValue::value_t::boolean: return value.get<bool>();
-    case JSONValue::value_t::number_integer: return value.get<std::int64_t>() != 0;
-    case JSONValue::value_t::number_unsigned: return value.get<std::uint64_t>() != 0;
-    case JSONValue::value_t::number_float: return value.get<double>() != 0.0;
+    case JSONValue::value_t::null:
+        return false;
+    case JSONValue::value_t::boolean:
+        return value.get<bool>();
+    case JSONValue::value_t::number_integer:
+        return value.get<std::int64_t>() != 0;
+    case JSONValue::value_t::number_unsigned:
+        return value.get<std::uint64_t>() != 0;
+    case JSONValue::value_t::number_float:
+        return value.get<double>() != 0.0;
     case JSONValue::value_t::string: {
         auto text = Trimmed(value.get_ref<const std::string&>());
         if (EqualsIgnoringCase(text, "true")) return true;
         if (EqualsIgnoringCase(text, "false")) return false;
         return std::nullopt;
     }
-    default: return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -120,7 +135,8 @@ std::int32_t JSONData::GetInt(const JSONValue* map, const std::string& key, std:
     const JSONValue* value = Find(map, key);
     if (!value) return defaultValue;
     auto number = ToLong(*value);
-    if (!number || *number < std::numeric_limits<std::int32_t>::min() || *number > std::numeric_limits<std::int32_t>::max())
+    if (!number || *number < std::numeric_limits<std::int32_t>::min() ||
+        *number > std::numeric_limits<std::int32_t>::max())
         return defaultValue;
     return static_cast<std::int32_t>(*number);
 }

@@ -15,7 +15,8 @@ std::string ProfileIdOfReply(const std::string& reply) {
 
 } // namespace
 
-ScriptedBackendClient::ScriptedBackendClient(std::optional<BackendSettings> settings) : _settings(std::move(settings)) {}
+ScriptedBackendClient::ScriptedBackendClient(std::optional<BackendSettings> settings)
+    : _settings(std::move(settings)) {}
 
 std::string ScriptedBackendClient::Envelope(int status, const std::string& data, int reasonCode, bool success) {
     Platform::DataTree response = Platform::DataTree::object();
@@ -41,7 +42,9 @@ std::string ScriptedBackendClient::AuthenticationReply(const std::string& profil
     return Platform::DataTreeJson::ToText(root);
 }
 
-void ScriptedBackendClient::Queue(Operation operation, Answer answer) { _answers[operation].push_back(std::move(answer)); }
+void ScriptedBackendClient::Queue(Operation operation, Answer answer) {
+    _answers[operation].push_back(std::move(answer));
+}
 
 void ScriptedBackendClient::QueueScript(const std::string& scriptName, Answer answer) {
     _scriptAnswers[scriptName].push_back(std::move(answer));
@@ -62,7 +65,8 @@ void ScriptedBackendClient::Initialise() {
 void ScriptedBackendClient::Deliver(std::deque<Answer>& queue, const std::string& what, Delivered onDelivered,
                                     SuccessHandler onSuccess, FailureHandler onFailure) {
     Answer answer = Answer::Failure(NotSentStatus, NotSentReasonCode, "no scripted answer for " + what);
-    if (!_initialised) answer.Error = "not initialised";
+    if (!_initialised)
+        answer.Error = "not initialised";
     else if (!queue.empty()) {
         answer = std::move(queue.front());
         queue.pop_front();
@@ -82,13 +86,14 @@ void ScriptedBackendClient::Deliver(std::deque<Answer>& queue, const std::string
 
 void ScriptedBackendClient::ReconnectStoredLogin(SuccessHandler onSuccess, FailureHandler onFailure) {
     _requests.push_back({Operation::Reconnect, StoredLogin().ProfileId, std::nullopt});
-    Deliver(_answers[Operation::Reconnect], "a reconnect",
-            [this](const Answer& answer) {
-                if (!answer.Succeeds) return;
-                _authenticated = true;
-                _profileId = StoredLogin().ProfileId;
-            },
-            std::move(onSuccess), std::move(onFailure));
+    Deliver(
+        _answers[Operation::Reconnect], "a reconnect",
+        [this](const Answer& answer) {
+            if (!answer.Succeeds) return;
+            _authenticated = true;
+            _profileId = StoredLogin().ProfileId;
+        },
+        std::move(onSuccess), std::move(onFailure));
 }
 
 void ScriptedBackendClient::AuthenticateEmailPassword(const std::string& email, const std::string& password,
@@ -98,41 +103,45 @@ void ScriptedBackendClient::AuthenticateEmailPassword(const std::string& email, 
     request.CreateAccount = createAccount;
     request.HadPassword = !password.empty();
     _requests.push_back(std::move(request));
-    Deliver(_answers[Operation::Authenticate], "an authentication",
-            [this](const Answer& answer) {
-                if (!answer.Succeeds) return;
-                _authenticated = true;
-                _profileId = ProfileIdOfReply(answer.Reply);
-                // The reconnect token is the backend's to make; a made-up one serves here.
-                StoreLogin({_profileId, "anonymous-" + _profileId, "Email"});
-            },
-            std::move(onSuccess), std::move(onFailure));
+    Deliver(
+        _answers[Operation::Authenticate], "an authentication",
+        [this](const Answer& answer) {
+            if (!answer.Succeeds) return;
+            _authenticated = true;
+            _profileId = ProfileIdOfReply(answer.Reply);
+            // The reconnect token is the backend's to make; a made-up one serves here.
+            StoreLogin({_profileId, "anonymous-" + _profileId, "Email"});
+        },
+        std::move(onSuccess), std::move(onFailure));
 }
 
 void ScriptedBackendClient::SendPasswordResetEmail(const std::string& email, SuccessHandler onSuccess,
                                                    FailureHandler onFailure) {
     _requests.push_back({Operation::PasswordReset, email, std::nullopt});
-    Deliver(_answers[Operation::PasswordReset], "a password reset", nullptr, std::move(onSuccess), std::move(onFailure));
+    Deliver(_answers[Operation::PasswordReset], "a password reset", nullptr, std::move(onSuccess),
+            std::move(onFailure));
 }
 
 void ScriptedBackendClient::Logout(bool forgetUser, SuccessHandler onSuccess, FailureHandler onFailure) {
     Request request{Operation::Logout, {}, std::nullopt};
     request.ForgetUser = forgetUser;
     _requests.push_back(std::move(request));
-    Deliver(_answers[Operation::Logout], "a logout",
-            [this, forgetUser](const Answer& answer) {
-                if (!answer.Succeeds) return;
-                _authenticated = false;
-                _profileId.clear();
-                if (forgetUser) ForgetStoredProfileId();
-            },
-            std::move(onSuccess), std::move(onFailure));
+    Deliver(
+        _answers[Operation::Logout], "a logout",
+        [this, forgetUser](const Answer& answer) {
+            if (!answer.Succeeds) return;
+            _authenticated = false;
+            _profileId.clear();
+            if (forgetUser) ForgetStoredProfileId();
+        },
+        std::move(onSuccess), std::move(onFailure));
 }
 
 void ScriptedBackendClient::RunScript(const std::string& scriptName, const std::optional<std::string>& input,
                                       SuccessHandler onSuccess, FailureHandler onFailure) {
     _requests.push_back({Operation::Script, scriptName, input});
-    Deliver(_scriptAnswers[scriptName], "the script " + scriptName, nullptr, std::move(onSuccess), std::move(onFailure));
+    Deliver(_scriptAnswers[scriptName], "the script " + scriptName, nullptr, std::move(onSuccess),
+            std::move(onFailure));
 }
 
 void ScriptedBackendClient::FindUserByExactName(const std::string& name, SuccessHandler onSuccess,

@@ -108,7 +108,9 @@ void TestOnlineManager::CreateFullAccount(Model::Online& online, const std::stri
     });
 }
 
-void TestOnlineManager::SendPasswordRecovery(const std::string&, BoolCallback callback) { AnswerTrueLater(std::move(callback)); }
+void TestOnlineManager::SendPasswordRecovery(const std::string&, BoolCallback callback) {
+    AnswerTrueLater(std::move(callback));
+}
 
 void TestOnlineManager::SignOut(Model::Online& online, BoolCallback callback) {
     AfterSeconds(ShortDelay, [record = OnlineRecordRef(online), callback = std::move(callback)] {
@@ -178,7 +180,8 @@ void TestOnlineManager::SendFriendRequest(const std::string&, SendFriendRequestC
 }
 
 void TestOnlineManager::GetFriendRequests(PlayerListCallback callback, bool useCached) {
-    AnswerList(_friendRequestsList, &TestOnlineManager::MakeFriendRequestsList, ShortDelay, std::move(callback), useCached);
+    AnswerList(_friendRequestsList, &TestOnlineManager::MakeFriendRequestsList, ShortDelay, std::move(callback),
+               useCached);
 }
 
 void TestOnlineManager::AcceptOrRejectFriendRequest(const std::string& playerId, bool accept,
@@ -209,7 +212,9 @@ void TestOnlineManager::RemoveFriend(const std::string& id, BoolCallback callbac
     });
 }
 
-void TestOnlineManager::UploadAvatar(const std::shared_ptr<Model::Character>&, BoolCallback callback) { AnswerTrueLater(std::move(callback)); }
+void TestOnlineManager::UploadAvatar(const std::shared_ptr<Model::Character>&, BoolCallback callback) {
+    AnswerTrueLater(std::move(callback));
+}
 
 void TestOnlineManager::MakeRandomAvatar(OnlinePlayer& player) {
     // A friend keeps one face: the draw is seeded by the id, and the game's own seed comes back after.
@@ -254,7 +259,9 @@ void TestOnlineManager::GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePla
     });
 }
 
-void TestOnlineManager::UploadAgency(const Model::AgencyProgression&, const std::string&, BoolCallback callback) { AnswerTrueLater(std::move(callback)); }
+void TestOnlineManager::UploadAgency(const Model::AgencyProgression&, const std::string&, BoolCallback callback) {
+    AnswerTrueLater(std::move(callback));
+}
 
 void TestOnlineManager::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
                                                  BoolCallback callback) {
@@ -265,18 +272,25 @@ void TestOnlineManager::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePla
     AfterSeconds(ShortDelay, [onlinePlayer, callback = std::move(callback)] {
         Model::AgencyProgression agency;
         const std::int32_t options[] = {0, 1, 0, 1};
-        for (std::int32_t level = 0; level < 4; ++level) agency.SetUpgrade(level, options[level], 1.0f, 1.0f, 1.0f, 1.0f);
+        for (std::int32_t level = 0; level < 4; ++level)
+            agency.SetUpgrade(level, options[level], 1.0f, 1.0f, 1.0f, 1.0f);
         onlinePlayer->FriendData->AgencyProgression = std::move(agency);
         if (callback) callback(true);
     });
 }
 
 void TestOnlineManager::UpdatePlayerDetails(std::int32_t, std::int32_t, std::int32_t, float, const std::string&,
-                                            BoolCallback callback) { AnswerTrueLater(std::move(callback)); }
+                                            BoolCallback callback) {
+    AnswerTrueLater(std::move(callback));
+}
 
-void TestOnlineManager::SendPostDateScoreUpdate(std::int32_t, BoolCallback callback) { AnswerTrueLater(std::move(callback)); }
+void TestOnlineManager::SendPostDateScoreUpdate(std::int32_t, BoolCallback callback) {
+    AnswerTrueLater(std::move(callback));
+}
 
-void TestOnlineManager::SendReputationScoreUpdate(std::int32_t, BoolCallback callback) { AnswerTrueLater(std::move(callback)); }
+void TestOnlineManager::SendReputationScoreUpdate(std::int32_t, BoolCallback callback) {
+    AnswerTrueLater(std::move(callback));
+}
 
 void TestOnlineManager::CheckWeeklyLeaderboardUpdates(LeaderboardLetterCallback callback) {
     AfterSeconds(ShortDelay, [callback = std::move(callback)] {
@@ -286,7 +300,9 @@ void TestOnlineManager::CheckWeeklyLeaderboardUpdates(LeaderboardLetterCallback 
 }
 
 void TestOnlineManager::SendAvatarLetter(const std::string&, const std::shared_ptr<Model::LetterOnlineAvatar>&,
-                                         BoolCallback callback) { AnswerTrueLater(std::move(callback)); }
+                                         BoolCallback callback) {
+    AnswerTrueLater(std::move(callback));
+}
 
 void TestOnlineManager::GetAvatarLetters(AvatarLettersCallback callback) {
     AfterSeconds(ShortDelay, [callback = std::move(callback)] {
@@ -317,7 +333,8 @@ void TestOnlineManager::GetDailyChallenges(DailyChallengesCallback callback) {
             return;
         }
         if (record.DateTs == 0) {
-            auto now = std::chrono::duration_cast<std::chrono::milliseconds>(Model::GameTime::UtcNow().time_since_epoch());
+            auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                Model::GameTime::UtcNow().time_since_epoch());
             std::int64_t ms = now.count();
             std::int64_t day = ms / MillisecondsPerDay - (ms % MillisecondsPerDay < 0 ? 1 : 0);
             record.DateTs = day * MillisecondsPerDay;

@@ -49,8 +49,8 @@ public:
     void SendPostDateScoreUpdate(std::int32_t reputation, BoolCallback callback) override;
     void SendReputationScoreUpdate(std::int32_t reputation, BoolCallback callback) override;
     void CheckWeeklyLeaderboardUpdates(LeaderboardLetterCallback callback) override;
-    void SendAvatarLetter(const std::string& receiverProfileId, const std::shared_ptr<Model::LetterOnlineAvatar>& letter,
-                          BoolCallback callback) override;
+    void SendAvatarLetter(const std::string& receiverProfileId,
+                          const std::shared_ptr<Model::LetterOnlineAvatar>& letter, BoolCallback callback) override;
     void GetAvatarLetters(AvatarLettersCallback callback) override;
     void GetDailyChallenges(DailyChallengesCallback callback) override;
 

@@ -17,7 +17,9 @@ void UnconfiguredBackendClient::Fail(FailureHandler onFailure) {
     PostFailure(std::move(onFailure), NotSentStatus, NotSentReasonCode, NotInitialisedError);
 }
 
-void UnconfiguredBackendClient::ReconnectStoredLogin(SuccessHandler, FailureHandler onFailure) { Fail(std::move(onFailure)); }
+void UnconfiguredBackendClient::ReconnectStoredLogin(SuccessHandler, FailureHandler onFailure) {
+    Fail(std::move(onFailure));
+}
 
 void UnconfiguredBackendClient::AuthenticateEmailPassword(const std::string&, const std::string&, bool, SuccessHandler,
                                                           FailureHandler onFailure) {

@@ -53,8 +53,7 @@ std::string Token() {
     uint64_t value = generator() ^ (counter.fetch_add(1) * 0x9E3779B97F4A7C15ull);
     static constexpr char digits[] = "0123456789abcdef";
     std::string token(TokenLength, '0');
-    for (size_t i = 0; i < TokenLength; ++i, value >>= 4)
-        token[i] = digits[value & 0xF];
+    for (size_t i = 0; i < TokenLength; ++i, value >>= 4) token[i] = digits[value & 0xF];
     return token;
 }
 
@@ -71,12 +70,10 @@ void RemoveAbandoned(const fs::path& path) {
     const std::string fileName = path.filename().string();
     const auto now = fs::file_time_type::clock::now();
     for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
-        if (!AtomicFile::IsTemporaryFileOf(it->path().filename().string(), fileName))
-            continue;
+        if (!AtomicFile::IsTemporaryFileOf(it->path().filename().string(), fileName)) continue;
         std::error_code timeError;
         auto written = fs::last_write_time(it->path(), timeError);
-        if (!timeError && now - written > std::chrono::minutes(10))
-            fs::remove(it->path(), timeError);
+        if (!timeError && now - written > std::chrono::minutes(10)) fs::remove(it->path(), timeError);
     }
 }
 
@@ -89,11 +86,9 @@ void RemoveAbandoned(const fs::path& path) {
     const std::string fileName = path.filename().string();
     for (fs::directory_iterator it(FolderOf(path), ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path candidate = it->path();
-        if (!AtomicFile::IsTemporaryFileOf(candidate.filename().string(), fileName))
-            continue;
+        if (!AtomicFile::IsTemporaryFileOf(candidate.filename().string(), fileName)) continue;
         int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            continue;
+        if (fd < 0) continue;
         struct stat held {};
         struct stat named {};
         // The name must still be the file locked: a writer may have renamed it meanwhile.
@@ -106,27 +101,21 @@ void RemoveAbandoned(const fs::path& path) {
 
 #endif
 
-std::string Reason(int error) {
-    return std::strerror(error);
-}
+std::string Reason(int error) { return std::strerror(error); }
 
 } // namespace
 
 bool AtomicFile::IsTemporaryFileOf(std::string_view name, std::string_view fileName) {
-    if (fileName.empty() || name.size() != fileName.size() + 1 + TokenLength + TemporarySuffix.size())
-        return false;
+    if (fileName.empty() || name.size() != fileName.size() + 1 + TokenLength + TemporarySuffix.size()) return false;
     if (name.substr(0, fileName.size()) != fileName || name[fileName.size()] != '.' ||
         name.substr(name.size() - TemporarySuffix.size()) != TemporarySuffix)
         return false;
     for (char c : name.substr(fileName.size() + 1, TokenLength))
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
     return true;
 }
 
-void AtomicFile::SimulateFullDisk(bool on) {
-    FullDisk() = on;
-}
+void AtomicFile::SimulateFullDisk(bool on) { FullDisk() = on; }
 
 bool AtomicFile::Write(const std::string& path, std::string_view text, std::string& error) {
     return Write(path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
@@ -175,8 +164,7 @@ bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes, 
         temp = path + "." + Token() + std::string(TemporarySuffix);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
+            if (errno == EEXIST) continue;
             error = "cannot create " + temp + ": " + Reason(errno);
             return false;
         }
@@ -197,21 +185,16 @@ bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes, 
         ::close(fd);
         return false;
     };
-    if (FullDisk())
-        return fail("cannot write " + temp, ENOSPC);
+    if (FullDisk()) return fail("cannot write " + temp, ENOSPC);
     for (size_t done = 0; done < bytes.size();) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail("cannot write " + temp, n < 0 ? errno : ENOSPC);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fail("cannot write " + temp, n < 0 ? errno : ENOSPC);
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0)
-        return fail("cannot write " + temp, errno);
+    if (::fsync(fd) != 0) return fail("cannot write " + temp, errno);
     // Renamed while still locked, so no clean-up can take it in between.
-    if (::rename(temp.c_str(), path.c_str()) != 0)
-        return fail("cannot replace " + path, errno);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace " + path, errno);
     ::close(fd);
     // The rename itself reaches the disk with the folder.
     int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY);

@@ -16,8 +16,8 @@ namespace {
 struct Index {
     std::string root;
     bool scanned = false;
-    std::unordered_map<std::string, std::string> byAddress;   // stem -> full path
-    std::unordered_map<std::string, std::string> byRelative;  // relative path -> full path
+    std::unordered_map<std::string, std::string> byAddress;  // stem -> full path
+    std::unordered_map<std::string, std::string> byRelative; // relative path -> full path
 };
 
 Index& TheIndex() {

@@ -43,8 +43,10 @@ void DataFolder::SetPersistentPath(const std::string& path) {
 
 const std::string& DataFolder::ContentPath() {
     if (g_content.empty()) {
-        if (auto dir = CommandLine::ValueOf("--content")) g_content = *dir;
-        else g_content = QOVA_CONTENT_DIR;
+        if (auto dir = CommandLine::ValueOf("--content"))
+            g_content = *dir;
+        else
+            g_content = QOVA_CONTENT_DIR;
     }
     return g_content;
 }

@@ -48,8 +48,7 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0
 int64_t OffsetAtUtc(int64_t utcTicks) {
     std::time_t t = static_cast<std::time_t>(FloorDiv(utcTicks - DateTime::UnixEpochTicks, TimeSpan::TicksPerSecond));
     std::tm tm{};
-    if (!localtime_r(&t, &tm))
-        return 0;
+    if (!localtime_r(&t, &tm)) return 0;
     return tm.tm_gmtoff;
 }
 
@@ -62,23 +61,18 @@ int64_t OffsetAtLocal(int64_t localTicks) {
 }
 
 TimeSpan Saturate(double ticks) {
-    if (std::isnan(ticks))
-        return TimeSpan();
-    if (ticks >= 9.2233720368547758e18)
-        return TimeSpan::MaxValue();
-    if (ticks <= -9.2233720368547758e18)
-        return TimeSpan::MinValue();
+    if (std::isnan(ticks)) return TimeSpan();
+    if (ticks >= 9.2233720368547758e18) return TimeSpan::MaxValue();
+    if (ticks <= -9.2233720368547758e18) return TimeSpan::MinValue();
     return TimeSpan(static_cast<int64_t>(std::llround(ticks)));
 }
 
 bool ReadDigits(std::string_view text, size_t& pos, int count, int& value) {
-    if (pos + count > text.size())
-        return false;
+    if (pos + count > text.size()) return false;
     value = 0;
     for (int i = 0; i < count; ++i) {
         char c = text[pos + i];
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
         value = value * 10 + (c - '0');
     }
     pos += count;
@@ -90,16 +84,13 @@ bool ReadFraction(std::string_view text, size_t& pos, int64_t& ticks) {
     int digits = 0;
     int64_t value = 0;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        if (digits == 7)
-            return false;
+        if (digits == 7) return false;
         value = value * 10 + (text[pos] - '0');
         ++digits;
         ++pos;
     }
-    if (digits == 0)
-        return false;
-    for (int i = digits; i < 7; ++i)
-        value *= 10;
+    if (digits == 0) return false;
+    for (int i = digits; i < 7; ++i) value *= 10;
     ticks = value;
     return true;
 }
@@ -123,23 +114,18 @@ std::string TimeSpan::ToString() const {
     unsigned fraction = static_cast<unsigned>(rest % TicksPerSecond);
     char buf[64];
     int n = 0;
-    if (_ticks < 0)
-        buf[n++] = '-';
-    if (days > 0)
-        n += std::snprintf(buf + n, sizeof buf - n, "%llu.", static_cast<unsigned long long>(days));
+    if (_ticks < 0) buf[n++] = '-';
+    if (days > 0) n += std::snprintf(buf + n, sizeof buf - n, "%llu.", static_cast<unsigned long long>(days));
     n += std::snprintf(buf + n, sizeof buf - n, "%02u:%02u:%02u", hours, minutes, seconds);
-    if (fraction > 0)
-        std::snprintf(buf + n, sizeof buf - n, ".%07u", fraction);
+    if (fraction > 0) std::snprintf(buf + n, sizeof buf - n, ".%07u", fraction);
     return buf;
 }
 
 bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
     size_t pos = 0;
-    while (pos < text.size() && text[pos] == ' ')
-        ++pos;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
     size_t end = text.size();
-    while (end > pos && text[end - 1] == ' ')
-        --end;
+    while (end > pos && text[end - 1] == ' ') --end;
     text = text.substr(0, end);
     bool negative = false;
     if (pos < text.size() && text[pos] == '-') {
@@ -150,20 +136,17 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
     uint64_t first = 0;
     size_t start = pos;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        if (pos - start >= 8)
-            return false;
+        if (pos - start >= 8) return false;
         first = first * 10 + static_cast<uint64_t>(text[pos] - '0');
         ++pos;
     }
-    if (pos == start)
-        return false;
+    if (pos == start) return false;
     uint64_t days = 0;
     uint64_t hours = 0;
     if (pos == text.size()) {
         days = first;
         hours = 0;
-        if (days > 10675199)
-            return false;
+        if (days > 10675199) return false;
         int64_t ticks = static_cast<int64_t>(days) * TicksPerDay;
         result = TimeSpan(negative ? -ticks : ticks);
         return true;
@@ -173,40 +156,31 @@ bool TimeSpan::TryParse(std::string_view text, TimeSpan& result) {
         ++pos;
         size_t hs = pos;
         while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-            if (pos - hs >= 2)
-                return false;
+            if (pos - hs >= 2) return false;
             hours = hours * 10 + static_cast<uint64_t>(text[pos] - '0');
             ++pos;
         }
-        if (pos == hs)
-            return false;
+        if (pos == hs) return false;
     } else {
-        if (pos - start > 2)
-            return false;
+        if (pos - start > 2) return false;
         hours = first;
     }
-    if (pos >= text.size() || text[pos] != ':')
-        return false;
+    if (pos >= text.size() || text[pos] != ':') return false;
     ++pos;
     int minutes = 0;
     int seconds = 0;
     int64_t fraction = 0;
-    if (!ReadDigits(text, pos, 2, minutes))
-        return false;
+    if (!ReadDigits(text, pos, 2, minutes)) return false;
     if (pos < text.size()) {
-        if (text[pos] != ':' || !ReadDigits(text, ++pos, 2, seconds))
-            return false;
+        if (text[pos] != ':' || !ReadDigits(text, ++pos, 2, seconds)) return false;
         if (pos < text.size()) {
-            if (text[pos] != '.' || !ReadFraction(text, ++pos, fraction))
-                return false;
+            if (text[pos] != '.' || !ReadFraction(text, ++pos, fraction)) return false;
         }
     }
-    if (pos != text.size() || hours > 23 || minutes > 59 || seconds > 59 || days > 10675199)
-        return false;
+    if (pos != text.size() || hours > 23 || minutes > 59 || seconds > 59 || days > 10675199) return false;
     uint64_t ticks = days * TicksPerDay + hours * TicksPerHour + static_cast<uint64_t>(minutes) * TicksPerMinute +
                      static_cast<uint64_t>(seconds) * TicksPerSecond + static_cast<uint64_t>(fraction);
-    if (ticks > static_cast<uint64_t>(INT64_MAX) + (negative ? 1u : 0u))
-        return false;
+    if (ticks > static_cast<uint64_t>(INT64_MAX) + (negative ? 1u : 0u)) return false;
     result = TimeSpan(negative ? static_cast<int64_t>(0 - ticks) : static_cast<int64_t>(ticks));
     return true;
 }
@@ -215,8 +189,7 @@ bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) 
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
+    if (month < 1 || month > 12) return 0;
     return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
 }
 
@@ -224,8 +197,7 @@ bool DateTime::IsValidDate(int year, int month, int day) {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   DateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
     : _kind(kind) {
     if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
         second > 59 || millisecond < 0 || millisecond > 999)
@@ -248,7 +220,8 @@ DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point time) {
 
 std::chrono::system_clock::time_point DateTime::ToTimePoint() const {
     TickDuration sinceEpoch(ToUniversalTime()._ticks - UnixEpochTicks);
-    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
 }
 
 int DateTime::Year() const { return CivilOf(_ticks).year; }
@@ -263,8 +236,7 @@ int DateTime::DayOfYear() const {
 
 DateTime DateTime::AddTicks(int64_t ticks) const {
     // Saturate rather than overflow; the constructor clamps to the calendar.
-    if (ticks > 0 && _ticks > INT64_MAX - ticks)
-        return DateTime(MaxTicks, _kind);
+    if (ticks > 0 && _ticks > INT64_MAX - ticks) return DateTime(MaxTicks, _kind);
     return DateTime(_ticks + ticks, _kind);
 }
 
@@ -273,10 +245,8 @@ DateTime DateTime::AddMonths(int months) const {
     int64_t total = static_cast<int64_t>(c.year) * 12 + (c.month - 1) + months;
     int64_t year = total / 12;
     int month = static_cast<int>(total % 12) + 1;
-    if (year < 1)
-        return DateTime(0, _kind);
-    if (year > 9999)
-        return DateTime(MaxTicks, _kind);
+    if (year < 1) return DateTime(0, _kind);
+    if (year > 9999) return DateTime(MaxTicks, _kind);
     int day = std::min(c.day, DaysInMonth(static_cast<int>(year), month));
     int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysTo1970;
     return DateTime(days * TimeSpan::TicksPerDay + _ticks % TimeSpan::TicksPerDay, _kind);
@@ -288,14 +258,12 @@ TimeSpan DateTime::UtcOffset() const {
 }
 
 DateTime DateTime::ToUniversalTime() const {
-    if (_kind == DateTimeKind::Utc)
-        return *this;
+    if (_kind == DateTimeKind::Utc) return *this;
     return DateTime(_ticks - OffsetAtLocal(_ticks) * TimeSpan::TicksPerSecond, DateTimeKind::Utc);
 }
 
 DateTime DateTime::ToLocalTime() const {
-    if (_kind == DateTimeKind::Local)
-        return *this;
+    if (_kind == DateTimeKind::Local) return *this;
     return DateTime(_ticks + OffsetAtUtc(_ticks) * TimeSpan::TicksPerSecond, DateTimeKind::Local);
 }
 
@@ -333,8 +301,7 @@ std::string DateTime::ToRoundTripString() const {
     } else if (_kind == DateTimeKind::Local) {
         int64_t offsetMinutes = OffsetAtLocal(_ticks) / 60;
         char sign = offsetMinutes < 0 ? '-' : '+';
-        if (offsetMinutes < 0)
-            offsetMinutes = -offsetMinutes;
+        if (offsetMinutes < 0) offsetMinutes = -offsetMinutes;
         std::snprintf(buf + n, sizeof buf - n, "%c%02d:%02d", sign, static_cast<int>(offsetMinutes / 60),
                       static_cast<int>(offsetMinutes % 60));
     }
@@ -346,19 +313,15 @@ bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& result) {
     int year, month, day, hour, minute, second = 0;
     if (!ReadDigits(text, pos, 4, year) || pos >= text.size() || text[pos++] != '-' ||
         !ReadDigits(text, pos, 2, month) || pos >= text.size() || text[pos++] != '-' ||
-        !ReadDigits(text, pos, 2, day) || pos >= text.size() || text[pos++] != 'T' ||
-        !ReadDigits(text, pos, 2, hour) || pos >= text.size() || text[pos++] != ':' ||
-        !ReadDigits(text, pos, 2, minute))
+        !ReadDigits(text, pos, 2, day) || pos >= text.size() || text[pos++] != 'T' || !ReadDigits(text, pos, 2, hour) ||
+        pos >= text.size() || text[pos++] != ':' || !ReadDigits(text, pos, 2, minute))
         return false;
     int64_t fraction = 0;
     if (pos < text.size() && text[pos] == ':') {
-        if (!ReadDigits(text, ++pos, 2, second))
-            return false;
-        if (pos < text.size() && text[pos] == '.' && !ReadFraction(text, ++pos, fraction))
-            return false;
+        if (!ReadDigits(text, ++pos, 2, second)) return false;
+        if (pos < text.size() && text[pos] == '.' && !ReadFraction(text, ++pos, fraction)) return false;
     }
-    if (!IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59)
-        return false;
+    if (!IsValidDate(year, month, day) || hour > 23 || minute > 59 || second > 59) return false;
     int64_t ticks = (DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + DaysTo1970) *
                         TimeSpan::TicksPerDay +
                     hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
@@ -371,8 +334,7 @@ bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& result) {
         result = DateTime(ticks, DateTimeKind::Utc);
         return true;
     }
-    if (text[pos] != '+' && text[pos] != '-')
-        return false;
+    if (text[pos] != '+' && text[pos] != '-') return false;
     bool negative = text[pos++] == '-';
     int offsetHours, offsetMinutes;
     if (!ReadDigits(text, pos, 2, offsetHours) || pos >= text.size() || text[pos++] != ':' ||
@@ -380,8 +342,7 @@ bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& result) {
         return false;
     int64_t offset = (offsetHours * TimeSpan::TicksPerHour + offsetMinutes * TimeSpan::TicksPerMinute);
     int64_t utc = ticks - (negative ? -offset : offset);
-    if (utc < 0 || utc > MaxTicks)
-        return false;
+    if (utc < 0 || utc > MaxTicks) return false;
     // A time with an offset is taken as an instant and shown in this machine's local time.
     result = DateTime(utc, DateTimeKind::Utc).ToLocalTime();
     return true;

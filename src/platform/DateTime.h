@@ -50,8 +50,14 @@ public:
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(_ticks + o._ticks); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(_ticks - o._ticks); }
     constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
-    TimeSpan& operator+=(TimeSpan o) { _ticks += o._ticks; return *this; }
-    TimeSpan& operator-=(TimeSpan o) { _ticks -= o._ticks; return *this; }
+    TimeSpan& operator+=(TimeSpan o) {
+        _ticks += o._ticks;
+        return *this;
+    }
+    TimeSpan& operator-=(TimeSpan o) {
+        _ticks -= o._ticks;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
     // Standard text form: [-][d.]hh:mm:ss[.fffffff]

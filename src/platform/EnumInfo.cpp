@@ -29,8 +29,10 @@ std::vector<std::string> MemberNames(std::string_view list) {
     };
     for (size_t i = 0; i < list.size(); ++i) {
         char c = list[i];
-        if (c == '(' || c == '[' || c == '{') ++depth;
-        else if (c == ')' || c == ']' || c == '}') --depth;
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if (c == ')' || c == ']' || c == '}')
+            --depth;
         else if (c == ',' && depth == 0) {
             take(i);
             start = i + 1;

@@ -116,7 +116,7 @@ concept ReflectedEnum = std::is_enum_v<E> && requires(E* p) {
 };
 
 template <typename E>
-    requires ReflectedEnum<E>
+requires ReflectedEnum<E>
 struct EnumInfo {
     using Underlying = std::underlying_type_t<E>;
 
@@ -153,41 +153,41 @@ struct EnumInfo {
 
 } // namespace Platform
 
-#define QOVA_ENUM_REFLECTION_(LINKAGE, Name, isFlags, ...)                                                      \
-    LINKAGE const ::Platform::EnumDescriptor& QovaEnumDescriptor(Name*) {                                       \
-        struct QovaEnumFields_ {                                                                             \
-            ::Platform::EnumDetail::ValueCapture __VA_ARGS__;                                                \
-        };                                                                                                   \
-        static const ::Platform::EnumDescriptor descriptor(                                                  \
-            ::Platform::DottedTypeName(::Platform::EnumDetail::RawTypeName<Name>()), #__VA_ARGS__,          \
-            ::Platform::EnumDetail::CaptureValues<QovaEnumFields_>(), isFlags);                              \
-        return descriptor;                                                                                   \
+#define QOVA_ENUM_REFLECTION_(LINKAGE, Name, isFlags, ...)                                                             \
+    LINKAGE const ::Platform::EnumDescriptor& QovaEnumDescriptor(Name*) {                                              \
+        struct QovaEnumFields_ {                                                                                       \
+            ::Platform::EnumDetail::ValueCapture __VA_ARGS__;                                                          \
+        };                                                                                                             \
+        static const ::Platform::EnumDescriptor descriptor(                                                            \
+            ::Platform::DottedTypeName(::Platform::EnumDetail::RawTypeName<Name>()), #__VA_ARGS__,                     \
+            ::Platform::EnumDetail::CaptureValues<QovaEnumFields_>(), isFlags);                                        \
+        return descriptor;                                                                                             \
     }
 
-#define QOVA_ENUM_FLAG_OPERATORS_(LINKAGE, Name)                                                                \
-    LINKAGE constexpr Name operator|(Name a, Name b) { return Name(int(a) | int(b)); }                          \
-    LINKAGE constexpr Name operator&(Name a, Name b) { return Name(int(a) & int(b)); }                          \
-    LINKAGE constexpr Name operator^(Name a, Name b) { return Name(int(a) ^ int(b)); }                          \
-    LINKAGE constexpr Name operator~(Name a) { return Name(~int(a)); }                                          \
-    LINKAGE constexpr Name& operator|=(Name& a, Name b) { return a = a | b; }                                   \
+#define QOVA_ENUM_FLAG_OPERATORS_(LINKAGE, Name)                                                                       \
+    LINKAGE constexpr Name operator|(Name a, Name b) { return Name(int(a) | int(b)); }                                 \
+    LINKAGE constexpr Name operator&(Name a, Name b) { return Name(int(a) & int(b)); }                                 \
+    LINKAGE constexpr Name operator^(Name a, Name b) { return Name(int(a) ^ int(b)); }                                 \
+    LINKAGE constexpr Name operator~(Name a) { return Name(~int(a)); }                                                 \
+    LINKAGE constexpr Name& operator|=(Name& a, Name b) { return a = a | b; }                                          \
     LINKAGE constexpr Name& operator&=(Name& a, Name b) { return a = a & b; }
 
 // At namespace scope.
-#define QOVA_ENUM(Name, ...)                                                                                 \
-    enum class Name : int { __VA_ARGS__ };                                                                   \
+#define QOVA_ENUM(Name, ...)                                                                                           \
+    enum class Name : int { __VA_ARGS__ };                                                                             \
     QOVA_ENUM_REFLECTION_(inline, Name, false, __VA_ARGS__)
 
-#define QOVA_FLAGS_ENUM(Name, ...)                                                                           \
-    enum class Name : int { __VA_ARGS__ };                                                                   \
-    QOVA_ENUM_FLAG_OPERATORS_(inline, Name)                                                                  \
+#define QOVA_FLAGS_ENUM(Name, ...)                                                                                     \
+    enum class Name : int { __VA_ARGS__ };                                                                             \
+    QOVA_ENUM_FLAG_OPERATORS_(inline, Name)                                                                            \
     QOVA_ENUM_REFLECTION_(inline, Name, true, __VA_ARGS__)
 
 // Inside a class or struct.
-#define QOVA_NESTED_ENUM(Name, ...)                                                                          \
-    enum class Name : int { __VA_ARGS__ };                                                                   \
+#define QOVA_NESTED_ENUM(Name, ...)                                                                                    \
+    enum class Name : int { __VA_ARGS__ };                                                                             \
     QOVA_ENUM_REFLECTION_(friend, Name, false, __VA_ARGS__)
 
-#define QOVA_NESTED_FLAGS_ENUM(Name, ...)                                                                    \
-    enum class Name : int { __VA_ARGS__ };                                                                   \
-    QOVA_ENUM_FLAG_OPERATORS_(friend, Name)                                                                  \
+#define QOVA_NESTED_FLAGS_ENUM(Name, ...)                                                                              \
+    enum class Name : int { __VA_ARGS__ };                                                                             \
+    QOVA_ENUM_FLAG_OPERATORS_(friend, Name)                                                                            \
     QOVA_ENUM_REFLECTION_(friend, Name, true, __VA_ARGS__)

@@ -13,12 +13,27 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
-    Vector2 Normalized() const { float l = Length(); return l > 1e-5f ? *this / l : Vector2{}; }
+    Vector2 Normalized() const {
+        float l = Length();
+        return l > 1e-5f ? *this / l : Vector2{};
+    }
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
     static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
@@ -43,12 +58,25 @@ struct Vector3 {
     constexpr Vector3 operator-() const { return {-x, -y, -z}; }
     constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vector3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+    Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
     constexpr bool operator==(const Vector3&) const = default;
     constexpr Vector2 XY() const { return {x, y}; }
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
-    Vector3 Normalized() const { float l = Length(); return l > 1e-5f ? *this / l : Vector3{}; }
+    Vector3 Normalized() const {
+        float l = Length();
+        return l > 1e-5f ? *this / l : Vector3{};
+    }
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).Length(); }
@@ -98,9 +126,15 @@ struct Matrix4x4 {
         float cz = std::cos(eulerDegrees.z * toRad), sz = std::sin(eulerDegrees.z * toRad);
         // Ry * Rx * Rz
         Matrix4x4 r;
-        r.m[0][0] = cy * cz + sy * sx * sz; r.m[0][1] = -cy * sz + sy * sx * cz; r.m[0][2] = sy * cx;
-        r.m[1][0] = cx * sz;                r.m[1][1] = cx * cz;                 r.m[1][2] = -sx;
-        r.m[2][0] = -sy * cz + cy * sx * sz; r.m[2][1] = sy * sz + cy * sx * cz; r.m[2][2] = cy * cx;
+        r.m[0][0] = cy * cz + sy * sx * sz;
+        r.m[0][1] = -cy * sz + sy * sx * cz;
+        r.m[0][2] = sy * cx;
+        r.m[1][0] = cx * sz;
+        r.m[1][1] = cx * cz;
+        r.m[1][2] = -sx;
+        r.m[2][0] = -sy * cz + cy * sx * sz;
+        r.m[2][1] = sy * sz + cy * sx * cz;
+        r.m[2][2] = cy * cx;
         return r;
     }
 
@@ -110,7 +144,9 @@ struct Matrix4x4 {
         float s[3] = {scale.x, scale.y, scale.z};
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) r.m[row][col] *= s[col];
-        r.m[0][3] = position.x; r.m[1][3] = position.y; r.m[2][3] = position.z;
+        r.m[0][3] = position.x;
+        r.m[1][3] = position.y;
+        r.m[2][3] = position.z;
         return r;
     }
 
@@ -131,8 +167,7 @@ struct Matrix4x4 {
                 m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
     }
     Vector3 MultiplyVector(Vector3 v) const {
-        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
-                m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+        return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
                 m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
     }
     Vector3 Translation() const { return {m[0][3], m[1][3], m[2][3]}; }

@@ -28,12 +28,10 @@ std::optional<Store>& Cached() {
 Store& Loaded() {
     auto& cached = Cached();
     std::string path = PreferenceStore::FilePath();
-    if (cached && cached->path == path)
-        return *cached;
+    if (cached && cached->path == path) return *cached;
     cached = Store{path, {}};
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return *cached;
+    if (!in) return *cached;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     DataTree tree;
     DataTreeResult parsed = DataTreeJson::Parse(text, tree);
@@ -43,15 +41,13 @@ Store& Loaded() {
         return *cached;
     }
     for (const auto& [key, value] : tree.items())
-        if (value.is_string())
-            cached->values[key] = value.get<std::string>();
+        if (value.is_string()) cached->values[key] = value.get<std::string>();
     return *cached;
 }
 
 bool WriteStore(const Store& store, std::string& error) {
     DataTree tree = DataTree::object();
-    for (const auto& [key, value] : store.values)
-        tree[key] = value;
+    for (const auto& [key, value] : store.values) tree[key] = value;
     std::string text;
     DataTreeResult printed = DataTreeJson::Print(tree, text);
     if (printed.Failed()) {
@@ -68,11 +64,9 @@ bool WriteChange(const std::string& key, Change change, std::string& error) {
     Store& store = Loaded();
     auto it = store.values.find(key);
     std::optional<std::string> before;
-    if (it != store.values.end())
-        before = it->second;
+    if (it != store.values.end()) before = it->second;
     change(store.values);
-    if (WriteStore(store, error))
-        return true;
+    if (WriteStore(store, error)) return true;
     if (before)
         store.values[key] = *before;
     else
@@ -81,20 +75,15 @@ bool WriteChange(const std::string& key, Change change, std::string& error) {
 }
 
 bool Logged(bool written, const std::string& error) {
-    if (!written)
-        Log::Error("Failed to write preferences: " + error);
+    if (!written) Log::Error("Failed to write preferences: " + error);
     return written;
 }
 
 } // namespace
 
-std::string PreferenceStore::FilePath() {
-    return DataFolder::PersistentPath() + "/" + FileName;
-}
+std::string PreferenceStore::FilePath() { return DataFolder::PersistentPath() + "/" + FileName; }
 
-bool PreferenceStore::HasKey(const std::string& key) {
-    return Loaded().values.count(key) > 0;
-}
+bool PreferenceStore::HasKey(const std::string& key) { return Loaded().values.count(key) > 0; }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) {
     const auto& values = Loaded().values;
@@ -103,7 +92,8 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 bool PreferenceStore::SetString(const std::string& key, const std::string& value, std::string& error) {
-    return WriteChange(key, [&](auto& values) { values[key] = value; }, error);
+    return WriteChange(
+        key, [&](auto& values) { values[key] = value; }, error);
 }
 
 bool PreferenceStore::SetString(const std::string& key, const std::string& value) {
@@ -112,10 +102,11 @@ bool PreferenceStore::SetString(const std::string& key, const std::string& value
 }
 
 bool PreferenceStore::DeleteKey(const std::string& key) {
-    if (Loaded().values.count(key) == 0)
-        return true;
+    if (Loaded().values.count(key) == 0) return true;
     std::string error;
-    return Logged(WriteChange(key, [&](auto& values) { values.erase(key); }, error), error);
+    return Logged(WriteChange(
+                      key, [&](auto& values) { values.erase(key); }, error),
+                  error);
 }
 
 bool PreferenceStore::Save() {
@@ -123,8 +114,6 @@ bool PreferenceStore::Save() {
     return Logged(WriteStore(Loaded(), error), error);
 }
 
-void PreferenceStore::Reload() {
-    Cached().reset();
-}
+void PreferenceStore::Reload() { Cached().reset(); }
 
 } // namespace Platform

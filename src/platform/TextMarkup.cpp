@@ -6,20 +6,17 @@ namespace Platform {
 
 size_t TextMarkup::FindEndNoParse(std::string_view text, size_t from) {
     for (size_t at = text.find("</", from); at != std::string_view::npos; at = text.find("</", at + 1)) {
-        if (text.size() - at < EndNoParse.size())
-            return std::string_view::npos;
+        if (text.size() - at < EndNoParse.size()) return std::string_view::npos;
         bool same = true;
         for (size_t i = 2; i < EndNoParse.size() && same; ++i)
             same = std::tolower(static_cast<unsigned char>(text[at + i])) == EndNoParse[i];
-        if (same)
-            return at;
+        if (same) return at;
     }
     return std::string_view::npos;
 }
 
 std::string TextMarkup::Literal(std::string_view text) {
-    if (text.find('<') == std::string_view::npos)
-        return std::string(text);
+    if (text.find('<') == std::string_view::npos) return std::string(text);
     // A closing tag typed in the text itself is left outside the literal stretch, where an unmatched
     // closing tag is plain text, and the stretch goes on after it.
     std::string out(NoParse);

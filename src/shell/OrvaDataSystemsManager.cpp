@@ -87,9 +87,10 @@ bool OrvaDataSystemsManager::TimedOut(double since, const std::string& waitingFo
 Engine::Routine OrvaDataSystemsManager::WaitForSystemsToInitialiseRoutine() {
     const double tablesSince = Engine::Time::UnscaledTime();
     while (!StoryResourcesInitialised() || _waitingForSpreadsheets) {
-        std::string waitingFor = !StoryResourcesInitialised() && _waitingForSpreadsheets ? "the story resources and the design tables"
-                                 : _waitingForSpreadsheets                                ? "the design tables"
-                                                                                          : "the story resources";
+        std::string waitingFor = !StoryResourcesInitialised() && _waitingForSpreadsheets
+                                     ? "the story resources and the design tables"
+                                 : _waitingForSpreadsheets ? "the design tables"
+                                                           : "the story resources";
         if (TimedOut(tablesSince, waitingFor)) break;
         co_await Engine::Wait::NextFrame();
     }
@@ -104,7 +105,8 @@ Engine::Routine OrvaDataSystemsManager::WaitForSystemsToInitialiseRoutine() {
 
     _allSystemsInitialised = true;
     BuildColourCache();
-    _startUpMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _startedAt).count();
+    _startUpMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _startedAt).count();
     Platform::Log::Message(fmt::format("Data start-up took {0:.1f} ms.", _startUpMilliseconds));
     RunQueuedCallbacks();
 }

@@ -49,7 +49,8 @@ Engine::RoutineHandle SceneLoader::UnloadScene(const std::string& sceneName) {
 Engine::Routine SceneLoader::Unload(SceneLoader* loader, Engine::ObjectRef<Engine::Component> host,
                                     std::string sceneName) {
     auto& handles = loader->_handles;
-    bool known = std::any_of(handles.rbegin(), handles.rend(), [&](const SceneHandle& h) { return h.sceneName == sceneName; });
+    bool known = std::any_of(handles.rbegin(), handles.rend(),
+                             [&](const SceneHandle& h) { return h.sceneName == sceneName; });
     if (!known) {
         Platform::Log::Error("Tried to unload a Scene but couldn't find it " + sceneName);
         co_return;

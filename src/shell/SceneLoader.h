@@ -37,7 +37,8 @@ public:
 
 private:
     static Engine::Routine WaitForLoad(Engine::AsyncOperation operation);
-    static Engine::Routine Unload(SceneLoader* loader, Engine::ObjectRef<Engine::Component> host, std::string sceneName);
+    static Engine::Routine Unload(SceneLoader* loader, Engine::ObjectRef<Engine::Component> host,
+                                  std::string sceneName);
     Engine::RoutineHandle Run(Engine::Routine routine);
 
     Engine::ObjectRef<Engine::Component> _host;

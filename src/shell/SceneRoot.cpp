@@ -7,11 +7,11 @@
 
 #include <fmt/format.h>
 
+#include "core/helpers/ISceneLoadedCallback.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Wait.h"
 #include "platform/Log.h"
-#include "core/helpers/ISceneLoadedCallback.h"
 
 namespace QOVA {
 

@@ -35,7 +35,8 @@ void RegisterPlaceholder(const char* sceneName) {
 
 void RegisterSet(const char* setName, const char* sceneName) {
     if (PlayableSceneData::Contains(setName)) return;
-    PlayableSceneData::Register(std::make_shared<PlayableSceneData>(setName, std::vector<SceneRef>{SceneRef(sceneName)}));
+    PlayableSceneData::Register(
+        std::make_shared<PlayableSceneData>(setName, std::vector<SceneRef>{SceneRef(sceneName)}));
 }
 
 } // namespace

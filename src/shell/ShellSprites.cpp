@@ -14,7 +14,6 @@ using Platform::Color;
 using Platform::Vector2;
 constexpr float Pi = 3.14159265f;
 
-
 std::vector<Vector2> Star(float cx, float cy, float outer, float inner, int points) {
     std::vector<Vector2> star;
     for (int i = 0; i < points * 2; ++i) {
@@ -43,7 +42,8 @@ void Trophy(Engine::ShapePainter& p, Color metal, Color shade) {
 }
 
 Engine::SpritePtr TrophySprite(const std::string& name, Color metal, Color shade) {
-    return Engine::ShapePainter::Registered(name, 128, 128, {}, [&](Engine::ShapePainter& p) { Trophy(p, metal, shade); });
+    return Engine::ShapePainter::Registered(name, 128, 128, {},
+                                            [&](Engine::ShapePainter& p) { Trophy(p, metal, shade); });
 }
 
 } // namespace
@@ -99,7 +99,8 @@ Engine::SpritePtr ShellSprites::Get(const std::string& name) {
         return Engine::ShapePainter::Registered(name, 256, 256, {}, [](Engine::ShapePainter& p) {
             for (int i = 0; i < 12; ++i) {
                 const float a0 = 2 * Pi * static_cast<float>(i) / 12, a1 = a0 + Pi / 14;
-                p.Polygon({{128, 128}, {128 + 126 * std::cos(a0), 128 + 126 * std::sin(a0)},
+                p.Polygon({{128, 128},
+                           {128 + 126 * std::cos(a0), 128 + 126 * std::sin(a0)},
                            {128 + 126 * std::cos(a1), 128 + 126 * std::sin(a1)}},
                           {1, 0.9f, 0.5f, 0.45f});
             }

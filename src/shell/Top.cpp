@@ -20,10 +20,10 @@
 #include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveData.h"
+#include "model/state/SaveHelper.h"
 #include "model/text/GameText.h"
 #include "online/DailyChallengesManager.h"
 #include "online/OnlineLettersManager.h"
-#include "model/state/SaveHelper.h"
 #include "online/OnlineServiceFactory.h"
 #include "platform/CommandLine.h"
 #include "shell/BootSceneRoot.h"
@@ -31,19 +31,19 @@
 #include "shell/LoadingScreenControl.h"
 #include "shell/OrvaDataSystemsManager.h"
 #include "shell/ShellOverlays.h"
-#include "shell/pause/PauseMenuBuilder.h"
-#include "shell/pause/UIPauseMenu.h"
-#include "shell/title/TitleSceneRoot.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "shell/achievements/AchievementDisplay.h"
 #include "shell/achievements/AchievementManager.h"
-#include "shell/social/SocialManager.h"
-#include "ui/BelvyFace.h"
-#include "ui/UICoinsDisplay.h"
-#include "ui/UIPearlsDisplay.h"
 #include "shell/audio/AudioVolumeHelper.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
+#include "shell/pause/PauseMenuBuilder.h"
+#include "shell/pause/UIPauseMenu.h"
+#include "shell/social/SocialManager.h"
+#include "shell/title/TitleSceneRoot.h"
+#include "ui/BelvyFace.h"
+#include "ui/UICoinsDisplay.h"
+#include "ui/UIPearlsDisplay.h"
 #include "ui/UIRootHooks.h"
 #include "ui/UIWidgetTemplates.h"
 
@@ -136,7 +136,8 @@ void Top::StartUp() {
 }
 
 void Top::CallSceneLoadedCallbacks() {
-    for (ISceneLoadedCallback* callback : GetComponentsInChildren<ISceneLoadedCallback>(true)) callback->OnSceneLoaded();
+    for (ISceneLoadedCallback* callback : GetComponentsInChildren<ISceneLoadedCallback>(true))
+        callback->OnSceneLoaded();
 }
 
 void Top::SetupSettingsAndSound() {
@@ -214,7 +215,9 @@ void Top::SetupPlayerGameTextSymbolProcessors() {
 
 namespace {
 
-std::shared_ptr<SpreadsheetTable> TutorialTableOrNull() { return SpreadsheetDatabase::Instance().GetTable(Top::TutorialTable); }
+std::shared_ptr<SpreadsheetTable> TutorialTableOrNull() {
+    return SpreadsheetDatabase::Instance().GetTable(Top::TutorialTable);
+}
 
 // The row whose first cell is the key; -1 without one.
 int TutorialRow(const SpreadsheetTable* table, const std::string& key) {
@@ -267,14 +270,16 @@ void Top::ShowTutorial(const std::string& tutorialKey, std::function<void()> onT
     const std::string finalKey = GetFinalTutorialKey(table.get(), tutorialKey, input);
     Platform::Log::Message("DTK: " + finalKey);
     const bool anotherLineFollows = HasText(tutorialKey + "a");
-    ShowTutorialLine(finalKey, Model::GameText::ReplaceSymbols(Model::GameText::GetString(finalKey)),
-                     [this, tutorialKey, onTutorialFinished] {
-                         CheckNextTutorialMessageOrFinish(tutorialKey, 'a', onTutorialFinished);
-                     },
-                     anotherLineFollows);
+    ShowTutorialLine(
+        finalKey, Model::GameText::ReplaceSymbols(Model::GameText::GetString(finalKey)),
+        [this, tutorialKey, onTutorialFinished] {
+            CheckNextTutorialMessageOrFinish(tutorialKey, 'a', onTutorialFinished);
+        },
+        anotherLineFollows);
 }
 
-void Top::CheckNextTutorialMessageOrFinish(std::string tutorialKey, char letter, std::function<void()> onTutorialFinished) {
+void Top::CheckNextTutorialMessageOrFinish(std::string tutorialKey, char letter,
+                                           std::function<void()> onTutorialFinished) {
     auto table = TutorialTableOrNull();
     const InputType input = _inputManager ? _inputManager->CurrentInputType() : InputType::MouseKeyboard;
     const std::string finalKey = GetFinalTutorialKey(table.get(), tutorialKey + letter, input);
@@ -286,11 +291,12 @@ void Top::CheckNextTutorialMessageOrFinish(std::string tutorialKey, char letter,
         return;
     }
     const bool anotherLineFollows = HasText(tutorialKey + static_cast<char>(letter + 1));
-    ShowTutorialLine(finalKey, shown,
-                     [this, tutorialKey, letter, onTutorialFinished] {
-                         CheckNextTutorialMessageOrFinish(tutorialKey, static_cast<char>(letter + 1), onTutorialFinished);
-                     },
-                     anotherLineFollows);
+    ShowTutorialLine(
+        finalKey, shown,
+        [this, tutorialKey, letter, onTutorialFinished] {
+            CheckNextTutorialMessageOrFinish(tutorialKey, static_cast<char>(letter + 1), onTutorialFinished);
+        },
+        anotherLineFollows);
 }
 
 void Top::ShowTutorialLine(const std::string& finalKey, const std::string& text, std::function<void()> onFinished,
@@ -422,8 +428,9 @@ void Top::FindSceneRoots() {
             } else if (!_sceneRoot.Get()) {
                 MakeMainRoot(root);
             } else {
-                Platform::Log::Warning("Scene " + scene->Name() + " holds a second main scene root (" + root->TypeName() +
-                                       "); it is ignored and " + _sceneRoot->TypeName() + " stays the main root.");
+                Platform::Log::Warning("Scene " + scene->Name() + " holds a second main scene root (" +
+                                       root->TypeName() + "); it is ignored and " + _sceneRoot->TypeName() +
+                                       " stays the main root.");
             }
             break;
         }

@@ -23,7 +23,7 @@
 namespace Engine {
 class GameObject;
 class PlayerInput;
-}
+} // namespace Engine
 
 namespace QOVA::Model {
 class GameState;
@@ -142,15 +142,19 @@ public:
     void ChangeScene(const std::shared_ptr<const PlayableSceneData>& sceneData);
 
     // The current main root when its type is exactly T (a derived type does not match).
-    template <class T> bool TryGetSceneRoot(T*& root, bool errorOnFail = true) const {
+    template <class T>
+    bool TryGetSceneRoot(T*& root, bool errorOnFail = true) const {
         root = nullptr;
         SceneRoot* current = _sceneRoot.Get();
-        if (current && typeid(*current) == typeid(T)) root = static_cast<T*>(current);
-        else if (errorOnFail) Platform::Log::Error("Failed to cast current Scene Root to type " + FullName<T>());
+        if (current && typeid(*current) == typeid(T))
+            root = static_cast<T*>(current);
+        else if (errorOnFail)
+            Platform::Log::Error("Failed to cast current Scene Root to type " + FullName<T>());
         return root != nullptr;
     }
     // The first sub-root, in list order, whose type is exactly T.
-    template <class T> bool TryGetSubSceneRoot(T*& subRoot, bool errorOnFail = true) const {
+    template <class T>
+    bool TryGetSubSceneRoot(T*& subRoot, bool errorOnFail = true) const {
         subRoot = nullptr;
         for (SubSceneRoot* candidate : SubSceneRoots())
             if (typeid(*candidate) == typeid(T)) {
@@ -178,7 +182,8 @@ protected:
     void DestroyInstance() override;
 
 private:
-    template <class T> static std::string FullName() {
+    template <class T>
+    static std::string FullName() {
         return Platform::DottedTypeName(Platform::EnumDetail::RawTypeName<T>());
     }
     void StartUp();
@@ -190,7 +195,8 @@ private:
     void CallSceneLoadedCallbacks();
     void ShowTutorialLine(const std::string& finalKey, const std::string& text, std::function<void()> onFinished,
                           bool anotherLineFollows);
-    void CheckNextTutorialMessageOrFinish(std::string tutorialKey, char letter, std::function<void()> onTutorialFinished);
+    void CheckNextTutorialMessageOrFinish(std::string tutorialKey, char letter,
+                                          std::function<void()> onTutorialFinished);
     void LoadFromBootScene();
     Engine::Routine ChangeSceneRoutine(std::vector<std::string> sceneNames);
     Engine::Routine UnloadRootScene(Engine::ObjectRef<SceneRoot> root);

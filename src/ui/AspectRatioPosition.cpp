@@ -10,15 +10,19 @@ namespace QOVA {
 
 float AspectRatioPositionData::Ratio(AspectRatioPreset preset) {
     switch (preset) {
-    case AspectRatioPreset::_4_3: return 4.0f / 3.0f;
-    case AspectRatioPreset::_16_9: return 16.0f / 9.0f;
-    case AspectRatioPreset::_21_9: return 21.0f / 9.0f;
+    case AspectRatioPreset::_4_3:
+        return 4.0f / 3.0f;
+    case AspectRatioPreset::_16_9:
+        return 16.0f / 9.0f;
+    case AspectRatioPreset::_21_9:
+        return 21.0f / 9.0f;
     }
     Platform::Log::Error("Aspect ratio preset out of range: preset");
     return -1;
 }
 
-Platform::Vector3 AspectRatioPosition::OffsetFor(const std::vector<AspectRatioPositionData>& entries, float cameraAspect) {
+Platform::Vector3 AspectRatioPosition::OffsetFor(const std::vector<AspectRatioPositionData>& entries,
+                                                 float cameraAspect) {
     if (entries.empty() || cameraAspect <= 0) return {0, 0, 0};
     float limit = cameraAspect + AspectRatioBuffer;
     const AspectRatioPositionData* best = nullptr;

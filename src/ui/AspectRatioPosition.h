@@ -14,7 +14,8 @@ QOVA_ENUM(AspectRatioPreset, _4_3 = 0, _16_9 = 1, _21_9 = 2)
 // An offset for screens of one aspect-ratio preset.
 class AspectRatioPositionData {
 public:
-    AspectRatioPositionData(AspectRatioPreset preset, Platform::Vector3 offset) : _aspectRatio(preset), _positionOffset(offset) {}
+    AspectRatioPositionData(AspectRatioPreset preset, Platform::Vector3 offset)
+        : _aspectRatio(preset), _positionOffset(offset) {}
     AspectRatioPreset AspectRatio() const { return _aspectRatio; }
     Platform::Vector3 PositionOffset() const { return _positionOffset; }
     // 4/3, 16/9 or 21/9; -1 (logged) for a value that is no preset.

@@ -98,13 +98,15 @@ void Draw(Engine::ShapePainter& p, BelvyFaceType face, int variant) {
         p.Arc(64, 88, 14, 205, 335, 4, Lips);
         p.Ellipse(variant == 0 ? 70.0f : 58.0f, 104, 7, 8, Tongue);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 } // namespace
 
 std::string BelvyFaceSprites::SpriteName(BelvyFaceType faceType, int variant) {
-    return "BelvyFace_" + std::string(Platform::EnumInfo<BelvyFaceType>::NameOf(faceType)) + "_" + std::to_string(variant);
+    return "BelvyFace_" + std::string(Platform::EnumInfo<BelvyFaceType>::NameOf(faceType)) + "_" +
+           std::to_string(variant);
 }
 
 std::vector<Engine::SpritePtr> BelvyFaceSprites::Get(BelvyFaceType faceType) {

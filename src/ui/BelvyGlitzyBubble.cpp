@@ -84,8 +84,10 @@ void BelvyGlitzyBubble::SetupLights(HorizontalOrVerticalLayoutGroup* group, floa
         Engine::ObjectRef<Image> light = _lightsAvailable.back();
         _lightsAvailable.pop_back();
         if (!light) continue;
-        if (addInReverseOrder && i > 0) _lightsInUse.insert(_lightsInUse.begin() + static_cast<long>(sideStart), light);
-        else _lightsInUse.push_back(light);
+        if (addInReverseOrder && i > 0)
+            _lightsInUse.insert(_lightsInUse.begin() + static_cast<long>(sideStart), light);
+        else
+            _lightsInUse.push_back(light);
         VXToolbox::SceneToolbox::SetParent(UnitOf(light.Get()), group->GetGameObject(), false);
         light->SetEnabled(false);
     }
@@ -135,9 +137,12 @@ Engine::Routine BelvyGlitzyBubble::FlashingAnimationSequence() {
             light->SetEnabled(true);
             light->SetAlpha(0);
             Engine::ObjectRef<Image> ref(light);
-            Engine::ObjectTweens::Value(light->GetGameObject(), 0.0f, 1.0f, 0.25f, [ref](const float& a) {
-                if (ref) ref->SetAlpha(a);
-            })->SetLoops(2, Engine::LoopType::Yoyo).SetEase(Engine::Ease::OutCubic);
+            Engine::ObjectTweens::Value(light->GetGameObject(), 0.0f, 1.0f, 0.25f,
+                                        [ref](const float& a) {
+                                            if (ref) ref->SetAlpha(a);
+                                        })
+                ->SetLoops(2, Engine::LoopType::Yoyo)
+                .SetEase(Engine::Ease::OutCubic);
         }
         co_await Engine::Wait::Seconds(0.5);
         even = !even;

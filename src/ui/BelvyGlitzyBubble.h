@@ -18,8 +18,10 @@ public:
 
     float lightsPer100Pixels = 2;
 
-    void SetSideGroups(Engine::UI::HorizontalOrVerticalLayoutGroup* top, Engine::UI::HorizontalOrVerticalLayoutGroup* right,
-                       Engine::UI::HorizontalOrVerticalLayoutGroup* bottom, Engine::UI::HorizontalOrVerticalLayoutGroup* left);
+    void SetSideGroups(Engine::UI::HorizontalOrVerticalLayoutGroup* top,
+                       Engine::UI::HorizontalOrVerticalLayoutGroup* right,
+                       Engine::UI::HorizontalOrVerticalLayoutGroup* bottom,
+                       Engine::UI::HorizontalOrVerticalLayoutGroup* left);
     void SetLightsPoolParent(Engine::GameObject* poolParent) { _lightsPoolParentGO = poolParent; }
     // Every image named exactly "Light" under the pool parent, inactive ones included.
     void GatherLights();

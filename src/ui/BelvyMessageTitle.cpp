@@ -6,8 +6,8 @@
 #include "engine/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "ui/BelvyFace.h"
-#include "ui/UIBounceHide.h"
 #include "ui/BelvyGlitzyBubble.h"
+#include "ui/UIBounceHide.h"
 
 namespace QOVA {
 
@@ -69,8 +69,6 @@ Engine::Routine BelvyMessageTitle::DelayedShowRoutine() {
 
 void BelvyMessageTitle::ShowWithPreviousValues() { Show(_currentMessageType, _currentTitleText); }
 
-void BelvyMessageTitle::Hide(bool animate) {
-    UIBounceHide::Hide(GetGameObject(), animate, _currentTween);
-}
+void BelvyMessageTitle::Hide(bool animate) { UIBounceHide::Hide(GetGameObject(), animate, _currentTween); }
 
 } // namespace QOVA

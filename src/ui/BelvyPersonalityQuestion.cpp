@@ -27,8 +27,6 @@ void BelvyPersonalityQuestion::Show(const std::string& question, const std::stri
     GameTweenLibrary::BounceAppear(GetGameObject());
 }
 
-void BelvyPersonalityQuestion::Hide(bool animate) {
-    UIBounceHide::Hide(GetGameObject(), animate, _currentTween);
-}
+void BelvyPersonalityQuestion::Hide(bool animate) { UIBounceHide::Hide(GetGameObject(), animate, _currentTween); }
 
 } // namespace QOVA

@@ -16,7 +16,7 @@ namespace {
 const std::string& Cell(const SpreadsheetTable& table, int row, int column) {
     const auto& cells = table.Item(row);
     return column >= 0 && column < static_cast<int>(cells.size()) ? cells[static_cast<size_t>(column)]
-                                                                   : SpreadsheetTable::EmptyText();
+                                                                  : SpreadsheetTable::EmptyText();
 }
 } // namespace
 

@@ -17,13 +17,16 @@ void DialoguePlayer::DoLine(const std::string& characterIdentifier, const std::s
     DoLine(GetConversationCharacter(characterIdentifier), text, isSpeech, std::move(onContinue));
 }
 
-void DialoguePlayer::DoLine(const ConversationCharacter* conversationCharacter, const std::string& text,
-                            bool isSpeech, std::function<void()> onContinue) {
+void DialoguePlayer::DoLine(const ConversationCharacter* conversationCharacter, const std::string& text, bool isSpeech,
+                            std::function<void()> onContinue) {
     if (!conversationCharacter) return;
     if (UISpeechBubble* bubble = conversationCharacter->SpeechBubble.Get()) {
-        if (!conversationCharacter->SceneCharacter) bubble->Floating(text, true, false);
-        else if (isSpeech) bubble->Speech(text, true, false);
-        else bubble->Thought(text, true, false);
+        if (!conversationCharacter->SceneCharacter)
+            bubble->Floating(text, true, false);
+        else if (isSpeech)
+            bubble->Speech(text, true, false);
+        else
+            bubble->Thought(text, true, false);
     }
     if (!continueButton || !onContinue) return;
     Engine::ObjectRef<UIFullscreenButton> button = continueButton;

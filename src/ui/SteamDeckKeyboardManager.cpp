@@ -27,7 +27,8 @@ void SteamDeckKeyboardManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
 }
 
-void SteamDeckKeyboardManager::ShowKeyboard(const std::string&, const std::string&, int, std::function<void()> onComplete) {
+void SteamDeckKeyboardManager::ShowKeyboard(const std::string&, const std::string&, int,
+                                            std::function<void()> onComplete) {
     _onComplete = std::move(onComplete);
     if (_onComplete) _onComplete();
 }

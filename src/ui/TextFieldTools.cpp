@@ -13,7 +13,9 @@ std::string Lower(const std::string& text) {
 }
 } // namespace
 
-std::string TextFieldTools::Trimmed(const std::string& text) { return std::string(VXToolbox::StringToolbox::Trim(text)); }
+std::string TextFieldTools::Trimmed(const std::string& text) {
+    return std::string(VXToolbox::StringToolbox::Trim(text));
+}
 
 bool TextFieldTools::ContainsIgnoringCase(const std::string& text, const std::string& part) {
     return Lower(text).find(Lower(part)) != std::string::npos;

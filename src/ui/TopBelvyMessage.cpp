@@ -53,21 +53,23 @@ void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::stri
     if (_tapToContinueGO) _tapToContinueGO->SetActive(false);
     if (_belvyMessageSpeech) {
         Engine::Transform& placed = _belvyMessageSpeech->GetTransform();
-        if (position == Position::Bottom) placed.SetLocalPosition(bottomPosition);
-        else if (position == Position::Top) placed.SetLocalPosition(topPosition);
+        if (position == Position::Bottom)
+            placed.SetLocalPosition(bottomPosition);
+        else if (position == Position::Top)
+            placed.SetLocalPosition(topPosition);
     }
     UpdateContinueLabel();
     if (!_belvyMessageSpeech) return;
     Engine::ObjectRef<TopBelvyMessage> me(this);
-    _belvyMessageSpeech->Show(true, belvyExpression, messageText,
-                              [me, show, onMessageFinishedCallback, keepFullscreenButtonActiveOnClick] {
-                                  DelayedCall::AfterSeconds(ContinueDelay, [me, show, onMessageFinishedCallback,
-                                                                            keepFullscreenButtonActiveOnClick] {
-                                      // A newer message owns the button now.
-                                      if (me && me->_showCount == show)
-                                          me->MessageShown(onMessageFinishedCallback, keepFullscreenButtonActiveOnClick);
-                                  });
-                              });
+    _belvyMessageSpeech->Show(
+        true, belvyExpression, messageText, [me, show, onMessageFinishedCallback, keepFullscreenButtonActiveOnClick] {
+            DelayedCall::AfterSeconds(
+                ContinueDelay, [me, show, onMessageFinishedCallback, keepFullscreenButtonActiveOnClick] {
+                    // A newer message owns the button now.
+                    if (me && me->_showCount == show)
+                        me->MessageShown(onMessageFinishedCallback, keepFullscreenButtonActiveOnClick);
+                });
+        });
 }
 
 Engine::Routine TopBelvyMessage::SelectFullScreenButtonOnNextFrame() {

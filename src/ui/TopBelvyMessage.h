@@ -34,7 +34,8 @@ public:
     UIFullscreenButton* FullscreenButton() const { return _fullscreenButton.Get(); }
     Engine::GameObject* TapToContinue() const { return _tapToContinueGO.Get(); }
 
-    void ShowMessage(BelvyFaceType belvyExpression, const std::string& messageText, Action onMessageFinishedCallback = {});
+    void ShowMessage(BelvyFaceType belvyExpression, const std::string& messageText,
+                     Action onMessageFinishedCallback = {});
     void ShowMessage(BelvyFaceType belvyExpression, const std::string& messageText, Position position,
                      Action onMessageFinishedCallback, bool keepFullscreenButtonActiveOnClick);
     void UpdateContinueLabel();

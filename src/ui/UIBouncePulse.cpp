@@ -21,8 +21,10 @@ void UIBouncePulse::OnDisable() { StopBounce(); }
 void UIBouncePulse::SetEnableBounce(bool enable) {
     _enableBounce = enable;
     if (!_isInitialized) return;
-    if (enable) StartBounce();
-    else StopBounce();
+    if (enable)
+        StartBounce();
+    else
+        StopBounce();
 }
 
 void UIBouncePulse::StartBounce() {

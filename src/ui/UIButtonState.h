@@ -16,8 +16,8 @@ class UIButtonVisualDefinitionData;
 
 QOVA_ENUM(UIButtonBaseState, Normal = 0, Highlighted = 1, Disabled = 2)
 QOVA_ENUM(UIButtonInputState, None = 0, Pressed = 1, Hovered = 2)
-QOVA_ENUM(UIButtonPlatformCondition, TouchOnly = 0, PointerOnly = 1, DpadOnly = 2, TouchAndPointer = 3, TouchAndDpad = 4,
-          PointerAndDpad = 5, TouchAndPointerAndDpad = 6)
+QOVA_ENUM(UIButtonPlatformCondition, TouchOnly = 0, PointerOnly = 1, DpadOnly = 2, TouchAndPointer = 3,
+          TouchAndDpad = 4, PointerAndDpad = 5, TouchAndPointerAndDpad = 6)
 QOVA_ENUM(UIButtonHighlightBehaviour, None = 0, OnClick = 1, Explicit = 2)
 
 // What every style entry says it is for: a base state, an input state and the input types it counts for.

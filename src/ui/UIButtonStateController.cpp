@@ -32,7 +32,8 @@ void UIButtonStateController::SetInteractable(bool interactable) {
     if (!button) return;
     bool before = button->IsInteractable();
     button->SetInteractable(interactable);
-    if (interactable != before) UpdateState(interactable ? UIButtonBaseState::Normal : UIButtonBaseState::Disabled, true);
+    if (interactable != before)
+        UpdateState(interactable ? UIButtonBaseState::Normal : UIButtonBaseState::Disabled, true);
 }
 
 void UIButtonStateController::UpdateState(UIButtonBaseState state, bool animate) {

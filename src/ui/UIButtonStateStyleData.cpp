@@ -21,7 +21,10 @@ constexpr auto None = UIButtonInputState::None;
 constexpr auto Normal = UIButtonBaseState::Normal;
 
 bool Counts(const UIButtonStateSprite& entry) { return entry.sprite != nullptr; }
-template <class Entry> bool Counts(const Entry&) { return true; }
+template <class Entry>
+bool Counts(const Entry&) {
+    return true;
+}
 
 // The style that answers for a kind is the nearest one in the chain whose list of it has entries;
 // a key is then looked for in that style and its parents, nearest first.
@@ -72,13 +75,13 @@ const UIButtonStateScale* UIButtonStateStyleData::FindBestScaleState(UIButtonBas
                                                                      UIButtonInputState inputState) const {
     return FindBest<UIButtonStateScale>(this, &UIButtonStateStyleData::ScaleStates, FourKeys(state, inputState));
 }
-const UIButtonStateVisualDefinition* UIButtonStateStyleData::FindBestVisualDefinitionState(
-    UIButtonBaseState state, UIButtonInputState inputState) const {
+const UIButtonStateVisualDefinition*
+UIButtonStateStyleData::FindBestVisualDefinitionState(UIButtonBaseState state, UIButtonInputState inputState) const {
     return FindBest<UIButtonStateVisualDefinition>(this, &UIButtonStateStyleData::VisualDefinitionStates,
                                                    FourKeys(state, inputState));
 }
-const UIButtonStateInputPromptData* UIButtonStateStyleData::FindBestInputPromptState(
-    UIButtonBaseState state, UIButtonInputState inputState) const {
+const UIButtonStateInputPromptData*
+UIButtonStateStyleData::FindBestInputPromptState(UIButtonBaseState state, UIButtonInputState inputState) const {
     return FindBest<UIButtonStateInputPromptData>(this, &UIButtonStateStyleData::InputPromptStates,
                                                   ThreeKeys(state, inputState));
 }
@@ -86,13 +89,20 @@ const UIButtonStateInputPromptData* UIButtonStateStyleData::FindBestInputPromptS
 bool UIButtonStateStyleData::ConditionHolds(UIButtonPlatformCondition condition, InputType type) {
     bool touch = type == InputType::Touch, pointer = type == InputType::MouseKeyboard, pad = type == InputType::Gamepad;
     switch (condition) {
-    case UIButtonPlatformCondition::TouchOnly: return touch;
-    case UIButtonPlatformCondition::PointerOnly: return pointer;
-    case UIButtonPlatformCondition::DpadOnly: return pad;
-    case UIButtonPlatformCondition::TouchAndPointer: return touch || pointer;
-    case UIButtonPlatformCondition::TouchAndDpad: return touch || pad;
-    case UIButtonPlatformCondition::PointerAndDpad: return pointer || pad;
-    case UIButtonPlatformCondition::TouchAndPointerAndDpad: return true;
+    case UIButtonPlatformCondition::TouchOnly:
+        return touch;
+    case UIButtonPlatformCondition::PointerOnly:
+        return pointer;
+    case UIButtonPlatformCondition::DpadOnly:
+        return pad;
+    case UIButtonPlatformCondition::TouchAndPointer:
+        return touch || pointer;
+    case UIButtonPlatformCondition::TouchAndDpad:
+        return touch || pad;
+    case UIButtonPlatformCondition::PointerAndDpad:
+        return pointer || pad;
+    case UIButtonPlatformCondition::TouchAndPointerAndDpad:
+        return true;
     }
     return false;
 }
@@ -118,8 +128,10 @@ void UIButtonStateStyleData::UpdateButtonFromStateController(UIButtonBaseState s
             Platform::Vector3 current = scaleParent->GetTransform().LocalScale();
             if (current.x != entry->scale || current.y != entry->scale) {
                 Platform::Vector3 to{entry->scale, entry->scale, entry->scale};
-                if (animate) Engine::ObjectTweens::Scale(go, to, entry->animationDuration)->SetRealTime();
-                else scaleParent->GetTransform().SetLocalScale(to);
+                if (animate)
+                    Engine::ObjectTweens::Scale(go, to, entry->animationDuration)->SetRealTime();
+                else
+                    scaleParent->GetTransform().SetLocalScale(to);
             }
         }
     }
@@ -148,11 +160,14 @@ void UIButtonStateStyleData::UpdatePromptIcon(UIButtonInputState inputState, UIB
     InputManager* manager = InputRoot::CurrentInputManager();
     if (!manager || !prompt) return;
     Engine::SpritePtr sprite = InputActionLookup::BindingSprite(manager, prompt->interactAction);
-    if (sprite) icon->sprite = sprite;
-    else iconObject->SetActive(false);
+    if (sprite)
+        icon->sprite = sprite;
+    else
+        iconObject->SetActive(false);
 }
 
-void UIButtonStateStyleData::UpdateHighlight(UIButtonInputState inputState, Engine::UI::Image* highlight, bool animate) {
+void UIButtonStateStyleData::UpdateHighlight(UIButtonInputState inputState, Engine::UI::Image* highlight,
+                                             bool animate) {
     if (!highlight) return;
     Engine::GameObject* go = highlight->GetGameObject();
     if (inputState == UIButtonInputState::Hovered ||
@@ -161,8 +176,10 @@ void UIButtonStateStyleData::UpdateHighlight(UIButtonInputState inputState, Engi
         highlight->SetAlpha(1);
     } else if (highlight->Alpha() > 0) {
         Engine::Tweens::Kill(go);
-        if (animate) Engine::ObjectTweens::Alpha(go, 0, 0.25f)->SetEase(Engine::Ease::InSine).SetRealTime();
-        else highlight->SetAlpha(0);
+        if (animate)
+            Engine::ObjectTweens::Alpha(go, 0, 0.25f)->SetEase(Engine::Ease::InSine).SetRealTime();
+        else
+            highlight->SetAlpha(0);
     }
 }
 

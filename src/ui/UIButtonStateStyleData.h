@@ -38,12 +38,15 @@ public:
     void AddColorState(UIButtonStateColor entry) { _colorStates.push_back(std::move(entry)); }
     void AddSpriteState(UIButtonStateSprite entry) { _spriteStates.push_back(std::move(entry)); }
     void AddScaleState(UIButtonStateScale entry) { _scaleStates.push_back(std::move(entry)); }
-    void AddVisualDefinitionState(UIButtonStateVisualDefinition entry) { _visualDefinitionStates.push_back(std::move(entry)); }
+    void AddVisualDefinitionState(UIButtonStateVisualDefinition entry) {
+        _visualDefinitionStates.push_back(std::move(entry));
+    }
     void AddInputPromptState(UIButtonStateInputPromptData entry) { _inputPromptStates.push_back(std::move(entry)); }
 
     // Puts the look of (state, inputState) on the button for the input type.
     void UpdateButtonFromStateController(UIButtonBaseState state, UIButtonInputState inputState, UIButton* button,
-                                         bool animate, InputType inputType, Engine::UI::Image* highlight = nullptr) const;
+                                         bool animate, InputType inputType,
+                                         Engine::UI::Image* highlight = nullptr) const;
 
     // The entry of each kind that applies to (state, inputState); none when no style in the chain has one.
     const UIButtonStateSprite* FindBestSpriteState(UIButtonBaseState state, UIButtonInputState inputState) const;

@@ -20,7 +20,8 @@ const char* const Prefix = "[ButtonStyles] ";
 
 std::unique_ptr<UIButtonStyles::Library> g_shipped;
 
-template <class E> bool ReadEnum(const Json& entry, const char* field, E& value, const std::string& where) {
+template <class E>
+bool ReadEnum(const Json& entry, const char* field, E& value, const std::string& where) {
     if (!entry.contains(field)) return true;
     if (!entry[field].is_string()) {
         Platform::Log::Warning(std::string(Prefix) + where + ": \"" + field + "\" is not a name");
@@ -28,7 +29,8 @@ template <class E> bool ReadEnum(const Json& entry, const char* field, E& value,
     }
     auto parsed = Platform::EnumInfo<E>::Parse(entry[field].get<std::string>());
     if (!parsed) {
-        Platform::Log::Warning(std::string(Prefix) + where + ": unknown " + field + " \"" + entry[field].get<std::string>() + "\"");
+        Platform::Log::Warning(std::string(Prefix) + where + ": unknown " + field + " \"" +
+                               entry[field].get<std::string>() + "\"");
         return false;
     }
     value = *parsed;
@@ -39,7 +41,8 @@ std::optional<Platform::Color> ReadColor(const Json& entry, const char* field, c
     if (!entry.contains(field)) return std::nullopt;
     std::optional<Platform::Color> color;
     if (entry[field].is_string()) color = Engine::RichText::ParseHexColor(entry[field].get<std::string>());
-    if (!color) Platform::Log::Warning(std::string(Prefix) + where + ": \"" + field + "\" is not a colour like #RRGGBBAA");
+    if (!color)
+        Platform::Log::Warning(std::string(Prefix) + where + ": \"" + field + "\" is not a colour like #RRGGBBAA");
     return color;
 }
 
@@ -62,7 +65,8 @@ bool ReadState(const Json& entry, UIButtonState& state, const std::string& where
            ReadEnum(entry, "platformCondition", state.platformCondition, where);
 }
 
-template <class F> void ForEachEntry(const Json& style, const char* list, const std::string& where, F f) {
+template <class F>
+void ForEachEntry(const Json& style, const char* list, const std::string& where, F f) {
     if (!style.contains(list)) return;
     if (!style[list].is_array()) {
         Platform::Log::Warning(std::string(Prefix) + where + ": \"" + list + "\" is not a list");
@@ -75,9 +79,10 @@ template <class F> void ForEachEntry(const Json& style, const char* list, const 
 void UIButtonStyles::RegisterSkinSprites() {
     if (Engine::Sprites::Find("UI_Button")) return;
     Engine::Sprites::Register(Engine::ShapeSprites::RoundedPanel("UI_Button", 18, 3));
+    Engine::Sprites::Register(Engine::ShapeSprites::RoundedPanel("UI_ButtonPressed", 18, 5, {0.86f, 0.86f, 0.88f, 1},
+                                                                 {0.5f, 0.5f, 0.55f, 1}));
     Engine::Sprites::Register(
-        Engine::ShapeSprites::RoundedPanel("UI_ButtonPressed", 18, 5, {0.86f, 0.86f, 0.88f, 1}, {0.5f, 0.5f, 0.55f, 1}));
-    Engine::Sprites::Register(Engine::ShapeSprites::RoundedPanel("UI_Panel", 24, 2, {1, 1, 1, 1}, {0.82f, 0.8f, 0.84f, 1}));
+        Engine::ShapeSprites::RoundedPanel("UI_Panel", 24, 2, {1, 1, 1, 1}, {0.82f, 0.8f, 0.84f, 1}));
     Engine::Sprites::Register(Engine::ShapeSprites::RoundedPanel("UI_Pill", 30, 3));
 }
 
@@ -178,7 +183,8 @@ UIButtonStyles::Library UIButtonStyles::Parse(const std::string& text) {
         for (const UIButtonStateStyleData* s = found->second.get(); s; s = s->ParentStyle().get())
             if (s == self->second.get()) loops = true;
         if (loops) {
-            Platform::Log::Error(std::string(Prefix) + name + ": parent style \"" + parent + "\" leads back to it; parent dropped");
+            Platform::Log::Error(std::string(Prefix) + name + ": parent style \"" + parent +
+                                 "\" leads back to it; parent dropped");
             continue;
         }
         self->second->SetParentStyle(found->second);
@@ -190,8 +196,10 @@ UIButtonStyles::Library UIButtonStyles::Parse(const std::string& text) {
 const UIButtonStyles::Library& UIButtonStyles::Shipped() {
     if (!g_shipped) {
         g_shipped = std::make_unique<Library>();
-        if (auto text = Platform::TextAssets::ReadNow("button_styles")) *g_shipped = Parse(*text);
-        else Platform::Log::Error(std::string(Prefix) + "cannot read \"button_styles\" from the content pack");
+        if (auto text = Platform::TextAssets::ReadNow("button_styles"))
+            *g_shipped = Parse(*text);
+        else
+            Platform::Log::Error(std::string(Prefix) + "cannot read \"button_styles\" from the content pack");
     }
     return *g_shipped;
 }

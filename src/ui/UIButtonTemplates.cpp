@@ -15,17 +15,19 @@
 
 namespace QOVA {
 
-const char* const UIButtonTemplates::StyleNames[9] = {"Base", "Primary", "Secondary", "Back", "Option",
+const char* const UIButtonTemplates::StyleNames[9] = {"Base", "Primary", "Secondary", "Back",    "Option",
                                                       "Tab",  "Cheat",   "Icon",      "Continue"};
 
 void UIButtonTemplates::Register() {
     for (const char* style : StyleNames) {
         std::string name = style;
-        Engine::TemplateRegistry::Register("UI/Button/" + name, [name](Engine::GameObject& root) { BuildButton(root, name); });
+        Engine::TemplateRegistry::Register("UI/Button/" + name,
+                                           [name](Engine::GameObject& root) { BuildButton(root, name); });
     }
 }
 
-UIButton* UIButtonTemplates::BuildButton(Engine::GameObject& root, const std::string& styleName, const std::string& caption) {
+UIButton* UIButtonTemplates::BuildButton(Engine::GameObject& root, const std::string& styleName,
+                                         const std::string& caption) {
     // Built inactive, so the controller wakes with its style in place.
     bool wasActive = root.ActiveSelf();
     root.SetActive(false);

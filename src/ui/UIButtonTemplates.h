@@ -17,7 +17,8 @@ class UIButtonTemplates {
 public:
     static void Register();
     // Fills `root` (which sits under a canvas); its size is the button's.
-    static UIButton* BuildButton(Engine::GameObject& root, const std::string& styleName, const std::string& caption = {});
+    static UIButton* BuildButton(Engine::GameObject& root, const std::string& styleName,
+                                 const std::string& caption = {});
     static const char* const StyleNames[9];
 };
 

@@ -5,7 +5,8 @@
 namespace QOVA {
 
 void UICategoryPager::SetParts(Engine::UI::Button* left, Engine::UI::Button* right, Engine::UI::Label* label,
-                               std::vector<Engine::UI::Image*> dots, Platform::Color selected, Platform::Color unselected) {
+                               std::vector<Engine::UI::Image*> dots, Platform::Color selected,
+                               Platform::Color unselected) {
     _leftButton = left;
     _rightButton = right;
     _label = label;

@@ -54,8 +54,10 @@ void UIChoiceBubble::ShowChoice(const Config& config) {
         Engine::GameObject* buttonObject = slot->InnerButton()->GetGameObject();
         auto* candidate = buttonObject->GetComponent<UISelectableCandidate>();
         bool wanted = !focusGiven && slot->IsInteractable();
-        if (wanted && !candidate) buttonObject->AddComponent<UISelectableCandidate>();
-        else if (!wanted && candidate) Engine::DestroyImmediate(candidate);
+        if (wanted && !candidate)
+            buttonObject->AddComponent<UISelectableCandidate>();
+        else if (!wanted && candidate)
+            Engine::DestroyImmediate(candidate);
         focusGiven = focusGiven || wanted;
     }
     GetGameObject()->SetActive(true);

@@ -7,9 +7,9 @@
 
 namespace QOVA {
 
-void UIChoiceBubbleButton::SetParts(Engine::UI::Label* optionLabel, UIImage* icon, Engine::UI::RectTransform* iconBacking,
-                                    Engine::UI::RectTransform* lieParent, Engine::UI::RectTransform* truthParent,
-                                    UIButton* innerButton) {
+void UIChoiceBubbleButton::SetParts(Engine::UI::Label* optionLabel, UIImage* icon,
+                                    Engine::UI::RectTransform* iconBacking, Engine::UI::RectTransform* lieParent,
+                                    Engine::UI::RectTransform* truthParent, UIButton* innerButton) {
     _optionLabel = optionLabel;
     _iconImage = icon;
     _iconBackingRT = iconBacking;
@@ -30,7 +30,8 @@ void UIChoiceBubbleButton::Setup(const UIChoiceBubble::ConfigItem& item, const U
     if (_truthParent) _truthParent->GetGameObject()->SetActive(item.truthOrLie == UIChoiceBubble::TruthOrLie::Truth);
     if (!item.iconName.empty() && _iconImage) _iconImage->ChangeSprite(item.iconName);
     if (_iconBackingRT) _iconBackingRT->GetGameObject()->SetActive(!item.iconName.empty());
-    if (_buttonStateController) _buttonStateController->SetInteractable(item.style != UIChoiceBubble::ButtonStyle::Disabled);
+    if (_buttonStateController)
+        _buttonStateController->SetInteractable(item.style != UIChoiceBubble::ButtonStyle::Disabled);
 }
 
 void UIChoiceBubbleButton::Clicked() {

@@ -14,9 +14,15 @@ public:
 
     void OnPointerClick(Engine::UI::PointerEventData& data) override {
         switch (data.button) {
-        case Engine::UI::PointerButton::Left: _onLeftClick.Invoke(); break;
-        case Engine::UI::PointerButton::Middle: _onMiddleClick.Invoke(); break;
-        case Engine::UI::PointerButton::Right: _onRightClick.Invoke(); break;
+        case Engine::UI::PointerButton::Left:
+            _onLeftClick.Invoke();
+            break;
+        case Engine::UI::PointerButton::Middle:
+            _onMiddleClick.Invoke();
+            break;
+        case Engine::UI::PointerButton::Right:
+            _onRightClick.Invoke();
+            break;
         }
     }
 

@@ -71,17 +71,19 @@ void UIFader::FadeOut(Action onComplete, float duration) {
 void UIFader::FadeInOut(Action onFadedIn, Action onFadedOut, float fadeDuration, float holdDuration,
                         const std::string& displayText) {
     Engine::ObjectRef<UIFader> me(this);
-    FadeIn([me, onFadedIn, onFadedOut, fadeDuration, holdDuration] {
-        if (onFadedIn) onFadedIn();
-        if (!me) return;
-        if (holdDuration > 0) {
-            Engine::Tweens::DelayedCall(holdDuration, [me, onFadedOut, fadeDuration] {
-                if (me) me->FadeOut(onFadedOut, fadeDuration);
-            });
-        } else {
-            me->FadeOut(onFadedOut, fadeDuration);
-        }
-    }, fadeDuration, displayText);
+    FadeIn(
+        [me, onFadedIn, onFadedOut, fadeDuration, holdDuration] {
+            if (onFadedIn) onFadedIn();
+            if (!me) return;
+            if (holdDuration > 0) {
+                Engine::Tweens::DelayedCall(holdDuration, [me, onFadedOut, fadeDuration] {
+                    if (me) me->FadeOut(onFadedOut, fadeDuration);
+                });
+            } else {
+                me->FadeOut(onFadedOut, fadeDuration);
+            }
+        },
+        fadeDuration, displayText);
 }
 
 } // namespace QOVA

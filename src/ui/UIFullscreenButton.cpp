@@ -48,9 +48,11 @@ void UIFullscreenButton::Update() {
     rect->SetSizeWithCurrentAnchors(Engine::UI::RectAxis::Vertical, size.y);
     // Logged when they change, not every frame.
     Platform::Vector2 position = rect->AnchoredPosition();
-    if (position.x != _lastPosition.x || position.y != _lastPosition.y || size.x != _lastSize.x || size.y != _lastSize.y) {
+    if (position.x != _lastPosition.x || position.y != _lastPosition.y || size.x != _lastSize.x ||
+        size.y != _lastSize.y) {
         Platform::Log::Message("pos = (" + std::to_string(position.x) + ", " + std::to_string(position.y) + ")");
-        Platform::Log::Message("size = (" + std::to_string(rect->Size().x) + ", " + std::to_string(rect->Size().y) + ")");
+        Platform::Log::Message("size = (" + std::to_string(rect->Size().x) + ", " + std::to_string(rect->Size().y) +
+                               ")");
         _lastPosition = position;
         _lastSize = size;
     }

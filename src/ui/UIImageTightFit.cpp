@@ -32,7 +32,7 @@ void UIImageTightFit::Fit() {
     Platform::Rect texture{0, 0, full.width, full.height};
     if (texture.width == 0 || texture.height == 0) return;
     float scale = texture.width / texture.height > _targetSize.x / _targetSize.y ? _targetSize.x / texture.width
-                                                                                : _targetSize.y / texture.height;
+                                                                                 : _targetSize.y / texture.height;
     rect->SetSizeDelta({full.width * scale, full.height * scale});
     if (rect->Pivot().x != 0.5f || rect->Pivot().y != 0.5f) rect->SetPivot({0.5f, 0.5f});
     GetTransform().SetLocalRotation(_uiRotation);

@@ -28,9 +28,15 @@ void UIInputPromptText::Refresh() {
     const std::string* text = &_rawText;
     if (_hasMultiInputText) {
         switch (manager->CurrentInputType()) {
-        case InputType::Touch: text = &_touchText; break;
-        case InputType::Gamepad: text = &_gamepadText; break;
-        case InputType::MouseKeyboard: text = &_mouseKeyboardText; break;
+        case InputType::Touch:
+            text = &_touchText;
+            break;
+        case InputType::Gamepad:
+            text = &_gamepadText;
+            break;
+        case InputType::MouseKeyboard:
+            text = &_mouseKeyboardText;
+            break;
         }
     }
     label->SetText(text->empty() ? std::string() : manager->ReplaceInputTags(*text));

@@ -16,11 +16,16 @@ Gender GenderOf(const std::shared_ptr<Model::Character>& person) { return person
 Gender FromSource(GenderSource source) {
     const auto& state = Model::GameState::Current();
     switch (source) {
-    case GenderSource::Male: return Gender::Male;
-    case GenderSource::Female: return Gender::Female;
-    case GenderSource::Player: return state ? GenderOf(state->Player.Avatar) : Gender::Female;
-    case GenderSource::Client: return state ? GenderOf(state->Client()) : Gender::Female;
-    case GenderSource::Candidate: return state ? GenderOf(state->Candidate()) : Gender::Female;
+    case GenderSource::Male:
+        return Gender::Male;
+    case GenderSource::Female:
+        return Gender::Female;
+    case GenderSource::Player:
+        return state ? GenderOf(state->Player.Avatar) : Gender::Female;
+    case GenderSource::Client:
+        return state ? GenderOf(state->Client()) : Gender::Female;
+    case GenderSource::Candidate:
+        return state ? GenderOf(state->Candidate()) : Gender::Female;
     }
     return Gender::Female;
 }

@@ -46,7 +46,8 @@ void UIMultiInputTypeInputField::Setup(Engine::UI::OnScreenKeyboard* keyboard,
         Listen(_removers, field, field->onValueChanged, [this](const std::string& text) { TextChanged(text); });
         Listen(_removers, field, field->onEndEdit, [this](const std::string& text) { EditingEnded(text); });
     }
-    if (auto* button = _gamepadInteractionButton.Get()) Listen(_removers, button, button->onClick, [this] { OpenKeyboard(); });
+    if (auto* button = _gamepadInteractionButton.Get())
+        Listen(_removers, button, button->onClick, [this] { OpenKeyboard(); });
     if (receiver) {
         Listen(_removers, receiver, receiver->onFocus, [this] {
             if (auto* r = _gamepadInputField.Get(); r && r->Field()) r->Field()->Select();
@@ -55,14 +56,17 @@ void UIMultiInputTypeInputField::Setup(Engine::UI::OnScreenKeyboard* keyboard,
         Listen(_removers, receiver, receiver->onSubmit, [this](const std::string& text) { KeyboardSubmitted(text); });
     }
     if (receiverField) {
-        Listen(_removers, receiverField, receiverField->onValueChanged, [this](const std::string& text) { TextChanged(text); });
+        Listen(_removers, receiverField, receiverField->onValueChanged,
+               [this](const std::string& text) { TextChanged(text); });
         Listen(_removers, receiverField, receiverField->onSelect, [this](const std::string&) {
             if (auto* k = _virtualKeyboard.Get()) {
                 k->Show();
                 // A selection made inside a select handler is refused; the key is selected a frame later then.
                 auto* system = Engine::UI::EventSystem::Current();
-                if (system && system->AlreadySelecting()) StartRoutine(SelectFirstKeyLater());
-                else k->SelectKey("Q");
+                if (system && system->AlreadySelecting())
+                    StartRoutine(SelectFirstKeyLater());
+                else
+                    k->SelectKey("Q");
             }
         });
     }
@@ -75,7 +79,9 @@ void UIMultiInputTypeInputField::SetText(const std::string& text) {
 
 std::string UIMultiInputTypeInputField::Text() const { return _inputField ? _inputField->Text() : std::string(); }
 
-void UIMultiInputTypeInputField::TextChanged(const std::string& text) { OnTextUpdated.Invoke(TextFieldTools::Trimmed(text)); }
+void UIMultiInputTypeInputField::TextChanged(const std::string& text) {
+    OnTextUpdated.Invoke(TextFieldTools::Trimmed(text));
+}
 
 void UIMultiInputTypeInputField::EditingEnded(const std::string& text) {
     std::string trimmed = TextFieldTools::Trimmed(text);
@@ -111,13 +117,16 @@ void UIMultiInputTypeInputField::KeyboardSubmitted(const std::string& text) {
         keyboard->Close();
         Engine::ObjectRef<Engine::GameObject> self(GetGameObject());
         ForceReset([self] {
-            if (auto* system = Engine::UI::EventSystem::Current(); system && self) system->SetSelectedGameObject(self.Get());
+            if (auto* system = Engine::UI::EventSystem::Current(); system && self)
+                system->SetSelectedGameObject(self.Get());
         });
     }
     EditingEnded(text);
 }
 
-void UIMultiInputTypeInputField::ForceReset(std::function<void()> onReset) { StartRoutine(ResetRoutine(std::move(onReset))); }
+void UIMultiInputTypeInputField::ForceReset(std::function<void()> onReset) {
+    StartRoutine(ResetRoutine(std::move(onReset)));
+}
 
 Engine::Routine UIMultiInputTypeInputField::SelectFirstKeyLater() {
     co_await Engine::Wait::NextFrame();

@@ -23,7 +23,8 @@ std::string TwoDigits(int level) {
     return buffer;
 }
 bool ApproximatelyEqual(float a, float b) {
-    float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)),
+                               std::numeric_limits<float>::denorm_min() * 8);
     return std::abs(a - b) < tolerance;
 }
 } // namespace
@@ -61,7 +62,8 @@ void UINameBadge::ShowRankAndPhrase(int level) {
     Model::Player* player = Player();
     if (!player) return;
     Model::Gender gender = player->Gender();
-    if (jobTitleLabel) jobTitleLabel->SetText(Model::GameText::GetStringAndReplaceSymbolsWithGender(RankKey(level), gender));
+    if (jobTitleLabel)
+        jobTitleLabel->SetText(Model::GameText::GetStringAndReplaceSymbolsWithGender(RankKey(level), gender));
     if (catchphraseLabel)
         catchphraseLabel->SetText(Model::GameText::GetStringAndReplaceSymbolsWithGender(PhraseKey(level), gender));
 }
@@ -118,7 +120,8 @@ void UINameBadge::AnimateXPBar(float from, float to, float time, std::function<v
     if (!xpSlider) return;
     Engine::UI::Slider* slider = xpSlider.Get();
     slider->SetValue(from);
-    auto tween = Engine::ObjectTweens::Value(GetGameObject(), from, to, time, [slider](float v) { slider->SetValue(v); });
+    auto tween = Engine::ObjectTweens::Value(GetGameObject(), from, to, time,
+                                             [slider](float v) { slider->SetValue(v); });
     if (onComplete) tween->OnComplete(std::move(onComplete));
     Engine::ObjectTweens::Scale(slider->GetGameObject(), {1.05f, 1.05f, 1}, time / 6)
         ->SetLoops(6, Engine::LoopType::Yoyo);
@@ -133,9 +136,8 @@ void UINameBadge::AnimateLevelUp(int newLevel) {
     auto down = Engine::ObjectTweens::Scale(go, {1, 1, 1}, 0.2f);
     down->SetEase(Engine::Ease::InCubic);
     auto sequence = Engine::Tweens::Sequence();
-    sequence->Append(up).AppendInterval(0.05f).Append(down).AppendCallback([this, newLevel] {
-        ShowRankAndPhrase(newLevel);
-    });
+    sequence->Append(up).AppendInterval(0.05f).Append(down).AppendCallback(
+        [this, newLevel] { ShowRankAndPhrase(newLevel); });
     Engine::ObjectTweens::Own(sequence, go);
 }
 

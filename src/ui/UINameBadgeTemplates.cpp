@@ -53,7 +53,8 @@ Engine::SpritePtr Heart() {
     });
 }
 Engine::SpritePtr Disc(const std::string& name, Color color) {
-    return Engine::ShapePainter::Registered(name, 64, 64, {}, [color](Engine::ShapePainter& p) { p.Circle(32, 32, 31, color); });
+    return Engine::ShapePainter::Registered(name, 64, 64, {},
+                                            [color](Engine::ShapePainter& p) { p.Circle(32, 32, 31, color); });
 }
 Engine::SpritePtr Panel() {
     return Engine::ShapePainter::Registered("BadgePanel", 96, 96, {32, 32, 32, 32}, [](Engine::ShapePainter& p) {
@@ -74,10 +75,15 @@ Engine::SpritePtr DialSlice(int tier, Color color) {
 ReputationMeter* UINameBadgeTemplates::BuildReputationMeter(Engine::GameObject& go, float radius) {
     auto* meter = go.AddComponent<ReputationMeter>();
     Platform::Vector2 size{radius * 2.5f, radius * 1.375f};
-    Color tints[] = {{0.6f, 0.6f, 0.68f, 1}, {0.4f, 0.65f, 0.95f, 1}, {0.35f, 0.8f, 0.4f, 1},
-                     {0.95f, 0.45f, 0.7f, 1}, {1, 0.75f, 0.2f, 1}};
-    Picture(go, "Dial", {0.5f, 0.5f}, {0, 0}, size, Engine::ShapePainter::Registered(
-        "ReputationDial", 200, 110, {}, [](Engine::ShapePainter& p) { p.Arc(100, 100, 80, 0, 180, 30, {0.3f, 0.22f, 0.3f, 0.35f}); }));
+    Color tints[] = {{0.6f, 0.6f, 0.68f, 1},
+                     {0.4f, 0.65f, 0.95f, 1},
+                     {0.35f, 0.8f, 0.4f, 1},
+                     {0.95f, 0.45f, 0.7f, 1},
+                     {1, 0.75f, 0.2f, 1}};
+    Picture(go, "Dial", {0.5f, 0.5f}, {0, 0}, size,
+            Engine::ShapePainter::Registered("ReputationDial", 200, 110, {}, [](Engine::ShapePainter& p) {
+                p.Arc(100, 100, 80, 0, 180, 30, {0.3f, 0.22f, 0.3f, 0.35f});
+            }));
     for (int i = 0; i < 5; ++i) {
         auto* segmentGo = Child(go, "Segment" + std::to_string(i + 1), {0.5f, 0.5f}, {0, 0}, size)->GetGameObject();
         auto* segment = segmentGo->AddComponent<ReputationSegment>();
@@ -124,7 +130,8 @@ UINameBadge* UINameBadgeTemplates::BuildNameBadge(Engine::GameObject& go) {
     mirror->BuildImagePool(PortraitPoolSize);
     badge->uiCharacter = mirror;
     Picture(go, "LevelDisc", {0, 1}, {135, -130}, {56, 56}, Disc("BadgeLevelDisc", {0.75f, 0.25f, 0.45f, 1}));
-    badge->levelLabel = Text(go, "Level", {0, 1}, {135, -130}, {46, 40}, 30, Color::White(), Engine::TextAlignment::Center);
+    badge->levelLabel = Text(go, "Level", {0, 1}, {135, -130}, {46, 40}, 30, Color::White(),
+                             Engine::TextAlignment::Center);
     auto* bar = Child(go, "XPBar", {0, 1}, {320, -150}, {300, 18});
     bar->GetGameObject()->AddComponent<Engine::UI::Image>()->SetColor({0.85f, 0.78f, 0.8f, 1});
     auto* fillArea = Child(*bar->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0, 0});

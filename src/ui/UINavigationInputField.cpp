@@ -33,8 +33,8 @@ void UINavigationInputField::OnDestroy() {
 
 void UINavigationInputField::Navigate(Platform::Vector2 direction) {
     if (!GetGameObject()->ActiveInHierarchy()) return;
-    Engine::UI::Selectable* target = direction.y < -0.5f  ? navigation.selectOnDown.Get()
-                                     : direction.y > 0.5f ? navigation.selectOnUp.Get()
+    Engine::UI::Selectable* target = direction.y < -0.5f   ? navigation.selectOnDown.Get()
+                                     : direction.y > 0.5f  ? navigation.selectOnUp.Get()
                                      : direction.x < -0.5f ? navigation.selectOnLeft.Get()
                                      : direction.x > 0.5f  ? navigation.selectOnRight.Get()
                                                            : nullptr;

@@ -15,7 +15,8 @@ Engine::UI::Label* LabelOf(Engine::UI::RectTransform* rect) {
 
 Engine::UI::RectTransform* UIResultLabel::ShowRectangles(ResultLabelType type) {
     if (auto* wrong = _wrongRectTransform.Get()) wrong->GetGameObject()->SetActive(type == ResultLabelType::Wrong);
-    if (auto* correct = _correctRectTransform.Get()) correct->GetGameObject()->SetActive(type == ResultLabelType::Correct);
+    if (auto* correct = _correctRectTransform.Get())
+        correct->GetGameObject()->SetActive(type == ResultLabelType::Correct);
     GetGameObject()->SetActive(true);
     return type == ResultLabelType::Wrong ? _wrongRectTransform.Get() : _correctRectTransform.Get();
 }

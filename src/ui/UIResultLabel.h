@@ -21,8 +21,9 @@ public:
     }
 
     void ShowResult(ResultLabelType type, std::function<void()> onComplete, const std::string& messageText = {});
-    void ShowResultMoveToPositionFadeOut(ResultLabelType type, Platform::Vector2 endPosition, bool resetPositionToInitial,
-                                         std::function<void()> onComplete, const std::string& messageText = {});
+    void ShowResultMoveToPositionFadeOut(ResultLabelType type, Platform::Vector2 endPosition,
+                                         bool resetPositionToInitial, std::function<void()> onComplete,
+                                         const std::string& messageText = {});
     void Hide();
 
 private:

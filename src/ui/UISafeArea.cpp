@@ -47,7 +47,8 @@ void UISafeArea::ApplySafeArea(Platform::Rect area) {
         if (left) min.x += L / W, max.x += L / W;
         if (right) min.x -= R / W, max.x -= R / W;
         break;
-    case Constraint::NONE: break;
+    case Constraint::NONE:
+        break;
     }
     bool up = m_VerticalConstraint != VerticalConstraint::DOWN;
     bool down = m_VerticalConstraint != VerticalConstraint::UP;
@@ -64,7 +65,8 @@ void UISafeArea::ApplySafeArea(Platform::Rect area) {
         if (up) min.y -= T / H, max.y -= T / H;
         if (down) min.y += B / H, max.y += B / H;
         break;
-    case Constraint::NONE: break;
+    case Constraint::NONE:
+        break;
     }
     panel->SetAnchors(min, max);
 }

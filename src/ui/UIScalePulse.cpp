@@ -21,8 +21,10 @@ void UIScalePulse::OnDisable() { StopScale(); }
 void UIScalePulse::SetEnableScale(bool enable) {
     _enableScale = enable;
     if (!_isInitialized) return;
-    if (enable) StartScale();
-    else StopScale();
+    if (enable)
+        StartScale();
+    else
+        StopScale();
 }
 
 void UIScalePulse::StartScale() {

@@ -146,8 +146,10 @@ void UISearchBar::SetVirtualKeyboardActive(bool active) {
     if (!keyboard) return;
     InputManager* manager = InputRoot::CurrentInputManager();
     bool pad = manager && manager->CurrentInputType() == InputType::Gamepad;
-    if (active && pad) keyboard->Show();
-    else keyboard->Close();
+    if (active && pad)
+        keyboard->Show();
+    else
+        keyboard->Close();
     keyboard->SetShift(true);
 }
 

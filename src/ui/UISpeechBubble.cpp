@@ -73,12 +73,18 @@ void UISpeechBubble::SetupBubble(const std::string& text, TailType tailType, boo
     auto write = [&](Engine::UI::Label* label, Engine::UI::LayoutElement* layout) {
         if (!label) return;
         label->SetText(text);
-        if (shouldAutoSizeWidth && layout) VXToolbox::UIToolbox::AutoSizeTextWidth(label, layout, autoMinWidth, autoMaxWidth);
+        if (shouldAutoSizeWidth && layout)
+            VXToolbox::UIToolbox::AutoSizeTextWidth(label, layout, autoMinWidth, autoMaxWidth);
     };
     switch (tailType) {
-    case TailType::Speech: write(_speechText.Get(), _speechLayoutElement.Get()); break;
-    case TailType::Thought: write(_thoughtText.Get(), _thoughtLayoutElement.Get()); break;
-    case TailType::None: break;
+    case TailType::Speech:
+        write(_speechText.Get(), _speechLayoutElement.Get());
+        break;
+    case TailType::Thought:
+        write(_thoughtText.Get(), _thoughtLayoutElement.Get());
+        break;
+    case TailType::None:
+        break;
     default:
         Platform::Log::Error(fmt::format("tailType {} is out of range", static_cast<int>(tailType)));
         return;
@@ -112,7 +118,8 @@ void UISpeechBubble::Hide(bool onlyIfNotUsed) {
     GetGameObject()->SetActive(false);
 }
 
-void UISpeechBubble::SetIcon(UIImage* icon, Engine::UI::Image* backing, const std::string& spriteName, bool showBacking) {
+void UISpeechBubble::SetIcon(UIImage* icon, Engine::UI::Image* backing, const std::string& spriteName,
+                             bool showBacking) {
     if (!icon) return;
     icon->ChangeSprite(spriteName);
     icon->GetGameObject()->SetActive(true);
@@ -133,9 +140,10 @@ void UISpeechBubble::SetRightIcon(const std::string& spriteName, bool showBackin
 }
 
 void UISpeechBubble::HideIcons() {
-    for (Engine::Component* part : {static_cast<Engine::Component*>(_leftIcon.Get()), static_cast<Engine::Component*>(_leftIconBacking.Get()),
-                                    static_cast<Engine::Component*>(_middleIcon.Get()), static_cast<Engine::Component*>(_middleIconBacking.Get()),
-                                    static_cast<Engine::Component*>(_rightIcon.Get()), static_cast<Engine::Component*>(_rightIconBacking.Get())})
+    for (Engine::Component* part :
+         {static_cast<Engine::Component*>(_leftIcon.Get()), static_cast<Engine::Component*>(_leftIconBacking.Get()),
+          static_cast<Engine::Component*>(_middleIcon.Get()), static_cast<Engine::Component*>(_middleIconBacking.Get()),
+          static_cast<Engine::Component*>(_rightIcon.Get()), static_cast<Engine::Component*>(_rightIconBacking.Get())})
         SetObjectActive(part, false);
 }
 

@@ -36,9 +36,9 @@ void UISpeechBubbleShadow::Adjust() {
         target = Length(speech->Size()) > Length(thought->Size()) ? speech : thought;
     }
     if (!shadow || !target) return;
-    if (Near(shadow->AnchoredPosition(), target->AnchoredPosition()) && Near(shadow->SizeDelta(), target->SizeDelta()) &&
-        Near(shadow->Pivot(), target->Pivot()) && Near(shadow->AnchorMax(), target->AnchorMax()) &&
-        Near(shadow->AnchorMin(), target->AnchorMin()))
+    if (Near(shadow->AnchoredPosition(), target->AnchoredPosition()) &&
+        Near(shadow->SizeDelta(), target->SizeDelta()) && Near(shadow->Pivot(), target->Pivot()) &&
+        Near(shadow->AnchorMax(), target->AnchorMax()) && Near(shadow->AnchorMin(), target->AnchorMin()))
         return;
     shadow->SetAnchorMax(target->AnchorMax());
     shadow->SetAnchorMin(target->AnchorMin());

@@ -16,14 +16,18 @@ namespace QOVA {
 namespace {
 constexpr float LowestFloat = std::numeric_limits<float>::lowest();
 
-template <class T> T* FindIn(std::vector<std::pair<UITweener::Entry, T>>& map, const UITweener::Entry& entry) {
+template <class T>
+T* FindIn(std::vector<std::pair<UITweener::Entry, T>>& map, const UITweener::Entry& entry) {
     for (auto& [key, value] : map)
         if (key == entry) return &value;
     return nullptr;
 }
-template <class T> void SetIn(std::vector<std::pair<UITweener::Entry, T>>& map, const UITweener::Entry& entry, T value) {
-    if (T* found = FindIn(map, entry)) *found = value;
-    else map.emplace_back(entry, value);
+template <class T>
+void SetIn(std::vector<std::pair<UITweener::Entry, T>>& map, const UITweener::Entry& entry, T value) {
+    if (T* found = FindIn(map, entry))
+        *found = value;
+    else
+        map.emplace_back(entry, value);
 }
 } // namespace
 
@@ -95,8 +99,10 @@ void UITweener::RestoreOriginalValues() {
     for (auto& [entry, value] : _originalValues) {
         Engine::UI::RectTransform* rect = entry->RectTransform();
         if (!rect) continue;
-        if (entry->GetTweenTargetType() == TweenTargetType::Scale) rect->GetTransform().SetLocalScale(value);
-        else rect->SetAnchoredPosition({value.x, value.y});
+        if (entry->GetTweenTargetType() == TweenTargetType::Scale)
+            rect->GetTransform().SetLocalScale(value);
+        else
+            rect->SetAnchoredPosition({value.x, value.y});
     }
     _originalValues.clear();
 }
@@ -132,9 +138,15 @@ void UITweener::StartAllTweens() {
 Engine::TweenPtr UITweener::TweenData(const Entry& entry) {
     Engine::TweenPtr tween;
     switch (entry->GetTweenTargetType()) {
-    case TweenTargetType::Scale: tween = TweenLocalScale(entry); break;
-    case TweenTargetType::AnchoredPositionX: tween = TweenAnchoredPosition(entry, true); break;
-    case TweenTargetType::AnchoredPositionY: tween = TweenAnchoredPosition(entry, false); break;
+    case TweenTargetType::Scale:
+        tween = TweenLocalScale(entry);
+        break;
+    case TweenTargetType::AnchoredPositionX:
+        tween = TweenAnchoredPosition(entry, true);
+        break;
+    case TweenTargetType::AnchoredPositionY:
+        tween = TweenAnchoredPosition(entry, false);
+        break;
     default:
         Platform::Log::Error(fmt::format("A tweener entry on {} has an unknown target type {}", GetGameObject()->Name(),
                                          static_cast<int>(entry->GetTweenTargetType())));
@@ -180,7 +192,8 @@ Engine::TweenPtr UITweener::TweenLocalScale(const Entry& entry) {
 Engine::TweenPtr UITweener::TweenAnchoredPosition(const Entry& entry, bool alongX) {
     Engine::UI::RectTransform* rect = entry->RectTransform();
     Platform::Vector2 p = rect->AnchoredPosition();
-    Platform::Vector2 start = alongX ? Platform::Vector2{p.x + entry->From(), p.y} : Platform::Vector2{p.x, p.y + entry->From()};
+    Platform::Vector2 start = alongX ? Platform::Vector2{p.x + entry->From(), p.y}
+                                     : Platform::Vector2{p.x, p.y + entry->From()};
     CacheOriginalScaleIfHidden(entry);
     auto tween = TweenHelper::TweenAnchoredPosition(rect, start, p, duration + entry->DurationAdd());
     tween->SetDelay(entry->StartDelay()).SetEase(entry->TweenType());
@@ -189,7 +202,8 @@ Engine::TweenPtr UITweener::TweenAnchoredPosition(const Entry& entry, bool along
 }
 
 void UITweener::CacheOriginalScaleIfHidden(const Entry& entry) {
-    if (entry->HiddenDuringDelay()) SetIn(_hiddenOriginalScales, entry, entry->RectTransform()->GetTransform().LocalScale());
+    if (entry->HiddenDuringDelay())
+        SetIn(_hiddenOriginalScales, entry, entry->RectTransform()->GetTransform().LocalScale());
 }
 
 void UITweener::SetSharedTweenSetting(const Entry& entry, const Engine::TweenPtr& tween) {
@@ -225,8 +239,10 @@ void UITweener::SetLongestTweenEvents(Action onComplete) {
         if (onComplete) onComplete();
         if (me) me->Complete();
     };
-    if (_longestTween) _longestTween->OnComplete(finish);
-    else finish();
+    if (_longestTween)
+        _longestTween->OnComplete(finish);
+    else
+        finish();
 }
 
 void UITweener::Complete() {

@@ -52,7 +52,8 @@ protected:
     void OnDisable() override;
 
 private:
-    template <class T> using EntryMap = std::vector<std::pair<Entry, T>>;
+    template <class T>
+    using EntryMap = std::vector<std::pair<Entry, T>>;
 
     void CancelAllTweens();
     void RestoreOriginalValues();

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -12,11 +13,10 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "ui/BelvyFace.h"
-#include "ui/BelvyGlitzyBubble.h"
-#include "engine/ui/Button.h"
 #include "platform/Log.h"
 #include "platform/TextAssets.h"
+#include "ui/BelvyFace.h"
+#include "ui/BelvyGlitzyBubble.h"
 #include "ui/BelvyMessageMultilineTitle.h"
 #include "ui/BelvyMessageSpeech.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
@@ -66,7 +66,9 @@ Engine::UI::Label* AddLabel(RectTransform* rect, float size, Color color) {
     return label;
 }
 
-void IgnoreLayout(RectTransform* rect) { rect->GetGameObject()->AddComponent<Engine::UI::LayoutElement>()->ignoreLayout = true; }
+void IgnoreLayout(RectTransform* rect) {
+    rect->GetGameObject()->AddComponent<Engine::UI::LayoutElement>()->ignoreLayout = true;
+}
 
 template <class Group>
 Group* LightRow(GameObject& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta) {
@@ -86,11 +88,12 @@ BelvyGlitzyBubble* BuildLights(GameObject& banner) {
     IgnoreLayout(frame);
     auto* bubble = frame->GetGameObject()->AddComponent<BelvyGlitzyBubble>();
     // The side columns stop short of the corners, which the rows already light.
-    auto* top = LightRow<Engine::UI::HorizontalLayoutGroup>(*frame->GetGameObject(), "TopLights", {0, 1}, {1, 1}, {0, light});
+    auto* top = LightRow<Engine::UI::HorizontalLayoutGroup>(*frame->GetGameObject(), "TopLights", {0, 1}, {1, 1},
+                                                            {0, light});
     auto* right = LightRow<Engine::UI::VerticalLayoutGroup>(*frame->GetGameObject(), "RightLights", {1, 0}, {1, 1},
                                                             {light, -light * 2.6f});
-    auto* bottom =
-        LightRow<Engine::UI::HorizontalLayoutGroup>(*frame->GetGameObject(), "BottomLights", {0, 0}, {1, 0}, {0, light});
+    auto* bottom = LightRow<Engine::UI::HorizontalLayoutGroup>(*frame->GetGameObject(), "BottomLights", {0, 0}, {1, 0},
+                                                               {0, light});
     auto* left = LightRow<Engine::UI::VerticalLayoutGroup>(*frame->GetGameObject(), "LeftLights", {0, 0}, {0, 1},
                                                            {light, -light * 2.6f});
     bubble->SetSideGroups(top, right, bottom, left);
@@ -131,7 +134,8 @@ BelvyFace* FaceChild(GameObject& parent, float size) {
     return face;
 }
 
-template <class Title> Title* BuildTitle(GameObject& root, bool withSmallLine) {
+template <class Title>
+Title* BuildTitle(GameObject& root, bool withSmallLine) {
     RectTransform* rect = RectTransform::Of(&root);
     rect->SetAnchors({0.5f, 1}, {0.5f, 1});
     rect->SetPivot({0.5f, 1});
@@ -187,7 +191,8 @@ template <class Title> Title* BuildTitle(GameObject& root, bool withSmallLine) {
 const Color Ink{0.18f, 0.12f, 0.2f, 1};
 
 // A row or column that sizes itself to its children.
-template <class Group> Group* FittedGroup(GameObject& go, Engine::UI::Padding padding, float spacing) {
+template <class Group>
+Group* FittedGroup(GameObject& go, Engine::UI::Padding padding, float spacing) {
     auto* group = go.AddComponent<Group>();
     group->padding = padding;
     group->spacing = spacing;
@@ -527,7 +532,8 @@ UIChoiceBubble* UIWidgetTemplates::BuildChoiceBubble(GameObject& root) {
     for (int i = 0; i < ChoiceSlotCount; ++i) slots.push_back(ChoiceSlot(root, i));
     std::vector<UIChoiceBubble::ButtonStyleDataPair> styles;
     for (auto style : Platform::EnumInfo<UIChoiceBubble::ButtonStyle>::Values()) {
-        auto found = ChoiceStyles().styles.find("Choice" + Platform::EnumInfo<UIChoiceBubble::ButtonStyle>::NameOf(style));
+        auto found = ChoiceStyles().styles.find("Choice" +
+                                                Platform::EnumInfo<UIChoiceBubble::ButtonStyle>::NameOf(style));
         if (found != ChoiceStyles().styles.end()) styles.push_back({style, found->second});
     }
     auto* bubble = root.AddComponent<UIChoiceBubble>();
@@ -541,7 +547,8 @@ void UIWidgetTemplates::Register() {
     Engine::TemplateRegistry::Register("UI/BelvyMessageTitle", [](GameObject& root) { BuildBelvyMessageTitle(root); });
     Engine::TemplateRegistry::Register("UI/BelvyMessageMultilineTitle",
                                        [](GameObject& root) { BuildBelvyMessageMultilineTitle(root); });
-    Engine::TemplateRegistry::Register("UI/BelvyMessageSpeech", [](GameObject& root) { BuildBelvyMessageSpeech(root); });
+    Engine::TemplateRegistry::Register("UI/BelvyMessageSpeech",
+                                       [](GameObject& root) { BuildBelvyMessageSpeech(root); });
     Engine::TemplateRegistry::Register("UI/BelvyMessageSpeechClickthrough",
                                        [](GameObject& root) { BuildBelvyMessageSpeechClickthrough(root); });
     Engine::TemplateRegistry::Register("UI/TopBelvyMessage", [](GameObject& root) { BuildTopBelvyMessage(root); });

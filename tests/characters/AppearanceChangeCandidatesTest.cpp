@@ -26,10 +26,16 @@ TEST_F(Candidates, TableMappingAndKeySets) {
     auto& mapping = CharacterAppearanceChanger::TableMapping();
     EXPECT_EQ(mapping.size(), 46u);
     const std::tuple<std::string, std::string, bool> cases[] = {
-        {"hat", "hats", false},          {"earrings", "earrings", true},   {"clothesOuter", "outer_clothes", true},
-        {"clothesInner", "inner_clothes", false}, {"innerBodyAcc", "body_accessories", true},
-        {"hatColor2", "clothes_colour", false},   {"outerBodyAccOverlayColor", "clothes_colour", false},
-        {"hair", "hairstyles", false},   {"blush", "blush", true},         {"lipstickColor", "lipstick_colour", true},
+        {"hat", "hats", false},
+        {"earrings", "earrings", true},
+        {"clothesOuter", "outer_clothes", true},
+        {"clothesInner", "inner_clothes", false},
+        {"innerBodyAcc", "body_accessories", true},
+        {"hatColor2", "clothes_colour", false},
+        {"outerBodyAccOverlayColor", "clothes_colour", false},
+        {"hair", "hairstyles", false},
+        {"blush", "blush", true},
+        {"lipstickColor", "lipstick_colour", true},
         {"lipgloss", "lip_gloss", false},
     };
     for (auto& [key, table, skip] : cases) {
@@ -78,9 +84,9 @@ TEST_F(Candidates, GenderScores) {
     for (auto& [gender, rows] : cases) {
         EXPECT_EQ(Offered(Search(*Person(gender), "hat")), rows) << int(gender);
         // The rule can be judged for another gender than the character's own.
-        EXPECT_EQ(Offered(CharacterAppearanceChanger::GetAppearanceChangeValues(*Person(Gender::Male), "hat", false,
-                                                                                gender)),
-                  rows)
+        EXPECT_EQ(
+            Offered(CharacterAppearanceChanger::GetAppearanceChangeValues(*Person(Gender::Male), "hat", false, gender)),
+            rows)
             << int(gender);
     }
     // A score that is not a whole number is logged and its row never offered.
@@ -88,8 +94,8 @@ TEST_F(Candidates, GenderScores) {
 }
 
 TEST_F(Candidates, GroupsCountOnceAndNeverTwice) {
-    Add("hats", {"key,gender_score,Group", "h1,-10,", "h2,-10,", "h3,0,A", "h4,0,", "h5,0,A", "h6,0,", "h7,-10,A",
-                 "h8,0,A"});
+    Add("hats",
+        {"key,gender_score,Group", "h1,-10,", "h2,-10,", "h3,0,A", "h4,0,", "h5,0,A", "h6,0,", "h7,-10,A", "h8,0,A"});
     Rows drawnOfA;
     for (int seed = 1; seed <= 30; ++seed) {
         RandomToolbox::ResetSeed(seed, 0);
@@ -160,7 +166,7 @@ TEST_F(Candidates, BodyAccessoriesFollowTheWornClothesTags) {
         {{{"clothesInner", 1}}, {2, 3, 5}},
         {{{"clothesInner", 2}, {"clothesOuter", 2}}, {4}},
         {{{"clothesInner", 2}}, {}},
-        {{{"clothesInner", 3}}, {3}},  // a list in one cell reads like one tag per cell
+        {{{"clothesInner", 3}}, {3}}, // a list in one cell reads like one tag per cell
         {{{"clothesInner", 4}}, {3, 6}},
         {{{"clothesInner", 1}, {"clothesOuter", 2}}, {2, 3, 4, 5}},
     };
@@ -230,19 +236,32 @@ TEST_F(Candidates, Preconditions) {
     };
     const RowMap inner{{"clothesInner", 1}};
     const Case cases[] = {
-        {"lipstickColor", true, inner, {}, {},
+        {"lipstickColor",
+         true,
+         inner,
+         {},
+         {},
          "Failed to get feature option for lipstickColor. This should have been handled in the validate function "
          "and will result in errors"},
         {"lipstickColor", false, inner, {}, {2, 3}, ""},
         {"lipstickColor", true, inner, {{"lipstickColor", 2}}, {3}, ""},
-        {"lipstickColor", false, inner, {{"lipstickColor", 2}}, {3}, ""},  // make-up always knows its current row
-        {"blushColor", true, inner, {{"blushColor", 1}}, {}, "Can't change the blush color if the character doesn't have a blush."},
+        {"lipstickColor", false, inner, {{"lipstickColor", 2}}, {3}, ""}, // make-up always knows its current row
+        {"blushColor",
+         true,
+         inner,
+         {{"blushColor", 1}},
+         {},
+         "Can't change the blush color if the character doesn't have a blush."},
         {"blushColor", true, inner, {{"blush", 2}, {"blushColor", 1}}, {2}, ""},
-        {"eyeshadowColor", true, inner, {{"eyeshadowColor", 1}}, {},
+        {"eyeshadowColor",
+         true,
+         inner,
+         {{"eyeshadowColor", 1}},
+         {},
          "Can't change the eyeshadow color if the character doesn't have an eyeshadow."},
         {"hat", true, inner, {}, {}, "Failed to get clothing option for hat."},
-        {"hatColor", true, inner, {}, {1, 2, 3}, ""},  // a colour key needs nothing worn
-        {"hat", false, {}, {}, {}, ""},                // nothing at all without inner clothes
+        {"hatColor", true, inner, {}, {1, 2, 3}, ""}, // a colour key needs nothing worn
+        {"hat", false, {}, {}, {}, ""},               // nothing at all without inner clothes
         {"hatColor", false, {{"hat", 1}}, {}, {}, ""},
         {"skinColor", false, inner, {}, {}, "No table mapping found for skinColor"},
     };
@@ -251,8 +270,10 @@ TEST_F(Candidates, Preconditions) {
         auto values = Search(*Person(Gender::Female, c.clothing, c.features), c.key, c.force);
         EXPECT_EQ(Offered(values), c.rows) << c.key << " force " << c.force;
         EXPECT_EQ(values.AttributeToChange, c.key);
-        if (c.logged.empty()) EXPECT_TRUE(log.Lines().empty()) << c.key << ": " << log.Lines().front().text;
-        else EXPECT_EQ(log.Count(c.logged), 1) << c.key;
+        if (c.logged.empty())
+            EXPECT_TRUE(log.Lines().empty()) << c.key << ": " << log.Lines().front().text;
+        else
+            EXPECT_EQ(log.Count(c.logged), 1) << c.key;
     }
 }
 

@@ -30,8 +30,7 @@ protected:
 
     // A dressed character with features and a few slots worn.
     std::shared_ptr<QOVA::Model::Character> Dressed() {
-        auto c = Person(Gender::Female,
-                        {{"clothesInner", 1}, {"clothesInnerColor", 1}, {"hat", 2}, {"hatColor", 3}},
+        auto c = Person(Gender::Female, {{"clothesInner", 1}, {"clothesInnerColor", 1}, {"hat", 2}, {"hatColor", 3}},
                         {{"hairColor", 1}, {"lipstickColor", 2}, {"skinColor", 1}});
         c->Appearance.BodyScale = 0.7f;
         return c;
@@ -41,15 +40,14 @@ protected:
 TEST_F(Operations, ChangeAppearanceDrawsEachKeyFromTheStoredLook) {
     auto c = Dressed();
     auto before = c->Appearance;
-    auto changed = CharacterAppearanceChanger::ChangeAppearance(*c, c->Appearance,
-                                                                {"clothesOuter", "clothesOuterColor", "hairColor"},
-                                                                true, false, false);
+    auto changed = CharacterAppearanceChanger::ChangeAppearance(
+        *c, c->Appearance, {"clothesOuter", "clothesOuterColor", "hairColor"}, true, false, false);
     // No outer clothes are worn: the item key logs and keeps its value, its colour still changes.
     EXPECT_EQ(log.Count("Failed to get clothing option for clothesOuter."), 1);
     EXPECT_FALSE(changed.Clothing.count("clothesOuter"));
     ASSERT_TRUE(changed.Clothing.count("clothesOuterColor"));
     EXPECT_GE(changed.Clothing.at("clothesOuterColor"), 1);
-    EXPECT_NE(changed.Features.at("hairColor"), 1);  // forcing never proposes the worn row
+    EXPECT_NE(changed.Features.at("hairColor"), 1); // forcing never proposes the worn row
     EXPECT_EQ(changed.Clothing.at("hat"), 2);
     EXPECT_EQ(changed.BodyScale, 0.7f);
     EXPECT_TRUE(Same(c->Appearance, before));
@@ -61,12 +59,12 @@ TEST_F(Operations, ChangeAppearanceCanDropWhatIsNotListed) {
     auto bare = CharacterAppearanceChanger::ChangeAppearance(*c, c->Appearance, {}, false, false, true);
     EXPECT_TRUE(bare.Clothing.empty());
     EXPECT_EQ(bare.Features, before.Features);
-    auto listed = CharacterAppearanceChanger::ChangeAppearance(*c, c->Appearance, {"hat", "lipstickColor"}, false,
-                                                               true, true);
+    auto listed = CharacterAppearanceChanger::ChangeAppearance(*c, c->Appearance, {"hat", "lipstickColor"}, false, true,
+                                                               true);
     EXPECT_EQ(listed.Clothing.size(), 1u);
     EXPECT_TRUE(listed.Clothing.count("hat"));
     EXPECT_EQ(listed.Features.size(), 1u);
-    EXPECT_EQ(listed.Features.at("lipstickColor"), 3);  // make-up never proposes its own row; row 1 is skipped
+    EXPECT_EQ(listed.Features.at("lipstickColor"), 3); // make-up never proposes its own row; row 1 is skipped
     EXPECT_TRUE(Same(c->Appearance, before));
 }
 
@@ -98,7 +96,7 @@ TEST_F(Operations, CopyingCategoriesAndFeatures) {
     auto copy = CharacterAppearanceChanger::CopyCategoryAppearance(
         *other, c->Appearance, {"hat", "hatColor", "hatColor2", "hatOverlayColor", "hairColor", "eyes"});
     EXPECT_EQ(copy.Clothing.at("hat"), 1);
-    EXPECT_EQ(copy.Clothing.at("hatColor"), 3);  // the other lacks it: kept
+    EXPECT_EQ(copy.Clothing.at("hatColor"), 3); // the other lacks it: kept
     EXPECT_EQ(copy.Clothing.at("hatColor2"), 5);
     EXPECT_FALSE(copy.Clothing.count("hatOverlayColor"));
     EXPECT_EQ(copy.Features.at("hairColor"), 3);
@@ -116,8 +114,12 @@ TEST_F(Operations, CopyingCategoriesAndFeatures) {
 TEST_F(Operations, CopyRandomCategoryOnlyCopiesWornSlots) {
     auto c = Dressed();
     auto before = c->Appearance;
-    auto other = Person(Gender::Male, {{"clothesInner", 4}, {"clothesInnerColor", 2}, {"hat", 3}, {"hatColor", 5},
-                                       {"glasses", 2}, {"clothesOuter", 2}});
+    auto other = Person(Gender::Male, {{"clothesInner", 4},
+                                       {"clothesInnerColor", 2},
+                                       {"hat", 3},
+                                       {"hatColor", 5},
+                                       {"glasses", 2},
+                                       {"clothesOuter", 2}});
     std::set<std::string> copied;
     for (int seed = 1; seed <= 40; ++seed) {
         RandomToolbox::ResetSeed(seed, 0);
@@ -146,12 +148,15 @@ TEST_F(Operations, ChangeHairstyleByTag) {
         std::string logged;
     };
     const Case cases[] = {
-        {2, 0, "long", {2}, ""},  // already carries the tag
+        {2, 0, "long", {2}, ""}, // already carries the tag
         {3, 0, "long", {1, 2}, ""},
         {0, 0, "short", {3, 4}, ""},
-        {1, 2, "short", {3}, ""},  // the accessory forbids updo
-        {3, 3, "updo", {1}, ""},   // the accessory asks for long hair
-        {3, 2, "updo", {3},
+        {1, 2, "short", {3}, ""}, // the accessory forbids updo
+        {3, 3, "updo", {1}, ""},  // the accessory asks for long hair
+        {3,
+         2,
+         "updo",
+         {3},
          "No hairstyles found for tag 'updo' that are compatible with the current hair accessory (index 2)"},
         {3, 0, "braids", {3}, "No hairstyles found for tag braids"},
     };
@@ -166,8 +171,10 @@ TEST_F(Operations, ChangeHairstyleByTag) {
             auto& result = CharacterAppearanceChanger::ChangeHairstyle(look, c.tag);
             EXPECT_EQ(&result, &look);
             results.insert(look.Features.count("hair") ? look.Features.at("hair") : 0);
-            if (c.logged.empty()) EXPECT_TRUE(log.Lines().empty());
-            else EXPECT_EQ(log.Count(c.logged), 1);
+            if (c.logged.empty())
+                EXPECT_TRUE(log.Lines().empty());
+            else
+                EXPECT_EQ(log.Count(c.logged), 1);
         }
         EXPECT_EQ(results, c.results) << "hair " << c.hair << " tag " << c.tag;
     }
@@ -186,8 +193,8 @@ TEST_F(Operations, ApplyChangeStoresTheRow) {
 
 TEST_F(Operations, TheSameSeedGivesTheSameLook) {
     auto c = Dressed();
-    const std::vector<std::string> keys{"clothesInner", "clothesInnerColor", "hat", "hatColor", "lipstickColor",
-                                        "hairColor", "clothesOuter"};
+    const std::vector<std::string> keys{"clothesInner",  "clothesInnerColor", "hat",         "hatColor",
+                                        "lipstickColor", "hairColor",         "clothesOuter"};
     RandomToolbox::ResetSeed(21, 0);
     auto first = CharacterAppearanceChanger::ChangeAppearance(*c, c->Appearance, keys, false, false, false);
     RandomToolbox::ResetSeed(21, 0);

@@ -23,8 +23,8 @@ namespace ChangerTest {
 using Rows = std::set<std::int32_t>;
 using RowMap = std::map<std::string, std::int32_t>;
 
-inline std::shared_ptr<QOVA::Model::Character> Person(QOVA::Model::Gender gender, const RowMap& clothing = {{"clothesInner", 1}},
-                                                      const RowMap& features = {}) {
+inline std::shared_ptr<QOVA::Model::Character>
+Person(QOVA::Model::Gender gender, const RowMap& clothing = {{"clothesInner", 1}}, const RowMap& features = {}) {
     auto c = QOVA::Model::Character::Create(1);
     c->Gender = gender;
     for (auto& [key, row] : clothing) c->Appearance.Clothing[key] = row;
@@ -44,7 +44,8 @@ inline Rows Reachable(const QOVA::AppearanceChangeValues& values) {
     return rows;
 }
 
-inline QOVA::AppearanceChangeValues Search(const QOVA::Model::Character& c, const std::string& key, bool force = false) {
+inline QOVA::AppearanceChangeValues Search(const QOVA::Model::Character& c, const std::string& key,
+                                           bool force = false) {
     return QOVA::CharacterAppearanceChanger::GetAppearanceChangeValues(c, key, force);
 }
 

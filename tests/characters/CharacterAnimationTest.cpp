@@ -6,9 +6,9 @@
 #include "characters/CharacterAnimation.h"
 #include "characters/CharacterAnimationPlayer.h"
 #include "characters/CharacterIdling.h"
+#include "characters/CharacterRandom.h"
 #include "characters/FacialHairDeformController.h"
 #include "engine/EngineFixture.h"
-#include "characters/CharacterRandom.h"
 #include "support/LogCapture.h"
 
 using namespace FaceTest;
@@ -112,7 +112,8 @@ TEST_F(CharacterAnimationTest, IdleVarietyDrawsTheBaseIdleMostOfTheTimeAndEachVa
     const int n = 20000;
     auto four = SecondClips(4, n);
     EXPECT_NEAR(four["idle0"] / double(n), 0.85, 0.015);
-    for (const char* variant : {"idle1", "idle2", "idle3"}) EXPECT_NEAR(four[variant] / double(n), 0.05, 0.008) << variant;
+    for (const char* variant : {"idle1", "idle2", "idle3"})
+        EXPECT_NEAR(four[variant] / double(n), 0.05, 0.008) << variant;
 
     auto one = SecondClips(1, n);
     EXPECT_NEAR(one["idle0"] / double(n), 0.85, 0.015);
@@ -167,8 +168,10 @@ MouthShapeDeformData Deform(MouthShape shape, FacialHairBone bone, Platform::Vec
 }
 
 TEST_F(CharacterAnimationTest, ChinOffsetsOfOneMouthShapeAddUpFromTheDefault) {
-    BeardRig rig({Deform(MouthShape::Oh, FacialHairBone::Chin, {0, -0.1f}), Deform(MouthShape::Smile, FacialHairBone::Chin, {0, 0.2f}),
-                  Deform(MouthShape::Oh, FacialHairBone::Chin, {0, -0.05f}), Deform(MouthShape::Neutral, FacialHairBone::Root, {1, 1})});
+    BeardRig rig({Deform(MouthShape::Oh, FacialHairBone::Chin, {0, -0.1f}),
+                  Deform(MouthShape::Smile, FacialHairBone::Chin, {0, 0.2f}),
+                  Deform(MouthShape::Oh, FacialHairBone::Chin, {0, -0.05f}),
+                  Deform(MouthShape::Neutral, FacialHairBone::Root, {1, 1})});
     rig.ShowDesigns();
     rig.customizer->ApplyCustomization(rig.beard);
     auto* chin = rig.deformer->FindBone("Chin");

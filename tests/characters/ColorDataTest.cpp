@@ -4,8 +4,8 @@
 #include "model/characters/AppearanceSheetsStrings.h"
 
 using namespace ChangerTest;
-using QOVA::ColorData;
 using Platform::Color;
+using QOVA::ColorData;
 
 namespace {
 
@@ -30,16 +30,13 @@ TEST_F(ColorDataFixture, ColoursByTableAndRow) {
         Color expected;
     };
     const Case cases[] = {
-        {"skin_colour", 1, {1, 0, 0, 1}},
-        {"skin_colour", 2, {0, 1, 0, 128 / 255.0f}},
-        {"skin_colour", 3, Magenta},  // a hex text that does not parse
-        {"skin_colour", 0, Clear},    // the header row is never cached
-        {"skin_colour", -1, Clear},
-        {"skin_colour", 4, Clear},    // the table's length
-        {"skin_colour", 400, Clear},
-        {"", 1, Magenta},
-        {"eye_colour", 1, Magenta},   // no "hex" column: nothing cached under the name
-        {"hair_colour", 1, Magenta},  // not in the database
+        {"skin_colour", 1, {1, 0, 0, 1}}, {"skin_colour", 2, {0, 1, 0, 128 / 255.0f}},
+        {"skin_colour", 3, Magenta},                                 // a hex text that does not parse
+        {"skin_colour", 0, Clear},                                   // the header row is never cached
+        {"skin_colour", -1, Clear},       {"skin_colour", 4, Clear}, // the table's length
+        {"skin_colour", 400, Clear},      {"", 1, Magenta},
+        {"eye_colour", 1, Magenta},  // no "hex" column: nothing cached under the name
+        {"hair_colour", 1, Magenta}, // not in the database
         {"never_cached", 1, Magenta},
     };
     for (auto& c : cases) EXPECT_EQ(ColorData::GetColor(c.table, c.row), c.expected) << c.table << " row " << c.row;
@@ -74,7 +71,8 @@ TEST_F(ColorDataFixture, GridsAndUnknownGrids) {
     EXPECT_EQ(hats[0], (ColorData::Grid::value_type{0, 0, 0, 0}));
     EXPECT_EQ(hats[2], (ColorData::Grid::value_type{2, 3, 4, 5}));
     // A cell that is not a whole number is logged and kept as "no colour", so the columns stay in place.
-    EXPECT_EQ(ColorData::GetClothesColorDataArray("earrings_clothes_colors")[1], (ColorData::Grid::value_type{1, -1, 2}));
+    EXPECT_EQ(ColorData::GetClothesColorDataArray("earrings_clothes_colors")[1],
+              (ColorData::Grid::value_type{1, -1, 2}));
     EXPECT_EQ(log.Count("Failed to parse x as int"), 1);
     // A grid table the database does not know is an empty grid.
     EXPECT_TRUE(ColorData::GetClothesColorDataArray("glasses_clothes_colors").empty());

@@ -54,7 +54,8 @@ TEST_F(RigFixture, EventsCarryOldAndNewDataAroundTheChange) {
                        (slot->SpriteRenderers()[0]->Sprite() ? slot->SpriteRenderers()[0]->Sprite()->Name() : "none"));
     });
     auto s2 = slot->AppliedCustomizationFromTo.Subscribe([&](auto from, auto to) {
-        seen.push_back("applied " + DataName(from) + ">" + DataName(to) + " showing " + slot->SpriteRenderers()[0]->Sprite()->Name());
+        seen.push_back("applied " + DataName(from) + ">" + DataName(to) + " showing " +
+                       slot->SpriteRenderers()[0]->Sprite()->Name());
     });
     slot->ApplyCustomization(first);
     slot->ApplyCustomization(second);
@@ -125,8 +126,11 @@ TEST_F(RigFixture, SkinAndUntintedRecordsKeepTheirColourUnderEverySlotColour) {
         SpriteType type;
         bool tinted;
     };
-    const Case cases[] = {{SpriteType::Default, true}, {SpriteType::Skin, false}, {SpriteType::Untinted, false},
-                          {SpriteType::Overlay, true}, {SpriteType::Masked, true}};
+    const Case cases[] = {{SpriteType::Default, true},
+                          {SpriteType::Skin, false},
+                          {SpriteType::Untinted, false},
+                          {SpriteType::Overlay, true},
+                          {SpriteType::Masked, true}};
     for (auto& tc : cases) {
         Rig rig;
         auto* slot = rig.AddSlot(hair, {{tc.type}}, {{tc.type}}, {{tc.type}});
@@ -145,9 +149,10 @@ TEST_F(RigFixture, AMissingRecordGetsOneTemporaryRendererPerKindThatIsClearedAnd
     auto* slot = rig.AddSlot(hair, {{SpriteType::Default, 0, SpriteSorting::Default, 7}});
     auto behind = MakeData("Behind", hair, {Entry(a, SpriteType::Default, 0, SpriteSorting::Behind)});
     slot->ApplyCustomization(behind);
-    EXPECT_TRUE(log.Contains("Renderer for the sprite HairA not found, make sure the slot has one assigned. A temporary "
-                             "sprite renderer will be added, but it might now be configured correctly.Values was "
-                             "SpriteType: Default, Index: 0, Sorting: Behind"));
+    EXPECT_TRUE(
+        log.Contains("Renderer for the sprite HairA not found, make sure the slot has one assigned. A temporary "
+                     "sprite renderer will be added, but it might now be configured correctly.Values was "
+                     "SpriteType: Default, Index: 0, Sorting: Behind"));
     ASSERT_EQ(slot->TemporaryRenderers(RendererSetKind::First).size(), 1u);
     auto temporary = slot->TemporaryRenderers(RendererSetKind::First)[0];
     EXPECT_EQ(temporary->Sprite(), a);
@@ -167,7 +172,8 @@ TEST_F(RigFixture, AMissingRecordGetsOneTemporaryRendererPerKindThatIsClearedAnd
 TEST_F(RigFixture, OverlaysStayAcrossDataAndANoneOverlayEmptiesTheSet) {
     Rig rig;
     auto* slot = rig.AddSlot(hair, {{}}, {}, {{SpriteType::Overlay}});
-    auto gloss = std::make_shared<CustomizationOverlayData>(std::vector<CustomizationSprite>{Entry(c, SpriteType::Overlay)});
+    auto gloss = std::make_shared<CustomizationOverlayData>(
+        std::vector<CustomizationSprite>{Entry(c, SpriteType::Overlay)});
     auto data = MakeData("Lips", hair, {Entry(a)}, {}, {std::make_shared<CustomizationOverlayData>(), gloss});
     slot->ApplyCustomization(data);
     rig.customizer->ApplyOverlay(data, 1);
@@ -184,7 +190,8 @@ TEST_F(RigFixture, OverlaysStayAcrossDataAndANoneOverlayEmptiesTheSet) {
 TEST_F(RigFixture, AnOverlayIndexOutsideTheListIsLoggedAndChangesNothing) {
     Rig rig;
     auto* slot = rig.AddSlot(hair, {{}}, {}, {{SpriteType::Overlay}});
-    auto gloss = std::make_shared<CustomizationOverlayData>(std::vector<CustomizationSprite>{Entry(c, SpriteType::Overlay)});
+    auto gloss = std::make_shared<CustomizationOverlayData>(
+        std::vector<CustomizationSprite>{Entry(c, SpriteType::Overlay)});
     auto data = MakeData("Lips", hair, {Entry(a)}, {}, {gloss});
     rig.customizer->ApplyOverlay(data, 0);
     int events = 0;

@@ -16,14 +16,14 @@ using namespace RigTest;
 
 template <class TShape>
 inline std::shared_ptr<ShapeSetData<TShape>> MakeSet(const std::string& design, const CustomizationTypePtr& kind,
-                                                      const std::vector<TShape>& shapes, int overlays = 2) {
+                                                     const std::vector<TShape>& shapes, int overlays = 2) {
     auto set = std::make_shared<ShapeSetData<TShape>>(design);
     for (auto shape : shapes) {
         auto name = shape == TShape::Neutral ? design : design + "_" + Platform::EnumInfo<TShape>::NameOf(shape);
         std::vector<CustomizationOverlayDataPtr> variants;
         for (int i = 0; i < overlays; ++i)
-            variants.push_back(std::make_shared<CustomizationOverlayData>(
-                std::vector<CustomizationSprite>{Entry(MakeSprite(name + "_ov" + std::to_string(i)), SpriteType::Overlay)}));
+            variants.push_back(std::make_shared<CustomizationOverlayData>(std::vector<CustomizationSprite>{
+                Entry(MakeSprite(name + "_ov" + std::to_string(i)), SpriteType::Overlay)}));
         set->Add(shape, MakeData(name, kind, {Entry(MakeSprite(name))}, {}, variants));
     }
     return set;
@@ -58,9 +58,11 @@ struct FaceRig : Rig {
         emote->SetControllers(mouth, eyes, brows);
         eyes1 = MakeSet<EyesShape>("Eyes01", eyesKind, AllEyes);
         eyes2 = MakeSet<EyesShape>("Eyes02", eyesKind, AllEyes);
-        brows1 = MakeSet<EyebrowsShape>("Eyebrows01", browsKind,
-                                        {EyebrowsShape::Neutral, EyebrowsShape::Frown, EyebrowsShape::RaisedBoth, EyebrowsShape::Curved}, 0);
-        mouth1 = MakeSet<MouthShape>("Mouth01", mouthKind, {MouthShape::Neutral, MouthShape::Smile, MouthShape::Oh, MouthShape::Frown});
+        brows1 = MakeSet<EyebrowsShape>(
+            "Eyebrows01", browsKind,
+            {EyebrowsShape::Neutral, EyebrowsShape::Frown, EyebrowsShape::RaisedBoth, EyebrowsShape::Curved}, 0);
+        mouth1 = MakeSet<MouthShape>("Mouth01", mouthKind,
+                                     {MouthShape::Neutral, MouthShape::Smile, MouthShape::Oh, MouthShape::Frown});
         eyes->SetSetDatas({eyes1, eyes2});
         brows->SetSetDatas({brows1});
         mouth->SetSetDatas({mouth1});
@@ -73,9 +75,7 @@ struct FaceRig : Rig {
         customizer->ApplyCustomization(brows1->NeutralData());
         customizer->ApplyCustomization(mouth1->NeutralData());
     }
-    static std::string Shown(CustomizationSlot* slot) {
-        return Sprite(slot->SpriteRenderers());
-    }
+    static std::string Shown(CustomizationSlot* slot) { return Sprite(slot->SpriteRenderers()); }
     static std::string Overlay(CustomizationSlot* slot) { return Sprite(slot->OverlaySpriteRenderers()); }
     static std::string Sprite(const RendererSet& renderers) {
         if (renderers.empty() || !renderers[0]->SpriteRenderer()->GetSprite()) return "";

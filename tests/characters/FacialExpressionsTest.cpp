@@ -197,11 +197,36 @@ TEST_F(FacialExpressionsTest, TheGameRecordsHoldEveryNameTheScreensAskFor) {
     auto* go = Engine::GameObject::Create("Face");
     auto* emote = go->AddComponent<CharacterEmote>();
     emote->SetExpressions(records);
-    for (const char* name : {"default", "default player", "default backwards down", "happy", "happy player", "happy up", "content",
-                             "content player", "worried", "worried player", "worried up", "worried backwards", "worried backward", "sad",
-                             "distraught", "distraught player", "ecstatic player", "ecstatic down", "stunned", "stunned player", "scared",
-                             "scared down", "ooh", "ooh player", "ooh down", "surprised down", "disappointed player",
-                             "disappointed down", "irritated player", "open wide"}) {
+    for (const char* name : {"default",
+                             "default player",
+                             "default backwards down",
+                             "happy",
+                             "happy player",
+                             "happy up",
+                             "content",
+                             "content player",
+                             "worried",
+                             "worried player",
+                             "worried up",
+                             "worried backwards",
+                             "worried backward",
+                             "sad",
+                             "distraught",
+                             "distraught player",
+                             "ecstatic player",
+                             "ecstatic down",
+                             "stunned",
+                             "stunned player",
+                             "scared",
+                             "scared down",
+                             "ooh",
+                             "ooh player",
+                             "ooh down",
+                             "surprised down",
+                             "disappointed player",
+                             "disappointed down",
+                             "irritated player",
+                             "open wide"}) {
         ExpressionDataPtr data;
         EXPECT_TRUE(emote->TryFindExpressionData(name, data)) << name;
     }

@@ -8,8 +8,8 @@
 #include "characters/CharacterScaleManager.h"
 #include "characters/ColorData.h"
 #include "characters/CustomizationCatalogue.h"
-#include "characters/CustomizationTypes.h"
 #include "characters/CustomizationManager.h"
+#include "characters/CustomizationTypes.h"
 #include "characters/SpringBone.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
@@ -82,22 +82,79 @@ struct Person {
 
 TEST_F(LineupTest, EightPeopleSideBySideAreDressedFromTheTablesWithNoMissingSprite) {
     const Person people[] = {
-        {false, 1, "heart", "almond lashes", "arched", "button", "full lips", "long and loose", 3, 2, "blouse", 17, 1, "none", 1, "none",
-         "none", "hoops", "clean shaven", 3, "soft", "smoky"},
-        {true, 5, "square", "hooded", "thick", "broad", "broad", "buzz cut", 1, 1, "t-shirt", 8, 1, "denim jacket", 9, "none", "none",
-         "none", "full beard"},
-        {false, 4, "round", "round", "natural", "snub", "small", "high ponytail", 1, 3, "striped tee", 1, 17, "none", 1, "none",
-         "cat-eye frames", "small studs", "clean shaven", 2, "apples"},
-        {true, 2, "long", "almond", "straight", "roman", "thin lips", "side parting", 2, 4, "shirt", 14, 1, "blazer", 8, "none",
-         "round frames", "none", "moustache"},
-        {false, 6, "oval", "sparkling doe", "feathered", "petite", "cupid's bow", "bob", 1, 1, "turtleneck", 21, 1, "none", 1, "beret",
-         "none", "drop earrings", "clean shaven", 4},
-        {true, 3, "angular", "deep set", "bushy", "strong", "wide", "mohawk", 4, 3, "band tee", 2, 17, "leather jacket", 2, "none", "none",
-         "skull studs", "stubble"},
-        {false, 2, "soft", "upturned", "thin", "straight", "neutral", "messy bun", 3, 2, "jumper", 26, 1, "none", 1, "none",
-         "wire rims", "none", "clean shaven", 0, "none", "wash"},
-        {true, 4, "diamond", "downturned", "angled", "hooked", "smirk", "tousled crop", 2, 5, "hoodie", 12, 1, "none", 1, "beanie",
-         "none", "none", "goatee"},
+        {false,
+         1,
+         "heart",
+         "almond lashes",
+         "arched",
+         "button",
+         "full lips",
+         "long and loose",
+         3,
+         2,
+         "blouse",
+         17,
+         1,
+         "none",
+         1,
+         "none",
+         "none",
+         "hoops",
+         "clean shaven",
+         3,
+         "soft",
+         "smoky"},
+        {true, 5, "square", "hooded", "thick", "broad", "broad", "buzz cut", 1, 1, "t-shirt", 8, 1, "denim jacket", 9,
+         "none", "none", "none", "full beard"},
+        {false,
+         4,
+         "round",
+         "round",
+         "natural",
+         "snub",
+         "small",
+         "high ponytail",
+         1,
+         3,
+         "striped tee",
+         1,
+         17,
+         "none",
+         1,
+         "none",
+         "cat-eye frames",
+         "small studs",
+         "clean shaven",
+         2,
+         "apples"},
+        {true, 2, "long", "almond", "straight", "roman", "thin lips", "side parting", 2, 4, "shirt", 14, 1, "blazer", 8,
+         "none", "round frames", "none", "moustache"},
+        {false,
+         6,
+         "oval",
+         "sparkling doe",
+         "feathered",
+         "petite",
+         "cupid's bow",
+         "bob",
+         1,
+         1,
+         "turtleneck",
+         21,
+         1,
+         "none",
+         1,
+         "beret",
+         "none",
+         "drop earrings",
+         "clean shaven",
+         4},
+        {true, 3, "angular", "deep set", "bushy", "strong", "wide", "mohawk", 4, 3, "band tee", 2, 17, "leather jacket",
+         2, "none", "none", "skull studs", "stubble"},
+        {false, 2, "soft", "upturned", "thin", "straight",  "neutral", "messy bun",    3, 2,      "jumper",
+         26,    1, "none", 1,          "none", "wire rims", "none",    "clean shaven", 0, "none", "wash"},
+        {true, 4, "diamond", "downturned", "angled", "hooked", "smirk", "tousled crop", 2, 5, "hoodie", 12, 1, "none",
+         1, "beanie", "none", "none", "goatee"},
     };
 
     auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
@@ -137,7 +194,8 @@ TEST_F(LineupTest, EightPeopleSideBySideAreDressedFromTheTablesWithNoMissingSpri
         apply("noses", p.nose);
         auto mouth = apply("mouths", p.mouth);
         if (p.lipstick > 0) {
-            customizer->SetCustomizationColor(mouth->GetCustomizationType(), ColorData::GetColor("lipstick_colour", p.lipstick));
+            customizer->SetCustomizationColor(mouth->GetCustomizationType(),
+                                              ColorData::GetColor("lipstick_colour", p.lipstick));
             customizer->ApplyOverlay(mouth, 1);
             auto gloss = ColorData::GetColor("lipstick_colour", p.lipstick);
             gloss.a = 0.5f;
@@ -160,7 +218,8 @@ TEST_F(LineupTest, EightPeopleSideBySideAreDressedFromTheTablesWithNoMissingSpri
         CustomizationDataPtr irises;
         ASSERT_TRUE(catalogue.TryGetCustomizationDataByAssetName("Irises01", irises));
         customizer->ApplyCustomization(irises);
-        customizer->SetCustomizationColor(irises->GetCustomizationType(), ColorData::GetColor("eye_colour", p.eyeColour));
+        customizer->SetCustomizationColor(irises->GetCustomizationType(),
+                                          ColorData::GetColor("eye_colour", p.eyeColour));
         customizer->SetSkinColor(skin);
         auto inner = apply("inner_clothes", p.inner, p.masculine ? "M" : "F");
         customizer->SetCustomizationColor(inner->GetCustomizationType(), clothes(p.innerColour));
@@ -209,10 +268,18 @@ TEST_F(LineupTest, EveryRowOfTheAppearanceTablesHasItsArt) {
     }
     // Only the rows that show nothing may be empty.
     std::set<std::string> nothing;
-    for (auto [table, names] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-             {"outer_clothes", {"none"}}, {"hats", {"none"}}, {"glasses", {"none"}}, {"earrings", {"none"}},
-             {"hair_accessories", {"none"}}, {"body_accessories", {"none"}}, {"facial_hair", {"clean shaven"}},
-             {"blush", {"none"}}, {"eyeshadow", {"none"}}, {"face_detail", {"plain"}}, {"hairstyles", {"bald"}}}) {
+    for (auto [table, names] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{{"outer_clothes", {"none"}},
+                                                                       {"hats", {"none"}},
+                                                                       {"glasses", {"none"}},
+                                                                       {"earrings", {"none"}},
+                                                                       {"hair_accessories", {"none"}},
+                                                                       {"body_accessories", {"none"}},
+                                                                       {"facial_hair", {"clean shaven"}},
+                                                                       {"blush", {"none"}},
+                                                                       {"eyeshadow", {"none"}},
+                                                                       {"face_detail", {"plain"}},
+                                                                       {"hairstyles", {"bald"}}}) {
         auto t = Model::GenerationTable::Get(table);
         for (auto& n : names) nothing.insert(t.Cell(Row(table, n), t.ColumnIndex("Filename")));
     }
@@ -228,7 +295,8 @@ TEST_F(LineupTest, FacesShowEveryExpressionShape) {
     camera->backgroundColor = Color(0.85f, 0.9f, 0.93f);
     camera->GetTransform().SetPosition({0, 1.9f, -10});
     camera->SetMain(true);
-    const char* mouths[] = {"", "Grimace", "Pout", "Frown", "BigSmile", "Oh", "Smooch", "OpenSmile", "Eurgh", "Grr", "Ahh", "Smile"};
+    const char* mouths[] = {"",       "Grimace",   "Pout",  "Frown", "BigSmile", "Oh",
+                            "Smooch", "OpenSmile", "Eurgh", "Grr",   "Ahh",      "Smile"};
     const char* eyes[] = {"", "WideOpen", "Unsure", "Closed", "Squint", "Wink"};
     const char* brows[] = {"", "Frown", "RaisedBoth", "RaisedBack", "Curved", "RaisedFront"};
     auto& catalogue = CustomizationCatalogue::Instance();
@@ -249,7 +317,8 @@ TEST_F(LineupTest, FacesShowEveryExpressionShape) {
         std::string design = std::to_string(1 + i % 8);
         auto mouth = get(shaped("Mouth0" + design, mouths[i]));
         customizer->ApplyCustomization(mouth);
-        customizer->SetCustomizationColor(mouth->GetCustomizationType(), ColorData::GetColor("lipstick_colour", 1 + i % 4));
+        customizer->SetCustomizationColor(mouth->GetCustomizationType(),
+                                          ColorData::GetColor("lipstick_colour", 1 + i % 4));
         auto eye = get(shaped("Eyes0" + design, eyes[i % 6]));
         customizer->ApplyCustomization(eye);
         customizer->ApplyOverlay(eye, 0);
@@ -261,8 +330,10 @@ TEST_F(LineupTest, FacesShowEveryExpressionShape) {
         customizer->ApplyCustomization(irises);
         customizer->SetCustomizationColor(irises->GetCustomizationType(), ColorData::GetColor("eye_colour", 1 + i % 5));
         customizer->SetSkinColor(ColorData::GetColor("skin_colour", 1 + i % 6));
-        for (auto* shape : mouths) EXPECT_FALSE(get(shaped("Mouth0" + design, shape))->CustomizationSprites().empty()) << shape;
-        for (auto* shape : brows) EXPECT_EQ(get(shaped("Eyebrows0" + design, shape))->CustomizationSprites().size(), 2u) << shape;
+        for (auto* shape : mouths)
+            EXPECT_FALSE(get(shaped("Mouth0" + design, shape))->CustomizationSprites().empty()) << shape;
+        for (auto* shape : brows)
+            EXPECT_EQ(get(shaped("Eyebrows0" + design, shape))->CustomizationSprites().size(), 2u) << shape;
     }
     app.RunFrames(2);
     bool saved = false;
@@ -280,7 +351,8 @@ TEST_F(LineupTest, TheRigAndCatalogueKeepTheirContract) {
     auto* manager = rig->GetComponent<CustomizationManager>();
     ASSERT_NE(manager->FindSlotByTypeName("Head"), nullptr);
     std::vector<std::string> order;
-    for (auto* scale : rig->GetComponent<CharacterScaleManager>()->ScaleCustomizers()) order.push_back(scale->GetCustomizationType()->Name());
+    for (auto* scale : rig->GetComponent<CharacterScaleManager>()->ScaleCustomizers())
+        order.push_back(scale->GetCustomizationType()->Name());
     EXPECT_EQ(order, (std::vector<std::string>{"Body", "Ears", "Eyes", "Nose", "BigHead"}));
 
     auto& catalogue = CustomizationCatalogue::Instance();
@@ -292,14 +364,17 @@ TEST_F(LineupTest, TheRigAndCatalogueKeepTheirContract) {
     EXPECT_FALSE(catalogue.TryGetCustomizationDataByAssetName(file, data));
     auto accessories = Model::GenerationTable::Get("body_accessories");
     for (int row = 1; row < accessories.Length(); ++row) {
-        ASSERT_TRUE(catalogue.TryGetCustomizationDataByAssetName(accessories.Cell(row, accessories.ColumnIndex("Filename")), data));
-        EXPECT_EQ(data->GetCustomizationType()->Name(), accessories.Cell(row, accessories.ColumnIndex("Layer")) + "BodyAccessory");
+        ASSERT_TRUE(catalogue.TryGetCustomizationDataByAssetName(
+            accessories.Cell(row, accessories.ColumnIndex("Filename")), data));
+        EXPECT_EQ(data->GetCustomizationType()->Name(),
+                  accessories.Cell(row, accessories.ColumnIndex("Layer")) + "BodyAccessory");
     }
     for (auto* name : {"Irises01", "EarsElf", "NoseElf", "EyesAlien", "NoseAlien"})
         EXPECT_TRUE(catalogue.TryGetCustomizationDataByAssetName(name, data)) << name;
 
     std::set<std::string> defaulted;
     for (auto& d : catalogue.GetDefaults()) defaulted.insert(d->GetCustomizationType()->Name());
-    for (auto* slot : manager->Slots()) EXPECT_TRUE(defaulted.count(slot->GetCustomizationType()->Name())) << slot->GetCustomizationType()->Name();
+    for (auto* slot : manager->Slots())
+        EXPECT_TRUE(defaulted.count(slot->GetCustomizationType()->Name())) << slot->GetCustomizationType()->Name();
     EXPECT_FALSE(log.Contains("not in the catalogue"));
 }

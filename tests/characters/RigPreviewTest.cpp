@@ -56,7 +56,8 @@ protected:
         return nullptr;
     }
     static CustomizationSlot* SlotOf(CharacterCustomizationDisplay* row) {
-        return row->GetParts().characterCustomizer->GetCustomizationManager()->FindSlotByTypeName(TypeName(row->GetCustomizationType()));
+        return row->GetParts().characterCustomizer->GetCustomizationManager()->FindSlotByTypeName(
+            TypeName(row->GetCustomizationType()));
     }
     static CustomizationDataPtr Fixture(const std::string& name, const CustomizationTypePtr& type) {
         auto data = std::make_shared<CustomizationData>(name);
@@ -155,7 +156,8 @@ TEST_F(RigPreviewTest, RowStartsOnItsStartDataElseTheLastEmptyElseTheFirst) {
     auto* row = Row(ui, "Hat");
     ASSERT_NE(row, nullptr);
     auto type = row->GetCustomizationType();
-    auto a = Fixture("HatA", type), b = Fixture("HatEmpty", type), c = Fixture("HatC", type), d = Fixture("NoHatEmpty", type);
+    auto a = Fixture("HatA", type), b = Fixture("HatEmpty", type), c = Fixture("HatC", type),
+         d = Fixture("NoHatEmpty", type);
     struct Case {
         std::vector<CustomizationDataPtr> datas;
         CustomizationDataPtr start;

@@ -38,15 +38,17 @@ inline RendererSet MakeRecords(Engine::GameObject* parent, const std::vector<Rec
     return set;
 }
 
-inline CustomizationSlot* MakeSlot(Engine::GameObject* rig, const CustomizationTypePtr& kind, const std::vector<RecordSpec>& first,
-                                   const std::vector<RecordSpec>& second = {}, const std::vector<RecordSpec>& overlay = {}) {
+inline CustomizationSlot* MakeSlot(Engine::GameObject* rig, const CustomizationTypePtr& kind,
+                                   const std::vector<RecordSpec>& first, const std::vector<RecordSpec>& second = {},
+                                   const std::vector<RecordSpec>& overlay = {}) {
     auto* go = Engine::GameObject::Create(kind->Name(), &rig->GetTransform());
     auto* slot = go->AddComponent<CustomizationSlot>(kind);
     slot->SetRenderers(MakeRecords(go, first), MakeRecords(go, second), MakeRecords(go, overlay));
     return slot;
 }
 
-inline CustomizationDataPtr MakeData(const std::string& name, const CustomizationTypePtr& kind, std::vector<CustomizationSprite> first,
+inline CustomizationDataPtr MakeData(const std::string& name, const CustomizationTypePtr& kind,
+                                     std::vector<CustomizationSprite> first,
                                      std::vector<CustomizationSprite> second = {},
                                      std::vector<CustomizationOverlayDataPtr> overlays = {}) {
     auto data = std::make_shared<CustomizationData>(name);
@@ -75,7 +77,8 @@ struct Rig {
         customizer->SetCharacterSkin(skin);
     }
     CustomizationSlot* AddSlot(const CustomizationTypePtr& kind, const std::vector<RecordSpec>& first,
-                               const std::vector<RecordSpec>& second = {}, const std::vector<RecordSpec>& overlay = {}) {
+                               const std::vector<RecordSpec>& second = {},
+                               const std::vector<RecordSpec>& overlay = {}) {
         auto* slot = MakeSlot(root, kind, first, second, overlay);
         auto slots = manager->Slots();
         slots.push_back(slot);

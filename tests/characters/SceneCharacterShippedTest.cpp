@@ -45,8 +45,8 @@ protected:
         person->Gender = Model::Gender::Female;
         auto& a = person->Appearance;
         a.BodyType = Model::BodyType::Feminine;
-        a.Features = {{"head", 2}, {"eyes", 3}, {"eyebrows", 2}, {"nose", 2}, {"mouth", 2}, {"hair", 9}, {"hairColor", 3},
-                      {"skinColor", 3}, {"eyeColor", 2}, {"lipstickColor", 2}};
+        a.Features = {{"head", 2}, {"eyes", 3},      {"eyebrows", 2},  {"nose", 2},     {"mouth", 2},
+                      {"hair", 9}, {"hairColor", 3}, {"skinColor", 3}, {"eyeColor", 2}, {"lipstickColor", 2}};
         a.Clothing = {{"clothesInner", 2}, {"clothesInnerColor", 7}, {"clothesInnerColor2", 6}};
         return person;
     }
@@ -69,7 +69,8 @@ TEST_F(SceneCharacterShippedTest, OnePersonShowsSixExpressions) {
     camera->backgroundColor = Color(0.85f, 0.9f, 0.93f);
     camera->GetTransform().SetPosition({0, 1.9f, -10});
     camera->SetMain(true);
-    const char* faces[] = {"default player", "happy player", "sad", "stunned player", "irritated player", "ecstatic player"};
+    const char* faces[] = {"default player", "happy player",     "sad",
+                           "stunned player", "irritated player", "ecstatic player"};
     auto person = Person();
     std::vector<SceneCharacter*> people;
     for (int i = 0; i < 6; ++i) {
@@ -91,7 +92,8 @@ TEST_F(SceneCharacterShippedTest, OnePersonShowsSixExpressions) {
     EXPECT_EQ(people[4]->Character(), person);
     bool saved = false;
     std::filesystem::create_directories(QOVA_TEST_TMP);
-    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/scene_character_expressions.png", [&](bool ok) { saved = ok; });
+    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/scene_character_expressions.png",
+                          [&](bool ok) { saved = ok; });
     app.RunFrame();
     EXPECT_TRUE(saved);
     EXPECT_FALSE(log.Contains("No expression with name"));
@@ -107,9 +109,10 @@ TEST_F(SceneCharacterShippedTest, EveryClipLoadsAndPlaysWithTheVoiceFirst) {
         EXPECT_GT(clip->length, 0) << clip->name;
         names.insert(clip->name);
     }
-    for (const char* needed : {"characterAnim_poked01", "characterAnim_happy01", "characterAnim_worried_player", "characterAnim_kissing",
-                               "characterAnim_enter_neutral", "characterAnim_exit_sad_postdate", "characterAnim_thinking_speech",
-                               "characterAnim_idle", "characterAnim_taxi_exit", "characterAnim_RPS_paper"})
+    for (const char* needed :
+         {"characterAnim_poked01", "characterAnim_happy01", "characterAnim_worried_player", "characterAnim_kissing",
+          "characterAnim_enter_neutral", "characterAnim_exit_sad_postdate", "characterAnim_thinking_speech",
+          "characterAnim_idle", "characterAnim_taxi_exit", "characterAnim_RPS_paper"})
         EXPECT_TRUE(names.count(needed)) << needed;
 
     auto* c = SceneCharacterBuilder::Create();

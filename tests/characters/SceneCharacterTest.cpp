@@ -28,8 +28,8 @@ protected:
         ASSERT_TRUE(app.Init(options));
         CharacterSecretModeHelper::SecretMode = CharacterSecretMode::None;
 
-        Add("skin_colour", {"key,hex", "s1,#100000", "s2,#200000", "s3,#300000", "s4,#400000", "s5,#500000", "s6,#600000",
-                            "s7,#700000", "s8,#800000", "s9,#900000"});
+        Add("skin_colour", {"key,hex", "s1,#100000", "s2,#200000", "s3,#300000", "s4,#400000", "s5,#500000",
+                            "s6,#600000", "s7,#700000", "s8,#800000", "s9,#900000"});
         Add("clothes_colour", {"key,hex", "c1,#FF0000", "c2,#00FF00", "c3,#0000FF"});
         Add("lipstick_colour", {"key,hex", "l1,#CC0033"});
         Add("blush_colour", {"key,hex", "b1,#FF8080"});
@@ -40,7 +40,8 @@ protected:
         Add("outer_clothes", {"key,Filename", "o1,Jacket"});
         Add("waiter_clothes", {"key,Filename,Overlay", "w1,WaiterShirt,", "w2,WaiterVest,"});
         Add("body_accessories", {"key,Filename", "a1,Tattoo", "a2,Belt"});
-        for (auto* table : {"skin_colour", "clothes_colour", "lipstick_colour", "blush_colour"}) ColorData::AddSpreadsheetTableToColors(table);
+        for (auto* table : {"skin_colour", "clothes_colour", "lipstick_colour", "blush_colour"})
+            ColorData::AddSpreadsheetTableToColors(table);
 
         character = root.AddSlot(Kind("Body"), {{SpriteType::Skin}});
         mouthSlot = AddSlot("Mouth", {{}}, {{SpriteType::Overlay}});
@@ -79,7 +80,8 @@ protected:
         ChangerTest::FixtureTest::TearDown();
     }
 
-    CustomizationSlot* AddSlot(const std::string& kind, const std::vector<RecordSpec>& first, const std::vector<RecordSpec>& overlay = {},
+    CustomizationSlot* AddSlot(const std::string& kind, const std::vector<RecordSpec>& first,
+                               const std::vector<RecordSpec>& overlay = {},
                                const std::vector<RecordSpec>& second = {}) {
         auto& type = kinds[kind];
         if (!type) type = Kind(kind);
@@ -88,8 +90,8 @@ protected:
     CustomizationDataPtr Asset(const std::string& name, const CustomizationTypePtr& kind, int overlays = 0) {
         std::vector<CustomizationOverlayDataPtr> variants;
         for (int i = 0; i < overlays; ++i)
-            variants.push_back(std::make_shared<CustomizationOverlayData>(
-                std::vector<CustomizationSprite>{Entry(MakeSprite(name + "_ov" + std::to_string(i)), SpriteType::Overlay)}));
+            variants.push_back(std::make_shared<CustomizationOverlayData>(std::vector<CustomizationSprite>{
+                Entry(MakeSprite(name + "_ov" + std::to_string(i)), SpriteType::Overlay)}));
         auto data = MakeData(name, kind, {Entry(MakeSprite(name))}, {}, variants);
         catalogue->AddAsset(data);
         return data;
@@ -253,7 +255,8 @@ TEST_F(SceneCharacterTest, SwitchingTheLookModeUnlocksItsAchievementOnceAndSetsE
     EXPECT_EQ(state->Player.Achievements.AmountUnlocked(), unlocked);
     CharacterSecretModeHelper::SetSecretMode(CharacterSecretMode::None);
     EXPECT_EQ(root.skin->Color, ColorData::GetColor("skin_colour", 2));
-    EXPECT_EQ(routed, (std::vector<CharacterSecretMode>{CharacterSecretMode::Alien, CharacterSecretMode::Alien, CharacterSecretMode::None}));
+    EXPECT_EQ(routed, (std::vector<CharacterSecretMode>{CharacterSecretMode::Alien, CharacterSecretMode::Alien,
+                                                        CharacterSecretMode::None}));
     CharacterSecretModeHelper::VoiceRouter() = nullptr;
     QOVA::Model::GameState::Set(nullptr);
 }
@@ -268,10 +271,12 @@ TEST_F(SceneCharacterTest, TheHostessGetsHerFixedColoursLastAndAClearOneLeavesTh
     for (auto id : {QOVA::Model::Character::BELVY__GAME_CHARACTER_ID, 12}) {
         auto someone = QOVA::Model::Character::Create(id);
         someone->Appearance.BodyType = QOVA::Model::BodyType::Masculine;
-        someone->Appearance.Clothing = {{"clothesOuter", 1}, {"clothesOuterColor", 1}, {"clothesInner", 1}, {"clothesInnerColor", 2}};
+        someone->Appearance.Clothing = {
+            {"clothesOuter", 1}, {"clothesOuterColor", 1}, {"clothesInner", 1}, {"clothesInnerColor", 2}};
         scene->Setup(someone);
         bool hostess = someone->IsBelvyTressil();
-        EXPECT_EQ(Tint(outerSlot), hostess ? Color(0.1f, 0.2f, 0.3f, 1) : ColorData::GetColor("clothes_colour", 1)) << id;
+        EXPECT_EQ(Tint(outerSlot), hostess ? Color(0.1f, 0.2f, 0.3f, 1) : ColorData::GetColor("clothes_colour", 1))
+            << id;
         EXPECT_EQ(Tint(innerSlot), ColorData::GetColor("clothes_colour", 2)) << id;
     }
 }

@@ -49,7 +49,8 @@ TEST_F(ShippedChanger, EveryProposalKeepsTheTablesRules) {
                     ASSERT_GE(row, mapping.SkipFirstRow ? 2 : 1) << key;
                     ASSERT_LT(row, table.Length()) << key;
                     // Forcing never offers the worn row, except for clothing colours, which have none.
-                    bool clothingColour = CharacterAppearanceChanger::IsClothing(key) && key.find("Color") != std::string::npos;
+                    bool clothingColour = CharacterAppearanceChanger::IsClothing(key) &&
+                                          key.find("Color") != std::string::npos;
                     if (force && !clothingColour) {
                         EXPECT_NE(row, worn) << key;
                     }
@@ -156,13 +157,14 @@ TEST_F(ShippedChanger, TheTablesCarryWhatTheChangerReads) {
     auto hairstyles = GenerationTable::Get("hairstyles");
     EXPECT_GE(hairstyles.ColumnIndex("Hair Tags"), 0);
     for (std::int32_t row = 1; row < hairstyles.Length(); ++row)
-        EXPECT_FALSE(CharacterAppearanceChanger::ParseTags(hairstyles.Cell(row, hairstyles.ColumnIndex("Hair Tags"))).empty())
+        EXPECT_FALSE(
+            CharacterAppearanceChanger::ParseTags(hairstyles.Cell(row, hairstyles.ColumnIndex("Hair Tags"))).empty())
             << row;
     auto accessories = GenerationTable::Get("body_accessories");
     auto tags = accessories.ColumnIndex("Clothing Tags");
     ASSERT_GE(tags, 0);
     EXPECT_EQ(accessories.Cell(0, tags + 1), "Invalid Clothing Tags");
-    EXPECT_EQ(accessories.Cell(13, tags), "collar");  // the tie
+    EXPECT_EQ(accessories.Cell(13, tags), "collar"); // the tie
     std::set<std::string> checked;
     for (auto& [key, mapping] : CharacterAppearanceChanger::TableMapping()) {
         if (!checked.insert(mapping.Table).second) continue;

@@ -51,7 +51,8 @@ protected:
 } // namespace
 
 TEST_F(ModifierFixture, AHideStrategyHidesWhileTheOtherSlotShowsItsData) {
-    auto strategy = std::make_shared<HideSpriteStrategy>(std::vector<CustomizationDataPtr>{cap}, AppliedComparision::Is);
+    auto strategy = std::make_shared<HideSpriteStrategy>(std::vector<CustomizationDataPtr>{cap},
+                                                         AppliedComparision::Is);
     hatSlot->ApplyCustomization(cap);
     hairSlot->ApplyCustomization(HairWith(strategy));
     EXPECT_FALSE(HairRenderer()->Enabled());
@@ -65,7 +66,8 @@ TEST_F(ModifierFixture, AHideStrategyHidesWhileTheOtherSlotShowsItsData) {
 }
 
 TEST_F(ModifierFixture, AnIsNotStrategyAppliesWhileItsSlotHasNoData) {
-    auto strategy = std::make_shared<ReplaceSpriteStrategy>(std::vector<CustomizationDataPtr>{cap}, AppliedComparision::IsNot, flat);
+    auto strategy = std::make_shared<ReplaceSpriteStrategy>(std::vector<CustomizationDataPtr>{cap},
+                                                            AppliedComparision::IsNot, flat);
     hairSlot->ApplyCustomization(HairWith(strategy));
     EXPECT_EQ(HairRenderer()->GetSprite(), flat);
     hatSlot->ApplyCustomization(cap);
@@ -75,7 +77,8 @@ TEST_F(ModifierFixture, AnIsNotStrategyAppliesWhileItsSlotHasNoData) {
 }
 
 TEST_F(ModifierFixture, AnInvertScaleStrategyChangesTheSpriteOnlyWhenMirrored) {
-    auto strategy = std::make_shared<InvertScaleSpriteStrategy>(std::vector<CustomizationDataPtr>{cap}, AppliedComparision::Is, flat);
+    auto strategy = std::make_shared<InvertScaleSpriteStrategy>(std::vector<CustomizationDataPtr>{cap},
+                                                                AppliedComparision::Is, flat);
     hatSlot->ApplyCustomization(cap);
     hairSlot->ApplyCustomization(HairWith(strategy));
     EXPECT_TRUE(strategy->IsApplied);
@@ -88,7 +91,8 @@ TEST_F(ModifierFixture, AnInvertScaleStrategyChangesTheSpriteOnlyWhenMirrored) {
 }
 
 TEST_F(ModifierFixture, ResettingAnInvertScaleStrategyKeepsTheNewSpriteAndClearsItsFlag) {
-    auto strategy = std::make_shared<InvertScaleSpriteStrategy>(std::vector<CustomizationDataPtr>{cap}, AppliedComparision::Is, flat);
+    auto strategy = std::make_shared<InvertScaleSpriteStrategy>(std::vector<CustomizationDataPtr>{cap},
+                                                                AppliedComparision::Is, flat);
     rig->root->GetTransform().SetLocalScale({-1, 1, 1});
     hatSlot->ApplyCustomization(cap);
     hairSlot->ApplyCustomization(HairWith(strategy));
@@ -101,7 +105,8 @@ TEST_F(ModifierFixture, ResettingAnInvertScaleStrategyKeepsTheNewSpriteAndClears
 }
 
 TEST_F(ModifierFixture, StrategiesOnTheSecondSetAreAppliedThere) {
-    auto strategy = std::make_shared<HideSpriteStrategy>(std::vector<CustomizationDataPtr>{cap}, AppliedComparision::Is);
+    auto strategy = std::make_shared<HideSpriteStrategy>(std::vector<CustomizationDataPtr>{cap},
+                                                         AppliedComparision::Is);
     auto entry = Entry(flat);
     entry.SetRenderStrategy(strategy);
     hatSlot->ApplyCustomization(cap);
@@ -111,7 +116,8 @@ TEST_F(ModifierFixture, StrategiesOnTheSecondSetAreAppliedThere) {
 }
 
 TEST_F(ModifierFixture, ARecordComesBackOnlyWhenEveryHiderLetsGo) {
-    auto strategy = std::make_shared<HideSpriteStrategy>(std::vector<CustomizationDataPtr>{cap}, AppliedComparision::Is);
+    auto strategy = std::make_shared<HideSpriteStrategy>(std::vector<CustomizationDataPtr>{cap},
+                                                         AppliedComparision::Is);
     auto* hider = rig->root->AddComponent<SlotHider>();
     hider->Setup(hatSlot, hairSlot, {cap, beanie});
     hatSlot->ApplyCustomization(cap);
@@ -209,7 +215,9 @@ TEST_F(ModifierFixture, ScalesFollowTheNormalizedValueAndTheSpriteShownLast) {
         float stored;
         Vector3 scale;
     };
-    const Case cases[] = {{0.5f, 0.5f, {1.0f, 1.0f, 1}}, {1.7f, 1.0f, {1.1f, 1.0f, 1}}, {-0.2f, 0.0f, {0.9f, 1.0f, 1}},
+    const Case cases[] = {{0.5f, 0.5f, {1.0f, 1.0f, 1}},
+                          {1.7f, 1.0f, {1.1f, 1.0f, 1}},
+                          {-0.2f, 0.0f, {0.9f, 1.0f, 1}},
                           {0.25f, 0.25f, {0.95f, 1.0f, 1}}};
     auto* target = Engine::GameObject::Create("Ears", &rig->root->GetTransform());
     auto* customizer = rig->root->AddComponent<ScaleCustomizer>();

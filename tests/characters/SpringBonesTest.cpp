@@ -19,7 +19,8 @@ Engine::SpritePtr BonedSprite(const std::string& name, std::vector<Engine::Sprit
     return sprite;
 }
 
-Engine::SpriteBone Bone(const std::string& name, int parent, Platform::Vector2 position = {0, 0}, float rotation = 0, float length = 1) {
+Engine::SpriteBone Bone(const std::string& name, int parent, Platform::Vector2 position = {0, 0}, float rotation = 0,
+                        float length = 1) {
     Engine::SpriteBone bone;
     bone.name = name;
     bone.parent = parent;
@@ -40,7 +41,9 @@ protected:
         manager->Setup(builder, {slot}, SpringBonesManager::UpdateMode::Off);
     }
     Engine::SpriteRenderer* Renderer() const { return slot->SpriteRenderers()[0]->SpriteRenderer(); }
-    void Show(const Engine::SpritePtr& sprite) { slot->ApplyCustomization(MakeData(sprite->Name(), hair, {Entry(sprite)})); }
+    void Show(const Engine::SpritePtr& sprite) {
+        slot->ApplyCustomization(MakeData(sprite->Name(), hair, {Entry(sprite)}));
+    }
 
     QOVATest::LogCapture log;
     CustomizationTypePtr hair = Kind("Hair");
@@ -58,7 +61,8 @@ void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
 } // namespace
 
 TEST_F(SpringFixture, SpringBonesFormAChainAndOnlySpringsStep) {
-    Show(BonedSprite("Ponytail", {Bone("Root", -1), Bone("Spring 1", 0, {0.5f, 0}), Bone("Tail", 1), Bone("Spring 2", 1, {0.5f, 0})}));
+    Show(BonedSprite("Ponytail", {Bone("Root", -1), Bone("Spring 1", 0, {0.5f, 0}), Bone("Tail", 1),
+                                  Bone("Spring 2", 1, {0.5f, 0})}));
     auto* springs = builder->SpringsOf(Renderer());
     ASSERT_NE(springs, nullptr);
     ASSERT_EQ(springs->size(), 4u);
@@ -76,8 +80,8 @@ TEST_F(SpringFixture, SpringBonesFormAChainAndOnlySpringsStep) {
     auto* skin = Renderer()->GetGameObject()->GetComponent<SpriteSkinManager>();
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->Skin()->RootBone(), &Renderer()->GetTransform());
-    EXPECT_EQ(skin->BoneTransforms(), (std::vector<Engine::Transform*>{&root->GetTransform(), &s1->GetTransform(), nullptr,
-                                                                        &s2->GetTransform()}));
+    EXPECT_EQ(skin->BoneTransforms(), (std::vector<Engine::Transform*>{&root->GetTransform(), &s1->GetTransform(),
+                                                                       nullptr, &s2->GetTransform()}));
 
     // A step pulls the springs down (gravity); the root stays as placed.
     builder->SetDefaultSpringBoneSettings({0, 5});
@@ -109,7 +113,8 @@ TEST_F(SpringFixture, BonesWithOtherNamesGetNoSpringsAndKeepTheSkinsList) {
 TEST_F(SpringFixture, ANewSpriteReleasesTheOldSpringsFirstAndReusesThem) {
     std::vector<std::string> journal;
     auto a = builder->AddedBone.Subscribe([&](SpringBone* s) { journal.push_back("+" + s->GetGameObject()->Name()); });
-    auto r = builder->RemovedBone.Subscribe([&](SpringBone* s) { journal.push_back(s ? "-" + s->GetGameObject()->Name() : "-none"); });
+    auto r = builder->RemovedBone.Subscribe(
+        [&](SpringBone* s) { journal.push_back(s ? "-" + s->GetGameObject()->Name() : "-none"); });
     Show(BonedSprite("One", {Bone("Spring 1", -1), Bone("Other", 0)}));
     auto* first = (*builder->SpringsOf(Renderer()))[0];
     Show(BonedSprite("Two", {Bone("Spring 2", -1)}));
@@ -132,7 +137,7 @@ TEST_F(SpringFixture, WithoutStiffnessATipFallsByGravityAndIsPulledBackOntoTheBo
     Vector3 expected = fallen.Normalized() * length;
     ExpectNear(spring->CurrentTipPoint(), expected);
     ExpectNear(spring->GetTipPosition(), expected); // the bone turned to point at it
-    spring->UpdateSpring(0); // no time, no move
+    spring->UpdateSpring(0);                        // no time, no move
     ExpectNear(spring->CurrentTipPoint(), expected);
 }
 

@@ -38,7 +38,8 @@ protected:
         renderer->SetSortingOrder(order);
         return renderer;
     }
-    static Engine::SpritePtr Sprite(const std::string& name, float w = 40, float h = 40, Platform::Vector2 pivot = {20, 20}) {
+    static Engine::SpritePtr Sprite(const std::string& name, float w = 40, float h = 40,
+                                    Platform::Vector2 pivot = {20, 20}) {
         return std::make_shared<Engine::Sprite>(name, nullptr, Platform::Rect{0, 0, w, h}, pivot, 100);
     }
     std::vector<std::string> SortedNames() const {
@@ -108,7 +109,8 @@ TEST_F(UICharacterTest, AnExhaustedPoolLogsAndMirrorsOnlyTheFirstInSortingOrder)
     Part("Middle", 4);
     mirror->BuildImagePool(2);
     mirror->Setup(customizer);
-    EXPECT_TRUE(log.Contains("Failed to get image from pool as they are all in use. The pool size needs to be increased."));
+    EXPECT_TRUE(
+        log.Contains("Failed to get image from pool as they are all in use. The pool size needs to be increased."));
     EXPECT_EQ(SortedNames(), (std::vector<std::string>{"Base", "Middle"}));
     EXPECT_EQ(mirror->ImageFor(top), nullptr);
 }

@@ -7,9 +7,9 @@
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/CharacterFeatureStrings.h"
 #include "model/characters/generation/BelvyCharacterCreator.h"
+#include "model/characters/generation/GenerationTestSupport.h"
 #include "model/characters/generation/PersistentCharacters.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
-#include "model/characters/generation/GenerationTestSupport.h"
 #include "model/letters/ReceivedCharacterCheck.h"
 
 using namespace QOVA::Model;

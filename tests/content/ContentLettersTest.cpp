@@ -20,7 +20,8 @@ protected:
         ShippedPackTest::SetUp();
         auto english = std::make_shared<GameTextStrings>(GameLanguage::English);
         for (auto& file : StringsLanguageLoader::GetFileNamesForLanguage(GameLanguage::English))
-            if (auto text = Platform::TextAssets::ReadNow(file)) StringsLanguageLoader::AddStringsFromFile(*english, *text);
+            if (auto text = Platform::TextAssets::ReadNow(file))
+                StringsLanguageLoader::AddStringsFromFile(*english, *text);
         GameText::SetStrings(english);
     }
     void TearDown() override {
@@ -67,14 +68,17 @@ TEST_F(ContentLetters, EveryVoiceStatusAndLevelHasItsSentences) {
                 letter.MatchedCouple->Candidate = candidate;
                 letter.MatchedCouple->RelationshipStatus = status;
                 bool positive = status == CoupleRelationshipStatus::Positive;
-                letter.MatchedCouple->ClientRelationshipLevel = positive || status == CoupleRelationshipStatus::CandidateNegative ? level : -level;
-                letter.MatchedCouple->CandidateRelationshipLevel = positive || status == CoupleRelationshipStatus::ClientNegative ? level : -level;
+                letter.MatchedCouple->ClientRelationshipLevel =
+                    positive || status == CoupleRelationshipStatus::CandidateNegative ? level : -level;
+                letter.MatchedCouple->CandidateRelationshipLevel =
+                    positive || status == CoupleRelationshipStatus::ClientNegative ? level : -level;
                 letter.MatchedCouple->JuicySecretsRevealed = level % 4;
                 letter.MatchedCouple->LiesTold = level - 1;
                 letter.GiftID = positive ? 1 : -1;
-                ExpectFinished(letter.BuildLetterText(nullptr), Platform::EnumInfo<VoiceType>::NameOf(voice) + " " +
-                                                                    Platform::EnumInfo<CoupleRelationshipStatus>::NameOf(status) +
-                                                                    " " + std::to_string(level));
+                ExpectFinished(letter.BuildLetterText(nullptr),
+                               Platform::EnumInfo<VoiceType>::NameOf(voice) + " " +
+                                   Platform::EnumInfo<CoupleRelationshipStatus>::NameOf(status) + " " +
+                                   std::to_string(level));
             }
 }
 

@@ -13,13 +13,13 @@
 
 namespace {
 
-std::vector<std::string> StoryNames()
-{
+std::vector<std::string> StoryNames() {
     std::vector<std::string> names;
     std::filesystem::path folder = std::filesystem::path(Platform::DataFolder::ContentPath()) / "stories";
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.path().extension() == ".json" && entry.path().stem() != OrvaData::OrvaDataResourceManager::ResourcesAddress) {
+        if (entry.path().extension() == ".json" &&
+            entry.path().stem() != OrvaData::OrvaDataResourceManager::ResourcesAddress) {
             names.push_back(entry.path().stem().string());
         }
     }
@@ -27,8 +27,7 @@ std::vector<std::string> StoryNames()
     return names;
 }
 
-void DrainUntil(const std::function<bool()>& done)
-{
+void DrainUntil(const std::function<bool()>& done) {
     for (int frame = 0; frame < 600 && !done(); ++frame) {
         Platform::MainQueue::Drain();
     }
@@ -37,8 +36,7 @@ void DrainUntil(const std::function<bool()>& done)
 } // namespace
 
 // The resource dictionary loads the way start-up loads it.
-TEST(ContentStories, ResourceDictionaryLoads)
-{
+TEST(ContentStories, ResourceDictionaryLoads) {
     Platform::ContentIndex::Rescan();
     Platform::MainQueue::Clear();
     QOVATest::LogCapture log;
@@ -52,8 +50,7 @@ TEST(ContentStories, ResourceDictionaryLoads)
 }
 
 // Every story parses, starts at a start node and names only child stories that exist.
-TEST(ContentStories, EveryStoryLoadsAndItsChildStoriesExist)
-{
+TEST(ContentStories, EveryStoryLoadsAndItsChildStoriesExist) {
     Platform::ContentIndex::Rescan();
     Platform::MainQueue::Clear();
     auto names = StoryNames();
@@ -80,7 +77,8 @@ TEST(ContentStories, EveryStoryLoadsAndItsChildStoriesExist)
             const auto& obj = node["obj"];
             if (obj.contains("storyName") && obj["storyName"].is_string()) {
                 std::string child = obj["storyName"].get<std::string>();
-                EXPECT_TRUE(known.count(child) != 0) << "story " << name << " node " << id << " plays missing story " << child;
+                EXPECT_TRUE(known.count(child) != 0)
+                    << "story " << name << " node " << id << " plays missing story " << child;
             }
         }
     }

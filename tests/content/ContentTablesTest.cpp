@@ -15,8 +15,7 @@ TEST(ContentTables, EveryConfiguredTableLoads) {
     QOVA::SpreadsheetDatabase db;
     ASSERT_TRUE(QOVATest::LoadShippedPack(db)) << "the table database never finished loading";
 
-    for (auto& line : log.Lines())
-        EXPECT_EQ(line.text.find("Could not load table"), std::string::npos) << line.text;
+    for (auto& line : log.Lines()) EXPECT_EQ(line.text.find("Could not load table"), std::string::npos) << line.text;
     EXPECT_EQ(log.Count("already exists"), 0);
 
     auto config = Platform::TextAssets::ReadNow("SpreadsheetConfig");

@@ -10,9 +10,9 @@
 #include "model/text/StringsLanguageLoader.h"
 #include "platform/ContentIndex.h"
 #include "platform/MainQueue.h"
-#include "support/ShippedPack.h"
 #include "platform/TextAssets.h"
 #include "support/LogCapture.h"
+#include "support/ShippedPack.h"
 
 using QOVA::Model::GameLanguage;
 using QOVA::Model::GameTextStrings;

@@ -27,9 +27,9 @@ protected:
         Platform::ContentIndex::Rescan();
         for (const char* name :
              {"level_thresholds", "reputation_thresholds", "achievements", "daily_challenges", "belvy_pins",
-              "belvy_pins_sets", "star_ratings_unlocks", "stereotypes_unlocks", "generic_unlocks",
-              "restaurant_unlocks", "blackbook_unlocks", "agencyservices_unlocks", "salon_upgrades",
-              "agency_exterior_progression", "mid_date_dilemmas", "end_date_dilemmas"}) {
+              "belvy_pins_sets", "star_ratings_unlocks", "stereotypes_unlocks", "generic_unlocks", "restaurant_unlocks",
+              "blackbook_unlocks", "agencyservices_unlocks", "salon_upgrades", "agency_exterior_progression",
+              "mid_date_dilemmas", "end_date_dilemmas"}) {
             auto text = Platform::TextAssets::ReadNow(name);
             ASSERT_TRUE(text) << name;
             auto table = std::make_shared<QOVA::SpreadsheetTable>(QOVA::SpreadsheetTable::FromText(*text));
@@ -67,14 +67,17 @@ TEST_F(ProgressionContent, AchievementsHaveTheirTargetsAndTheBaseSet) {
     EXPECT_EQ(achievements.GetBaseSetUnlockedCount(), 28);
     for (int n = 1; n <= 34; ++n) {
         std::string key = "#achievement" + std::to_string(n);
-        if (!Achievements::GetStatIDForAchievement(key).empty()) { EXPECT_GT(Achievements::GetAchievementTarget(key), 0) << key; }
+        if (!Achievements::GetStatIDForAchievement(key).empty()) {
+            EXPECT_GT(Achievements::GetAchievementTarget(key), 0) << key;
+        }
     }
 }
 
 TEST_F(ProgressionContent, EveryChallengeOfTheTableCanBeSetUp) {
     auto table = QOVA::SpreadsheetDatabase::Instance().GetTable("daily_challenges");
     DailyChallengesServerData record;
-    for (int row = 1; row < table->Length(); ++row) record.Challenges.insert_or_assign(table->Item(row)[0], std::nullopt);
+    for (int row = 1; row < table->Length(); ++row)
+        record.Challenges.insert_or_assign(table->Item(row)[0], std::nullopt);
     Stats stats;
     DailyChallenges challenges;
     challenges.ApplyServerData(record, stats);
@@ -117,13 +120,13 @@ TEST_F(ProgressionContent, AWholeGameOfLevelsUnlocksEveryKeyOnce) {
 // draw from these tables, and a letter numbers its sentence by the same split.
 TEST_F(ProgressionContent, TheDilemmaTablesSplitTheGamesAsTheLettersDo) {
     const std::map<std::string, int> midDate = {
-        {"#childhood", 1},      {"#spider", 5},  {"#ex", 9},       {"#fart", 13},     {"#difference", 17},
-        {"#flirting", 21},      {"#rememberName", 29}, {"#perfume", 37}, {"#findInPicture", 41}, {"#dark", 45},
-        {"#trolley", 49},       {"#ruinedClothes", 73}, {"#shareMeal", 85}};
-    const std::map<std::string, int> endDate = {
-        {"#compliment", 25}, {"#chocolate", 33},       {"#waiter", 53},     {"#splitBill", 57},
-        {"#selfie", 61},     {"#tip", 65},             {"#ringTaxi", 69},   {"#rememberCustomer", 81},
-        {"#chooseMovie", 89}, {"#roseKnickers", 93},   {"#divideDessert", 97}};
+        {"#childhood", 1}, {"#spider", 5},         {"#ex", 9},        {"#fart", 13},          {"#difference", 17},
+        {"#flirting", 21}, {"#rememberName", 29},  {"#perfume", 37},  {"#findInPicture", 41}, {"#dark", 45},
+        {"#trolley", 49},  {"#ruinedClothes", 73}, {"#shareMeal", 85}};
+    const std::map<std::string, int> endDate = {{"#compliment", 25},   {"#chocolate", 33},        {"#waiter", 53},
+                                                {"#splitBill", 57},    {"#selfie", 61},           {"#tip", 65},
+                                                {"#ringTaxi", 69},     {"#rememberCustomer", 81}, {"#chooseMovie", 89},
+                                                {"#roseKnickers", 93}, {"#divideDessert", 97}};
     std::set<int> ids;
     auto keysOf = [&](const char* name) {
         auto table = QOVA::SpreadsheetDatabase::Instance().GetTable(name);

@@ -49,9 +49,8 @@ TEST(EngineDevice, OnlyHttpsPagesOpen) {
         bool openable;
     };
     for (Case c : {Case{"https://example.com/page", true}, Case{"HTTPS://example.com", true},
-                   Case{"http://example.com", false}, Case{"file:///etc/passwd", false},
-                   Case{"https://", false}, Case{"https://example.com/a b", false},
-                   Case{"javascript:alert(1)", false}, Case{"", false}}) {
+                   Case{"http://example.com", false}, Case{"file:///etc/passwd", false}, Case{"https://", false},
+                   Case{"https://example.com/a b", false}, Case{"javascript:alert(1)", false}, Case{"", false}}) {
         EXPECT_EQ(Device::IsOpenableURL(c.url), c.openable) << c.url;
     }
     EXPECT_FALSE(Device::OpenURL("http://example.com"));

@@ -151,8 +151,8 @@ TEST_F(EngineFixture, ExecutionOrderDecidesUpdateOrder) {
     app.RunFrame();
     journal.clear();
     app.RunFrame();
-    EXPECT_EQ(journal, (Journal{"First.Update", "Middle.Update", "Second.Update", "First.LateUpdate", "Middle.LateUpdate",
-                                "Second.LateUpdate"}));
+    EXPECT_EQ(journal, (Journal{"First.Update", "Middle.Update", "Second.Update", "First.LateUpdate",
+                                "Middle.LateUpdate", "Second.LateUpdate"}));
 }
 
 TEST_F(EngineFixture, FixedStepsFollowScaledTime) {

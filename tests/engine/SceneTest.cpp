@@ -4,8 +4,8 @@
 #include "engine/ObjectRef.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneRegistry.h"
-#include "engine/Wait.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/Wait.h"
 #include "engine/assets/Assets.h"
 #include "support/LogCapture.h"
 
@@ -156,7 +156,8 @@ TEST_F(EngineFixture, TemplatesLoadAndInstantiateByAddress) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(GameObject::Instantiate("Prefabs/Missing"), nullptr);
     bool failed = false;
-    Assets::LoadTemplate("Prefabs/Missing", [&](bool success, const ObjectTemplate&, const std::string&) { failed = !success; });
+    Assets::LoadTemplate("Prefabs/Missing",
+                         [&](bool success, const ObjectTemplate&, const std::string&) { failed = !success; });
     app.RunFrame();
     EXPECT_TRUE(failed);
     EXPECT_EQ(log.Texts(Platform::LogLevel::Error).size(), 2u);

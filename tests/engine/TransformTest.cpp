@@ -37,7 +37,7 @@ TEST_F(EngineFixture, FlipsMirrorChildren) {
     child.SetLocalRotation(30);
     ExpectNear(child.EulerAngles(), {0, 180, 30}, 1e-3f);
     ExpectNear(child.TransformVector({1, 0, 0}), {-0.866025f, 0.5f, 0}, 1e-4f); // seen mirrored on screen
-    parent.SetLocalEulerAngles({180, 0, 0}); // mirrored in y
+    parent.SetLocalEulerAngles({180, 0, 0});                                    // mirrored in y
     ExpectNear(child.Position(), {1, -2, 0});
     parent.SetLocalEulerAngles({});
     parent.SetLocalScale({-1, 1, 1});

@@ -61,11 +61,12 @@ TEST_F(InputManagerTest, ReplaceInputTagsByDeviceFamily) {
         Engine::GamepadFamily family;
         const char* expected;
     };
-    for (const Case& c : {Case{Engine::GamepadFamily::Xbox, "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\"> now"},
-                          Case{Engine::GamepadFamily::PlayStation,
-                               "Press <sprite=\"ButtonPrompts_PlayStation\" name=\"PS_Cross\"> now"},
-                          Case{Engine::GamepadFamily::SwitchPro, "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\"> now"},
-                          Case{Engine::GamepadFamily::Generic, "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\"> now"}}) {
+    for (const Case& c :
+         {Case{Engine::GamepadFamily::Xbox, "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\"> now"},
+          Case{Engine::GamepadFamily::PlayStation,
+               "Press <sprite=\"ButtonPrompts_PlayStation\" name=\"PS_Cross\"> now"},
+          Case{Engine::GamepadFamily::SwitchPro, "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\"> now"},
+          Case{Engine::GamepadFamily::Generic, "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\"> now"}}) {
         SCOPED_TRACE(static_cast<int>(c.family));
         Engine::InputSystem::Reset();
         Engine::InputSystem::Attach(app, false);

@@ -56,7 +56,9 @@ TEST_F(SelectableFocusTest, ValidSelectionIsKeptUnlessForced) {
     app.RunFrame();
     EXPECT_EQ(Selected(), second->GetGameObject());
     // Registered twice, it keeps one place in the list.
-    EXPECT_EQ(std::count(InputManager::SelectableCandidates().begin(), InputManager::SelectableCandidates().end(), second), 1);
+    EXPECT_EQ(
+        std::count(InputManager::SelectableCandidates().begin(), InputManager::SelectableCandidates().end(), second),
+        1);
 }
 
 TEST_F(SelectableFocusTest, FocusMovesOnWhenTheSelectionStopsBeingInteractable) {

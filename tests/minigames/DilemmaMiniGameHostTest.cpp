@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "minigames/MiniGameFixture.h"
 #include "minigames/frame/DilemmaMiniGameHost.h"
 #include "minigames/frame/MiniGameObject.h"
 #include "minigames/frame/MiniGameParams.h"
 #include "minigames/frame/UIOnlyMiniGameFlag.h"
-#include "minigames/MiniGameFixture.h"
 
 namespace MiniGameTest {
 namespace {

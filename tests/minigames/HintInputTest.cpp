@@ -7,7 +7,6 @@
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/UIButton.h"
 #include "input/InputGameFixture.h"
 #include "minigames/frame/MiniGameObject.h"
 #include "minigames/frame/MiniGameParams.h"
@@ -16,6 +15,7 @@
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "platform/ContentIndex.h"
+#include "ui/UIButton.h"
 #include "ui/WidgetInputFixture.h"
 
 namespace MiniGameTest {

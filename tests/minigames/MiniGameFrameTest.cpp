@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "minigames/MiniGameFixture.h"
 #include "minigames/frame/MiniGameObject.h"
 #include "minigames/frame/MiniGameParams.h"
-#include "minigames/MiniGameFixture.h"
 
 namespace MiniGameTest {
 namespace {

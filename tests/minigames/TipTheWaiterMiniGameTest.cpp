@@ -75,7 +75,8 @@ TEST(TipTheWaiterAmounts, BillsRoundToTenPenceWithHalvesToEven) {
         int pence;
         float pounds;
     };
-    for (Case c : {Case{1005, 10.00f}, Case{1015, 10.20f}, Case{1004, 10.00f}, Case{1006, 10.10f}, Case{6995, 70.00f}}) {
+    for (Case c :
+         {Case{1005, 10.00f}, Case{1015, 10.20f}, Case{1004, 10.00f}, Case{1006, 10.10f}, Case{6995, 70.00f}}) {
         SCOPED_TRACE(c.pence);
         EXPECT_FLOAT_EQ(TipTheWaiterMiniGame::BillFromPence(c.pence), c.pounds);
     }
@@ -106,7 +107,8 @@ TEST_F(TipTheWaiterMiniGameTest, WrongAmountsStayNearTheRightOneDistinctAndAbove
         EXPECT_EQ(cents.count(150), 1u);
     }
     EXPECT_EQ(game->GetParts().tipPercentageLabel->Text(), "15% tip please!");
-    EXPECT_EQ(game->GetParts().billAmountLabel->Text(), "Total: \xC2\xA3" "10.00");
+    EXPECT_EQ(game->GetParts().billAmountLabel->Text(), "Total: \xC2\xA3"
+                                                        "10.00");
     EXPECT_EQ(Choice(IndexOf(true))->Label()->Text(), "\xC2\xA3 1.50");
 }
 
@@ -223,7 +225,8 @@ TEST_F(TipTheWaiterMiniGameTest, TheShippedTuningStaysInRange) {
         ASSERT_FALSE(list->empty());
         for (int p : *list) EXPECT_TRUE(p >= 0 && p <= 100);
     }
-    for (float d : {tuning.easyDeviation, tuning.mediumDeviation, tuning.hardDeviation}) EXPECT_TRUE(d >= 50 && d <= 500);
+    for (float d : {tuning.easyDeviation, tuning.mediumDeviation, tuning.hardDeviation})
+        EXPECT_TRUE(d >= 50 && d <= 500);
     EXPECT_GE(tuning.minBillAmount, 1000);
     EXPECT_LE(tuning.maxBillAmount, 7000);
     EXPECT_TRUE(tuning.choiceCount == 3 || tuning.choiceCount == 4);

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "OnlineFeatureSupport.h"
 #include "model/characters/Character.h"
 #include "model/characters/HoroscopeHelper.h"
 #include "online/BrainCloudPlayer.h"
 #include "online/OnlineCharacterHelper.h"
 #include "online/PeerText.h"
-#include "platform/serialization/DataTreeSerializer.h"
-#include "OnlineFeatureSupport.h"
 #include "platform/serialization/DataTreeJson.h"
+#include "platform/serialization/DataTreeSerializer.h"
 
 using namespace QOVA;
 using namespace QOVA::Model;
@@ -162,9 +162,11 @@ TEST_F(AvatarTest, AnUnacceptablePayloadIsDroppedAndLeavesTheCharacterUnchanged)
         {"no sign", R"({"version":1,"character":{"FirstName":"Eve"}})"},
         {"row outside its table", R"({"version":1,"character":{"Star":"Leo","Appearance":{"Features":{"head":9}}}})"},
         {"unknown appearance key", R"({"version":1,"character":{"Star":"Leo","Appearance":{"Features":{"wings":1}}}})"},
-        {"preference not a row", R"({"version":1,"character":{"Star":"Leo"},"personality":{"EyeColourPreference":"eyePurple"}})"},
+        {"preference not a row",
+         R"({"version":1,"character":{"Star":"Leo"},"personality":{"EyeColourPreference":"eyePurple"}})"},
         {"hobby not a row", R"({"version":1,"character":{"Star":"Leo"},"personality":{"Hobbies":["#hobbyArson"]}})"},
-        {"too many traits", R"({"version":1,"character":{"Star":"Leo"},"personality":{"Traits":[true,true,true,true,true,true]}})"},
+        {"too many traits",
+         R"({"version":1,"character":{"Star":"Leo"},"personality":{"Traits":[true,true,true,true,true,true]}})"},
         {"too long", "{\"version\":1,\"character\":{" + good + ",\"pad\":\"" +
                          std::string(OnlineCharacterHelper::MaxPayloadBytes, 'x') + "\"}}"},
     };
@@ -188,7 +190,8 @@ TEST_F(AvatarTest, OnlyTheAvatarsOwnMembersAreReadAndNamesAreCapped) {
     auto player = Friend();
     const std::string longName(60, 'n');
     ASSERT_TRUE(GetAvatar(player, R"({"version":1,"character":{"$type":"QOVA.Model.Hostess","_id":-3,"SpeechPitch":9,
-        "GameState":{"$id":"1"},"FirstName":")" + longName + R"(","Star":"Leo","Appearance":{"$ref":"1","BodyScale":1.1}}})"));
+        "GameState":{"$id":"1"},"FirstName":")" +
+                                      longName + R"(","Star":"Leo","Appearance":{"$ref":"1","BodyScale":1.1}}})"));
     ASSERT_NE(player->Character, nullptr);
     EXPECT_EQ(player->Character->ID(), OnlineCharacterHelper::ONLINE_PLAYER_CHARACTER_ID);
     EXPECT_FALSE(player->Character->IsBelvyTressil());
@@ -225,8 +228,9 @@ TEST_F(AvatarTest, PlayerDetailsSendTheDecimalsTheyWereSetFrom) {
 }
 
 TEST_F(AvatarTest, FindPlayerByNameAnswersTheFirstMatchOrNone) {
-    client->Queue(Operation::FindUser,
-                  Answer::Success(R"({"data":{"matchedCount":1,"matches":[{"profileId":"p-9","profileName":"Kim"}]}})"));
+    client->Queue(
+        Operation::FindUser,
+        Answer::Success(R"({"data":{"matchedCount":1,"matches":[{"profileId":"p-9","profileName":"Kim"}]}})"));
     client->Queue(Operation::FindUser, Answer::Success(R"({"data":{"matchedCount":0}})"));
     client->Queue(Operation::FindUser, Answer::Failure(500, 40001, "down"));
     std::vector<std::tuple<bool, std::string, std::string>> answers;

@@ -95,11 +95,16 @@ TEST_F(BackendSettingsTest, TheShippedClientStaysOfflineAndFailsEveryCallLater) 
         ++failures;
         EXPECT_EQ(error, UnconfiguredBackendClient::NotInitialisedError);
     };
-    client->RunScript("get_friend_list", std::nullopt, [](const std::string&) { ADD_FAILURE(); }, fail);
-    client->AuthenticateEmailPassword("a@b.c", "pw", false, [](const std::string&) { ADD_FAILURE(); }, fail);
-    client->SendPasswordResetEmail("a@b.c", [](const std::string&) { ADD_FAILURE(); }, fail);
-    client->Logout(true, [](const std::string&) { ADD_FAILURE(); }, fail);
-    client->FindUserByExactName("Ann", [](const std::string&) { ADD_FAILURE(); }, fail);
+    client->RunScript(
+        "get_friend_list", std::nullopt, [](const std::string&) { ADD_FAILURE(); }, fail);
+    client->AuthenticateEmailPassword(
+        "a@b.c", "pw", false, [](const std::string&) { ADD_FAILURE(); }, fail);
+    client->SendPasswordResetEmail(
+        "a@b.c", [](const std::string&) { ADD_FAILURE(); }, fail);
+    client->Logout(
+        true, [](const std::string&) { ADD_FAILURE(); }, fail);
+    client->FindUserByExactName(
+        "Ann", [](const std::string&) { ADD_FAILURE(); }, fail);
     EXPECT_EQ(failures, 0);
     Platform::MainQueue::DrainAll();
     EXPECT_EQ(failures, 5);

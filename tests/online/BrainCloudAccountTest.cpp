@@ -52,7 +52,8 @@ TEST_F(AccountTest, ALinkedSaveRefusesToRegisterAndSendsNothing) {
     EXPECT_EQ(registration.result, OnlineCreateAccountResult::UnknownError);
     EXPECT_EQ(registration.info, "profile-1");
     EXPECT_EQ(client->Requests().size(), before);
-    EXPECT_TRUE(log.Contains("Player already linked to online account with user ID profile-1. Sign in should happen instead"));
+    EXPECT_TRUE(
+        log.Contains("Player already linked to online account with user ID profile-1. Sign in should happen instead"));
 }
 
 TEST_F(AccountTest, RegistrationWritesTheRecordAndKeepsOnlyTheReconnectToken) {
@@ -118,7 +119,8 @@ TEST_F(AccountTest, AFailedRegistrationScriptSignsOutAndForgetsTheLoginBeforeAns
          OnlineCreateAccountResult::UsernameTaken, "RegisterNewFullAccount: Error registering new user."},
         {"e-mail taken", Answer::Script(BrainCloudCodes::IDENTITY_IN_USE_REASON_CODE, "", 1),
          OnlineCreateAccountResult::EmailTaken, "RegisterNewFullAccount: Error registering new user."},
-        {"call failed", Answer::Failure(500, 12, "down"), OnlineCreateAccountResult::UnknownError, "Failed | 500 12 down"},
+        {"call failed", Answer::Failure(500, 12, "down"), OnlineCreateAccountResult::UnknownError,
+         "Failed | 500 12 down"},
     };
     InitService();
     for (const Case& c : cases) {
@@ -161,7 +163,8 @@ TEST_F(AccountTest, RegistrationResultsByCode) {
         {1010, 1, OnlineCreateAccountResult::UnknownError},  {500, 0, OnlineCreateAccountResult::UnknownError},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BrainCloudAccount::CreateFullAccountResult(c.status, c.reason), c.result) << c.status << "/" << c.reason;
+        EXPECT_EQ(BrainCloudAccount::CreateFullAccountResult(c.status, c.reason), c.result)
+            << c.status << "/" << c.reason;
 
     // A refused registration login: 40307 means the e-mail is taken, anything else is unknown.
     InitService();
@@ -262,7 +265,8 @@ TEST_F(AccountTest, FailureLinesOfRecoveryAndSignOut) {
 }
 
 TEST_F(AccountTest, AReconnectRefusedForAnOldVersionSetsTheFlag) {
-    client->Queue(Operation::Reconnect, Answer::Failure(403, BrainCloudCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE, "old"));
+    client->Queue(Operation::Reconnect,
+                  Answer::Failure(403, BrainCloudCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE, "old"));
     InitService();
     EXPECT_TRUE(service->IsVersionOutOfDate());
     EXPECT_TRUE(service->IsOnline());
@@ -300,7 +304,8 @@ TEST_F(AccountTest, AStoredLoginReconnectsOnTheNextRun) {
 TEST_F(AccountTest, OtherOperationsAnswerTheirFailureValueAtOnce) {
     InitService();
     bool found = true;
-    service->GetOnlinePlayer("ab123456", [&](bool ok, const std::shared_ptr<OnlinePlayer>& p) { found = ok || p; }, true);
+    service->GetOnlinePlayer(
+        "ab123456", [&](bool ok, const std::shared_ptr<OnlinePlayer>& p) { found = ok || p; }, true);
     EXPECT_FALSE(found);
     EXPECT_EQ(service->PlayersOnlinePlayer(), nullptr);
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "OnlineFeatureSupport.h"
 #include "online/BrainCloudCodes.h"
 #include "online/BrainCloudFriends.h"
 #include "online/PeerText.h"
-#include "OnlineFeatureSupport.h"
 
 using namespace QOVA;
 using namespace OnlineTest;
@@ -214,8 +214,10 @@ TEST_F(FriendsTest, AcceptErrorsAnswerTheTooManyFriendsStatuses) {
     struct Case {
         int status, reason;
         S expected;
-    } cases[] = {{1010, 40449, S::ClientTooManyFriends}, {1010, 40450, S::FriendTooManyFriends},
-                 {1010, 2, S::UnknownError}, {500, 40449, S::UnknownError}};
+    } cases[] = {{1010, 40449, S::ClientTooManyFriends},
+                 {1010, 40450, S::FriendTooManyFriends},
+                 {1010, 2, S::UnknownError},
+                 {500, 40449, S::UnknownError}};
     for (const auto& c : cases) {
         client->QueueScript("accept_reject_friend_request", Answer::Script(c.status, "", c.reason));
         S status = S::Accepted;
@@ -280,17 +282,21 @@ TEST_F(FriendsTest, AnAcceptedRequestLeavesTheCachedRequestList) {
 
 TEST_F(FriendsTest, GetOnlinePlayerLooksOnlyInTheLastFriendsList) {
     bool found = true;
-    service->GetOnlinePlayer("f-1", [&](bool f, const std::shared_ptr<OnlinePlayer>&) { found = f; }, true);
+    service->GetOnlinePlayer(
+        "f-1", [&](bool f, const std::shared_ptr<OnlinePlayer>&) { found = f; }, true);
     EXPECT_FALSE(found);
     QueueData("get_friend_list", R"({"friends":{"f-1":{"displayName":"Ann"}}})");
     service->GetFriendsList(nullptr, false);
     Deliver();
     std::shared_ptr<OnlinePlayer> player;
     const auto before = client->Requests().size();
-    service->GetOnlinePlayer("f-1", [&](bool f, const std::shared_ptr<OnlinePlayer>& p) {
-        found = f;
-        player = p;
-    }, false);
+    service->GetOnlinePlayer(
+        "f-1",
+        [&](bool f, const std::shared_ptr<OnlinePlayer>& p) {
+            found = f;
+            player = p;
+        },
+        false);
     EXPECT_TRUE(found);
     EXPECT_EQ(player->Name, "Ann");
     EXPECT_EQ(client->Requests().size(), before);

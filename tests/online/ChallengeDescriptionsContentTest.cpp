@@ -24,7 +24,8 @@ TEST(ChallengeDescriptionsContent, EveryShippedChallengeHasItsNumbersAndNamesFil
     auto table = SpreadsheetDatabase::Instance().GetTable("daily_challenges");
     ASSERT_GT(table->Length(), 1);
     DailyChallengesServerData record;
-    for (int row = 1; row < table->Length(); ++row) record.Challenges.insert_or_assign(table->Item(row)[0], std::nullopt);
+    for (int row = 1; row < table->Length(); ++row)
+        record.Challenges.insert_or_assign(table->Item(row)[0], std::nullopt);
     Stats stats;
     DailyChallenges challenges;
     challenges.ApplyServerData(record, stats);

@@ -35,7 +35,8 @@ TEST(EnvelopeTest, ErrorRules) {
         {"not an object", "[1,2]", true, 0, 0},
         {"no envelope", R"({"status":200})", true, 0, 0},
         {"status as text", R"({"data":{"success":true,"response":{"status":"200"}}})", true, 0, 0},
-        {"unknown keys ignored", R"({"x":1,"data":{"y":2,"success":true,"response":{"status":200,"z":3}}})", false, 200, 0},
+        {"unknown keys ignored", R"({"x":1,"data":{"y":2,"success":true,"response":{"status":200,"z":3}}})", false, 200,
+         0},
     };
     BrainCloudCustomResponse response;
     for (const Case& c : cases) {
@@ -87,10 +88,11 @@ TEST(EnvelopeTest, NumberReading) {
     };
     // The default is -1 for both.
     const Case cases[] = {
-        {"half2", 2, 2},     {"half3", 4, 4},  {"neg", -2, -2},  {"frac", 3, 3},    {"text7", 7, 7},
-        {"spaced", 12, 12},  {"x", -1, -1},    {"fracText", -1, -1}, {"null", 0, 0}, {"yes", 1, 1},
-        {"no", 0, 0},        {"big", -1, 3000000000LL}, {"huge", -1, -1}, {"int", 42, 42}, {"obj", -1, -1},
-        {"arr", -1, -1},     {"missing", -1, -1},
+        {"half2", 2, 2},     {"half3", 4, 4},    {"neg", -2, -2}, {"frac", 3, 3},
+        {"text7", 7, 7},     {"spaced", 12, 12}, {"x", -1, -1},   {"fracText", -1, -1},
+        {"null", 0, 0},      {"yes", 1, 1},      {"no", 0, 0},    {"big", -1, 3000000000LL},
+        {"huge", -1, -1},    {"int", 42, 42},    {"obj", -1, -1}, {"arr", -1, -1},
+        {"missing", -1, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(JSONData::GetInt(&map, c.key, -1), c.intValue) << c.key;

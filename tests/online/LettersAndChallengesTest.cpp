@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "OnlineFeatureSupport.h"
 #include "model/letters/LetterFriendsLeaderboard.h"
 #include "model/letters/LetterOnlineAvatar.h"
 #include "model/matchmaking/MatchedCouple.h"
 #include "model/progression/DailyChallengeData.h"
 #include "online/BrainCloudLetters.h"
 #include "online/PeerText.h"
-#include "OnlineFeatureSupport.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "platform/serialization/DataTreeSerializer.h"
 
@@ -128,8 +128,8 @@ TEST_F(LettersTest, OnlyFriendsLettersAreKeptAndTheBackendNamesTheSender) {
     letters["f-1"] = LetterText("Mallory");
     letters["f-2:7"] = LetterText();
     letters["stranger"] = LetterText();
-    letters["me-1"] = LetterText(); // the player's own entry is not a friend
-    letters["f-1:2"] = LetterText("x", 99);       // a row outside its table
+    letters["me-1"] = LetterText();         // the player's own entry is not a friend
+    letters["f-1:2"] = LetterText("x", 99); // a row outside its table
     letters["f-1:3"] = "{ not json";
     letters["f-1:4"] = 12;
     QueueLetters(letters);
@@ -139,7 +139,8 @@ TEST_F(LettersTest, OnlyFriendsLettersAreKeptAndTheBackendNamesTheSender) {
     ASSERT_EQ(answer.letters.size(), 2u);
     EXPECT_EQ(answer.letters[0]->Friend, "Ann");
     EXPECT_EQ(answer.letters[1]->Friend, "Bob");
-    EXPECT_EQ(answer.letters[0]->MatchedCouple->Candidate->FirstName(), "Sam" + std::string(PeerText::MaxNameLength - 3, 'm'));
+    EXPECT_EQ(answer.letters[0]->MatchedCouple->Candidate->FirstName(),
+              "Sam" + std::string(PeerText::MaxNameLength - 3, 'm'));
     EXPECT_EQ(log.Count("Dropped a received online-avatar letter: its sender is not a friend"), 2);
     // The model's received-letter check refuses the row outside "heads".
     ASSERT_EQ(model.warnings.size(), 1u);
@@ -172,7 +173,8 @@ TEST_F(LettersTest, TheWeeklyDayRule) {
         int day;
     } cases[] = {{"week", true, 1}, {"day", false, 4}, {"monday", false, 4}};
     for (const auto& c : cases) {
-        auto letter = CheckLeaderboards(std::string(R"({"updateType":")") + c.updateType + R"(","day":4,"results":{}})");
+        auto letter = CheckLeaderboards(std::string(R"({"updateType":")") + c.updateType +
+                                        R"(","day":4,"results":{}})");
         ASSERT_NE(letter, nullptr) << c.updateType;
         EXPECT_EQ(letter->IsEndOfWeek, c.endOfWeek) << c.updateType;
         EXPECT_EQ(letter->DayOfWeek, c.day) << c.updateType;
@@ -228,7 +230,8 @@ TEST_F(LettersTest, ScoresGoToTheirScripts) {
 }
 
 TEST_F(LettersTest, ChallengeIdsBecomeTextKeysTakenOnce) {
-    QueueData("get_daily_challenges", R"({"challenges":["challenge005","challenge012","challenge005"],"ts":1773446400000})");
+    QueueData("get_daily_challenges",
+              R"({"challenges":["challenge005","challenge012","challenge005"],"ts":1773446400000})");
     DailyChallengesServerData record;
     bool ok = false;
     service->GetDailyChallenges([&](bool s, const DailyChallengesServerData* data) {

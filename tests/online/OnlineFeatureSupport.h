@@ -61,7 +61,9 @@ protected:
             if (it->Kind == Operation::Script && it->Name == script) return it->Input.value_or("<none>");
         return "<not called>";
     }
-    void QueueData(const std::string& script, const std::string& data) { client->QueueScript(script, Answer::Script(200, data)); }
+    void QueueData(const std::string& script, const std::string& data) {
+        client->QueueScript(script, Answer::Script(200, data));
+    }
 
     Platform::DateTime now{2026, 3, 14, 12, 0, 0, 0, Platform::DateTimeKind::Utc};
     QOVA::SpreadsheetDatabase db;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "OnlineFeatureSupport.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "model/letters/LetterFriendsLeaderboard.h"
 #include "model/letters/LetterOnlineAvatar.h"
@@ -9,7 +10,6 @@
 #include "online/ChallengeCompletedDisplay.h"
 #include "online/DailyChallengesManager.h"
 #include "online/OnlineLettersManager.h"
-#include "OnlineFeatureSupport.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "platform/serialization/DataTreeSerializer.h"
 
@@ -35,16 +35,17 @@ class ChallengesManagerTest : public OnlineFeatureFixture {
 protected:
     void SetUp() override {
         OnlineFeatureFixture::SetUp();
-        SpreadsheetDatabase::Instance().RegisterTable(Table(
-            "daily_challenges", {"Key,Stat1,Reward,Stat Based?,Param1,Param2", "#challenge010,1,30,False,0,1",
-                                 "#challenge011,3,20,False,0,0"}));
+        SpreadsheetDatabase::Instance().RegisterTable(
+            Table("daily_challenges", {"Key,Stat1,Reward,Stat Based?,Param1,Param2", "#challenge010,1,30,False,0,1",
+                                       "#challenge011,3,20,False,0,0"}));
         auto strings = std::make_shared<GameTextStrings>();
         strings->AddString("#challenge010", "Make a match: @Param1 with @Param2.");
         strings->AddString("#challenge011", "Catch @Stat1 flying coins or cherubs.");
         strings->AddString("#stereo03", "Chic");
         strings->AddString("#stereo07", "Glam");
         GameText::SetStrings(strings);
-        manager = std::make_unique<DailyChallengesManager>(*service, [this] { ++saves; }, &display, [this] { return now; });
+        manager = std::make_unique<DailyChallengesManager>(
+            *service, [this] { ++saves; }, &display, [this] { return now; });
         manager->Initialise();
     }
     void TearDown() override {
@@ -138,7 +139,8 @@ TEST_F(ChallengesManagerTest, AFailedFetchClearsAnotherDaysDataAndKeepsTodays) {
     EXPECT_EQ(Fetch(), 1);
     EXPECT_EQ(Challenges().Date, Today());
     EXPECT_EQ(saves, 2);
-    EXPECT_TRUE(log.Contains("[DailyChallengesManager] Failed to fetch daily challenges. Keeping existing data for today."));
+    EXPECT_TRUE(
+        log.Contains("[DailyChallengesManager] Failed to fetch daily challenges. Keeping existing data for today."));
 }
 
 TEST_F(ChallengesManagerTest, WithoutAGameTheFetchOnlyCompletes) {

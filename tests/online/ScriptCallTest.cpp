@@ -18,7 +18,9 @@ public:
     void Call(const std::optional<JSONValue>& request, std::function<void(bool, int)> callback) {
         RunScriptCall(
             "Probe", "probe_script", request,
-            [callback](BrainCloudCustomResponse& response) { callback(true, JSONData::GetInt(response.Data(), "n", -1)); },
+            [callback](BrainCloudCustomResponse& response) {
+                callback(true, JSONData::GetInt(response.Data(), "n", -1));
+            },
             [callback] { callback(false, -1); });
     }
 };

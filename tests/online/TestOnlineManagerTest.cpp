@@ -4,8 +4,8 @@
 
 #include "core/helpers/DelayedCall.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
-#include "core/toolbox/RandomToolbox.h"
 #include "core/toolbox/GameTime.h"
+#include "core/toolbox/RandomToolbox.h"
 #include "engine/EngineFixture.h"
 #include "engine/Time.h"
 #include "model/characters/generation/ColorData.h"
@@ -22,7 +22,8 @@ namespace {
 class TestServiceTest : public EngineTest::EngineFixture {
 protected:
     // Runs frames until the answer came; the engine seconds it took.
-    template <class Done> double SecondsUntil(Done done, int maxFrames = 400) {
+    template <class Done>
+    double SecondsUntil(Done done, int maxFrames = 400) {
         double start = Engine::Time::ScaledTime();
         app.RunUntil(done, maxFrames);
         return Engine::Time::ScaledTime() - start;
@@ -69,11 +70,13 @@ TEST_F(TestServiceTest, FriendsComeAfterTheirDelayThenFromTheCacheAtOnce) {
 
     // A friend is found at once from the cache, and a stranger after a second.
     bool found = false;
-    service.GetOnlinePlayer("cd901020", [&](bool ok, const std::shared_ptr<OnlinePlayer>&) { found = ok; }, true);
+    service.GetOnlinePlayer(
+        "cd901020", [&](bool ok, const std::shared_ptr<OnlinePlayer>&) { found = ok; }, true);
     EXPECT_TRUE(found);
     bool strangerAnswered = false, strangerFound = true;
     service.GetOnlinePlayer(
-        "zz", [&](bool ok, const std::shared_ptr<OnlinePlayer>& p) {
+        "zz",
+        [&](bool ok, const std::shared_ptr<OnlinePlayer>& p) {
             strangerAnswered = true;
             strangerFound = ok || p;
         },
@@ -91,8 +94,10 @@ TEST_F(TestServiceTest, AcceptingMovesARequestIntoTheFriendsAndRejectingOnlyRemo
     app.RunFrames(70);
 
     std::vector<OnlineFriendRequestStatus> statuses;
-    service.AcceptOrRejectFriendRequest("xy77665544", true, [&](OnlineFriendRequestStatus s) { statuses.push_back(s); });
-    service.AcceptOrRejectFriendRequest("stoddm92847482", false, [&](OnlineFriendRequestStatus s) { statuses.push_back(s); });
+    service.AcceptOrRejectFriendRequest("xy77665544", true,
+                                        [&](OnlineFriendRequestStatus s) { statuses.push_back(s); });
+    service.AcceptOrRejectFriendRequest("stoddm92847482", false,
+                                        [&](OnlineFriendRequestStatus s) { statuses.push_back(s); });
     SecondsUntil([&] { return statuses.size() == 2; });
     EXPECT_EQ(statuses, (std::vector<OnlineFriendRequestStatus>{OnlineFriendRequestStatus::Accepted,
                                                                 OnlineFriendRequestStatus::Declined}));
@@ -174,7 +179,8 @@ TEST_F(TestServiceTest, AccountCallsWriteTheRecordAfterASecond) {
 TEST(TestServiceSeedTest, AFriendsSeedIsStableAndPositive) {
     EXPECT_EQ(TestOnlineManager::SeedOfId("ab123456"), TestOnlineManager::SeedOfId("ab123456"));
     EXPECT_NE(TestOnlineManager::SeedOfId("ab123456"), TestOnlineManager::SeedOfId("bc667788"));
-    for (const char* id : {"", "a", "ab123456", "FAKE_LOCAL_PLAYER_0001"}) EXPECT_GE(TestOnlineManager::SeedOfId(id), 1);
+    for (const char* id : {"", "a", "ab123456", "FAKE_LOCAL_PLAYER_0001"})
+        EXPECT_GE(TestOnlineManager::SeedOfId(id), 1);
 }
 
 namespace {

@@ -78,8 +78,7 @@ TEST(AtomicFileTest, AbandonedTemporaryFilesGoOnTheNextWrite) {
     const std::string dead = "GameA.txt.00000000000000aa.tmp";
     const std::string live = "GameA.txt.00000000000000bb.tmp";
     const std::string other = "GameB.txt.00000000000000cc.tmp";
-    for (const std::string& name : {dead, live, other})
-        std::ofstream(dir.Path() + "/" + name) << "half a save";
+    for (const std::string& name : {dead, live, other}) std::ofstream(dir.Path() + "/" + name) << "half a save";
     // A writer still at work holds the lock on its file.
     int held = ::open((dir.Path() + "/" + live).c_str(), O_RDONLY);
     ASSERT_GE(held, 0);

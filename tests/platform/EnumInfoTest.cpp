@@ -11,16 +11,17 @@ struct Holder {
 };
 } // namespace Sample::Inner
 
+using Platform::EnumInfo;
 using Sample::Inner::Holder;
 using Sample::Inner::Mood;
 using Sample::Inner::Parts;
-using Platform::EnumInfo;
 
 TEST(EnumInfo, MembersKeepDeclaredValuesAndOrder) {
     static_assert(static_cast<int>(Mood::Calm) == 11);
     auto& members = EnumInfo<Mood>::Members();
     ASSERT_EQ(members.size(), 5u);
-    const std::pair<const char*, int> expected[] = {{"Happy", 0}, {"Sad", 1}, {"Angry", 10}, {"Calm", 11}, {"Stern", 1}};
+    const std::pair<const char*, int> expected[] = {
+        {"Happy", 0}, {"Sad", 1}, {"Angry", 10}, {"Calm", 11}, {"Stern", 1}};
     for (size_t i = 0; i < members.size(); ++i) {
         EXPECT_EQ(members[i].name, expected[i].first);
         EXPECT_EQ(members[i].value, expected[i].second);
@@ -53,14 +54,16 @@ TEST(EnumInfo, ParseRules) {
         int value;
     };
     const Case cases[] = {
-        {"Angry", true, 10},  {"  Calm ", true, 11}, {"angry", false, 0}, {"", false, 0},    {"   ", false, 0},
-        {"42", true, 42},     {"-3", true, -3},      {"+5", true, 5},     {"4x", false, 0},  {"Happy,", false, 0},
-        {"Nope", false, 0},   {"99999999999", false, 0},
+        {"Angry", true, 10}, {"  Calm ", true, 11}, {"angry", false, 0}, {"", false, 0},
+        {"   ", false, 0},   {"42", true, 42},      {"-3", true, -3},    {"+5", true, 5},
+        {"4x", false, 0},    {"Happy,", false, 0},  {"Nope", false, 0},  {"99999999999", false, 0},
     };
     for (auto& c : cases) {
         Mood m{};
         EXPECT_EQ(EnumInfo<Mood>::TryParse(c.text, m), c.ok) << c.text;
-        if (c.ok) { EXPECT_EQ(static_cast<int>(m), c.value) << c.text; }
+        if (c.ok) {
+            EXPECT_EQ(static_cast<int>(m), c.value) << c.text;
+        }
     }
     Parts p{};
     ASSERT_TRUE(EnumInfo<Parts>::TryParse("A, C", p));

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScopedFullDisk.h"
 #include "platform/DataFolder.h"
 #include "platform/PreferenceStore.h"
 #include "support/LogCapture.h"
+#include "support/ScopedFullDisk.h"
 
 using Platform::PreferenceStore;
 

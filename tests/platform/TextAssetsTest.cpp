@@ -74,8 +74,8 @@ TEST_F(ContentFolder, AddressesAreFileNamesWithoutExtension) {
               Root() + "/tables/deep/venues.json");
     EXPECT_EQ(Platform::ContentIndex::Addresses(), (std::vector<std::string>{"restaurants", "venues"}));
     // No way out of the content folder, and no case folding.
-    for (const char* address : {"../restaurants", "/etc/passwd", "tables/../tables/restaurants.csv", "Restaurants",
-                                "", "secret"}) {
+    for (const char* address :
+         {"../restaurants", "/etc/passwd", "tables/../tables/restaurants.csv", "Restaurants", "", "secret"}) {
         EXPECT_FALSE(Platform::ContentIndex::Contains(address)) << address;
     }
 }

@@ -59,7 +59,9 @@ protected:
     }
     QOVA::Model::Player& Player() { return GameState::Current()->Player; }
     // Lets the pop-up run its queue out.
-    void RunUntilIdle() { ASSERT_TRUE(app.RunUntil([&] { return !popup->IsShowing(); }, 2000)); }
+    void RunUntilIdle() {
+        ASSERT_TRUE(app.RunUntil([&] { return !popup->IsShowing(); }, 2000));
+    }
     std::string ShownName() const { return popup->Current() ? popup->Current()->name : std::string(); }
 
     UIAchievementPopup* popup = nullptr;

@@ -4,15 +4,15 @@
 #include <set>
 
 #include "ShellFixture.h"
+#include "characters/ColorData.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "engine/input/InputSystem.h"
-#include "characters/ColorData.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/ContentIndex.h"
 #include "platform/DataFolder.h"
-#include "platform/PreferenceStore.h"
 #include "platform/MainQueue.h"
+#include "platform/PreferenceStore.h"
 #include "shell/OrvaDataSystemsManager.h"
 #include "shell/PlaceholderSceneRoot.h"
 #include "shell/ShellScenes.h"

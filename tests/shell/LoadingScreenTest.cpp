@@ -52,7 +52,9 @@ protected:
         if (top) top->SetLoadingScreen(nullptr);
         OverlayFixture::TearDown();
     }
-    void Tips(const std::string& rows) { RegisterTable("belvy_tips", "key,Min Level,description,Condition,belvyface\n" + rows); }
+    void Tips(const std::string& rows) {
+        RegisterTable("belvy_tips", "key,Min Level,description,Condition,belvyface\n" + rows);
+    }
     Engine::UI::Label* Tip() { return LabelNamed(screen->GetGameObject(), "Tip"); }
     Engine::UI::CanvasGroup* Speech() {
         for (auto* group : screen->GetGameObject()->GetComponentsInChildren<Engine::UI::CanvasGroup>(true))
@@ -88,8 +90,10 @@ protected:
         std::vector<double> reached(_hearts.size(), -1);
         callbackAt = -1;
         auto done = [&] { callbackAt = Engine::Time::UnscaledTime() - start; };
-        if (in) transition->TransitionIn(done);
-        else transition->TransitionOut(done);
+        if (in)
+            transition->TransitionIn(done);
+        else
+            transition->TransitionOut(done);
         for (int frame = 0; frame < 100; ++frame) {
             app.RunFrame();
             for (std::size_t i = 0; i < _hearts.size(); ++i)
@@ -211,7 +215,7 @@ TEST_F(LoadingScreenTest, Screenshot) {
 namespace {
 
 TEST(LoadingParticleTest, FadesInOverTheFirstFifthAndOutOverTheLast) {
-    const std::pair<float, float> cases[] = {{0, 0},      {0.1f, 0.4f}, {0.2f, 0.8f}, {0.5f, 0.8f},
+    const std::pair<float, float> cases[] = {{0, 0},       {0.1f, 0.4f}, {0.2f, 0.8f}, {0.5f, 0.8f},
                                              {0.8f, 0.8f}, {0.9f, 0.4f}, {1.0f, 0}};
     for (auto [age, alpha] : cases) EXPECT_NEAR(QOVA::UILoadingParticle::AlphaAt(age, 1, 0.8f), alpha, 1e-5f) << age;
 }

@@ -6,10 +6,10 @@
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "core/toolbox/RandomToolbox.h"
+#include "engine/Screen.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
-#include "engine/Screen.h"
 #include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveData.h"
@@ -56,9 +56,9 @@ TEST_F(RootStartUpTest, StartUpRunsInOrderAndDataReadyMakesAGameWithItsManagers)
     VXToolbox::RandomToolbox::SetDeterministicEventCount(7);
     Top* top = Top::Create(true);
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(StartUpSteps(log), (std::vector<std::string>{"settings and sound buses", "model log", "random seed",
-                                                            "social platform", "online service", "data systems",
-                                                            "scene callbacks"}));
+    EXPECT_EQ(StartUpSteps(log),
+              (std::vector<std::string>{"settings and sound buses", "model log", "random seed", "social platform",
+                                        "online service", "data systems", "scene callbacks"}));
     // Each step did its work where it stands in the order.
     EXPECT_GT(LineIndex(log, "MODEL: Model log joined"), LineIndex(log, "Start-up: model log"));
     EXPECT_EQ(VXToolbox::RandomToolbox::DeterministicEventCount(), 0);
@@ -104,19 +104,24 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         top->SetTutorialDisplay(this);
-        auto table = std::make_shared<QOVA::SpreadsheetTable>(QOVA::SpreadsheetTable::FromCSV(
-            "key,belvyface,position,hasInputVariant\n"
-            "#tut,positive01,bottom,\n"
-            "#tutb,negative01,,\n"
-            "#var,positive01,bottom,true\n"
-            "#var_alt02,negative01,,\n"
-            "#var_alt01,positive01,Bottom,\n"));
+        auto table = std::make_shared<QOVA::SpreadsheetTable>(
+            QOVA::SpreadsheetTable::FromCSV("key,belvyface,position,hasInputVariant\n"
+                                            "#tut,positive01,bottom,\n"
+                                            "#tutb,negative01,,\n"
+                                            "#var,positive01,bottom,true\n"
+                                            "#var_alt02,negative01,,\n"
+                                            "#var_alt01,positive01,Bottom,\n"));
         table->name = Top::TutorialTable;
         QOVA::SpreadsheetDatabase::Instance().RegisterTable(table);
         auto strings = std::make_shared<QOVA::Model::GameTextStrings>();
-        for (auto [key, text] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"#tut", "One @PlayerFirstName"}, {"#tuta", "Two"}, {"#tutb", "Three"},
-                 {"#var", "Click"}, {"#var_alt01", "Tap"}, {"#var_alt02", "Press"}, {"#single", "Only"}})
+        for (auto [key, text] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"#tut", "One @PlayerFirstName"},
+                                                                        {"#tuta", "Two"},
+                                                                        {"#tutb", "Three"},
+                                                                        {"#var", "Click"},
+                                                                        {"#var_alt01", "Tap"},
+                                                                        {"#var_alt02", "Press"},
+                                                                        {"#single", "Only"}})
             strings->AddString(key, text);
         GameText::SetStrings(strings);
         Top::SetupPlayerGameTextSymbolProcessors();
@@ -216,10 +221,12 @@ TEST_F(RootGameTest, InputVariantsFollowTheInputInUse) {
              app.RunFrame();
          },
          "Tap", BelvyFaceType::Positive, QOVA::InputType::Touch},
-        {"mouse and keyboard", [&] {
+        {"mouse and keyboard",
+         [&] {
              Engine::InputSystem::QueueValue(mouse->Position(), Platform::Vector2{10, 10});
              app.RunFrame();
-         }, "Click", BelvyFaceType::Positive, QOVA::InputType::MouseKeyboard},
+         },
+         "Click", BelvyFaceType::Positive, QOVA::InputType::MouseKeyboard},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -55,7 +55,7 @@ TEST_F(SceneChangeTest, MainRootBeginsAfterItsSubRootsHaveLoadedAndTheEventFollo
     });
     ASSERT_TRUE(ChangeAndWait(Set("MenuSet", {SceneRef("Menu"), SceneRef("Shop")})));
     EXPECT_EQ(Matching(".Scene"), (std::vector<std::string>{"Menu.SceneLoaded", "Shop.SceneLoaded",
-                                                             "Menu.SceneActivatedBeforeBegin", "Menu.SceneBegin"}));
+                                                            "Menu.SceneActivatedBeforeBegin", "Menu.SceneBegin"}));
     EXPECT_EQ(Journal().back(), "OnNewSceneBegin");
     EXPECT_EQ(announced, top->GetSceneRoot());
     EXPECT_EQ(Engine::SceneManager::ActiveScene()->Name(), "Menu");
@@ -74,7 +74,8 @@ TEST_F(SceneChangeTest, TheNextChangeEndsAndUnloadsTheOldRootsBeforeLoadingTheNe
     EXPECT_FALSE(Engine::SceneManager::IsLoaded("Shop"));
     EXPECT_TRUE(top->SubSceneRoots().empty());
     EXPECT_EQ(top->GetSceneRoot()->GetGameObject()->GetScene()->Name(), "Agency");
-    EXPECT_TRUE(top->GetSceneLoader()->Handles().size() == 1 && top->GetSceneLoader()->Handles()[0].sceneName == "Agency");
+    EXPECT_TRUE(top->GetSceneLoader()->Handles().size() == 1 &&
+                top->GetSceneLoader()->Handles()[0].sceneName == "Agency");
 }
 
 TEST_F(SceneChangeTest, ASetWithTitleShowsNoLoadingScreenAndOthersWaitForIt) {
@@ -134,7 +135,8 @@ TEST_F(SceneChangeTest, ARootIsWaitedForUntilItReportsLoaded) {
     RegisterScene<MainRoot>("Menu");
     top->ChangeScene(Set("MenuSet", {SceneRef("Menu")}));
     ASSERT_TRUE(app.RunUntil([] { return CountOf("Menu.SceneLoaded") == 1; }, 30));
-    auto* root = static_cast<MainRoot*>(Engine::SceneManager::GetSceneByName("Menu")->RootObjects()[0]->GetComponent<QOVA::SceneRoot>());
+    auto* root = static_cast<MainRoot*>(
+        Engine::SceneManager::GetSceneByName("Menu")->RootObjects()[0]->GetComponent<QOVA::SceneRoot>());
     root->loaded = false;
     app.RunFrames(10);
     EXPECT_EQ(CountOf("Menu.SceneBegin"), 0);
@@ -231,7 +233,8 @@ TEST_F(SceneChangeTest, RootsOfScenesLoadedOutsideTheLoaderAreWarnedAboutAndStay
 
 TEST(SceneSets, NamesComeParentFirstAndRepeatsStay) {
     auto grand = std::make_shared<QOVA::PlayableSceneData>("G", std::vector<SceneRef>{SceneRef("A")});
-    auto parent = std::make_shared<QOVA::PlayableSceneData>("P", std::vector<SceneRef>{SceneRef("B"), SceneRef("A")}, grand);
+    auto parent = std::make_shared<QOVA::PlayableSceneData>("P", std::vector<SceneRef>{SceneRef("B"), SceneRef("A")},
+                                                            grand);
     QOVA::PlayableSceneData child("C", {SceneRef("C"), SceneRef("B")}, parent);
     std::vector<std::string> names;
     child.AddScenesToList(names);

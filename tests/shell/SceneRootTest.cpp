@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ShellFixture.h"
+#include "core/helpers/ISceneLoadedCallback.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveFolderFixture.h"
 #include "model/state/SaveHelper.h"
-#include "core/helpers/ISceneLoadedCallback.h"
 
 using namespace ShellTest;
 
@@ -65,7 +65,8 @@ TEST_F(SceneRootTest, BaseStepsLogTheRandomStateAndAnEmptySceneRefIsAnError) {
     EXPECT_TRUE(log.Contains("random state on begin - 77 / 0."));
     EXPECT_TRUE(log.Contains("random state on activated before begin - 77 / 0."));
     EXPECT_EQ(QOVA::SceneRef("").SceneName(), "");
-    EXPECT_TRUE(log.Contains("SceneName for a scene ref is null or empty, did you run UpdateSceneName in Editor and save?"));
+    EXPECT_TRUE(
+        log.Contains("SceneName for a scene ref is null or empty, did you run UpdateSceneName in Editor and save?"));
     log.Clear();
     EXPECT_EQ(QOVA::SceneRef("Title").SceneName(), "Title");
     EXPECT_TRUE(log.Lines().empty());

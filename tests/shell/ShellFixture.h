@@ -80,7 +80,9 @@ public:
             return now - _hiddenAt >= 2 ? QOVA::LoadingScreenState::Hidden : QOVA::LoadingScreenState::TransitionOut;
         return now - _shownAt >= 2 ? QOVA::LoadingScreenState::Showing : QOVA::LoadingScreenState::TransitionIn;
     }
-    bool HasBeenShownForMinimumTime() const override { return _shownAt >= 0 && Engine::Time::FrameCount() - _shownAt >= 5; }
+    bool HasBeenShownForMinimumTime() const override {
+        return _shownAt >= 0 && Engine::Time::FrameCount() - _shownAt >= 5;
+    }
 
 private:
     long long _shownAt = -1;
@@ -116,8 +118,9 @@ protected:
         });
     }
 
-    static std::shared_ptr<const QOVA::PlayableSceneData> Set(const std::string& name, std::vector<QOVA::SceneRef> scenes,
-                                                              std::shared_ptr<const QOVA::PlayableSceneData> parent = nullptr) {
+    static std::shared_ptr<const QOVA::PlayableSceneData>
+    Set(const std::string& name, std::vector<QOVA::SceneRef> scenes,
+        std::shared_ptr<const QOVA::PlayableSceneData> parent = nullptr) {
         return std::make_shared<QOVA::PlayableSceneData>(name, std::move(scenes), std::move(parent));
     }
 

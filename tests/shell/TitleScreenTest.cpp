@@ -7,9 +7,12 @@
 #include "core/toolbox/DeviceLanguage.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/input/InputFixture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "input/InputReader.h"
 #include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
 #include "model/state/SaveHelper.h"
@@ -22,21 +25,18 @@
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
-#include "shell/title/TitleSceneRoot.h"
 #include "shell/pause/PauseMenuBuilder.h"
-#include "shell/pause/UIPauseMenu.h"
 #include "shell/pause/UICancelButton.h"
-#include "input/InputReader.h"
-#include "ui/UIButtonTemplates.h"
-#include "engine/Time.h"
-#include "engine/audio/AudioManager.h"
+#include "shell/pause/UIPauseMenu.h"
+#include "shell/title/TitleSceneRoot.h"
 #include "shell/title/TitleScreenAnimationController.h"
 #include "support/LogCapture.h"
 #include "ui/UIButton.h"
+#include "ui/UIButtonTemplates.h"
 
 using QOVA::TitleSceneRoot;
-using QOVA::UIButton;
 using QOVA::TitleScreenAnimationController;
+using QOVA::UIButton;
 
 namespace {
 
@@ -76,10 +76,12 @@ protected:
         QOVA::ShellScenes::Register();
         Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
         TitleSceneRoot* title = nullptr;
-        bool reached = app.RunUntil([&] {
-            auto* top = QOVA::Top::Instance();
-            return top && !top->IsChangingScene() && top->TryGetSceneRoot(title, false);
-        }, 400);
+        bool reached = app.RunUntil(
+            [&] {
+                auto* top = QOVA::Top::Instance();
+                return top && !top->IsChangingScene() && top->TryGetSceneRoot(title, false);
+            },
+            400);
         return reached ? title : nullptr;
     }
     TitleScreenAnimationController* Controller(TitleSceneRoot* title) {
@@ -156,10 +158,12 @@ TEST_F(TitleScreenTest, WithoutASaveTheFullRevealPlaysAndNewGameMakesAFreshSlot)
     // A slot of that name already exists: the new game must not overwrite it.
     Click(play->GetGameObject());
     QOVA::PlaceholderSceneRoot* menu = nullptr;
-    ASSERT_TRUE(app.RunUntil([&] {
-        auto* top = QOVA::Top::Instance();
-        return !top->IsChangingScene() && top->TryGetSceneRoot(menu, false);
-    }, 400));
+    ASSERT_TRUE(app.RunUntil(
+        [&] {
+            auto* top = QOVA::Top::Instance();
+            return !top->IsChangingScene() && top->TryGetSceneRoot(menu, false);
+        },
+        400));
     std::string slot = QOVA::Model::SaveHelper::GetLastSaveFile();
     EXPECT_TRUE(std::regex_match(slot, std::regex("save_[0-9]+"))) << slot;
     EXPECT_TRUE(QOVA::Model::SaveHelper::DoesFileExist(slot));
@@ -169,9 +173,8 @@ TEST_F(TitleScreenTest, WithoutASaveTheFullRevealPlaysAndNewGameMakesAFreshSlot)
 TEST_F(TitleScreenTest, WithASaveTheShortRevealPlaysAndContinueLoadsIt) {
     {
         // A save from an earlier run.
-        ASSERT_TRUE(QOVA::Model::SaveHelper::SaveGame("save_42", *QOVA::Model::SaveHelper::MakeSaveData(
-                                                                      std::make_shared<QOVA::Model::GameState>()),
-                                                      true));
+        ASSERT_TRUE(QOVA::Model::SaveHelper::SaveGame(
+            "save_42", *QOVA::Model::SaveHelper::MakeSaveData(std::make_shared<QOVA::Model::GameState>()), true));
     }
     TitleSceneRoot* title = Boot();
     ASSERT_NE(title, nullptr);
@@ -216,7 +219,8 @@ TEST(TitleSlotName, FollowsTheStringHash) {
     uint32_t h2 = (5381u * 33u) ^ 98u;
     EXPECT_EQ(TitleSceneRoot::StringHash("ab"), static_cast<int32_t>(h1 + h2 * 1566083941u));
     // "é" is one UTF-16 unit (0xE9), not its two UTF-8 bytes.
-    EXPECT_EQ(TitleSceneRoot::StringHash("\xC3\xA9"), static_cast<int32_t>(((5381u * 33u) ^ 0xE9u) + 5381u * 1566083941u));
+    EXPECT_EQ(TitleSceneRoot::StringHash("\xC3\xA9"),
+              static_cast<int32_t>(((5381u * 33u) ^ 0xE9u) + 5381u * 1566083941u));
     for (const char* name : {"", "a", "AnnaSmith", "ZoeO'Neill", "\xC3\x89lodieDupont"}) {
         std::string slot = TitleSceneRoot::NewSlotName(name);
         EXPECT_TRUE(std::regex_match(slot, std::regex("save_[0-9]+"))) << slot;
@@ -280,9 +284,16 @@ TEST_F(TitleScreenTest, OptionsOnTheTitleOpensThePauseMenuOnlyOnceTheAnimationIs
 }
 
 TEST(PauseMenuResolutions, KeepTheAllowedAspectsOnePerSizeWithTheHighestRefreshInPixelOrder) {
-    std::vector<Mode> modes = {{1920, 1080, 60, 1}, {800, 600, 60, 1},   {1920, 1080, 144000, 1001},
-                               {1920, 1080, 120, 1}, {1280, 1024, 60, 1}, {3840, 1080, 60, 1} /* 32:9 */,
-                               {1024, 768, 75, 1},   {2560, 1080, 60, 1} /* 64:27 */, {1000, 1000, 60, 1} /* 1:1 */, {2560, 1440, 60, 1}};
+    std::vector<Mode> modes = {{1920, 1080, 60, 1},
+                               {800, 600, 60, 1},
+                               {1920, 1080, 144000, 1001},
+                               {1920, 1080, 120, 1},
+                               {1280, 1024, 60, 1},
+                               {3840, 1080, 60, 1} /* 32:9 */,
+                               {1024, 768, 75, 1},
+                               {2560, 1080, 60, 1} /* 64:27 */,
+                               {1000, 1000, 60, 1} /* 1:1 */,
+                               {2560, 1440, 60, 1}};
     std::vector<Mode> kept = UIPauseMenu::FilterResolutions(modes);
     std::vector<std::pair<int, int>> sizes;
     for (const Mode& m : kept) sizes.emplace_back(m.Width, m.Height);

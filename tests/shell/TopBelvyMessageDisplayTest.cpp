@@ -19,8 +19,9 @@ TEST_F(TopBelvyMessageDisplayTest, TheRootsLinesShowInTheTopMessageAndComeBackOn
     display->OnSceneLoaded();
     EXPECT_EQ(top->GetTutorialDisplay(), display);
     std::vector<std::string> finished;
-    display->ShowMessage(QOVA::BelvyFaceType::Positive, "Welcome!", QOVA::BelvyMessagePosition::Bottom,
-                         [&] { finished.push_back("done"); }, false);
+    display->ShowMessage(
+        QOVA::BelvyFaceType::Positive, "Welcome!", QOVA::BelvyMessagePosition::Bottom,
+        [&] { finished.push_back("done"); }, false);
     QOVA::TopBelvyMessage* message = display->Message();
     EXPECT_EQ(message->Speech()->GetTransform().LocalPosition().y, message->bottomPosition.y);
     RunSeconds(1);

@@ -88,7 +88,8 @@ TEST_F(TopTest, PauseTogglesTheMenuUnlessClickthroughIsSuppressed) {
 TEST_F(TopTest, SceneChangeFreezesInputUntilTheNewSceneHasBegun) {
     Engine::SceneRegistry::Register("Empty", [](Engine::Scene&) {});
     Engine::SceneRegistry::Register("TopTestScene", [](Engine::Scene&) {});
-    top->ChangeScene(std::make_shared<PlayableSceneData>("TopTestSet", std::vector<SceneRef>{SceneRef("TopTestScene")}));
+    top->ChangeScene(
+        std::make_shared<PlayableSceneData>("TopTestSet", std::vector<SceneRef>{SceneRef("TopTestScene")}));
     EXPECT_TRUE(top->GetInputManager()->IsInputFrozen());
     EXPECT_FALSE(pad->Enabled());
     EXPECT_TRUE(app.RunUntil([&] { return !top->GetInputManager()->IsInputFrozen(); }, 30));

@@ -136,8 +136,8 @@ TEST_F(TopBelvyMessageTest, TheContinueLabelFollowsTheInputTypeWhileShown) {
 }
 
 TEST_F(TopBelvyMessageTest, PositionsAndTheKeptButtonForTheNextLine) {
-    top->ShowMessage(BelvyFaceType::Neutral, "First", TopBelvyMessage::Position::Bottom,
-                     [this] { calls.push_back("first"); }, true);
+    top->ShowMessage(
+        BelvyFaceType::Neutral, "First", TopBelvyMessage::Position::Bottom, [this] { calls.push_back("first"); }, true);
     EXPECT_EQ(top->Speech()->GetTransform().LocalPosition().y, top->bottomPosition.y);
     RunSeconds(1);
     Click(top->FullscreenButton());

@@ -77,7 +77,9 @@ TEST_F(BelvyTipGeneratorTest, AListIsDealtWithoutRepeatsThenReshuffled) {
 }
 
 TEST_F(BelvyTipGeneratorTest, TipsWrittenForAnotherInputTypeAreSkipped) {
-    Table({{"#pad", "0", "", "gamepad", ""}, {"#mouse", "0", "", "mouse", ""}, {"#touch", "0", "", "touch", ""},
+    Table({{"#pad", "0", "", "gamepad", ""},
+           {"#mouse", "0", "", "mouse", ""},
+           {"#touch", "0", "", "touch", ""},
            {"#capital", "0", "", "Gamepad", ""}});
     struct Case {
         std::function<void()> use;
@@ -101,7 +103,9 @@ TEST_F(BelvyTipGeneratorTest, WhenNoTipFitsTheDrawEndsAfterOnePassWithNothing) {
 }
 
 TEST_F(BelvyTipGeneratorTest, CategoriesCycleThroughAllTipsAndKeepTheirFirstAppearanceOrder) {
-    Table({{"#d1", "0", "#cat_dates", "", ""}, {"#m1", "0", "#cat_money", "", ""}, {"#d2", "0", "#cat_dates", "", ""},
+    Table({{"#d1", "0", "#cat_dates", "", ""},
+           {"#m1", "0", "#cat_money", "", ""},
+           {"#d2", "0", "#cat_dates", "", ""},
            {"#free", "0", "", "", ""}});
     EXPECT_EQ(tips.CategoryKeys(), (std::vector<std::string>{"#cat_dates", "#cat_money"}));
     EXPECT_EQ(tips.CurrentCategoryIndex(), -1);

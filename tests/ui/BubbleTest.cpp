@@ -10,9 +10,9 @@
 #include "input/UISelectableCandidate.h"
 #include "support/LogCapture.h"
 #include "ui/UIButton.h"
-#include "ui/UIImage.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIChoiceBubbleButton.h"
+#include "ui/UIImage.h"
 #include "ui/UIRootHooks.h"
 #include "ui/UISoundEvents.h"
 #include "ui/UISpeechBubble.h"
@@ -39,7 +39,8 @@ protected:
         go->AddComponent<Engine::UI::RectTransform>();
         return go;
     }
-    UIChoiceBubble::ConfigItem Item(const std::string& text, UIChoiceBubble::ButtonStyle style = UIChoiceBubble::ButtonStyle::Pink,
+    UIChoiceBubble::ConfigItem Item(const std::string& text,
+                                    UIChoiceBubble::ButtonStyle style = UIChoiceBubble::ButtonStyle::Pink,
                                     UIChoiceBubble::TruthOrLie truth = UIChoiceBubble::TruthOrLie::Neither) {
         UIChoiceBubble::ConfigItem item;
         item.displayText = text;

@@ -5,13 +5,13 @@
 #include "engine/tween/Tweens.h"
 #include "input/SimulateTouchOnlyInput.h"
 #include "support/LogCapture.h"
+#include "ui/AssignCameraToCanvas.h"
 #include "ui/ContinueButton.h"
 #include "ui/UIButtonBackSoundEffect.h"
 #include "ui/UICheatButton.h"
 #include "ui/UIClickable.h"
 #include "ui/UIFullscreenButton.h"
 #include "ui/UIFullscreenButtonDisplay.h"
-#include "ui/AssignCameraToCanvas.h"
 #include "ui/UIImage.h"
 #include "ui/UIPairwrightButtonVisualController.h"
 #include "ui/UIPairwrightButtonVisualDefinition.h"
@@ -48,10 +48,12 @@ TEST_F(ButtonFamilyTest, CheatButtonSetUpTwiceKeepsTheSecondActionAndRestartsIts
     auto* cheat = button->GetGameObject()->AddComponent<UICheatButton>();
     cheat->SetCostLabel(cost);
     int first = 0, second = 0;
-    cheat->Setup(10, [&] { ++first; }, true);
+    cheat->Setup(
+        10, [&] { ++first; }, true);
     app.RunFrames(10);
     EXPECT_GT(tag->GetTransform().LocalScale().x, 1.0f);
-    cheat->Setup(25, [&] { ++second; }, false);
+    cheat->Setup(
+        25, [&] { ++second; }, false);
     EXPECT_FLOAT_EQ(tag->GetTransform().LocalScale().x, 1.0f);
     EXPECT_FALSE(Engine::Tweens::IsTweening(tag));
     EXPECT_EQ(cost->Text(), "25");
@@ -142,7 +144,8 @@ TEST_F(ButtonFamilyTest, SmallMembersDoOneThingEach) {
     clickable->OnMiddleClick().AddListener([&] { clicks.push_back("middle"); });
     Platform::Vector2 at = Centre(clickRect);
     events->PointerMove(at);
-    for (auto b : {Engine::UI::PointerButton::Right, Engine::UI::PointerButton::Middle, Engine::UI::PointerButton::Left}) {
+    for (auto b :
+         {Engine::UI::PointerButton::Right, Engine::UI::PointerButton::Middle, Engine::UI::PointerButton::Left}) {
         events->PointerDown(at, b);
         events->PointerUp(at, b);
     }
@@ -182,7 +185,8 @@ TEST_F(ButtonFamilyTest, AnimatedResultEndsHiddenAndReadyAgain) {
     result->SetRectangles(wrong, correct);
     Platform::Vector2 start = root->AnchoredPosition();
     int completed = 0;
-    result->ShowResultMoveToPositionFadeOut(ResultLabelType::Correct, {10, 10}, true, [&] { ++completed; }, "Lovely!");
+    result->ShowResultMoveToPositionFadeOut(
+        ResultLabelType::Correct, {10, 10}, true, [&] { ++completed; }, "Lovely!");
     EXPECT_EQ(played, (std::vector<std::string>{"PositiveResultSFX"}));
     EXPECT_FALSE(wrong->GetGameObject()->ActiveSelf());
     app.RunFrames(120);
@@ -207,7 +211,8 @@ TEST_F(ButtonFamilyTest, SceneLoadedChecksOfTheFullscreenButtonAndTheCanvasCamer
     direct->AddComponent<Engine::UI::Button>();
     direct->AddComponent<UIFullscreenButton>()->OnSceneLoaded();
     EXPECT_FALSE(log.Contains("Fullscreen Continue Button"));
-    auto* deep = MakeRect("Deep", MakeRect("Holder", Root(), 0, 0, 10, 10)->GetGameObject(), 0, 0, 10, 10)->GetGameObject();
+    auto* deep =
+        MakeRect("Deep", MakeRect("Holder", Root(), 0, 0, 10, 10)->GetGameObject(), 0, 0, 10, 10)->GetGameObject();
     deep->AddComponent<Engine::UI::Button>();
     auto* lost = deep->AddComponent<UIFullscreenButton>();
     lost->OnSceneLoaded();

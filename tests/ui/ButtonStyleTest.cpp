@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/TemplateRegistry.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/Sprites.h"
 #include "engine/tween/ObjectTweens.h"
-#include "input/SimulateTouchOnlyInput.h"
 #include "engine/tween/Tweens.h"
+#include "input/SimulateTouchOnlyInput.h"
 #include "support/LogCapture.h"
 #include "ui/UIButtonStyles.h"
-#include "engine/TemplateRegistry.h"
 #include "ui/UiWidgetFixture.h"
 
 using namespace QOVA;

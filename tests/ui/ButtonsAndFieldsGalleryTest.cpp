@@ -20,10 +20,10 @@
 #include "ui/UIFullscreenButtonDisplay.h"
 #include "ui/UIInputPromptText.h"
 #include "ui/UILabelLocalise.h"
+#include "ui/UINavigationInputField.h"
 #include "ui/UIPairwrightButtonVisualController.h"
 #include "ui/UIResultLabel.h"
 #include "ui/UISearchBar.h"
-#include "ui/UINavigationInputField.h"
 #include "ui/UiWidgetFixture.h"
 
 using namespace QOVA;
@@ -49,7 +49,8 @@ protected:
         canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::UI::Canvas>();
         canvas->scaleMode = Engine::UI::ScaleMode::ConstantPixelSize;
         auto strings = std::make_shared<Model::GameTextStrings>();
-        if (auto csv = Platform::TextAssets::ReadNow("en_UIText")) Model::StringsLanguageLoader::AddStringsFromFile(*strings, *csv);
+        if (auto csv = Platform::TextAssets::ReadNow("en_UIText"))
+            Model::StringsLanguageLoader::AddStringsFromFile(*strings, *csv);
         Model::GameText::SetStrings(strings);
         UIButtonStyles::RegisterSkinSprites();
         app.RunFrame();
@@ -86,7 +87,9 @@ protected:
         image->sprite = Engine::Sprites::Get("UI_Button");
         image->type = Engine::UI::ImageType::Sliced;
         auto* field = rect->GetGameObject()->AddComponent<UINavigationInputField>();
-        auto* label = MakeRect("Text", rect->GetGameObject(), 14, 0, w - 28, 44)->GetGameObject()->AddComponent<Engine::UI::Label>();
+        auto* label = MakeRect("Text", rect->GetGameObject(), 14, 0, w - 28, 44)
+                          ->GetGameObject()
+                          ->AddComponent<Engine::UI::Label>();
         label->fontSize = 22;
         label->SetColor({0.15f, 0.12f, 0.2f, 1});
         label->raycastTarget = false;
@@ -105,7 +108,8 @@ TEST_F(ButtonsAndFieldsGalleryTest, EveryWidgetInEachState) {
     CreateRoot();
     Tap(pad->ButtonSouth()); // prompts show under a gamepad
     ASSERT_EQ(manager->CurrentInputType(), InputType::Gamepad);
-    auto* background = MakeRect("Background", Root(), 0, 0, 1280, 720)->GetGameObject()->AddComponent<Engine::UI::Image>();
+    auto* background =
+        MakeRect("Background", Root(), 0, 0, 1280, 720)->GetGameObject()->AddComponent<Engine::UI::Image>();
     background->SetColor({0.98f, 0.93f, 0.9f, 1});
     background->raycastTarget = false;
 
@@ -126,7 +130,8 @@ TEST_F(ButtonsAndFieldsGalleryTest, EveryWidgetInEachState) {
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 5; ++i) {
             const StateCase& c = states[i];
-            UIButton* b = Styled(row == 0 ? "Primary" : "Secondary", Root(), 40 + i * 146, row == 0 ? 575 : 490, 136, 58, c.caption);
+            UIButton* b = Styled(row == 0 ? "Primary" : "Secondary", Root(), 40 + i * 146, row == 0 ? 575 : 490, 136,
+                                 58, c.caption);
             auto* controller = b->ButtonStateController();
             if (!c.interactable) controller->SetInteractable(false);
             controller->ForceInputStateChange(c.input);
@@ -139,7 +144,9 @@ TEST_F(ButtonsAndFieldsGalleryTest, EveryWidgetInEachState) {
     UIButton* back = Styled("Back", Root(), 820, 575, 200, 58, Model::GameText::GetString("#uiBack"));
     back->ButtonStateController()->ForceRecalculateInputState();
     UIButton* hint = Styled("Cheat", Root(), 1040, 575, 200, 58, Model::GameText::GetString("#uiCheatPrice"));
-    auto* tag = MakeRect("PriceTag", hint->GetGameObject(), 150, 38, 64, 34)->GetGameObject()->AddComponent<Engine::UI::Image>();
+    auto* tag = MakeRect("PriceTag", hint->GetGameObject(), 150, 38, 64, 34)
+                    ->GetGameObject()
+                    ->AddComponent<Engine::UI::Image>();
     tag->sprite = Engine::Sprites::Get("UI_Pill");
     tag->type = Engine::UI::ImageType::Sliced;
     tag->SetColor({1, 0.8f, 0.25f, 1});
@@ -148,7 +155,8 @@ TEST_F(ButtonsAndFieldsGalleryTest, EveryWidgetInEachState) {
     costLabel->SetColor({0.35f, 0.2f, 0.05f, 1});
     auto* cheat = hint->GetGameObject()->AddComponent<UICheatButton>();
     cheat->SetCostLabel(costLabel);
-    cheat->Setup(25, [] {}, false);
+    cheat->Setup(
+        25, [] {}, false);
     UIButton* tabA = Styled("Tab", Root(), 820, 490, 130, 58, "Dates");
     Styled("Tab", Root(), 960, 490, 130, 58, "Letters");
     tabA->ButtonStateController()->Highlight();
@@ -159,17 +167,23 @@ TEST_F(ButtonsAndFieldsGalleryTest, EveryWidgetInEachState) {
     Panel(20, 250, 760, 200, {1, 1, 1, 0.85f});
     Text(Root(), 40, 400, 600, 40, "Prompts", 28);
     auto* prompt = Text(Root(), 40, 350, 720, 44, "", 26);
-    prompt->GetGameObject()->AddComponent<UIInputPromptText>()->SetText("Press @UI/Submit to choose, @UI/Cancel to go back");
+    prompt->GetGameObject()->AddComponent<UIInputPromptText>()->SetText(
+        "Press @UI/Submit to choose, @UI/Cancel to go back");
     Text(Root(), 40, 300, 720, 44,
          "Xbox <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\"><sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_B\">"
          "<sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_X\"><sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_Y\">  PlayStation "
-         "<sprite=\"ButtonPrompts_PlayStation\" name=\"PS_Cross\"><sprite=\"ButtonPrompts_PlayStation\" name=\"PS_Circle\">"
-         "<sprite=\"ButtonPrompts_PlayStation\" name=\"PS_Square\"><sprite=\"ButtonPrompts_PlayStation\" name=\"PS_Triangle\">",
+         "<sprite=\"ButtonPrompts_PlayStation\" name=\"PS_Cross\"><sprite=\"ButtonPrompts_PlayStation\" "
+         "name=\"PS_Circle\">"
+         "<sprite=\"ButtonPrompts_PlayStation\" name=\"PS_Square\"><sprite=\"ButtonPrompts_PlayStation\" "
+         "name=\"PS_Triangle\">",
          24);
     Text(Root(), 40, 258, 720, 44,
-         "Switch <sprite=\"ButtonPrompts_Switch\" name=\"Switch_A\"><sprite=\"ButtonPrompts_Switch\" name=\"Switch_Plus\">"
-         "  Keys <sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Key_Enter\"><sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Key_Escape\">"
-         "<sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Key_Space\"><sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Mouse_Left\">",
+         "Switch <sprite=\"ButtonPrompts_Switch\" name=\"Switch_A\"><sprite=\"ButtonPrompts_Switch\" "
+         "name=\"Switch_Plus\">"
+         "  Keys <sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Key_Enter\"><sprite=\"ButtonPrompts_MouseKeyboard\" "
+         "name=\"Key_Escape\">"
+         "<sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Key_Space\"><sprite=\"ButtonPrompts_MouseKeyboard\" "
+         "name=\"Mouse_Left\">",
          24);
 
     // Labels: localised, a missing key, verdicts, the continue hint and page dots.
@@ -183,16 +197,19 @@ TEST_F(ButtonsAndFieldsGalleryTest, EveryWidgetInEachState) {
     missing->UpdateText();
     auto* resultRoot = MakeRect("Result", Root(), 820, 265, 420, 56)->GetGameObject();
     auto* wrong = MakeRect("Wrong", resultRoot, 0, 0, 200, 56);
-    Text(wrong->GetGameObject(), 0, 0, 200, 56, Model::GameText::GetString("#uiResultWrong"), 34, {0.85f, 0.2f, 0.25f, 1});
+    Text(wrong->GetGameObject(), 0, 0, 200, 56, Model::GameText::GetString("#uiResultWrong"), 34,
+         {0.85f, 0.2f, 0.25f, 1});
     auto* correct = MakeRect("Correct", resultRoot, 220, 0, 200, 56);
-    Text(correct->GetGameObject(), 0, 0, 200, 56, Model::GameText::GetString("#uiResultCorrect"), 34, {0.2f, 0.6f, 0.3f, 1});
+    Text(correct->GetGameObject(), 0, 0, 200, 56, Model::GameText::GetString("#uiResultCorrect"), 34,
+         {0.2f, 0.6f, 0.3f, 1});
     auto* result = resultRoot->AddComponent<UIResultLabel>();
     result->SetRectangles(wrong, correct);
     result->ShowResult(ResultLabelType::Correct, nullptr);
     wrong->GetGameObject()->SetActive(true); // both verdicts side by side for the picture
     std::vector<Engine::UI::Image*> dots;
     for (int i = 0; i < 5; ++i) {
-        auto* dot = MakeRect("Dot", Root(), 1120 + i * 24, 410, 16, 16)->GetGameObject()->AddComponent<Engine::UI::Image>();
+        auto* dot =
+            MakeRect("Dot", Root(), 1120 + i * 24, 410, 16, 16)->GetGameObject()->AddComponent<Engine::UI::Image>();
         dot->sprite = Engine::Sprites::Get("UI_Pill");
         dot->raycastTarget = false;
         dots.push_back(dot);

@@ -22,9 +22,8 @@ protected:
         rig->GetTransform().SetLocalPosition({2, 3, 0});
         rig->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
         button->sceneCharacter = rig->AddComponent<QOVA::SceneCharacter>();
-        mannequin = Engine::ObjectTemplate{"Mannequin", [](Engine::GameObject& root) {
-                                               root.AddComponent<QOVA::SceneCharacter>();
-                                           }};
+        mannequin = Engine::ObjectTemplate{"Mannequin",
+                                           [](Engine::GameObject& root) { root.AddComponent<QOVA::SceneCharacter>(); }};
     }
     LogCapture log; // a bare rig logs on set-up
     QOVA::UICharacterButton* button = nullptr;

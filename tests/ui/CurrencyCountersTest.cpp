@@ -34,7 +34,8 @@ protected:
         GameState::Set(nullptr);
         WidgetFixture::TearDown();
     }
-    template <class T> T* MakeCounter(const std::string& name) {
+    template <class T>
+    T* MakeCounter(const std::string& name) {
         Engine::GameObject* go = NewObject(name);
         auto* counter = go->AddComponent<T>();
         counter->text = NewObject("Text", go)->AddComponent<Engine::UI::Label>();

@@ -57,9 +57,8 @@ TEST_F(DialoguePlayerTest, WakingHidesEveryBubbleAndTheContinueButton) {
 TEST_F(DialoguePlayerTest, ContinueComesAfterTheDelayAndAClickHidesEveryBubbleFirst) {
     player->DoLine("waiter", "More wine?", true);
     std::vector<std::string> calls;
-    player->DoLine("client", "Hello!", true, [&] {
-        calls.push_back(Shown(0) || Shown(2) ? "bubbles still up" : "continued");
-    });
+    player->DoLine("client", "Hello!", true,
+                   [&] { calls.push_back(Shown(0) || Shown(2) ? "bubbles still up" : "continued"); });
     EXPECT_TRUE(Shown(0));
     EXPECT_TRUE(Shown(2));
     if (auto* text = player->conversationCharacters[0].SpeechBubble->SpeechText()) {
@@ -95,7 +94,9 @@ TEST_F(DialoguePlayerTest, LookupsByIdentifierAndGameIdWarnWhenNothingMatches) {
 
 TEST_F(DialoguePlayerTest, HideAllCharactersCanSpareTheClientAndTheCandidate) {
     player->HideAllCharacters(true, true);
-    auto active = [&](int i) { return player->conversationCharacters[i].SceneCharacter->GetGameObject()->ActiveSelf(); };
+    auto active = [&](int i) {
+        return player->conversationCharacters[i].SceneCharacter->GetGameObject()->ActiveSelf();
+    };
     EXPECT_TRUE(active(0));
     EXPECT_TRUE(active(1));
     EXPECT_FALSE(active(2));

@@ -93,7 +93,8 @@ TEST_F(FaderTest, FadeInOutHoldsForItsHoldTime) {
 }
 
 TEST_F(FaderTest, FadesAndHoldsStandStillWhileTheGameIsPaused) {
-    fader->FadeInOut({}, [this] { calls.push_back("out"); }, 0.5f, 1);
+    fader->FadeInOut(
+        {}, [this] { calls.push_back("out"); }, 0.5f, 1);
     RunSeconds(0.25);
     float alpha = group->alpha;
     Engine::Time::SetTimeScale(0);

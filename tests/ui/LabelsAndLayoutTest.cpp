@@ -43,7 +43,8 @@ protected:
         Engine::UI::SafeArea::SetOverride(std::nullopt);
         UiWidgetFixture::TearDown();
     }
-    template <class T> T* LabelWith(const std::string& name) {
+    template <class T>
+    T* LabelWith(const std::string& name) {
         auto* rect = MakeRect(name, Root(), 10, 10, 200, 40);
         rect->GetGameObject()->AddComponent<Engine::UI::Label>()->SetText("authored");
         return rect->GetGameObject()->AddComponent<T>();
@@ -114,7 +115,8 @@ TEST_F(LabelsAndLayoutTest, PromptTextFollowsTheInputType) {
     EXPECT_EQ(shown(), "");
     // A person's text in its literal form keeps its "@" words; the prompt outside it still turns.
     Tap(pad->ButtonSouth());
-    prompt->SetText("Press @UI/Submit, " + Platform::TextMarkup::Literal("<3 @UI/Submit") + " said <NOPARSE>@UI/Cancel</noparse>");
+    prompt->SetText("Press @UI/Submit, " + Platform::TextMarkup::Literal("<3 @UI/Submit") +
+                    " said <NOPARSE>@UI/Cancel</noparse>");
     EXPECT_EQ(shown(), "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\">, <noparse><3 @UI/Submit</noparse> said "
                        "<NOPARSE>@UI/Cancel</noparse>");
 }
@@ -127,10 +129,11 @@ TEST_F(LabelsAndLayoutTest, SafeAreaSnapsAndPushes) {
         float minX, maxX;
     };
     const float inset = 12.0f / 320;
-    for (const Case& c : {Case{UISafeArea::Constraint::SNAP, UISafeArea::HorizontalConstraint::LEFT_AND_RIGHT, inset, 1},
-                          Case{UISafeArea::Constraint::PUSH, UISafeArea::HorizontalConstraint::LEFT, inset, 1 + inset},
-                          Case{UISafeArea::Constraint::ENLARGE, UISafeArea::HorizontalConstraint::LEFT, 0, 1 + inset},
-                          Case{UISafeArea::Constraint::NONE, UISafeArea::HorizontalConstraint::LEFT_AND_RIGHT, 0, 1}}) {
+    for (const Case& c :
+         {Case{UISafeArea::Constraint::SNAP, UISafeArea::HorizontalConstraint::LEFT_AND_RIGHT, inset, 1},
+          Case{UISafeArea::Constraint::PUSH, UISafeArea::HorizontalConstraint::LEFT, inset, 1 + inset},
+          Case{UISafeArea::Constraint::ENLARGE, UISafeArea::HorizontalConstraint::LEFT, 0, 1 + inset},
+          Case{UISafeArea::Constraint::NONE, UISafeArea::HorizontalConstraint::LEFT_AND_RIGHT, 0, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         auto* rect = MakeRect("Panel", Root(), 0, 0, 0, 0);
         rect->SetAnchors({0, 0}, {1, 1});
@@ -159,7 +162,8 @@ TEST_F(LabelsAndLayoutTest, SafeAreaSnapsAndPushes) {
 }
 
 TEST_F(LabelsAndLayoutTest, AspectRatiosMapToTheirOffsets) {
-    std::vector<AspectRatioPositionData> entries{{AspectRatioPreset::_4_3, {-10, 0, 0}}, {AspectRatioPreset::_16_9, {0, 5, 0}}};
+    std::vector<AspectRatioPositionData> entries{{AspectRatioPreset::_4_3, {-10, 0, 0}},
+                                                 {AspectRatioPreset::_16_9, {0, 5, 0}}};
     struct Case {
         float aspect;
         Platform::Vector3 offset;

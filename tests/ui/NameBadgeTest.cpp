@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "characters/CharacterCustomizer.h"
+#include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"

@@ -18,7 +18,8 @@ namespace {
 
 class TextFieldsTest : public QOVATest::UiWidgetFixture {
 protected:
-    template <class F = InputField> F* MakeField(const std::string& name, Engine::GameObject* parent, float x, float y) {
+    template <class F = InputField>
+    F* MakeField(const std::string& name, Engine::GameObject* parent, float x, float y) {
         auto* rect = MakeRect(name, parent, x, y, 200, 36);
         rect->GetGameObject()->AddComponent<Engine::UI::Image>();
         auto* field = rect->GetGameObject()->AddComponent<F>();

@@ -77,7 +77,7 @@ TEST_F(TweenerTest, ThePresetGivesEverySettingButItsDelayIsAddedToTheEntrysOwn) 
 TEST_F(TweenerTest, CompletesWhenTheLongestFiniteEntryEndsWhileInfiniteOnesGoOn) {
     holder->SetActive(true);
     auto* other = NewObject("Other", holder)->GetComponent<Engine::UI::RectTransform>();
-    tweener->AddEntry(panel, Settings(TweenTargetType::Scale, 0, 1, 0.5f));             // 0.9 s
+    tweener->AddEntry(panel, Settings(TweenTargetType::Scale, 0, 1, 0.5f));                // 0.9 s
     tweener->AddEntry(other, Settings(TweenTargetType::AnchoredPositionX, -40, 0, 0, -1)); // for ever
     auto sub = tweener->OnComplete.Subscribe([this] { calls.push_back("event"); });
     tweener->Tween([this] { calls.push_back("action"); });

@@ -44,8 +44,8 @@ protected:
     void RunSeconds(double seconds) { app.RunFrames(static_cast<int>(seconds * 60 + 0.5)); }
 
     Engine::GameObject* NewObject(const std::string& name, Engine::GameObject* parent = nullptr) {
-        Engine::GameObject* go =
-            Engine::GameObject::Create(name, &(parent ? parent : canvas->GetGameObject())->GetTransform());
+        Engine::GameObject* go = Engine::GameObject::Create(
+            name, &(parent ? parent : canvas->GetGameObject())->GetTransform());
         go->AddComponent<Engine::UI::RectTransform>();
         return go;
     }

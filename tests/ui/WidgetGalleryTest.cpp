@@ -6,15 +6,17 @@
 #include <string>
 
 #include "WidgetFixture.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "input/InputGameFixture.h"
+#include "model/text/GameText.h"
+#include "model/text/GameTextStrings.h"
 #include "ui/BelvyFace.h"
 #include "ui/BelvyGlitzyBubble.h"
 #include "ui/BelvyMessageMultilineTitle.h"
-#include "engine/input/Gamepad.h"
-#include "engine/input/InputSystem.h"
-#include "input/InputGameFixture.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/BelvyPersonalityQuestion.h"
 #include "ui/TopBelvyMessage.h"
@@ -25,8 +27,6 @@
 #include "ui/UIFullscreenButton.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
-#include "model/text/GameText.h"
-#include "model/text/GameTextStrings.h"
 
 namespace QOVATest {
 
@@ -166,8 +166,8 @@ TEST_F(BubbleGalleryTest, SpeechThoughtChoiceAndHostessMessages) {
         return i;
     };
     config.Items().push_back(item("Say nothing", QOVA::UIChoiceBubble::ButtonStyle::Disabled));
-    config.Items().push_back(item("I love the beach too!", QOVA::UIChoiceBubble::ButtonStyle::Green,
-                                  QOVA::UIChoiceBubble::TruthOrLie::Lie));
+    config.Items().push_back(
+        item("I love the beach too!", QOVA::UIChoiceBubble::ButtonStyle::Green, QOVA::UIChoiceBubble::TruthOrLie::Lie));
     config.Items().push_back(item("I prefer the mountains.", QOVA::UIChoiceBubble::ButtonStyle::Blue,
                                   QOVA::UIChoiceBubble::TruthOrLie::Truth));
     config.Items().push_back(item("Tell me about your shirt.", QOVA::UIChoiceBubble::ButtonStyle::Yellow));

@@ -21,7 +21,8 @@ public:
     int WarnOverPoolSize = 50;
 
     ItemPool() = default;
-    ItemPool(T* templateItem, Engine::GameObject* parent, int capacity, Action returnAction = {}, Action creationAction = {})
+    ItemPool(T* templateItem, Engine::GameObject* parent, int capacity, Action returnAction = {},
+             Action creationAction = {})
         : WarnOverPoolSize(capacity), _parent(parent), _template(templateItem), _returnAction(std::move(returnAction)),
           _creationAction(std::move(creationAction)) {
         HideTemplate();
@@ -96,8 +97,10 @@ private:
 
     T* Create() {
         Engine::GameObject* clone = nullptr;
-        if (T* t = _template.Get()) clone = SceneToolbox::Clone(t->GetGameObject(), _parent.Get());
-        else if (_asset.IsValid()) clone = SceneToolbox::Create(_asset, _parent.Get());
+        if (T* t = _template.Get())
+            clone = SceneToolbox::Clone(t->GetGameObject(), _parent.Get());
+        else if (_asset.IsValid())
+            clone = SceneToolbox::Create(_asset, _parent.Get());
         if (!clone) {
             Platform::Log::Error("Item pool for " + TemplateName() + " has no template to clone");
             return nullptr;

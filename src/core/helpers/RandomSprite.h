@@ -27,7 +27,9 @@ public:
     };
 
     // Set by the screen's builder.
-    void SetSpriteRenderer(Engine::ObjectRef<Engine::SpriteRenderer> renderer) { _spriteRenderer = std::move(renderer); }
+    void SetSpriteRenderer(Engine::ObjectRef<Engine::SpriteRenderer> renderer) {
+        _spriteRenderer = std::move(renderer);
+    }
     const std::vector<WeightedSprite>& WeightedSprites() const { return _weightedSprites; }
     void SetWeightedSprites(std::vector<WeightedSprite> sprites) { _weightedSprites = std::move(sprites); }
 

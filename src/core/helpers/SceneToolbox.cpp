@@ -81,8 +81,10 @@ void SceneToolbox::Destroy(GameObject* object) {
 
 void SceneToolbox::EditorDestroy(GameObject* object) {
     if (!object) return;
-    if (Engine::Application::Instance()) Destroy(object);
-    else Engine::DestroyImmediate(object);
+    if (Engine::Application::Instance())
+        Destroy(object);
+    else
+        Engine::DestroyImmediate(object);
 }
 
 } // namespace VXToolbox

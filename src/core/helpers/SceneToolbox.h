@@ -26,7 +26,8 @@ public:
     static void EditorDestroy(Engine::GameObject* object);
 
     // Builds a template so that the result can be cloned later.
-    static Engine::GameObject* Create(const Engine::ObjectTemplate& objectTemplate, Engine::GameObject* parent = nullptr);
+    static Engine::GameObject* Create(const Engine::ObjectTemplate& objectTemplate,
+                                      Engine::GameObject* parent = nullptr);
     // A fresh build of the template the object came from, under `parent`; none (logged) when the
     // object was not built from a template.
     static Engine::GameObject* Clone(Engine::GameObject* original, Engine::GameObject* parent = nullptr);

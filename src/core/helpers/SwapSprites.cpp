@@ -8,8 +8,10 @@
 namespace QOVA {
 
 void SwapSprites::Show(const Engine::SpritePtr& sprite) {
-    if (auto* image = dynamic_cast<Engine::ISpriteDisplay*>(_image.Get())) image->SetDisplayedSprite(sprite);
-    else if (Engine::SpriteRenderer* renderer = _spriteRenderer.Get()) renderer->SetSprite(sprite);
+    if (auto* image = dynamic_cast<Engine::ISpriteDisplay*>(_image.Get()))
+        image->SetDisplayedSprite(sprite);
+    else if (Engine::SpriteRenderer* renderer = _spriteRenderer.Get())
+        renderer->SetSprite(sprite);
 }
 
 void SwapSprites::SetDefaultSprite() {
@@ -33,8 +35,10 @@ void SwapSprites::OnDisable() {
 Engine::Routine SwapSprites::Cycle() {
     while (!_sprites.empty()) {
         int count = static_cast<int>(_sprites.size());
-        if (_randomize) _currentIndex = VXToolbox::RandomToolbox::Range(0, count);
-        else _currentIndex = (_currentIndex + 1) % count;
+        if (_randomize)
+            _currentIndex = VXToolbox::RandomToolbox::Range(0, count);
+        else
+            _currentIndex = (_currentIndex + 1) % count;
         Show(_sprites[_currentIndex]);
         co_await Engine::Wait::Seconds(_swapInterval);
     }

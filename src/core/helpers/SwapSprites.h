@@ -18,7 +18,9 @@ class SwapSprites : public Engine::Component {
 public:
     // Set by the screen's builder.
     void SetImage(Engine::ObjectRef<Engine::Component> image) { _image = std::move(image); }
-    void SetSpriteRenderer(Engine::ObjectRef<Engine::SpriteRenderer> renderer) { _spriteRenderer = std::move(renderer); }
+    void SetSpriteRenderer(Engine::ObjectRef<Engine::SpriteRenderer> renderer) {
+        _spriteRenderer = std::move(renderer);
+    }
     void SetSprites(std::vector<Engine::SpritePtr> sprites) { _sprites = std::move(sprites); }
     void SetSwapInterval(float seconds) { _swapInterval = seconds; }
     void SetRandomize(bool randomize) { _randomize = randomize; }

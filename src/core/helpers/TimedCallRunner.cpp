@@ -112,8 +112,10 @@ Routine TimedCallRunner::UntilTrue(Condition condition) {
 
 Routine TimedCallRunner::WaitForNextFrame() {
     co_await Wait::EndOfFrame();
-    if (Engine::Time::TimeScale() > 0) co_await Wait::FixedStep();
-    else co_await Wait::EndOfFrame();
+    if (Engine::Time::TimeScale() > 0)
+        co_await Wait::FixedStep();
+    else
+        co_await Wait::EndOfFrame();
 }
 
 void TimedCallRunner::StopAll() {

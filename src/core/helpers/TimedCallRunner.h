@@ -36,11 +36,15 @@ public:
     // count ends of frame (the first is this frame's), then one fixed step; 0 or less: the fixed step only.
     static Engine::Routine WaitForNextFrames(int count, Action action);
     static Engine::RoutineHandle StartWaitForNextFrames(int count, Action action);
-    static Engine::RoutineHandle StartWaitForNextFrame(Action action) { return StartWaitForNextFrames(1, std::move(action)); }
+    static Engine::RoutineHandle StartWaitForNextFrame(Action action) {
+        return StartWaitForNextFrames(1, std::move(action));
+    }
     // count fixed steps; 0 or less calls the action inside the start call.
     static Engine::Routine WaitForFixedUpdates(int count, Action action);
     static Engine::RoutineHandle StartWaitForFixedUpdates(int count, Action action);
-    static Engine::RoutineHandle StartWaitForFixedUpdate(Action action) { return StartWaitForFixedUpdates(1, std::move(action)); }
+    static Engine::RoutineHandle StartWaitForFixedUpdate(Action action) {
+        return StartWaitForFixedUpdates(1, std::move(action));
+    }
     // The condition is tested at once and then once a frame; the first time it holds, the action runs.
     static Engine::Routine WhenTrue(Condition condition, Action action);
     static Engine::RoutineHandle StartWhenTrue(Condition condition, Action action);

@@ -12,7 +12,8 @@ void UIImageAnimation::OnEnable() {
 
 void UIImageAnimation::ShowCurrent() {
     Engine::Component* image = _image.Get();
-    if (auto* display = dynamic_cast<Engine::ISpriteDisplay*>(image)) display->SetDisplayedSprite(_sprites[_currentSpriteIndex]);
+    if (auto* display = dynamic_cast<Engine::ISpriteDisplay*>(image))
+        display->SetDisplayedSprite(_sprites[_currentSpriteIndex]);
     if (image) image->SetEnabled(true);
 }
 

@@ -3,17 +3,17 @@
 namespace QOVA {
 
 std::string UIImageFilenamesHelper::GetStereotypeImage(int stereotype) {
-    static const char* names[] = {"IC_Shop_Edgy",     "IC_Shop_Vintage", "IC_Shop_Hipster", "IC_Shop_Chic",
-                                  "IC_Shop_Arty",     "IC_Shop_Practical", "IC_Shop_Sporty", "IC_Shop_Glam",
-                                  "IC_Shop_Geeky",    "IC_Shop_Academic"};
+    static const char* names[] = {"IC_Shop_Edgy",  "IC_Shop_Vintage",   "IC_Shop_Hipster", "IC_Shop_Chic",
+                                  "IC_Shop_Arty",  "IC_Shop_Practical", "IC_Shop_Sporty",  "IC_Shop_Glam",
+                                  "IC_Shop_Geeky", "IC_Shop_Academic"};
     return stereotype >= 0 && stereotype < 10 ? names[stereotype] : "";
 }
 
 std::string UIImageFilenamesHelper::GetHoroscopeImage(int horoscope) {
-    static const char* names[] = {"IC_Zodiac_Aries",       "IC_Zodiac_Taurus",    "IC_Zodiac_Gemini",
-                                  "IC_Zodiac_Cancer",      "IC_Zodiac_Leo",       "IC_Zodiac_Virgo",
-                                  "IC_Zodiac_Libra",       "IC_Zodiac_Scorpio",   "IC_Zodiac_Sagittarius",
-                                  "IC_Zodiac_Capricorn",   "IC_Zodiac_Aquarius",  "IC_Zodiac_Pisces"};
+    static const char* names[] = {"IC_Zodiac_Aries",     "IC_Zodiac_Taurus",   "IC_Zodiac_Gemini",
+                                  "IC_Zodiac_Cancer",    "IC_Zodiac_Leo",      "IC_Zodiac_Virgo",
+                                  "IC_Zodiac_Libra",     "IC_Zodiac_Scorpio",  "IC_Zodiac_Sagittarius",
+                                  "IC_Zodiac_Capricorn", "IC_Zodiac_Aquarius", "IC_Zodiac_Pisces"};
     return horoscope >= 0 && horoscope < 12 ? names[horoscope] : "";
 }
 

@@ -15,9 +15,13 @@ public:
     static std::string GetFoodPreferenceImage(bool isVegetarian, bool small);
 
     template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
-    static std::string GetStereotypeImage(E value) { return GetStereotypeImage(static_cast<int>(value)); }
+    static std::string GetStereotypeImage(E value) {
+        return GetStereotypeImage(static_cast<int>(value));
+    }
     template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
-    static std::string GetHoroscopeImage(E value) { return GetHoroscopeImage(static_cast<int>(value)); }
+    static std::string GetHoroscopeImage(E value) {
+        return GetHoroscopeImage(static_cast<int>(value));
+    }
 };
 
 } // namespace QOVA

@@ -54,8 +54,10 @@ bool UIRectToolbox::ClampToScreenX(Engine::UI::RectTransform* rect, float margin
     }
     float width = static_cast<float>(camera ? camera->PixelWidth() : Engine::Graphics::ScreenWidth());
     float shift = 0;
-    if (margin > left) shift = margin - left;
-    else if (right > width - margin) shift = width - margin - right;
+    if (margin > left)
+        shift = margin - left;
+    else if (right > width - margin)
+        shift = width - margin - right;
     if (std::fabs(shift) < 1e-5f) return false;
     Engine::Transform& t = rect->GetTransform();
     Vector3 position = t.Position();

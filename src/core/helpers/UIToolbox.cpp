@@ -21,8 +21,10 @@ void UIToolbox::AutoSizeTextWidth(Engine::UI::Label* label, Engine::UI::LayoutEl
                                   float maxWidth) {
     if (!label || !layoutElement) return;
     float width = label->PreferredWidth();
-    if (width < minWidth) width = minWidth;
-    else if (width > maxWidth) width = maxWidth;
+    if (width < minWidth)
+        width = minWidth;
+    else if (width > maxWidth)
+        width = maxWidth;
     layoutElement->preferredWidth = width;
 }
 

@@ -29,7 +29,7 @@ size_t FindLineEnd(std::string_view s, size_t from) {
 std::vector<CSVHelper::Row> CSVHelper::LoadCSVFileAs2DArray(std::string_view text, bool split) {
     std::vector<Row> rows;
     rows.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    size_t width = 0;  // rows are about as wide as the header
+    size_t width = 0; // rows are about as wide as the header
     size_t pos = 0;
     while (pos < text.size()) {
         size_t end = FindLineEnd(text, pos);
@@ -98,7 +98,7 @@ CSVHelper::Row CSVHelper::SplitCsvLine(std::string_view line) {
                 if (line[p] == '\\' && p + 1 < n) ++p;
                 value += line[p++];
             }
-            if (p < n) ++p;  // closing quote
+            if (p < n) ++p; // closing quote
             while (p < n && line[p] != ',') ++p;
         } else {
             size_t end = FindChar(line, p, ',');
@@ -110,7 +110,7 @@ CSVHelper::Row CSVHelper::SplitCsvLine(std::string_view line) {
         }
         bool last = p >= n;
         if (!(last && value.empty())) fields.push_back(std::move(value));
-        if (p < n) ++p;  // the comma
+        if (p < n) ++p; // the comma
         if (p == n && line[n - 1] == ',') break;
     }
     return fields;

@@ -81,12 +81,12 @@ void SpreadsheetDatabase::ConfigurationLoaded(const std::string& configFilePath,
     std::unordered_set<std::string> listed;
     for (size_t r = 1; r < rows.size(); ++r) {
         auto& cells = rows[r];
-        if (cells.empty()) continue;  // a blank line
+        if (cells.empty()) continue; // a blank line
         const std::string& name = cells[0];
         std::string folder = cells.size() > 1 ? cells[1] : std::string();
         if (name.empty()) {
-            Platform::Log::Warning(fmt::format("Table configuration {0} has a row without a table name (row {1})",
-                                               configFilePath, r));
+            Platform::Log::Warning(
+                fmt::format("Table configuration {0} has a row without a table name (row {1})", configFilePath, r));
             continue;
         }
         if (_tables.find(name) != _tables.end() || listed.count(name)) {
@@ -178,8 +178,8 @@ bool SpreadsheetDatabase::DoesTableRowExist(std::string_view tableName, std::str
     }
     if (table->GetRowIndexByKey(rowKey) >= 0) return true;
     if (errorOnFail)
-        Platform::Log::Error(fmt::format("Failed to find row for key '{0}' on spreadsheet table '{1}'", rowKey, tableName) +
-                             context);
+        Platform::Log::Error(
+            fmt::format("Failed to find row for key '{0}' on spreadsheet table '{1}'", rowKey, tableName) + context);
     return false;
 }
 

@@ -64,7 +64,6 @@ Json WriteColumns(const std::optional<SpreadsheetTable::ColumnMap<T>>& columns) 
     return VXToolbox::SortDictionaryJsonConverter::Write<Json>(*columns);
 }
 
-
 // Reads the table's usual shape straight into its cells as the parser goes, without building the
 // document: most of start-up is reading these tables. Anything else (a cell that is an array or an
 // object, a row or a column that is an object, a repeated top-level key) is only noted as unusual and
@@ -95,10 +94,14 @@ public:
     bool string(string_t& value) override {
         if (Skipping()) return true;
         Where where = Place(_depth);
-        if (where == Where::Cell) _table.arrayData.back().push_back(value);
-        else if (where == Where::Field && _field == Field::Name) _table.name = value;
-        else if (where == Where::Field && _field == Field::Folder) _table.folder = value;
-        else return Scalar(Json()); // text where a row, a column or a number goes counts as any other value
+        if (where == Where::Cell)
+            _table.arrayData.back().push_back(value);
+        else if (where == Where::Field && _field == Field::Name)
+            _table.name = value;
+        else if (where == Where::Field && _field == Field::Folder)
+            _table.folder = value;
+        else
+            return Scalar(Json()); // text where a row, a column or a number goes counts as any other value
         return true;
     }
 
@@ -154,11 +157,20 @@ private:
     bool Scalar(const Json& value) {
         if (Skipping()) return true;
         switch (Place(_depth)) {
-        case Where::Cell: _table.arrayData.back().push_back(CellText(value)); break;
-        case Where::Row: _table.arrayData.emplace_back(); break; // a row that is no array has no cells
-        case Where::Column: Values().clear(); break;          // a column that is no array has no values
-        case Where::ColumnValue: AddValue(value); break;
-        default: break;                                        // a field of another kind is ignored
+        case Where::Cell:
+            _table.arrayData.back().push_back(CellText(value));
+            break;
+        case Where::Row:
+            _table.arrayData.emplace_back();
+            break; // a row that is no array has no cells
+        case Where::Column:
+            Values().clear();
+            break; // a column that is no array has no values
+        case Where::ColumnValue:
+            AddValue(value);
+            break;
+        default:
+            break; // a field of another kind is ignored
         }
         return true;
     }
@@ -172,7 +184,8 @@ private:
         }
         if (Skipping()) return true;
         switch (where) {
-        case Where::Root: break;
+        case Where::Root:
+            break;
         case Where::Field:
             if ((_field == Field::ArrayData && array) || (InColumns() && !array)) {
                 _inField = true;
@@ -182,8 +195,10 @@ private:
             }
             break;
         case Where::Row:
-            if (array) _table.arrayData.emplace_back();
-            else _unusual = true;
+            if (array)
+                _table.arrayData.emplace_back();
+            else
+                _unusual = true;
             break;
         case Where::Column:
             if (array) {
@@ -195,7 +210,9 @@ private:
             break;
         case Where::Cell:
         case Where::ColumnValue:
-        case Where::Elsewhere: _unusual = true; break;
+        case Where::Elsewhere:
+            _unusual = true;
+            break;
         }
         return true;
     }
@@ -219,9 +236,12 @@ private:
     };
     AnyValues Values() {
         AnyValues values;
-        if (_field == Field::Ints) values.ints = &_ints[_column];
-        else if (_field == Field::Doubles) values.doubles = &_doubles[_column];
-        else if (_field == Field::Bools) values.bools = &_bools[_column];
+        if (_field == Field::Ints)
+            values.ints = &_ints[_column];
+        else if (_field == Field::Doubles)
+            values.doubles = &_doubles[_column];
+        else if (_field == Field::Bools)
+            values.bools = &_bools[_column];
         return values;
     }
     void AddValue(const Json& value) {
@@ -315,8 +335,12 @@ bool SpreadsheetTable::TryFromJson(std::string_view text, SpreadsheetTable& tabl
     std::optional<TableReader> reader(std::in_place, table);
     bool parsed = false;
     switch (VXToolbox::JsonScanner::Scan(text, *reader)) {
-    case VXToolbox::JsonScanner::Result::Done: parsed = true; break;
-    case VXToolbox::JsonScanner::Result::Stopped: parsed = false; break;
+    case VXToolbox::JsonScanner::Result::Done:
+        parsed = true;
+        break;
+    case VXToolbox::JsonScanner::Result::Stopped:
+        parsed = false;
+        break;
     case VXToolbox::JsonScanner::Result::Invalid:
         // The library reads the text again, for its own verdict and message.
         table = SpreadsheetTable();
@@ -436,7 +460,7 @@ int SpreadsheetTable::GetRowIndexWithColumnValue(std::string_view columnName, st
 }
 
 std::optional<SpreadsheetTableRow> SpreadsheetTable::GetRowWithColumnValue(std::string_view columnName,
-                                                                         std::string_view value) const {
+                                                                           std::string_view value) const {
     int index = GetRowIndexWithColumnValue(columnName, value);
     if (index < 0) return std::nullopt;
     return SpreadsheetTableRow(index, this);
@@ -449,7 +473,7 @@ bool SpreadsheetTable::TryGetRowWithColumnValue(std::string_view columnName, std
 }
 
 std::vector<SpreadsheetTableRow> SpreadsheetTable::GetAllRowsWithColumnValue(std::string_view columnName,
-                                                                            std::string_view value) const {
+                                                                             std::string_view value) const {
     std::vector<SpreadsheetTableRow> rows;
     int column = GetColumnIndexByName(columnName);
     if (column < 0) return rows;

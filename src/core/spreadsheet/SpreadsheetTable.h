@@ -55,7 +55,8 @@ public:
     std::optional<SpreadsheetTableRow> GetRowWithColumnValue(std::string_view columnName, std::string_view value) const;
     bool TryGetRowWithColumnValue(std::string_view columnName, std::string_view value,
                                   std::optional<SpreadsheetTableRow>& row) const;
-    std::vector<SpreadsheetTableRow> GetAllRowsWithColumnValue(std::string_view columnName, std::string_view value) const;
+    std::vector<SpreadsheetTableRow> GetAllRowsWithColumnValue(std::string_view columnName,
+                                                               std::string_view value) const;
     std::vector<std::string> GetAllRowKeysWithColumnValue(std::string_view columnName, std::string_view value) const;
     void GetAllRowKeysWithColumnValue(std::string_view columnName, std::string_view value,
                                       std::vector<std::string>& returnList) const;

@@ -20,15 +20,17 @@ int SpreadsheetTableRow::Length() const {
 const std::string& SpreadsheetTableRow::GetValueFromColumn(std::string_view columnName, bool errorOnFail) const {
     if (!table) {
         if (errorOnFail)
-            Platform::Log::Error(fmt::format("Failed to find Column {0} on Row {1}, no table", columnName, tableRowIndex));
+            Platform::Log::Error(
+                fmt::format("Failed to find Column {0} on Row {1}, no table", columnName, tableRowIndex));
         return SpreadsheetTable::EmptyText();
     }
     int column = table->GetColumnIndexByName(columnName);
     auto* cells = Cells();
-    if (column >= 0 && cells && static_cast<size_t>(column) < cells->size()) return (*cells)[static_cast<size_t>(column)];
+    if (column >= 0 && cells && static_cast<size_t>(column) < cells->size())
+        return (*cells)[static_cast<size_t>(column)];
     if (errorOnFail)
-        Platform::Log::Error(fmt::format("Failed to find Column {0} on Row {1} in Table {2}", columnName, tableRowIndex,
-                                         table->name));
+        Platform::Log::Error(
+            fmt::format("Failed to find Column {0} on Row {1} in Table {2}", columnName, tableRowIndex, table->name));
     return SpreadsheetTable::EmptyText();
 }
 

@@ -12,31 +12,26 @@ namespace OrvaData {
 // A value that is missing has been logged already; the handler then leaves the story waiting.
 class BuiltInNodeHelpers {
 public:
-    static std::optional<bool> ReadBool(StoryContext& context, std::string_view name)
-    {
+    static std::optional<bool> ReadBool(StoryContext& context, std::string_view name) {
         const Json* value = context.GetValueFromCurrentNodeOrInputs(name, true);
         return value != nullptr ? std::optional<bool>(StoryJson::AsBool(value)) : std::nullopt;
     }
-    static std::optional<int64_t> ReadInt(StoryContext& context, std::string_view name)
-    {
+    static std::optional<int64_t> ReadInt(StoryContext& context, std::string_view name) {
         const Json* value = context.GetValueFromCurrentNodeOrInputs(name, true);
         return value != nullptr ? std::optional<int64_t>(StoryJson::AsInt64(value)) : std::nullopt;
     }
-    static std::optional<double> ReadDouble(StoryContext& context, std::string_view name)
-    {
+    static std::optional<double> ReadDouble(StoryContext& context, std::string_view name) {
         const Json* value = context.GetValueFromCurrentNodeOrInputs(name, true);
         return value != nullptr ? std::optional<double>(StoryJson::AsDouble(value)) : std::nullopt;
     }
-    static std::optional<std::string> ReadString(StoryContext& context, std::string_view name)
-    {
+    static std::optional<std::string> ReadString(StoryContext& context, std::string_view name) {
         const Json* value = context.GetValueFromCurrentNodeOrInputs(name, true);
         return value != nullptr ? std::optional<std::string>(StoryJson::AsString(value)) : std::nullopt;
     }
 
     // Stored under the type the node's output of that name declares; nothing when it has none.
     template <class T>
-    static void StoreDeclared(StoryContext& context, std::string_view outputName, T&& value)
-    {
+    static void StoreDeclared(StoryContext& context, std::string_view outputName, T&& value) {
         const Json* outputs = context.CurrentNode().OutputsData();
         const Json* port = outputs != nullptr ? StoryJson::Find(*outputs, outputName) : nullptr;
         if (port == nullptr) {
@@ -46,8 +41,7 @@ public:
                                                         StoryJson::String(*port, "type"), std::forward<T>(value));
     }
     template <class T>
-    static void StoreFixed(StoryContext& context, std::string_view outputName, std::string_view type, T&& value)
-    {
+    static void StoreFixed(StoryContext& context, std::string_view outputName, std::string_view type, T&& value) {
         context.NodeOutputData().MakeNodeOutputVariable(context.CurrentNode(), outputName, type,
                                                         std::forward<T>(value));
     }

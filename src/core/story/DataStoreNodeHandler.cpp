@@ -7,8 +7,7 @@
 
 namespace OrvaData {
 
-void DataStoreNodeHandler::Setup(QOVA::INodeHandlerRegister& r)
-{
+void DataStoreNodeHandler::Setup(QOVA::INodeHandlerRegister& r) {
     r.RegisterNodeHandler("dsAddInt", [this](StoryContext& c) {
         if (auto v = BuiltInNodeHelpers::ReadInt(c, "value")) {
             AddDataStoreVariable(c, StoryVariableType::intString, *v);
@@ -53,8 +52,7 @@ void DataStoreNodeHandler::Setup(QOVA::INodeHandlerRegister& r)
     r.RegisterNodeHandler("dsCheckVar", [this](StoryContext& c) { HandleCheckVar(c); });
 }
 
-StoryDataStoreContainer* DataStoreNodeHandler::ContainerFor(StoryContext& context)
-{
+StoryDataStoreContainer* DataStoreNodeHandler::ContainerFor(StoryContext& context) {
     StoryManager* manager = context.StoryManager();
     if (manager == nullptr) {
         context.LogError("The story has no story manager, so it has no data store.", true);
@@ -63,8 +61,8 @@ StoryDataStoreContainer* DataStoreNodeHandler::ContainerFor(StoryContext& contex
     return &manager->dataStore.MainContainer();
 }
 
-void DataStoreNodeHandler::AddDataStoreVariable(StoryContext& context, std::string_view type, StoryDataStoreValue value)
-{
+void DataStoreNodeHandler::AddDataStoreVariable(StoryContext& context, std::string_view type,
+                                                StoryDataStoreValue value) {
     auto name = BuiltInNodeHelpers::ReadString(context, "varName");
     StoryDataStoreContainer* container = name ? ContainerFor(context) : nullptr;
     if (container == nullptr) {
@@ -75,8 +73,7 @@ void DataStoreNodeHandler::AddDataStoreVariable(StoryContext& context, std::stri
 }
 
 template <class Getter>
-void DataStoreNodeHandler::HandleGet(StoryContext& context, Getter getter)
-{
+void DataStoreNodeHandler::HandleGet(StoryContext& context, Getter getter) {
     auto name = BuiltInNodeHelpers::ReadString(context, "varName");
     if (!name) {
         return;
@@ -85,16 +82,14 @@ void DataStoreNodeHandler::HandleGet(StoryContext& context, Getter getter)
     context.PopCallStack();
 }
 
-void DataStoreNodeHandler::HandleIntValueInContainer(StoryContext& context, StoryDataStoreContainer& container)
-{
+void DataStoreNodeHandler::HandleIntValueInContainer(StoryContext& context, StoryDataStoreContainer& container) {
     HandleGet(context, [&](const std::string& name) {
         BuiltInNodeHelpers::StoreFixed(context, "value", StoryVariableType::intString,
                                        container.GetIntVariableValue(name, StoryVariableType::intString));
     });
 }
 
-void DataStoreNodeHandler::HandleNumberValueInContainer(StoryContext& context, StoryDataStoreContainer& container)
-{
+void DataStoreNodeHandler::HandleNumberValueInContainer(StoryContext& context, StoryDataStoreContainer& container) {
     HandleGet(context, [&](const std::string& name) {
         // Held as a JSON double even when a whole number, so a "number" input reads it.
         BuiltInNodeHelpers::StoreFixed(context, "value", StoryVariableType::numberString,
@@ -102,24 +97,21 @@ void DataStoreNodeHandler::HandleNumberValueInContainer(StoryContext& context, S
     });
 }
 
-void DataStoreNodeHandler::HandleBoolValueInContainer(StoryContext& context, StoryDataStoreContainer& container)
-{
+void DataStoreNodeHandler::HandleBoolValueInContainer(StoryContext& context, StoryDataStoreContainer& container) {
     HandleGet(context, [&](const std::string& name) {
         BuiltInNodeHelpers::StoreFixed(context, "value", StoryVariableType::boolString,
                                        container.GetBoolVariableValue(name, StoryVariableType::boolString));
     });
 }
 
-void DataStoreNodeHandler::HandleStringValueInContainer(StoryContext& context, StoryDataStoreContainer& container)
-{
+void DataStoreNodeHandler::HandleStringValueInContainer(StoryContext& context, StoryDataStoreContainer& container) {
     HandleGet(context, [&](const std::string& name) {
         BuiltInNodeHelpers::StoreFixed(context, "value", StoryVariableType::stringString,
                                        container.GetStringVariableValue(name, StoryVariableType::stringString));
     });
 }
 
-void DataStoreNodeHandler::HandleRemoveVar(StoryContext& context)
-{
+void DataStoreNodeHandler::HandleRemoveVar(StoryContext& context) {
     auto name = BuiltInNodeHelpers::ReadString(context, "varName");
     StoryDataStoreContainer* container = name ? ContainerFor(context) : nullptr;
     if (container == nullptr) {
@@ -129,8 +121,7 @@ void DataStoreNodeHandler::HandleRemoveVar(StoryContext& context)
     context.GoToDefaultOutput();
 }
 
-void DataStoreNodeHandler::HandleCheckVar(StoryContext& context)
-{
+void DataStoreNodeHandler::HandleCheckVar(StoryContext& context) {
     auto name = BuiltInNodeHelpers::ReadString(context, "varName");
     StoryDataStoreContainer* container = name ? ContainerFor(context) : nullptr;
     if (container == nullptr) {

@@ -9,23 +9,19 @@
 namespace OrvaData {
 
 // Computed on unsigned values, whose arithmetic is defined to wrap.
-int64_t IntegerMathNodeHandler::AddDelegate(int64_t a, int64_t b)
-{
+int64_t IntegerMathNodeHandler::AddDelegate(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
 }
 
-int64_t IntegerMathNodeHandler::SubtractDelegate(int64_t a, int64_t b)
-{
+int64_t IntegerMathNodeHandler::SubtractDelegate(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
 }
 
-int64_t IntegerMathNodeHandler::MultiplyDelegate(int64_t a, int64_t b)
-{
+int64_t IntegerMathNodeHandler::MultiplyDelegate(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
 
-int64_t IntegerMathNodeHandler::DivideDelegate(int64_t a, int64_t b)
-{
+int64_t IntegerMathNodeHandler::DivideDelegate(int64_t a, int64_t b) {
     if (b == 0) {
         return 0;
     }
@@ -35,8 +31,7 @@ int64_t IntegerMathNodeHandler::DivideDelegate(int64_t a, int64_t b)
     return a / b;
 }
 
-void IntegerMathNodeHandler::Setup(QOVA::INodeHandlerRegister& r)
-{
+void IntegerMathNodeHandler::Setup(QOVA::INodeHandlerRegister& r) {
     r.RegisterNodeHandler("int_equal", [this](StoryContext& c) { DoComparison(c, EqualsDelegate); });
     r.RegisterNodeHandler("int_greater_than", [this](StoryContext& c) { DoComparison(c, GreaterThanDelegate); });
     r.RegisterNodeHandler("int_greater_than_equal_to",
@@ -51,8 +46,7 @@ void IntegerMathNodeHandler::Setup(QOVA::INodeHandlerRegister& r)
     r.RegisterNodeHandler("int_abs", [this](StoryContext& c) { HandleAbs(c); });
 }
 
-void IntegerMathNodeHandler::DoComparison(StoryContext& context, CompareDelegate compareDelegate)
-{
+void IntegerMathNodeHandler::DoComparison(StoryContext& context, CompareDelegate compareDelegate) {
     auto a = BuiltInNodeHelpers::ReadInt(context, "a");
     auto b = BuiltInNodeHelpers::ReadInt(context, "b");
     if (!a || !b) {
@@ -62,8 +56,7 @@ void IntegerMathNodeHandler::DoComparison(StoryContext& context, CompareDelegate
     context.PopCallStack();
 }
 
-void IntegerMathNodeHandler::DoSum(StoryContext& context, SumDelegate sumDelegate)
-{
+void IntegerMathNodeHandler::DoSum(StoryContext& context, SumDelegate sumDelegate) {
     auto a = BuiltInNodeHelpers::ReadInt(context, "a");
     auto b = BuiltInNodeHelpers::ReadInt(context, "b");
     if (!a || !b) {
@@ -73,8 +66,7 @@ void IntegerMathNodeHandler::DoSum(StoryContext& context, SumDelegate sumDelegat
     context.PopCallStack();
 }
 
-void IntegerMathNodeHandler::HandleAbs(StoryContext& context)
-{
+void IntegerMathNodeHandler::HandleAbs(StoryContext& context) {
     auto in = BuiltInNodeHelpers::ReadInt(context, "in");
     if (!in) {
         return;

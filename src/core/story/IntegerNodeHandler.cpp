@@ -9,14 +9,11 @@
 
 namespace OrvaData {
 
-void IntegerNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister)
-{
-    nodeRegister.RegisterNodeHandler("randomNumberInteger",
-                                     [this](StoryContext& c) { HandleRandomNumberInteger(c); });
+void IntegerNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister) {
+    nodeRegister.RegisterNodeHandler("randomNumberInteger", [this](StoryContext& c) { HandleRandomNumberInteger(c); });
 }
 
-void IntegerNodeHandler::HandleRandomNumberInteger(StoryContext& context)
-{
+void IntegerNodeHandler::HandleRandomNumberInteger(StoryContext& context) {
     auto minValue = BuiltInNodeHelpers::ReadInt(context, "min");
     auto maxValue = BuiltInNodeHelpers::ReadInt(context, "max");
     if (!minValue || !maxValue) {

@@ -14,14 +14,12 @@ namespace OrvaData {
 
 namespace {
 
-JSONAssetLoader::TextLoader& CustomLoader()
-{
+JSONAssetLoader::TextLoader& CustomLoader() {
     static JSONAssetLoader::TextLoader loader;
     return loader;
 }
 
-void LoadWithAssets(const std::string& address, std::function<void(bool, const std::string&)> done)
-{
+void LoadWithAssets(const std::string& address, std::function<void(bool, const std::string&)> done) {
     // A missing address is logged by the asset loading itself.
     Platform::TextAssets::LoadText(address, [done = std::move(done)](bool success, const std::string& text,
                                                                      const std::string&) { done(success, text); });
@@ -44,8 +42,7 @@ public:
     bool string(Json::string_t& value) { return Add(Json(std::move(value))); }
     bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
     bool start_object(std::size_t) { return Open(false); }
-    bool key(Json::string_t& value)
-    {
+    bool key(Json::string_t& value) {
         _frames.back().key = std::move(value);
         return true;
     }
@@ -66,8 +63,7 @@ private:
         std::string key;
     };
 
-    bool Add(Json&& value)
-    {
+    bool Add(Json&& value) {
         if (_frames.empty()) {
             _root = std::move(value);
             return true;
@@ -80,8 +76,7 @@ private:
         }
         return true;
     }
-    bool Open(bool isArray)
-    {
+    bool Open(bool isArray) {
         if (_frames.size() >= static_cast<size_t>(Platform::DataTreeMaxDepth)) {
             _tooDeep = true;
             return false;
@@ -90,14 +85,12 @@ private:
         _frames.back().isArray = isArray;
         return true;
     }
-    bool Close()
-    {
+    bool Close() {
         Json value = _frames.back().isArray ? std::move(_frames.back().array) : Object(_frames.back().members);
         _frames.pop_back();
         return Add(std::move(value));
     }
-    static Json Object(std::vector<std::pair<std::string, Json>>& members)
-    {
+    static Json Object(std::vector<std::pair<std::string, Json>>& members) {
         Json object = Json::object();
         auto& map = object.get_ref<Json::object_t&>();
         map.reserve(members.size());
@@ -129,27 +122,22 @@ private:
 
 } // namespace
 
-void JSONAssetLoader::SetTextLoader(TextLoader loader)
-{
-    CustomLoader() = std::move(loader);
-}
+void JSONAssetLoader::SetTextLoader(TextLoader loader) { CustomLoader() = std::move(loader); }
 
-bool JSONAssetLoader::TryParse(const std::string& text, const std::string& sourceName, Json& root)
-{
+bool JSONAssetLoader::TryParse(const std::string& text, const std::string& sourceName, Json& root) {
     AppendingTreeBuilder builder(root);
     if (!Json::sax_parse(text, &builder)) {
         Platform::Log::Error("Failed to parse JSON text asset " + sourceName +
-                             (builder.TooDeep() ? ": nesting deeper than " + std::to_string(Platform::DataTreeMaxDepth) +
-                                                      " levels"
-                                                : std::string()));
+                             (builder.TooDeep()
+                                  ? ": nesting deeper than " + std::to_string(Platform::DataTreeMaxDepth) + " levels"
+                                  : std::string()));
         root = Json();
         return false;
     }
     return true;
 }
 
-void JSONAssetLoader::LoadJSONAssetData(const std::string& filename, Callback callback)
-{
+void JSONAssetLoader::LoadJSONAssetData(const std::string& filename, Callback callback) {
     auto done = [filename, callback = std::move(callback)](bool success, const std::string& text) {
         if (!callback) {
             return;

@@ -13,8 +13,8 @@ public:
     // it away), or nullptr when the asset did not load or its text is not JSON.
     using Callback = std::function<void(Json* root)>;
     // Where texts come from: (address, completion(success, text)). The completion may run later.
-    using TextLoader = std::function<void(const std::string& address,
-                                          std::function<void(bool success, const std::string& text)>)>;
+    using TextLoader =
+        std::function<void(const std::string& address, std::function<void(bool success, const std::string& text)>)>;
 
     static void LoadJSONAssetData(const std::string& filename, Callback callback);
 

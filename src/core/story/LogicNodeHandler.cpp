@@ -13,22 +13,19 @@ namespace OrvaData {
 
 namespace {
 
-bool HasOutput(const StoryContext& context, std::string_view name)
-{
+bool HasOutput(const StoryContext& context, std::string_view name) {
     const Json* outputs = context.CurrentNode().OutputsData();
     return outputs != nullptr && StoryJson::Find(*outputs, name) != nullptr;
 }
 
-bool HasAnyOutput(const StoryContext& context)
-{
+bool HasAnyOutput(const StoryContext& context) {
     const Json* outputs = context.CurrentNode().OutputsData();
     return outputs != nullptr && outputs->is_object() && !outputs->empty();
 }
 
 } // namespace
 
-void LogicNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister)
-{
+void LogicNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister) {
     nodeRegister.RegisterNodeHandler("branch", [this](StoryContext& c) { HandleBranch(c); });
     nodeRegister.RegisterNodeHandler("start", [this](StoryContext& c) { HandleStart(c); });
     nodeRegister.RegisterNodeHandler("end", [this](StoryContext& c) { HandleEnd(c); });
@@ -41,8 +38,7 @@ void LogicNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister)
     nodeRegister.RegisterNodeHandler("jumpToNode", [this](StoryContext& c) { HandleJumpToNode(c); });
 }
 
-LogicNodeHandler::PlaylistItemFilter LogicNodeHandler::LanguageFilter(QOVA::Model::GameLanguage language)
-{
+LogicNodeHandler::PlaylistItemFilter LogicNodeHandler::LanguageFilter(QOVA::Model::GameLanguage language) {
     bool isEnglish = language == QOVA::Model::GameLanguage::English;
     return [isEnglish](const std::string& outputName) {
         bool localised = outputName.rfind("loc", 0) == 0;
@@ -50,18 +46,11 @@ LogicNodeHandler::PlaylistItemFilter LogicNodeHandler::LanguageFilter(QOVA::Mode
     };
 }
 
-void LogicNodeHandler::HandleStart(StoryContext& context)
-{
-    context.GoToDefaultOutput();
-}
+void LogicNodeHandler::HandleStart(StoryContext& context) { context.GoToDefaultOutput(); }
 
-void LogicNodeHandler::HandleEmptyNode(StoryContext& context)
-{
-    context.GoToDefaultOutput();
-}
+void LogicNodeHandler::HandleEmptyNode(StoryContext& context) { context.GoToDefaultOutput(); }
 
-void LogicNodeHandler::HandleBranch(StoryContext& context)
-{
+void LogicNodeHandler::HandleBranch(StoryContext& context) {
     const Json* value = context.GetValueFromCurrentNodeOrInputs("value", true);
     if (value == nullptr) {
         return;
@@ -69,8 +58,7 @@ void LogicNodeHandler::HandleBranch(StoryContext& context)
     context.GoToNamedOutput(StoryJson::AsBool(value) ? "true" : "false");
 }
 
-void LogicNodeHandler::HandleIntToOutput(StoryContext& context)
-{
+void LogicNodeHandler::HandleIntToOutput(StoryContext& context) {
     const Json* value = context.GetValueFromCurrentNodeOrInputs("value", true);
     if (value == nullptr) {
         return;
@@ -79,8 +67,7 @@ void LogicNodeHandler::HandleIntToOutput(StoryContext& context)
     context.GoToNamedOutput(HasOutput(context, name) ? std::string_view(name) : std::string_view("default"));
 }
 
-void LogicNodeHandler::HandleStringToOutput(StoryContext& context)
-{
+void LogicNodeHandler::HandleStringToOutput(StoryContext& context) {
     const Json* value = context.GetValueFromCurrentNodeOrInputs("value", true);
     if (value == nullptr) {
         return;
@@ -89,8 +76,7 @@ void LogicNodeHandler::HandleStringToOutput(StoryContext& context)
     context.GoToNamedOutput(HasOutput(context, name) ? std::string_view(name) : std::string_view("default"));
 }
 
-void LogicNodeHandler::HandlePlaylist(StoryContext& context)
-{
+void LogicNodeHandler::HandlePlaylist(StoryContext& context) {
     const Json* outputs = context.CurrentNode().OutputsData();
     if (outputs == nullptr || !outputs->is_object() || outputs->empty()) {
         context.LogError("Trying to use a playlist with no outputs.", true);
@@ -138,8 +124,7 @@ void LogicNodeHandler::HandlePlaylist(StoryContext& context)
     context.GoToNamedOutput(picked);
 }
 
-void LogicNodeHandler::HandleJumpToNode(StoryContext& context)
-{
+void LogicNodeHandler::HandleJumpToNode(StoryContext& context) {
     const Json* nodeId = context.GetValueFromCurrentNodeOrInputs("nodeId", true);
     if (nodeId == nullptr) {
         return;
@@ -147,8 +132,7 @@ void LogicNodeHandler::HandleJumpToNode(StoryContext& context)
     context.JumpToNode(StoryJson::AsString(nodeId));
 }
 
-void LogicNodeHandler::HandleGroup(StoryContext& context)
-{
+void LogicNodeHandler::HandleGroup(StoryContext& context) {
     const StoryNodeWrapper& node = context.CurrentNode();
     const std::string groupId = node.ID();
     StoryFunctionContext& function = context.GetOrCreateFunctionContextForId(groupId);
@@ -170,8 +154,7 @@ void LogicNodeHandler::HandleGroup(StoryContext& context)
     context.GoToDefaultOutput();
 }
 
-void LogicNodeHandler::HandleEnd(StoryContext& context)
-{
+void LogicNodeHandler::HandleEnd(StoryContext& context) {
     const StoryNodeWrapper& node = context.CurrentNode();
     Json* record = node.NodeData();
     if (record != nullptr && StoryJson::Has(*record, "group")) {

@@ -19,7 +19,9 @@ public:
     void Setup(QOVA::INodeHandlerRegister& nodeRegister) override;
 
     // Which playlist outputs may be drawn; none set accepts all.
-    void SetPlaylistItemFilterCallback(PlaylistItemFilter callback) { _playlistItemFilterCallback = std::move(callback); }
+    void SetPlaylistItemFilterCallback(PlaylistItemFilter callback) {
+        _playlistItemFilterCallback = std::move(callback);
+    }
     PlaylistItemFilter _playlistItemFilterCallback;
 
     // The game's filter by language: English refuses outputs whose names begin with "loc";

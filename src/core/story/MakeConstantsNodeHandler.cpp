@@ -5,15 +5,13 @@
 
 namespace OrvaData {
 
-void MakeConstantsNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister)
-{
+void MakeConstantsNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister) {
     for (const char* kind : {"makeBool", "makeInteger", "makeNumber", "makeString"}) {
         nodeRegister.RegisterNodeHandler(kind, [this](StoryContext& c) { HandleMakeConstant(c); });
     }
 }
 
-void MakeConstantsNodeHandler::HandleMakeConstant(StoryContext& context)
-{
+void MakeConstantsNodeHandler::HandleMakeConstant(StoryContext& context) {
     const Json* value = context.GetValueFromCurrentNodeOrInputs("value", true);
     if (value == nullptr) {
         return;

@@ -5,8 +5,7 @@
 
 namespace OrvaData {
 
-void OrvaDataResourceManager::Init()
-{
+void OrvaDataResourceManager::Init() {
     _isInitialised = false;
     int generation = ++_loadGeneration;
     JSONAssetLoader::LoadJSONAssetData(ResourcesAddress, [generation](Json* root) {
@@ -25,19 +24,16 @@ void OrvaDataResourceManager::Init()
     });
 }
 
-void OrvaDataResourceManager::SetResourceDocument(const Json* document)
-{
+void OrvaDataResourceManager::SetResourceDocument(const Json* document) {
     SetResourceDocument(document != nullptr ? Json(*document) : Json());
 }
 
-void OrvaDataResourceManager::SetResourceDocument(Json&& document)
-{
+void OrvaDataResourceManager::SetResourceDocument(Json&& document) {
     _rootData = std::move(document);
     BuildIndex();
 }
 
-void OrvaDataResourceManager::BuildIndex()
-{
+void OrvaDataResourceManager::BuildIndex() {
     _prettyKeyResourceDictionary.clear();
     _mainKeyIndex.clear();
     _isInitialised = true;
@@ -60,8 +56,7 @@ void OrvaDataResourceManager::BuildIndex()
     }
 }
 
-const Json* OrvaDataResourceManager::GetResourceData(std::string_view resourceKey, bool tryPrettyKey)
-{
+const Json* OrvaDataResourceManager::GetResourceData(std::string_view resourceKey, bool tryPrettyKey) {
     if (tryPrettyKey) {
         auto it = _prettyKeyResourceDictionary.find(std::string(resourceKey));
         if (it != _prettyKeyResourceDictionary.end()) {

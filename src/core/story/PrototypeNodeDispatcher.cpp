@@ -8,20 +8,15 @@
 
 namespace QOVA {
 
-void PrototypeNodeDispatcher::AddHandler(SceneNodeHandlerBase* handler)
-{
+void PrototypeNodeDispatcher::AddHandler(SceneNodeHandlerBase* handler) {
     if (handler != nullptr && std::find(_handlers.begin(), _handlers.end(), handler) == _handlers.end()) {
         _handlers.push_back(handler);
     }
 }
 
-void PrototypeNodeDispatcher::RemoveHandler(SceneNodeHandlerBase* handler)
-{
-    std::erase(_handlers, handler);
-}
+void PrototypeNodeDispatcher::RemoveHandler(SceneNodeHandlerBase* handler) { std::erase(_handlers, handler); }
 
-void PrototypeNodeDispatcher::ProcessPrototypeNode(OrvaData::StoryContext& context)
-{
+void PrototypeNodeDispatcher::ProcessPrototypeNode(OrvaData::StoryContext& context) {
     const OrvaData::Json* nameValue = context.GetValueFromCurrentNodeOrInputs("nodeName", true);
     if (nameValue == nullptr) {
         return;
@@ -41,8 +36,7 @@ void PrototypeNodeDispatcher::ProcessPrototypeNode(OrvaData::StoryContext& conte
                          ". Add one in code or add the UIDebugNodeHandler to the scene.");
 }
 
-OrvaData::ProcessStoryNodeHandler PrototypeNodeDispatcher::AsNodeHandler()
-{
+OrvaData::ProcessStoryNodeHandler PrototypeNodeDispatcher::AsNodeHandler() {
     return [this](OrvaData::StoryContext& context) { ProcessPrototypeNode(context); };
 }
 

@@ -2,34 +2,29 @@
 
 namespace QOVA {
 
-SceneNodeHandlerBase::~SceneNodeHandlerBase()
-{
+SceneNodeHandlerBase::~SceneNodeHandlerBase() {
     if (Register() != nullptr) {
         SceneNodeHandlerBase::RemoveHandlers();
     }
 }
 
-void SceneNodeHandlerBase::Setup(INodeHandlerRegister& handlerRegister)
-{
+void SceneNodeHandlerBase::Setup(INodeHandlerRegister& handlerRegister) {
     _register = &handlerRegister;
     _registerAlive = handlerRegister.AliveToken();
 }
 
-void SceneNodeHandlerBase::Cleanup()
-{
+void SceneNodeHandlerBase::Cleanup() {
     if (Register() != nullptr) {
         RemoveHandlers();
     }
 }
 
 OrvaData::PrototypeNodeHandler SceneNodeHandlerBase::GetPrototypeNodeHandler(OrvaData::StoryContext&,
-                                                                             const std::string&)
-{
+                                                                             const std::string&) {
     return nullptr;
 }
 
-void SceneNodeHandlerBase::RemoveHandlers()
-{
+void SceneNodeHandlerBase::RemoveHandlers() {
     if (INodeHandlerRegister* target = Register()) {
         for (const std::string& kind : _handlersToRemove) {
             target->ClearNodeHandler(kind);
@@ -38,8 +33,7 @@ void SceneNodeHandlerBase::RemoveHandlers()
     _handlersToRemove.clear();
 }
 
-void SceneNodeHandlerBase::SetNodeHandler(const std::string& nodeName, OrvaData::ProcessStoryNodeHandler handler)
-{
+void SceneNodeHandlerBase::SetNodeHandler(const std::string& nodeName, OrvaData::ProcessStoryNodeHandler handler) {
     INodeHandlerRegister* target = Register();
     if (target == nullptr) {
         return;
@@ -48,14 +42,8 @@ void SceneNodeHandlerBase::SetNodeHandler(const std::string& nodeName, OrvaData:
     _handlersToRemove.push_back(nodeName);
 }
 
-void SceneNodeHandlerBase::TryRemoveHandlers()
-{
-    Cleanup();
-}
+void SceneNodeHandlerBase::TryRemoveHandlers() { Cleanup(); }
 
-INodeHandlerRegister* SceneNodeHandlerBase::Register() const
-{
-    return _registerAlive.expired() ? nullptr : _register;
-}
+INodeHandlerRegister* SceneNodeHandlerBase::Register() const { return _registerAlive.expired() ? nullptr : _register; }
 
 } // namespace QOVA

@@ -11,14 +11,12 @@ class StoryCallbackList {
 public:
     using Callback = std::function<void(Args...)>;
 
-    int Add(Callback callback)
-    {
+    int Add(Callback callback) {
         int id = ++_nextId;
         _entries.push_back({id, std::move(callback)});
         return id;
     }
-    void Remove(int id)
-    {
+    void Remove(int id) {
         for (auto it = _entries.begin(); it != _entries.end(); ++it) {
             if (it->first == id) {
                 _entries.erase(it);
@@ -31,8 +29,7 @@ public:
     size_t Count() const { return _entries.size(); }
 
     // Subscribers added or removed while raising take effect from the next raise.
-    void Invoke(Args... args) const
-    {
+    void Invoke(Args... args) const {
         auto snapshot = _entries;
         for (auto& entry : snapshot) {
             if (entry.second) {
@@ -42,8 +39,7 @@ public:
     }
 
     // Hands over every subscriber as they stand now and leaves the list empty.
-    StoryCallbackList Take()
-    {
+    StoryCallbackList Take() {
         StoryCallbackList taken;
         taken._entries = std::move(_entries);
         taken._nextId = _nextId;

@@ -21,8 +21,7 @@ class StoryRunner {
 public:
     enum class StepKind { Process, Handle };
 
-    static void Request(StoryContext& context, StepKind kind, int index)
-    {
+    static void Request(StoryContext& context, StepKind kind, int index) {
         if (_running) {
             // The context that started the run is kept alive by that call itself.
             auto keep = &context == _root ? nullptr : context.weak_from_this().lock();
@@ -51,21 +50,18 @@ private:
         int generation;
     };
     struct Scope {
-        explicit Scope(StoryContext* root)
-        {
+        explicit Scope(StoryContext* root) {
             _running = true;
             _root = root;
         }
-        ~Scope()
-        {
+        ~Scope() {
             _running = false;
             _root = nullptr;
             _pending.clear();
         }
     };
 
-    static void Run(StoryContext& context, StepKind kind, int index)
-    {
+    static void Run(StoryContext& context, StepKind kind, int index) {
         if (index < 0 || index >= static_cast<int>(context._nodeIndex.size())) {
             return;
         }
@@ -86,18 +82,11 @@ namespace {
 
 constexpr int MaxDataDepth = 2048;
 
-const std::string& PortType(const Json& port)
-{
-    return StoryJson::String(port, "type");
-}
+const std::string& PortType(const Json& port) { return StoryJson::String(port, "type"); }
 
-bool IsFlowType(std::string_view type)
-{
-    return ToolBox::StringCompare(type, "flow");
-}
+bool IsFlowType(std::string_view type) { return ToolBox::StringCompare(type, "flow"); }
 
-Json DefaultForType(std::string_view type)
-{
+Json DefaultForType(std::string_view type) {
     if (ToolBox::StringCompare(type, StoryVariableType::boolString)) {
         return false;
     }
@@ -110,8 +99,7 @@ Json DefaultForType(std::string_view type)
     return std::string();
 }
 
-std::string FileNameWithoutExtension(const std::string& path)
-{
+std::string FileNameWithoutExtension(const std::string& path) {
     size_t slash = path.find_last_of("/\\");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     size_t dot = name.find_last_of('.');
@@ -125,18 +113,13 @@ std::string FileNameWithoutExtension(const std::string& path)
 
 StoryContext::StoryContext() : _nodeOutputData(std::make_unique<StoryContextNodeOutputData>(this)) {}
 
-StoryContext::~StoryContext()
-{
-    HandlerTablesChanged();
-}
+StoryContext::~StoryContext() { HandlerTablesChanged(); }
 
-OrvaData::StoryManager* StoryContext::StoryManager() const
-{
+OrvaData::StoryManager* StoryContext::StoryManager() const {
     return _storyManagerAlive.expired() ? nullptr : _storyManager;
 }
 
-void StoryContext::SetStoryManager(OrvaData::StoryManager* manager)
-{
+void StoryContext::SetStoryManager(OrvaData::StoryManager* manager) {
     _storyManager = manager;
     HandlerTablesChanged();
     _storyManagerAlive = manager != nullptr ? manager->AliveToken() : std::weak_ptr<const void>();
@@ -144,8 +127,7 @@ void StoryContext::SetStoryManager(OrvaData::StoryManager* manager)
 
 // ---- Loading --------------------------------------------------------------------------------------
 
-void StoryContext::LoadStory(const std::string& path, OrvaData::StoryManager* manager)
-{
+void StoryContext::LoadStory(const std::string& path, OrvaData::StoryManager* manager) {
     _nodeHandlersDict.clear();
     _nodeCallStack.clear();
     _parentStoryContext.reset();
@@ -168,18 +150,11 @@ void StoryContext::LoadStory(const std::string& path, OrvaData::StoryManager* ma
     });
 }
 
-void StoryContext::ReadStoryDocument(const Json* document)
-{
-    ReadDocument(const_cast<Json*>(document), false);
-}
+void StoryContext::ReadStoryDocument(const Json* document) { ReadDocument(const_cast<Json*>(document), false); }
 
-void StoryContext::ReadStoryDocument(Json&& document)
-{
-    ReadDocument(&document, true);
-}
+void StoryContext::ReadStoryDocument(Json&& document) { ReadDocument(&document, true); }
 
-void StoryContext::ReadDocument(Json* document, bool take)
-{
+void StoryContext::ReadDocument(Json* document, bool take) {
     auto keep = weak_from_this().lock();
     ++_generation;
     _currentNodeWrapper.Clear();
@@ -222,8 +197,7 @@ void StoryContext::ReadDocument(Json* document, bool take)
     }
 }
 
-void StoryContext::BuildNodeIndex()
-{
+void StoryContext::BuildNodeIndex() {
     _nodeIndex.clear();
     _idToIndex.clear();
     auto& members = _nodesData.get_ref<Json::object_t&>();
@@ -231,8 +205,13 @@ void StoryContext::BuildNodeIndex()
     _idToIndex.reserve(members.size());
     for (auto& member : members) {
         int index = static_cast<int>(_nodeIndex.size());
-        _nodeIndex.push_back({&member.first, &member.second, &StoryJson::String(member.second, "defKey"),
-                              IsFlowNode(member.second), {}, 0, nullptr});
+        _nodeIndex.push_back({&member.first,
+                              &member.second,
+                              &StoryJson::String(member.second, "defKey"),
+                              IsFlowNode(member.second),
+                              {},
+                              0,
+                              nullptr});
         _idToIndex.emplace(std::string_view(member.first), index);
     }
     // Suppliers are resolved once every id is known.
@@ -250,7 +229,8 @@ void StoryContext::BuildNodeIndex()
                 link.source = InputLink::Source::Flow;
             } else if (const Json* target = StoryJson::Find(port, "targetNode")) {
                 link.source = InputLink::Source::Wired;
-                link.targetId = target->is_string() ? &target->get_ref<const std::string&>() : &StoryJson::EmptyString();
+                link.targetId = target->is_string() ? &target->get_ref<const std::string&>()
+                                                    : &StoryJson::EmptyString();
                 link.targetPort = &StoryJson::String(port, "targetPort");
                 link.supplier = IndexOfNode(*link.targetId);
             } else if (const Json* constant = StoryJson::Find(port, "value")) {
@@ -262,16 +242,14 @@ void StoryContext::BuildNodeIndex()
     }
 }
 
-void StoryContext::PointCursorAt(int index)
-{
+void StoryContext::PointCursorAt(int index) {
     const NodeEntry& entry = _nodeIndex[index];
     _currentNodeWrapper.SetDocumentNode(entry.id, entry.record, index);
 }
 
 // ---- Running ------------------------------------------------------------------------------------------
 
-void StoryContext::Start()
-{
+void StoryContext::Start() {
     if (!_currentNodeWrapper.HasData() || _currentNodeWrapper.Index() < 0) {
         LogError("Cannot start the story: it has no start node.", true);
         return;
@@ -279,18 +257,11 @@ void StoryContext::Start()
     RunProcess(_currentNodeWrapper.Index());
 }
 
-void StoryContext::RunProcess(int index)
-{
-    StoryRunner::Request(*this, StoryRunner::StepKind::Process, index);
-}
+void StoryContext::RunProcess(int index) { StoryRunner::Request(*this, StoryRunner::StepKind::Process, index); }
 
-void StoryContext::RunHandle(int index)
-{
-    StoryRunner::Request(*this, StoryRunner::StepKind::Handle, index);
-}
+void StoryContext::RunHandle(int index) { StoryRunner::Request(*this, StoryRunner::StepKind::Handle, index); }
 
-void StoryContext::ProcessNode(const StoryNodeWrapper& node)
-{
+void StoryContext::ProcessNode(const StoryNodeWrapper& node) {
     int index = node.Index() >= 0 && IndexOfNode(node.ID()) == node.Index() ? node.Index() : IndexOfNode(node.ID());
     if (index < 0) {
         LogError("Cannot process node " + node.ID() + ": it is not part of the story.", true);
@@ -299,8 +270,7 @@ void StoryContext::ProcessNode(const StoryNodeWrapper& node)
     RunProcess(index);
 }
 
-void StoryContext::HandleNode(const std::string& nodeId, const Json* /*nodeData*/)
-{
+void StoryContext::HandleNode(const std::string& nodeId, const Json* /*nodeData*/) {
     int index = IndexOfNode(nodeId);
     if (index < 0) {
         LogError("Cannot handle node " + nodeId + ": it is not part of the story.", true);
@@ -309,8 +279,7 @@ void StoryContext::HandleNode(const std::string& nodeId, const Json* /*nodeData*
     RunHandle(index);
 }
 
-void StoryContext::ProcessIndex(int index)
-{
+void StoryContext::ProcessIndex(int index) {
     bool wasEmpty = _nodeCallStack.empty();
     Schedule(index);
     if (wasEmpty && !_nodeCallStack.empty()) {
@@ -323,8 +292,7 @@ void StoryContext::ProcessIndex(int index)
 // Pushes the node and every data node it pulls from, each once however often it is wired, so that
 // every supplier runs before the nodes that read it. The walk keeps its own stack: wiring can be as
 // deep as the story is long.
-void StoryContext::Schedule(int index)
-{
+void StoryContext::Schedule(int index) {
     if (_scheduleMarks.size() != _nodeIndex.size()) {
         _scheduleMarks.assign(_nodeIndex.size(), {});
     }
@@ -355,9 +323,10 @@ void StoryContext::Schedule(int index)
         const NodeEntry& source = _nodeIndex[supplier];
         if (source.isFlow) {
             if (!_nodeOutputData->HasOutputsForIndex(supplier) && !ToolBox::StringCompare(*source.kind, "start")) {
-                LogError("Trying to get input data from a flow node that hasn't been handled already. Current node id is " +
-                             *entry.id + ". Target node is " + *source.id,
-                         true);
+                LogError(
+                    "Trying to get input data from a flow node that hasn't been handled already. Current node id is " +
+                        *entry.id + ". Target node is " + *source.id,
+                    true);
             }
             continue;
         }
@@ -379,8 +348,7 @@ void StoryContext::Schedule(int index)
     }
 }
 
-void StoryContext::HandleIndex(int index)
-{
+void StoryContext::HandleIndex(int index) {
     const NodeEntry& entry = _nodeIndex[index];
     const std::string& kind = *entry.kind;
     if (logStoryFlow) {
@@ -407,11 +375,13 @@ void StoryContext::HandleIndex(int index)
             break;
         case InputLink::Source::Wired: {
             if (link.supplier < 0) {
-                LogError("Failed to get input data in HandleNode (" + *link.targetId + "). The target node does not exist.",
+                LogError("Failed to get input data in HandleNode (" + *link.targetId +
+                             "). The target node does not exist.",
                          true);
                 break;
             }
-            const Json* value = _nodeOutputData->GetNodeOutputValueForIndex(link.supplier, *link.targetPort, *link.type);
+            const Json* value = _nodeOutputData->GetNodeOutputValueForIndex(link.supplier, *link.targetPort,
+                                                                            *link.type);
             if (value == nullptr && !_functionIdStack.empty()) {
                 auto fc = _functionContextDict.find(_functionIdStack.back());
                 if (fc != _functionContextDict.end()) {
@@ -435,8 +405,7 @@ void StoryContext::HandleIndex(int index)
     Dispatch(_nodeIndex[index]);
 }
 
-void StoryContext::Dispatch(NodeEntry& entry)
-{
+void StoryContext::Dispatch(NodeEntry& entry) {
     if (entry.handlerVersion != _handlerTablesVersion) {
         entry.handler = GetNodeHandler(*entry.kind);
         if (entry.handler == nullptr) {
@@ -462,8 +431,7 @@ void StoryContext::Dispatch(NodeEntry& entry)
     LogError("No handler has been set up for this node type. Story is stalled.", true);
 }
 
-const Json* StoryContext::GetValueFromCurrentNodeOrInputs(std::string_view valueName, bool logErrorWhenNull) const
-{
+const Json* StoryContext::GetValueFromCurrentNodeOrInputs(std::string_view valueName, bool logErrorWhenNull) const {
     if (const Json* obj = _currentNodeWrapper.ObjectData()) {
         const Json* value = StoryJson::Find(*obj, valueName);
         if (value != nullptr && !(value->is_object() && StoryJson::Has(*value, "_isInput"))) {
@@ -479,8 +447,7 @@ const Json* StoryContext::GetValueFromCurrentNodeOrInputs(std::string_view value
     return nullptr;
 }
 
-void StoryContext::GoToNamedOutput(std::string_view outputName)
-{
+void StoryContext::GoToNamedOutput(std::string_view outputName) {
     const std::string& kind = _currentNodeWrapper.DefinitionKey();
     std::string name(outputName);
     const Json* outputs = _currentNodeWrapper.OutputsData();
@@ -499,7 +466,8 @@ void StoryContext::GoToNamedOutput(std::string_view outputName)
     }
     const Json* target = StoryJson::Find(*port, "targetNode");
     if (target == nullptr || !target->is_string()) {
-        LogError(kind + " tried to use output " + name + " but it does not have a target node. Story is stalled.", false);
+        LogError(kind + " tried to use output " + name + " but it does not have a target node. Story is stalled.",
+                 false);
         return;
     }
     const std::string& targetId = target->get_ref<const std::string&>();
@@ -519,8 +487,7 @@ void StoryContext::GoToNamedOutput(std::string_view outputName)
     RunProcess(index);
 }
 
-void StoryContext::PopCallStack()
-{
+void StoryContext::PopCallStack() {
     if (onNodeExit) {
         onNodeExit(*this, StoryJson::EmptyString());
     }
@@ -533,8 +500,7 @@ void StoryContext::PopCallStack()
     RunHandle(top);
 }
 
-void StoryContext::JumpToNode(std::string_view nodeId)
-{
+void StoryContext::JumpToNode(std::string_view nodeId) {
     int index = IndexOfNode(nodeId);
     if (index < 0) {
         LogError("Tried to jump to node with id " + std::string(nodeId) + " which doesn't exist", false);
@@ -545,8 +511,7 @@ void StoryContext::JumpToNode(std::string_view nodeId)
     RunProcess(index);
 }
 
-void StoryContext::RepeatCurrentNode()
-{
+void StoryContext::RepeatCurrentNode() {
     if (!_currentNodeWrapper.HasData() || _currentNodeWrapper.Index() < 0) {
         LogError("Tried to repeat the current node, but there is no active node.", false);
         return;
@@ -558,8 +523,7 @@ void StoryContext::RepeatCurrentNode()
     RunProcess(_currentNodeWrapper.Index());
 }
 
-void StoryContext::EndStory()
-{
+void StoryContext::EndStory() {
     auto keep = weak_from_this().lock();
     PreStoryEndedCallbacks.Invoke(*this);
     StoryEnded.Invoke(*this);
@@ -567,20 +531,17 @@ void StoryContext::EndStory()
 
 // ---- Handlers -----------------------------------------------------------------------------------------
 
-void StoryContext::RegisterNodeHandler(const std::string& nodeName, ProcessStoryNodeHandler handler)
-{
+void StoryContext::RegisterNodeHandler(const std::string& nodeName, ProcessStoryNodeHandler handler) {
     HandlerTablesChanged();
     _nodeHandlersDict.insert_or_assign(nodeName, std::make_shared<const ProcessStoryNodeHandler>(std::move(handler)));
 }
 
-void StoryContext::ClearNodeHandler(const std::string& nodeName)
-{
+void StoryContext::ClearNodeHandler(const std::string& nodeName) {
     HandlerTablesChanged();
     _nodeHandlersDict.erase(nodeName);
 }
 
-std::shared_ptr<const ProcessStoryNodeHandler> StoryContext::GetNodeHandler(std::string_view nodeName) const
-{
+std::shared_ptr<const ProcessStoryNodeHandler> StoryContext::GetNodeHandler(std::string_view nodeName) const {
     auto it = _nodeHandlersDict.find(nodeName);
     if (it != _nodeHandlersDict.end()) {
         return it->second;
@@ -599,8 +560,7 @@ std::shared_ptr<const ProcessStoryNodeHandler> StoryContext::GetNodeHandler(std:
 
 // ---- Groups -------------------------------------------------------------------------------------------
 
-StoryFunctionContext& StoryContext::GetOrCreateFunctionContextForId(const std::string& id)
-{
+StoryFunctionContext& StoryContext::GetOrCreateFunctionContextForId(const std::string& id) {
     auto it = _functionContextDict.find(id);
     if (it == _functionContextDict.end()) {
         it = _functionContextDict.emplace(id, StoryFunctionContext{}).first;
@@ -609,14 +569,12 @@ StoryFunctionContext& StoryContext::GetOrCreateFunctionContextForId(const std::s
     return it->second;
 }
 
-void StoryContext::PushFunctionStack(const std::string& pushId)
-{
+void StoryContext::PushFunctionStack(const std::string& pushId) {
     _functionIdStack.push_back(pushId);
     LogInfo("Pushed group or function " + pushId + " onto the stack.");
 }
 
-std::string StoryContext::PopFunctionStack()
-{
+std::string StoryContext::PopFunctionStack() {
     if (_functionIdStack.empty()) {
         LogError("Trying to pop the function stack but it's empty", true);
         return {};
@@ -629,8 +587,7 @@ std::string StoryContext::PopFunctionStack()
 
 // ---- Lookups ------------------------------------------------------------------------------------------
 
-bool StoryContext::IsFlowNode(const Json& nodeData)
-{
+bool StoryContext::IsFlowNode(const Json& nodeData) {
     const Json* outputs = StoryJson::Find(nodeData, "outputs");
     if (outputs == nullptr || !outputs->is_object()) {
         return false;
@@ -643,8 +600,7 @@ bool StoryContext::IsFlowNode(const Json& nodeData)
     return false;
 }
 
-Json* StoryContext::FindNode(const std::function<bool(const Json&)>& predicate)
-{
+Json* StoryContext::FindNode(const std::function<bool(const Json&)>& predicate) {
     for (const NodeEntry& entry : _nodeIndex) {
         if (predicate(*entry.record)) {
             return entry.record;
@@ -653,8 +609,7 @@ Json* StoryContext::FindNode(const std::function<bool(const Json&)>& predicate)
     return nullptr;
 }
 
-std::optional<std::string> StoryContext::FindFlowNodeWithOutputTo(std::string_view targetNodeId) const
-{
+std::optional<std::string> StoryContext::FindFlowNodeWithOutputTo(std::string_view targetNodeId) const {
     for (const NodeEntry& entry : _nodeIndex) {
         const Json* outputs = StoryJson::Find(*entry.record, "outputs");
         if (outputs == nullptr || !outputs->is_object()) {
@@ -670,8 +625,7 @@ std::optional<std::string> StoryContext::FindFlowNodeWithOutputTo(std::string_vi
     return std::nullopt;
 }
 
-const std::string& StoryContext::GetNodeIDForNodeData(const Json* nodeData) const
-{
+const std::string& StoryContext::GetNodeIDForNodeData(const Json* nodeData) const {
     for (const NodeEntry& entry : _nodeIndex) {
         if (entry.record == nodeData) {
             return *entry.id;
@@ -680,25 +634,21 @@ const std::string& StoryContext::GetNodeIDForNodeData(const Json* nodeData) cons
     return StoryJson::EmptyString();
 }
 
-Json* StoryContext::GetNodeDataForID(std::string_view nodeId)
-{
+Json* StoryContext::GetNodeDataForID(std::string_view nodeId) {
     int index = IndexOfNode(nodeId);
     return index >= 0 ? _nodeIndex[index].record : nullptr;
 }
 
-int StoryContext::IndexOfNode(std::string_view nodeId) const
-{
+int StoryContext::IndexOfNode(std::string_view nodeId) const {
     auto it = _idToIndex.find(nodeId);
     return it != _idToIndex.end() ? it->second : -1;
 }
 
-const Json* StoryContext::GetResource(std::string_view resourceId) const
-{
+const Json* StoryContext::GetResource(std::string_view resourceId) const {
     return OrvaDataResourceManager::GetResourceData(resourceId, false);
 }
 
-void StoryContext::LogError(std::string_view text, bool isFatal) const
-{
+void StoryContext::LogError(std::string_view text, bool isFatal) const {
     std::string line = fmt::format("Story Error ({0}) - Node {1} / ({2}) - {3}", _storyName, _currentNodeWrapper.ID(),
                                    _currentNodeWrapper.DefinitionKey(), text);
     if (isFatal) {
@@ -708,29 +658,25 @@ void StoryContext::LogError(std::string_view text, bool isFatal) const
     }
 }
 
-void StoryContext::LogInfo(std::string_view text) const
-{
+void StoryContext::LogInfo(std::string_view text) const {
     Platform::Log::Message(fmt::format("Story Info ({0}) - Node {1} / ({2}) - {3}", _storyName,
                                        _currentNodeWrapper.ID(), _currentNodeWrapper.DefinitionKey(), text));
 }
 
 // ---- Variables ----------------------------------------------------------------------------------------
 
-Json* StoryContext::GetVariable(std::string_view varName)
-{
+Json* StoryContext::GetVariable(std::string_view varName) {
     auto it = _variablesData.find(std::string(varName));
     return it != _variablesData.end() ? it->second.get() : nullptr;
 }
 
-Json* StoryContext::GetVariableValue(std::string_view varName)
-{
+Json* StoryContext::GetVariableValue(std::string_view varName) {
     Json* record = GetVariable(varName);
     return record != nullptr ? StoryJson::Find(*record, "value") : nullptr;
 }
 
 bool StoryContext::AssignVariable(std::string_view variableName, const Json& value, StoryJson::Kind argKind,
-                                  const std::string& argText)
-{
+                                  const std::string& argText) {
     Json* record = GetVariable(variableName);
     if (record == nullptr || !record->is_object()) {
         return false;
@@ -738,10 +684,18 @@ bool StoryContext::AssignVariable(std::string_view variableName, const Json& val
     Json* held = StoryJson::Find(*record, "value");
     if (held == nullptr) {
         switch (argKind) {
-        case StoryJson::Kind::Integer: (*record)["value"] = int64_t{0}; break;
-        case StoryJson::Kind::Float: (*record)["value"] = 0.0; break;
-        case StoryJson::Kind::String: (*record)["value"] = std::string(); break;
-        default: (*record)["value"] = false; break;
+        case StoryJson::Kind::Integer:
+            (*record)["value"] = int64_t{0};
+            break;
+        case StoryJson::Kind::Float:
+            (*record)["value"] = 0.0;
+            break;
+        case StoryJson::Kind::String:
+            (*record)["value"] = std::string();
+            break;
+        default:
+            (*record)["value"] = false;
+            break;
         }
         held = StoryJson::Find(*record, "value");
     }
@@ -749,44 +703,38 @@ bool StoryContext::AssignVariable(std::string_view variableName, const Json& val
         *held = value;
         return true;
     }
-    Platform::Log::Message(fmt::format("Tried to set value of variable {0} to {1}, which is the incorrect type ({2} expected).",
-                                       variableName, argText, StoryJson::ValueTypeName(*held)));
+    Platform::Log::Message(
+        fmt::format("Tried to set value of variable {0} to {1}, which is the incorrect type ({2} expected).",
+                    variableName, argText, StoryJson::ValueTypeName(*held)));
     return false;
 }
 
-bool StoryContext::SetVariable(std::string_view variableName, int32_t value)
-{
+bool StoryContext::SetVariable(std::string_view variableName, int32_t value) {
     return SetVariable(variableName, static_cast<int64_t>(value));
 }
 
-bool StoryContext::SetVariable(std::string_view variableName, int64_t value)
-{
+bool StoryContext::SetVariable(std::string_view variableName, int64_t value) {
     return AssignVariable(variableName, Json(value), StoryJson::Kind::Integer, std::to_string(value));
 }
 
-bool StoryContext::SetVariable(std::string_view variableName, double value)
-{
+bool StoryContext::SetVariable(std::string_view variableName, double value) {
     return AssignVariable(variableName, Json(value), StoryJson::Kind::Float, fmt::format("{}", value));
 }
 
-bool StoryContext::SetVariable(std::string_view variableName, float value)
-{
+bool StoryContext::SetVariable(std::string_view variableName, float value) {
     return AssignVariable(variableName, Json(static_cast<double>(value)), StoryJson::Kind::Float,
                           fmt::format("{}", value));
 }
 
-bool StoryContext::SetVariable(std::string_view variableName, const std::string& value)
-{
+bool StoryContext::SetVariable(std::string_view variableName, const std::string& value) {
     return AssignVariable(variableName, Json(value), StoryJson::Kind::String, value);
 }
 
-bool StoryContext::SetVariable(std::string_view variableName, bool value)
-{
+bool StoryContext::SetVariable(std::string_view variableName, bool value) {
     return AssignVariable(variableName, Json(value), StoryJson::Kind::Boolean, value ? "True" : "False");
 }
 
-bool StoryContext::SetReferenceVariable(std::string_view variableName, const std::string& referenceValue)
-{
+bool StoryContext::SetReferenceVariable(std::string_view variableName, const std::string& referenceValue) {
     Json* value = GetVariableValue(variableName);
     if (value == nullptr || !value->is_object() || !StoryJson::Has(*value, "_ref")) {
         return false;
@@ -795,8 +743,7 @@ bool StoryContext::SetReferenceVariable(std::string_view variableName, const std
     return true;
 }
 
-bool StoryContext::TryGetVariableReferenceValue(std::string_view varName, std::string& refData)
-{
+bool StoryContext::TryGetVariableReferenceValue(std::string_view varName, std::string& refData) {
     const Json* value = GetVariableValue(varName);
     const Json* ref = value != nullptr ? StoryJson::Find(*value, "_ref") : nullptr;
     if (ref == nullptr) {
@@ -806,8 +753,7 @@ bool StoryContext::TryGetVariableReferenceValue(std::string_view varName, std::s
     return true;
 }
 
-const Json* StoryContext::GetInstanceTypeAsReference(const Json& instanceData)
-{
+const Json* StoryContext::GetInstanceTypeAsReference(const Json& instanceData) {
     std::string name;
     const Json* taken = nullptr;
     if (instanceData.is_object()) {
@@ -827,8 +773,7 @@ const Json* StoryContext::GetInstanceTypeAsReference(const Json& instanceData)
     return nullptr;
 }
 
-std::vector<std::pair<std::string, Json*>> StoryContext::GetListOfVariablesByType(std::string_view varType)
-{
+std::vector<std::pair<std::string, Json*>> StoryContext::GetListOfVariablesByType(std::string_view varType) {
     std::vector<std::pair<std::string, Json*>> found;
     for (auto& [name, record] : _variablesData) {
         if (ToolBox::StringCompare(StoryJson::String(*record, "type"), varType)) {
@@ -838,8 +783,7 @@ std::vector<std::pair<std::string, Json*>> StoryContext::GetListOfVariablesByTyp
     return found;
 }
 
-std::string StoryContext::MakeID(int length)
-{
+std::string StoryContext::MakeID(int length) {
     static constexpr std::string_view chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string id;
     id.reserve(length > 0 ? static_cast<size_t>(length) : 0);
@@ -851,15 +795,13 @@ std::string StoryContext::MakeID(int length)
 
 // ---- Child stories ------------------------------------------------------------------------------------
 
-void StoryContext::CopyParentVariables(const StoryContext& parent)
-{
+void StoryContext::CopyParentVariables(const StoryContext& parent) {
     for (const auto& [name, record] : parent._variablesData) {
         _variablesData.insert_or_assign(name, record);
     }
 }
 
-void StoryContext::SetParentStory(const std::shared_ptr<StoryContext>& parent)
-{
+void StoryContext::SetParentStory(const std::shared_ptr<StoryContext>& parent) {
     _parentStoryContext = parent;
     HandlerTablesChanged();
     if (parent != nullptr && parent.get() != this) {
@@ -867,8 +809,7 @@ void StoryContext::SetParentStory(const std::shared_ptr<StoryContext>& parent)
     }
 }
 
-void StoryContext::Restart()
-{
+void StoryContext::Restart() {
     int start = IndexOfNode(_startNodeId);
     if (start >= 0 && ToolBox::StringCompare(*_nodeIndex[start].kind, "start")) {
         PointCursorAt(start);

@@ -110,8 +110,7 @@ public:
     // Index of a node of this document, -1 when absent.
     int IndexOfNode(std::string_view nodeId) const;
     // Whether a cursor's index and id name the same node of this document.
-    bool IsDocumentNode(int index, const std::string& id) const
-    {
+    bool IsDocumentNode(int index, const std::string& id) const {
         return index >= 0 && index < static_cast<int>(_nodeIndex.size()) && _nodeIndex[index].id == &id;
     }
     const Json* GetResource(std::string_view resourceId) const;
@@ -128,7 +127,9 @@ public:
     bool SetVariable(std::string_view variableName, double value);
     bool SetVariable(std::string_view variableName, float value);
     bool SetVariable(std::string_view variableName, const std::string& value);
-    bool SetVariable(std::string_view variableName, const char* value) { return SetVariable(variableName, std::string(value)); }
+    bool SetVariable(std::string_view variableName, const char* value) {
+        return SetVariable(variableName, std::string(value));
+    }
     bool SetVariable(std::string_view variableName, bool value);
     bool SetReferenceVariable(std::string_view variableName, const std::string& referenceValue);
     bool TryGetVariableReferenceValue(std::string_view varName, std::string& refData);
@@ -136,8 +137,7 @@ public:
     std::vector<std::pair<std::string, Json*>> GetListOfVariablesByType(std::string_view varType);
 
     template <class T>
-    std::string CreateRuntimeResource()
-    {
+    std::string CreateRuntimeResource() {
         std::string id;
         do {
             id = MakeID(8);
@@ -146,8 +146,7 @@ public:
         return id;
     }
     template <class T>
-    std::shared_ptr<T> GetRuntimeResource(const std::string& id)
-    {
+    std::shared_ptr<T> GetRuntimeResource(const std::string& id) {
         auto it = _runtimeResourceDict.find(id);
         if (it == _runtimeResourceDict.end()) {
             return nullptr;
@@ -172,10 +171,10 @@ private:
         const std::string* name;
         const std::string* type;
         Source source;
-        const std::string* targetId; // Wired
+        const std::string* targetId;   // Wired
         const std::string* targetPort; // Wired
-        int supplier; // Wired: index of the supplying node, -1 when it is not in the story
-        const Json* constant; // Constant
+        int supplier;                  // Wired: index of the supplying node, -1 when it is not in the story
+        const Json* constant;          // Constant
     };
     struct NodeEntry {
         const std::string* id;
@@ -191,8 +190,8 @@ private:
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
     };
-    using HandlerTable = std::unordered_map<std::string, std::shared_ptr<const ProcessStoryNodeHandler>, HandlerHash,
-                                            std::equal_to<>>;
+    using HandlerTable =
+        std::unordered_map<std::string, std::shared_ptr<const ProcessStoryNodeHandler>, HandlerHash, std::equal_to<>>;
     friend class StoryRunner;
 
     void BuildNodeIndex();

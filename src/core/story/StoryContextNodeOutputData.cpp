@@ -6,21 +6,18 @@
 
 namespace OrvaData {
 
-StoryContextNodeOutputData::NodeOutputs& StoryContextNodeOutputData::ForIndex(int index)
-{
+StoryContextNodeOutputData::NodeOutputs& StoryContextNodeOutputData::ForIndex(int index) {
     if (index >= static_cast<int>(_byIndex.size())) {
         _byIndex.resize(static_cast<size_t>(index) + 1);
     }
     return _byIndex[index];
 }
 
-StoryContextNodeOutputData::NodeOutputs* StoryContextNodeOutputData::Find(std::string_view nodeId)
-{
+StoryContextNodeOutputData::NodeOutputs* StoryContextNodeOutputData::Find(std::string_view nodeId) {
     return const_cast<NodeOutputs*>(static_cast<const StoryContextNodeOutputData*>(this)->Find(nodeId));
 }
 
-const StoryContextNodeOutputData::NodeOutputs* StoryContextNodeOutputData::Find(std::string_view nodeId) const
-{
+const StoryContextNodeOutputData::NodeOutputs* StoryContextNodeOutputData::Find(std::string_view nodeId) const {
     int index = _context != nullptr ? _context->IndexOfNode(nodeId) : -1;
     if (index >= 0) {
         if (index < static_cast<int>(_byIndex.size()) && _byIndex[index].present) {
@@ -32,8 +29,7 @@ const StoryContextNodeOutputData::NodeOutputs* StoryContextNodeOutputData::Find(
     return it != _byId.end() && it->second.present ? &it->second : nullptr;
 }
 
-StoryContextNodeOutputData::NodeOutputs* StoryContextNodeOutputData::FindOrCreate(std::string_view nodeId)
-{
+StoryContextNodeOutputData::NodeOutputs* StoryContextNodeOutputData::FindOrCreate(std::string_view nodeId) {
     if (nodeId.empty()) {
         return nullptr;
     }
@@ -44,8 +40,7 @@ StoryContextNodeOutputData::NodeOutputs* StoryContextNodeOutputData::FindOrCreat
 }
 
 StoryOutputRecord* StoryContextNodeOutputData::RecordIn(NodeOutputs& outputs, std::string_view outputName,
-                                                        std::string_view type)
-{
+                                                        std::string_view type) {
     for (auto& record : outputs.records) {
         if (ToolBox::StringCompare(record.name, outputName)) {
             if (!ToolBox::StringCompare(record.type, type)) {
@@ -60,8 +55,7 @@ StoryOutputRecord* StoryContextNodeOutputData::RecordIn(NodeOutputs& outputs, st
 }
 
 const Json* StoryContextNodeOutputData::ValueIn(const NodeOutputs& outputs, std::string_view outputName,
-                                                std::string_view type)
-{
+                                                std::string_view type) {
     for (const auto& record : outputs.records) {
         if (ToolBox::StringCompare(record.name, outputName)) {
             return ToolBox::StringCompare(record.type, type) ? &record.value : nullptr;
@@ -72,15 +66,13 @@ const Json* StoryContextNodeOutputData::ValueIn(const NodeOutputs& outputs, std:
 
 StoryOutputRecord* StoryContextNodeOutputData::GetOrCreateVariableDataForNode(std::string_view nodeId,
                                                                               std::string_view outputName,
-                                                                              std::string_view type)
-{
+                                                                              std::string_view type) {
     NodeOutputs* outputs = FindOrCreate(nodeId);
     return outputs != nullptr ? RecordIn(*outputs, outputName, type) : nullptr;
 }
 
 StoryOutputRecord* StoryContextNodeOutputData::RecordForWrapper(const StoryNodeWrapper& node,
-                                                                std::string_view outputName, std::string_view type)
-{
+                                                                std::string_view outputName, std::string_view type) {
     if (_context != nullptr && _context->IsDocumentNode(node.Index(), node.ID())) {
         NodeOutputs& outputs = ForIndex(node.Index());
         outputs.present = true;
@@ -90,42 +82,34 @@ StoryOutputRecord* StoryContextNodeOutputData::RecordForWrapper(const StoryNodeW
 }
 
 const Json* StoryContextNodeOutputData::GetNodeOutputValue(std::string_view nodeId, std::string_view outputName,
-                                                           std::string_view type) const
-{
+                                                           std::string_view type) const {
     const NodeOutputs* outputs = Find(nodeId);
     return outputs != nullptr ? ValueIn(*outputs, outputName, type) : nullptr;
 }
 
 const Json* StoryContextNodeOutputData::GetNodeOutputValueForIndex(int index, std::string_view outputName,
-                                                                   std::string_view type) const
-{
+                                                                   std::string_view type) const {
     if (!HasOutputsForIndex(index)) {
         return nullptr;
     }
     return ValueIn(_byIndex[index], outputName, type);
 }
 
-bool StoryContextNodeOutputData::HasOutputsForNode(std::string_view nodeId) const
-{
-    return Find(nodeId) != nullptr;
-}
+bool StoryContextNodeOutputData::HasOutputsForNode(std::string_view nodeId) const { return Find(nodeId) != nullptr; }
 
-void StoryContextNodeOutputData::ResetNodeOutputs(std::string_view nodeId)
-{
+void StoryContextNodeOutputData::ResetNodeOutputs(std::string_view nodeId) {
     NodeOutputs* outputs = FindOrCreate(nodeId);
     if (outputs != nullptr) {
         outputs->records.clear();
     }
 }
 
-const std::deque<StoryOutputRecord>* StoryContextNodeOutputData::OutputsForNode(std::string_view nodeId) const
-{
+const std::deque<StoryOutputRecord>* StoryContextNodeOutputData::OutputsForNode(std::string_view nodeId) const {
     const NodeOutputs* outputs = Find(nodeId);
     return outputs != nullptr ? &outputs->records : nullptr;
 }
 
-const std::string& StoryContextNodeOutputData::NodeIdForData(const Json* nodeData) const
-{
+const std::string& StoryContextNodeOutputData::NodeIdForData(const Json* nodeData) const {
     return _context != nullptr ? _context->GetNodeIDForNodeData(nodeData) : StoryJson::EmptyString();
 }
 

@@ -43,8 +43,8 @@ public:
     // while the holder is null or of the same JSON kind. Answers the holder (valid until the node's
     // outputs are reset).
     template <class T>
-    Json* MakeNodeOutputVariable(std::string_view nodeId, std::string_view outputName, std::string_view type, T&& value)
-    {
+    Json* MakeNodeOutputVariable(std::string_view nodeId, std::string_view outputName, std::string_view type,
+                                 T&& value) {
         StoryOutputRecord* record = GetOrCreateVariableDataForNode(nodeId, outputName, type);
         if (record == nullptr) {
             return nullptr;
@@ -54,8 +54,7 @@ public:
     }
     template <class T>
     Json* MakeNodeOutputVariable(const StoryNodeWrapper& node, std::string_view outputName, std::string_view type,
-                                 T&& value)
-    {
+                                 T&& value) {
         StoryOutputRecord* record = RecordForWrapper(node, outputName, type);
         if (record == nullptr) {
             return nullptr;
@@ -65,8 +64,7 @@ public:
     }
     // The node given by its record, found by identity in the story's document.
     template <class T>
-    Json* MakeNodeOutputVariable(const Json* nodeData, std::string_view outputName, std::string_view type, T&& value)
-    {
+    Json* MakeNodeOutputVariable(const Json* nodeData, std::string_view outputName, std::string_view type, T&& value) {
         return MakeNodeOutputVariable(std::string_view(NodeIdForData(nodeData)), outputName, type,
                                       std::forward<T>(value));
     }
@@ -78,8 +76,7 @@ public:
     const std::deque<StoryOutputRecord>* OutputsForNode(std::string_view nodeId) const;
 
     // Fast paths for nodes of the story's own document.
-    bool HasOutputsForIndex(int index) const
-    {
+    bool HasOutputsForIndex(int index) const {
         return index >= 0 && index < static_cast<int>(_byIndex.size()) && _byIndex[index].present;
     }
     const Json* GetNodeOutputValueForIndex(int index, std::string_view outputName, std::string_view type) const;
@@ -97,8 +94,7 @@ private:
     static void Assign(Json& holder, std::string&& value) { holder = std::move(value); }
     static void Assign(Json& holder, const char* value) { holder = std::string(value != nullptr ? value : ""); }
     static void Assign(Json& holder, double value) { Assign(holder, Json(value)); }
-    static void Assign(Json& holder, const Json& value)
-    {
+    static void Assign(Json& holder, const Json& value) {
         if (holder.is_null() || StoryJson::SameKind(holder, value)) {
             holder = value;
         }

@@ -5,8 +5,7 @@
 
 namespace OrvaData {
 
-void StoryDataStoreContainer::AddVariable(std::string_view name, std::string_view type, StoryDataStoreValue value)
-{
+void StoryDataStoreContainer::AddVariable(std::string_view name, std::string_view type, StoryDataStoreValue value) {
     for (auto& entry : variables) {
         if (ToolBox::StringCompare(entry.name, name)) {
             entry.type = std::string(type);
@@ -17,8 +16,7 @@ void StoryDataStoreContainer::AddVariable(std::string_view name, std::string_vie
     variables.push_back({std::string(name), std::string(type), std::move(value)});
 }
 
-void StoryDataStoreContainer::RemoveVariable(std::string_view name)
-{
+void StoryDataStoreContainer::RemoveVariable(std::string_view name) {
     for (auto it = variables.begin(); it != variables.end(); ++it) {
         if (ToolBox::StringCompare(it->name, name)) {
             variables.erase(it);
@@ -27,8 +25,7 @@ void StoryDataStoreContainer::RemoveVariable(std::string_view name)
     }
 }
 
-const StoryDataStoreVariable* StoryDataStoreContainer::GetVariable(std::string_view name) const
-{
+const StoryDataStoreVariable* StoryDataStoreContainer::GetVariable(std::string_view name) const {
     for (const auto& entry : variables) {
         if (ToolBox::StringCompare(entry.name, name)) {
             return &entry;
@@ -38,8 +35,7 @@ const StoryDataStoreVariable* StoryDataStoreContainer::GetVariable(std::string_v
 }
 
 template <class T>
-T StoryDataStoreContainer::Typed(std::string_view name, std::string_view type, const char* ownType) const
-{
+T StoryDataStoreContainer::Typed(std::string_view name, std::string_view type, const char* ownType) const {
     const StoryDataStoreVariable* entry = GetVariable(name);
     if (entry == nullptr || !ToolBox::StringCompare(entry->type, type) || !ToolBox::StringCompare(type, ownType)) {
         return T{};
@@ -50,23 +46,19 @@ T StoryDataStoreContainer::Typed(std::string_view name, std::string_view type, c
     return T{};
 }
 
-int64_t StoryDataStoreContainer::GetIntVariableValue(std::string_view name, std::string_view type) const
-{
+int64_t StoryDataStoreContainer::GetIntVariableValue(std::string_view name, std::string_view type) const {
     return Typed<int64_t>(name, type, StoryVariableType::intString);
 }
 
-double StoryDataStoreContainer::GetNumberVariableValue(std::string_view name, std::string_view type) const
-{
+double StoryDataStoreContainer::GetNumberVariableValue(std::string_view name, std::string_view type) const {
     return Typed<double>(name, type, StoryVariableType::numberString);
 }
 
-bool StoryDataStoreContainer::GetBoolVariableValue(std::string_view name, std::string_view type) const
-{
+bool StoryDataStoreContainer::GetBoolVariableValue(std::string_view name, std::string_view type) const {
     return Typed<bool>(name, type, StoryVariableType::boolString);
 }
 
-std::string StoryDataStoreContainer::GetStringVariableValue(std::string_view name, std::string_view type) const
-{
+std::string StoryDataStoreContainer::GetStringVariableValue(std::string_view name, std::string_view type) const {
     return Typed<std::string>(name, type, StoryVariableType::stringString);
 }
 

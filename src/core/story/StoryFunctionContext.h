@@ -10,7 +10,7 @@ namespace OrvaData {
 class StoryFunctionContext {
 public:
     std::string functionId;
-    Json inputData = Json::object(); // input name to {"type", "value"}
+    Json inputData = Json::object();  // input name to {"type", "value"}
     Json outputData = Json::object(); // kept empty
     std::string exitNodeId;
 

@@ -17,13 +17,9 @@ namespace OrvaData {
 
 StoryManager::StoryManager() = default;
 
-StoryManager::~StoryManager()
-{
-    StoryContext::HandlerTablesChanged();
-}
+StoryManager::~StoryManager() { StoryContext::HandlerTablesChanged(); }
 
-void StoryManager::Init()
-{
+void StoryManager::Init() {
     RegisterNodeHandler("playStory", [this](StoryContext& context) { PlayStoryHandler(context); });
     _logicNodeHandler = std::make_unique<OrvaData::LogicNodeHandler>();
     _integerMathNodeHandler = std::make_unique<IntegerMathNodeHandler>();
@@ -43,8 +39,7 @@ void StoryManager::Init()
     _dataStoreNodeHandler->Setup(*this);
 }
 
-std::shared_ptr<StoryContext> StoryManager::LoadRootStory(const std::string& storyName)
-{
+std::shared_ptr<StoryContext> StoryManager::LoadRootStory(const std::string& storyName) {
     auto context = std::make_shared<StoryContext>();
     _contextStack.push_back(context);
     // Ending the root pops the stack and unsubscribes this handling again.
@@ -61,20 +56,17 @@ std::shared_ptr<StoryContext> StoryManager::LoadRootStory(const std::string& sto
     return context;
 }
 
-void StoryManager::RegisterNodeHandler(const std::string& nodeName, ProcessStoryNodeHandler handler)
-{
+void StoryManager::RegisterNodeHandler(const std::string& nodeName, ProcessStoryNodeHandler handler) {
     StoryContext::HandlerTablesChanged();
     _nodeHandlersDict.insert_or_assign(nodeName, std::make_shared<const ProcessStoryNodeHandler>(std::move(handler)));
 }
 
-void StoryManager::ClearNodeHandler(const std::string& nodeName)
-{
+void StoryManager::ClearNodeHandler(const std::string& nodeName) {
     StoryContext::HandlerTablesChanged();
     _nodeHandlersDict.erase(nodeName);
 }
 
-bool StoryManager::HandleNode(StoryContext& context)
-{
+bool StoryManager::HandleNode(StoryContext& context) {
     // Held while it runs: the handler may clear or replace itself.
     auto handler = FindNodeHandler(context.CurrentNode().DefinitionKey());
     if (handler == nullptr) {
@@ -84,14 +76,12 @@ bool StoryManager::HandleNode(StoryContext& context)
     return true;
 }
 
-std::shared_ptr<const ProcessStoryNodeHandler> StoryManager::FindNodeHandler(std::string_view nodeName) const
-{
+std::shared_ptr<const ProcessStoryNodeHandler> StoryManager::FindNodeHandler(std::string_view nodeName) const {
     auto it = _nodeHandlersDict.find(nodeName);
     return it != _nodeHandlersDict.end() ? it->second : nullptr;
 }
 
-void StoryManager::PlayStoryHandler(StoryContext& context)
-{
+void StoryManager::PlayStoryHandler(StoryContext& context) {
     const Json* nameValue = context.GetValueFromCurrentNodeOrInputs("storyName", true);
     if (nameValue == nullptr) {
         return;
@@ -105,8 +95,9 @@ void StoryManager::PlayStoryHandler(StoryContext& context)
         if (cached != _childStoriesDict.end()) {
             // A story still running cannot start over as its own child: it would restart itself forever.
             if (std::find(_contextStack.begin(), _contextStack.end(), cached->second) != _contextStack.end()) {
-                context.LogError("Story " + storyName + " is already playing and cannot be played again as its own "
-                                 "cached child. Story is stalled.",
+                context.LogError("Story " + storyName +
+                                     " is already playing and cannot be played again as its own "
+                                     "cached child. Story is stalled.",
                                  true);
                 return;
             }
@@ -130,8 +121,7 @@ void StoryManager::PlayStoryHandler(StoryContext& context)
 }
 
 void StoryManager::OnChildLoaded(const std::weak_ptr<StoryContext>& parentRef, StoryContext& child, bool success,
-                                 bool createNewInstance, const std::string& storyName)
-{
+                                 bool createNewInstance, const std::string& storyName) {
     auto keep = child.shared_from_this();
     std::erase(_pendingChildren, keep);
     auto parent = parentRef.lock();
@@ -166,15 +156,13 @@ void StoryManager::OnChildLoaded(const std::weak_ptr<StoryContext>& parentRef, S
     child.Start();
 }
 
-void StoryManager::PopTop()
-{
+void StoryManager::PopTop() {
     if (!_contextStack.empty()) {
         _contextStack.pop_back();
     }
 }
 
-void StoryManager::RepeatLastNode(int /*forceVoiceType*/)
-{
+void StoryManager::RepeatLastNode(int /*forceVoiceType*/) {
     auto current = CurrentStoryContext();
     if (current == nullptr) {
         Platform::Log::Warning("Cannot repeat node because there is no active story context.");
@@ -183,13 +171,11 @@ void StoryManager::RepeatLastNode(int /*forceVoiceType*/)
     current->RepeatCurrentNode();
 }
 
-std::shared_ptr<StoryContext> StoryManager::CurrentStoryContext() const
-{
+std::shared_ptr<StoryContext> StoryManager::CurrentStoryContext() const {
     return _contextStack.empty() ? nullptr : _contextStack.back();
 }
 
-std::shared_ptr<StoryContext> StoryManager::CachedChildStory(const std::string& storyName) const
-{
+std::shared_ptr<StoryContext> StoryManager::CachedChildStory(const std::string& storyName) const {
     auto it = _childStoriesDict.find(storyName);
     return it != _childStoriesDict.end() ? it->second : nullptr;
 }

@@ -4,8 +4,7 @@
 
 namespace OrvaData {
 
-int StoryRandom::Range(int minInclusive, int maxExclusive)
-{
+int StoryRandom::Range(int minInclusive, int maxExclusive) {
     return VXToolbox::RandomGenerator::Shared().Range(minInclusive, maxExclusive);
 }
 

@@ -5,8 +5,7 @@
 
 namespace OrvaData {
 
-std::string StoryVariableHelper::ConvertVariableTypeForGame(std::string_view typeName)
-{
+std::string StoryVariableHelper::ConvertVariableTypeForGame(std::string_view typeName) {
     for (const char* plain : {StoryVariableType::intString, StoryVariableType::numberString,
                               StoryVariableType::stringString, StoryVariableType::boolString}) {
         if (ToolBox::StringCompare(typeName, plain)) {

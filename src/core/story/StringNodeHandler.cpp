@@ -7,15 +7,13 @@
 
 namespace OrvaData {
 
-void StringNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister)
-{
+void StringNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister) {
     nodeRegister.RegisterNodeHandler("isValidString", [this](StoryContext& c) { HandleIsValidString(c); });
     nodeRegister.RegisterNodeHandler("stringCompare", [this](StoryContext& c) { HandleStringCompare(c); });
     nodeRegister.RegisterNodeHandler("stringJoin", [this](StoryContext& c) { HandleStringJoin(c); });
 }
 
-void StringNodeHandler::HandleIsValidString(StoryContext& context)
-{
+void StringNodeHandler::HandleIsValidString(StoryContext& context) {
     // An absent string is simply not valid: the question is whether there is one.
     const Json* value = context.GetValueFromCurrentNodeOrInputs("string", true);
     bool valid = value != nullptr && value->is_string() && !value->get_ref<const std::string&>().empty();
@@ -23,8 +21,7 @@ void StringNodeHandler::HandleIsValidString(StoryContext& context)
     context.PopCallStack();
 }
 
-void StringNodeHandler::HandleStringCompare(StoryContext& context)
-{
+void StringNodeHandler::HandleStringCompare(StoryContext& context) {
     auto a = BuiltInNodeHelpers::ReadString(context, "a");
     auto b = BuiltInNodeHelpers::ReadString(context, "b");
     if (!a || !b) {
@@ -34,8 +31,7 @@ void StringNodeHandler::HandleStringCompare(StoryContext& context)
     context.PopCallStack();
 }
 
-void StringNodeHandler::HandleStringJoin(StoryContext& context)
-{
+void StringNodeHandler::HandleStringJoin(StoryContext& context) {
     auto a = BuiltInNodeHelpers::ReadString(context, "a");
     auto separator = BuiltInNodeHelpers::ReadString(context, "separator");
     auto b = BuiltInNodeHelpers::ReadString(context, "b");

@@ -7,14 +7,12 @@
 
 namespace OrvaData {
 
-void VariableNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister)
-{
+void VariableNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister) {
     nodeRegister.RegisterNodeHandler("setVariable", [this](StoryContext& c) { HandleSetVariable(c); });
     nodeRegister.RegisterNodeHandler("getVariable", [this](StoryContext& c) { HandleGetVariable(c); });
 }
 
-void VariableNodeHandler::HandleSetVariable(StoryContext& context)
-{
+void VariableNodeHandler::HandleSetVariable(StoryContext& context) {
     auto name = BuiltInNodeHelpers::ReadString(context, "variable");
     if (!name) {
         return;
@@ -41,21 +39,22 @@ void VariableNodeHandler::HandleSetVariable(StoryContext& context)
         if (otherRef != nullptr) {
             (*held)["_ref"] = *otherRef;
         } else {
-            context.LogError(fmt::format("Tried to update reference variable {0} with an incorrect reference value ({1}). "
-                                         "The variable was not updated.",
-                                         *name, otherName),
-                             true);
+            context.LogError(
+                fmt::format("Tried to update reference variable {0} with an incorrect reference value ({1}). "
+                            "The variable was not updated.",
+                            *name, otherName),
+                true);
         }
     } else {
-        context.LogError(fmt::format("Tried to update variable {0} with a value of type {1}. The variable was not updated.",
-                                     *name, StoryJson::KindName(*newValue)),
-                         true);
+        context.LogError(
+            fmt::format("Tried to update variable {0} with a value of type {1}. The variable was not updated.", *name,
+                        StoryJson::KindName(*newValue)),
+            true);
     }
     context.GoToDefaultOutput();
 }
 
-void VariableNodeHandler::HandleGetVariable(StoryContext& context)
-{
+void VariableNodeHandler::HandleGetVariable(StoryContext& context) {
     auto name = BuiltInNodeHelpers::ReadString(context, "variable");
     if (!name) {
         return;

@@ -76,13 +76,20 @@ public:
 
     template <typename T>
     static std::string ShortTypeName() {
-        if constexpr (std::is_same_v<T, std::int32_t>) return "Int32";
-        else if constexpr (std::is_same_v<T, std::int64_t>) return "Int64";
-        else if constexpr (std::is_same_v<T, float>) return "Single";
-        else if constexpr (std::is_same_v<T, double>) return "Double";
-        else if constexpr (std::is_same_v<T, bool>) return "Boolean";
-        else if constexpr (std::is_same_v<T, char>) return "Char";
-        else if constexpr (std::is_same_v<T, std::string>) return "String";
+        if constexpr (std::is_same_v<T, std::int32_t>)
+            return "Int32";
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            return "Int64";
+        else if constexpr (std::is_same_v<T, float>)
+            return "Single";
+        else if constexpr (std::is_same_v<T, double>)
+            return "Double";
+        else if constexpr (std::is_same_v<T, bool>)
+            return "Boolean";
+        else if constexpr (std::is_same_v<T, char>)
+            return "Char";
+        else if constexpr (std::is_same_v<T, std::string>)
+            return "String";
         else {
             auto full = Platform::DottedTypeName(Platform::EnumDetail::RawTypeName<T>());
             auto dot = full.rfind('.');
@@ -94,7 +101,11 @@ private:
     // Absent (null) pointers are skipped; pointers compare by what they point at.
     template <typename A, typename B>
     static bool Matches(const A& item, const B& element) {
-        if constexpr (requires { item == nullptr; *item == *element; } && !std::is_same_v<A, std::string>) {
+        if constexpr (requires {
+                          item == nullptr;
+                          *item == *element;
+                      } &&
+                      !std::is_same_v<A, std::string>) {
             if (item == nullptr) return false;
             if (element == nullptr) return false;
             return item == element || *item == *element;
@@ -105,15 +116,20 @@ private:
 
     template <typename T>
     static std::string ItemText(const T& item) {
-        if constexpr (std::is_same_v<T, std::string>) return item;
-        else if constexpr (std::is_same_v<T, bool>) return item ? "True" : "False";
-        else if constexpr (Platform::ReflectedEnum<T>) return Platform::EnumInfo<T>::ToString(item);
+        if constexpr (std::is_same_v<T, std::string>)
+            return item;
+        else if constexpr (std::is_same_v<T, bool>)
+            return item ? "True" : "False";
+        else if constexpr (Platform::ReflectedEnum<T>)
+            return Platform::EnumInfo<T>::ToString(item);
         else if constexpr (std::is_arithmetic_v<T>) {
             std::ostringstream out;
             out << item;
             return out.str();
-        } else if constexpr (requires { item.ToString(); }) return item.ToString();
-        else return ShortTypeName<T>();
+        } else if constexpr (requires { item.ToString(); })
+            return item.ToString();
+        else
+            return ShortTypeName<T>();
     }
 };
 

@@ -21,8 +21,7 @@ bool ColorToolbox::TryHexToColor(std::string_view text, Platform::Color& color) 
     int channels[4] = {255, 255, 255, 255};
     bool shortForm = text.size() <= 4;
     int count = static_cast<int>(shortForm ? text.size() : text.size() / 2);
-    for (int k = 0; k < count; ++k)
-        channels[k] = shortForm ? digits[k] * 17 : digits[2 * k] * 16 + digits[2 * k + 1];
+    for (int k = 0; k < count; ++k) channels[k] = shortForm ? digits[k] * 17 : digits[2 * k] * 16 + digits[2 * k + 1];
     color = {channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
     return true;
 }

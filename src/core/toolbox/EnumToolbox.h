@@ -18,8 +18,9 @@ public:
     template <Platform::ReflectedEnum E>
     static std::vector<E> GetFlags(E value) {
         auto members = Platform::EnumInfo<E>::Members();
-        std::stable_sort(members.begin(), members.end(),
-                         [](const Platform::EnumMember& a, const Platform::EnumMember& b) { return a.value < b.value; });
+        std::stable_sort(
+            members.begin(), members.end(),
+            [](const Platform::EnumMember& a, const Platform::EnumMember& b) { return a.value < b.value; });
         std::vector<E> result;
         auto bits = static_cast<std::int64_t>(value);
         for (auto& m : members)
@@ -60,9 +61,11 @@ public:
             auto part = cell.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
             if (!part.empty()) {
                 E value{};
-                if (Platform::EnumInfo<E>::TryParse(part, value)) result.push_back(value);
+                if (Platform::EnumInfo<E>::TryParse(part, value))
+                    result.push_back(value);
                 else
-                    Platform::Log::Error("Failed to cast " + std::string(part) + " to " + Platform::EnumInfo<E>::FullName());
+                    Platform::Log::Error("Failed to cast " + std::string(part) + " to " +
+                                         Platform::EnumInfo<E>::FullName());
             }
             if (comma == std::string_view::npos) break;
             start = comma + 1;

@@ -9,29 +9,22 @@ namespace VXToolbox {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
 // Four hex digits at `at`; -1 when they are not.
 int32_t Hex4(const char* at, const char* end) {
-    if (end - at < 4)
-        return -1;
+    if (end - at < 4) return -1;
     int32_t value = 0;
     for (int i = 0; i < 4; ++i) {
         int digit = HexValue(at[i]);
-        if (digit < 0)
-            return -1;
+        if (digit < 0) return -1;
         value = value * 16 + digit;
     }
     return value;
@@ -42,8 +35,7 @@ size_t Utf8Length(const unsigned char* at, const unsigned char* end) {
     auto in = [](unsigned char c, unsigned char low, unsigned char high) { return c >= low && c <= high; };
     const size_t left = static_cast<size_t>(end - at);
     unsigned char lead = at[0];
-    if (in(lead, 0xC2, 0xDF))
-        return left >= 2 && in(at[1], 0x80, 0xBF) ? 2 : 0;
+    if (in(lead, 0xC2, 0xDF)) return left >= 2 && in(at[1], 0x80, 0xBF) ? 2 : 0;
     if (in(lead, 0xE0, 0xEF)) {
         unsigned char low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
         return left >= 3 && in(at[1], low, high) && in(at[2], 0x80, 0xBF) ? 3 : 0;
@@ -58,8 +50,7 @@ size_t Utf8Length(const unsigned char* at, const unsigned char* end) {
 } // namespace
 
 bool JsonScanner::ReadWord(std::string_view word) {
-    if (static_cast<size_t>(_end - _at) < word.size() || std::memcmp(_at, word.data(), word.size()) != 0)
-        return false;
+    if (static_cast<size_t>(_end - _at) < word.size() || std::memcmp(_at, word.data(), word.size()) != 0) return false;
     _at += word.size();
     return true;
 }
@@ -70,63 +61,72 @@ bool JsonScanner::ReadString() {
         const char* run = _at;
         while (run < _end) {
             auto c = static_cast<unsigned char>(*run);
-            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80)
-                break;
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
             ++run;
         }
         _text.append(_at, run);
         _at = run;
-        if (_at >= _end)
-            return false;
+        if (_at >= _end) return false;
         auto c = static_cast<unsigned char>(*_at);
         if (c == '"') {
             ++_at;
             return true;
         }
-        if (c < 0x20)
-            return false; // control characters must be escaped
+        if (c < 0x20) return false; // control characters must be escaped
         if (c >= 0x80) {
-            size_t length = Utf8Length(reinterpret_cast<const unsigned char*>(_at), reinterpret_cast<const unsigned char*>(_end));
-            if (length == 0)
-                return false;
+            size_t length = Utf8Length(reinterpret_cast<const unsigned char*>(_at),
+                                       reinterpret_cast<const unsigned char*>(_end));
+            if (length == 0) return false;
             _text.append(_at, length);
             _at += length;
             continue;
         }
         // An escape.
-        if (_end - _at < 2)
-            return false;
+        if (_end - _at < 2) return false;
         char e = _at[1];
         _at += 2;
         switch (e) {
-        case '"': _text.push_back('"'); break;
-        case '\\': _text.push_back('\\'); break;
-        case '/': _text.push_back('/'); break;
-        case 'b': _text.push_back('\b'); break;
-        case 'f': _text.push_back('\f'); break;
-        case 'n': _text.push_back('\n'); break;
-        case 'r': _text.push_back('\r'); break;
-        case 't': _text.push_back('\t'); break;
+        case '"':
+            _text.push_back('"');
+            break;
+        case '\\':
+            _text.push_back('\\');
+            break;
+        case '/':
+            _text.push_back('/');
+            break;
+        case 'b':
+            _text.push_back('\b');
+            break;
+        case 'f':
+            _text.push_back('\f');
+            break;
+        case 'n':
+            _text.push_back('\n');
+            break;
+        case 'r':
+            _text.push_back('\r');
+            break;
+        case 't':
+            _text.push_back('\t');
+            break;
         case 'u': {
             int32_t code = Hex4(_at, _end);
-            if (code < 0)
-                return false;
+            if (code < 0) return false;
             _at += 4;
-            if (code >= 0xDC00 && code <= 0xDFFF)
-                return false; // a second half without a first
+            if (code >= 0xDC00 && code <= 0xDFFF) return false; // a second half without a first
             if (code >= 0xD800 && code <= 0xDBFF) {
-                if (_end - _at < 6 || _at[0] != '\\' || _at[1] != 'u')
-                    return false;
+                if (_end - _at < 6 || _at[0] != '\\' || _at[1] != 'u') return false;
                 int32_t low = Hex4(_at + 2, _end);
-                if (low < 0xDC00 || low > 0xDFFF)
-                    return false;
+                if (low < 0xDC00 || low > 0xDFFF) return false;
                 _at += 6;
                 code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
             }
             TextCase::Append(_text, static_cast<char32_t>(code));
             break;
         }
-        default: return false;
+        default:
+            return false;
         }
     }
 }
@@ -135,35 +135,27 @@ bool JsonScanner::ReadNumber(NumberKind& kind) {
     const char* start = _at;
     const char* p = _at;
     bool negative = p < _end && *p == '-';
-    if (negative)
-        ++p;
-    if (p >= _end)
-        return false;
+    if (negative) ++p;
+    if (p >= _end) return false;
     if (*p == '0') {
         ++p;
     } else if (*p >= '1' && *p <= '9') {
-        while (p < _end && IsDigit(*p))
-            ++p;
+        while (p < _end && IsDigit(*p)) ++p;
     } else {
         return false;
     }
     bool isFloat = false;
     if (p < _end && *p == '.') {
         ++p;
-        if (p >= _end || !IsDigit(*p))
-            return false;
-        while (p < _end && IsDigit(*p))
-            ++p;
+        if (p >= _end || !IsDigit(*p)) return false;
+        while (p < _end && IsDigit(*p)) ++p;
         isFloat = true;
     }
     if (p < _end && (*p == 'e' || *p == 'E')) {
         ++p;
-        if (p < _end && (*p == '+' || *p == '-'))
-            ++p;
-        if (p >= _end || !IsDigit(*p))
-            return false;
-        while (p < _end && IsDigit(*p))
-            ++p;
+        if (p < _end && (*p == '+' || *p == '-')) ++p;
+        if (p >= _end || !IsDigit(*p)) return false;
+        while (p < _end && IsDigit(*p)) ++p;
         isFloat = true;
     }
     _at = p;

@@ -32,8 +32,7 @@ private:
     enum class NumberKind { Integer, Unsigned, Float };
 
     void SkipSpace() {
-        while (_at < _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t'))
-            ++_at;
+        while (_at < _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) ++_at;
     }
     // Reads a string after its opening quote into _text; false on a fault.
     bool ReadString();
@@ -45,13 +44,11 @@ private:
     template <typename Sax>
     Result Value(Sax& sax, bool& opened, bool& isObject) {
         opened = false;
-        if (_at >= _end)
-            return Result::Invalid;
+        if (_at >= _end) return Result::Invalid;
         switch (*_at) {
         case '"':
             ++_at;
-            if (!ReadString())
-                return Result::Invalid;
+            if (!ReadString()) return Result::Invalid;
             return sax.string(_text) ? Result::Done : Result::Stopped;
         case '{':
         case '[':
@@ -62,21 +59,17 @@ private:
                 return Result::Stopped;
             return Result::Done;
         case 't':
-            if (!ReadWord("true"))
-                return Result::Invalid;
+            if (!ReadWord("true")) return Result::Invalid;
             return sax.boolean(true) ? Result::Done : Result::Stopped;
         case 'f':
-            if (!ReadWord("false"))
-                return Result::Invalid;
+            if (!ReadWord("false")) return Result::Invalid;
             return sax.boolean(false) ? Result::Done : Result::Stopped;
         case 'n':
-            if (!ReadWord("null"))
-                return Result::Invalid;
+            if (!ReadWord("null")) return Result::Invalid;
             return sax.null() ? Result::Done : Result::Stopped;
         default: {
             NumberKind kind{};
-            if (!ReadNumber(kind))
-                return Result::Invalid;
+            if (!ReadNumber(kind)) return Result::Invalid;
             bool go = kind == NumberKind::Integer    ? sax.number_integer(_integer)
                       : kind == NumberKind::Unsigned ? sax.number_unsigned(_unsigned)
                                                      : sax.number_float(_float, _text);
@@ -92,48 +85,38 @@ private:
         SkipSpace();
         bool opened = false, isObject = false;
         Result r = Value(sax, opened, isObject);
-        if (r != Result::Done)
-            return r;
-        if (opened)
-            open.push_back(isObject ? 'o' : 'a');
+        if (r != Result::Done) return r;
+        if (opened) open.push_back(isObject ? 'o' : 'a');
         bool first = true; // nothing read yet in the innermost open container
         while (!open.empty()) {
             SkipSpace();
-            if (_at >= _end)
-                return Result::Invalid;
+            if (_at >= _end) return Result::Invalid;
             const bool inObject = open.back() == 'o';
             char c = *_at;
             if (c == (inObject ? '}' : ']')) {
                 ++_at;
                 open.pop_back();
-                if (!(inObject ? sax.end_object() : sax.end_array()))
-                    return Result::Stopped;
+                if (!(inObject ? sax.end_object() : sax.end_array())) return Result::Stopped;
                 first = false;
                 continue;
             }
             if (!first) {
-                if (c != ',')
-                    return Result::Invalid;
+                if (c != ',') return Result::Invalid;
                 ++_at;
                 SkipSpace();
             }
             if (inObject) {
-                if (_at >= _end || *_at != '"')
-                    return Result::Invalid;
+                if (_at >= _end || *_at != '"') return Result::Invalid;
                 ++_at;
-                if (!ReadString())
-                    return Result::Invalid;
+                if (!ReadString()) return Result::Invalid;
                 SkipSpace();
-                if (_at >= _end || *_at != ':')
-                    return Result::Invalid;
+                if (_at >= _end || *_at != ':') return Result::Invalid;
                 ++_at;
-                if (!sax.key(_text))
-                    return Result::Stopped;
+                if (!sax.key(_text)) return Result::Stopped;
                 SkipSpace();
             }
             r = Value(sax, opened, isObject);
-            if (r != Result::Done)
-                return r;
+            if (r != Result::Done) return r;
             if (opened) {
                 open.push_back(isObject ? 'o' : 'a');
                 first = true;

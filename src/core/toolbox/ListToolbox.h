@@ -30,7 +30,8 @@ public:
         if (!equals) equals = [](const T& a, const T& b) { return CompareListItems(a, b); };
         auto at = static_cast<std::size_t>(index);
         T target = list[at];
-        while (at + 1 < list.size() && equals(list[at + 1], target)) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at + 1));
+        while (at + 1 < list.size() && equals(list[at + 1], target))
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(at + 1));
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
         while (at > 0 && equals(list[at - 1], target)) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(at - 1));

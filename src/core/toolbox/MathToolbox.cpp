@@ -17,7 +17,8 @@ float MathToolbox::Round(float value, MidpointRounding mode) {
     return static_cast<float>(Round(static_cast<double>(value), mode));
 }
 
-std::int32_t MathToolbox::RoundToNearestMultipleOfFactor(float value, std::int32_t factor, MidpointRounding roundingMode) {
+std::int32_t MathToolbox::RoundToNearestMultipleOfFactor(float value, std::int32_t factor,
+                                                         MidpointRounding roundingMode) {
     if (factor == 0) return 0;
     float quotient = value / static_cast<float>(factor);
     auto rounded = static_cast<std::int32_t>(Round(static_cast<double>(quotient), roundingMode));

@@ -11,7 +11,7 @@ public:
     template <typename Json, typename Dictionary>
     static Json Write(const Dictionary& dictionary) {
         std::map<typename Dictionary::key_type, typename Dictionary::mapped_type> sorted(dictionary.begin(),
-                                                                                       dictionary.end());
+                                                                                         dictionary.end());
         Json object = Json::object();
         for (auto& [key, value] : sorted) object[key] = value;
         return object;

@@ -13,7 +13,7 @@ namespace {
 
 bool IsNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr std::string_view CurrencySign = "\xC2\xA4";  // the culture-independent currency sign
+constexpr std::string_view CurrencySign = "\xC2\xA4"; // the culture-independent currency sign
 
 // A number text taken apart: sign, its significant digits, how many of them stand before the
 // decimal point, and the exponent.
@@ -134,10 +134,14 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 template <typename T>
 bool SpecialValue(std::string_view text, T& result) {
     auto t = TrimAll(text);
-    if (EqualsIgnoreCase(t, "NaN")) result = std::numeric_limits<T>::quiet_NaN();
-    else if (EqualsIgnoreCase(t, "Infinity") || EqualsIgnoreCase(t, "+Infinity")) result = std::numeric_limits<T>::infinity();
-    else if (EqualsIgnoreCase(t, "-Infinity")) result = -std::numeric_limits<T>::infinity();
-    else return false;
+    if (EqualsIgnoreCase(t, "NaN"))
+        result = std::numeric_limits<T>::quiet_NaN();
+    else if (EqualsIgnoreCase(t, "Infinity") || EqualsIgnoreCase(t, "+Infinity"))
+        result = std::numeric_limits<T>::infinity();
+    else if (EqualsIgnoreCase(t, "-Infinity"))
+        result = -std::numeric_limits<T>::infinity();
+    else
+        return false;
     return true;
 }
 
@@ -178,10 +182,14 @@ std::string StringToolbox::GetNumberAsOrdinal(int n) {
     int lastTwo = n % 100;
     if (lastTwo == 11 || lastTwo == 12 || lastTwo == 13) return text + "th";
     switch (n % 10) {
-    case 1: return text + "st";
-    case 2: return text + "nd";
-    case 3: return text + "rd";
-    default: return text + "th";
+    case 1:
+        return text + "st";
+    case 2:
+        return text + "nd";
+    case 3:
+        return text + "rd";
+    default:
+        return text + "th";
     }
 }
 
@@ -245,9 +253,19 @@ std::string StringToolbox::RemoveFirstWordIfMatch(const std::string& text, std::
 
 bool StringToolbox::CharIsVowel(char c) {
     switch (c) {
-    case 'A': case 'E': case 'I': case 'O': case 'U':
-    case 'a': case 'e': case 'i': case 'o': case 'u': return true;
-    default: return false;
+    case 'A':
+    case 'E':
+    case 'I':
+    case 'O':
+    case 'U':
+    case 'a':
+    case 'e':
+    case 'i':
+    case 'o':
+    case 'u':
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -277,9 +295,11 @@ std::string StringToolbox::CheckSentences(const std::string& text) {
         size_t found = n;
         for (; k < n; ++k) {
             char32_t d = cps[k];
-            if (d == U'[' || d == U'<') ++depth;
-            else if (d == U']' || d == U'>') { if (depth > 0) --depth; }
-            else if (depth == 0 && (TextCase::IsLetter(d) || TextCase::IsDigit(d))) {
+            if (d == U'[' || d == U'<')
+                ++depth;
+            else if (d == U']' || d == U'>') {
+                if (depth > 0) --depth;
+            } else if (depth == 0 && (TextCase::IsLetter(d) || TextCase::IsDigit(d))) {
                 found = k;
                 break;
             }
@@ -294,8 +314,12 @@ std::string StringToolbox::CheckSentences(const std::string& text) {
     return TextCase::Encode(cps);
 }
 
-std::string StringToolbox::UpperCaseFirst(const std::string& text) { return TextCase::MapFirst(text, TextCase::ToUpper); }
-std::string StringToolbox::LowerCaseFirst(const std::string& text) { return TextCase::MapFirst(text, TextCase::ToLower); }
+std::string StringToolbox::UpperCaseFirst(const std::string& text) {
+    return TextCase::MapFirst(text, TextCase::ToUpper);
+}
+std::string StringToolbox::LowerCaseFirst(const std::string& text) {
+    return TextCase::MapFirst(text, TextCase::ToLower);
+}
 
 bool StringToolbox::IsUpperCaseFirst(std::string_view text) {
     for (char32_t c : TextCase::Decode(text)) {
@@ -336,9 +360,12 @@ double StringToolbox::ParseDouble(std::string_view text) {
 
 bool StringToolbox::TryParseBool(std::string_view text, bool& result) {
     auto t = TrimAll(text);
-    if (EqualsIgnoreCase(t, "true")) result = true;
-    else if (EqualsIgnoreCase(t, "false")) result = false;
-    else return false;
+    if (EqualsIgnoreCase(t, "true"))
+        result = true;
+    else if (EqualsIgnoreCase(t, "false"))
+        result = false;
+    else
+        return false;
     return true;
 }
 

@@ -82,8 +82,7 @@ bool TextCase::IsLetter(char32_t c) {
     if (c == 0xD7 || c == 0xF7) return false;
     if (c >= 0xDC80 && c <= 0xDCFF) return false;
     // Punctuation, symbols, private use and pictographs are not letters; other scripts are.
-    if ((c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xE000 && c <= 0xF8FF) ||
-        c >= 0x1F000)
+    if ((c >= 0x2000 && c <= 0x2BFF) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xE000 && c <= 0xF8FF) || c >= 0x1F000)
         return false;
     return true;
 }

@@ -46,13 +46,33 @@ void Apply(GameObject& go, AnimatedProperty property, float value, float weight)
     Transform& t = go.GetTransform();
     Platform::Vector3 p = t.LocalPosition(), s = t.LocalScale();
     switch (property) {
-    case AnimatedProperty::PositionX: p.x = Blend(p.x, value, weight); t.SetLocalPosition(p); break;
-    case AnimatedProperty::PositionY: p.y = Blend(p.y, value, weight); t.SetLocalPosition(p); break;
-    case AnimatedProperty::PositionZ: p.z = Blend(p.z, value, weight); t.SetLocalPosition(p); break;
-    case AnimatedProperty::RotationZ: t.SetLocalRotation(Blend(t.LocalRotation(), value, weight)); break;
-    case AnimatedProperty::ScaleX: s.x = Blend(s.x, value, weight); t.SetLocalScale(s); break;
-    case AnimatedProperty::ScaleY: s.y = Blend(s.y, value, weight); t.SetLocalScale(s); break;
-    case AnimatedProperty::ScaleZ: s.z = Blend(s.z, value, weight); t.SetLocalScale(s); break;
+    case AnimatedProperty::PositionX:
+        p.x = Blend(p.x, value, weight);
+        t.SetLocalPosition(p);
+        break;
+    case AnimatedProperty::PositionY:
+        p.y = Blend(p.y, value, weight);
+        t.SetLocalPosition(p);
+        break;
+    case AnimatedProperty::PositionZ:
+        p.z = Blend(p.z, value, weight);
+        t.SetLocalPosition(p);
+        break;
+    case AnimatedProperty::RotationZ:
+        t.SetLocalRotation(Blend(t.LocalRotation(), value, weight));
+        break;
+    case AnimatedProperty::ScaleX:
+        s.x = Blend(s.x, value, weight);
+        t.SetLocalScale(s);
+        break;
+    case AnimatedProperty::ScaleY:
+        s.y = Blend(s.y, value, weight);
+        t.SetLocalScale(s);
+        break;
+    case AnimatedProperty::ScaleZ:
+        s.z = Blend(s.z, value, weight);
+        t.SetLocalScale(s);
+        break;
     case AnimatedProperty::Active:
         if (weight >= 0.5f) go.SetActive(value >= 0.5f);
         break;
@@ -104,7 +124,8 @@ float AnimationClip::WrapTime(float time) const {
         if (t < 0) t += 2 * length;
         return t <= length ? t : 2 * length - t;
     }
-    default: return std::clamp(time, 0.0f, length);
+    default:
+        return std::clamp(time, 0.0f, length);
     }
 }
 
@@ -137,18 +158,25 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& json, 
     if (doc.contains("name") && doc["name"].is_string()) clip->name = doc["name"].get<std::string>();
     if (doc.contains("wrap") && doc["wrap"].is_string()) {
         std::string wrap = doc["wrap"].get<std::string>();
-        if (wrap == "loop") clip->wrapMode = WrapMode::Loop;
-        else if (wrap == "pingpong") clip->wrapMode = WrapMode::PingPong;
-        else if (wrap == "clamp") clip->wrapMode = WrapMode::ClampForever;
-        else if (wrap == "once") clip->wrapMode = WrapMode::Once;
-        else return fail("unknown wrap \"" + wrap + "\"");
+        if (wrap == "loop")
+            clip->wrapMode = WrapMode::Loop;
+        else if (wrap == "pingpong")
+            clip->wrapMode = WrapMode::PingPong;
+        else if (wrap == "clamp")
+            clip->wrapMode = WrapMode::ClampForever;
+        else if (wrap == "once")
+            clip->wrapMode = WrapMode::Once;
+        else
+            return fail("unknown wrap \"" + wrap + "\"");
     }
     if (doc.contains("tracks")) {
         if (!doc["tracks"].is_array()) return fail("tracks is not a list");
         for (auto& t : doc["tracks"]) {
-            if (!t.is_object() || !t.contains("property") || !t["property"].is_string()) return fail("track without property");
+            if (!t.is_object() || !t.contains("property") || !t["property"].is_string())
+                return fail("track without property");
             auto it = PropertyNames().find(t["property"].get<std::string>());
-            if (it == PropertyNames().end()) return fail("unknown property \"" + t["property"].get<std::string>() + "\"");
+            if (it == PropertyNames().end())
+                return fail("unknown property \"" + t["property"].get<std::string>() + "\"");
             AnimationCurve curve;
             if (!t.contains("keys") || !AnimationCurve::FromJson(t["keys"], curve)) return fail("bad keys");
             clip->AddTrack(t.value("path", std::string()), it->second, std::move(curve));
@@ -157,13 +185,15 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& json, 
     if (doc.contains("sprites")) {
         if (!doc["sprites"].is_array()) return fail("sprites is not a list");
         for (auto& t : doc["sprites"]) {
-            if (!t.is_object() || !t.contains("keys") || !t["keys"].is_array()) return fail("sprite track without keys");
+            if (!t.is_object() || !t.contains("keys") || !t["keys"].is_array())
+                return fail("sprite track without keys");
             SpriteTrack track;
             track.path = t.contains("path") && t["path"].is_string() ? t["path"].get<std::string>() : "";
             for (auto& k : t["keys"]) {
                 if (!k.is_array() || k.size() != 2 || !k[0].is_number()) return fail("bad sprite key");
                 SpritePtr sprite;
-                if (k[1].is_string() && !k[1].get<std::string>().empty()) sprite = Sprites::Get(k[1].get<std::string>());
+                if (k[1].is_string() && !k[1].get<std::string>().empty())
+                    sprite = Sprites::Get(k[1].get<std::string>());
                 track.keys.push_back({k[0].get<float>(), sprite});
             }
             std::stable_sort(track.keys.begin(), track.keys.end(),
@@ -177,7 +207,9 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& json, 
             if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") ||
                 !e["name"].is_string())
                 return fail("bad event");
-            std::string argument = e.contains("argument") && e["argument"].is_string() ? e["argument"].get<std::string>() : "";
+            std::string argument = e.contains("argument") && e["argument"].is_string()
+                                       ? e["argument"].get<std::string>()
+                                       : "";
             clip->AddEvent(e["time"].get<float>(), e["name"].get<std::string>(), argument);
         }
     }

@@ -13,7 +13,18 @@ class GameObject;
 enum class WrapMode { Once, Loop, PingPong, ClampForever };
 
 enum class AnimatedProperty {
-    PositionX, PositionY, PositionZ, RotationZ, ScaleX, ScaleY, ScaleZ, ColorR, ColorG, ColorB, ColorA, Active
+    PositionX,
+    PositionY,
+    PositionZ,
+    RotationZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Active
 };
 
 struct AnimationEvent {

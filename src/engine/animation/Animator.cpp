@@ -121,8 +121,10 @@ void Animator::Step(float delta) {
     for (auto& t : _transitions) {
         if (!Ready(t)) continue;
         if (!t.trigger.empty()) _triggers.erase(t.trigger);
-        if (_states.count(t.to)) Enter(t.to);
-        else Platform::Log::Warning("Animator state " + t.to + " does not exist");
+        if (_states.count(t.to))
+            Enter(t.to);
+        else
+            Platform::Log::Warning("Animator state " + t.to + " does not exist");
         break;
     }
 }

@@ -9,8 +9,8 @@
 namespace Engine {
 
 void Assets::LoadText(const std::string& address, TextCallback callback) {
-    Platform::TextAssets::LoadText(address, [address, callback = std::move(callback)](bool success, const std::string& text,
-                                                                                      const std::string& error) {
+    Platform::TextAssets::LoadText(address, [address, callback = std::move(callback)](
+                                                bool success, const std::string& text, const std::string& error) {
         if (callback) callback(success, TextAsset{address, success ? text : std::string()}, error);
     });
 }

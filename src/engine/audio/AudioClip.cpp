@@ -27,7 +27,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         clip->_chunk = Mix_LoadWAV(path.c_str());
         if (!clip->_chunk) return nullptr;
         int frameBytes = AudioDevice::BytesPerFrame();
-        clip->_length = frameBytes > 0 ? static_cast<float>(clip->_chunk->alen / frameBytes) / AudioDevice::Frequency() : 0;
+        clip->_length = frameBytes > 0 ? static_cast<float>(clip->_chunk->alen / frameBytes) / AudioDevice::Frequency()
+                                       : 0;
         return clip;
     }
     // Silent runs still need the length, so that a sound ends when it would have.
@@ -90,8 +91,8 @@ Mix_Chunk* AudioClip::ChunkAt(float pitch) {
         size_t b = std::min(a + 1, frames - 1);
         float f = at - a;
         for (int c = 0; c < channels; ++c)
-            pitched.samples[i * channels + c] =
-                static_cast<short>(source[a * channels + c] * (1 - f) + source[b * channels + c] * f);
+            pitched.samples[i * channels + c] = static_cast<short>(source[a * channels + c] * (1 - f) +
+                                                                   source[b * channels + c] * f);
     }
     if (!pitched.samples.empty())
         pitched.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pitched.samples.data()),

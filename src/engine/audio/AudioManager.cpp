@@ -129,7 +129,8 @@ void SetChannelFilter(SoundVoice& voice) {
     if (mixer == g.mixers.end() || mixer->second.lowPassHz <= 0) return;
     ChannelFilter& filter = g_filters[static_cast<std::size_t>(voice.channel)];
     filter = ChannelFilter{};
-    filter.alpha = 1.0f - std::exp(-6.2831853f * mixer->second.lowPassHz / static_cast<float>(AudioDevice::Frequency()));
+    filter.alpha = 1.0f -
+                   std::exp(-6.2831853f * mixer->second.lowPassHz / static_cast<float>(AudioDevice::Frequency()));
     Mix_RegisterEffect(voice.channel, LowPassEffect, nullptr, &filter);
 }
 
@@ -141,7 +142,8 @@ void StartChannel(SoundVoice& voice) {
     int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
     if (channel < 0 || channel >= kMaxChannels) return; // every channel busy: it runs on silently
     // The mixer may hand out a channel whose clip ended early in real time; its old voice lets go.
-    if (SoundVoice* owner = g.channelOwner[static_cast<std::size_t>(channel)]; owner && owner != &voice) owner->channel = -1;
+    if (SoundVoice* owner = g.channelOwner[static_cast<std::size_t>(channel)]; owner && owner != &voice)
+        owner->channel = -1;
     g.channelOwner[static_cast<std::size_t>(channel)] = &voice;
     voice.channel = channel;
     SetChannelFilter(voice);
@@ -169,8 +171,10 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
     std::shared_ptr<AudioClip> clip;
     if (!def.clips.empty()) {
         std::size_t index = 0;
-        if (def.order == SoundVariationOrder::InOrder) index = group->next++ % def.clips.size();
-        else index = std::uniform_int_distribution<std::size_t>(0, def.clips.size() - 1)(g.random);
+        if (def.order == SoundVariationOrder::InOrder)
+            index = group->next++ % def.clips.size();
+        else
+            index = std::uniform_int_distribution<std::size_t>(0, def.clips.size() - 1)(g.random);
         clip = LoadClip(def.clips[index]);
     }
     if (!clip) {
@@ -318,7 +322,8 @@ int AudioManager::PlayingCount(const std::string& groupName) {
     }));
 }
 
-SoundHandle AudioManager::Play(const std::string& groupName, float volume, std::optional<float> pitch, float delaySeconds) {
+SoundHandle AudioManager::Play(const std::string& groupName, float volume, std::optional<float> pitch,
+                               float delaySeconds) {
     return SoundHandle(StartVoice(groupName, volume, pitch, delaySeconds, nullptr, false));
 }
 
@@ -420,7 +425,8 @@ const AudioMixerGroup* AudioManager::GetMixerGroup(const std::string& name) {
 // --- music ------------------------------------------------------------------------------
 
 SoundHandle AudioManager::PlayMusic(const std::string& groupName, float fadeSeconds, float volume) {
-    if (g.music && !g.music->stopped && !g.music->stopAfterFade && g.music->group == groupName) return SoundHandle(g.music);
+    if (g.music && !g.music->stopped && !g.music->stopAfterFade && g.music->group == groupName)
+        return SoundHandle(g.music);
     static const std::string kMusicBus = "MusicBus";
     auto next = StartVoice(groupName, volume, std::nullopt, 0, &kMusicBus, true);
     if (!next) return {};
@@ -440,9 +446,7 @@ void AudioManager::StopMusic(float fadeSeconds) {
     g.music.reset();
 }
 
-SoundHandle AudioManager::CurrentMusic() {
-    return g.music && !g.music->stopped ? SoundHandle(g.music) : SoundHandle();
-}
+SoundHandle AudioManager::CurrentMusic() { return g.music && !g.music->stopped ? SoundHandle(g.music) : SoundHandle(); }
 
 // --- content ----------------------------------------------------------------------------
 
@@ -486,17 +490,23 @@ int AudioManager::LoadGroups(const std::string& jsonText, const std::string& sou
             if (auto clips = entry.find("clips"); clips != entry.end() && clips->is_array())
                 for (const auto& clip : *clips)
                     if (clip.is_string()) group.clips.push_back(clip.get<std::string>());
-            if (auto bus = entry.find("bus"); bus != entry.end() && bus->is_string()) group.bus = bus->get<std::string>();
-            if (auto volume = entry.find("volume"); volume != entry.end() && volume->is_number()) group.volume = volume->get<float>();
+            if (auto bus = entry.find("bus"); bus != entry.end() && bus->is_string())
+                group.bus = bus->get<std::string>();
+            if (auto volume = entry.find("volume"); volume != entry.end() && volume->is_number())
+                group.volume = volume->get<float>();
             if (auto pitch = entry.find("pitch"); pitch != entry.end()) {
-                if (pitch->is_number()) group.pitchMin = group.pitchMax = pitch->get<float>();
-                else if (pitch->is_array() && pitch->size() == 2 && (*pitch)[0].is_number() && (*pitch)[1].is_number()) {
+                if (pitch->is_number())
+                    group.pitchMin = group.pitchMax = pitch->get<float>();
+                else if (pitch->is_array() && pitch->size() == 2 && (*pitch)[0].is_number() &&
+                         (*pitch)[1].is_number()) {
                     group.pitchMin = (*pitch)[0].get<float>();
                     group.pitchMax = (*pitch)[1].get<float>();
                 }
             }
-            if (auto loop = entry.find("loop"); loop != entry.end() && loop->is_boolean()) group.loop = loop->get<bool>();
-            if (auto order = entry.find("order"); order != entry.end() && order->is_string() && order->get<std::string>() == "inOrder")
+            if (auto loop = entry.find("loop"); loop != entry.end() && loop->is_boolean())
+                group.loop = loop->get<bool>();
+            if (auto order = entry.find("order");
+                order != entry.end() && order->is_string() && order->get<std::string>() == "inOrder")
                 group.order = SoundVariationOrder::InOrder;
             AddGroup(group);
             ++added;

@@ -63,8 +63,9 @@ public:
     static SoundHandle CurrentMusic();
 
     // Reads groups and buses from JSON text:
-    // {"buses":[{"name","volume"}], "mixerGroups":[{"name","pitch","lowPassHz"}], "groups":[{"name","clips":[..],"bus","volume","pitch":[min,max],"loop","order":"random"|"inOrder"}]}
-    // Returns the number of groups added; bad entries are logged and skipped.
+    // {"buses":[{"name","volume"}], "mixerGroups":[{"name","pitch","lowPassHz"}],
+    // "groups":[{"name","clips":[..],"bus","volume","pitch":[min,max],"loop","order":"random"|"inOrder"}]} Returns the
+    // number of groups added; bad entries are logged and skipped.
     static int LoadGroups(const std::string& jsonText, const std::string& source = "sound groups");
 
     // Reads "groups.json" of the sounds folder when there is one; the number of groups added.

@@ -19,8 +19,10 @@ void SoundHandle::Stop() {
 
 void SoundHandle::FadeOut(float seconds) {
     if (!_voice || _voice->stopped) return;
-    if (seconds <= 0) AudioMixing::Stop(*_voice);
-    else AudioMixing::Fade(*_voice, seconds, 0.0f, true);
+    if (seconds <= 0)
+        AudioMixing::Stop(*_voice);
+    else
+        AudioMixing::Fade(*_voice, seconds, 0.0f, true);
 }
 
 void SoundHandle::SetVolume(float volume) {
@@ -30,7 +32,9 @@ void SoundHandle::SetVolume(float volume) {
 }
 
 float SoundHandle::Volume() const { return _voice ? _voice->volume : 0.0f; }
-float SoundHandle::EffectiveVolume() const { return _voice && !_voice->stopped ? AudioMixing::EffectiveVolume(*_voice) : 0.0f; }
+float SoundHandle::EffectiveVolume() const {
+    return _voice && !_voice->stopped ? AudioMixing::EffectiveVolume(*_voice) : 0.0f;
+}
 float SoundHandle::Pitch() const { return _voice ? _voice->pitch : 1.0f; }
 float SoundHandle::Time() const { return _voice ? _voice->position : 0.0f; }
 float SoundHandle::Length() const { return _voice ? _voice->length : 0.0f; }

@@ -14,16 +14,16 @@ struct SoundVoice {
     std::string bus;
     std::string mixerGroup;
     std::shared_ptr<AudioClip> clip;
-    float volume = 1;      // the play's own volume
+    float volume = 1; // the play's own volume
     float pitch = 1;
     bool loop = false;
-    float length = 0;      // seconds at this pitch
-    float position = 0;    // seconds played
-    float delay = 0;       // seconds before it starts
+    float length = 0;   // seconds at this pitch
+    float position = 0; // seconds played
+    float delay = 0;    // seconds before it starts
     bool stopped = false;
     bool started = false;
-    bool held = false;     // paused by its bus
-    int channel = -1;      // mixer channel, -1 when silent
+    bool held = false; // paused by its bus
+    int channel = -1;  // mixer channel, -1 when silent
     // Fade: the factor runs from fadeFrom to fadeTo over fadeDuration.
     float fade = 1;
     float fadeFrom = 1, fadeTo = 1, fadeDuration = 0, fadeElapsed = 0;

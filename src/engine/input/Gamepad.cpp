@@ -7,19 +7,27 @@ namespace Engine {
 namespace {
 std::vector<std::string> LayoutsFor(GamepadFamily family) {
     switch (family) {
-    case GamepadFamily::Xbox: return {"XInputController", "Gamepad"};
-    case GamepadFamily::PlayStation: return {"DualShockGamepad", "Gamepad"};
-    case GamepadFamily::SwitchPro: return {"SwitchProControllerHID", "Gamepad"};
-    case GamepadFamily::Generic: break;
+    case GamepadFamily::Xbox:
+        return {"XInputController", "Gamepad"};
+    case GamepadFamily::PlayStation:
+        return {"DualShockGamepad", "Gamepad"};
+    case GamepadFamily::SwitchPro:
+        return {"SwitchProControllerHID", "Gamepad"};
+    case GamepadFamily::Generic:
+        break;
     }
     return {"Gamepad"};
 }
 const char* DefaultName(GamepadFamily family) {
     switch (family) {
-    case GamepadFamily::Xbox: return "Xbox Controller";
-    case GamepadFamily::PlayStation: return "PlayStation Controller";
-    case GamepadFamily::SwitchPro: return "Switch Pro Controller";
-    case GamepadFamily::Generic: break;
+    case GamepadFamily::Xbox:
+        return "Xbox Controller";
+    case GamepadFamily::PlayStation:
+        return "PlayStation Controller";
+    case GamepadFamily::SwitchPro:
+        return "Switch Pro Controller";
+    case GamepadFamily::Generic:
+        break;
     }
     return "Gamepad";
 }

@@ -25,9 +25,7 @@ Platform::Vector2 ApplyStickDeadzone(Platform::Vector2 v) {
     return v * (scaled / length);
 }
 
-bool Contains(const std::string& list, const std::string& word) {
-    return list.find(word) != std::string::npos;
-}
+bool Contains(const std::string& list, const std::string& word) { return list.find(word) != std::string::npos; }
 
 } // namespace
 
@@ -63,7 +61,8 @@ void InputAction::Resolve() {
     std::vector<InputDevice*> devices;
     for (InputDevice* d : InputSystem::Devices()) {
         if (!d->Enabled()) continue;
-        if (asset->Devices() && std::find(asset->Devices()->begin(), asset->Devices()->end(), d) == asset->Devices()->end())
+        if (asset->Devices() &&
+            std::find(asset->Devices()->begin(), asset->Devices()->end(), d) == asset->Devices()->end())
             continue;
         devices.push_back(d);
     }
@@ -195,13 +194,19 @@ void InputAction::Raise(InputActionPhase phase, InputControl* control, Platform:
     _phase = phase;
     InputActionCallbackContext context{this, phase, control, value, now};
     switch (phase) {
-    case InputActionPhase::Started: OnStarted.Invoke(context); break;
-    case InputActionPhase::Performed: OnPerformed.Invoke(context); break;
+    case InputActionPhase::Started:
+        OnStarted.Invoke(context);
+        break;
+    case InputActionPhase::Performed:
+        OnPerformed.Invoke(context);
+        break;
     case InputActionPhase::Canceled:
         OnCanceled.Invoke(context);
-        if (_phase == InputActionPhase::Canceled) _phase = _enabled ? InputActionPhase::Waiting : InputActionPhase::Disabled;
+        if (_phase == InputActionPhase::Canceled)
+            _phase = _enabled ? InputActionPhase::Waiting : InputActionPhase::Disabled;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -327,7 +332,8 @@ void InputAction::Evaluate(double now) {
         bool pressed = magnitude >= PressPoint();
         if (_phase == InputActionPhase::Waiting && pressed) {
             Raise(InputActionPhase::Started, control, _value, now);
-            if (_enabled && _phase == InputActionPhase::Started) Raise(InputActionPhase::Performed, control, _value, now);
+            if (_enabled && _phase == InputActionPhase::Started)
+                Raise(InputActionPhase::Performed, control, _value, now);
         } else if ((started || performed) && !pressed) {
             Raise(InputActionPhase::Canceled, control, _value, now);
         }

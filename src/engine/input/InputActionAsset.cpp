@@ -29,9 +29,7 @@ bool Flag(const nlohmann::json& object, const char* key) {
 
 InputActionAsset::InputActionAsset() { InputSystem::RegisterAsset(this); }
 
-InputActionAsset::~InputActionAsset() {
-    InputSystem::UnregisterAsset(this);
-}
+InputActionAsset::~InputActionAsset() { InputSystem::UnregisterAsset(this); }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const std::string& text, std::string* error) {
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);

@@ -139,33 +139,53 @@ void StartControllers() {
 GamepadFamily FamilyOf(SDL_GameController* controller) {
     switch (SDL_GameControllerGetType(controller)) {
     case SDL_CONTROLLER_TYPE_XBOX360:
-    case SDL_CONTROLLER_TYPE_XBOXONE: return GamepadFamily::Xbox;
+    case SDL_CONTROLLER_TYPE_XBOXONE:
+        return GamepadFamily::Xbox;
     case SDL_CONTROLLER_TYPE_PS3:
     case SDL_CONTROLLER_TYPE_PS4:
-    case SDL_CONTROLLER_TYPE_PS5: return GamepadFamily::PlayStation;
-    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO: return GamepadFamily::SwitchPro;
-    default: return GamepadFamily::Generic;
+    case SDL_CONTROLLER_TYPE_PS5:
+        return GamepadFamily::PlayStation;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+        return GamepadFamily::SwitchPro;
+    default:
+        return GamepadFamily::Generic;
     }
 }
 
 const char* ButtonName(Uint8 button) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return "buttonSouth";
-    case SDL_CONTROLLER_BUTTON_B: return "buttonEast";
-    case SDL_CONTROLLER_BUTTON_X: return "buttonWest";
-    case SDL_CONTROLLER_BUTTON_Y: return "buttonNorth";
-    case SDL_CONTROLLER_BUTTON_BACK: return "select";
-    case SDL_CONTROLLER_BUTTON_START: return "start";
-    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "leftStickPress";
-    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "rightStickPress";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "leftShoulder";
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "rightShoulder";
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "dpad/up";
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "dpad/down";
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "dpad/left";
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "dpad/right";
-    case SDL_CONTROLLER_BUTTON_TOUCHPAD: return "touchpadButton";
-    default: return nullptr;
+    case SDL_CONTROLLER_BUTTON_A:
+        return "buttonSouth";
+    case SDL_CONTROLLER_BUTTON_B:
+        return "buttonEast";
+    case SDL_CONTROLLER_BUTTON_X:
+        return "buttonWest";
+    case SDL_CONTROLLER_BUTTON_Y:
+        return "buttonNorth";
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return "select";
+    case SDL_CONTROLLER_BUTTON_START:
+        return "start";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return "leftStickPress";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return "rightStickPress";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return "leftShoulder";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return "rightShoulder";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return "dpad/up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return "dpad/down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return "dpad/left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return "dpad/right";
+    case SDL_CONTROLLER_BUTTON_TOUCHPAD:
+        return "touchpadButton";
+    default:
+        return nullptr;
     }
 }
 
@@ -342,7 +362,7 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID || !s.mouse || !HasDevice(s.mouse)) break;
-        InputControl* button = e.button.button == SDL_BUTTON_LEFT    ? &s.mouse->LeftButton()
+        InputControl* button = e.button.button == SDL_BUTTON_LEFT     ? &s.mouse->LeftButton()
                                : e.button.button == SDL_BUTTON_RIGHT  ? &s.mouse->RightButton()
                                : e.button.button == SDL_BUTTON_MIDDLE ? &s.mouse->MiddleButton()
                                                                       : nullptr;
@@ -431,11 +451,13 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
             QueueValue(*pad->Control("rightTrigger"), std::max(0.0f, AxisValue(e.caxis.value)));
             break;
-        default: break;
+        default:
+            break;
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -35,7 +35,8 @@ public:
     static void Update();
 
     // Devices.
-    template <class T, class... A> static T* AddDevice(A&&... args) {
+    template <class T, class... A>
+    static T* AddDevice(A&&... args) {
         static_assert(std::is_base_of_v<InputDevice, T>);
         auto device = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = device.get();
@@ -51,14 +52,16 @@ public:
     static void EnableDevice(InputDevice* device);
     // Rests its controls (canceling what they drive) and ignores its input until enabled again.
     static void DisableDevice(InputDevice* device);
-    template <class T> static std::vector<T*> DevicesOfType() {
+    template <class T>
+    static std::vector<T*> DevicesOfType() {
         std::vector<T*> found;
         for (InputDevice* d : Devices())
             if (auto t = dynamic_cast<T*>(d)) found.push_back(t);
         return found;
     }
     // The device of that type used last (or added last when none was used).
-    template <class T> static T* CurrentDevice() {
+    template <class T>
+    static T* CurrentDevice() {
         T* best = nullptr;
         unsigned long long bestUse = 0;
         for (InputDevice* d : Devices())

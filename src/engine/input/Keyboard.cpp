@@ -12,15 +12,15 @@ struct KeyName {
     const char* name;
 };
 const KeyName kNamedKeys[] = {
-    {SDL_SCANCODE_ESCAPE, "escape"},       {SDL_SCANCODE_RETURN, "enter"},          {SDL_SCANCODE_SPACE, "space"},
-    {SDL_SCANCODE_TAB, "tab"},             {SDL_SCANCODE_BACKSPACE, "backspace"},   {SDL_SCANCODE_UP, "upArrow"},
-    {SDL_SCANCODE_DOWN, "downArrow"},      {SDL_SCANCODE_LEFT, "leftArrow"},        {SDL_SCANCODE_RIGHT, "rightArrow"},
-    {SDL_SCANCODE_LSHIFT, "leftShift"},    {SDL_SCANCODE_RSHIFT, "rightShift"},     {SDL_SCANCODE_LCTRL, "leftCtrl"},
-    {SDL_SCANCODE_RCTRL, "rightCtrl"},     {SDL_SCANCODE_LALT, "leftAlt"},          {SDL_SCANCODE_RALT, "rightAlt"},
-    {SDL_SCANCODE_DELETE, "delete"},       {SDL_SCANCODE_HOME, "home"},             {SDL_SCANCODE_END, "end"},
-    {SDL_SCANCODE_PAGEUP, "pageUp"},       {SDL_SCANCODE_PAGEDOWN, "pageDown"},     {SDL_SCANCODE_KP_ENTER, "numpadEnter"},
-    {SDL_SCANCODE_GRAVE, "backquote"},     {SDL_SCANCODE_MINUS, "minus"},           {SDL_SCANCODE_EQUALS, "equals"},
-    {SDL_SCANCODE_COMMA, "comma"},         {SDL_SCANCODE_PERIOD, "period"},         {SDL_SCANCODE_SLASH, "slash"},
+    {SDL_SCANCODE_ESCAPE, "escape"},    {SDL_SCANCODE_RETURN, "enter"},        {SDL_SCANCODE_SPACE, "space"},
+    {SDL_SCANCODE_TAB, "tab"},          {SDL_SCANCODE_BACKSPACE, "backspace"}, {SDL_SCANCODE_UP, "upArrow"},
+    {SDL_SCANCODE_DOWN, "downArrow"},   {SDL_SCANCODE_LEFT, "leftArrow"},      {SDL_SCANCODE_RIGHT, "rightArrow"},
+    {SDL_SCANCODE_LSHIFT, "leftShift"}, {SDL_SCANCODE_RSHIFT, "rightShift"},   {SDL_SCANCODE_LCTRL, "leftCtrl"},
+    {SDL_SCANCODE_RCTRL, "rightCtrl"},  {SDL_SCANCODE_LALT, "leftAlt"},        {SDL_SCANCODE_RALT, "rightAlt"},
+    {SDL_SCANCODE_DELETE, "delete"},    {SDL_SCANCODE_HOME, "home"},           {SDL_SCANCODE_END, "end"},
+    {SDL_SCANCODE_PAGEUP, "pageUp"},    {SDL_SCANCODE_PAGEDOWN, "pageDown"},   {SDL_SCANCODE_KP_ENTER, "numpadEnter"},
+    {SDL_SCANCODE_GRAVE, "backquote"},  {SDL_SCANCODE_MINUS, "minus"},         {SDL_SCANCODE_EQUALS, "equals"},
+    {SDL_SCANCODE_COMMA, "comma"},      {SDL_SCANCODE_PERIOD, "period"},       {SDL_SCANCODE_SLASH, "slash"},
 };
 } // namespace
 

@@ -9,8 +9,10 @@ Touchscreen::Touchscreen(std::string displayName) : InputDevice({"Touchscreen", 
     _primaryPress = primary->AddChild("press", InputControlKind::Button);
     _primaryPosition = primary->AddChild("position", InputControlKind::Vector2);
     primary->SetSource(InputControl::Source::Mirror, _primaryPosition);
-    AddControl("press", InputControlKind::Button, {"PrimaryAction"})->SetSource(InputControl::Source::Mirror, _primaryPress);
-    AddControl("position", InputControlKind::Vector2, {"Point"})->SetSource(InputControl::Source::Mirror, _primaryPosition);
+    AddControl("press", InputControlKind::Button, {"PrimaryAction"})
+        ->SetSource(InputControl::Source::Mirror, _primaryPress);
+    AddControl("position", InputControlKind::Vector2, {"Point"})
+        ->SetSource(InputControl::Source::Mirror, _primaryPosition);
     for (int i = 0; i < MaxTouches; ++i) {
         InputControl* touch = AddControl("touch" + std::to_string(i), InputControlKind::Vector2);
         touch->AddChild("press", InputControlKind::Button);

@@ -60,7 +60,6 @@ protected:
     float WorldScale() const;
 
 private:
-
     std::vector<b2Fixture*> _fixtures;
     b2Body* _ownBody = nullptr;
     int _generation = 0;

@@ -1,7 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
-#include <box2d/box2d.h>
 #include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
 
 #include <algorithm>
 #include <array>
@@ -110,7 +110,8 @@ bool Passes(const b2Fixture* fixture, int mask) {
     return (static_cast<unsigned>(mask) & (1u << LayerOf(collider))) != 0;
 }
 
-RaycastHit2D MakeHit(Collider2D* collider, Vector2 point, Vector2 normal, Vector2 centroid, float distance, float total) {
+RaycastHit2D MakeHit(Collider2D* collider, Vector2 point, Vector2 normal, Vector2 centroid, float distance,
+                     float total) {
     RaycastHit2D hit;
     hit.collider = collider;
     hit.rigidbody = collider->AttachedRigidbody();
@@ -171,7 +172,8 @@ std::vector<RaycastHit2D> RayHits(Vector2 origin, Vector2 direction, float dista
             std::vector<RaycastHit2D>* hits;
             int mask;
             float total;
-            float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                                float fraction) override {
                 if (Passes(fixture, mask))
                     hits->push_back(MakeHit(ColliderOf(fixture), ToVector(point), ToVector(normal), ToVector(point),
                                             fraction * total, total));
@@ -271,13 +273,19 @@ void Deliver(const ObjectRef<Collider2D>& self, const ObjectRef<Collider2D>& oth
         // A message may destroy or switch off the next receiver, or either collider.
         if (!ref || !ref->IsActiveAndEnabled() || !self || !other) continue;
         if (pair.trigger) {
-            if (kind == 0) receiver->OnTriggerEnter2D(them);
-            else if (kind == 1) receiver->OnTriggerStay2D(them);
-            else receiver->OnTriggerExit2D(them);
+            if (kind == 0)
+                receiver->OnTriggerEnter2D(them);
+            else if (kind == 1)
+                receiver->OnTriggerStay2D(them);
+            else
+                receiver->OnTriggerExit2D(them);
         } else {
-            if (kind == 0) receiver->OnCollisionEnter2D(collision);
-            else if (kind == 1) receiver->OnCollisionStay2D(collision);
-            else receiver->OnCollisionExit2D(collision);
+            if (kind == 0)
+                receiver->OnCollisionEnter2D(collision);
+            else if (kind == 1)
+                receiver->OnCollisionStay2D(collision);
+            else
+                receiver->OnCollisionExit2D(collision);
         }
     }
 }
@@ -335,8 +343,10 @@ void DispatchMessages() {
     g.listener.notes.clear();
     // Pairs whose collider went away without an end contact.
     for (auto it = g.pairs.begin(); it != g.pairs.end();) {
-        if (it->second.a.IsEmpty() || it->second.b.IsEmpty()) it = g.pairs.erase(it);
-        else ++it;
+        if (it->second.a.IsEmpty() || it->second.b.IsEmpty())
+            it = g.pairs.erase(it);
+        else
+            ++it;
     }
     UpdatePoints();
     for (auto& [key, pair] : g.pairs)
@@ -430,8 +440,10 @@ int Physics2D::GetLayerCollisionMask(int layer) {
 
 void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     if (!a || !b || a == b) return;
-    if (ignore) g.ignored.insert(KeyOf(a, b));
-    else g.ignored.erase(KeyOf(a, b));
+    if (ignore)
+        g.ignored.insert(KeyOf(a, b));
+    else
+        g.ignored.erase(KeyOf(a, b));
     Refilter(a);
     Refilter(b);
 }
@@ -507,9 +519,12 @@ void Physics2D::Reset() {
 void Physics2D::Register(Rigidbody2D* body) {
     if (std::find(g.bodies.begin(), g.bodies.end(), body) == g.bodies.end()) g.bodies.push_back(body);
 }
-void Physics2D::Unregister(Rigidbody2D* body) { g.bodies.erase(std::remove(g.bodies.begin(), g.bodies.end(), body), g.bodies.end()); }
+void Physics2D::Unregister(Rigidbody2D* body) {
+    g.bodies.erase(std::remove(g.bodies.begin(), g.bodies.end(), body), g.bodies.end());
+}
 void Physics2D::Register(Collider2D* collider) {
-    if (std::find(g.colliders.begin(), g.colliders.end(), collider) == g.colliders.end()) g.colliders.push_back(collider);
+    if (std::find(g.colliders.begin(), g.colliders.end(), collider) == g.colliders.end())
+        g.colliders.push_back(collider);
 }
 void Physics2D::Unregister(Collider2D* collider) {
     g.colliders.erase(std::remove(g.colliders.begin(), g.colliders.end(), collider), g.colliders.end());

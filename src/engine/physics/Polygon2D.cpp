@@ -91,8 +91,10 @@ std::vector<std::array<int, 3>> Polygon2D::Triangulate(const std::vector<Vector2
     for (std::size_t i = 0; ring.size() > 3 && i < ring.size();) {
         std::size_t m = ring.size();
         const Vector2 &a = points[ring[(i + m - 1) % m]], &b = points[ring[i]], &c = points[ring[(i + 1) % m]];
-        if (std::fabs(Cross(a, b, c)) < 1e-9f) ring.erase(ring.begin() + static_cast<long>(i));
-        else ++i;
+        if (std::fabs(Cross(a, b, c)) < 1e-9f)
+            ring.erase(ring.begin() + static_cast<long>(i));
+        else
+            ++i;
     }
     int guard = 0;
     while (ring.size() > 3 && guard++ < n * n) {

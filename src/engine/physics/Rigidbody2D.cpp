@@ -14,9 +14,12 @@ constexpr float kDegrees = 57.29577951f;
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-    case RigidbodyType2D::Static: return b2_staticBody;
-    default: return b2_dynamicBody;
+    case RigidbodyType2D::Kinematic:
+        return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+        return b2_staticBody;
+    default:
+        return b2_dynamicBody;
     }
 }
 } // namespace
@@ -171,16 +174,20 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     _lastForce += force;
     b2Body* body = EnsureBody();
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
-    else body->ApplyForceToCenter({force.x, force.y}, true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+    else
+        body->ApplyForceToCenter({force.x, force.y}, true);
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     _lastTorque = torque;
     b2Body* body = EnsureBody();
     if (!body) return;
-    if (mode == ForceMode2D::Impulse) body->ApplyAngularImpulse(torque, true);
-    else body->ApplyTorque(torque, true);
+    if (mode == ForceMode2D::Impulse)
+        body->ApplyAngularImpulse(torque, true);
+    else
+        body->ApplyTorque(torque, true);
 }
 
 bool Rigidbody2D::IsAwake() const {

@@ -28,7 +28,9 @@ public:
     void SetBodyType(RigidbodyType2D type);
     bool IsKinematic() const { return _type == RigidbodyType2D::Kinematic; }
     // Kinematic, or back to dynamic.
-    void SetKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
 
     Vector2 Velocity() const;
     void SetVelocity(Vector2 velocity);

@@ -20,8 +20,8 @@ struct Affine2D {
     Platform::Vector2 ApplyVector(Platform::Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // (this * o) applies o first.
     Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     float Determinant() const { return a * d - b * c; }
     Affine2D Inverse() const {

@@ -9,8 +9,8 @@ namespace Engine {
 // viewport rectangle, also from the bottom-left. (SDL's mouse y counts from the top: flip it.)
 struct CameraView {
     Platform::Vector2 position;
-    float orthographicSize = 5;                  // half the view height in world units
-    Platform::Rect viewport{0, 0, 1, 1};         // normalised, on the target
+    float orthographicSize = 5;          // half the view height in world units
+    Platform::Rect viewport{0, 0, 1, 1}; // normalised, on the target
     int targetWidth = 1, targetHeight = 1;
 
     Platform::Rect PixelRect() const;

@@ -21,10 +21,14 @@ std::map<std::tuple<int, int, int>, TTF_Font*>& Cache() {
 
 const char* FileName(FontStyle style) {
     switch (style) {
-    case FontStyle::Bold: return "DejaVuSans-Bold.ttf";
-    case FontStyle::Italic: return "DejaVuSans-Oblique.ttf";
-    case FontStyle::BoldItalic: return "DejaVuSans-BoldOblique.ttf";
-    default: return "DejaVuSans.ttf";
+    case FontStyle::Bold:
+        return "DejaVuSans-Bold.ttf";
+    case FontStyle::Italic:
+        return "DejaVuSans-Oblique.ttf";
+    case FontStyle::BoldItalic:
+        return "DejaVuSans-BoldOblique.ttf";
+    default:
+        return "DejaVuSans.ttf";
     }
 }
 
@@ -57,8 +61,9 @@ TTF_Font* Font::Get(int pixelSize, FontStyle style, int outline) {
     if (!font && style != FontStyle::Normal) {
         // A missing bold or italic face falls back to the regular one with a synthetic style.
         font = TTF_OpenFont(PathFor(FontStyle::Normal).c_str(), pixelSize);
-        if (font) TTF_SetFontStyle(font, (static_cast<int>(style) & 1 ? TTF_STYLE_BOLD : 0) |
-                                             (static_cast<int>(style) & 2 ? TTF_STYLE_ITALIC : 0));
+        if (font)
+            TTF_SetFontStyle(font, (static_cast<int>(style) & 1 ? TTF_STYLE_BOLD : 0) |
+                                       (static_cast<int>(style) & 2 ? TTF_STYLE_ITALIC : 0));
     }
     if (!font) {
         static bool logged = false;

@@ -13,9 +13,7 @@ public:
     Platform::Color color = Platform::Color::White();
     float intensity = 1;
 
-    Platform::Color Contribution() const {
-        return {color.r * intensity, color.g * intensity, color.b * intensity, 1};
-    }
+    Platform::Color Contribution() const { return {color.r * intensity, color.g * intensity, color.b * intensity, 1}; }
 };
 
 } // namespace Engine

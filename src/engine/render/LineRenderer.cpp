@@ -37,8 +37,10 @@ void LineRenderer::BuildMesh(std::vector<MeshVertex>& vertices, std::vector<int>
         Vector2 n;
         float scale = 1;
         bool closed = loop && p.size() > 3;
-        if (i == 0 && !closed) n = normalOf(0, 1);
-        else if (i + 1 == p.size() && !closed) n = normalOf(i - 1, i);
+        if (i == 0 && !closed)
+            n = normalOf(0, 1);
+        else if (i + 1 == p.size() && !closed)
+            n = normalOf(i - 1, i);
         else {
             size_t prev = i == 0 ? p.size() - 2 : i - 1;
             size_t next = i + 1 == p.size() ? 1 : i + 1;

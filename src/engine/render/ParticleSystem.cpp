@@ -93,9 +93,9 @@ void ParticleSystem::Simulate(float delta) {
         p.position += p.velocity * delta;
         p.rotation += p.spin * delta;
     }
-    _particles.erase(std::remove_if(_particles.begin(), _particles.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     _particles.end());
+    _particles.erase(
+        std::remove_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        _particles.end());
     if (!_playing) return;
     float before = _time;
     _time += delta;
@@ -111,7 +111,8 @@ void ParticleSystem::Simulate(float delta) {
             if (b.cycles <= 0 && b.interval <= 0) break;
         }
     }
-    _emitDebt += emissionRate * (std::min(_time, looping ? _time : duration) - std::min(before, looping ? before : duration));
+    _emitDebt += emissionRate *
+                 (std::min(_time, looping ? _time : duration) - std::min(before, looping ? before : duration));
     int whole = static_cast<int>(_emitDebt);
     if (whole > 0) {
         Spawn(whole);

@@ -8,9 +8,9 @@
 namespace Engine {
 
 struct ParticleBurst {
-    float time = 0;     // seconds into each emission cycle
+    float time = 0; // seconds into each emission cycle
     int count = 10;
-    int cycles = 1;     // how many times it fires; 0 = every interval without end
+    int cycles = 1; // how many times it fires; 0 = every interval without end
     float interval = 0.1f;
 };
 
@@ -28,18 +28,18 @@ public:
     float duration = 5;
     bool looping = true;
     bool playOnAwake = true;
-    float emissionRate = 10;           // per second
+    float emissionRate = 10; // per second
     std::vector<ParticleBurst> bursts;
     float startLifetime = 1;
     float startSpeedMin = 1, startSpeedMax = 1;
     float startSizeMin = 0.1f, startSizeMax = 0.1f;
-    float spreadDegrees = 30;          // full cone angle
+    float spreadDegrees = 30; // full cone angle
     float spinDegreesPerSecond = 0;
     Platform::Vector2 gravity{0, 0};
     Platform::Color startColor = Platform::Color::White();
     Platform::Color endColor{1, 1, 1, 0};
     int maxParticles = 1000;
-    SpritePtr sprite;                  // a soft dot when none
+    SpritePtr sprite; // a soft dot when none
 
     // Children's systems follow Play/Stop/Clear unless `withChildren` is false.
     void Play(bool withChildren = true);

@@ -27,12 +27,18 @@ Platform::Color FromHsv(float h, float s, float v) {
     float x = c * (1 - std::fabs(std::fmod(h / 60.0f, 2.0f) - 1));
     float m = v - c;
     float r = 0, g = 0, b = 0;
-    if (h < 60) r = c, g = x;
-    else if (h < 120) r = x, g = c;
-    else if (h < 180) g = c, b = x;
-    else if (h < 240) g = x, b = c;
-    else if (h < 300) r = x, b = c;
-    else r = c, b = x;
+    if (h < 60)
+        r = c, g = x;
+    else if (h < 120)
+        r = x, g = c;
+    else if (h < 180)
+        g = c, b = x;
+    else if (h < 240)
+        g = x, b = c;
+    else if (h < 300)
+        r = x, b = c;
+    else
+        r = c, b = x;
     return {r + m, g + m, b + m, 1};
 }
 
@@ -40,16 +46,19 @@ Platform::Color FromHsv(float h, float s, float v) {
 bool Inside(int shape, float x, float y, float inset) {
     float lim = 1 - inset;
     switch (shape) {
-    case 0: return x * x + y * y <= lim * lim;                      // circle
-    case 1: {                                                        // rounded square
+    case 0:
+        return x * x + y * y <= lim * lim; // circle
+    case 1: {                              // rounded square
         float r = 0.3f;
         float ax = std::fabs(x) - (lim - r), ay = std::fabs(y) - (lim - r);
         if (ax <= 0 || ay <= 0) return std::fabs(x) <= lim && std::fabs(y) <= lim;
         return ax * ax + ay * ay <= r * r;
     }
-    case 2: return std::fabs(x) + std::fabs(y) <= lim;               // diamond
-    case 3: return y >= -lim && y <= lim && std::fabs(x) <= (lim - y) * 0.5f; // triangle
-    default: {                                                       // hexagon
+    case 2:
+        return std::fabs(x) + std::fabs(y) <= lim; // diamond
+    case 3:
+        return y >= -lim && y <= lim && std::fabs(x) <= (lim - y) * 0.5f; // triangle
+    default: {                                                            // hexagon
         float ax = std::fabs(x), ay = std::fabs(y);
         return ay <= lim * 0.866f && ax * 0.866f + ay * 0.5f <= lim * 0.866f;
     }
@@ -108,8 +117,10 @@ SpritePtr Placeholder::MakeSprite(const std::string& name, float pixelsPerUnit) 
         for (int px = 0; px < Size; ++px) {
             float x = (px + 0.5f) / Size * 2 - 1;
             float y = 1 - (py + 0.5f) / Size * 2;
-            if (Inside(shape, x, y, 0.12f)) row[px] = inner;
-            else if (Inside(shape, x, y, 0.0f)) row[px] = edge;
+            if (Inside(shape, x, y, 0.12f))
+                row[px] = inner;
+            else if (Inside(shape, x, y, 0.0f))
+                row[px] = edge;
         }
     }
     SDL_UnlockSurface(surface);

@@ -148,8 +148,10 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
             ++j;
         }
         const Command& head = _commands[i];
-        if (head.clip) SDL_RenderSetClipRect(renderer, &*head.clip);
-        else SDL_RenderSetClipRect(renderer, nullptr);
+        if (head.clip)
+            SDL_RenderSetClipRect(renderer, &*head.clip);
+        else
+            SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderGeometry(renderer, head.texture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
                            _batchIndices.data(), static_cast<int>(_batchIndices.size()));
         ++_lastBatches;

@@ -22,7 +22,7 @@ struct SortKey {
 struct MeshVertex {
     Platform::Vector2 position; // world units
     Platform::Color color = Platform::Color::White();
-    Platform::Vector2 uv;       // 0..1 over the texture, from its top-left
+    Platform::Vector2 uv; // 0..1 over the texture, from its top-left
 };
 
 // Everything one camera draws in a frame, sorted and sent to SDL_RenderGeometry in batches.

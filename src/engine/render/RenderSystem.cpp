@@ -44,8 +44,10 @@ void DrawPass(SDL_Renderer* sdl, Camera& camera, bool clear) {
         const Platform::Color& c = camera.backgroundColor;
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        if (full) SDL_RenderClear(sdl);
-        else SDL_RenderFillRect(sdl, &area);
+        if (full)
+            SDL_RenderClear(sdl);
+        else
+            SDL_RenderFillRect(sdl, &area);
     }
     RenderQueue& queue = Reg().queue;
     queue.Begin(view.WorldToTargetPixels(), RenderSystem::GlobalLight());

@@ -71,8 +71,8 @@ std::vector<std::uint32_t> RenderTexture::ReadPixels() {
     if (!surface) return pixels;
     pixels.resize(static_cast<size_t>(surface->w) * surface->h);
     for (int y = 0; y < surface->h; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * surface->w], static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
-                    surface->w * 4);
+        std::memcpy(&pixels[static_cast<size_t>(y) * surface->w],
+                    static_cast<Uint8*>(surface->pixels) + y * surface->pitch, surface->w * 4);
     SDL_FreeSurface(surface);
     return pixels;
 }
@@ -81,9 +81,12 @@ SDL_Surface* Screenshot::Capture() {
     SDL_Renderer* renderer = Graphics::Renderer();
     if (!renderer) return nullptr;
     int w = 0, h = 0;
-    if (SDL_Texture* target = SDL_GetRenderTarget(renderer)) SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
-    else SDL_GetRendererOutputSize(renderer, &w, &h);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_RGBA32);
+    if (SDL_Texture* target = SDL_GetRenderTarget(renderer))
+        SDL_QueryTexture(target, nullptr, nullptr, &w, &h);
+    else
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0) {
         Platform::Log::Error(std::string("Could not read the frame back: ") + SDL_GetError());

@@ -22,9 +22,7 @@ void Renderer::SetSortingLayerName(const std::string& name) {
     _sortingLayer = SortingLayers::IndexOf(_sortingLayerName);
 }
 
-SortKey Renderer::Key() const {
-    return {_sortingLayer, _sortingOrder, GetTransform().Position().z};
-}
+SortKey Renderer::Key() const { return {_sortingLayer, _sortingOrder, GetTransform().Position().z}; }
 
 Affine2D Renderer::WorldAffine() const { return ToAffine(GetTransform().LocalToWorldMatrix()); }
 

@@ -27,7 +27,8 @@ std::string Trim(const std::string& s) {
 
 std::string Unquote(std::string s) {
     s = Trim(s);
-    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) s = s.substr(1, s.size() - 2);
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
     return s;
 }
 
@@ -129,28 +130,45 @@ std::vector<TextRun> RichText::Parse(const std::string& text, bool richText) {
                     i = end == std::string::npos ? text.size() : end + Platform::TextMarkup::EndNoParse.size();
                     continue;
                 }
-                if (lower == "b") { flush(); ++style.boldDepth; }
-                else if (lower == "/b") { flush(); if (style.boldDepth > 0) --style.boldDepth; }
-                else if (lower == "i") { flush(); ++style.italicDepth; }
-                else if (lower == "/i") { flush(); if (style.italicDepth > 0) --style.italicDepth; }
-                else if (lower.rfind("color=", 0) == 0) {
+                if (lower == "b") {
+                    flush();
+                    ++style.boldDepth;
+                } else if (lower == "/b") {
+                    flush();
+                    if (style.boldDepth > 0) --style.boldDepth;
+                } else if (lower == "i") {
+                    flush();
+                    ++style.italicDepth;
+                } else if (lower == "/i") {
+                    flush();
+                    if (style.italicDepth > 0) --style.italicDepth;
+                } else if (lower.rfind("color=", 0) == 0) {
                     auto color = ParseHexColor(Trim(body).substr(6));
-                    if (color) { flush(); style.colors.push_back(*color); }
-                    else handled = false;
-                } else if (lower == "/color") { flush(); if (!style.colors.empty()) style.colors.pop_back(); }
-                else if (lower.rfind("size=", 0) == 0) {
+                    if (color) {
+                        flush();
+                        style.colors.push_back(*color);
+                    } else
+                        handled = false;
+                } else if (lower == "/color") {
+                    flush();
+                    if (!style.colors.empty()) style.colors.pop_back();
+                } else if (lower.rfind("size=", 0) == 0) {
                     std::string value = Unquote(lower.substr(5));
                     char* end = nullptr;
                     float number = std::strtof(value.c_str(), &end);
                     if (end != value.c_str() && number > 0) {
                         flush();
-                        if (*end == '%') style.sizes.push_back({number / 100.0f, std::nullopt});
-                        else style.sizes.push_back({1.0f, number});
+                        if (*end == '%')
+                            style.sizes.push_back({number / 100.0f, std::nullopt});
+                        else
+                            style.sizes.push_back({1.0f, number});
                     } else {
                         handled = false;
                     }
-                } else if (lower == "/size") { flush(); if (!style.sizes.empty()) style.sizes.pop_back(); }
-                else if (lower.rfind("sprite", 0) == 0) {
+                } else if (lower == "/size") {
+                    flush();
+                    if (!style.sizes.empty()) style.sizes.pop_back();
+                } else if (lower.rfind("sprite", 0) == 0) {
                     std::string asset, name;
                     if (ParseSpriteTag(Trim(body), asset, name)) {
                         flush();

@@ -52,20 +52,24 @@ void ShapePainter::Fill(const Inside& inside, Platform::Color color, float x0, f
 
 void ShapePainter::Ellipse(float cx, float cy, float rx, float ry, Platform::Color color) {
     if (rx <= 0 || ry <= 0) return;
-    Fill([=](float x, float y) {
-        float u = (x - cx) / rx, v = (y - cy) / ry;
-        return u * u + v * v <= 1;
-    }, color, cx - rx, cy - ry, cx + rx, cy + ry);
+    Fill(
+        [=](float x, float y) {
+            float u = (x - cx) / rx, v = (y - cy) / ry;
+            return u * u + v * v <= 1;
+        },
+        color, cx - rx, cy - ry, cx + rx, cy + ry);
 }
 
 void ShapePainter::RoundedRect(float x, float y, float w, float h, float radius, Platform::Color color) {
     float r = std::clamp(radius, 0.0f, std::min(w, h) / 2);
-    Fill([=](float px, float py) {
-        if (px < x || px > x + w || py < y || py > y + h) return false;
-        float qx = std::clamp(px, x + r, x + w - r), qy = std::clamp(py, y + r, y + h - r);
-        float dx = px - qx, dy = py - qy;
-        return dx * dx + dy * dy <= r * r;
-    }, color, x, y, x + w, y + h);
+    Fill(
+        [=](float px, float py) {
+            if (px < x || px > x + w || py < y || py > y + h) return false;
+            float qx = std::clamp(px, x + r, x + w - r), qy = std::clamp(py, y + r, y + h - r);
+            float dx = px - qx, dy = py - qy;
+            return dx * dx + dy * dy <= r * r;
+        },
+        color, x, y, x + w, y + h);
 }
 
 void ShapePainter::Line(float x0, float y0, float x1, float y1, float thickness, Platform::Color color) {
@@ -84,11 +88,14 @@ void ShapePainter::Arc(float cx, float cy, float r, float fromDegrees, float toD
         points.push_back({cx + r * std::cos(a), cy - r * std::sin(a)});
     }
     float half = thickness / 2;
-    Fill([&points, half](float x, float y) {
-        for (size_t i = 1; i < points.size(); ++i)
-            if (DistanceToSegment(x, y, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y) <= half) return true;
-        return false;
-    }, color, cx - r - half, cy - r - half, cx + r + half, cy + r + half);
+    Fill(
+        [&points, half](float x, float y) {
+            for (size_t i = 1; i < points.size(); ++i)
+                if (DistanceToSegment(x, y, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y) <= half)
+                    return true;
+            return false;
+        },
+        color, cx - r - half, cy - r - half, cx + r + half, cy + r + half);
 }
 
 void ShapePainter::Polygon(const std::vector<Platform::Vector2>& points, Platform::Color color) {
@@ -97,15 +104,17 @@ void ShapePainter::Polygon(const std::vector<Platform::Vector2>& points, Platfor
     for (auto p : points) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    Fill([&points](float x, float y) {
-        bool in = false;
-        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-            const auto& a = points[i];
-            const auto& b = points[j];
-            if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
-        }
-        return in;
-    }, color, x0, y0, x1, y1);
+    Fill(
+        [&points](float x, float y) {
+            bool in = false;
+            for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const auto& a = points[i];
+                const auto& b = points[j];
+                if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
+            }
+            return in;
+        },
+        color, x0, y0, x1, y1);
 }
 
 Platform::Color ShapePainter::PixelAt(int x, int y) const {
@@ -133,7 +142,7 @@ SpritePtr ShapePainter::ToSprite(const std::string& name, float pixelsPerUnit, S
 }
 
 SpritePtr ShapePainter::Registered(const std::string& name, int width, int height, SpriteBorder border,
-                                  const std::function<void(ShapePainter&)>& draw) {
+                                   const std::function<void(ShapePainter&)>& draw) {
     if (SpritePtr found = Sprites::Find(name)) return found;
     ShapePainter painter(width, height);
     if (draw) draw(painter);

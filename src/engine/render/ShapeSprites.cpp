@@ -35,9 +35,9 @@ SpritePtr ShapeSprites::Cap(const std::string& name, const std::string& caption,
                             Platform::Color textColor) {
     constexpr int height = 64;
     size_t letters = Utf8::CountCodePoints(caption);
-    int width = shape == CapShape::WideKey ? 160
+    int width = shape == CapShape::WideKey                                                   ? 160
                 : shape == CapShape::Pill || (shape == CapShape::RoundedKey && letters >= 3) ? 96
-                                                                                               : 64;
+                                                                                             : 64;
     float radius = shape == CapShape::Circle || shape == CapShape::Pill ? height / 2.0f : 12.0f;
     ShapePainter painter(width, height);
     PaintRimmed(painter, radius, 4, fill, {fill.r * 0.45f, fill.g * 0.45f, fill.b * 0.45f, 1});

@@ -13,7 +13,8 @@ enum class CapShape { Circle, RoundedKey, WideKey, Pill };
 class ShapeSprites {
 public:
     // A white rounded rectangle with a darker rim, nine-sliced at its corners; tinted by its user.
-    static SpritePtr RoundedPanel(const std::string& name, int radius, int rim, Platform::Color fill = Platform::Color::White(),
+    static SpritePtr RoundedPanel(const std::string& name, int radius, int rim,
+                                  Platform::Color fill = Platform::Color::White(),
                                   Platform::Color rimColor = {0.75f, 0.75f, 0.78f, 1});
     // A cap of `shape` filled with `fill`, the caption centred on it in `textColor`.
     static SpritePtr Cap(const std::string& name, const std::string& caption, CapShape shape, Platform::Color fill,

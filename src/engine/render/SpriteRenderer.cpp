@@ -17,8 +17,9 @@ Platform::Rect SpriteRenderer::Bounds() const {
     }
     Affine2D world = WorldAffine();
     BoundsBuilder bounds;
-    for (Platform::Vector2 corner : {Platform::Vector2(local.xMin(), local.yMin()), Platform::Vector2(local.xMax(), local.yMin()),
-                                     Platform::Vector2(local.xMax(), local.yMax()), Platform::Vector2(local.xMin(), local.yMax())}) {
+    for (Platform::Vector2 corner :
+         {Platform::Vector2(local.xMin(), local.yMin()), Platform::Vector2(local.xMax(), local.yMin()),
+          Platform::Vector2(local.xMax(), local.yMax()), Platform::Vector2(local.xMin(), local.yMax())}) {
         if (flipX) corner.x = -corner.x;
         if (flipY) corner.y = -corner.y;
         bounds.Add(world.Apply(corner));

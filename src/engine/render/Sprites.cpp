@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Library {
-    std::map<std::string, SpritePtr> byName;                           // loose PNGs and registered
-    std::map<std::string, std::map<std::string, SpritePtr>> atlases;   // atlas -> name -> sprite
+    std::map<std::string, SpritePtr> byName;                         // loose PNGs and registered
+    std::map<std::string, std::map<std::string, SpritePtr>> atlases; // atlas -> name -> sprite
     std::set<std::string> failedAtlases;
     std::map<std::string, SpritePtr> placeholders;
 };
@@ -28,9 +28,7 @@ Library& Lib() {
     return lib;
 }
 
-bool HasExtension(const std::string& path, const char* ext) {
-    return fs::path(path).extension() == ext;
-}
+bool HasExtension(const std::string& path, const char* ext) { return fs::path(path).extension() == ext; }
 
 // A texture path inside a sheet must stay inside the sheet's folder tree.
 bool SafeRelative(const std::string& path) {
@@ -188,8 +186,10 @@ std::vector<std::string> Sprites::AtlasSprites(const std::string& atlas) {
 
 void Sprites::Register(const SpritePtr& sprite, const std::string& atlas) {
     if (!sprite) return;
-    if (atlas.empty()) Lib().byName[sprite->Name()] = sprite;
-    else Lib().atlases[atlas][sprite->Name()] = sprite;
+    if (atlas.empty())
+        Lib().byName[sprite->Name()] = sprite;
+    else
+        Lib().atlases[atlas][sprite->Name()] = sprite;
 }
 
 void Sprites::Clear() { Lib() = Library{}; }

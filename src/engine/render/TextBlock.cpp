@@ -12,9 +12,7 @@
 namespace Engine {
 namespace {
 
-FontStyle StyleOf(bool bold, bool italic) {
-    return static_cast<FontStyle>((bold ? 1 : 0) | (italic ? 2 : 0));
-}
+FontStyle StyleOf(bool bold, bool italic) { return static_cast<FontStyle>((bold ? 1 : 0) | (italic ? 2 : 0)); }
 
 float Measure(TTF_Font* font, const std::string& text) {
     if (!font || text.empty()) return 0;
@@ -25,8 +23,9 @@ float Measure(TTF_Font* font, const std::string& text) {
 
 // Straight-alpha "over" of src onto dst at (x, y), src colour multiplied by `tint`.
 void BlendOver(SDL_Surface* src, SDL_Surface* dst, int x, int y, Platform::Color tint) {
-    SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_RGBA32 ? src
-                                                                    : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* s = src->format->format == SDL_PIXELFORMAT_RGBA32
+                         ? src
+                         : SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_RGBA32, 0);
     if (!s) return;
     for (int sy = 0; sy < s->h; ++sy) {
         int dy = y + sy;
@@ -148,10 +147,12 @@ TextBlock::Layout TextBlock::Build(float wrapWidth) const {
             // As wide as the sprite is for its height: a wide key cap stays wide.
             SpritePtr sprite = run.spriteAsset.empty() ? Sprites::Get(run.spriteName)
                                                        : Sprites::Get(run.spriteAsset, run.spriteName);
-            float aspect = sprite && sprite->Region().height > 0 ? sprite->Region().width / sprite->Region().height : 1.0f;
+            float aspect = sprite && sprite->Region().height > 0 ? sprite->Region().width / sprite->Region().height
+                                                                 : 1.0f;
             p.width = std::round(static_cast<float>(RunPixelSize(run)) * aspect);
         } else {
-            TTF_Font* font = Font::Get(RunPixelSize(run), StyleOf(run.bold || _style.bold, run.italic || _style.italic));
+            TTF_Font* font = Font::Get(RunPixelSize(run),
+                                       StyleOf(run.bold || _style.bold, run.italic || _style.italic));
             p.width = Measure(font, p.text);
         }
         if (wrapWidth > 0 && !p.space && x > 0 && x + p.width > wrapWidth) {
@@ -200,7 +201,8 @@ void TextBlock::EnsureLayout() {
 
 Platform::Vector2 TextBlock::Size() {
     EnsureLayout();
-    float width = _style.wrapWidth > 0 && _layout->width > 0 ? std::max(_layout->width, _style.wrapWidth) : _layout->width;
+    float width = _style.wrapWidth > 0 && _layout->width > 0 ? std::max(_layout->width, _style.wrapWidth)
+                                                             : _layout->width;
     return {width, _layout->height};
 }
 
@@ -244,7 +246,7 @@ void TextBlock::Render() {
     int w = static_cast<int>(std::ceil(size.x)), h = static_cast<int>(std::ceil(size.y));
     SDL_Surface* fill = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* outline = _style.outlineWidth > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)
-                                                    : nullptr;
+                                                   : nullptr;
     SDL_FillRect(fill, nullptr, 0);
     if (outline) SDL_FillRect(outline, nullptr, 0);
     const int pad = _style.outlineWidth;
@@ -257,8 +259,10 @@ void TextBlock::Render() {
         const Line& line = _layout->lines[p.line];
         float offset = 0;
         float inner = size.x - 2 * pad;
-        if (_style.alignment == TextAlignment::Center) offset = (inner - line.width) / 2;
-        else if (_style.alignment == TextAlignment::Right) offset = inner - line.width;
+        if (_style.alignment == TextAlignment::Center)
+            offset = (inner - line.width) / 2;
+        else if (_style.alignment == TextAlignment::Right)
+            offset = inner - line.width;
         int px = pad + static_cast<int>(std::lround(p.x + offset));
         if (run.isSprite) {
             if (budget > 0) --budget;
@@ -268,7 +272,8 @@ void TextBlock::Render() {
             int side = RunPixelSize(run);
             int wide = std::max(1, static_cast<int>(p.width));
             const Platform::Rect& r = sprite->Region();
-            SDL_Rect from{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+            SDL_Rect from{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                          static_cast<int>(r.height)};
             SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, wide, side, 32, SDL_PIXELFORMAT_RGBA32);
             SDL_SetSurfaceBlendMode(sprite->GetTexture()->Surface(), SDL_BLENDMODE_NONE);
             SDL_BlitScaled(sprite->GetTexture()->Surface(), &from, scaled, nullptr);

@@ -12,15 +12,15 @@ namespace Engine {
 enum class TextAlignment { Left, Center, Right };
 
 struct TextStyle {
-    int fontSize = 32;                                   // pixels
+    int fontSize = 32; // pixels
     Platform::Color color = Platform::Color::White();
     TextAlignment alignment = TextAlignment::Left;
-    float wrapWidth = 0;                                  // pixels; 0 = no wrapping
-    float lineSpacing = 1;                                // multiple of the font's line height
+    float wrapWidth = 0;   // pixels; 0 = no wrapping
+    float lineSpacing = 1; // multiple of the font's line height
     bool richText = true;
     bool bold = false, italic = false;
-    int maxVisibleCharacters = -1;                        // -1 = all
-    int outlineWidth = 0;                                 // pixels
+    int maxVisibleCharacters = -1; // -1 = all
+    int outlineWidth = 0;          // pixels
     Platform::Color outlineColor = Platform::Color::Black();
     std::optional<std::pair<Platform::Color, Platform::Color>> gradient; // top, bottom; multiplies the fill
     bool operator==(const TextStyle&) const = default;

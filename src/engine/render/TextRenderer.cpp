@@ -18,14 +18,26 @@ Platform::Rect TextRenderer::LocalRect() const {
     Platform::Vector2 size = _block.Size() / pixelsPerUnit;
     float x = 0, y = 0;
     switch (_block.Style().alignment) {
-    case TextAlignment::Left: x = 0; break;
-    case TextAlignment::Center: x = -size.x / 2; break;
-    case TextAlignment::Right: x = -size.x; break;
+    case TextAlignment::Left:
+        x = 0;
+        break;
+    case TextAlignment::Center:
+        x = -size.x / 2;
+        break;
+    case TextAlignment::Right:
+        x = -size.x;
+        break;
     }
     switch (verticalAlignment) {
-    case TextVerticalAlignment::Top: y = -size.y; break;
-    case TextVerticalAlignment::Middle: y = -size.y / 2; break;
-    case TextVerticalAlignment::Bottom: y = 0; break;
+    case TextVerticalAlignment::Top:
+        y = -size.y;
+        break;
+    case TextVerticalAlignment::Middle:
+        y = -size.y / 2;
+        break;
+    case TextVerticalAlignment::Bottom:
+        y = 0;
+        break;
     }
     return {x, y, size.x, size.y};
 }

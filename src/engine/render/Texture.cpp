@@ -48,8 +48,8 @@ std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::u
     if (!surface || !rgba || width < 1 || height < 1) return texture;
     SDL_LockSurface(surface);
     for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, rgba + static_cast<std::size_t>(y) * width * 4,
-                    static_cast<std::size_t>(width) * 4);
+        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                    rgba + static_cast<std::size_t>(y) * width * 4, static_cast<std::size_t>(width) * 4);
     SDL_UnlockSurface(surface);
     texture->MarkDirty();
     return texture;

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-float SliceResult::Area(std::size_t index) const { return index < polygons.size() ? Polygon2D::Area(polygons[index]) : 0.0f; }
+float SliceResult::Area(std::size_t index) const {
+    return index < polygons.size() ? Polygon2D::Area(polygons[index]) : 0.0f;
+}
 
 } // namespace Engine

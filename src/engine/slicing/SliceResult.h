@@ -13,10 +13,10 @@ namespace Engine {
 struct SliceResult {
     ObjectRef<GameObject> origin;
     std::string tag;
-    std::vector<ObjectRef<GameObject>> pieces;           // empty for a test cut
-    std::vector<std::vector<Vector2>> polygons;           // world space
-    std::vector<Vector2> pushDirections;                  // unit, away from the cut, one per polygon
-    std::vector<std::vector<Vector2>> cutSegments;        // the parts of the line inside the shape
+    std::vector<ObjectRef<GameObject>> pieces;     // empty for a test cut
+    std::vector<std::vector<Vector2>> polygons;    // world space
+    std::vector<Vector2> pushDirections;           // unit, away from the cut, one per polygon
+    std::vector<std::vector<Vector2>> cutSegments; // the parts of the line inside the shape
 
     std::size_t PieceCount() const { return polygons.size(); }
     float Area(std::size_t index) const;

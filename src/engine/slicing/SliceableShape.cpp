@@ -18,7 +18,9 @@ void SliceableShape::OnEnable() {
     if (std::find(g_shapes.begin(), g_shapes.end(), this) == g_shapes.end()) g_shapes.push_back(this);
 }
 
-void SliceableShape::OnDisable() { g_shapes.erase(std::remove(g_shapes.begin(), g_shapes.end(), this), g_shapes.end()); }
+void SliceableShape::OnDisable() {
+    g_shapes.erase(std::remove(g_shapes.begin(), g_shapes.end(), this), g_shapes.end());
+}
 
 PolygonCollider2D* SliceableShape::Collider() const { return GetComponent<PolygonCollider2D>(); }
 
@@ -43,7 +45,8 @@ void SliceableShape::FillMesh(MeshRenderer& mesh, const std::vector<Vector2>& ou
                    uvBounds.height > 0 ? 1 - (p.y - uvBounds.y) / uvBounds.height : 0};
         mesh.vertices.push_back({p, color, uv});
     }
-    for (const auto& triangle : Polygon2D::Triangulate(outline)) mesh.triangles.insert(mesh.triangles.end(), triangle.begin(), triangle.end());
+    for (const auto& triangle : Polygon2D::Triangulate(outline))
+        mesh.triangles.insert(mesh.triangles.end(), triangle.begin(), triangle.end());
 }
 
 } // namespace Engine

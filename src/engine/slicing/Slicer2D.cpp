@@ -19,7 +19,8 @@ constexpr double kScale = 100000.0;
 constexpr float kMinPieceArea = 1e-6f;
 
 ClipperLib::IntPoint ToInt(Vector2 p) {
-    return {static_cast<ClipperLib::cInt>(std::llround(p.x * kScale)), static_cast<ClipperLib::cInt>(std::llround(p.y * kScale))};
+    return {static_cast<ClipperLib::cInt>(std::llround(p.x * kScale)),
+            static_cast<ClipperLib::cInt>(std::llround(p.y * kScale))};
 }
 Vector2 ToFloat(const ClipperLib::IntPoint& p) {
     return {static_cast<float>(p.X / kScale), static_cast<float>(p.Y / kScale)};
@@ -35,7 +36,8 @@ SliceResult Evaluate(SliceableShape* shape, Vector2 start, Vector2 end) {
         result.polygons.clear();
         return result;
     }
-    for (const auto& piece : result.polygons) result.pushDirections.push_back(Slicer2D::PushDirection(piece, start, end));
+    for (const auto& piece : result.polygons)
+        result.pushDirections.push_back(Slicer2D::PushDirection(piece, start, end));
     result.cutSegments = Slicer2D::InsideSegments(polygon, start, end);
     return result;
 }
@@ -75,7 +77,8 @@ GameObject* MakePiece(GameObject* origin, const std::vector<Vector2>& worldPolyg
                            std::max(1e-6f, Polygon2D::Area(origin->GetComponent<SliceableShape>()->WorldPolygon())));
     }
     auto* collider = piece->AddComponent<PolygonCollider2D>();
-    if (auto* originCollider = origin->GetComponent<PolygonCollider2D>()) collider->SetTrigger(originCollider->IsTrigger());
+    if (auto* originCollider = origin->GetComponent<PolygonCollider2D>())
+        collider->SetTrigger(originCollider->IsTrigger());
     collider->SetPoints(local);
     piece->AddComponent<SliceableShape>();
     return piece;
@@ -105,7 +108,8 @@ std::vector<std::vector<Vector2>> Slicer2D::Split(const std::vector<Vector2>& po
     return pieces;
 }
 
-std::vector<std::vector<Vector2>> Slicer2D::InsideSegments(const std::vector<Vector2>& polygon, Vector2 start, Vector2 end) {
+std::vector<std::vector<Vector2>> Slicer2D::InsideSegments(const std::vector<Vector2>& polygon, Vector2 start,
+                                                           Vector2 end) {
     std::vector<float> cuts;
     Vector2 d = end - start;
     for (std::size_t i = 0, n = polygon.size(); i < n; ++i) {
@@ -119,7 +123,8 @@ std::vector<std::vector<Vector2>> Slicer2D::InsideSegments(const std::vector<Vec
         if (t >= 0 && t <= 1 && u >= 0 && u <= 1) cuts.push_back(t);
     }
     std::sort(cuts.begin(), cuts.end());
-    cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float x, float y) { return std::fabs(x - y) < 1e-6f; }), cuts.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float x, float y) { return std::fabs(x - y) < 1e-6f; }),
+               cuts.end());
     std::vector<std::vector<Vector2>> segments;
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
         Vector2 from = start + d * cuts[i], to = start + d * cuts[i + 1];
@@ -150,8 +155,10 @@ std::vector<SliceResult> Slicer2D::Cut(Vector2 start, Vector2 end, bool keepSour
         if (!origin) continue;
         for (std::size_t i = 0; i < result.polygons.size(); ++i)
             result.pieces.emplace_back(MakePiece(origin, result.polygons[i], static_cast<int>(i)));
-        if (keepSources) origin->SetActive(false);
-        else Destroy(origin);
+        if (keepSources)
+            origin->SetActive(false);
+        else
+            Destroy(origin);
     }
     return results;
 }
@@ -166,7 +173,8 @@ std::vector<GameObject*> Slicer2D::Origins(const std::vector<SliceResult>& resul
 void Slicer2D::PushApart(const SliceResult& result, float strength) {
     for (std::size_t i = 0; i < result.pieces.size() && i < result.pushDirections.size(); ++i)
         if (GameObject* piece = result.pieces[i].Get())
-            if (auto* body = piece->GetComponent<Rigidbody2D>()) body->AddForce(result.pushDirections[i] * strength, ForceMode2D::Impulse);
+            if (auto* body = piece->GetComponent<Rigidbody2D>())
+                body->AddForce(result.pushDirections[i] * strength, ForceMode2D::Impulse);
 }
 
 float Slicer2D::PolygonArea(const std::vector<Vector2>& points) { return Polygon2D::Area(points); }

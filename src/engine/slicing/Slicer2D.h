@@ -34,7 +34,8 @@ public:
     // The pieces of one outline cut by a segment (fewer than two: not crossed), and the parts of
     // the segment inside it.
     static std::vector<std::vector<Vector2>> Split(const std::vector<Vector2>& polygon, Vector2 start, Vector2 end);
-    static std::vector<std::vector<Vector2>> InsideSegments(const std::vector<Vector2>& polygon, Vector2 start, Vector2 end);
+    static std::vector<std::vector<Vector2>> InsideSegments(const std::vector<Vector2>& polygon, Vector2 start,
+                                                            Vector2 end);
     static Vector2 PushDirection(const std::vector<Vector2>& piece, Vector2 start, Vector2 end);
 };
 

@@ -5,8 +5,8 @@ namespace Engine {
 
 // Easing curves of the tweening library; the names are the ones authored in content.
 // Curve means "use the tween's own authored curve".
-QOVA_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-          InExpo, OutExpo, InOutExpo, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, Curve)
+QOVA_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InExpo,
+          OutExpo, InOutExpo, InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, Curve)
 
 class Easing {
 public:

@@ -27,15 +27,13 @@ template <class V>
 TweenPtr Track(GameObject* object, std::function<V(GameObject&)> get, V to, float seconds,
                std::function<void(GameObject&, const V&)> set) {
     ObjectRef<GameObject> ref(object);
-    auto tween = Tweens::FromCurrent(
-        object,
-        std::function<V()>([ref, get] {
-            GameObject* go = ref.Get();
-            return go ? get(*go) : V{};
-        }),
-        to, seconds, [ref, set](const V& v) {
-            if (GameObject* go = ref.Get()) set(*go, v);
-        });
+    auto tween = Tweens::FromCurrent(object, std::function<V()>([ref, get] {
+                                         GameObject* go = ref.Get();
+                                         return go ? get(*go) : V{};
+                                     }),
+                                     to, seconds, [ref, set](const V& v) {
+                                         if (GameObject* go = ref.Get()) set(*go, v);
+                                     });
     return ObjectTweens::Own(tween, object);
 }
 
@@ -103,8 +101,10 @@ TweenPtr ObjectTweens::MovePath(GameObject* object, std::vector<Vector3> points,
     auto tween = Tweens::Path(object, std::move(points), seconds, [ref, local](const Vector3& p) {
         GameObject* go = ref.Get();
         if (!go) return;
-        if (local) go->GetTransform().SetLocalPosition(p);
-        else go->GetTransform().SetPosition(p);
+        if (local)
+            go->GetTransform().SetLocalPosition(p);
+        else
+            go->GetTransform().SetPosition(p);
     });
     return Own(tween, object);
 }
@@ -154,15 +154,16 @@ TweenPtr ObjectTweens::Color(GameObject* object, Platform::Color to, float secon
 
 TweenPtr ObjectTweens::AnchoredPosition(GameObject* object, Vector2 to, float seconds) {
     return TrackTarget<ITweenAnchoredPositionTarget, Vector3>(
-        object, "anchored position",
-        [](ITweenAnchoredPositionTarget& t) { return Vector3(t.TweenAnchoredPosition()); }, Vector3(to), seconds,
+        object, "anchored position", [](ITweenAnchoredPositionTarget& t) { return Vector3(t.TweenAnchoredPosition()); },
+        Vector3(to), seconds,
         [](ITweenAnchoredPositionTarget& t, const Vector3& v) { t.SetTweenAnchoredPosition(v.XY()); });
 }
 
 TweenPtr ObjectTweens::AnchoredX(GameObject* object, float x, float seconds) {
     return TrackTarget<ITweenAnchoredPositionTarget, float>(
         object, "anchored position", [](ITweenAnchoredPositionTarget& t) { return t.TweenAnchoredPosition().x; }, x,
-        seconds, [](ITweenAnchoredPositionTarget& t, const float& v) {
+        seconds,
+        [](ITweenAnchoredPositionTarget& t, const float& v) {
             t.SetTweenAnchoredPosition({v, t.TweenAnchoredPosition().y});
         });
 }
@@ -170,7 +171,8 @@ TweenPtr ObjectTweens::AnchoredX(GameObject* object, float x, float seconds) {
 TweenPtr ObjectTweens::AnchoredY(GameObject* object, float y, float seconds) {
     return TrackTarget<ITweenAnchoredPositionTarget, float>(
         object, "anchored position", [](ITweenAnchoredPositionTarget& t) { return t.TweenAnchoredPosition().y; }, y,
-        seconds, [](ITweenAnchoredPositionTarget& t, const float& v) {
+        seconds,
+        [](ITweenAnchoredPositionTarget& t, const float& v) {
             t.SetTweenAnchoredPosition({t.TweenAnchoredPosition().x, v});
         });
 }
@@ -183,12 +185,11 @@ TweenPtr ObjectTweens::Size(GameObject* object, Vector2 to, float seconds) {
 
 TweenPtr ObjectTweens::OrthographicSize(Camera* camera, float size, float seconds) {
     ObjectRef<Camera> ref(camera);
-    auto tween = Tweens::FromCurrent(
-        camera ? camera->GetGameObject() : nullptr,
-        std::function<float()>([ref] { return ref ? ref->orthographicSize : 0.0f; }), size, seconds,
-        [ref](const float& v) {
-            if (Camera* c = ref.Get()) c->orthographicSize = v;
-        });
+    auto tween = Tweens::FromCurrent(camera ? camera->GetGameObject() : nullptr,
+                                     std::function<float()>([ref] { return ref ? ref->orthographicSize : 0.0f; }), size,
+                                     seconds, [ref](const float& v) {
+                                         if (Camera* c = ref.Get()) c->orthographicSize = v;
+                                     });
     tween->SetTarget(camera ? camera->GetGameObject() : nullptr, [ref] { return static_cast<bool>(ref); });
     return tween;
 }

@@ -41,9 +41,7 @@ Tween& Tween::SetLoops(int count, LoopType type) {
     return *this;
 }
 
-Tween& Tween::SetPingPong(int roundTrips) {
-    return SetLoops(roundTrips < 0 ? -1 : roundTrips * 2 + 1, LoopType::Yoyo);
-}
+Tween& Tween::SetPingPong(int roundTrips) { return SetLoops(roundTrips < 0 ? -1 : roundTrips * 2 + 1, LoopType::Yoyo); }
 
 Tween& Tween::SetRealTime(bool realTime) {
     _realTime = realTime;

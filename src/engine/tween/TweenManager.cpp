@@ -11,8 +11,10 @@ TweenManager& TweenManager::Instance() {
 
 void TweenManager::Add(const TweenPtr& tween) {
     if (!tween || tween->_owned) return;
-    if (_updating) _added.push_back(tween);
-    else _tweens.push_back(tween);
+    if (_updating)
+        _added.push_back(tween);
+    else
+        _tweens.push_back(tween);
 }
 
 void TweenManager::Detach(const TweenPtr& tween) {
@@ -44,9 +46,9 @@ void TweenManager::Update(float scaledDelta, float unscaledDelta) {
 
 void TweenManager::Compact() {
     if (_updating) return;
-    _tweens.erase(std::remove_if(_tweens.begin(), _tweens.end(),
-                                 [](const TweenPtr& t) { return !t->IsActive() || t->_owned; }),
-                  _tweens.end());
+    _tweens.erase(
+        std::remove_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return !t->IsActive() || t->_owned; }),
+        _tweens.end());
 }
 
 std::vector<TweenPtr> TweenManager::Live() const {

@@ -50,8 +50,10 @@ TweenSequence& TweenSequence::AppendCallback(Action action) {
 
 void TweenSequence::ApplyPass(float passTime, bool forward) {
     long pass = CurrentPass();
-    if (_playedPass < 0) StartPass(0);
-    else if (pass < _playedPass) StartPass(pass); // sent back in time
+    if (_playedPass < 0)
+        StartPass(0);
+    else if (pass < _playedPass)
+        StartPass(pass); // sent back in time
     // Finish every pass left behind, even when one frame crosses several.
     while (_playedPass < pass) {
         bool wasForward = PassForward(_playedPass);

@@ -71,8 +71,7 @@ TweenPtr Tweens::FromCurrent(const void* target, std::function<Vector3()> get, V
                              Step<Vector3> set) {
     return Start(MakeFromCurrent(std::move(get), to, seconds, std::move(set)), target);
 }
-TweenPtr Tweens::FromCurrent(const void* target, std::function<Color()> get, Color to, float seconds,
-                             Step<Color> set) {
+TweenPtr Tweens::FromCurrent(const void* target, std::function<Color()> get, Color to, float seconds, Step<Color> set) {
     return Start(MakeFromCurrent(std::move(get), to, seconds, std::move(set)), target);
 }
 

@@ -171,7 +171,8 @@ std::vector<Canvas*> Canvas::ActiveRootCanvases() {
     std::vector<Canvas*> roots;
     for (Canvas* c : AllCanvases())
         if (c->IsActiveAndEnabled() && c->IsRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return roots;
 }
 

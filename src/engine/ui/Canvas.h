@@ -55,7 +55,7 @@ public:
     // What the canvas drew last, in draw order, with the state its groups and masks gave.
     struct DrawItem {
         Graphic* graphic;
-        std::optional<SDL_Rect> clip;       // renderer pixels
+        std::optional<SDL_Rect> clip;             // renderer pixels
         std::optional<Platform::Rect> clipScreen; // screen pixels, origin lower-left
         float alpha;
         bool blocksRaycasts;

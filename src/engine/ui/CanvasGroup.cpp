@@ -6,7 +6,8 @@ namespace Engine::UI {
 
 namespace {
 // Visits the enabled groups from the object up; stops after a group that ignores its parents.
-template <class F> void ForGroups(const GameObject* object, F f) {
+template <class F>
+void ForGroups(const GameObject* object, F f) {
     for (const GameObject* go = object; go;) {
         bool stop = false;
         for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {

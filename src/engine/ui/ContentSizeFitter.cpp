@@ -11,7 +11,8 @@ void ContentSizeFitter::Fit(int axis) {
     if (mode == FitMode::Unconstrained) return;
     auto* rect = GetComponent<RectTransform>();
     if (!rect) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis)
+                                          : LayoutUtility::GetPreferredSize(rect, axis);
     rect->SetSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);
 }
 

@@ -54,7 +54,9 @@ void Dropdown::Show() {
     closer->transition = SelectionTransition::None;
     closer->navigation.mode = NavigationMode::None;
     ObjectRef<Dropdown> ref(this);
-    closer->onClick.AddListener([ref] { if (ref) ref->Hide(); });
+    closer->onClick.AddListener([ref] {
+        if (ref) ref->Hide();
+    });
     _blocker = blocker;
 
     GameObject* list = GameObject::Create("Dropdown List", &root->GetTransform());
@@ -70,7 +72,8 @@ void Dropdown::Show() {
     _list = list;
     Selectable* current = nullptr;
     for (size_t i = 0; i < options.size(); ++i) {
-        GameObject* item = GameObject::Create("Item " + std::to_string(i) + ": " + options[i].text, &list->GetTransform());
+        GameObject* item = GameObject::Create("Item " + std::to_string(i) + ": " + options[i].text,
+                                              &list->GetTransform());
         auto* r = RectTransform::Of(item);
         r->SetAnchors({0, 1}, {1, 1});
         r->SetPivot({0.5f, 1});
@@ -85,7 +88,9 @@ void Dropdown::Show() {
             ref->SetValue(index);
             ref->Hide();
         });
-        button->onCancel.AddListener([ref] { if (ref) ref->Hide(); });
+        button->onCancel.AddListener([ref] {
+            if (ref) ref->Hide();
+        });
         GameObject* text = GameObject::Create("Item Label", &item->GetTransform());
         RectTransform::Of(text)->Stretch();
         RectTransform::Of(text)->SetOffsetMin({12, 0});

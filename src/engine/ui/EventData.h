@@ -19,7 +19,7 @@ struct RaycastResult {
     GameObject* gameObject = nullptr;
     Graphic* graphic = nullptr;
     int sortingOrder = 0;
-    int depth = 0;           // draw index within the canvas; higher is in front
+    int depth = 0; // draw index within the canvas; higher is in front
     Vector2 screenPosition;
     Vector3 worldPosition;
     bool IsValid() const { return gameObject != nullptr; }
@@ -30,7 +30,7 @@ struct PointerEventData {
     Vector2 position;
     Vector2 delta;
     Vector2 pressPosition;
-    Vector2 scrollDelta;  // wheel notches; y up is positive
+    Vector2 scrollDelta; // wheel notches; y up is positive
     PointerButton button = PointerButton::Left;
     int clickCount = 0;
     double clickTime = -1;

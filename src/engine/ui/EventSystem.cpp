@@ -64,7 +64,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (object == _selected.Get()) return;
     _selecting = true;
     ObjectRef<GameObject> previous = _selected;
-    if (GameObject* old = previous.Get()) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (GameObject* old = previous.Get())
+        ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
     _selected = object;
     if (object) ExecuteEvents::Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
     _selecting = false;
@@ -92,9 +93,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     return hits;
 }
 
-bool EventSystem::IsPointerOverInterface() const {
-    return _pointer.pointerCurrentRaycast.graphic != nullptr;
-}
+bool EventSystem::IsPointerOverInterface() const { return _pointer.pointerCurrentRaycast.graphic != nullptr; }
 
 void EventSystem::UpdateHover(GameObject* hit) {
     GameObject* old = _pointer.pointerEnter.Get();
@@ -146,7 +145,8 @@ void EventSystem::PointerMove(Vector2 screen) {
 }
 
 void EventSystem::PointerDown(Vector2 screen, PointerButton button) {
-    if (screen != _pointer.position) PointerMove(screen);
+    if (screen != _pointer.position)
+        PointerMove(screen);
     else {
         auto hits = RaycastAll(screen);
         _pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
@@ -186,7 +186,8 @@ void EventSystem::PointerUp(Vector2 screen, PointerButton button) {
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(current);
     GameObject* press = _pointer.pointerPress.Get();
     if (press && press == clickHandler && _pointer.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(_pointer); });
+        ExecuteEvents::Execute<IPointerClickHandler>(press,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(_pointer); });
     _pointer.eligibleForClick = false;
     _pointer.pointerPress.Reset();
     _pointer.rawPointerPress.Reset();
@@ -238,12 +239,14 @@ void EventSystem::Navigate(MoveDirection direction) {
 
 void EventSystem::Submit() {
     if (!sendNavigationEvents) return;
-    if (GameObject* s = _selected.Get()) ExecuteEvents::Execute<ISubmitHandler>(s, [](ISubmitHandler& h) { h.OnSubmit(); });
+    if (GameObject* s = _selected.Get())
+        ExecuteEvents::Execute<ISubmitHandler>(s, [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 
 void EventSystem::Cancel() {
     if (!sendNavigationEvents) return;
-    if (GameObject* s = _selected.Get()) ExecuteEvents::Execute<ICancelHandler>(s, [](ICancelHandler& h) { h.OnCancel(); });
+    if (GameObject* s = _selected.Get())
+        ExecuteEvents::Execute<ICancelHandler>(s, [](ICancelHandler& h) { h.OnCancel(); });
 }
 
 void EventSystem::KeyDown(SDL_Keycode key, Uint16 mod) {
@@ -252,15 +255,28 @@ void EventSystem::KeyDown(SDL_Keycode key, Uint16 mod) {
         ExecuteEvents::Execute<IKeyDownHandler>(s, [&](IKeyDownHandler& h) { used = h.OnKeyDown(key, mod) || used; });
     if (used) return;
     switch (key) {
-    case SDLK_LEFT: Navigate(MoveDirection::Left); break;
-    case SDLK_RIGHT: Navigate(MoveDirection::Right); break;
-    case SDLK_UP: Navigate(MoveDirection::Up); break;
-    case SDLK_DOWN: Navigate(MoveDirection::Down); break;
+    case SDLK_LEFT:
+        Navigate(MoveDirection::Left);
+        break;
+    case SDLK_RIGHT:
+        Navigate(MoveDirection::Right);
+        break;
+    case SDLK_UP:
+        Navigate(MoveDirection::Up);
+        break;
+    case SDLK_DOWN:
+        Navigate(MoveDirection::Down);
+        break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-    case SDLK_SPACE: Submit(); break;
-    case SDLK_ESCAPE: Cancel(); break;
-    default: break;
+    case SDLK_SPACE:
+        Submit();
+        break;
+    case SDLK_ESCAPE:
+        Cancel();
+        break;
+    default:
+        break;
     }
 }
 
@@ -291,21 +307,36 @@ Vector2 EventSystem::FromSdl(int x, int y) const {
 
 void EventSystem::HandleSdlEvent(const SDL_Event& e) {
     auto buttonOf = [](Uint8 b) {
-        return b == SDL_BUTTON_RIGHT ? PointerButton::Right : b == SDL_BUTTON_MIDDLE ? PointerButton::Middle : PointerButton::Left;
+        return b == SDL_BUTTON_RIGHT    ? PointerButton::Right
+               : b == SDL_BUTTON_MIDDLE ? PointerButton::Middle
+                                        : PointerButton::Left;
     };
     switch (e.type) {
-    case SDL_MOUSEMOTION: PointerMove(FromSdl(e.motion.x, e.motion.y)); break;
-    case SDL_MOUSEBUTTONDOWN: PointerDown(FromSdl(e.button.x, e.button.y), buttonOf(e.button.button)); break;
-    case SDL_MOUSEBUTTONUP: PointerUp(FromSdl(e.button.x, e.button.y), buttonOf(e.button.button)); break;
+    case SDL_MOUSEMOTION:
+        PointerMove(FromSdl(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        PointerDown(FromSdl(e.button.x, e.button.y), buttonOf(e.button.button));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        PointerUp(FromSdl(e.button.x, e.button.y), buttonOf(e.button.button));
+        break;
     case SDL_MOUSEWHEEL: {
         float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
         Scroll(_pointer.position, {e.wheel.x * dir, e.wheel.y * dir});
         break;
     }
-    case SDL_KEYDOWN: KeyDown(e.key.keysym.sym, e.key.keysym.mod); break;
-    case SDL_TEXTINPUT: TextInput(e.text.text); break;
-    case SDL_TEXTEDITING: TextComposition(e.edit.text, e.edit.start); break;
-    default: break;
+    case SDL_KEYDOWN:
+        KeyDown(e.key.keysym.sym, e.key.keysym.mod);
+        break;
+    case SDL_TEXTINPUT:
+        TextInput(e.text.text);
+        break;
+    case SDL_TEXTEDITING:
+        TextComposition(e.edit.text, e.edit.start);
+        break;
+    default:
+        break;
     }
 }
 

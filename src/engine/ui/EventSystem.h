@@ -51,7 +51,11 @@ public:
     void PointerMove(Vector2 screen);
     void PointerDown(Vector2 screen, PointerButton button = PointerButton::Left);
     void PointerUp(Vector2 screen, PointerButton button = PointerButton::Left);
-    void Click(Vector2 screen) { PointerMove(screen); PointerDown(screen); PointerUp(screen); }
+    void Click(Vector2 screen) {
+        PointerMove(screen);
+        PointerDown(screen);
+        PointerUp(screen);
+    }
     void Scroll(Vector2 screen, Vector2 delta);
     void Navigate(MoveDirection direction);
     void Submit();

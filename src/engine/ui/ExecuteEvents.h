@@ -9,7 +9,8 @@ namespace Engine::UI {
 class ExecuteEvents {
 public:
     // The enabled handlers of that kind on the object (active objects only).
-    template <class H> static std::vector<H*> Handlers(GameObject* object) {
+    template <class H>
+    static std::vector<H*> Handlers(GameObject* object) {
         std::vector<H*> found;
         if (!object || !object->ActiveInHierarchy()) return found;
         for (const auto& c : object->Components())
@@ -18,7 +19,8 @@ public:
         return found;
     }
     // The object or nearest ancestor with such a handler.
-    template <class H> static GameObject* GetEventHandler(GameObject* object) {
+    template <class H>
+    static GameObject* GetEventHandler(GameObject* object) {
         for (GameObject* go = object; go;) {
             if (!Handlers<H>(go).empty()) return go;
             Transform* parent = go->GetTransform().Parent();
@@ -27,7 +29,8 @@ public:
         return nullptr;
     }
     // Calls f on each handler of the object; true when there was one.
-    template <class H, class F> static bool Execute(GameObject* object, F f) {
+    template <class H, class F>
+    static bool Execute(GameObject* object, F f) {
         ObjectRef<GameObject> alive(object);
         auto handlers = Handlers<H>(object);
         std::vector<ObjectRef<Component>> refs;
@@ -37,7 +40,8 @@ public:
         return !handlers.empty();
     }
     // Execute on the nearest handler up the tree; the object that handled it, or none.
-    template <class H, class F> static GameObject* ExecuteHierarchy(GameObject* object, F f) {
+    template <class H, class F>
+    static GameObject* ExecuteHierarchy(GameObject* object, F f) {
         GameObject* target = GetEventHandler<H>(object);
         if (target) Execute<H>(target, f);
         return target;

@@ -17,9 +17,9 @@ class RectTransform;
 // colour the canvas groups above it multiply in, and the queue's key.
 struct UIDrawContext {
     RenderQueue& queue;
-    Affine2D world;        // local canvas units to world
-    Affine2D toPixels;     // world to target pixels
-    float alpha = 1;       // product of the canvas groups above
+    Affine2D world;    // local canvas units to world
+    Affine2D toPixels; // world to target pixels
+    float alpha = 1;   // product of the canvas groups above
     SortKey key;
     // Target pixels per local canvas unit along x.
     float PixelScale() const;

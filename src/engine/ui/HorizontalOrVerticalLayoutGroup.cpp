@@ -87,17 +87,22 @@ void HorizontalOrVerticalLayoutGroup::SetChildren(int axis) {
     float itemFlexibleMultiplier = 0;
     float surplus = size - totalPreferred;
     if (surplus > 0) {
-        if (totalFlexible == 0) pos = StartOffset(axis, totalPreferred - (axis == 0 ? padding.Horizontal() : padding.Vertical()));
-        else itemFlexibleMultiplier = surplus / totalFlexible;
+        if (totalFlexible == 0)
+            pos = StartOffset(axis, totalPreferred - (axis == 0 ? padding.Horizontal() : padding.Vertical()));
+        else
+            itemFlexibleMultiplier = surplus / totalFlexible;
     }
     float minMaxLerp = 0;
-    if (totalMin != totalPreferred) minMaxLerp = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
+    if (totalMin != totalPreferred)
+        minMaxLerp = std::clamp((size - totalMin) / (totalPreferred - totalMin), 0.0f, 1.0f);
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         ChildSizes(child, axis, min, preferred, flexible);
         float childSize = min + (preferred - min) * minMaxLerp + flexible * itemFlexibleMultiplier;
-        if (control) SetChildAlongAxis(child, axis, pos, childSize);
-        else SetChildAlongAxisKeepSize(child, axis, pos);
+        if (control)
+            SetChildAlongAxis(child, axis, pos, childSize);
+        else
+            SetChildAlongAxisKeepSize(child, axis, pos);
         if (!control) childSize = axis == 0 ? child->Width() : child->Height();
         pos += childSize + spacing;
     }

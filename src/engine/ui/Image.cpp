@@ -45,7 +45,8 @@ void AddRadial(UIDrawContext& context, SDL_Texture* texture, Rect local, Rect uv
         // 0 at the top; the ray from the centre stops at the rectangle's edge.
         float angle = 3.14159265f / 2 - (clockwise ? 1 : -1) * turn * 2 * 3.14159265f;
         float dx = std::cos(angle), dy = std::sin(angle);
-        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f, std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+        float t = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
         return Platform::Vector2{c.x + dx * t, c.y + dy * t};
     };
     std::vector<MeshVertex> v;
@@ -93,10 +94,12 @@ void Image::Submit(UIDrawContext& context) {
         float xs[4] = {local.xMin(), local.xMin() + bl * sx, local.xMax() - br * sx, local.xMax()};
         float ys[4] = {local.yMin(), local.yMin() + bb * sy, local.yMax() - bt * sy, local.yMax()};
         const Rect& reg = sprite->Region();
-        float tw = static_cast<float>(sprite->GetTexture()->Width()), th = static_cast<float>(sprite->GetTexture()->Height());
+        float tw = static_cast<float>(sprite->GetTexture()->Width()),
+              th = static_cast<float>(sprite->GetTexture()->Height());
         float us[4] = {reg.x / tw, (reg.x + b.left) / tw, (reg.x + reg.width - b.right) / tw, (reg.x + reg.width) / tw};
         // v runs down the texture while y runs up the rectangle.
-        float vs[4] = {(reg.y + reg.height) / th, (reg.y + reg.height - b.bottom) / th, (reg.y + b.top) / th, reg.y / th};
+        float vs[4] = {(reg.y + reg.height) / th, (reg.y + reg.height - b.bottom) / th, (reg.y + b.top) / th,
+                       reg.y / th};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 AddQuad(context, texture, Rect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]},
@@ -121,8 +124,10 @@ void Image::Submit(UIDrawContext& context) {
             uv.width = uw;
         } else {
             float h = local.height * amount, vh = uv.height * amount;
-            if (fillOrigin == 1) local.y = local.yMax() - h;
-            else uv.y = uv.y + uv.height - vh; // the bottom of the picture is the bottom of its uv
+            if (fillOrigin == 1)
+                local.y = local.yMax() - h;
+            else
+                uv.y = uv.y + uv.height - vh; // the bottom of the picture is the bottom of its uv
             local.height = h;
             uv.height = vh;
         }

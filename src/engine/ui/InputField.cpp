@@ -73,8 +73,10 @@ bool InputField::Accepts(char32_t c, int position) const {
     std::u32string text = Decode(_text);
     switch (contentType) {
     case InputContentType::Standard:
-    case InputContentType::Password: return true;
-    case InputContentType::Alphanumeric: return AsciiLetter(c) || Digit(c);
+    case InputContentType::Password:
+        return true;
+    case InputContentType::Alphanumeric:
+        return AsciiLetter(c) || Digit(c);
     case InputContentType::IntegerNumber:
     case InputContentType::DecimalNumber:
         if (Digit(c)) return position > 0 || text.empty() || text[0] != '-';
@@ -161,9 +163,7 @@ void InputField::Changed() {
     onValueChanged.Invoke(_text);
 }
 
-void InputField::SetCaretPosition(int position) {
-    _caret = _anchor = std::clamp(position, 0, Length());
-}
+void InputField::SetCaretPosition(int position) { _caret = _anchor = std::clamp(position, 0, Length()); }
 
 void InputField::SelectAll() {
     _anchor = 0;
@@ -200,8 +200,10 @@ void InputField::InsertText(const std::string& input) {
     }
     _text = Encode(text);
     _anchor = _caret;
-    if (_text != before) Changed();
-    else UpdateLabel();
+    if (_text != before)
+        Changed();
+    else
+        UpdateLabel();
 }
 
 void InputField::Backspace() {
@@ -232,7 +234,8 @@ void InputField::ActivateInputField() {
         Platform::Rect r = rt->ScreenRect();
         Canvas* canvas = rt->RootCanvas();
         Vector2 top = canvas ? canvas->ScreenToTarget({r.x, r.yMax()}) : Vector2{r.x, r.y};
-        SDL_Rect area{static_cast<int>(top.x), static_cast<int>(top.y), static_cast<int>(r.width), static_cast<int>(r.height)};
+        SDL_Rect area{static_cast<int>(top.x), static_cast<int>(top.y), static_cast<int>(r.width),
+                      static_cast<int>(r.height)};
         SDL_SetTextInputRect(&area);
     }
     UpdateLabel();
@@ -305,7 +308,9 @@ bool InputField::OnKeyDown(SDL_Keycode key, Uint16 mod) {
         _focusTime = Time::UnscaledTime();
     };
     switch (key) {
-    case SDLK_BACKSPACE: Backspace(); return true;
+    case SDLK_BACKSPACE:
+        Backspace();
+        return true;
     case SDLK_DELETE:
         if (_anchor != _caret) {
             DeleteSelection();
@@ -318,15 +323,23 @@ bool InputField::OnKeyDown(SDL_Keycode key, Uint16 mod) {
         }
         return true;
     case SDLK_LEFT:
-        if (!shift && _anchor != _caret) moveTo(std::min(_anchor, _caret));
-        else moveTo(_caret - 1);
+        if (!shift && _anchor != _caret)
+            moveTo(std::min(_anchor, _caret));
+        else
+            moveTo(_caret - 1);
         return true;
     case SDLK_RIGHT:
-        if (!shift && _anchor != _caret) moveTo(std::max(_anchor, _caret));
-        else moveTo(_caret + 1);
+        if (!shift && _anchor != _caret)
+            moveTo(std::max(_anchor, _caret));
+        else
+            moveTo(_caret + 1);
         return true;
-    case SDLK_HOME: moveTo(0); return true;
-    case SDLK_END: moveTo(length); return true;
+    case SDLK_HOME:
+        moveTo(0);
+        return true;
+    case SDLK_END:
+        moveTo(length);
+        return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         onSubmit.Invoke(_text);
@@ -336,7 +349,8 @@ bool InputField::OnKeyDown(SDL_Keycode key, Uint16 mod) {
         Set(_original, true);
         DeactivateInputField();
         return true;
-    default: break;
+    default:
+        break;
     }
     if (command) {
         // A password never leaves the field through the clipboard.

@@ -37,7 +37,8 @@ float LayoutGroup::StartOffset(int axis, float required) const {
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) {
-    Vector2 amin = child->AnchorMin(), amax = child->AnchorMax(), ap = child->AnchoredPosition(), sd = child->SizeDelta();
+    Vector2 amin = child->AnchorMin(), amax = child->AnchorMax(), ap = child->AnchoredPosition(),
+            sd = child->SizeDelta();
     Vector2 pivot = child->Pivot();
     if (axis == 0) {
         amin.x = amax.x = 0;

@@ -16,7 +16,17 @@ struct Padding {
 };
 
 // Where children sit when they do not fill the group: row (upper, middle, lower) times column.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // Base of the groups that place their active child rectangles; it is also a layout element
 // reporting the size its children need.

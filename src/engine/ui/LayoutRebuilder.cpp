@@ -7,7 +7,8 @@
 namespace Engine::UI {
 
 namespace {
-template <class T> std::vector<T*> Enabled(GameObject* go) {
+template <class T>
+std::vector<T*> Enabled(GameObject* go) {
     std::vector<T*> found;
     for (const auto& c : go->Components())
         if (c->Enabled())
@@ -20,8 +21,10 @@ void Inputs(GameObject* go, int axis) {
     Transform& t = go->GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) Inputs(t.GetChild(i)->GetGameObject(), axis);
     for (ILayoutElement* e : Enabled<ILayoutElement>(go)) {
-        if (axis == 0) e->CalculateLayoutInputHorizontal();
-        else e->CalculateLayoutInputVertical();
+        if (axis == 0)
+            e->CalculateLayoutInputHorizontal();
+        else
+            e->CalculateLayoutInputVertical();
     }
 }
 
@@ -31,8 +34,10 @@ void Controls(GameObject* go, int axis) {
     for (bool self : {true, false})
         for (ILayoutController* c : controllers) {
             if (c->IsSelfController() != self) continue;
-            if (axis == 0) c->SetLayoutHorizontal();
-            else c->SetLayoutVertical();
+            if (axis == 0)
+                c->SetLayoutHorizontal();
+            else
+                c->SetLayoutVertical();
         }
     Transform& t = go->GetTransform();
     for (int i = 0; i < t.ChildCount(); ++i) Controls(t.GetChild(i)->GetGameObject(), axis);

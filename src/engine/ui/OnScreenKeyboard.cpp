@@ -58,8 +58,12 @@ void OnScreenKeyboard::Build() {
             element->preferredHeight = keySize;
             keyObject->AddComponent<Image>()->SetColor(keyColor);
             auto* button = keyObject->AddComponent<Button>();
-            button->onClick.AddListener([self, name] { if (self) self->PressKey(name); });
-            button->onCancel.AddListener([self] { if (self) self->Close(); });
+            button->onClick.AddListener([self, name] {
+                if (self) self->PressKey(name);
+            });
+            button->onCancel.AddListener([self] {
+                if (self) self->Close();
+            });
             GameObject* text = GameObject::Create("Label", &keyObject->GetTransform());
             RectTransform::Of(text)->Stretch();
             auto* label = text->AddComponent<Label>();
@@ -78,7 +82,8 @@ void OnScreenKeyboard::RefreshLabels() {
         Label* label = key.label.Get();
         if (!label) continue;
         std::string shown = key.name;
-        if (IsLetter(shown) && !_shift) shown[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(shown[0])));
+        if (IsLetter(shown) && !_shift)
+            shown[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(shown[0])));
         label->SetText(shown);
     }
 }
@@ -154,8 +159,10 @@ void OnScreenKeyboard::PressKey(const std::string& name) {
     }
     std::string typed = name == "Space" ? " " : name;
     if (IsLetter(typed)) {
-        if (!_shift) typed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(typed[0])));
-        else SetShift(false); // one capital, then lower case
+        if (!_shift)
+            typed[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(typed[0])));
+        else
+            SetShift(false); // one capital, then lower case
     }
     field->InsertText(typed);
 }

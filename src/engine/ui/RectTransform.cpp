@@ -8,12 +8,31 @@
 
 namespace Engine::UI {
 
-void RectTransform::SetAnchorMin(Vector2 v) { _anchorMin = v; Refresh(); }
-void RectTransform::SetAnchorMax(Vector2 v) { _anchorMax = v; Refresh(); }
-void RectTransform::SetAnchors(Vector2 min, Vector2 max) { _anchorMin = min; _anchorMax = max; Refresh(); }
-void RectTransform::SetPivot(Vector2 v) { _pivot = v; Refresh(); }
-void RectTransform::SetAnchoredPosition(Vector2 v) { _anchoredPosition = v; Refresh(); }
-void RectTransform::SetSizeDelta(Vector2 v) { _sizeDelta = v; Refresh(); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    _anchorMin = v;
+    Refresh();
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    _anchorMax = v;
+    Refresh();
+}
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    _anchorMin = min;
+    _anchorMax = max;
+    Refresh();
+}
+void RectTransform::SetPivot(Vector2 v) {
+    _pivot = v;
+    Refresh();
+}
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+    _anchoredPosition = v;
+    Refresh();
+}
+void RectTransform::SetSizeDelta(Vector2 v) {
+    _sizeDelta = v;
+    Refresh();
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
@@ -57,8 +76,10 @@ Rect RectTransform::GetRect() const {
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     RectTransform* parent = ParentRect();
     Vector2 parentSize = parent ? parent->Size() : Vector2{};
-    if (axis == RectAxis::Horizontal) _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
-    else _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
+    if (axis == RectAxis::Horizontal)
+        _sizeDelta.x = size - parentSize.x * (_anchorMax.x - _anchorMin.x);
+    else
+        _sizeDelta.y = size - parentSize.y * (_anchorMax.y - _anchorMin.y);
     Refresh();
 }
 

@@ -36,14 +36,20 @@ Vector2 ScrollRect::ClampOffset() const {
     Platform::Rect view = v->GetRect(), bounds = ContentBounds();
     Vector2 offset;
     if (horizontal) {
-        if (bounds.width <= view.width) offset.x = view.xMin() - bounds.xMin(); // short content sits at the left
-        else if (bounds.xMin() > view.xMin()) offset.x = view.xMin() - bounds.xMin();
-        else if (bounds.xMax() < view.xMax()) offset.x = view.xMax() - bounds.xMax();
+        if (bounds.width <= view.width)
+            offset.x = view.xMin() - bounds.xMin(); // short content sits at the left
+        else if (bounds.xMin() > view.xMin())
+            offset.x = view.xMin() - bounds.xMin();
+        else if (bounds.xMax() < view.xMax())
+            offset.x = view.xMax() - bounds.xMax();
     }
     if (vertical) {
-        if (bounds.height <= view.height) offset.y = view.yMax() - bounds.yMax(); // and at the top
-        else if (bounds.yMin() > view.yMin()) offset.y = view.yMin() - bounds.yMin();
-        else if (bounds.yMax() < view.yMax()) offset.y = view.yMax() - bounds.yMax();
+        if (bounds.height <= view.height)
+            offset.y = view.yMax() - bounds.yMax(); // and at the top
+        else if (bounds.yMin() > view.yMin())
+            offset.y = view.yMin() - bounds.yMin();
+        else if (bounds.yMax() < view.yMax())
+            offset.y = view.yMax() - bounds.yMax();
     }
     return offset;
 }
@@ -83,8 +89,10 @@ void ScrollRect::SetNormalized(int axis, float value) {
     float contentMin = axis == 0 ? bounds.xMin() : bounds.yMin();
     float delta = (viewMin - std::clamp(value, 0.0f, 1.0f) * hidden) - contentMin;
     Vector2 p = c->AnchoredPosition();
-    if (axis == 0) p.x += delta;
-    else p.y += delta;
+    if (axis == 0)
+        p.x += delta;
+    else
+        p.y += delta;
     bool keepH = horizontal, keepV = vertical;
     // Setting a position by code works on either axis.
     horizontal = vertical = true;
@@ -134,9 +142,13 @@ void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
 void ScrollRect::Start() {
     ObjectRef<ScrollRect> self(this);
     if (Scrollbar* h = horizontalScrollbar.Get())
-        h->onValueChanged.AddListener([self](float v) { if (self && !self->_syncing) self->SetHorizontalNormalizedPosition(v); });
+        h->onValueChanged.AddListener([self](float v) {
+            if (self && !self->_syncing) self->SetHorizontalNormalizedPosition(v);
+        });
     if (Scrollbar* s = verticalScrollbar.Get())
-        s->onValueChanged.AddListener([self](float v) { if (self && !self->_syncing) self->SetVerticalNormalizedPosition(v); });
+        s->onValueChanged.AddListener([self](float v) {
+            if (self && !self->_syncing) self->SetVerticalNormalizedPosition(v);
+        });
 }
 
 void ScrollRect::LateUpdate() {

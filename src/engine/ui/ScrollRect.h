@@ -11,7 +11,11 @@ class Scrollbar;
 
 // Moves its content inside its viewport by dragging (when drag is on) and by the wheel, kept
 // inside the viewport. Normalised positions run 0..1: 0 is the left and the bottom.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler, public IScrollHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     ObjectRef<RectTransform> content;
     // The visible area (the scroll view's own rectangle when left empty).

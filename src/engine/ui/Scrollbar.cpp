@@ -34,8 +34,14 @@ void Scrollbar::Step(int sign) {
 
 void Scrollbar::SetSteppers(Button* decrease, Button* increase) {
     ObjectRef<Scrollbar> self(this);
-    if (decrease) decrease->onClick.AddListener([self] { if (self) self->Step(-1); });
-    if (increase) increase->onClick.AddListener([self] { if (self) self->Step(1); });
+    if (decrease)
+        decrease->onClick.AddListener([self] {
+            if (self) self->Step(-1);
+        });
+    if (increase)
+        increase->onClick.AddListener([self] {
+            if (self) self->Step(1);
+        });
 }
 
 void Scrollbar::UpdateVisuals() {

@@ -42,8 +42,12 @@ protected:
 private:
     void Set(float value, bool notify);
     void UpdateVisuals();
-    bool Horizontal() const { return direction == ScrollbarDirection::LeftToRight || direction == ScrollbarDirection::RightToLeft; }
-    bool Reversed() const { return direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom; }
+    bool Horizontal() const {
+        return direction == ScrollbarDirection::LeftToRight || direction == ScrollbarDirection::RightToLeft;
+    }
+    bool Reversed() const {
+        return direction == ScrollbarDirection::RightToLeft || direction == ScrollbarDirection::TopToBottom;
+    }
     float PointerValue(const PointerEventData& data, float grabOffset) const;
     float _value = 0;
     float _size = 0.2f;

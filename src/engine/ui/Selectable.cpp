@@ -69,9 +69,7 @@ void Selectable::SetInteractable(bool interactable) {
     RefreshState();
 }
 
-bool Selectable::IsInteractable() const {
-    return _interactable && CanvasGroup::AllowsInteraction(GetGameObject());
-}
+bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(GetGameObject()); }
 
 bool Selectable::IsSelected() const {
     EventSystem* es = EventSystem::Current();
@@ -104,7 +102,8 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
               : state == SelectionState::Selected  ? colors.selectedColor
               : state == SelectionState::Disabled  ? colors.disabledColor
                                                    : colors.normalColor;
-    c = {c.r * colors.colorMultiplier, c.g * colors.colorMultiplier, c.b * colors.colorMultiplier, c.a * colors.colorMultiplier};
+    c = {c.r * colors.colorMultiplier, c.g * colors.colorMultiplier, c.b * colors.colorMultiplier,
+         c.a * colors.colorMultiplier};
     g->CrossFadeColor(c, instant ? 0 : colors.fadeDuration, true);
 }
 
@@ -114,8 +113,14 @@ void Selectable::Select() {
     es->SetSelectedGameObject(GetGameObject());
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { _pointerInside = true; RefreshState(); }
-void Selectable::OnPointerExit(PointerEventData&) { _pointerInside = false; RefreshState(); }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    _pointerInside = true;
+    RefreshState();
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    _pointerInside = false;
+    RefreshState();
+}
 
 void Selectable::OnPointerDown(PointerEventData& data) {
     if (data.button != PointerButton::Left) return;
@@ -130,8 +135,14 @@ void Selectable::OnPointerUp(PointerEventData& data) {
     RefreshState();
 }
 
-void Selectable::OnSelect() { _hasSelection = true; RefreshState(); }
-void Selectable::OnDeselect() { _hasSelection = false; RefreshState(); }
+void Selectable::OnSelect() {
+    _hasSelection = true;
+    RefreshState();
+}
+void Selectable::OnDeselect() {
+    _hasSelection = false;
+    RefreshState();
+}
 
 Selectable* Selectable::FindSelectable(Vector2 dir) const {
     dir = dir.Normalized();
@@ -202,11 +213,20 @@ void Selectable::Navigate(AxisEventData& data, Selectable* target) {
 
 void Selectable::OnMove(AxisEventData& data) {
     switch (data.moveDir) {
-    case MoveDirection::Left: Navigate(data, FindSelectableOnLeft()); break;
-    case MoveDirection::Right: Navigate(data, FindSelectableOnRight()); break;
-    case MoveDirection::Up: Navigate(data, FindSelectableOnUp()); break;
-    case MoveDirection::Down: Navigate(data, FindSelectableOnDown()); break;
-    default: break;
+    case MoveDirection::Left:
+        Navigate(data, FindSelectableOnLeft());
+        break;
+    case MoveDirection::Right:
+        Navigate(data, FindSelectableOnRight());
+        break;
+    case MoveDirection::Up:
+        Navigate(data, FindSelectableOnUp());
+        break;
+    case MoveDirection::Down:
+        Navigate(data, FindSelectableOnDown());
+        break;
+    default:
+        break;
     }
 }
 

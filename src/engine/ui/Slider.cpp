@@ -38,14 +38,18 @@ void Slider::UpdateVisuals() {
     float n = NormalizedValue();
     int axis = Horizontal() ? 0 : 1;
     auto along = [&](Vector2 v, float value) {
-        if (axis == 0) v.x = value;
-        else v.y = value;
+        if (axis == 0)
+            v.x = value;
+        else
+            v.y = value;
         return v;
     };
     if (RectTransform* fill = fillRect.Get()) {
         Vector2 min = fill->AnchorMin(), max = fill->AnchorMax();
-        if (Reversed()) fill->SetAnchors(along(min, 1 - n), along(max, 1));
-        else fill->SetAnchors(along(min, 0), along(max, n));
+        if (Reversed())
+            fill->SetAnchors(along(min, 1 - n), along(max, 1));
+        else
+            fill->SetAnchors(along(min, 0), along(max, n));
     }
     if (RectTransform* handle = handleRect.Get()) {
         float at = Reversed() ? 1 - n : n;
@@ -57,13 +61,16 @@ void Slider::UpdateDrag(const PointerEventData& data) {
     if (!IsInteractable() || data.button != PointerButton::Left) return;
     // The area the handle moves in: its parent, else the fill's parent, else the slider.
     RectTransform* area = GetComponent<RectTransform>();
-    if (RectTransform* h = handleRect.Get(); h && h->ParentRect()) area = h->ParentRect();
-    else if (RectTransform* f = fillRect.Get(); f && f->ParentRect()) area = f->ParentRect();
+    if (RectTransform* h = handleRect.Get(); h && h->ParentRect())
+        area = h->ParentRect();
+    else if (RectTransform* f = fillRect.Get(); f && f->ParentRect())
+        area = f->ParentRect();
     if (!area) return;
     Vector2 local;
     if (!area->ScreenPointToLocalPoint(data.position, local)) return;
     Platform::Rect r = area->GetRect();
-    float t = Horizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0) : (r.height > 0 ? (local.y - r.y) / r.height : 0);
+    float t = Horizontal() ? (r.width > 0 ? (local.x - r.x) / r.width : 0)
+                           : (r.height > 0 ? (local.y - r.y) / r.height : 0);
     t = std::clamp(t, 0.0f, 1.0f);
     SetNormalizedValue(Reversed() ? 1 - t : t);
 }

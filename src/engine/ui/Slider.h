@@ -38,8 +38,12 @@ private:
     void Set(float value, bool notify);
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& data);
-    bool Horizontal() const { return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft; }
-    bool Reversed() const { return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom; }
+    bool Horizontal() const {
+        return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
+    }
+    bool Reversed() const {
+        return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    }
     float _value = 0;
 };
 

@@ -19,8 +19,10 @@ void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
         if (t == toggle || !t->IsOn()) continue;
         bool keep = allowSwitchOff;
         allowSwitchOff = true; // the one switched on keeps the group valid
-        if (notify) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (notify)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
         allowSwitchOff = keep;
     }
 }

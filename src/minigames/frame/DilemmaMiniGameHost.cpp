@@ -26,7 +26,8 @@ void DilemmaMiniGameHost::SetupLoadedGameObjectAsset(Engine::GameObject* loadedO
 }
 
 void DilemmaMiniGameHost::Cleanup() {
-    if (MiniGameCameraProvider* provider = _miniGameCameraProvider.Get()) RemoveMinigameFromCameraStack(provider->Camera());
+    if (MiniGameCameraProvider* provider = _miniGameCameraProvider.Get())
+        RemoveMinigameFromCameraStack(provider->Camera());
     _miniGameCameraProvider = Engine::ObjectRef<MiniGameCameraProvider>();
 }
 

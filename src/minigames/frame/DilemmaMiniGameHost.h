@@ -35,7 +35,8 @@ private:
 };
 
 // The host over one game type; the game must sit on the loaded object's root.
-template <class T> class DatingDilemmaMiniGameHost : public DilemmaMiniGameHost {
+template <class T>
+class DatingDilemmaMiniGameHost : public DilemmaMiniGameHost {
 public:
     T* MiniGame() const { return _miniGame.Get(); }
 

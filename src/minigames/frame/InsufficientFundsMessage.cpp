@@ -7,8 +7,8 @@
 #include "model/text/BelvyCommentPlaylist.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/TutorialMessageDisplay.h"
 #include "shell/Top.h"
+#include "shell/TutorialMessageDisplay.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
 #include "ui/BelvyMessageTitle.h"
@@ -37,8 +37,10 @@ void InsufficientFundsMessage::ShowInsufficientFundsMessage(std::function<void()
     Platform::Log::Warning("Player tried to spend " + _currency + " but had insufficient funds.");
 
     auto closed = [this, titles, onMessageClosed]() mutable { Closed(std::move(titles), std::move(onMessageClosed)); };
-    if (display) display->ShowMessage(BelvyFaceType::Negative, text, BelvyMessagePosition::Top, closed, false);
-    else Platform::Log::Error("No hostess message display to show the insufficient funds message.");
+    if (display)
+        display->ShowMessage(BelvyFaceType::Negative, text, BelvyMessagePosition::Top, closed, false);
+    else
+        Platform::Log::Error("No hostess message display to show the insufficient funds message.");
 }
 
 void InsufficientFundsMessage::Closed(std::vector<Engine::ObjectRef<BelvyMessageTitle>> titles,

@@ -33,7 +33,9 @@ void MiniGameFrame::FrameSetup() {
     _cheatCount = 0;
     const auto& state = Model::GameState::Current();
     _player = state ? &state->Player : nullptr;
-    if (UICheatButton* button = _cheatButton.Get()) button->Setup(_cheatCost, [this] { OnCheat(); }, false);
+    if (UICheatButton* button = _cheatButton.Get())
+        button->Setup(
+            _cheatCost, [this] { OnCheat(); }, false);
 }
 
 void MiniGameFrame::Show(bool) {

@@ -13,7 +13,6 @@ class Player;
 
 namespace QOVA {
 
-
 // What every mini-game shares whatever its parameter record: the paid hint, input for the hint
 // action, show and hide, and dimming the restaurant behind it. `MiniGameObject<T>` adds the record.
 class MiniGameFrame : public Engine::Component, public ISceneLoadedCallback {

@@ -36,9 +36,9 @@ bool PlayerCoinsController::TrySpend(int amountToSpend, const std::function<void
 
 bool PlayerCoinsController::TrySpend(Model::Player& player, int amountToSpend, const std::function<void()>& onSuccess,
                                      const std::function<void()>& onNotEnoughCoins) {
-    return Model::CurrencySpending::TrySpend({"coins", Feedback(), [&](int n) { return player.TrySpendCoins(n); },
-                                              [&] { return player.Coins(); }},
-                                             amountToSpend, onSuccess, onNotEnoughCoins);
+    return Model::CurrencySpending::TrySpend(
+        {"coins", Feedback(), [&](int n) { return player.TrySpendCoins(n); }, [&] { return player.Coins(); }},
+        amountToSpend, onSuccess, onNotEnoughCoins);
 }
 
 } // namespace QOVA

@@ -34,9 +34,12 @@ namespace QOVA {
 namespace {
 constexpr const char* Prefix = "[TipTheWaiter] ";
 
-template <class T> void ReadClamped(const nlohmann::json& json, const char* name, T& value, T low, T high) {
-    if (json.contains(name) && json[name].is_number()) value = json[name].get<T>();
-    else Platform::Log::Warning(std::string(Prefix) + "tuning has no number \"" + name + "\"; using the default.");
+template <class T>
+void ReadClamped(const nlohmann::json& json, const char* name, T& value, T low, T high) {
+    if (json.contains(name) && json[name].is_number())
+        value = json[name].get<T>();
+    else
+        Platform::Log::Warning(std::string(Prefix) + "tuning has no number \"" + name + "\"; using the default.");
     if (value < low || value > high) {
         Platform::Log::Warning(std::string(Prefix) + "tuning \"" + name + "\" is out of range; clamped.");
         value = std::clamp(value, low, high);
@@ -50,10 +53,13 @@ void ReadPercentages(const nlohmann::json& json, const char* name, std::vector<s
     }
     std::vector<std::int32_t> read;
     for (const auto& entry : json[name])
-        if (entry.is_number_integer() && entry.get<int>() >= 0 && entry.get<int>() <= 100) read.push_back(entry.get<int>());
+        if (entry.is_number_integer() && entry.get<int>() >= 0 && entry.get<int>() <= 100)
+            read.push_back(entry.get<int>());
     // An empty list would leave nothing to draw; keep the default then.
-    if (read.empty()) Platform::Log::Warning(std::string(Prefix) + "tuning \"" + name + "\" has no usable percentage.");
-    else list = std::move(read);
+    if (read.empty())
+        Platform::Log::Warning(std::string(Prefix) + "tuning \"" + name + "\" has no usable percentage.");
+    else
+        list = std::move(read);
 }
 } // namespace
 
@@ -91,13 +97,13 @@ void TipTheWaiterMiniGame::SetTuning(const TipTheWaiterTuning& tuning) {
 }
 
 float TipTheWaiterMiniGame::BillFromPence(std::int32_t pence) {
-    return static_cast<float>(
-               VXToolbox::MathToolbox::RoundToNearestMultipleOfFactor(static_cast<float>(pence), 10)) /
+    return static_cast<float>(VXToolbox::MathToolbox::RoundToNearestMultipleOfFactor(static_cast<float>(pence), 10)) /
            100.0f;
 }
 
 float TipTheWaiterMiniGame::RoundToPennies(double amount) {
-    return static_cast<float>(VXToolbox::MathToolbox::Round(amount * 100.0, VXToolbox::MidpointRounding::ToEven) / 100.0);
+    return static_cast<float>(VXToolbox::MathToolbox::Round(amount * 100.0, VXToolbox::MidpointRounding::ToEven) /
+                              100.0);
 }
 
 float TipTheWaiterMiniGame::RightTip(float bill, std::int32_t percentage) {
@@ -260,8 +266,8 @@ void TipTheWaiterMiniGame::OnCheatApplied() {
     for (std::size_t i = 0; i < _choices.size(); ++i)
         if (!AreEqual(_choices[i], _correctTipAmount) && IsChoiceLive(i)) live.push_back(i);
     if (!live.empty()) {
-        std::size_t pick = live[static_cast<std::size_t>(
-            VXToolbox::RandomToolbox::Range(0, static_cast<std::int32_t>(live.size())))];
+        std::size_t pick =
+            live[static_cast<std::size_t>(VXToolbox::RandomToolbox::Range(0, static_cast<std::int32_t>(live.size())))];
         DisableChoice(pick);
     }
     const bool anyLeft = std::any_of(live.begin(), live.end(), [this](std::size_t i) { return IsChoiceLive(i); });

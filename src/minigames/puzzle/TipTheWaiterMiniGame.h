@@ -25,8 +25,8 @@ QOVA_ENUM(TipTheWaiterMiniGameResult, Fail = -1, Unknown = 0, Success = 1)
 struct TipTheWaiterTuning {
     std::vector<std::int32_t> easyPercentages{10, 20}, mediumPercentages{15, 25}, hardPercentages{12, 18};
     float easyDeviation = 200, mediumDeviation = 100, hardDeviation = 50; // pence, 50..500
-    std::int32_t minBillAmount = 1000, maxBillAmount = 7000;               // pence, 1000..7000
-    std::int32_t choiceCount = 4;                                          // 3..4
+    std::int32_t minBillAmount = 1000, maxBillAmount = 7000;              // pence, 1000..7000
+    std::int32_t choiceCount = 4;                                         // 3..4
     std::int32_t timesCanCheat = 1;
     std::int32_t cheatCost = 20;
 

@@ -39,8 +39,8 @@ Engine::UI::Label* Text(GameObject* parent, const std::string& name, Platform::V
     return label;
 }
 
-Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
-                         Engine::Color colour) {
+Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Platform::Vector2 position,
+                         Platform::Vector2 size, Engine::Color colour) {
     auto* image = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Image>();
     image->SetColor(colour);
     return image;
@@ -78,8 +78,10 @@ TipTheWaiterMiniGame* TipTheWaiterMiniGameSubScene::BuildGame(GameObject* canvas
         lineObject = Rect(slip, name, {0, y}, {600, 60})->GetGameObject();
         dish = Text(lineObject, name + "Dish", {40, 0}, {480, 60}, 36, ink, Engine::TextAlignment::Left);
         auto* amount = Text(lineObject, name + "Quantity", {-250, 0}, {80, 60}, 36, ink, Engine::TextAlignment::Left);
-        if (quantity) *quantity = amount;
-        else amount->SetText("1x");
+        if (quantity)
+            *quantity = amount;
+        else
+            amount->SetText("1x");
     };
     line("Food", 200, parts.food, parts.chosenFoodLabel, &parts.foodQuantity);
     line("ClientFood", 120, parts.clientFood, parts.chosenClientFoodLabel, &parts.clientFoodQuantity);
@@ -90,13 +92,15 @@ TipTheWaiterMiniGame* TipTheWaiterMiniGameSubScene::BuildGame(GameObject* canvas
 
     // The percentage the client asks for, large on the right.
     Panel(root, "PercentageBacking", {400, 300}, {820, 180}, {0.25f, 0.15f, 0.35f, 0.9f});
-    parts.tipPercentageLabel =
-        Text(root, "TipPercentage", {400, 300}, {800, 160}, 80, {1, 0.9f, 0.4f, 1}, Engine::TextAlignment::Center);
+    parts.tipPercentageLabel = Text(root, "TipPercentage", {400, 300}, {800, 160}, 80, {1, 0.9f, 0.4f, 1},
+                                    Engine::TextAlignment::Center);
     parts.tipPercentageLabel->bold = true;
 
     // Four answers in a square, each its own colour and edge.
-    const Engine::Color fills[] = {{0.55f, 0.85f, 0.55f, 1}, {0.55f, 0.75f, 1, 1}, {1, 0.7f, 0.45f, 1}, {0.9f, 0.6f, 0.9f, 1}};
-    const Engine::Color edges[] = {{0.1f, 0.4f, 0.1f, 1}, {0.1f, 0.2f, 0.6f, 1}, {0.6f, 0.3f, 0.05f, 1}, {0.45f, 0.1f, 0.45f, 1}};
+    const Engine::Color fills[] = {
+        {0.55f, 0.85f, 0.55f, 1}, {0.55f, 0.75f, 1, 1}, {1, 0.7f, 0.45f, 1}, {0.9f, 0.6f, 0.9f, 1}};
+    const Engine::Color edges[] = {
+        {0.1f, 0.4f, 0.1f, 1}, {0.1f, 0.2f, 0.6f, 1}, {0.6f, 0.3f, 0.05f, 1}, {0.45f, 0.1f, 0.45f, 1}};
     const Platform::Vector2 places[] = {{200, 20}, {600, 20}, {200, -200}, {600, -200}};
     for (int i = 0; i < 4; ++i)
         parts.choiceButtons.push_back(
@@ -105,7 +109,8 @@ TipTheWaiterMiniGame* TipTheWaiterMiniGameSubScene::BuildGame(GameObject* canvas
     UIButton* hint = Button(root, "CheatButton", {400, -400}, {360, 110}, {1, 0.85f, 0.2f, 1}, {0.5f, 0.35f, 0, 1});
     hint->Label()->SetText("Hint");
     auto* cheat = hint->GetGameObject()->AddComponent<UICheatButton>();
-    GameObject* tag = Panel(hint->GetGameObject(), "PriceTag", {200, 40}, {110, 70}, {0.98f, 0.75f, 0.1f, 1})->GetGameObject();
+    GameObject* tag =
+        Panel(hint->GetGameObject(), "PriceTag", {200, 40}, {110, 70}, {0.98f, 0.75f, 0.1f, 1})->GetGameObject();
     auto* cost = Text(tag, "Cost", {0, 0}, {100, 60}, 36, {0.1f, 0.1f, 0.1f, 1}, Engine::TextAlignment::Center);
     cheat->SetCostLabel(cost);
     game->SetCheatButton(cheat);
@@ -123,7 +128,8 @@ void TipTheWaiterMiniGameSubScene::CreateTestData() {
     if (!state) return;
     if (!state->Date) state->Date = std::make_shared<Model::Date>();
     Model::Date& date = *state->Date;
-    date.ChosenFoodKey = !_foodKey.empty() ? _foodKey : (date.ChosenFoodKey.empty() ? "#food_american_01" : date.ChosenFoodKey);
+    date.ChosenFoodKey = !_foodKey.empty() ? _foodKey
+                                           : (date.ChosenFoodKey.empty() ? "#food_american_01" : date.ChosenFoodKey);
     if (!_clientFoodKey.empty()) date.ChosenClientFoodKey = _clientFoodKey;
     date.AteDessert = !_dessertKey.empty();
     if (date.AteDessert) date.ChosenDessertKey = _dessertKey;

@@ -6,9 +6,12 @@ namespace QOVA::Model {
 
 const std::string& AppearanceSheetsStrings::GetColorDataSheetNameForClothes(const std::string& itemSheetName) {
     static const std::unordered_map<std::string, std::string> map{
-        {innerClothesSheet, colorsInnerClothesSheet},   {outerClothesSheet, colorsOuterClothesSheet},
-        {glassesSheet, colorsGlassesSheet},             {earringsSheet, colorsEarringsSheet},
-        {hatsSheet, colorsHatsSheet},                   {hairAccessoriesSheet, colorsHairAccessoriesSheet},
+        {innerClothesSheet, colorsInnerClothesSheet},
+        {outerClothesSheet, colorsOuterClothesSheet},
+        {glassesSheet, colorsGlassesSheet},
+        {earringsSheet, colorsEarringsSheet},
+        {hatsSheet, colorsHatsSheet},
+        {hairAccessoriesSheet, colorsHairAccessoriesSheet},
         {bodyAccessoriesSheet, colorsBodyAccessoriesSheet},
     };
     static const std::string empty;

@@ -51,7 +51,8 @@ struct AppearanceSheetsStrings {
 
     // Weight columns, indexed by Stereotype.
     static inline const std::array<std::string, 10> maleGenderTypeHeaders{
-        "m_edgy", "m_vintage", "m_hipster", "m_chic", "m_arty", "m_practical", "m_sporty", "m_glam", "m_geeky", "m_academic"};
+        "m_edgy",      "m_vintage", "m_hipster", "m_chic",  "m_arty",
+        "m_practical", "m_sporty",  "m_glam",    "m_geeky", "m_academic"};
     static inline const std::array<std::string, 10> femaleGenderTypeHeaders{
         "edgy", "vintage", "hipster", "chic", "arty", "practical", "sporty", "glam", "geeky", "academic"};
     static inline const std::array<std::string, 10>& typeHeaders = femaleGenderTypeHeaders;

@@ -1,9 +1,9 @@
 #include "model/characters/Character.h"
 
+#include "core/toolbox/Logger.h"
 #include "model/characters/HoroscopeHelper.h"
 #include "model/text/GameText.h"
 #include "platform/serialization/DataTreeSerializer.h"
-#include "core/toolbox/Logger.h"
 
 namespace QOVA::Model {
 
@@ -19,7 +19,8 @@ std::shared_ptr<Character> Character::Create(std::int32_t id) {
 
 Character::Character() {
     if (!_isCreating)
-        Logger::Instance().LogWarning("Public constructor called for Character. Use Character.Create instead so that a character ID can be set.");
+        Logger::Instance().LogWarning(
+            "Public constructor called for Character. Use Character.Create instead so that a character ID can be set.");
 }
 
 void Character::SetFirstName(const std::string& name) {
@@ -63,14 +64,14 @@ void Character::AddOnlineStateData(const std::string& onlineId, const std::strin
 std::shared_ptr<CharacterClientState> Character::ClientState() const {
     if (GameState && GameState->ClientState) return GameState->ClientState;
     Logger::Instance().LogError("Trying to retrieve client state for " + DisplayName() + " (" + std::to_string(_id) +
-                        " who is not a client.");
+                                " who is not a client.");
     return nullptr;
 }
 
 std::shared_ptr<CharacterCandidateState> Character::CandidateState() const {
     if (GameState && GameState->CandidateState) return GameState->CandidateState;
     Logger::Instance().LogError("Trying to retrieve candidate state for " + DisplayName() + " (" + std::to_string(_id) +
-                        " who is not a candidate.");
+                                " who is not a candidate.");
     return nullptr;
 }
 
@@ -88,13 +89,20 @@ bool Character::IsSuitableFor(const Character& other) const {
     const bool female = Gender == Model::Gender::Female;
     const bool nonBinary = Gender == Model::Gender::NonBinary;
     switch (other.AttractedTo) {
-    case Model::AttractedTo::Men: return male;
-    case Model::AttractedTo::Women: return female;
-    case Model::AttractedTo::MenWomen: return male || female;
-    case Model::AttractedTo::NonBinary: return nonBinary;
-    case Model::AttractedTo::NonBinaryAndMen: return male || nonBinary;
-    case Model::AttractedTo::NonBinaryAndWomen: return female || nonBinary;
-    case Model::AttractedTo::All: return true;
+    case Model::AttractedTo::Men:
+        return male;
+    case Model::AttractedTo::Women:
+        return female;
+    case Model::AttractedTo::MenWomen:
+        return male || female;
+    case Model::AttractedTo::NonBinary:
+        return nonBinary;
+    case Model::AttractedTo::NonBinaryAndMen:
+        return male || nonBinary;
+    case Model::AttractedTo::NonBinaryAndWomen:
+        return female || nonBinary;
+    case Model::AttractedTo::All:
+        return true;
     }
     return false;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/characters/CharacterFeatureStrings.h"
 #include "core/toolbox/Logger.h"
+#include "model/characters/CharacterFeatureStrings.h"
 
 namespace QOVA::Model {
 
@@ -57,8 +57,10 @@ int CharacterAppearanceHelper::CalculateMakeoverRating(const CharacterAppearance
         Logger::Instance().Log("Clothing diff value: " + key + " = " + std::to_string(value));
     bool makeupChanged = false;
     for (auto& [key, value] : diff.Features) {
-        if (IsMakeupFeature(key)) makeupChanged = true;
-        else ++count;
+        if (IsMakeupFeature(key))
+            makeupChanged = true;
+        else
+            ++count;
     }
     if (makeupChanged) ++count;
     return GetRatingFromChangesCount(count);

@@ -6,8 +6,10 @@
 namespace QOVA::Model {
 
 CharacterGameState::CharacterGameState(bool isClient) : _enterDateTime(Platform::DateTime::UtcNow()) {
-    if (isClient) ClientState = std::make_shared<CharacterClientState>();
-    else CandidateState = std::make_shared<CharacterCandidateState>();
+    if (isClient)
+        ClientState = std::make_shared<CharacterClientState>();
+    else
+        CandidateState = std::make_shared<CharacterCandidateState>();
 }
 
 void CharacterGameState::Describe(Platform::DataTreeSchema<CharacterGameState>& s) {

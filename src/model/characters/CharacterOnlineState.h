@@ -12,7 +12,8 @@ namespace QOVA::Model {
 class CharacterOnlineState {
 public:
     CharacterOnlineState() = default;
-    CharacterOnlineState(std::string id, std::string friendName) : _id(std::move(id)), _friendName(std::move(friendName)) {}
+    CharacterOnlineState(std::string id, std::string friendName)
+        : _id(std::move(id)), _friendName(std::move(friendName)) {}
 
     // The online player's profile id.
     const std::string& ID() const { return _id; }

@@ -2,14 +2,14 @@
 
 namespace QOVA::Model {
 
-std::shared_ptr<ClientDatingHistoryWithCandidate> ClientDatingHistory::GetHistoryWithCandidate(
-    std::int32_t candidateId) const {
+std::shared_ptr<ClientDatingHistoryWithCandidate>
+ClientDatingHistory::GetHistoryWithCandidate(std::int32_t candidateId) const {
     auto it = Candidates.find(candidateId);
     return it == Candidates.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<ClientDatingHistoryWithCandidate> ClientDatingHistory::GetOrCreateHistoryWithCandidate(
-    std::int32_t candidateId) {
+std::shared_ptr<ClientDatingHistoryWithCandidate>
+ClientDatingHistory::GetOrCreateHistoryWithCandidate(std::int32_t candidateId) {
     auto& entry = Candidates[candidateId];
     if (!entry) entry = std::make_shared<ClientDatingHistoryWithCandidate>();
     return entry;

@@ -3,8 +3,8 @@
 namespace QOVA::Model {
 
 void ConversationHistory::AddFaceSpecificDiscussion(FaceSpecificDiscussions flag) {
-    _faceSpecificDiscussions =
-        static_cast<FaceSpecificDiscussions>(static_cast<int>(_faceSpecificDiscussions) | static_cast<int>(flag));
+    _faceSpecificDiscussions = static_cast<FaceSpecificDiscussions>(static_cast<int>(_faceSpecificDiscussions) |
+                                                                    static_cast<int>(flag));
 }
 
 std::vector<ConversationType> ConversationHistory::GetAllDiscussedTopics() const {

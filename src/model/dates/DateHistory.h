@@ -17,9 +17,7 @@ public:
     Model::WalkoutReason WalkoutReason = Model::WalkoutReason::NotApplicable;
     bool WasLate = false;
 
-    static bool IsGood(DateOutcome outcome) {
-        return static_cast<int>(outcome) >= 1 && static_cast<int>(outcome) <= 3;
-    }
+    static bool IsGood(DateOutcome outcome) { return static_cast<int>(outcome) >= 1 && static_cast<int>(outcome) <= 3; }
     static bool IsBad(DateOutcome outcome) {
         return static_cast<int>(outcome) >= -3 && static_cast<int>(outcome) <= -1;
     }

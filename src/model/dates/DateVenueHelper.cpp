@@ -11,9 +11,9 @@ namespace QOVA::Model {
 
 const std::string& DateVenueHelper::DateVenueToFoodSheet(DateVenue venue) {
     static const std::array<std::string, 16> sheets{
-        "british_food",  "british_food",  "french_food",   "american_food",  "italian_food",     "chinese_food",
-        "spanish_food",  "jamaican_food", "indian_food",   "german_food",    "japanese_food",    "greek_food",
-        "swedish_food",  "australian_food", "southafrican_food", "thai_food"};
+        "british_food", "british_food",    "french_food",       "american_food", "italian_food",  "chinese_food",
+        "spanish_food", "jamaican_food",   "indian_food",       "german_food",   "japanese_food", "greek_food",
+        "swedish_food", "australian_food", "southafrican_food", "thai_food"};
     auto index = static_cast<int>(venue);
     if (index < 2 || index >= static_cast<int>(sheets.size())) return sheets[1];
     return sheets[static_cast<std::size_t>(index)];

@@ -44,7 +44,8 @@ std::int32_t LetterFriendsLeaderboard::LeaderboardInfo::PlacesChanged() const {
     return std::abs(CurrentRank - PreviousRank);
 }
 
-LetterFriendsLeaderboard::LetterFriendsLeaderboard(Platform::DateTime sendTime, bool isEndOfWeek, std::int32_t dayOfWeek)
+LetterFriendsLeaderboard::LetterFriendsLeaderboard(Platform::DateTime sendTime, bool isEndOfWeek,
+                                                   std::int32_t dayOfWeek)
     : IsEndOfWeek(isEndOfWeek), DayOfWeek(dayOfWeek) {
     LetterSendDateTime = sendTime;
 }
@@ -75,7 +76,8 @@ std::string LetterFriendsLeaderboard::BuildEndOfWeekLetter(LetterTextSymbols& sy
     std::vector<LeaderboardInfo> boards = LeaderboardInfoList;
     std::stable_sort(boards.begin(), boards.end(),
                      [](const LeaderboardInfo& a, const LeaderboardInfo& b) { return a.CurrentRank < b.CurrentRank; });
-    const auto lastCount = std::count_if(boards.begin(), boards.end(), [](const LeaderboardInfo& i) { return i.IsLast(); });
+    const auto lastCount = std::count_if(boards.begin(), boards.end(),
+                                         [](const LeaderboardInfo& i) { return i.IsLast(); });
 
     std::string text = ProcessNameText(symbols, r(1)) + "\n\n" + r(2) + "\n\n";
     if (!boards.empty()) WriteWeeklyRank(text, symbols, boards[0], true, lastCount > 1);
@@ -106,8 +108,8 @@ void LetterFriendsLeaderboard::WriteWeeklyRank(std::string& text, LetterTextSymb
 
 std::string LetterFriendsLeaderboard::BuildDailyLetter(LetterTextSymbols& symbols) const {
     std::vector<LeaderboardInfo> boards = LeaderboardInfoList;
-    const bool anyChanged =
-        std::any_of(boards.begin(), boards.end(), [](const LeaderboardInfo& i) { return i.Changed(); });
+    const bool anyChanged = std::any_of(boards.begin(), boards.end(),
+                                        [](const LeaderboardInfo& i) { return i.Changed(); });
     const char* table = anyChanged ? DailyChangedTable : DailySameTable;
     if (anyChanged)
         std::stable_sort(boards.begin(), boards.end(), [](const LeaderboardInfo& a, const LeaderboardInfo& b) {
@@ -133,13 +135,18 @@ void LetterFriendsLeaderboard::WriteDailyRank(std::string& text, LetterTextSymbo
     const char* table = changed ? DailyChangedTable : DailySameTable;
     std::int32_t first, second;
     if (!changed) {
-        if (info.IsTop()) first = 4, second = 7;
-        else if (info.IsLast()) first = 5, second = 8;
-        else first = 3, second = 6;
+        if (info.IsTop())
+            first = 4, second = 7;
+        else if (info.IsLast())
+            first = 5, second = 8;
+        else
+            first = 3, second = 6;
         if (!isFirst) first += 6, second += 6;
     } else {
-        if (info.IsTop()) first = isFirst ? 4 : 11, second = isFirst ? 8 : 15;
-        else if (info.IsLast()) first = isFirst ? 6 : 13, second = isFirst ? 9 : 16;
+        if (info.IsTop())
+            first = isFirst ? 4 : 11, second = isFirst ? 8 : 15;
+        else if (info.IsLast())
+            first = isFirst ? 6 : 13, second = isFirst ? 9 : 16;
         else {
             first = info.MovedUp() ? (isFirst ? 3 : 10) : (isFirst ? 5 : 12);
             second = isFirst ? 7 : 14;
@@ -171,7 +178,8 @@ std::string LetterFriendsLeaderboard::ProcessText(LetterTextSymbols& symbols, co
     if (!info.PlayerBelow.empty()) symbols.AddName("@lbplayerbelow", info.PlayerBelow);
     text = symbols.Replace(text);
     if (IsTranslated()) {
-        if (auto* provider = dynamic_cast<LetterFriendsLeaderboardGameTextSubjectProvider*>(&GameText::SubjectProvider()))
+        if (auto* provider = dynamic_cast<LetterFriendsLeaderboardGameTextSubjectProvider*>(
+                &GameText::SubjectProvider()))
             provider->SetOtherCharacterGender(Gender::Female);
         // The names stay held until the whole letter is expanded.
         text = symbols.Expand(text, true);
@@ -199,10 +207,11 @@ std::shared_ptr<LetterFriendsLeaderboard> SampleLetter(bool endOfWeek, std::int3
     for (const char* key : {"#onlineTableMatchesMade", "#onlineTableReputation"}) {
         std::int32_t current = RandomToolbox::Range(1, players + 1);
         std::int32_t previous = RandomToolbox::Range(1, players + 1);
-        LetterFriendsLeaderboard::LeaderboardInfo info(key, current, previous, players, "TheGoodGamer", "SomeWorsePlayer");
+        LetterFriendsLeaderboard::LeaderboardInfo info(key, current, previous, players, "TheGoodGamer",
+                                                       "SomeWorsePlayer");
         if (endOfWeek)
-            info.AddReward(LetterFriendsLeaderboard::LeaderboardReward(LeaderboardRewardType::Pearls,
-                                                                       std::max(10 - current, 2)));
+            info.AddReward(
+                LetterFriendsLeaderboard::LeaderboardReward(LeaderboardRewardType::Pearls, std::max(10 - current, 2)));
         letter->LeaderboardInfoList.push_back(std::move(info));
     }
     return letter;

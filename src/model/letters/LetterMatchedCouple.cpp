@@ -73,7 +73,9 @@ LetterMatchedCouple::LetterMatchedCouple(std::shared_ptr<Model::MatchedCouple> c
     BuildLetterText(gameState);
 }
 
-std::shared_ptr<Character> LetterMatchedCouple::Client() const { return MatchedCouple ? MatchedCouple->Client : nullptr; }
+std::shared_ptr<Character> LetterMatchedCouple::Client() const {
+    return MatchedCouple ? MatchedCouple->Client : nullptr;
+}
 
 std::shared_ptr<Character> LetterMatchedCouple::Candidate() const {
     return MatchedCouple ? MatchedCouple->Candidate : nullptr;
@@ -119,8 +121,10 @@ std::int32_t LetterMatchedCouple::GetGiftFromCouple(bool cheap, bool expensive) 
         }
         const bool rich = affluence >= 3;
         bool qualifies = true;
-        if (pricing == 2) qualifies = expensive && rich;
-        else if (pricing == 1) qualifies = !(rich && expensive);
+        if (pricing == 2)
+            qualifies = expensive && rich;
+        else if (pricing == 1)
+            qualifies = !(rich && expensive);
         if (qualifies) return row;
     }
     return -1;
@@ -154,7 +158,8 @@ std::string LetterMatchedCouple::ProcessText(const std::string& rowKey, const st
     symbols.Add("@clientBestFeature", BestWorstFeatureText(MatchedCouple->ClientBestFeature, client->Gender));
     symbols.Add("@clientWorstFeature", BestWorstFeatureText(MatchedCouple->ClientWorstFeature, client->Gender));
     symbols.Add("@candidateBestFeature", BestWorstFeatureText(MatchedCouple->CandidateBestFeature, candidate->Gender));
-    symbols.Add("@candidateWorstFeature", BestWorstFeatureText(MatchedCouple->CandidateWorstFeature, candidate->Gender));
+    symbols.Add("@candidateWorstFeature",
+                BestWorstFeatureText(MatchedCouple->CandidateWorstFeature, candidate->Gender));
     symbols.Add("@numberOfKids", std::to_string(MatchedCouple->NumberOfKids));
     text = symbols.Replace(text);
     if (translated) text = symbols.Expand(text);
@@ -173,10 +178,17 @@ const std::string& LetterMatchedCouple::BuildLetterText(const GameState* gameSta
     const CoupleRelationshipStatus status = MatchedCouple->RelationshipStatus;
     const char* tableName = PositiveTable;
     switch (status) {
-    case CoupleRelationshipStatus::BothNegative: tableName = BothNegativeTable; break;
-    case CoupleRelationshipStatus::CandidateNegative: tableName = CandidateNegativeTable; break;
-    case CoupleRelationshipStatus::ClientNegative: tableName = ClientNegativeTable; break;
-    default: break;
+    case CoupleRelationshipStatus::BothNegative:
+        tableName = BothNegativeTable;
+        break;
+    case CoupleRelationshipStatus::CandidateNegative:
+        tableName = CandidateNegativeTable;
+        break;
+    case CoupleRelationshipStatus::ClientNegative:
+        tableName = ClientNegativeTable;
+        break;
+    default:
+        break;
     }
     const bool positive = status == CoupleRelationshipStatus::Positive;
     const std::int32_t a = positive ? level : std::abs(level);
@@ -219,7 +231,8 @@ std::shared_ptr<LetterMatchedCouple> LetterMatchedCouple::GenerateRandomLetter(G
         if (!secretsUnlocked || !candidate.Personality) return;
         CharacterPersonalityCreator::SetupJuicySecrets(*candidate.Personality);
         std::int32_t revealed = RandomToolbox::Range(1, 4, true);
-        for (std::int32_t i = 0; i < revealed && i < static_cast<std::int32_t>(candidate.Personality->JuicySecrets.size()); ++i)
+        for (std::int32_t i = 0;
+             i < revealed && i < static_cast<std::int32_t>(candidate.Personality->JuicySecrets.size()); ++i)
             if (auto& secret = candidate.Personality->JuicySecrets[static_cast<std::size_t>(i)])
                 secret->NumTopicsRevealed = JuicySecret::NUMBER_OF_TOPICS;
     };
@@ -241,7 +254,8 @@ std::shared_ptr<LetterMatchedCouple> LetterMatchedCouple::GenerateRandomLetter(G
             matcher.MatchCharacters(*client, *candidate, gameState);
         }
         if (matcher.Character1.TotalMatchScore >= 60 && matcher.Character2.TotalMatchScore >= 60)
-            Logger::Instance().Log(fmt::format("Created forced successful matched couple letter in {0} attempts", attempt));
+            Logger::Instance().Log(
+                fmt::format("Created forced successful matched couple letter in {0} attempts", attempt));
     }
     auto couple = std::make_shared<Model::MatchedCouple>();
     couple->Setup(client, candidate, matcher, RandomToolbox::Range(0, 5, true));
@@ -254,7 +268,8 @@ std::string LetterMatchedCouple::ToString() const {
     std::string text = "LetterMatchedCouple: " + (client ? client->DisplayName() : std::string()) + " & " +
                        (candidate ? candidate->DisplayName() : std::string()) + ", ";
     if (!MatchedCouple) return text;
-    text += fmt::format("Relationship Status: {0}, ", Platform::EnumInfo<CoupleRelationshipStatus>::ToString(MatchedCouple->RelationshipStatus));
+    text += fmt::format("Relationship Status: {0}, ",
+                        Platform::EnumInfo<CoupleRelationshipStatus>::ToString(MatchedCouple->RelationshipStatus));
     text += fmt::format("Relationship Level: {0}", MatchedCouple->RelationshipLevelForCouple());
     return text;
 }

@@ -38,16 +38,16 @@ std::string Key(const char* format, std::int32_t number) { return fmt::format(fm
 
 const std::vector<std::pair<std::string, std::int32_t>>& MidDateNumbers() {
     static const std::vector<std::pair<std::string, std::int32_t>> numbers{
-        {"#childhood", 1},      {"#spider", 5},      {"#ex", 9},           {"#fart", 13},       {"#difference", 17},
-        {"#flirting", 21},      {"#rememberName", 29}, {"#perfume", 37},   {"#findInPicture", 41}, {"#dark", 45},
-        {"#trolley", 49},       {"#ruinedClothes", 73}, {"#shareMeal", 85}};
+        {"#childhood", 1}, {"#spider", 5},         {"#ex", 9},        {"#fart", 13},          {"#difference", 17},
+        {"#flirting", 21}, {"#rememberName", 29},  {"#perfume", 37},  {"#findInPicture", 41}, {"#dark", 45},
+        {"#trolley", 49},  {"#ruinedClothes", 73}, {"#shareMeal", 85}};
     return numbers;
 }
 
 const std::vector<std::pair<std::string, std::int32_t>>& EndDateNumbers() {
     static const std::vector<std::pair<std::string, std::int32_t>> numbers{
-        {"#compliment", 25}, {"#chocolate", 33}, {"#waiter", 53},           {"#splitBill", 57},
-        {"#selfie", 61},     {"#tip", 65},       {"#ringTaxi", 69},         {"#rememberCustomer", 81},
+        {"#compliment", 25},  {"#chocolate", 33},    {"#waiter", 53},       {"#splitBill", 57},
+        {"#selfie", 61},      {"#tip", 65},          {"#ringTaxi", 69},     {"#rememberCustomer", 81},
         {"#chooseMovie", 89}, {"#roseKnickers", 93}, {"#divideDessert", 97}};
     return numbers;
 }
@@ -105,15 +105,21 @@ LetterOnlineAvatar::LetterOnlineAvatar(Platform::DateTime sendTime, std::string 
     BuildLetterText();
 }
 
-std::shared_ptr<Character> LetterOnlineAvatar::Client() const { return MatchedCouple ? MatchedCouple->Client : nullptr; }
+std::shared_ptr<Character> LetterOnlineAvatar::Client() const {
+    return MatchedCouple ? MatchedCouple->Client : nullptr;
+}
 std::shared_ptr<Character> LetterOnlineAvatar::Candidate() const {
     return MatchedCouple ? MatchedCouple->Candidate : nullptr;
 }
 std::shared_ptr<Character> LetterOnlineAvatar::Subject() const { return WasClient ? Client() : Candidate(); }
 std::shared_ptr<Character> LetterOnlineAvatar::Other() const { return WasClient ? Candidate() : Client(); }
 
-std::int32_t LetterOnlineAvatar::MidDateMinigameNumber(const std::string& key) { return NumberFor(MidDateNumbers(), key, 1); }
-std::int32_t LetterOnlineAvatar::EndDateMinigameNumber(const std::string& key) { return NumberFor(EndDateNumbers(), key, 25); }
+std::int32_t LetterOnlineAvatar::MidDateMinigameNumber(const std::string& key) {
+    return NumberFor(MidDateNumbers(), key, 1);
+}
+std::int32_t LetterOnlineAvatar::EndDateMinigameNumber(const std::string& key) {
+    return NumberFor(EndDateNumbers(), key, 25);
+}
 
 std::optional<std::int32_t> LetterOnlineAvatar::GetSelectedGiftRow() const {
     if (GivenGiftKey.empty()) return std::nullopt;
@@ -162,8 +168,10 @@ const std::string& LetterOnlineAvatar::BuildLetterText() {
     const bool hasDish = !ChosenFoodKey.empty();
     const std::int32_t lies = MatchedCouple->LiesTold;
     bool showMenu = false, showLie = false;
-    if (!WasClient || (hasDish && lies <= 2)) showMenu = hasDish;
-    else showLie = true;
+    if (!WasClient || (hasDish && lies <= 2))
+        showMenu = hasDish;
+    else
+        showLie = true;
 
     std::vector<std::string> lines;
     auto line = [&lines](const std::string& key) { lines.push_back(GameText::GetString(key)); };
@@ -171,11 +179,16 @@ const std::string& LetterOnlineAvatar::BuildLetterText() {
 
     line("#letterFriendDate01");
     blank();
-    if (CandidateIsFriend) line("#letterFriendDateIntro05");
-    else if (Friend.empty()) line("#letterFriendDateIntro04");
-    else if (DateNumber == 3) line("#letterFriendDateIntro03");
-    else if (DateNumber == 2) line("#letterFriendDateIntro02");
-    else line("#letterFriendDateIntro01");
+    if (CandidateIsFriend)
+        line("#letterFriendDateIntro05");
+    else if (Friend.empty())
+        line("#letterFriendDateIntro04");
+    else if (DateNumber == 3)
+        line("#letterFriendDateIntro03");
+    else if (DateNumber == 2)
+        line("#letterFriendDateIntro02");
+    else
+        line("#letterFriendDateIntro01");
 
     if (!GaveGiftInDate() || MidDateMinigame.empty() || EndDateMinigame.empty()) {
         blank();
@@ -184,8 +197,10 @@ const std::string& LetterOnlineAvatar::BuildLetterText() {
     if (GaveGiftInDate()) {
         blank();
         const bool disliked = ScoreGift(GetSelectedGiftRow(), candidate->Stereotype) < 0;
-        if (WasClient) line(disliked ? "#letterFriendDateGift03" : "#letterFriendDateGift04");
-        else line(disliked ? "#letterFriendDateGift01" : "#letterFriendDateGift02");
+        if (WasClient)
+            line(disliked ? "#letterFriendDateGift03" : "#letterFriendDateGift04");
+        else
+            line(disliked ? "#letterFriendDateGift01" : "#letterFriendDateGift02");
     }
     if (showMenu) {
         blank();
@@ -217,8 +232,10 @@ const std::string& LetterOnlineAvatar::BuildLetterText() {
 
     if (outcome == DateOutcome::Success || outcome == DateOutcome::GreatSuccess || outcome == DateOutcome::SeeAgain) {
         const CoupleRelationshipStatus status = MatchedCouple->RelationshipStatus;
-        if (status == CoupleRelationshipStatus::ClientNegative) line("#letterFriendDate100");
-        else if (status != CoupleRelationshipStatus::Positive) line("#letterFriendDate99");
+        if (status == CoupleRelationshipStatus::ClientNegative)
+            line("#letterFriendDate100");
+        else if (status != CoupleRelationshipStatus::Positive)
+            line("#letterFriendDate99");
         else {
             const std::int32_t level = MatchedCouple->RelationshipLevelForCouple();
             line(level >= 2 && level <= 5 ? Key("#letterFriendDate{0}", 100 + level) : "#letterFriendDate101");
@@ -309,7 +326,8 @@ std::shared_ptr<LetterOnlineAvatar> LetterOnlineAvatar::FromReceived(const Platf
     auto letter = std::make_shared<LetterOnlineAvatar>();
     auto result = Platform::DataTreeSerializer::Deserialize(tree, *letter);
     if (!result) {
-        Logger::Instance().LogWarning("Dropped a received online-avatar letter: it does not read (" + result.FormattedMessages() + ")");
+        Logger::Instance().LogWarning("Dropped a received online-avatar letter: it does not read (" +
+                                      result.FormattedMessages() + ")");
         return nullptr;
     }
     // The text is always built here, never taken from the sender.
@@ -318,9 +336,9 @@ std::shared_ptr<LetterOnlineAvatar> LetterOnlineAvatar::FromReceived(const Platf
 }
 
 std::shared_ptr<LetterOnlineAvatar> LetterOnlineAvatar::GenerateRandomLetter(GameState* gameState) {
-    static const std::array<const char*, 9> midGames{"#trolley", "#flirting", "#perfume", "#fart",     "#ex",
-                                                     "#difference", "#spider", "#findInPicture", "#dark"};
-    static const std::array<const char*, 7> endGames{"#waiter", "#selfie", "#splitBill", "#tip",
+    static const std::array<const char*, 9> midGames{"#trolley",    "#flirting", "#perfume",       "#fart", "#ex",
+                                                     "#difference", "#spider",   "#findInPicture", "#dark"};
+    static const std::array<const char*, 7> endGames{"#waiter",   "#selfie",    "#splitBill", "#tip",
                                                      "#ringTaxi", "#chocolate", "#compliment"};
     auto sent = Platform::DateTime::FromTimePoint(GameTime::UtcNow()).AddHours(-1);
     auto gifts = GenerationTable::Get(GiftsTable);
@@ -344,10 +362,18 @@ std::shared_ptr<LetterOnlineAvatar> LetterOnlineAvatar::GenerateRandomLetter(Gam
 
     Model::DateHistory history;
     switch (RandomToolbox::Range(0, 5)) {
-    case 0: history.Outcome = DateOutcome::Dumped; break;
-    case 1: history.Outcome = DateOutcome::Rejected; break;
-    case 2: history.Outcome = DateOutcome::Success; break;
-    case 3: history.Outcome = DateOutcome::GreatSuccess; break;
+    case 0:
+        history.Outcome = DateOutcome::Dumped;
+        break;
+    case 1:
+        history.Outcome = DateOutcome::Rejected;
+        break;
+    case 2:
+        history.Outcome = DateOutcome::Success;
+        break;
+    case 3:
+        history.Outcome = DateOutcome::GreatSuccess;
+        break;
     default:
         history.Outcome = DateOutcome::CandidateWalkout;
         if (RandomToolbox::RandomBool()) {

@@ -20,12 +20,16 @@ Gender LetterOnlineAvatarGameTextSubjectProvider::GetExGender() {
     if (!avatar) return Gender::Female;
     switch (avatar->AttractedTo) {
     case AttractedTo::Men:
-    case AttractedTo::MenWomen: return Gender::Male;
-    case AttractedTo::Women: return Gender::Female;
+    case AttractedTo::MenWomen:
+        return Gender::Male;
+    case AttractedTo::Women:
+        return Gender::Female;
     case AttractedTo::NonBinary:
     case AttractedTo::NonBinaryAndMen:
-    case AttractedTo::NonBinaryAndWomen: return Gender::NonBinary;
-    default: return Gender::Female;
+    case AttractedTo::NonBinaryAndWomen:
+        return Gender::NonBinary;
+    default:
+        return Gender::Female;
     }
 }
 

@@ -4,8 +4,6 @@
 
 namespace QOVA::Model {
 
-void LetterOnlineBase::Describe(Platform::DataTreeSchema<LetterOnlineBase>& s) {
-    s.Base<LetterInformationBase>();
-}
+void LetterOnlineBase::Describe(Platform::DataTreeSchema<LetterOnlineBase>& s) { s.Base<LetterInformationBase>(); }
 
 } // namespace QOVA::Model

@@ -9,7 +9,8 @@ namespace QOVA::Model {
 // the building ends.
 class LetterSubjectProviderScope {
 public:
-    explicit LetterSubjectProviderScope(std::shared_ptr<GameTextSubjectProvider> provider) : _active(provider != nullptr) {
+    explicit LetterSubjectProviderScope(std::shared_ptr<GameTextSubjectProvider> provider)
+        : _active(provider != nullptr) {
         if (_active) GameText::SetSubjectProvider(std::move(provider));
     }
     ~LetterSubjectProviderScope() {

@@ -16,21 +16,34 @@ const std::map<std::string, std::string>& ReceivedCharacterCheck::AppearanceTabl
         using F = CharacterFeatureStrings;
         using C = CharacterClothingStrings;
         std::map<std::string, std::string> result{
-            {F::skinColor, S::skinColorsSheet},         {F::eyeColor, S::eyeColorsSheet},
-            {F::faceDetail, S::faceDetailSheet},        {F::head, S::headsSheet},
-            {F::nose, S::nosesSheet},                   {F::eyes, S::eyesSheet},
-            {F::eyebrows, S::eyebrowsSheet},            {F::mouth, S::mouthsSheet},
-            {F::hairstyle, S::hairstylesSheet},         {F::facialHair, S::facialHairSheet},
-            {F::makeupHeaviness, S::makeupHeavinessSheet}, {F::blush, S::blushSheet},
-            {F::blushColor, S::blushColorSheet},        {F::eyeshadow, S::eyeshadowSheet},
-            {F::eyeshadowColor, S::eyeshadowColorSheet}, {F::lipstickColor, S::lipstickColorSheet},
-            {F::lipgloss, S::lipglossSheet},            {F::hairColor, S::hairColorsSheet},
+            {F::skinColor, S::skinColorsSheet},
+            {F::eyeColor, S::eyeColorsSheet},
+            {F::faceDetail, S::faceDetailSheet},
+            {F::head, S::headsSheet},
+            {F::nose, S::nosesSheet},
+            {F::eyes, S::eyesSheet},
+            {F::eyebrows, S::eyebrowsSheet},
+            {F::mouth, S::mouthsSheet},
+            {F::hairstyle, S::hairstylesSheet},
+            {F::facialHair, S::facialHairSheet},
+            {F::makeupHeaviness, S::makeupHeavinessSheet},
+            {F::blush, S::blushSheet},
+            {F::blushColor, S::blushColorSheet},
+            {F::eyeshadow, S::eyeshadowSheet},
+            {F::eyeshadowColor, S::eyeshadowColorSheet},
+            {F::lipstickColor, S::lipstickColorSheet},
+            {F::lipgloss, S::lipglossSheet},
+            {F::hairColor, S::hairColorsSheet},
         };
         const std::pair<const C::Keys*, std::string> slots[] = {
-            {&C::innerClothes, S::innerClothesSheet},          {&C::outerClothes, S::outerClothesSheet},
-            {&C::hat, S::hatsSheet},                           {&C::hairAccessory, S::hairAccessoriesSheet},
-            {&C::skinBodyAccessory, S::bodyAccessoriesSheet},  {&C::innerBodyAccessory, S::bodyAccessoriesSheet},
-            {&C::outerBodyAccessory, S::bodyAccessoriesSheet}, {&C::glasses, S::glassesSheet},
+            {&C::innerClothes, S::innerClothesSheet},
+            {&C::outerClothes, S::outerClothesSheet},
+            {&C::hat, S::hatsSheet},
+            {&C::hairAccessory, S::hairAccessoriesSheet},
+            {&C::skinBodyAccessory, S::bodyAccessoriesSheet},
+            {&C::innerBodyAccessory, S::bodyAccessoriesSheet},
+            {&C::outerBodyAccessory, S::bodyAccessoriesSheet},
+            {&C::glasses, S::glassesSheet},
             {&C::earrings, S::earringsSheet},
         };
         for (auto& [keys, table] : slots) {
@@ -51,8 +64,7 @@ std::string FindInMap(const Map& values) {
         auto it = tables.find(key);
         if (it == tables.end()) return "unknown appearance key " + key;
         auto table = GenerationTable::Get(it->second);
-        if (row < 1 || row >= table.Length())
-            return key + " " + std::to_string(row) + " is not a row of " + it->second;
+        if (row < 1 || row >= table.Length()) return key + " " + std::to_string(row) + " is not a row of " + it->second;
     }
     return "";
 }

@@ -198,8 +198,8 @@ std::int32_t CharacterScoring::ScoreClothes(const Character& judge, const Charac
         {&Clothing::earrings, &Sheets::earringsSheet},
     }};
     const std::string itemColumn = ScoreColumnName(judge.Stereotype);
-    const std::string colourColumn =
-        judge.Gender == Gender::Male ? MaleScoreColumnName(judge.Stereotype) : ScoreColumnName(judge.Stereotype);
+    const std::string colourColumn = judge.Gender == Gender::Male ? MaleScoreColumnName(judge.Stereotype)
+                                                                  : ScoreColumnName(judge.Stereotype);
     const auto* colours = GenerationTable::Get(Sheets::clothesColorsSheet).IntColumn(colourColumn);
     double score = 0;
     for (auto& [keys, tableName] : slots) {

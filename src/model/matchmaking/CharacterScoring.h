@@ -17,7 +17,8 @@ public:
     static std::int32_t ScoreInterest(const Character& judge, const std::string& interestKey);
     static std::int32_t ScoreOccupation(const Character& judge, const std::string& occupationKey);
     static std::int32_t ScoreHoroscope(const Character& judge, Horoscope sign);
-    static std::int32_t ScoreHairstyle(const Character& judge, const CharacterAppearance& appearance, bool ignoreColour);
+    static std::int32_t ScoreHairstyle(const Character& judge, const CharacterAppearance& appearance,
+                                       bool ignoreColour);
     static std::int32_t ScoreFacialHair(const Character& judge, const CharacterAppearance& appearance);
     static std::int32_t ScoreFacialHair(const Character& judge, std::int32_t facialHairRow);
     static std::int32_t ScoreMakeup(const Character& judge, const CharacterAppearance& appearance);

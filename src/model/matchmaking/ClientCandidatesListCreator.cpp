@@ -27,16 +27,18 @@ SortKey KeyOf(const Character& candidate, const ClientDatingHistory* history) {
 
 } // namespace
 
-ClientCandidatesListCreator::List& ClientCandidatesListCreator::GetSuitableCandidatesListForClient(
-    const Character& client, const GameState& gameState, List& list) {
+ClientCandidatesListCreator::List&
+ClientCandidatesListCreator::GetSuitableCandidatesListForClient(const Character& client, const GameState& gameState,
+                                                                List& list) {
     list.clear();
     for (auto& candidate : gameState.CandidatesList())
         if (candidate && Lobby::IsMutuallySuitable(client, *candidate)) list.push_back(candidate);
     return list;
 }
 
-ClientCandidatesListCreator::List& ClientCandidatesListCreator::GetSortedCandidatesListForClient(
-    const Character& client, const GameState& gameState, List& list) {
+ClientCandidatesListCreator::List&
+ClientCandidatesListCreator::GetSortedCandidatesListForClient(const Character& client, const GameState& gameState,
+                                                              List& list) {
     GetSuitableCandidatesListForClient(client, gameState, list);
     const ClientDatingHistory* history = gameState.ClientDatingHistory.get();
     std::stable_sort(list.begin(), list.end(), [history](const auto& a, const auto& b) {

@@ -128,8 +128,9 @@ void Lobby::EnforceMinimumTimerForSceneEntry() {
     if (_lobbyClientsWaitingInQueue > 0) SetLobbyClientsWaitingInQueue(0);
     LastClientCreatedDateTime = ProgressionClock::UtcNow();
     NextQueueClientTimespan = minimum;
-    Logger::Instance().Log(fmt::format("Lobby timer enforced minimum of {0}s on scene entry. ", MINIMUM_TIMER_ON_ENTRY_SECONDS) +
-                           fmt::format("Previous remaining: {0:.1f}s", remaining.TotalSeconds()));
+    Logger::Instance().Log(
+        fmt::format("Lobby timer enforced minimum of {0}s on scene entry. ", MINIMUM_TIMER_ON_ENTRY_SECONDS) +
+        fmt::format("Previous remaining: {0:.1f}s", remaining.TotalSeconds()));
 }
 
 std::int32_t Lobby::GetOccupationStarRating() {
@@ -246,7 +247,8 @@ void Lobby::SetupPostOnboardingLobbyList() {
         CharacterCreator::SetupSpecificCharacter(*client, parameters, false);
         LobbyList.push_back(client);
     };
-    add(Gender::NonBinary, CharacterCreator::GetRandomAttractionForGender(Gender::NonBinary, false), NonBinaryType::Unisex);
+    add(Gender::NonBinary, CharacterCreator::GetRandomAttractionForGender(Gender::NonBinary, false),
+        NonBinaryType::Unisex);
     bool man = RandomToolbox::RandomBool(Deterministic);
     add(man ? Gender::Male : Gender::Female, man ? AttractedTo::Men : AttractedTo::Women, NonBinaryType::None);
     add(man ? Gender::Female : Gender::Male, man ? AttractedTo::Men : AttractedTo::Women, NonBinaryType::None);
@@ -297,7 +299,8 @@ AttractedTo Lobby::GetCandidateAttraction(Gender gender, const Character& client
         bool male = client.Gender == Gender::Male;
         AttractedTo withNonBinary = male ? AttractedTo::NonBinaryAndMen : AttractedTo::NonBinaryAndWomen;
         if (gender == Gender::NonBinary) return withNonBinary;
-        return oneIn(odds.MenWomenAttractedToGayNonBinary) ? withNonBinary : (male ? AttractedTo::Men : AttractedTo::Women);
+        return oneIn(odds.MenWomenAttractedToGayNonBinary) ? withNonBinary
+                                                           : (male ? AttractedTo::Men : AttractedTo::Women);
     }
     if (oneIn(odds.NonBinaryAttractedToNonBinaryAndMenOrWomen))
         return RandomToolbox::RandomBool(Deterministic) ? AttractedTo::NonBinaryAndMen : AttractedTo::NonBinaryAndWomen;
@@ -341,7 +344,8 @@ void Lobby::MoveOnlineCandidateToBlackBook(const std::shared_ptr<Character>& onl
     std::shared_ptr<Character> evicted;
     std::int32_t lowest = 0;
     for (auto& candidate : CandidatesList) {
-        if (!candidate || IsPinnedCandidate(*candidate) || HasBeenOnDate(*candidate) || !IsMutuallySuitable(client, *candidate))
+        if (!candidate || IsPinnedCandidate(*candidate) || HasBeenOnDate(*candidate) ||
+            !IsMutuallySuitable(client, *candidate))
             continue;
         auto score = CharacterScoring::ScoreStereotype(client, *candidate);
         if (!evicted || score < lowest) {
@@ -350,11 +354,10 @@ void Lobby::MoveOnlineCandidateToBlackBook(const std::shared_ptr<Character>& onl
         }
     }
     if (evicted) {
-        Logger::Instance().Log(
-            fmt::format("Removing {0} (stereotype score: {1}) to make room for online character {2} with gender {3} and "
-                        "attracted to {4}",
-                        evicted->DisplayName(), lowest, name, Name(onlineCandidate->Gender),
-                        Name(onlineCandidate->AttractedTo)));
+        Logger::Instance().Log(fmt::format(
+            "Removing {0} (stereotype score: {1}) to make room for online character {2} with gender {3} and "
+            "attracted to {4}",
+            evicted->DisplayName(), lowest, name, Name(onlineCandidate->Gender), Name(onlineCandidate->AttractedTo)));
         _gameState->RemoveCharacter(evicted, false);
     }
     CandidatesList.push_back(onlineCandidate);
@@ -404,7 +407,8 @@ void Lobby::RemoveCandidatesForClientGenderSexuality(const Character& client) {
         return c->GameState ? c->GameState->EnterDateTime() : Platform::DateTime{};
     };
     std::stable_sort(unpinned.begin(), unpinned.end(), [&](auto& a, auto& b) { return enteredAt(a) < enteredAt(b); });
-    std::size_t toRemove = std::min<std::size_t>(_gameState->Progression.NumBlackBookPages >= 3 ? 2 : 1, unpinned.size());
+    std::size_t toRemove = std::min<std::size_t>(_gameState->Progression.NumBlackBookPages >= 3 ? 2 : 1,
+                                                 unpinned.size());
     for (std::size_t i = 0; i < toRemove; ++i) _gameState->RemoveCharacter(unpinned[i], true);
     Logger::Instance().Log(fmt::format("Removed {0} candidates for {1}.", toRemove, client.DisplayName()));
 }

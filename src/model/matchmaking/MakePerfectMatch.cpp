@@ -60,7 +60,8 @@ void MakePerfectMatch::TuneCharacterForJudge(Character& character, Character& ju
     auto& judgePersonality = *judge.Personality;
     auto& personality = *character.Personality;
     if (VXToolbox::RandomToolbox::RandomBool(Deterministic))
-        PreferColour(character, CharacterFeatureStrings::hairColor, "hair_colour", judgePersonality.HairColourPreference);
+        PreferColour(character, CharacterFeatureStrings::hairColor, "hair_colour",
+                     judgePersonality.HairColourPreference);
     else
         PreferColour(character, CharacterFeatureStrings::eyeColor, "eye_colour", judgePersonality.EyeColourPreference);
 

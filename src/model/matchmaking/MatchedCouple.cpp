@@ -87,8 +87,10 @@ void MatchedCouple::Setup(std::shared_ptr<Character> client, std::shared_ptr<Cha
 
 std::int32_t MatchedCouple::RelationshipLevelForCouple() const {
     switch (RelationshipStatus) {
-    case CoupleRelationshipStatus::ClientNegative: return ClientRelationshipLevel;
-    case CoupleRelationshipStatus::CandidateNegative: return CandidateRelationshipLevel;
+    case CoupleRelationshipStatus::ClientNegative:
+        return ClientRelationshipLevel;
+    case CoupleRelationshipStatus::CandidateNegative:
+        return CandidateRelationshipLevel;
     default:
         return static_cast<std::int32_t>(VXToolbox::MathToolbox::Round(
             (ClientRelationshipLevel + CandidateRelationshipLevel) / 2.0, VXToolbox::MidpointRounding::ToEven));
@@ -114,7 +116,8 @@ std::string MatchedCouple::GradeFromRelationshipLevel() const {
 std::string MatchedCouple::ToString() const {
     return "MatchedCouple: " + (Client ? Client->DisplayName() : std::string()) + " & " +
            (Candidate ? Candidate->DisplayName() : std::string()) + ", " +
-           fmt::format("Relationship Status: {0}, ", Platform::EnumInfo<CoupleRelationshipStatus>::ToString(RelationshipStatus)) +
+           fmt::format("Relationship Status: {0}, ",
+                       Platform::EnumInfo<CoupleRelationshipStatus>::ToString(RelationshipStatus)) +
            fmt::format("Client Relationship Level: {0}, ", ClientRelationshipLevel) +
            fmt::format("Candidate Relationship Level: {0}, ", CandidateRelationshipLevel) +
            fmt::format("Lies Told: {0}, ", LiesTold) + fmt::format("Number of Kids: {0}", NumberOfKids);

@@ -7,9 +7,9 @@
 #include <limits>
 #include <utility>
 
-#include "model/progression/ProgressionTables.h"
 #include "core/toolbox/StringToolbox.h"
 #include "model/progression/ModelLog.h"
+#include "model/progression/ProgressionTables.h"
 #include "model/progression/StatGroup.h"
 #include "model/progression/Stats.h"
 #include "platform/Log.h"

@@ -19,7 +19,11 @@ struct AgencyUpgradeState {
 
     static void Describe(Platform::DataTreeSchema<AgencyUpgradeState>& s) {
         using U = AgencyUpgradeState;
-        s.Member("OptionIndex", &U::OptionIndex).Member("r", &U::r).Member("g", &U::g).Member("b", &U::b).Member("a", &U::a);
+        s.Member("OptionIndex", &U::OptionIndex)
+            .Member("r", &U::r)
+            .Member("g", &U::g)
+            .Member("b", &U::b)
+            .Member("a", &U::a);
     }
 };
 
@@ -37,7 +41,9 @@ public:
         state.a = a;
     }
 
-    static void Describe(Platform::DataTreeSchema<AgencyProgression>& s) { s.Member("Upgrades", &AgencyProgression::Upgrades); }
+    static void Describe(Platform::DataTreeSchema<AgencyProgression>& s) {
+        s.Member("Upgrades", &AgencyProgression::Upgrades);
+    }
 };
 
 // A town left by a prestige.
@@ -50,7 +56,8 @@ struct PreviousTownInfo {
         : TownName(std::move(townName)), AgencyProgression(std::move(progression)) {}
 
     static void Describe(Platform::DataTreeSchema<PreviousTownInfo>& s) {
-        s.Member("TownName", &PreviousTownInfo::TownName).Member("AgencyProgression", &PreviousTownInfo::AgencyProgression);
+        s.Member("TownName", &PreviousTownInfo::TownName)
+            .Member("AgencyProgression", &PreviousTownInfo::AgencyProgression);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "model/progression/BelvyPinsDatabase.h"
 
-#include "model/progression/ProgressionTables.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "core/toolbox/StringToolbox.h"
 #include "model/progression/ModelLog.h"
+#include "model/progression/ProgressionTables.h"
 
 namespace QOVA::Model {
 
@@ -50,7 +50,8 @@ std::optional<BelvyPinSetData> ReadSet(const SpreadsheetTable& table, int row) {
         !ReadInt(table, row, "Tier 3", set.TierUnlockCounts[1]) ||
         !ReadInt(table, row, "Tier 4", set.TierUnlockCounts[2]))
         return std::nullopt;
-    set.IsAvailable = EqualsIgnoreCase(VXToolbox::StringToolbox::Trim(Cell(table, row, table.GetColumnIndexByName("Available?"))), "Yes");
+    set.IsAvailable = EqualsIgnoreCase(
+        VXToolbox::StringToolbox::Trim(Cell(table, row, table.GetColumnIndexByName("Available?"))), "Yes");
     return set;
 }
 
@@ -73,9 +74,7 @@ std::vector<Record> ReadAll(const char* tableName, std::optional<Record> (*read)
 
 } // namespace
 
-std::vector<BelvyPinData> BelvyPinsDatabase::GetAllPins() {
-    return ReadAll<BelvyPinData>(PinsTableName, ReadPin);
-}
+std::vector<BelvyPinData> BelvyPinsDatabase::GetAllPins() { return ReadAll<BelvyPinData>(PinsTableName, ReadPin); }
 
 std::vector<BelvyPinData> BelvyPinsDatabase::GetPinsForSet(const std::string& setID) {
     std::vector<BelvyPinData> pins;

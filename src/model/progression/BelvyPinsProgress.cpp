@@ -103,10 +103,9 @@ PurchasePinResult BelvyPinsProgress::TryPurchasePin(const std::string& pinID, Pl
     int price = pin->PearlCost();
     if (!PlayerPearlsController::TrySpend(player, price, [&] { SavePurchase(pinID, &player); }))
         return PurchasePinResult::InsufficientPearls;
-    Platform::Log::Message(fmt::format("[BelvyPins] Purchased '{0}' ({1}) for {2} pearl(s). ", pin->PinName, pinID,
-                                       price) +
-                           fmt::format("Player now has {0} pearl(s) and {1} total pin(s).", player.Pearls(),
-                                       TotalPurchasedCount()));
+    Platform::Log::Message(
+        fmt::format("[BelvyPins] Purchased '{0}' ({1}) for {2} pearl(s). ", pin->PinName, pinID, price) +
+        fmt::format("Player now has {0} pearl(s) and {1} total pin(s).", player.Pearls(), TotalPurchasedCount()));
     return PurchasePinResult::Success;
 }
 
@@ -124,7 +123,8 @@ bool BelvyPinsProgress::HasNewAvailablePins() const {
     auto sets = BelvyPinsDatabase::GetAllSets();
     for (const auto& pin : BelvyPinsDatabase::GetAllPins()) {
         if (HasPurchasedPin(pin.PinID) || HasBeenSeenAsAvailable(pin.PinID) || IsPrestigeSet(pin.SetID)) continue;
-        auto set = std::find_if(sets.begin(), sets.end(), [&](const BelvyPinSetData& s) { return s.SetID == pin.SetID; });
+        auto set = std::find_if(sets.begin(), sets.end(),
+                                [&](const BelvyPinSetData& s) { return s.SetID == pin.SetID; });
         if (set == sets.end() || !set->IsAvailable) continue;
         if (IsSetUnlocked(*set) && IsTierUnlocked(pin.SetID, pin.Tier, *set)) return true;
     }

@@ -10,8 +10,8 @@ namespace QOVA::Model {
 bool CurrencySpending::TrySpend(const Currency& currency, int amount, const std::function<void()>& onSuccess,
                                 const std::function<void()>& onNotEnough) {
     if (currency.feedback && currency.feedback->IsInsufficientFundsMessageShowing()) {
-        Platform::Log::Warning(fmt::format("Tried to spend {0} while 'Insufficient Funds' message is active. Ignoring.",
-                                           currency.name));
+        Platform::Log::Warning(
+            fmt::format("Tried to spend {0} while 'Insufficient Funds' message is active. Ignoring.", currency.name));
         return false;
     }
     if (currency.trySpend(amount)) {
@@ -23,8 +23,8 @@ bool CurrencySpending::TrySpend(const Currency& currency, int amount, const std:
         onNotEnough();
     } else {
         if (currency.feedback) currency.feedback->ShowInsufficientFundsMessage();
-        Platform::Log::Message(fmt::format("Player tried to spend {0} {1} but only had {2} {1}", amount, currency.name,
-                                           currency.total()));
+        Platform::Log::Message(
+            fmt::format("Player tried to spend {0} {1} but only had {2} {1}", amount, currency.name, currency.total()));
     }
     return false;
 }

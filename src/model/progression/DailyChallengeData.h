@@ -38,7 +38,8 @@ struct DailyChallengesServerData {
     tsl::ordered_map<std::string, std::optional<DailyChallengeOverrides>> Challenges;
 
     static void Describe(Platform::DataTreeSchema<DailyChallengesServerData>& s) {
-        s.Member("DateTs", &DailyChallengesServerData::DateTs).Member("Challenges", &DailyChallengesServerData::Challenges);
+        s.Member("DateTs", &DailyChallengesServerData::DateTs)
+            .Member("Challenges", &DailyChallengesServerData::Challenges);
     }
 };
 

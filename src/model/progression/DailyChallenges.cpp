@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "model/progression/ProgressionTables.h"
 #include "core/toolbox/StringToolbox.h"
 #include "model/progression/ModelLog.h"
+#include "model/progression/ProgressionTables.h"
 #include "model/progression/StatGroup.h"
 #include "model/progression/Stats.h"
 
@@ -37,13 +37,14 @@ bool DailyChallenges::HasCurrentDayData(Platform::DateTime utcNow) const {
         return false;
     }
     if (Date.Date() == utcNow.Date()) return true;
-    ModelLog::Message(fmt::format("[DailyChallenges] Data is for a different day (Stored={0}, Now={1})",
-                                  DayText(Date), DayText(utcNow)));
+    ModelLog::Message(fmt::format("[DailyChallenges] Data is for a different day (Stored={0}, Now={1})", DayText(Date),
+                                  DayText(utcNow)));
     return false;
 }
 
-std::optional<DailyChallengeData> DailyChallenges::BuildChallenge(
-    const std::string& key, const std::optional<DailyChallengeOverrides>& overrides, const Stats& stats) const {
+std::optional<DailyChallengeData>
+DailyChallenges::BuildChallenge(const std::string& key, const std::optional<DailyChallengeOverrides>& overrides,
+                                const Stats& stats) const {
     auto tableRef = ProgressionTables::Get(TableName);
     const auto& table = *tableRef;
     if (table.GetRowIndexByKey(key) < 0) {
@@ -217,12 +218,18 @@ void DailyChallenges::CheckAllProgressAgainstCurrentStats(const Stats& stats) {
 
 std::string DailyChallenges::GetStatIdForKey(const std::string& key) {
     static const std::pair<const char*, const char*> map[] = {
-        {"#challenge001", "datesCompleted"},         {"#challenge002", "juicySecretsRevealed"},
-        {"#challenge003", "chemistryPointsCollected"}, {"#challenge004", "chemistryPointsSpent"},
-        {"#challenge005", "coinsReceivedInTips"},    {"#challenge006", "vipMatchesMade"},
-        {"#challenge007", "matchesMade"},            {"#challenge008", "reputationPointsEarned"},
-        {"#challenge009", "salonTreatmentsDone"},    {"#challenge013", "giftsReceivedInLetters"},
-        {"#challenge014", "giftsBought"},            {"#challenge018", "coinsCaught"},
+        {"#challenge001", "datesCompleted"},
+        {"#challenge002", "juicySecretsRevealed"},
+        {"#challenge003", "chemistryPointsCollected"},
+        {"#challenge004", "chemistryPointsSpent"},
+        {"#challenge005", "coinsReceivedInTips"},
+        {"#challenge006", "vipMatchesMade"},
+        {"#challenge007", "matchesMade"},
+        {"#challenge008", "reputationPointsEarned"},
+        {"#challenge009", "salonTreatmentsDone"},
+        {"#challenge013", "giftsReceivedInLetters"},
+        {"#challenge014", "giftsBought"},
+        {"#challenge018", "coinsCaught"},
         {"#challenge019", "cherubsCaught"},
     };
     for (auto& [k, stat] : map)

@@ -29,7 +29,7 @@ public:
 
     Event<const std::string&> OnChallengeCompleted;
     Event<const std::string&, int, int> OnChallengeProgressChanged; // (key, progress, target)
-    Event<const std::string&, int> OnChallengeClaimed;             // (key, pearl reward)
+    Event<const std::string&, int> OnChallengeClaimed;              // (key, pearl reward)
 
     // Saved.
     Platform::DateTime Date; // UTC midnight of the challenges' day; the minimum date when none
@@ -37,7 +37,9 @@ public:
 
     DailyChallenges() = default;
     // A copy carries the day's records but is not subscribed until its own Init.
-    DailyChallenges(const DailyChallenges& other) : Date(other.Date), _challenges(other._challenges) { RebuildStatMap(); }
+    DailyChallenges(const DailyChallenges& other) : Date(other.Date), _challenges(other._challenges) {
+        RebuildStatMap();
+    }
     DailyChallenges& operator=(const DailyChallenges& other) {
         Date = other.Date;
         _challenges = other._challenges;

@@ -26,7 +26,7 @@ Platform::TimeSpan Online::GetFriendCooldownTimeRemaining(const std::string& fri
 }
 
 Platform::TimeSpan Online::GetFriendCooldownTimeRemaining(const std::string& friendId,
-                                                         Platform::DateTime utcNow) const {
+                                                          Platform::DateTime utcNow) const {
     if (friendId.empty()) return Platform::TimeSpan::Zero();
     auto it = FriendCooldowns.find(friendId);
     if (it == FriendCooldowns.end()) return Platform::TimeSpan::Zero();

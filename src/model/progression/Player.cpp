@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "model/progression/ProgressionTables.h"
-#include "model/progression/ProgressionClock.h"
 #include "core/toolbox/StringToolbox.h"
 #include "model/characters/Character.h"
+#include "model/progression/ProgressionClock.h"
+#include "model/progression/ProgressionTables.h"
 #include "model/progression/StatStrings.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
@@ -78,8 +78,8 @@ void Player::GetLevelRange(int& low, int& high) const {
 int Player::GetCurrentXP() const {
     int low = 0, high = 0;
     GetLevelRange(low, high);
-    return static_cast<int>(std::floor(NormalizedProgressToNextLevel * static_cast<float>(high - low) +
-                                       static_cast<float>(low)));
+    return static_cast<int>(
+        std::floor(NormalizedProgressToNextLevel * static_cast<float>(high - low) + static_cast<float>(low)));
 }
 
 int Player::GetRequiredXPForNextLevel(int currentXP) const {
@@ -94,8 +94,8 @@ void Player::AddXP(int amount) {
         int current = GetCurrentXP();
         int required = GetRequiredXPForNextLevel(current);
         if (amount < required) {
-            NormalizedProgressToNextLevel =
-                static_cast<float>((amount + current) - low) / static_cast<float>(high - low);
+            NormalizedProgressToNextLevel = static_cast<float>((amount + current) - low) /
+                                            static_cast<float>(high - low);
             return;
         }
         ++Level;
@@ -130,7 +130,8 @@ Model::Reputation Player::GetReputationFromPoints(int points) {
         if (points >= threshold) continue;
         std::string_view name = VXToolbox::StringToolbox::Trim(row[1]);
         for (const auto& member : Platform::EnumInfo<Model::Reputation>::Members())
-            if (ProgressionTables::EqualsIgnoreCase(member.name, name)) return static_cast<Model::Reputation>(member.value);
+            if (ProgressionTables::EqualsIgnoreCase(member.name, name))
+                return static_cast<Model::Reputation>(member.value);
         Platform::Log::Warning("Failed to parse reputation value '" + row[1] + "' to enum.");
         return Model::Reputation::Poor;
     }
@@ -139,11 +140,16 @@ Model::Reputation Player::GetReputationFromPoints(int points) {
 
 std::string Player::GetReputationString(int points) {
     switch (GetReputationFromPoints(points)) {
-    case Model::Reputation::Poor: return GameText::GetString("#title01");
-    case Model::Reputation::Average: return GameText::GetString("#title02");
-    case Model::Reputation::Good: return GameText::GetString("#title03");
-    case Model::Reputation::Great: return GameText::GetString("#title04");
-    case Model::Reputation::Fabulous: return GameText::GetString("#title05");
+    case Model::Reputation::Poor:
+        return GameText::GetString("#title01");
+    case Model::Reputation::Average:
+        return GameText::GetString("#title02");
+    case Model::Reputation::Good:
+        return GameText::GetString("#title03");
+    case Model::Reputation::Great:
+        return GameText::GetString("#title04");
+    case Model::Reputation::Fabulous:
+        return GameText::GetString("#title05");
     }
     return "";
 }
@@ -178,7 +184,8 @@ void Player::AddCurrency(int amount, std::int32_t current, void (Player::*set)(s
         Platform::Log::Warning(texts.negativeAdd);
         return;
     }
-    (this->*set)(static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(current) + amount, INT32_MAX)));
+    (this->*set)(
+        static_cast<std::int32_t>(std::min<std::int64_t>(static_cast<std::int64_t>(current) + amount, INT32_MAX)));
 }
 
 bool Player::SpendCurrency(int amount, std::int32_t current, void (Player::*set)(std::int32_t),

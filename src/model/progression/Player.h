@@ -101,8 +101,7 @@ public:
 private:
     void GetLevelRange(int& low, int& high) const;
     void AddCurrency(int amount, std::int32_t current, void (Player::*set)(std::int32_t), const CurrencyTexts& texts);
-    bool SpendCurrency(int amount, std::int32_t current, void (Player::*set)(std::int32_t),
-                       const CurrencyTexts& texts);
+    bool SpendCurrency(int amount, std::int32_t current, void (Player::*set)(std::int32_t), const CurrencyTexts& texts);
 
     std::int32_t _reputationPoints = 30;
     std::int32_t _coins = 0;

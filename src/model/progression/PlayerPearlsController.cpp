@@ -36,9 +36,9 @@ bool PlayerPearlsController::TrySpend(int amount, const std::function<void()>& o
 
 bool PlayerPearlsController::TrySpend(Player& player, int amount, const std::function<void()>& onSuccess,
                                       const std::function<void()>& onNotEnoughPearls) {
-    return CurrencySpending::TrySpend({"pearls", Feedback(), [&](int n) { return player.TrySpendPearls(n); },
-                                       [&] { return player.Pearls(); }},
-                                      amount, onSuccess, onNotEnoughPearls);
+    return CurrencySpending::TrySpend(
+        {"pearls", Feedback(), [&](int n) { return player.TrySpendPearls(n); }, [&] { return player.Pearls(); }},
+        amount, onSuccess, onNotEnoughPearls);
 }
 
 } // namespace QOVA::Model

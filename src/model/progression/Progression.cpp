@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "model/progression/ProgressionTables.h"
 #include "core/toolbox/ArrayToolbox.h"
 #include "core/toolbox/StringToolbox.h"
 #include "model/progression/BelvyPinsProgress.h"
 #include "model/progression/ModelLog.h"
 #include "model/progression/Player.h"
+#include "model/progression/ProgressionTables.h"
 
 namespace QOVA::Model {
 
@@ -19,8 +19,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& key) {
     return std::find(list.begin(), list.end(), key) != list.end();
 }
 
-constexpr const char* BlackBookPageKeys[] = {"#blackbookPage2Unlock", "#blackbookPage3Unlock",
-                                             "#blackbookPage4Unlock"};
+constexpr const char* BlackBookPageKeys[] = {"#blackbookPage2Unlock", "#blackbookPage3Unlock", "#blackbookPage4Unlock"};
 
 } // namespace
 
@@ -46,8 +45,8 @@ bool Progression::JuicySecretsUnlocked() const {
 
 bool Progression::PersonalityConversationsUnlocked() const {
     return std::any_of(ConversationsUnlocked.begin(), ConversationsUnlocked.end(), [](ConversationType t) {
-        return t == ConversationType::Activity || t == ConversationType::Controlling ||
-               t == ConversationType::Social || t == ConversationType::Tradition || t == ConversationType::Romance;
+        return t == ConversationType::Activity || t == ConversationType::Controlling || t == ConversationType::Social ||
+               t == ConversationType::Tradition || t == ConversationType::Romance;
     });
 }
 
@@ -148,8 +147,10 @@ std::vector<std::string> Progression::CheckProgression(Player& player) {
 void Progression::UnlockItem(Player& player, const std::string& key) {
     UnlockablesStates[key] = UnlockableState::Unlocked;
     static const std::pair<const char*, std::int32_t Progression::*> salonLevels[] = {
-        {"#salonHairColour", &Progression::SalonHairColourLevel}, {"#salonHairStyle", &Progression::SalonHairStyleLevel},
-        {"#salonFacialHair", &Progression::SalonFacialHairLevel}, {"#salonMakeup", &Progression::SalonMakeUpLevel},
+        {"#salonHairColour", &Progression::SalonHairColourLevel},
+        {"#salonHairStyle", &Progression::SalonHairStyleLevel},
+        {"#salonFacialHair", &Progression::SalonFacialHairLevel},
+        {"#salonMakeup", &Progression::SalonMakeUpLevel},
         {"#salonOutfit", &Progression::SalonOutfitLevel},
     };
     for (int i = 0; i < 3; ++i)

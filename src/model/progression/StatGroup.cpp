@@ -12,9 +12,12 @@ StatValueType StatGroup::TypeOf(const StatValue& value) {
 
 const char* StatGroup::TypeName(StatValueType type) {
     switch (type) {
-    case StatValueType::Int: return "System.Int32";
-    case StatValueType::Float: return "System.Single";
-    default: return "none";
+    case StatValueType::Int:
+        return "System.Int32";
+    case StatValueType::Float:
+        return "System.Single";
+    default:
+        return "none";
     }
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <variant>
 
-#include <tsl/ordered_map.h>
 #include "platform/serialization/DataTreeValue.h"
+#include <tsl/ordered_map.h>
 
 namespace QOVA::Model {
 

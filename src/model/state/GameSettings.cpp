@@ -40,22 +40,15 @@ void GameSettings::Describe(Platform::DataTreeSchema<GameSettings>& s) {
 
 GameSettings& GameSettings::Current() {
     auto& current = CurrentSlot();
-    if (!current)
-        current = std::make_shared<GameSettings>();
+    if (!current) current = std::make_shared<GameSettings>();
     return *current;
 }
 
-void GameSettings::SetCurrent(std::shared_ptr<GameSettings> settings) {
-    CurrentSlot() = std::move(settings);
-}
+void GameSettings::SetCurrent(std::shared_ptr<GameSettings> settings) { CurrentSlot() = std::move(settings); }
 
-bool GameSettings::Load() {
-    return SaveHelper::LoadSettings(Current());
-}
+bool GameSettings::Load() { return SaveHelper::LoadSettings(Current()); }
 
-bool GameSettings::Save() {
-    return SaveHelper::SaveSettings(Current());
-}
+bool GameSettings::Save() { return SaveHelper::SaveSettings(Current()); }
 
 void GameSettings::ClampLoaded() {
     for (auto [name, volume] : {std::pair<const char*, int*>{"MusicVolume", &MusicVolume},
@@ -87,17 +80,11 @@ void GameSettings::SetVolume(int& member, int volume, const Event<float>& change
     changed(static_cast<float>(member) / static_cast<float>(MaxVolume));
 }
 
-void GameSettings::SetMusicVolume(int volume) {
-    SetVolume(MusicVolume, volume, OnMusicVolumeChanged);
-}
+void GameSettings::SetMusicVolume(int volume) { SetVolume(MusicVolume, volume, OnMusicVolumeChanged); }
 
-void GameSettings::SetSfxVolume(int volume) {
-    SetVolume(SfxVolume, volume, OnSfxVolumeChanged);
-}
+void GameSettings::SetSfxVolume(int volume) { SetVolume(SfxVolume, volume, OnSfxVolumeChanged); }
 
-void GameSettings::SetVoiceVolume(int volume) {
-    SetVolume(VoiceVolume, volume, OnVoiceVolumeChanged);
-}
+void GameSettings::SetVoiceVolume(int volume) { SetVolume(VoiceVolume, volume, OnVoiceVolumeChanged); }
 
 void GameSettings::SetResolution(int width, int height) {
     ResolutionWidth = width;
@@ -106,8 +93,7 @@ void GameSettings::SetResolution(int width, int height) {
 }
 
 bool GameSettings::IsResolutionValid(int width, int height) {
-    if (width <= 0 || height <= 0)
-        return false;
+    if (width <= 0 || height <= 0) return false;
     float ratio = static_cast<float>(width) / static_cast<float>(height);
     return ratio >= 4.0f / 3.0f && ratio <= 7.0f / 3.0f;
 }
@@ -116,29 +102,25 @@ double GameSettings::GetMaxRefreshRate(const GameDisplay& display) {
     double best = 60.0;
     if (display.CurrentResolution) {
         double current = RefreshRate(display.CurrentResolution());
-        if (std::isfinite(current))
-            best = current;
+        if (std::isfinite(current)) best = current;
     }
     if (display.Resolutions)
         for (const auto& mode : display.Resolutions()) {
             double rate = RefreshRate(mode);
-            if (std::isfinite(rate) && rate > best)
-                best = rate;
+            if (std::isfinite(rate) && rate > best) best = rate;
         }
     return best;
 }
 
 void GameSettings::ApplyGraphics(const GameDisplay& display) {
     GameDisplay::Mode screen = display.CurrentResolution ? display.CurrentResolution() : GameDisplay::Mode{};
-    if (!HasSavedResolution)
-        SetResolution(screen.Width, screen.Height);
+    if (!HasSavedResolution) SetResolution(screen.Width, screen.Height);
     if (!IsResolutionValid(ResolutionWidth, ResolutionHeight)) {
         if (IsResolutionValid(screen.Width, screen.Height))
             SetResolution(screen.Width, screen.Height);
         else
             SetResolution(1280, 720);
-        if (display.SetResolution)
-            display.SetResolution(ResolutionWidth, ResolutionHeight, FullScreen);
+        if (display.SetResolution) display.SetResolution(ResolutionWidth, ResolutionHeight, FullScreen);
         SaveHelper::SaveSettings(*this);
     } else if (display.SetResolution) {
         display.SetResolution(ResolutionWidth, ResolutionHeight, FullScreen);
@@ -148,8 +130,7 @@ void GameSettings::ApplyGraphics(const GameDisplay& display) {
         frameRate = 30;
     else if (display.IsMobile)
         frameRate = static_cast<int>(std::nearbyint(GetMaxRefreshRate(display)));
-    if (display.SetTargetFrameRate)
-        display.SetTargetFrameRate(frameRate);
+    if (display.SetTargetFrameRate) display.SetTargetFrameRate(frameRate);
 }
 
 } // namespace QOVA::Model

@@ -112,7 +112,8 @@ void GameState::SetCandidate(std::shared_ptr<Character> candidate) {
 
 std::shared_ptr<ClientDatingHistoryWithCandidate> GameState::CurrentClientCandidateHistory() {
     if (!_client || !_candidate || !ClientDatingHistory) {
-        Log().LogError("Called CurrentClientCandidateHistory without Client or Candidate. A temporary one has been created");
+        Log().LogError(
+            "Called CurrentClientCandidateHistory without Client or Candidate. A temporary one has been created");
         return std::make_shared<ClientDatingHistoryWithCandidate>();
     }
     return ClientDatingHistory->GetOrCreateHistoryWithCandidate(_candidate->ID());
@@ -130,7 +131,8 @@ std::shared_ptr<Character> GameState::GetCharacterByID(std::int32_t id) const {
         }
         if (is(PersistentCharacters->RoseOrKnickersSalesperson)) return PersistentCharacters->RoseOrKnickersSalesperson;
     }
-    for (const auto* list : {&TemporaryCharacters, &std::as_const(Lobby->LobbyList), &std::as_const(Lobby->CandidatesList)})
+    for (const auto* list :
+         {&TemporaryCharacters, &std::as_const(Lobby->LobbyList), &std::as_const(Lobby->CandidatesList)})
         for (auto& c : *list)
             if (is(c)) return c;
     return nullptr;
@@ -226,15 +228,18 @@ void GameState::EndDate() {
     if (ClientDatingHistory && candidate) {
         auto history = ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID());
         if (candidate->Personality && Date->CheckForCandidatePersonalityChanges(*candidate->Personality))
-            if (auto state = candidate->GameState ? candidate->GameState->CandidateState : nullptr) state->IsPinned = true;
+            if (auto state = candidate->GameState ? candidate->GameState->CandidateState : nullptr)
+                state->IsPinned = true;
         bool dropped = false;
         auto* current = history->CurrentDate();
         if (current && DateHistory::IsMatch(current->Outcome)) {
             auto& stats = Player.Stats;
-            if ((client && AffluenceOf(*client) == 4) || AffluenceOf(*candidate) == 4) stats.UpdateStat("vipMatchesMade");
+            if ((client && AffluenceOf(*client) == 4) || AffluenceOf(*candidate) == 4)
+                stats.UpdateStat("vipMatchesMade");
             if ((client && IsFriendsOnlineCharacter(*client)) || IsFriendsOnlineCharacter(*candidate))
                 stats.UpdateStat("friendsWithSuccessfulDates");
-            Player.DailyChallenges.ReportEvent(ChallengeEventType::MatchMadeWithStrikes, Date->MaxStrikes - Date->Strikes);
+            Player.DailyChallenges.ReportEvent(ChallengeEventType::MatchMadeWithStrikes,
+                                               Date->MaxStrikes - Date->Strikes);
             RemoveCharacter(client, false);
             RemoveCharacter(candidate, false);
             ClientDatingHistory = nullptr;

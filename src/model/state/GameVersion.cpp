@@ -12,17 +12,13 @@ std::string GameVersion::VersionNumber() {
 #endif
 }
 
-std::string GameVersion::TimeStamp() {
-    return TimeStamp(Platform::DateTime::Now());
-}
+std::string GameVersion::TimeStamp() { return TimeStamp(Platform::DateTime::Now()); }
 
 std::string GameVersion::TimeStamp(const Platform::DateTime& t) {
     return fmt::format("{:02}{:02}{:02}{:02}", t.Year() % 100, t.Month(), t.Day(), t.Hour());
 }
 
-std::string GameVersion::GeneratedVersionNumber() {
-    return GeneratedVersionNumber(Platform::DateTime::Now());
-}
+std::string GameVersion::GeneratedVersionNumber() { return GeneratedVersionNumber(Platform::DateTime::Now()); }
 
 std::string GameVersion::GeneratedVersionNumber(const Platform::DateTime& localTime) {
     return fmt::format("{}.{}.{}", MajorReleaseVersion, PublicNumber, TimeStamp(localTime));

@@ -26,28 +26,23 @@ using Platform::DataTreeSerializer;
 using Platform::DateTime;
 using Platform::Log;
 
-std::string SaveHelper::GetSaveFolder() {
-    return Platform::DataFolder::PersistentPath() + "/";
-}
+std::string SaveHelper::GetSaveFolder() { return Platform::DataFolder::PersistentPath() + "/"; }
 
 std::string SaveHelper::GetFullPath(const std::string& fileName, const std::string& extension) {
     return GetSaveFolder() + fileName + extension;
 }
 
 bool SaveHelper::IsValidSlotName(const std::string& slot) {
-    if (slot.empty())
-        return false;
+    if (slot.empty()) return false;
     for (char c : slot) {
         bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-        if (!ok)
-            return false;
+        if (!ok) return false;
     }
     return true;
 }
 
 std::string SaveHelper::CheckedSlotName(const std::string& slot) {
-    if (IsValidSlotName(slot))
-        return slot;
+    if (IsValidSlotName(slot)) return slot;
     Log::Warning("Save slot name \"" + slot + "\" is not allowed; using " + DefaultSlot + ".");
     return DefaultSlot;
 }
@@ -60,12 +55,10 @@ bool SaveHelper::DoesFileExist(const std::string& slot) {
 bool SaveHelper::ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
     bytes.clear();
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
+    if (!in) return false;
     in.seekg(0, std::ios::end);
     std::streamoff size = in.tellg();
-    if (size < 0)
-        return false;
+    if (size < 0) return false;
     in.seekg(0, std::ios::beg);
     bytes.resize(static_cast<size_t>(size));
     if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
@@ -81,18 +74,15 @@ void SaveHelper::LogSaveFailure(const std::string& path, const std::string& why)
 
 bool SaveHelper::WriteFile(const std::string& path, std::span<const uint8_t> bytes) {
     std::string error;
-    if (Platform::AtomicFile::Write(path, bytes, error))
-        return true;
+    if (Platform::AtomicFile::Write(path, bytes, error)) return true;
     LogSaveFailure(path, error);
     return false;
 }
 
 bool SaveHelper::IsValidExtension(const std::string& extension) {
-    if (extension.size() < 2 || extension[0] != '.')
-        return false;
+    if (extension.size() < 2 || extension[0] != '.') return false;
     for (char c : extension)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'))
-            return false;
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.')) return false;
     return true;
 }
 
@@ -122,8 +112,7 @@ bool SaveHelper::SaveGame(const std::string& slot, const SaveData& data, bool up
         Log::Error("Failed to save " + slot + ": the slot name is not allowed");
         return false;
     }
-    if (!WriteRecord(GetFullPath(slot, extension), data))
-        return false;
+    if (!WriteRecord(GetFullPath(slot, extension), data)) return false;
     return !updatePointer || SaveLastSaveFile(slot);
 }
 
@@ -131,15 +120,12 @@ bool SaveHelper::LoadGame(const std::string& slot, std::shared_ptr<SaveData>& da
     data = nullptr;
     std::string path = GetFullPath(CheckedSlotName(slot), SlotExtension);
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return false;
+    if (!fs::is_regular_file(path, ec)) return false;
     std::vector<uint8_t> bytes;
-    if (!ReadFile(path, bytes))
-        return false;
+    if (!ReadFile(path, bytes)) return false;
     // Each letter is read as the kind its "$type" names, even in a program that never made one.
     LetterSavedTypes::Register();
-    if (!ReadRecord(bytes, data, [] { return std::make_shared<SaveData>(); }))
-        return false;
+    if (!ReadRecord(bytes, data, [] { return std::make_shared<SaveData>(); })) return false;
     // A record without a game (empty, version only, a null game state) is no save to load.
     if (!data->gameState) {
         Log::Error("Failed to load " + path + ": the save holds no game state");
@@ -161,8 +147,7 @@ bool SaveHelper::SaveRollingBackup(const std::string& slot) {
     }
     // The oldest goes only once the new one is safely on disk.
     std::string path = GetFullPath(slot + "." + std::to_string(data->lastSaved.ToBinary()), BackupExtension);
-    if (!WriteRecord(path, *data))
-        return false;
+    if (!WriteRecord(path, *data)) return false;
     RemoveOldestRollingBackup(path);
     return true;
 }
@@ -181,25 +166,20 @@ bool SaveHelper::SaveLastSaveFile(const std::string& slot) {
 
 std::string SaveHelper::GetLastSaveFile() {
     std::vector<uint8_t> bytes;
-    if (!ReadFile(GetFullPath(LastSaveFileName, SlotExtension), bytes))
-        return DefaultSlot;
+    if (!ReadFile(GetFullPath(LastSaveFileName, SlotExtension), bytes)) return DefaultSlot;
     DataTree tree;
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (DataTreeJson::Parse(text, tree).Failed() || !tree.is_object())
-        return DefaultSlot;
+    if (DataTreeJson::Parse(text, tree).Failed() || !tree.is_object()) return DefaultSlot;
     auto it = tree.find("lastSave");
-    if (it == tree.end() || !it->is_string())
-        return DefaultSlot;
+    if (it == tree.end() || !it->is_string()) return DefaultSlot;
     return CheckedSlotName(it->get<std::string>());
 }
 
 void SaveHelper::ClearLastSavePointer() {
     std::error_code ec;
     std::string path = GetFullPath(LastSaveFileName, SlotExtension);
-    if (!fs::exists(path, ec))
-        return;
-    if (!fs::remove(path, ec) || ec)
-        Log::Error("Failed to clear last save pointer: " + ec.message());
+    if (!fs::exists(path, ec)) return;
+    if (!fs::remove(path, ec) || ec) Log::Error("Failed to clear last save pointer: " + ec.message());
 }
 
 std::vector<std::string> SaveHelper::GetRollingBackupFiles() {
@@ -207,8 +187,7 @@ std::vector<std::string> SaveHelper::GetRollingBackupFiles() {
     std::error_code ec;
     for (fs::directory_iterator it(Platform::DataFolder::PersistentPath(), ec), end; !ec && it != end;
          it.increment(ec)) {
-        if (it->is_regular_file(ec) && it->path().extension() == BackupExtension)
-            files.push_back(it->path().string());
+        if (it->is_regular_file(ec) && it->path().extension() == BackupExtension) files.push_back(it->path().string());
     }
     return files;
 }
@@ -216,12 +195,10 @@ std::vector<std::string> SaveHelper::GetRollingBackupFiles() {
 DateTime SaveHelper::GetDateTimeFromBackupFile(const std::string& path) {
     std::string name = fs::path(path).filename().string();
     size_t first = name.find('.');
-    if (first == std::string::npos)
-        return DateTime::MinValue();
+    if (first == std::string::npos) return DateTime::MinValue();
     size_t second = name.find('.', first + 1);
     std::string piece = name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-    if (piece.empty())
-        return DateTime::MinValue();
+    if (piece.empty()) return DateTime::MinValue();
     size_t used = 0;
     long long value = 0;
     try {
@@ -229,8 +206,7 @@ DateTime SaveHelper::GetDateTimeFromBackupFile(const std::string& path) {
     } catch (...) {
         return DateTime::MinValue();
     }
-    if (used != piece.size())
-        return DateTime::MinValue();
+    if (used != piece.size()) return DateTime::MinValue();
     return DateTime::FromBinary(value);
 }
 
@@ -240,8 +216,7 @@ void SaveHelper::RemoveOldestRollingBackup(const std::string& keep) {
         std::error_code ec;
         return !keep.empty() && fs::equivalent(file, keep, ec);
     });
-    if (static_cast<int>(files.size()) < MaxRollingBackups)
-        return;
+    if (static_cast<int>(files.size()) < MaxRollingBackups) return;
     size_t oldest = 0;
     DateTime oldestTime = GetDateTimeFromBackupFile(files[0]);
     for (size_t i = 1; i < files.size(); ++i) {
@@ -260,8 +235,7 @@ bool SaveHelper::SaveSettings(const GameSettings& settings) {
     DataTree tree;
     DataTreeResult result = DataTreeSerializer::Serialize(settings, tree);
     std::string text;
-    if (result.Succeeded())
-        result += DataTreeJson::Print(tree, text);
+    if (result.Succeeded()) result += DataTreeJson::Print(tree, text);
     std::string error;
     if (result.Failed())
         error = result.FormattedMessages();
@@ -272,19 +246,16 @@ bool SaveHelper::SaveSettings(const GameSettings& settings) {
 }
 
 bool SaveHelper::LoadSettings(GameSettings& settings) {
-    if (!Platform::PreferenceStore::HasKey(SettingsKey))
-        return false;
+    if (!Platform::PreferenceStore::HasKey(SettingsKey)) return false;
     return ReadSettings(Platform::PreferenceStore::GetString(SettingsKey), settings);
 }
 
 bool SaveHelper::ReadSettings(std::string_view text, GameSettings& settings) {
     DataTree tree;
     DataTreeResult parsed = DataTreeJson::Parse(text, tree);
-    if (parsed.Failed())
-        Log::Error("Failed to read settings file: " + parsed.FormattedMessages());
+    if (parsed.Failed()) Log::Error("Failed to read settings file: " + parsed.FormattedMessages());
     DataTreeResult read = DataTreeResult::Fail("Never had valid data");
-    if (parsed.Succeeded())
-        read = DataTreeSerializer::Deserialize(tree, settings);
+    if (parsed.Succeeded()) read = DataTreeSerializer::Deserialize(tree, settings);
     if (read.Failed()) {
         Log::Error("Failed to deserialize settings: " + read.FormattedMessages());
         return false;

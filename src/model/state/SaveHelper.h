@@ -72,8 +72,7 @@ public:
         Platform::DataTree tree;
         Platform::DataTreeResult result = Platform::DataTreeSerializer::Serialize(record, tree);
         std::vector<uint8_t> bytes;
-        if (result.Succeeded())
-            result += Platform::DataTreeBinaryPrinter::ToBinary(tree, bytes);
+        if (result.Succeeded()) result += Platform::DataTreeBinaryPrinter::ToBinary(tree, bytes);
         if (result.Failed()) {
             LogSaveFailure(path, result.FormattedMessages());
             return false;
@@ -94,11 +93,9 @@ public:
             }
         }
         std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (Platform::DataTreeJson::Parse(text, tree).Failed())
-            return false;
+        if (Platform::DataTreeJson::Parse(text, tree).Failed()) return false;
         auto candidate = make();
-        if (Platform::DataTreeSerializer::DeserializeFresh(tree, *candidate).Failed())
-            return false;
+        if (Platform::DataTreeSerializer::DeserializeFresh(tree, *candidate).Failed()) return false;
         record = std::move(candidate);
         return true;
     }

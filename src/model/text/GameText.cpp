@@ -315,28 +315,34 @@ std::string GameText::GetString(std::string_view key) {
     return text ? std::move(*text) : std::string(key);
 }
 
-std::string GameText::GetStringAndReplaceSymbols(std::string_view key) {
-    return ReplaceSymbols(GetString(key));
-}
+std::string GameText::GetStringAndReplaceSymbols(std::string_view key) { return ReplaceSymbols(GetString(key)); }
 
 std::string GameText::GetStringAndReplaceSymbolsWithGender(std::string_view key, Gender gender) {
     SubjectGender = gender;
     return ReplaceSymbols(GetString(key));
 }
 
-std::string GameText::ReplaceSymbols(std::string_view text) {
-    return ExpandSymbols(text);
-}
+std::string GameText::ReplaceSymbols(std::string_view text) { return ExpandSymbols(text); }
 
 std::string GameText::ConvertKeyForVoiceType(std::string_view key, VoiceType voice) {
     const bool fewer = UsingLanguageWithFewerVoiceTypes();
     const char* letter = nullptr;
     switch (voice) {
-    case VoiceType::Normal: letter = "a"; break;
-    case VoiceType::Posh: letter = "b"; break;
-    case VoiceType::Earthy: letter = fewer ? "a" : "c"; break;
-    case VoiceType::Trendy: letter = "d"; break;
-    case VoiceType::Nerdy: letter = fewer ? "d" : "e"; break;
+    case VoiceType::Normal:
+        letter = "a";
+        break;
+    case VoiceType::Posh:
+        letter = "b";
+        break;
+    case VoiceType::Earthy:
+        letter = fewer ? "a" : "c";
+        break;
+    case VoiceType::Trendy:
+        letter = "d";
+        break;
+    case VoiceType::Nerdy:
+        letter = fewer ? "d" : "e";
+        break;
     }
     std::string result(key);
     if (letter) result += letter;
@@ -353,7 +359,8 @@ void GameText::AddSymbolProcessor(const std::string& symbol, GameTextSymbolProce
 }
 
 void GameText::AddLocalisedStringForSymbol(const std::string& symbol, const std::string& text) {
-    RegisterSymbol(symbol, SymbolEntry{[text](std::string& buffer, std::size_t index) { buffer.insert(index, text); }, false});
+    RegisterSymbol(symbol,
+                   SymbolEntry{[text](std::string& buffer, std::size_t index) { buffer.insert(index, text); }, false});
 }
 
 void GameText::AddLiteralSymbolProcessor(const std::string& symbol, GameTextSymbolProcessor processor) {
@@ -361,7 +368,8 @@ void GameText::AddLiteralSymbolProcessor(const std::string& symbol, GameTextSymb
 }
 
 void GameText::AddLiteralStringForSymbol(const std::string& symbol, const std::string& text) {
-    RegisterSymbol(symbol, SymbolEntry{[text](std::string& buffer, std::size_t index) { buffer.insert(index, text); }, true});
+    RegisterSymbol(symbol,
+                   SymbolEntry{[text](std::string& buffer, std::size_t index) { buffer.insert(index, text); }, true});
 }
 
 void GameText::RemoveSymbolProcessor(const std::string& symbol) {
@@ -376,9 +384,7 @@ void GameText::ClearSymbolProcessors() {
     s.isOrderedSymbolProcessorsListDirty = true;
 }
 
-bool GameText::HasSymbolProcessor(const std::string& symbol) {
-    return S().symbolProcessors.count(symbol) > 0;
-}
+bool GameText::HasSymbolProcessor(const std::string& symbol) { return S().symbolProcessors.count(symbol) > 0; }
 
 void GameText::SetStrings(std::shared_ptr<GameTextStrings> strings) {
     if (!strings) return;
@@ -408,9 +414,7 @@ void GameText::SetSubjectProvider(std::shared_ptr<GameTextSubjectProvider> provi
     S().subjectProvider = provider ? std::move(provider) : GameTextSubjectProvider::GetDefault();
 }
 
-void GameText::ResetSubjectProvider() {
-    S().subjectProvider = GameTextSubjectProvider::GetDefault();
-}
+void GameText::ResetSubjectProvider() { S().subjectProvider = GameTextSubjectProvider::GetDefault(); }
 
 void GameText::Reset() {
     TranslationText::ForgetGenderSymbols();

@@ -87,7 +87,9 @@ Gender GameTextSubjectProvider::GetCustomersGender(const Character* client, cons
     }
 }
 
-Gender GameTextSubjectProvider::GetVenueChefGender() const { return GenderOr(Find(Lookups().VenueChef), Gender::Female); }
+Gender GameTextSubjectProvider::GetVenueChefGender() const {
+    return GenderOr(Find(Lookups().VenueChef), Gender::Female);
+}
 
 Gender GameTextSubjectProvider::GetVenueWaiterGender() const {
     return GenderOr(Find(Lookups().VenueWaiter), Gender::Female);

@@ -35,11 +35,16 @@ struct StringsLanguageLoader::Load {
 
 std::string StringsLanguageLoader::GetCodeForLanguage(GameLanguage language) {
     switch (language) {
-    case GameLanguage::French: return "fr";
-    case GameLanguage::German: return "de";
-    case GameLanguage::Italian: return "it";
-    case GameLanguage::Spanish: return "es";
-    default: return "en";
+    case GameLanguage::French:
+        return "fr";
+    case GameLanguage::German:
+        return "de";
+    case GameLanguage::Italian:
+        return "it";
+    case GameLanguage::Spanish:
+        return "es";
+    default:
+        return "en";
     }
 }
 
@@ -64,9 +69,12 @@ void StringsLanguageLoader::AddStringsFromFile(GameTextStrings& strings, std::st
         const std::string& key = cells[0];
         if (english) {
             // An empty cell counts as not given, so a blank override never hides the text.
-            if (cells.size() > 2 && !cells[2].empty()) strings.AddString(key, cells[2]);
-            else if (cells.size() > 1) strings.AddString(key, cells[1]);
-            else strings.AddString(key, key);
+            if (cells.size() > 2 && !cells[2].empty())
+                strings.AddString(key, cells[2]);
+            else if (cells.size() > 1)
+                strings.AddString(key, cells[1]);
+            else
+                strings.AddString(key, key);
             continue;
         }
         // A translated row without text falls back to the English one.
@@ -124,8 +132,9 @@ void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback
         std::string kept = std::move(load->codeAwaitingResources);
         load->codeAwaitingResources.clear();
         if (!success || text.empty() || !AddResourceKeysFromText(*load->resourceKeys, text))
-            Logger::Instance().LogError("Failed to load Orva Data resources file. Some translated strings won't display "
-                                        "correctly as they are using resource pretty keys.");
+            Logger::Instance().LogError(
+                "Failed to load Orva Data resources file. Some translated strings won't display "
+                "correctly as they are using resource pretty keys.");
         Load::AddFile(load, kept + "_all");
     });
 }

@@ -45,8 +45,10 @@ void TranslationText::AddGenderSymbolsForLanguage(GameLanguage language) {
 void TranslationText::ReplaceSubjectGenderSymbol(std::string& buffer, std::size_t index, const std::string& masculine,
                                                  const std::string& feminine, const std::string& nonBinary) {
     const std::string* form = &feminine;
-    if (GameText::SubjectGender == Gender::Male) form = &masculine;
-    else if (GameText::SubjectGender == Gender::NonBinary) form = &nonBinary;
+    if (GameText::SubjectGender == Gender::Male)
+        form = &masculine;
+    else if (GameText::SubjectGender == Gender::NonBinary)
+        form = &nonBinary;
     buffer.insert(index, *form);
 }
 

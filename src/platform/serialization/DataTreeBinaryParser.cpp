@@ -11,55 +11,45 @@ namespace Platform {
 
 DataTreeResult DataTreeBinaryParser::Parse(std::span<const uint8_t> bytes, DataTree& tree) {
     tree = DataTree();
-    if (bytes.empty())
-        return DataTreeResult::Fail("No input");
+    if (bytes.empty()) return DataTreeResult::Fail("No input");
     DataTreeBinaryParser parser(bytes);
     DataTreeResult result = parser.RunParse(tree);
-    if (result.Failed())
-        tree = DataTree();
+    if (result.Failed()) tree = DataTree();
     return result;
 }
 
 DataTree DataTreeBinaryParser::Parse(std::span<const uint8_t> bytes) {
     DataTree tree;
     DataTreeResult result = Parse(bytes, tree);
-    if (result.Failed())
-        throw std::runtime_error(result.FormattedMessages());
+    if (result.Failed()) throw std::runtime_error(result.FormattedMessages());
     return tree;
 }
 
-DataTreeResult DataTreeBinaryParser::RunParse(DataTree& node) {
-    return ReadNode(node, 1);
-}
+DataTreeResult DataTreeBinaryParser::RunParse(DataTree& node) { return ReadNode(node, 1); }
 
 DataTreeResult DataTreeBinaryParser::Fail(const std::string& what) const {
     return DataTreeResult::Fail("Failed to read bytes at offset " + std::to_string(_position) + ": " + what);
 }
 
 bool DataTreeBinaryParser::ReadByte(uint8_t& value) {
-    if (Left() < 1)
-        return false;
+    if (Left() < 1) return false;
     value = _bytes[_position++];
     return true;
 }
 
 bool DataTreeBinaryParser::ReadInt32(int32_t& value) {
-    if (Left() < 4)
-        return false;
+    if (Left() < 4) return false;
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        v |= static_cast<uint32_t>(_bytes[_position + i]) << (8 * i);
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(_bytes[_position + i]) << (8 * i);
     _position += 4;
     value = static_cast<int32_t>(v);
     return true;
 }
 
 bool DataTreeBinaryParser::ReadDouble(double& value) {
-    if (Left() < 8)
-        return false;
+    if (Left() < 8) return false;
     uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-        bits |= static_cast<uint64_t>(_bytes[_position + i]) << (8 * i);
+    for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(_bytes[_position + i]) << (8 * i);
     _position += 8;
     std::memcpy(&value, &bits, sizeof value);
     return true;
@@ -68,17 +58,13 @@ bool DataTreeBinaryParser::ReadDouble(double& value) {
 bool DataTreeBinaryParser::ReadString(std::string_view& text) {
     uint64_t length = 0;
     for (int i = 0;; ++i) {
-        if (i == 5)
-            return false;
+        if (i == 5) return false;
         uint8_t b = 0;
-        if (!ReadByte(b))
-            return false;
+        if (!ReadByte(b)) return false;
         length |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
-        if ((b & 0x80) == 0)
-            break;
+        if ((b & 0x80) == 0) break;
     }
-    if (length > Left())
-        return false;
+    if (length > Left()) return false;
     text = std::string_view(reinterpret_cast<const char*>(_bytes.data() + _position), static_cast<size_t>(length));
     _position += static_cast<size_t>(length);
     return true;
@@ -91,16 +77,14 @@ bool DataTreeBinaryParser::ReadCount(int32_t& count) {
 DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
     using Printer = DataTreeBinaryPrinter;
     uint8_t tag = 0;
-    if (!ReadByte(tag))
-        return Fail("unexpected end of data");
+    if (!ReadByte(tag)) return Fail("unexpected end of data");
     switch (tag) {
     case Printer::Array:
     case Printer::Object: {
         if (depth > DataTreeMaxDepth)
             return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
         int32_t count = 0;
-        if (!ReadCount(count))
-            return Fail("bad item count");
+        if (!ReadCount(count)) return Fail("bad item count");
         // Room for the items up front, but never more than a small block on the word of the input.
         const auto room = static_cast<size_t>(std::min<int32_t>(count, 256));
         if (tag == Printer::Array) {
@@ -110,8 +94,7 @@ DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
             for (int32_t i = 0; i < count; ++i) {
                 // Read in place: a child is never built apart and moved in.
                 DataTreeResult r = ReadNode(items.emplace_back(), depth + 1);
-                if (r.Failed())
-                    return r;
+                if (r.Failed()) return r;
             }
             return DataTreeResult::Success();
         }
@@ -123,44 +106,37 @@ DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
         std::unordered_set<std::string_view> seen;
         for (int32_t i = 0; i < count; ++i) {
             std::string_view key;
-            if (!ReadString(key))
-                return Fail("bad key");
+            if (!ReadString(key)) return Fail("bad key");
             bool repeated = count <= 16 ? std::any_of(entries.begin(), entries.end(),
                                                       [&](const auto& entry) { return entry.first == key; })
                                         : !seen.insert(key).second;
-            if (repeated)
-                return Fail("the key \"" + std::string(key) + "\" repeats");
+            if (repeated) return Fail("the key \"" + std::string(key) + "\" repeats");
             DataTreeResult r = ReadNode(entries.emplace_back(std::string(key), nullptr).second, depth + 1);
-            if (r.Failed())
-                return r;
+            if (r.Failed()) return r;
         }
         return DataTreeResult::Success();
     }
     case Printer::Double: {
         double d = 0;
-        if (!ReadDouble(d))
-            return Fail("unexpected end of data");
+        if (!ReadDouble(d)) return Fail("unexpected end of data");
         node = d;
         return DataTreeResult::Success();
     }
     case Printer::Integer: {
         int32_t v = 0;
-        if (!ReadInt32(v))
-            return Fail("unexpected end of data");
+        if (!ReadInt32(v)) return Fail("unexpected end of data");
         node = static_cast<int64_t>(v);
         return DataTreeResult::Success();
     }
     case Printer::Boolean: {
         uint8_t b = 0;
-        if (!ReadByte(b))
-            return Fail("unexpected end of data");
+        if (!ReadByte(b)) return Fail("unexpected end of data");
         node = b != 0;
         return DataTreeResult::Success();
     }
     case Printer::String: {
         std::string_view text;
-        if (!ReadString(text))
-            return Fail("bad string length");
+        if (!ReadString(text)) return Fail("bad string length");
         node = DataTree(DataTree::value_t::string);
         node.get_ref<std::string&>().assign(text);
         return DataTreeResult::Success();

@@ -17,8 +17,7 @@ DataTreeResult DataTreeBinaryPrinter::ToBinary(const DataTree& tree, std::vector
     bytes.clear();
     bytes.reserve(InitialCapacity);
     DataTreeResult result = BuildBinary(tree, bytes);
-    if (result.Failed())
-        bytes.clear();
+    if (result.Failed()) bytes.clear();
     return result;
 }
 
@@ -50,8 +49,7 @@ uint8_t* DataTreeBinaryPrinter::ByteSink::Grow(size_t count) {
 void DataTreeBinaryPrinter::ByteSink::Int32(int32_t value) {
     auto v = static_cast<uint32_t>(value);
     uint8_t* p = Room(4);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
     _used += 4;
 }
 
@@ -63,12 +61,10 @@ void DataTreeBinaryPrinter::ByteSink::Text(const std::string& text) {
     do {
         uint8_t b = static_cast<uint8_t>(length & 0x7F);
         length >>= 7;
-        if (length != 0)
-            b |= 0x80;
+        if (length != 0) b |= 0x80;
         p[n++] = b;
     } while (length != 0);
-    if (!text.empty())
-        std::memcpy(p + n, text.data(), text.size());
+    if (!text.empty()) std::memcpy(p + n, text.data(), text.size());
     _used += n + text.size();
 }
 
@@ -86,8 +82,7 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out,
         out.Int32(static_cast<int32_t>(items.size()));
         for (const auto& item : items) {
             DataTreeResult r = Build(item, out, depth + 1);
-            if (r.Failed())
-                return r;
+            if (r.Failed()) return r;
         }
         return DataTreeResult::Success();
     }
@@ -100,8 +95,7 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out,
         for (const auto& [key, value] : entries) {
             out.Text(key);
             DataTreeResult r = Build(value, out, depth + 1);
-            if (r.Failed())
-                return r;
+            if (r.Failed()) return r;
         }
         return DataTreeResult::Success();
     }
@@ -111,8 +105,7 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out,
         std::memcpy(&bits, &d, sizeof bits);
         uint8_t* p = out.Room(9);
         p[0] = Double;
-        for (int i = 0; i < 8; ++i)
-            p[1 + i] = static_cast<uint8_t>(bits >> (8 * i));
+        for (int i = 0; i < 8; ++i) p[1 + i] = static_cast<uint8_t>(bits >> (8 * i));
         out.Advance(9);
         return DataTreeResult::Success();
     }

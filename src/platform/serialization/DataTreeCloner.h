@@ -21,8 +21,7 @@ public:
             return false;
         }
         DataTreeResult read = DataTreeSerializer::Deserialize(tree, copy);
-        if (read.Failed())
-            Log::Error("DataTreeCloner: " + read.FormattedMessages());
+        if (read.Failed()) Log::Error("DataTreeCloner: " + read.FormattedMessages());
         return read.Succeeded();
     }
 
@@ -37,8 +36,7 @@ public:
     template <typename T>
     static std::shared_ptr<T> DeepCopy(const std::shared_ptr<T>& source) {
         std::shared_ptr<T> copy;
-        if (!source || !DeepCopy(source, copy))
-            return nullptr;
+        if (!source || !DeepCopy(source, copy)) return nullptr;
         return copy;
     }
 };

@@ -23,8 +23,7 @@ int TextDepth(std::string_view text) {
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
-            if (++depth > deepest)
-                deepest = depth;
+            if (++depth > deepest) deepest = depth;
         } else if (c == ']' || c == '}') {
             --depth;
         }
@@ -40,11 +39,9 @@ int DataTreeJson::Depth(const DataTree& tree) {
     while (!pending.empty()) {
         auto [node, depth] = pending.back();
         pending.pop_back();
-        if (depth > deepest)
-            deepest = depth;
+        if (depth > deepest) deepest = depth;
         if (node->is_structured())
-            for (const auto& child : *node)
-                pending.emplace_back(&child, depth + 1);
+            for (const auto& child : *node) pending.emplace_back(&child, depth + 1);
     }
     return deepest;
 }

@@ -22,39 +22,33 @@ bool DataTreeReadContext::Enter() {
 std::string DataTreeReadContext::AtPath(std::string_view message) const {
     std::string text;
     for (auto segment : _path) {
-        if (!text.empty())
-            text += '.';
+        if (!text.empty()) text += '.';
         text += segment;
     }
-    if (!text.empty())
-        text += ": ";
+    if (!text.empty()) text += ": ";
     text += message;
     return text;
 }
 
 bool DataTreeReadContext::Fail(std::string_view message) {
-    if (_failed)
-        return false;
+    if (_failed) return false;
     _failed = true;
     _error = AtPath(message);
     return false;
 }
 
 void DataTreeReadContext::Warn(std::string_view message) {
-    if (!_checking)
-        _warnings.push_back(AtPath(message));
+    if (!_checking) _warnings.push_back(AtPath(message));
 }
 
 bool DataTreeReadContext::Define(const std::string& id, Definition definition) {
-    if (!_definitions.emplace(id, std::move(definition)).second)
-        return Fail("the id \"" + id + "\" is defined twice");
+    if (!_definitions.emplace(id, std::move(definition)).second) return Fail("the id \"" + id + "\" is defined twice");
     return true;
 }
 
 bool DataTreeReadContext::Define(const DataTree& idValue, Definition definition) {
     std::string id = IdText(idValue);
-    if (id.empty())
-        return Fail("an \"$id\" that is neither text nor a number");
+    if (id.empty()) return Fail("an \"$id\" that is neither text nor a number");
     return Define(id, std::move(definition));
 }
 
@@ -64,41 +58,33 @@ DataTreeReadContext::Definition* DataTreeReadContext::Find(const std::string& id
 }
 
 std::string DataTreeReadContext::IdText(const DataTree& value) {
-    if (value.is_string())
-        return value.get_ref<const std::string&>();
-    if (value.is_number_unsigned())
-        return std::to_string(value.get<uint64_t>());
-    if (value.is_number_integer())
-        return std::to_string(value.get<int64_t>());
+    if (value.is_string()) return value.get_ref<const std::string&>();
+    if (value.is_number_unsigned()) return std::to_string(value.get<uint64_t>());
+    if (value.is_number_integer()) return std::to_string(value.get<int64_t>());
     return std::string();
 }
 
 const DataTree* DataTreeReadContext::Resolve(const DataTree& node) {
-    if (!node.is_object())
-        return &node;
+    if (!node.is_object()) return &node;
     if (const DataTree* ref = DataTreeDetail::FindKey(node, DataTreeKeys::Ref)) {
         std::string id = IdText(*ref);
         Definition* definition = id.empty() ? nullptr : Find(id);
-        if (!definition || !definition->node)
-            return Fail("\"$ref\" to the unknown id \"" + id + "\""), nullptr;
+        if (!definition || !definition->node) return Fail("\"$ref\" to the unknown id \"" + id + "\""), nullptr;
         return definition->node;
     }
     const DataTree* content = &node;
-    if (const DataTree* wrapped = DataTreeDetail::FindKey(node, DataTreeKeys::Content))
-        content = wrapped;
+    if (const DataTree* wrapped = DataTreeDetail::FindKey(node, DataTreeKeys::Content)) content = wrapped;
     if (const DataTree* idNode = DataTreeDetail::FindKey(node, DataTreeKeys::Id)) {
         Definition definition;
         definition.node = content;
-        if (!Define(*idNode, std::move(definition)))
-            return nullptr;
+        if (!Define(*idNode, std::move(definition))) return nullptr;
     }
     return content;
 }
 
 const DataTree& DataTreeReadContext::Prepared(const DataTree& node, const std::function<DataTree()>& make) {
     auto it = _prepared.find(&node);
-    if (it != _prepared.end())
-        return *it->second;
+    if (it != _prepared.end()) return *it->second;
     auto copy = std::make_unique<DataTree>(make());
     const DataTree& result = *copy;
     _prepared.emplace(&node, std::move(copy));

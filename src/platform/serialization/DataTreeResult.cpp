@@ -12,8 +12,7 @@ DataTreeResult DataTreeResult::Fail(std::string message) {
 std::string DataTreeResult::FormattedMessages() const {
     std::string text;
     for (const auto& message : _messages) {
-        if (!text.empty())
-            text += '\n';
+        if (!text.empty()) text += '\n';
         text += message;
     }
     return text;

@@ -30,8 +30,7 @@ DataTreeRecordSchema::DataTreeRecordSchema(std::type_index type, std::string ful
 
 bool DataTreeRecordSchema::IsA(const DataTreeRecordSchema& other) const {
     for (const DataTreeRecordSchema* s = this; s; s = s->_base)
-        if (s == &other)
-            return true;
+        if (s == &other) return true;
     return false;
 }
 
@@ -63,8 +62,7 @@ void DataTreeRecordSchema::SetBase(const DataTreeRecordSchema* base, void* (*upc
 bool DataTreeRecordSchema::HasMember(std::string_view name) const {
     for (const DataTreeRecordSchema* s = this; s; s = s->_base)
         for (const auto& member : s->_members)
-            if (member->Name() == name)
-                return true;
+            if (member->Name() == name) return true;
     return false;
 }
 
@@ -84,64 +82,52 @@ bool DataTreeRecordSchema::AddMember(std::unique_ptr<DataTreeMember> member) {
 void DataTreeRecordSchema::Register() {
     // The bases are complete by now (each was built before it was named), so the chain is kept.
     _chain.clear();
-    for (const DataTreeRecordSchema* s = this; s; s = s->_base)
-        _chain.insert(_chain.begin(), s);
+    for (const DataTreeRecordSchema* s = this; s; s = s->_base) _chain.insert(_chain.begin(), s);
     Registry& registry = TheRegistry();
     registry.byType.emplace(_type, this);
     auto [it, added] = registry.byName.emplace(_fullName, this);
-    if (!added && it->second != this)
-        Log::Error("DataTree: two record types share the full name " + _fullName);
+    if (!added && it->second != this) Log::Error("DataTree: two record types share the full name " + _fullName);
 }
 
 void DataTreeRecordSchema::LoadDerived() const {
-    if (_derivedLoaded)
-        return;
+    if (_derivedLoaded) return;
     _derivedLoaded = true;
-    for (auto schemaOf : _derived)
-        schemaOf().LoadDerived();
+    for (auto schemaOf : _derived) schemaOf().LoadDerived();
 }
 
 const DataTreeRecordSchema* DataTreeRecordSchema::FindDerived(std::string_view fullName) const {
-    if (fullName == _fullName)
-        return this;
+    if (fullName == _fullName) return this;
     Registry& registry = TheRegistry();
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto it = registry.byName.find(std::string(fullName));
-        if (it != registry.byName.end())
-            return it->second->IsA(*this) ? it->second : nullptr;
+        if (it != registry.byName.end()) return it->second->IsA(*this) ? it->second : nullptr;
         LoadDerived();
     }
     return nullptr;
 }
 
 const DataTreeRecordSchema* DataTreeRecordSchema::FindDerived(std::type_index type) const {
-    if (type == _type)
-        return this;
+    if (type == _type) return this;
     Registry& registry = TheRegistry();
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto it = registry.byType.find(type);
-        if (it != registry.byType.end())
-            return it->second->IsA(*this) ? it->second : nullptr;
+        if (it != registry.byType.end()) return it->second->IsA(*this) ? it->second : nullptr;
         LoadDerived();
     }
     return nullptr;
 }
 
 bool DataTreeRecordSchema::WriteObject(const void* object, DataTree& out, DataTreeWriteContext& ctx) const {
-    if (!ctx.Enter())
-        return false;
+    if (!ctx.Enter()) return false;
     const auto& chain = _chain;
     for (const DataTreeRecordSchema* level : chain)
-        for (const auto& step : level->_beforeSerialize)
-            step(CastTo(object, *level));
-    if (!out.is_object())
-        out = DataTree::object();
+        for (const auto& step : level->_beforeSerialize) step(CastTo(object, *level));
+    if (!out.is_object()) out = DataTree::object();
     auto& entries = out.get_ref<DataTree::object_t&>();
     // Growing an object node copies its entries (its pairs cannot be moved), so make room up front,
     // with one spare for an after-serialize step.
     size_t count = entries.size() + 1;
-    for (const DataTreeRecordSchema* level : chain)
-        count += level->_members.size();
+    for (const DataTreeRecordSchema* level : chain) count += level->_members.size();
     entries.reserve(count);
     for (const DataTreeRecordSchema* level : chain) {
         const void* levelObject = CastTo(object, *level);
@@ -156,15 +142,13 @@ bool DataTreeRecordSchema::WriteObject(const void* object, DataTree& out, DataTr
         }
     }
     for (const DataTreeRecordSchema* level : chain)
-        for (const auto& step : level->_afterSerialize)
-            step(CastTo(object, *level), out);
+        for (const auto& step : level->_afterSerialize) step(CastTo(object, *level), out);
     ctx.Leave();
     return true;
 }
 
 bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTreeReadContext& ctx) const {
-    if (!ctx.Enter())
-        return false;
+    if (!ctx.Enter()) return false;
     if (!node.is_object()) {
         ctx.Fail(std::string("expected an object for ") + _fullName + ", found " + node.type_name());
         ctx.Leave();
@@ -188,8 +172,7 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
         }
     auto runSteps = [&chain](DataTree& tree) {
         for (const DataTreeRecordSchema* level : chain)
-            for (const auto& before : level->_beforeDeserialize)
-                before.step(tree);
+            for (const auto& before : level->_beforeDeserialize) before.step(tree);
     };
     auto fail = [&](const std::string& message) {
         ctx.Fail(message);
@@ -205,12 +188,12 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
             runSteps(copy);
             return copy;
         });
-        if (!source->is_object())
-            return fail(_fullName + ": its before-deserialize step left no object");
+        if (!source->is_object()) return fail(_fullName + ": its before-deserialize step left no object");
         changedKeys.clear();
     } else if (hasBeforeSteps) {
         for (std::string_view key : changedKeys)
-            if (const DataTree* entry = DataTreeDetail::FindKey(node, key); entry && DataTreeJson::Depth(*entry) > DataTreeMaxDepth)
+            if (const DataTree* entry = DataTreeDetail::FindKey(node, key);
+                entry && DataTreeJson::Depth(*entry) > DataTreeMaxDepth)
                 return fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
         changed = &ctx.Prepared(node, [&] {
             DataTree part = DataTree::object();
@@ -220,12 +203,11 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
             runSteps(part);
             return part;
         });
-        if (!changed->is_object())
-            return fail(_fullName + ": its before-deserialize step left no object");
+        if (!changed->is_object()) return fail(_fullName + ": its before-deserialize step left no object");
     }
     // Members are saved in the order they are listed, so the search for each starts after the last found.
-    const auto& entries =
-        static_cast<const DataTree::object_t::Container&>(source->get_ref<const DataTree::object_t&>());
+    const auto& entries = static_cast<const DataTree::object_t::Container&>(
+        source->get_ref<const DataTree::object_t&>());
     size_t next = 0;
     auto findMember = [&](const std::string& name) -> const DataTree* {
         if (changed && std::find(changedKeys.begin(), changedKeys.end(), name) != changedKeys.end())
@@ -245,8 +227,7 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
         void* levelObject = object ? CastTo(object, *level) : nullptr;
         for (const auto& member : level->_members) {
             const DataTree* value = findMember(member->Name());
-            if (!value)
-                continue;
+            if (!value) continue;
             ctx.PushPath(member->Name());
             bool ok = member->Read(levelObject, *value, ctx);
             ctx.PopPath();
@@ -258,8 +239,7 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
     }
     if (object && !ctx.Checking())
         for (const DataTreeRecordSchema* level : chain)
-            for (const auto& step : level->_afterDeserialize)
-                step(CastTo(object, *level));
+            for (const auto& step : level->_afterDeserialize) step(CastTo(object, *level));
     ctx.Leave();
     return true;
 }

@@ -30,8 +30,9 @@ struct DataTreeRecord {};
 // A record: a class that lists its saved members with a static Describe(DataTreeSchema<T>&) or through
 // DataTreeRecord<T>.
 template <typename T>
-concept DataTreeRecordType = std::is_class_v<T> && (requires(DataTreeSchema<T>& s) { T::Describe(s); } ||
-                                                    requires(DataTreeSchema<T>& s) { DataTreeRecord<T>::Describe(s); });
+concept DataTreeRecordType = std::is_class_v<T> &&(
+    requires(DataTreeSchema<T>& s) { T::Describe(s); } ||
+    requires(DataTreeSchema<T> & s) { DataTreeRecord<T>::Describe(s); });
 
 // One saved member of a record.
 class DataTreeMember {
@@ -104,7 +105,9 @@ public:
     void AddDerived(const DataTreeRecordSchema& (*schemaOf)()) { _derived.push_back(schemaOf); }
     bool AddMember(std::unique_ptr<DataTreeMember> member);
     void AddBeforeSerialize(std::function<void(const void*)> step) { _beforeSerialize.push_back(std::move(step)); }
-    void AddAfterSerialize(std::function<void(const void*, DataTree&)> step) { _afterSerialize.push_back(std::move(step)); }
+    void AddAfterSerialize(std::function<void(const void*, DataTree&)> step) {
+        _afterSerialize.push_back(std::move(step));
+    }
     // `keys`: see DataTreeProcessor::BeforeDeserializeKeys.
     void AddBeforeDeserialize(std::function<void(DataTree&)> step, std::vector<std::string> keys = {}) {
         _beforeDeserialize.push_back({std::move(step), std::move(keys)});
@@ -171,12 +174,10 @@ public:
         return DataTreeValue<V>::Write(value, out, ctx);
     }
     bool Read(void* object, const DataTree& node, DataTreeReadContext& ctx) const override {
-        if (!object)
-            return DataTreeValue<V>::Read(nullptr, node, ctx);
+        if (!object) return DataTreeValue<V>::Read(nullptr, node, ctx);
         T& target = *static_cast<T*>(object);
         V value = std::invoke(_get, std::as_const(target));
-        if (!DataTreeValue<V>::Read(&value, node, ctx))
-            return false;
+        if (!DataTreeValue<V>::Read(&value, node, ctx)) return false;
         std::invoke(_set, target, std::move(value));
         return true;
     }
@@ -220,8 +221,8 @@ public:
     template <typename Get, typename Set>
     DataTreeSchema& Property(std::string name, Get get, Set set) {
         using V = std::remove_cvref_t<std::invoke_result_t<Get, const T&>>;
-        _schema.AddMember(std::make_unique<DataTreeDetail::PropertyMember<T, V, Get, Set>>(std::move(name),
-                                                                                            std::move(get), std::move(set)));
+        _schema.AddMember(std::make_unique<DataTreeDetail::PropertyMember<T, V, Get, Set>>(
+            std::move(name), std::move(get), std::move(set)));
         return *this;
     }
 
@@ -255,9 +256,11 @@ public:
     DataTreeSchema& Processor() {
         static_assert(std::is_base_of_v<DataTreeProcessor<T>, P>, "a processor derives from DataTreeProcessor<T>");
         auto processor = std::make_shared<P>();
-        _schema.AddBeforeSerialize([processor](const void* o) { processor->OnBeforeSerialize(*static_cast<const T*>(o)); });
-        _schema.AddAfterSerialize(
-            [processor](const void* o, DataTree& tree) { processor->OnAfterSerialize(*static_cast<const T*>(o), tree); });
+        _schema.AddBeforeSerialize(
+            [processor](const void* o) { processor->OnBeforeSerialize(*static_cast<const T*>(o)); });
+        _schema.AddAfterSerialize([processor](const void* o, DataTree& tree) {
+            processor->OnAfterSerialize(*static_cast<const T*>(o), tree);
+        });
         _schema.AddBeforeDeserialize([processor](DataTree& tree) { processor->OnBeforeDeserialize(tree); },
                                      processor->BeforeDeserializeKeys());
         _schema.AddAfterDeserialize([processor](void* o) { processor->OnAfterDeserialize(*static_cast<T*>(o)); });
@@ -265,7 +268,8 @@ public:
     }
 
     DataTreeSchema& AfterSerialize(std::function<void(const T&, DataTree&)> step) {
-        _schema.AddAfterSerialize([step = std::move(step)](const void* o, DataTree& tree) { step(*static_cast<const T*>(o), tree); });
+        _schema.AddAfterSerialize(
+            [step = std::move(step)](const void* o, DataTree& tree) { step(*static_cast<const T*>(o), tree); });
         return *this;
     }
     DataTreeSchema& BeforeDeserialize(std::function<void(DataTree&)> step) {

@@ -7,8 +7,7 @@ DataTreeResult DataTreeSerializer::Finish(bool ok, const std::string& error, con
     DataTreeResult result = ok ? DataTreeResult::Success()
                                : DataTreeResult::Fail(std::string("Failed to ") + operation + ": " +
                                                       (error.empty() ? std::string("unknown failure") : error));
-    for (const auto& warning : warnings)
-        result.AddMessage(warning);
+    for (const auto& warning : warnings) result.AddMessage(warning);
     return result;
 }
 

@@ -59,8 +59,7 @@ public:
         std::string error;
         try {
             ok = DataTreeValue<V>::Write(value, result, ctx);
-            if (ok)
-                ctx.DropUnusedIds(result);
+            if (ok) ctx.DropUnusedIds(result);
         } catch (const std::exception& e) {
             error = e.what();
         } catch (...) {

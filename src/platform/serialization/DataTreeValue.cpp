@@ -17,13 +17,11 @@ double FloatToTree(float value) {
     char text[64];
     const auto shortest = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
     int digits = static_cast<int>(std::find(text, shortest.ptr, 'e') - text);
-    if (digits > 1)
-        --digits; // the decimal point
-    if (text[0] == '-')
-        --digits;
+    if (digits > 1) --digits; // the decimal point
+    if (text[0] == '-') --digits;
     for (digits = std::max(digits, 6); digits <= 9; ++digits) {
-        const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general,
-                                       digits).ptr;
+        const auto end =
+            std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::general, digits).ptr;
         float back = 0;
         std::from_chars(text, end, back);
         if (back == value) {
@@ -38,10 +36,8 @@ double FloatToTree(float value) {
 float NarrowToFloat(double value) {
     constexpr double largest = std::numeric_limits<float>::max();
     constexpr double roundingBand = 1.0141204801825835e31; // half the float spacing at the top of the range
-    if (!std::isfinite(value) || std::fabs(value) <= largest)
-        return static_cast<float>(value);
-    if (std::fabs(value) < largest + roundingBand)
-        return static_cast<float>(std::copysign(largest, value));
+    if (!std::isfinite(value) || std::fabs(value) <= largest) return static_cast<float>(value);
+    if (std::fabs(value) < largest + roundingBand) return static_cast<float>(std::copysign(largest, value));
     return static_cast<float>(std::copysign(HUGE_VAL, value));
 }
 
@@ -51,33 +47,28 @@ bool KindMismatch(const char* expected, const DataTree& node, DataTreeReadContex
 
 const DataTree& Unwrapped(const DataTree& node) {
     if (node.is_object())
-        if (const DataTree* content = FindKey(node, DataTreeKeys::Content))
-            return *content;
+        if (const DataTree* content = FindKey(node, DataTreeKeys::Content)) return *content;
     return node;
 }
 
 const DataTree* FindKey(const DataTree& node, std::string_view key) {
-    if (!node.is_object())
-        return nullptr;
+    if (!node.is_object()) return nullptr;
     // Sizes first: most keys of a record differ from a marker key in length already.
     for (const auto& [name, value] : node.get_ref<const DataTree::object_t&>())
-        if (name.size() == key.size() && std::memcmp(name.data(), key.data(), key.size()) == 0)
-            return &value;
+        if (name.size() == key.size() && std::memcmp(name.data(), key.data(), key.size()) == 0) return &value;
     return nullptr;
 }
 
 bool ReadSigned(const DataTree& node, int64_t min, int64_t max, int64_t& value, DataTreeReadContext& ctx) {
     if (node.is_number_unsigned()) {
         uint64_t v = node.get<uint64_t>();
-        if (v > static_cast<uint64_t>(max))
-            return ctx.Fail("the integer " + std::to_string(v) + " does not fit");
+        if (v > static_cast<uint64_t>(max)) return ctx.Fail("the integer " + std::to_string(v) + " does not fit");
         value = static_cast<int64_t>(v);
         return true;
     }
     if (node.is_number_integer()) {
         value = node.get<int64_t>();
-        if (value < min || value > max)
-            return ctx.Fail("the integer " + std::to_string(value) + " does not fit");
+        if (value < min || value > max) return ctx.Fail("the integer " + std::to_string(value) + " does not fit");
         return true;
     }
     if (node.is_number_float()) {
@@ -97,8 +88,7 @@ bool ReadUnsigned(const DataTree& node, uint64_t max, uint64_t& value, DataTreeR
         value = node.get<uint64_t>();
     } else if (node.is_number_integer()) {
         int64_t v = node.get<int64_t>();
-        if (v < 0)
-            return ctx.Fail("the integer " + std::to_string(v) + " does not fit");
+        if (v < 0) return ctx.Fail("the integer " + std::to_string(v) + " does not fit");
         value = static_cast<uint64_t>(v);
     } else if (node.is_number_float()) {
         double d = node.get<double>();
@@ -108,8 +98,7 @@ bool ReadUnsigned(const DataTree& node, uint64_t max, uint64_t& value, DataTreeR
     } else {
         return KindMismatch("an integer", node, ctx);
     }
-    if (value > max)
-        return ctx.Fail("the integer " + std::to_string(value) + " does not fit");
+    if (value > max) return ctx.Fail("the integer " + std::to_string(value) + " does not fit");
     return true;
 }
 

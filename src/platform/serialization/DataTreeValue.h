@@ -66,18 +66,23 @@ template <typename... A>
 struct IsVariant<std::variant<A...>> : std::true_type {};
 
 template <typename T>
-concept MapLike = requires { typename T::key_type; typename T::mapped_type; } &&
-                  requires(T& m, typename T::key_type k, typename T::mapped_type v) {
-                      m.insert_or_assign(std::move(k), std::move(v));
-                      m.clear();
-                  };
+concept MapLike = requires {
+    typename T::key_type;
+    typename T::mapped_type;
+}
+&&requires(T& m, typename T::key_type k, typename T::mapped_type v) {
+    m.insert_or_assign(std::move(k), std::move(v));
+    m.clear();
+};
 template <typename T>
-concept SetLike = !MapLike<T> && requires { typename T::key_type; typename T::value_type; } &&
-                  std::is_same_v<typename T::key_type, typename T::value_type> &&
-                  requires(T& s, typename T::value_type v) {
-                      s.insert(std::move(v));
-                      s.clear();
-                  };
+concept SetLike = !MapLike<T> && requires {
+    typename T::key_type;
+    typename T::value_type;
+}
+&&std::is_same_v<typename T::key_type, typename T::value_type>&& requires(T& s, typename T::value_type v) {
+    s.insert(std::move(v));
+    s.clear();
+};
 template <typename T>
 concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
 // Dictionaries with these keys are saved as object nodes keyed by text.
@@ -92,10 +97,14 @@ std::string GeneralTypeName() {
     else if constexpr (Integer<A>) {
         constexpr bool s = std::is_signed_v<A>;
         switch (sizeof(A)) {
-        case 1: return s ? "System.SByte" : "System.Byte";
-        case 2: return s ? "System.Int16" : "System.UInt16";
-        case 4: return s ? "System.Int32" : "System.UInt32";
-        default: return s ? "System.Int64" : "System.UInt64";
+        case 1:
+            return s ? "System.SByte" : "System.Byte";
+        case 2:
+            return s ? "System.Int16" : "System.UInt16";
+        case 4:
+            return s ? "System.Int32" : "System.UInt32";
+        default:
+            return s ? "System.Int64" : "System.UInt64";
         }
     } else if constexpr (std::is_same_v<A, float>)
         return "System.Single";
@@ -134,9 +143,10 @@ int KindFit(const DataTree& node) {
         return std::is_floating_point_v<A> ? 3 : 0;
     case DataTree::value_t::string:
         return std::is_same_v<A, std::string> ? 3
-                                               : (std::is_enum_v<A> || std::is_same_v<A, DateTime> ||
-                                                  std::is_same_v<A, TimeSpan> ||
-                                                  std::is_same_v<A, std::chrono::system_clock::time_point>) ? 1 : 0;
+               : (std::is_enum_v<A> || std::is_same_v<A, DateTime> || std::is_same_v<A, TimeSpan> ||
+                  std::is_same_v<A, std::chrono::system_clock::time_point>)
+                   ? 1
+                   : 0;
     case DataTree::value_t::array:
         return IsVector<A>::value || IsStdArray<A>::value || SetLike<A> ? 3 : (MapLike<A> ? 1 : 0);
     case DataTree::value_t::object:
@@ -166,8 +176,7 @@ bool ParseKey(const std::string& text, K& key, DataTreeReadContext& ctx) {
         key = text;
         return true;
     } else if constexpr (ReflectedEnum<K>) {
-        if (EnumInfo<K>::TryParse(text, key))
-            return true;
+        if (EnumInfo<K>::TryParse(text, key)) return true;
         return ctx.Fail("\"" + text + "\" is no member of " + EnumInfo<K>::FullName());
     } else if constexpr (Integer<K>) {
         if constexpr (std::is_signed_v<K>) {
@@ -225,15 +234,13 @@ struct DataTreeValue {
         } else if constexpr (IsSharedPtr<V>::value) {
             return WriteShared(value, out, ctx);
         } else if constexpr (IsVector<V>::value || IsStdArray<V>::value || SetLike<V>) {
-            if (!ctx.Enter())
-                return false;
+            if (!ctx.Enter()) return false;
             out = DataTree::array();
             auto& items = out.get_ref<DataTree::array_t&>();
             items.reserve(value.size());
             for (const auto& item : value) {
                 DataTree node;
-                if (!DataTreeValue<std::remove_cvref_t<decltype(item)>>::Write(item, node, ctx))
-                    return false;
+                if (!DataTreeValue<std::remove_cvref_t<decltype(item)>>::Write(item, node, ctx)) return false;
                 items.push_back(std::move(node));
             }
             ctx.Leave();
@@ -253,29 +260,22 @@ struct DataTreeValue {
         using namespace DataTreeDetail;
         if constexpr (std::is_same_v<V, bool>) {
             const DataTree& n = Unwrapped(node);
-            if (!n.is_boolean())
-                return KindMismatch("a boolean", n, ctx);
-            if (target)
-                *target = n.get<bool>();
+            if (!n.is_boolean()) return KindMismatch("a boolean", n, ctx);
+            if (target) *target = n.get<bool>();
         } else if constexpr (Integer<V>) {
             const DataTree& n = Unwrapped(node);
             if constexpr (std::is_signed_v<V>) {
                 int64_t v = 0;
-                if (!ReadSigned(n, std::numeric_limits<V>::min(), std::numeric_limits<V>::max(), v, ctx))
-                    return false;
-                if (target)
-                    *target = static_cast<V>(v);
+                if (!ReadSigned(n, std::numeric_limits<V>::min(), std::numeric_limits<V>::max(), v, ctx)) return false;
+                if (target) *target = static_cast<V>(v);
             } else {
                 uint64_t v = 0;
-                if (!ReadUnsigned(n, std::numeric_limits<V>::max(), v, ctx))
-                    return false;
-                if (target)
-                    *target = static_cast<V>(v);
+                if (!ReadUnsigned(n, std::numeric_limits<V>::max(), v, ctx)) return false;
+                if (target) *target = static_cast<V>(v);
             }
         } else if constexpr (std::is_floating_point_v<V>) {
             double v = 0;
-            if (!ReadFloating(Unwrapped(node), v, ctx))
-                return false;
+            if (!ReadFloating(Unwrapped(node), v, ctx)) return false;
             if (target) {
                 if constexpr (std::is_same_v<V, float>)
                     *target = NarrowToFloat(v);
@@ -285,8 +285,7 @@ struct DataTreeValue {
         } else if constexpr (std::is_same_v<V, std::string>) {
             const DataTree& n = Unwrapped(node);
             if (n.is_null()) {
-                if (target)
-                    target->clear();
+                if (target) target->clear();
             } else if (!n.is_string()) {
                 return KindMismatch("a string", n, ctx);
             } else if (target) {
@@ -295,27 +294,23 @@ struct DataTreeValue {
         } else if constexpr (std::is_enum_v<V>) {
             return ReadEnum(target, Unwrapped(node), ctx);
         } else if constexpr (std::is_same_v<V, DateTime>) {
-            return ReadText(target, Unwrapped(node), ctx, "a date-time in round-trip form", &DateTime::TryParseRoundTrip);
+            return ReadText(target, Unwrapped(node), ctx, "a date-time in round-trip form",
+                            &DateTime::TryParseRoundTrip);
         } else if constexpr (std::is_same_v<V, TimeSpan>) {
             return ReadText(target, Unwrapped(node), ctx, "a time span", &TimeSpan::TryParse);
         } else if constexpr (std::is_same_v<V, std::chrono::system_clock::time_point>) {
             // Clock instants are saved as UTC date-times.
             DateTime v;
-            if (!DataTreeValue<DateTime>::Read(&v, node, ctx))
-                return false;
-            if (target)
-                *target = v.ToTimePoint();
+            if (!DataTreeValue<DateTime>::Read(&v, node, ctx)) return false;
+            if (target) *target = v.ToTimePoint();
         } else if constexpr (IsOptional<V>::value) {
             using U = typename V::value_type;
             if (node.is_null()) {
-                if (target)
-                    target->reset();
+                if (target) target->reset();
                 return true;
             }
-            if (!target)
-                return DataTreeValue<U>::Read(nullptr, node, ctx);
-            if (!target->has_value())
-                target->emplace();
+            if (!target) return DataTreeValue<U>::Read(nullptr, node, ctx);
+            if (!target->has_value()) target->emplace();
             return DataTreeValue<U>::Read(&**target, node, ctx);
         } else if constexpr (IsSharedPtr<V>::value) {
             return ReadShared(target, node, ctx);
@@ -341,8 +336,7 @@ private:
         V value{};
         if (!n.is_string() || !parse(n.get_ref<const std::string&>(), value))
             return DataTreeDetail::KindMismatch(expected, n, ctx);
-        if (target)
-            *target = value;
+        if (target) *target = value;
         return true;
     }
 
@@ -352,17 +346,14 @@ private:
             if (!DataTreeDetail::ReadSigned(n, std::numeric_limits<std::underlying_type_t<V>>::min(),
                                             std::numeric_limits<std::underlying_type_t<V>>::max(), v, ctx))
                 return false;
-            if (target)
-                *target = static_cast<V>(v);
+            if (target) *target = static_cast<V>(v);
             return true;
         }
         if constexpr (ReflectedEnum<V>) {
-            if (!n.is_string())
-                return DataTreeDetail::KindMismatch("an enumeration member name", n, ctx);
+            if (!n.is_string()) return DataTreeDetail::KindMismatch("an enumeration member name", n, ctx);
             V v{};
             if (EnumInfo<V>::TryParse(n.get_ref<const std::string&>(), v)) {
-                if (target)
-                    *target = v;
+                if (target) *target = v;
             } else {
                 // A member renamed or removed since the save: keep the present value rather than lose the game.
                 ctx.Warn("\"" + n.get_ref<const std::string&>() + "\" is no member of " + EnumInfo<V>::FullName() +
@@ -398,21 +389,17 @@ private:
                     }
                 }
             }
-            if (ctx.WriteReference(identity, out))
-                return true;
+            if (ctx.WriteReference(identity, out)) return true;
             out = DataTree::object();
             DataTreeDetail::Append(out, DataTreeKeys::Id, ctx.Remember(identity));
-            if (actual != &declared)
-                DataTreeDetail::Append(out, DataTreeKeys::Type, actual->FullName());
+            if (actual != &declared) DataTreeDetail::Append(out, DataTreeKeys::Type, actual->FullName());
             return actual->WriteObject(object, out, ctx);
         } else {
             const void* identity = pointer.get();
-            if (ctx.WriteReference(identity, out))
-                return true;
+            if (ctx.WriteReference(identity, out)) return true;
             std::string id = ctx.Remember(identity);
             DataTree content;
-            if (!DataTreeValue<U>::Write(*pointer, content, ctx))
-                return false;
+            if (!DataTreeValue<U>::Write(*pointer, content, ctx)) return false;
             out = DataTree::object();
             DataTreeDetail::Append(out, DataTreeKeys::Id, id);
             DataTreeDetail::Append(out, DataTreeKeys::Content, std::move(content));
@@ -423,30 +410,25 @@ private:
     static bool ReadShared(V* target, const DataTree& node, DataTreeReadContext& ctx) {
         using U = typename V::element_type;
         if (node.is_null()) {
-            if (target)
-                target->reset();
+            if (target) target->reset();
             return true;
         }
         if constexpr (DataTreeRecordType<U>) {
             const DataTreeRecordSchema& declared = DataTreeSchemaOf<U>();
-            if (!node.is_object())
-                return DataTreeDetail::KindMismatch("an object", node, ctx);
+            if (!node.is_object()) return DataTreeDetail::KindMismatch("an object", node, ctx);
             if (const DataTree* ref = DataTreeDetail::FindKey(node, DataTreeKeys::Ref)) {
                 std::string id = DataTreeReadContext::IdText(*ref);
                 DataTreeReadContext::Definition* definition = id.empty() ? nullptr : ctx.Find(id);
-                if (!definition)
-                    return ctx.Fail("\"$ref\" to the unknown id \"" + id + "\"");
+                if (!definition) return ctx.Fail("\"$ref\" to the unknown id \"" + id + "\"");
                 if (!definition->schema) {
                     // Defined by a value that was not shared: make the shared object from its node.
                     if (!declared.CanCreate())
                         return ctx.Fail("cannot create a " + declared.FullName() + " for a \"$ref\"");
                     definition->schema = &declared;
-                    if (!ctx.Checking())
-                        definition->object = declared.Create();
+                    if (!ctx.Checking()) definition->object = declared.Create();
                     const DataTree* source = definition->node;
                     std::shared_ptr<void> object = definition->object;
-                    if (!declared.ReadObject(object.get(), *source, ctx))
-                        return false;
+                    if (!declared.ReadObject(object.get(), *source, ctx)) return false;
                     definition = ctx.Find(id);
                 } else if (!definition->schema->IsA(declared)) {
                     return ctx.Fail("\"$ref\" to a " + definition->schema->FullName() + " where a " +
@@ -457,8 +439,8 @@ private:
                     return true;
                 }
                 if (target && !ctx.Checking())
-                    *target = std::shared_ptr<U>(definition->object,
-                                                 static_cast<U*>(definition->schema->CastTo(definition->object.get(), declared)));
+                    *target = std::shared_ptr<U>(definition->object, static_cast<U*>(definition->schema->CastTo(
+                                                                         definition->object.get(), declared)));
                 return true;
             }
             const DataTreeRecordSchema* selected = &declared;
@@ -470,8 +452,7 @@ private:
                              "; read as " + declared.FullName());
             }
             const DataTree* content = DataTreeDetail::FindKey(node, DataTreeKeys::Content);
-            if (!content)
-                content = &node;
+            if (!content) content = &node;
             std::shared_ptr<void> object;
             void* objectPointer = nullptr;
             if (target && !ctx.Checking()) {
@@ -506,13 +487,10 @@ private:
                 definition.node = content;
                 definition.schema = selected;
                 definition.object = object;
-                if (!ctx.Define(*idNode, std::move(definition)))
-                    return false;
+                if (!ctx.Define(*idNode, std::move(definition))) return false;
             }
-            if (skip)
-                return true;
-            if (!selected->ReadObject(objectPointer, *content, ctx))
-                return false;
+            if (skip) return true;
+            if (!selected->ReadObject(objectPointer, *content, ctx)) return false;
             if (target && !ctx.Checking())
                 *target = std::shared_ptr<U>(object, static_cast<U*>(selected->CastTo(objectPointer, declared)));
             return true;
@@ -521,14 +499,13 @@ private:
                 if (const DataTree* ref = DataTreeDetail::FindKey(node, DataTreeKeys::Ref)) {
                     std::string id = DataTreeReadContext::IdText(*ref);
                     DataTreeReadContext::Definition* definition = id.empty() ? nullptr : ctx.Find(id);
-                    if (!definition)
-                        return ctx.Fail("\"$ref\" to the unknown id \"" + id + "\"");
+                    if (!definition) return ctx.Fail("\"$ref\" to the unknown id \"" + id + "\"");
                     if (definition->schema) {
-                        return ctx.Fail("\"$ref\" to a " + definition->schema->FullName() + " where another value is declared");
+                        return ctx.Fail("\"$ref\" to a " + definition->schema->FullName() +
+                                        " where another value is declared");
                     } else if (definition->type == std::type_index(typeid(void))) {
                         definition->type = typeid(U);
-                        if (!ctx.Checking())
-                            definition->object = std::make_shared<U>();
+                        if (!ctx.Checking()) definition->object = std::make_shared<U>();
                         std::shared_ptr<void> object = definition->object;
                         if (!DataTreeValue<U>::Read(static_cast<U*>(object.get()), *definition->node, ctx))
                             return false;
@@ -536,31 +513,25 @@ private:
                     } else if (definition->type != std::type_index(typeid(U))) {
                         return ctx.Fail("\"$ref\" to a value of another type");
                     }
-                    if (target && !ctx.Checking())
-                        *target = std::static_pointer_cast<U>(definition->object);
+                    if (target && !ctx.Checking()) *target = std::static_pointer_cast<U>(definition->object);
                     return true;
                 }
             }
             std::shared_ptr<U> object;
-            if (target && !ctx.Checking())
-                object = *target ? *target : std::make_shared<U>();
+            if (target && !ctx.Checking()) object = *target ? *target : std::make_shared<U>();
             const DataTree* content = &node;
             if (node.is_object()) {
-                if (const DataTree* wrapped = DataTreeDetail::FindKey(node, DataTreeKeys::Content))
-                    content = wrapped;
+                if (const DataTree* wrapped = DataTreeDetail::FindKey(node, DataTreeKeys::Content)) content = wrapped;
                 if (const DataTree* idNode = DataTreeDetail::FindKey(node, DataTreeKeys::Id)) {
                     DataTreeReadContext::Definition definition;
                     definition.node = content;
                     definition.type = typeid(U);
                     definition.object = object;
-                    if (!ctx.Define(*idNode, std::move(definition)))
-                        return false;
+                    if (!ctx.Define(*idNode, std::move(definition))) return false;
                 }
             }
-            if (!DataTreeValue<U>::Read(object.get(), *content, ctx))
-                return false;
-            if (target && !ctx.Checking())
-                *target = std::move(object);
+            if (!DataTreeValue<U>::Read(object.get(), *content, ctx)) return false;
+            if (target && !ctx.Checking()) *target = std::move(object);
             return true;
         }
     }
@@ -568,26 +539,20 @@ private:
     static bool ReadSequence(V* target, const DataTree& node, DataTreeReadContext& ctx) {
         using U = typename V::value_type;
         const DataTree* n = ctx.Resolve(node);
-        if (!n)
-            return false;
-        if (!n->is_array())
-            return DataTreeDetail::KindMismatch("an array", *n, ctx);
-        if (!ctx.Enter())
-            return false;
+        if (!n) return false;
+        if (!n->is_array()) return DataTreeDetail::KindMismatch("an array", *n, ctx);
+        if (!ctx.Enter()) return false;
         const auto& items = n->get_ref<const DataTree::array_t&>();
         if constexpr (DataTreeDetail::SetLike<V>) {
             // A set has no positions: it is emptied and refilled.
-            if (target)
-                target->clear();
+            if (target) target->clear();
             for (const auto& item : items) {
                 if (!target) {
-                    if (!DataTreeValue<U>::Read(nullptr, item, ctx))
-                        return false;
+                    if (!DataTreeValue<U>::Read(nullptr, item, ctx)) return false;
                     continue;
                 }
                 U value{};
-                if (!DataTreeValue<U>::Read(&value, item, ctx))
-                    return false;
+                if (!DataTreeValue<U>::Read(&value, item, ctx)) return false;
                 target->insert(std::move(value));
             }
         } else {
@@ -611,8 +576,7 @@ private:
                     ok = DataTreeValue<U>::Read(&value, item, ctx);
                     target->push_back(std::move(value));
                 }
-                if (!ok)
-                    return false;
+                if (!ok) return false;
                 ++index;
             }
         }
@@ -623,8 +587,7 @@ private:
     static bool WriteMap(const V& map, DataTree& out, DataTreeWriteContext& ctx) {
         using K = typename V::key_type;
         using M = typename V::mapped_type;
-        if (!ctx.Enter())
-            return false;
+        if (!ctx.Enter()) return false;
         bool asObject = map.empty();
         if constexpr (DataTreeDetail::TextKey<K>) {
             // A text key that collides with a reserved key would be taken for a marker: use the pair form then.
@@ -639,8 +602,7 @@ private:
                 entries.reserve(map.size());
                 for (auto it = map.begin(); it != map.end(); ++it) {
                     DataTree value;
-                    if (!DataTreeValue<M>::Write(it->second, value, ctx))
-                        return false;
+                    if (!DataTreeValue<M>::Write(it->second, value, ctx)) return false;
                     entries.emplace_back(DataTreeDetail::KeyText<K>(it->first), std::move(value));
                 }
             }
@@ -668,38 +630,32 @@ private:
         using K = typename V::key_type;
         using M = typename V::mapped_type;
         const DataTree* n = ctx.Resolve(node);
-        if (!n)
-            return false;
+        if (!n) return false;
         if (!n->is_object() && !n->is_array())
             return DataTreeDetail::KindMismatch("an object or an array of \"Key\"/\"Value\" objects", *n, ctx);
-        if (!ctx.Enter())
-            return false;
+        if (!ctx.Enter()) return false;
         auto put = [&](K key, const DataTree& valueNode) {
-            if (!target)
-                return DataTreeValue<M>::Read(nullptr, valueNode, ctx);
+            if (!target) return DataTreeValue<M>::Read(nullptr, valueNode, ctx);
             M value{};
-            if (!DataTreeValue<M>::Read(&value, valueNode, ctx))
-                return false;
+            if (!DataTreeValue<M>::Read(&value, valueNode, ctx)) return false;
             target->insert_or_assign(std::move(key), std::move(value));
             return true;
         };
         if (n->is_object()) {
             for (auto it = n->begin(); it != n->end(); ++it) {
-                if (DataTreeKeys::IsReserved(it.key()))
-                    continue;
+                if (DataTreeKeys::IsReserved(it.key())) continue;
                 K key{};
-                if (!DataTreeDetail::ParseKey<K>(it.key(), key, ctx) || !put(std::move(key), it.value()))
-                    return false;
+                if (!DataTreeDetail::ParseKey<K>(it.key(), key, ctx) || !put(std::move(key), it.value())) return false;
             }
         } else {
             static const DataTree missing;
             for (const auto& pair : n->get_ref<const DataTree::array_t&>()) {
                 const DataTree* keyNode = pair.is_object() ? DataTreeDetail::FindKey(pair, "Key") : nullptr;
-                if (!keyNode)
-                    return ctx.Fail("a dictionary entry without \"Key\"");
+                if (!keyNode) return ctx.Fail("a dictionary entry without \"Key\"");
                 const DataTree* valueNode = DataTreeDetail::FindKey(pair, "Value");
                 K key{};
-                if (!DataTreeValue<K>::Read(&key, *keyNode, ctx) || !put(std::move(key), valueNode ? *valueNode : missing))
+                if (!DataTreeValue<K>::Read(&key, *keyNode, ctx) ||
+                    !put(std::move(key), valueNode ? *valueNode : missing))
                     return false;
             }
         }
@@ -716,8 +672,7 @@ private:
                     return true;
                 } else {
                     DataTree content;
-                    if (!DataTreeValue<A>::Write(alternative, content, ctx))
-                        return false;
+                    if (!DataTreeValue<A>::Write(alternative, content, ctx)) return false;
                     std::string name = DataTreeDetail::GeneralTypeName<A>();
                     if (name.empty()) {
                         out = std::move(content);
@@ -742,17 +697,13 @@ private:
     static bool ReadAlternative(V* target, const DataTree& node, DataTreeReadContext& ctx) {
         using A = std::variant_alternative_t<I, V>;
         if constexpr (std::is_same_v<A, std::monostate>) {
-            if (target)
-                target->template emplace<I>();
+            if (target) target->template emplace<I>();
             return true;
         } else {
-            if (!target)
-                return DataTreeValue<A>::Read(nullptr, node, ctx);
-            if (target->index() == I)
-                return DataTreeValue<A>::Read(&std::get<I>(*target), node, ctx);
+            if (!target) return DataTreeValue<A>::Read(nullptr, node, ctx);
+            if (target->index() == I) return DataTreeValue<A>::Read(&std::get<I>(*target), node, ctx);
             A value{};
-            if (!DataTreeValue<A>::Read(&value, node, ctx))
-                return false;
+            if (!DataTreeValue<A>::Read(&value, node, ctx)) return false;
             target->template emplace<I>(std::move(value));
             return true;
         }
@@ -780,12 +731,12 @@ private:
         if (chosen < 0) {
             int best = 0;
             ((DataTreeDetail::KindFit<std::variant_alternative_t<I, V>>(valueNode) > best
-                  ? (best = DataTreeDetail::KindFit<std::variant_alternative_t<I, V>>(valueNode), chosen = static_cast<int>(I))
+                  ? (best = DataTreeDetail::KindFit<std::variant_alternative_t<I, V>>(valueNode),
+                     chosen = static_cast<int>(I))
                   : 0),
              ...);
         }
-        if (chosen < 0)
-            return DataTreeDetail::KindMismatch("a value this member can hold", valueNode, ctx);
+        if (chosen < 0) return DataTreeDetail::KindMismatch("a value this member can hold", valueNode, ctx);
         bool ok = false;
         ((chosen == static_cast<int>(I) ? (ok = ReadAlternative<I>(target, valueNode, ctx), 0) : 0), ...);
         return ok;

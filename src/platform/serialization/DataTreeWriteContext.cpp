@@ -24,8 +24,7 @@ bool DataTreeWriteContext::Fail(std::string message) {
 
 bool DataTreeWriteContext::WriteReference(const void* object, DataTree& out) {
     auto it = _ids.find(object);
-    if (it == _ids.end())
-        return false;
+    if (it == _ids.end()) return false;
     _referenced.insert(it->second);
     out = DataTree::object();
     out.get_ref<DataTree::object_t&>().emplace_back(DataTreeKeys::Ref, it->second);
@@ -39,8 +38,7 @@ std::string DataTreeWriteContext::Remember(const void* object) {
 }
 
 void DataTreeWriteContext::DropUnusedIds(DataTree& tree) const {
-    if (_referenced.size() == _ids.size())
-        return;
+    if (_referenced.size() == _ids.size()) return;
     std::vector<DataTree*> pending{&tree};
     while (!pending.empty()) {
         DataTree* node = pending.back();
@@ -67,12 +65,10 @@ void DataTreeWriteContext::DropUnusedIds(DataTree& tree) const {
                 object.erase(object.begin() + static_cast<std::ptrdiff_t>(at));
             }
             for (auto& entry : entries)
-                if (entry.second.is_structured())
-                    pending.push_back(&entry.second);
+                if (entry.second.is_structured()) pending.push_back(&entry.second);
         } else if (node->is_array()) {
             for (auto& item : node->get_ref<DataTree::array_t&>())
-                if (item.is_structured())
-                    pending.push_back(&item);
+                if (item.is_structured()) pending.push_back(&item);
         }
     }
 }

@@ -41,13 +41,16 @@ void AchievementList::Populate() {
     const int baseColumn = table.GetColumnIndexByName("Base Set");
     auto cell = [&](int row, int column) -> std::string {
         const auto& cells = table.Item(row);
-        return column >= 0 && column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)] : std::string();
+        return column >= 0 && column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)]
+                                                                      : std::string();
     };
     for (int row = 1; row < table.Length(); ++row) {
         if (cell(row, keyColumn).empty()) continue;
         bool base = false;
-        if (VXToolbox::StringToolbox::TryParseBool(cell(row, baseColumn), base) && base) baseRows.push_back(row);
-        else updateRows.push_back(row);
+        if (VXToolbox::StringToolbox::TryParseBool(cell(row, baseColumn), base) && base)
+            baseRows.push_back(row);
+        else
+            updateRows.push_back(row);
     }
 
     const AchievementManager* manager = Top::Instance() ? Top::Instance()->GetAchievementManager() : nullptr;

@@ -23,7 +23,8 @@ void AchievementManager::Initialise() {
     Model::GameState* state = CurrentState();
     if (!state) return;
     Model::Achievements& achievements = state->Player.Achievements;
-    _unlockedSubscription = achievements.OnAchievementUnlocked.Subscribe([this](const std::string& key) { UnlockAchievement(key); });
+    _unlockedSubscription = achievements.OnAchievementUnlocked.Subscribe(
+        [this](const std::string& key) { UnlockAchievement(key); });
     _progressSubscription = achievements.OnAchievementProgressChanged.Subscribe(
         [this](const std::string& key, int current, int target) { UpdateAchievementProgress(key, current, target); });
 }
@@ -45,7 +46,8 @@ void AchievementManager::UnlockAchievement(const std::string& achievementKey) {
     Model::GameState* state = CurrentState();
     if (state && coins > 0) state->Player.AddCoins(coins);
     if (_display)
-        _display->ShowAchievement(Model::GameText::GetString(name), Model::GameText::GetString(description), sprite, coins);
+        _display->ShowAchievement(Model::GameText::GetString(name), Model::GameText::GetString(description), sprite,
+                                  coins);
     if (!state) return;
     Model::Achievements& achievements = state->Player.Achievements;
     if (!achievements.IsUnlocked(FollowUpAchievement) && achievements.GetBaseSetUnlockedCount() == FollowUpBaseSetCount)

@@ -34,9 +34,9 @@ Engine::UI::RectTransform* ExtraResourceAnimation::RectOfDisplay(Engine::GameObj
     return display ? display->GetComponent<Engine::UI::RectTransform>() : nullptr;
 }
 
-ExtraResourceAnimation* ExtraResourceAnimation::BuildParts(
-    Engine::GameObject* parent, const char* name, Platform::Color colour,
-    const std::function<ExtraResourceAnimation*(Engine::GameObject&)>& add) {
+ExtraResourceAnimation*
+ExtraResourceAnimation::BuildParts(Engine::GameObject* parent, const char* name, Platform::Color colour,
+                                   const std::function<ExtraResourceAnimation*(Engine::GameObject&)>& add) {
     auto* object = Engine::GameObject::Create(name, parent ? &parent->GetTransform() : nullptr);
     object->SetActive(false);
     auto* rect = object->AddComponent<Engine::UI::RectTransform>();
@@ -106,7 +106,8 @@ void ExtraResourceAnimation::PlayAnimation(Platform::Vector3 worldPoint, int amo
 void ExtraResourceAnimation::PlayAnimationFromUI(Engine::UI::RectTransform* startingElement, int amount,
                                                  std::function<void()> onComplete, bool animateInAlpha) {
     if (!PreparePlay(amount, onComplete)) return;
-    Platform::Vector3 world = startingElement ? startingElement->WorldCenter() : GetGameObject()->GetTransform().Position();
+    Platform::Vector3 world = startingElement ? startingElement->WorldCenter()
+                                              : GetGameObject()->GetTransform().Position();
     ExecuteAnimation(WorldToCanvas(world), amount, std::move(onComplete), animateInAlpha);
 }
 
@@ -122,7 +123,8 @@ void ExtraResourceAnimation::PlayAnimationFromScreenPoint(Platform::Vector2 scre
 void ExtraResourceAnimation::PlayAnimationFromCurrentPosition(int amount, std::function<void()> onComplete,
                                                               bool animateInAlpha) {
     if (!PreparePlay(amount, onComplete)) return;
-    Platform::Vector3 world = _rectTransform ? _rectTransform->WorldCenter() : GetGameObject()->GetTransform().Position();
+    Platform::Vector3 world = _rectTransform ? _rectTransform->WorldCenter()
+                                             : GetGameObject()->GetTransform().Position();
     ExecuteAnimation(WorldToCanvas(world), amount, std::move(onComplete), animateInAlpha);
 }
 
@@ -136,8 +138,10 @@ void ExtraResourceAnimation::ExecuteAnimation(Platform::Vector2 start, int amoun
                                               bool animateInAlpha) {
     Platform::Vector2 end = _defaultEndPosition;
     if (Engine::UI::RectTransform* target = TargetRectTransform()) {
-        if (target->GetGameObject()->GetComponentInParent<Engine::UI::Canvas>()) end = WorldToCanvas(target->WorldCenter());
-        else Platform::Log::Error(ClassName() + ": Target display has no parent Canvas! Falling back to default.");
+        if (target->GetGameObject()->GetComponentInParent<Engine::UI::Canvas>())
+            end = WorldToCanvas(target->WorldCenter());
+        else
+            Platform::Log::Error(ClassName() + ": Target display has no parent Canvas! Falling back to default.");
     }
     Engine::GameObject* object = GetGameObject();
     if (animateInAlpha) {
@@ -172,17 +176,20 @@ void ExtraResourceAnimation::ExecuteAnimation(Platform::Vector2 start, int amoun
                         if (done && done->_paysOnArrival && player) done->AwardResource(*player, amount);
                         if (onComplete) onComplete();
                     };
-                    if (auto* group = arrived->_canvasGroup.Get()) FadeGroup(group, 0, FadeSeconds)->OnComplete(pay);
-                    else pay();
+                    if (auto* group = arrived->_canvasGroup.Get())
+                        FadeGroup(group, 0, FadeSeconds)->OnComplete(pay);
+                    else
+                        pay();
                 });
         });
     if (auto* label = _resourceText.Get()) {
         Engine::Color faded = label->GetColor();
         faded.a = 0;
-        Engine::Tween& fade = *Engine::ObjectTweens::Value(object, label->GetColor(), faded, FadeSeconds,
-                                                           [ref = Engine::ObjectRef<Engine::UI::Label>(label)](const Engine::Color& c) {
-                                                               if (auto* l = ref.Get()) l->SetColor(c);
-                                                           });
+        Engine::Tween& fade = *Engine::ObjectTweens::Value(
+            object, label->GetColor(), faded, FadeSeconds,
+            [ref = Engine::ObjectRef<Engine::UI::Label>(label)](const Engine::Color& c) {
+                if (auto* l = ref.Get()) l->SetColor(c);
+            });
         fade.SetDelay(TextFadeDelay);
     }
 }

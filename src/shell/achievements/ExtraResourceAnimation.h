@@ -60,10 +60,11 @@ protected:
     void Awake() override;
     // The placeholder look: a bold "+N" in the currency's colour, built inactive so that its
     // parts are in place when it wakes.
-    template <class T> static T* BuildFlight(Engine::GameObject* parent, const char* name, Platform::Color colour) {
-        T* flight = static_cast<T*>(BuildParts(parent, name, colour, [](Engine::GameObject& o) -> ExtraResourceAnimation* {
-            return o.AddComponent<T>();
-        }));
+    template <class T>
+    static T* BuildFlight(Engine::GameObject* parent, const char* name, Platform::Color colour) {
+        T* flight = static_cast<T*>(
+            BuildParts(parent, name, colour,
+                       [](Engine::GameObject& o) -> ExtraResourceAnimation* { return o.AddComponent<T>(); }));
         return flight;
     }
     static ExtraResourceAnimation* BuildParts(Engine::GameObject* parent, const char* name, Platform::Color colour,

@@ -127,19 +127,21 @@ Engine::Routine UIAchievementPopup::QueueRoutine() {
             // The coins were paid when the achievement unlocked; the flight only shows them.
             ExtraCoinAnimation* flight = nullptr;
             if (coinRewardFlightTemplate && request.rewardAmount >= 1)
-                flight = coinRewardFlightTemplate(self->GetTransform().Parent() ? self->GetTransform().Parent()->GetGameObject()
-                                                                                 : nullptr);
+                flight = coinRewardFlightTemplate(
+                    self->GetTransform().Parent() ? self->GetTransform().Parent()->GetGameObject() : nullptr);
             FadeGroup(_parts.coinGroup, 0, iconFadeInTime);
             if (flight) {
                 ++_flightsStarted;
                 auto done = std::make_shared<bool>(false);
-                Platform::Vector3 start = _parts.coinGroup ? _parts.coinGroup->GetGameObject()->GetTransform().Position()
-                                                           : self->GetTransform().Position();
+                Platform::Vector3 start = _parts.coinGroup
+                                              ? _parts.coinGroup->GetGameObject()->GetTransform().Position()
+                                              : self->GetTransform().Position();
                 start.z = 0;
                 Engine::ObjectRef<Engine::GameObject> flightObject(flight->GetGameObject());
                 flight->PlayAnimation(start, request.rewardAmount, [done] { *done = true; });
                 // A named wait: GCC 12 destroys a lambda temporary inside a co_await expression twice.
-                Engine::WaitFor landed = Engine::Wait::Until([done, flightObject] { return *done || !flightObject.Get(); });
+                Engine::WaitFor landed = Engine::Wait::Until(
+                    [done, flightObject] { return *done || !flightObject.Get(); });
                 co_await landed;
                 if (Engine::GameObject* gone = flightObject.Get()) Engine::Destroy(gone);
             } else {

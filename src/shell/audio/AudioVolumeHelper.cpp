@@ -60,14 +60,17 @@ void AudioVolumeHelper::ApplySettings(const Model::GameSettings& settings) {
     SetGameplayMusicVolume(1.0f);
     SetSfxBusVolumes(static_cast<float>(settings.SfxVolume) / kSettingScale);
     SetVoiceBusVolumes(static_cast<float>(settings.VoiceVolume) / kSettingScale);
-    if (settings.MuteLicensedMusic) LicensedMusicMuter::Mute();
-    else LicensedMusicMuter::Unmute();
+    if (settings.MuteLicensedMusic)
+        LicensedMusicMuter::Mute();
+    else
+        LicensedMusicMuter::Unmute();
 }
 
 std::vector<Platform::Subscription> AudioVolumeHelper::FollowSettings(Model::GameSettings& settings) {
     std::vector<Platform::Subscription> subscriptions;
     // The music bus recomputes from the current settings and factor, not from the carried value.
-    subscriptions.push_back(settings.OnMusicVolumeChanged.Subscribe([](float) { SetMusicBusVolumeWithCurrentValues(); }));
+    subscriptions.push_back(
+        settings.OnMusicVolumeChanged.Subscribe([](float) { SetMusicBusVolumeWithCurrentValues(); }));
     subscriptions.push_back(settings.OnSfxVolumeChanged.Subscribe([](float value) { SetSfxBusVolumes(value); }));
     subscriptions.push_back(settings.OnVoiceVolumeChanged.Subscribe([](float value) { SetVoiceBusVolumes(value); }));
     return subscriptions;

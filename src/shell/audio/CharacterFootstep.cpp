@@ -6,11 +6,19 @@ namespace QOVA {
 
 void CharacterFootstep::Footstep() {
     switch (AudioType) {
-        case FootstepAudioType::RightCharacterIndoor: OneShotAudio::CharacterFootstepRightInsideSFX(); break;
-        case FootstepAudioType::LeftCharacterOutdoor: OneShotAudio::CharacterFootstepLeftOutsideSFX(); break;
-        case FootstepAudioType::RightCharacterOutdoor: OneShotAudio::CharacterFootstepRightOutsideSFX(); break;
-        // An unknown type steps with the left indoor foot.
-        default: OneShotAudio::CharacterFootstepLeftInsideSFX(); break;
+    case FootstepAudioType::RightCharacterIndoor:
+        OneShotAudio::CharacterFootstepRightInsideSFX();
+        break;
+    case FootstepAudioType::LeftCharacterOutdoor:
+        OneShotAudio::CharacterFootstepLeftOutsideSFX();
+        break;
+    case FootstepAudioType::RightCharacterOutdoor:
+        OneShotAudio::CharacterFootstepRightOutsideSFX();
+        break;
+    // An unknown type steps with the left indoor foot.
+    default:
+        OneShotAudio::CharacterFootstepLeftInsideSFX();
+        break;
     }
 }
 

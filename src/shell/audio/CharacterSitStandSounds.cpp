@@ -9,8 +9,10 @@ void CharacterSitStandSounds::PlaySitSound() { OneShotAudio::CharactersSitSFX();
 void CharacterSitStandSounds::PlayStandSound() { OneShotAudio::CharactersStandSFX(); }
 
 void CharacterSitStandSounds::OnAnimationEvent(const Engine::AnimationEvent& animationEvent) {
-    if (animationEvent.name == "PlaySitSound") PlaySitSound();
-    else if (animationEvent.name == "PlayStandSound") PlayStandSound();
+    if (animationEvent.name == "PlaySitSound")
+        PlaySitSound();
+    else if (animationEvent.name == "PlayStandSound")
+        PlayStandSound();
 }
 
 } // namespace QOVA

@@ -7,11 +7,11 @@ namespace QOVA {
 
 const std::vector<std::string>& LicensedMusicMuter::LicensedMusicGroups() {
     static const std::vector<std::string> groups = {
-        "music_office_musak",          "music_restaurant_australian", "music_restaurant_british",
-        "music_restaurant_chinese",    "music_restaurant_french",     "music_restaurant_german",
-        "music_restaurant_greek",      "music_restaurant_indian",     "music_restaurant_italian",
-        "music_restaurant_jamaican",   "music_restaurant_japanese",   "music_restaurant_south_african",
-        "music_restaurant_spanish",    "music_restaurant_swedish",    "music_restaurant_thai",
+        "music_office_musak",        "music_restaurant_australian", "music_restaurant_british",
+        "music_restaurant_chinese",  "music_restaurant_french",     "music_restaurant_german",
+        "music_restaurant_greek",    "music_restaurant_indian",     "music_restaurant_italian",
+        "music_restaurant_jamaican", "music_restaurant_japanese",   "music_restaurant_south_african",
+        "music_restaurant_spanish",  "music_restaurant_swedish",    "music_restaurant_thai",
         "music_restaurant_usa"};
     return groups;
 }
@@ -28,8 +28,10 @@ void LicensedMusicMuter::Unmute() {
 
 Engine::SoundHandle LicensedMusicMuter::PlayLicensedMusic(const std::string& groupName) {
     Engine::SoundHandle handle = Engine::AudioManager::PlayMusic(groupName, 0.0f, 1.0f);
-    if (Model::GameSettings::Current().MuteLicensedMusic) Engine::AudioManager::MuteGroup(groupName);
-    else Engine::AudioManager::UnmuteGroup(groupName);
+    if (Model::GameSettings::Current().MuteLicensedMusic)
+        Engine::AudioManager::MuteGroup(groupName);
+    else
+        Engine::AudioManager::UnmuteGroup(groupName);
     return handle;
 }
 

@@ -30,9 +30,15 @@ bool Contains(const std::string& text, const char* part) { return text.find(part
 void VocalTools::PlayCharacterVoice(const Model::Character& character, const std::string& animationName) {
     std::string vocal = ConvertToVocalSFXName(animationName);
     switch (character.SpeechGender) {
-        case Model::Gender::Male: vocal += "_male"; break;
-        case Model::Gender::Female: vocal += "_female"; break;
-        default: vocal += "_andro"; break;
+    case Model::Gender::Male:
+        vocal += "_male";
+        break;
+    case Model::Gender::Female:
+        vocal += "_female";
+        break;
+    default:
+        vocal += "_andro";
+        break;
     }
     Platform::Log::Message("Play vocal clip " + vocal);
     PlayVocalSFX(character.ID(), vocal, character.SpeechPitch, 1.0f);
@@ -42,14 +48,22 @@ std::string VocalTools::ConvertToVocalSFXName(const std::string& animation) {
     std::string name = animation;
     VXToolbox::StringToolbox::ReplaceAll(name, "characterAnim_", "");
     if (auto mapped = AnimationToVocal().find(name); mapped != AnimationToVocal().end()) name = mapped->second;
-    if (Contains(name, "disappointed")) name = "disappointed";
-    else if (Contains(name, "questioningPlayer")) name = "worried";
-    else if (Contains(name, "awkward")) name = "awkward";
-    else if (Contains(name, "happyPlayer")) VXToolbox::StringToolbox::ReplaceAll(name, "happyPlayer", "happy");
-    else if (Contains(name, "rollEyes")) name = "rolleyes";
-    else if (Contains(name, "somethingInEye")) name = "somethingineye";
-    else if (Contains(name, "shocked")) name = "shocked";
-    else if (Contains(name, "poked")) name = "poked";
+    if (Contains(name, "disappointed"))
+        name = "disappointed";
+    else if (Contains(name, "questioningPlayer"))
+        name = "worried";
+    else if (Contains(name, "awkward"))
+        name = "awkward";
+    else if (Contains(name, "happyPlayer"))
+        VXToolbox::StringToolbox::ReplaceAll(name, "happyPlayer", "happy");
+    else if (Contains(name, "rollEyes"))
+        name = "rolleyes";
+    else if (Contains(name, "somethingInEye"))
+        name = "somethingineye";
+    else if (Contains(name, "shocked"))
+        name = "shocked";
+    else if (Contains(name, "poked"))
+        name = "poked";
     VXToolbox::StringToolbox::ReplaceAll(name, "_speech", "");
     VXToolbox::StringToolbox::ReplaceAll(name, "_speak", "");
     VXToolbox::StringToolbox::ReplaceAll(name, "_player", "");
@@ -76,7 +90,8 @@ Engine::SoundHandle VocalTools::CurrentClip(int characterID) const {
 bool VocalTools::IsBelvyPlaying() const { return CurrentClip(BelvyCharacterID).IsPlaying(); }
 
 bool VocalTools::CanPlayBelvyVO(const std::string& key) const {
-    return Model::GameText::Language() == Model::GameLanguage::English && !key.empty() && Engine::AudioManager::HasGroup(key) &&
+    return Model::GameText::Language() == Model::GameLanguage::English && !key.empty() &&
+           Engine::AudioManager::HasGroup(key) &&
            std::find(_playedVOKeys.begin(), _playedVOKeys.end(), key) == _playedVOKeys.end();
 }
 
@@ -86,13 +101,17 @@ void VocalTools::StartBelvyVO(const std::string& key) {
 }
 
 void VocalTools::PlayBelvyVoice(BelvyFaceType face, const std::string& key) {
-    if (CanPlayBelvyVO(key)) StartBelvyVO(key);
-    else PlayBelvyFace(face);
+    if (CanPlayBelvyVO(key))
+        StartBelvyVO(key);
+    else
+        PlayBelvyFace(face);
 }
 
 void VocalTools::PlayBelvyVoice(const std::string& expressionName, const std::string& key) {
-    if (CanPlayBelvyVO(key)) StartBelvyVO(key);
-    else PlayBelvyExpression(expressionName);
+    if (CanPlayBelvyVO(key))
+        StartBelvyVO(key);
+    else
+        PlayBelvyExpression(expressionName);
 }
 
 void VocalTools::PlayBelvyVO(const std::string& key) {
@@ -116,11 +135,16 @@ void VocalTools::PlayBelvyExpression(const std::string& expressionName) {
 
 std::string VocalTools::BelvyFaceSting(BelvyFaceType face) {
     switch (face) {
-        case BelvyFaceType::Positive: return "belvy_pleased";
-        case BelvyFaceType::SuperPositive: return "belvy_superpositive";
-        case BelvyFaceType::Negative: return "belvy_negative_grade01";
-        case BelvyFaceType::SuperNegative: return "belvy_negative_grade02";
-        default: return "belvy_condescending";
+    case BelvyFaceType::Positive:
+        return "belvy_pleased";
+    case BelvyFaceType::SuperPositive:
+        return "belvy_superpositive";
+    case BelvyFaceType::Negative:
+        return "belvy_negative_grade01";
+    case BelvyFaceType::SuperNegative:
+        return "belvy_negative_grade02";
+    default:
+        return "belvy_condescending";
     }
 }
 
@@ -151,15 +175,19 @@ void VocalTools::OnDestroy() {
 
 void VocalTools::SetAudioMixerForSecretMode(CharacterSecretMode mode) {
     std::string mixer;
-    if (mode == CharacterSecretMode::Elf) mixer = ElfMixerGroup;
-    else if (mode == CharacterSecretMode::Alien) mixer = AlienMixerGroup;
+    if (mode == CharacterSecretMode::Elf)
+        mixer = ElfMixerGroup;
+    else if (mode == CharacterSecretMode::Alien)
+        mixer = AlienMixerGroup;
     if (Engine::AudioManager::HasBus("VocalsBus")) Engine::AudioManager::SetBusMixerGroup("VocalsBus", mixer);
 }
 
 void VocalTools::FadeMusicVolumeDuringVO() {
     // A line over a running duck keeps the level from before the first line.
-    if (!_duckRoutine.IsDone()) StopRoutine(_duckRoutine);
-    else _preDuckMusicVolume = AudioVolumeHelper::GameplayMusicVolume();
+    if (!_duckRoutine.IsDone())
+        StopRoutine(_duckRoutine);
+    else
+        _preDuckMusicVolume = AudioVolumeHelper::GameplayMusicVolume();
     _duckRoutine = {};
     _duckRoutine = StartRoutine(DuckMusic());
 }

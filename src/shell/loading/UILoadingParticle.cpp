@@ -72,8 +72,10 @@ void UILoadingParticle::Apply() {
     const Platform::Vector3 at{_startPosition.x + (_targetPosition.x - _startPosition.x) * p,
                                _startPosition.y + (_targetPosition.y - _startPosition.y) * p,
                                _startPosition.z + (_targetPosition.z - _startPosition.z) * p};
-    if (_rect) _rect->SetAnchoredPosition({at.x, at.y});
-    else transform.SetLocalPosition(at);
+    if (_rect)
+        _rect->SetAnchoredPosition({at.x, at.y});
+    else
+        transform.SetLocalPosition(at);
 }
 
 } // namespace QOVA

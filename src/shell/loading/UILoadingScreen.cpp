@@ -22,7 +22,8 @@ namespace QOVA {
 namespace {
 
 // Fades in real time, so a paused game still gets its loading screen out of the way.
-void FadeGroup(Engine::UI::CanvasGroup* group, float to, float seconds, std::function<void()> done = {}, float delay = 0) {
+void FadeGroup(Engine::UI::CanvasGroup* group, float to, float seconds, std::function<void()> done = {},
+               float delay = 0) {
     if (!group) {
         if (done) done();
         return;
@@ -117,8 +118,10 @@ void UILoadingScreen::DoTransitionIn(std::function<void()> onFinished) {
             });
         });
     };
-    if (_parts.transition) _parts.transition->TransitionIn(afterHearts);
-    else afterHearts();
+    if (_parts.transition)
+        _parts.transition->TransitionIn(afterHearts);
+    else
+        afterHearts();
 }
 
 void UILoadingScreen::ShowBelvyTip() {
@@ -144,8 +147,9 @@ void UILoadingScreen::Hide() {
         return;
     }
     _state = LoadingScreenState::TransitionOut;
-    const PlayOneShotSound& sound = OneShotAudio::NextTransitionOutSFX.IsBound() ? OneShotAudio::NextTransitionOutSFX
-                                                                                 : OneShotAudio::TransitionOutDateToFinishDateSFX;
+    const PlayOneShotSound& sound = OneShotAudio::NextTransitionOutSFX.IsBound()
+                                        ? OneShotAudio::NextTransitionOutSFX
+                                        : OneShotAudio::TransitionOutDateToFinishDateSFX;
     sound();
     Engine::ObjectRef<UILoadingScreen> self(this);
     DoTransitionOut([self] {
@@ -167,8 +171,10 @@ void UILoadingScreen::DoTransitionOut(std::function<void()> onFinished) {
             });
             delay->SetRealTime();
         };
-        if (me->_parts.transition) me->_parts.transition->TransitionOut(afterHearts);
-        else afterHearts();
+        if (me->_parts.transition)
+            me->_parts.transition->TransitionOut(afterHearts);
+        else
+            afterHearts();
     });
 }
 
@@ -176,7 +182,8 @@ void UILoadingScreen::OnEnable() {
     _inputTypeSubscription.Reset();
     Top* top = Top::Instance();
     if (!top || !top->GetInputManager()) return;
-    _inputTypeSubscription = top->GetInputManager()->OnInputTypeChanged.Subscribe([this](InputType) { OnInputTypeChanged(); });
+    _inputTypeSubscription = top->GetInputManager()->OnInputTypeChanged.Subscribe(
+        [this](InputType) { OnInputTypeChanged(); });
 }
 
 void UILoadingScreen::OnDisable() { _inputTypeSubscription.Reset(); }

@@ -19,9 +19,13 @@ float UITransition::GetDurationForIndex(int index, float start, float end) const
     return start + (end - start) * t;
 }
 
-void UITransition::TransitionIn(Action onTransitionFinished) { Run(0, FullScale, true, std::move(onTransitionFinished)); }
+void UITransition::TransitionIn(Action onTransitionFinished) {
+    Run(0, FullScale, true, std::move(onTransitionFinished));
+}
 
-void UITransition::TransitionOut(Action onTransitionFinished) { Run(FullScale, 0, false, std::move(onTransitionFinished)); }
+void UITransition::TransitionOut(Action onTransitionFinished) {
+    Run(FullScale, 0, false, std::move(onTransitionFinished));
+}
 
 void UITransition::Run(float from, float to, bool growing, Action onTransitionFinished) {
     if (_hearts.empty()) {
@@ -43,9 +47,10 @@ void UITransition::Run(float from, float to, bool growing, Action onTransitionFi
         heart->GetTransform().SetLocalScale({from, from, from});
         auto tween = Engine::ObjectTweens::Scale(heart, {to, to, to}, seconds);
         tween->SetEase(Engine::Ease::Linear).SetRealTime();
-        if (last) tween->OnComplete([onTransitionFinished] {
-            if (onTransitionFinished) onTransitionFinished();
-        });
+        if (last)
+            tween->OnComplete([onTransitionFinished] {
+                if (onTransitionFinished) onTransitionFinished();
+            });
     }
 }
 

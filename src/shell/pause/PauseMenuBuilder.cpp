@@ -91,7 +91,8 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
     Button(*main, "Options", {0, 60}, {560, 120}, "Secondary", "#pauseOptions", call(&UIPauseMenu::OpenOptionsPanel));
     Button(*main, "Streaming", {0, -80}, {560, 120}, "Secondary", "#pauseStreaming",
            call(&UIPauseMenu::OpenStreamingOptionsPanel));
-    Button(*main, "Privacy", {0, -220}, {560, 120}, "Secondary", "#pausePrivacy", call(&UIPauseMenu::OpenPrivacyPolicy));
+    Button(*main, "Privacy", {0, -220}, {560, 120}, "Secondary", "#pausePrivacy",
+           call(&UIPauseMenu::OpenPrivacyPolicy));
     parts.versionLabel = Text(*main, "Version", {0, -370}, {800, 50}, 30);
     parts.mainPanel = main;
 
@@ -116,8 +117,10 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
         *row.label = Text(*options, std::string(row.name) + "Value", {210, y}, {260, 80}, 44);
         y -= 120;
     }
-    Button(*options, "Apply", {-150, -260}, {300, 110}, "Secondary", "#pauseApply", call(&UIPauseMenu::ApplyGraphicsSettings));
-    Button(*options, "Language", {190, -260}, {340, 110}, "Secondary", "#pauseLanguage", call(&UIPauseMenu::OpenLanguagePanel));
+    Button(*options, "Apply", {-150, -260}, {300, 110}, "Secondary", "#pauseApply",
+           call(&UIPauseMenu::ApplyGraphicsSettings));
+    Button(*options, "Language", {190, -260}, {340, 110}, "Secondary", "#pauseLanguage",
+           call(&UIPauseMenu::OpenLanguagePanel));
     Button(*options, "Back", {0, -380}, {400, 100}, "Back", "#pauseBack", call(&UIPauseMenu::BackToMainClicked));
     parts.optionsPanel = options;
 
@@ -142,7 +145,8 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
 
     GameObject* quit = Panel(*object, "QuitConfirmPanel", "#pauseQuitTitle");
     parts.hostLine = Text(*quit, "HostLine", {0, 120}, {950, 200}, 44);
-    Button(*quit, "Yes", {-200, -150}, {340, 110}, "Primary", "#pauseQuitYes", call(&UIPauseMenu::QuitGameConfirmClicked));
+    Button(*quit, "Yes", {-200, -150}, {340, 110}, "Primary", "#pauseQuitYes",
+           call(&UIPauseMenu::QuitGameConfirmClicked));
     Button(*quit, "No", {200, -150}, {340, 110}, "Secondary", "#pauseQuitNo", call(&UIPauseMenu::BackToMainClicked));
     parts.quitConfirmPanel = quit;
 

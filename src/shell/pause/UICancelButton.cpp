@@ -38,8 +38,10 @@ Engine::Routine UICancelButton::WaitForCancelAction() {
     if (!action) co_return;
     Engine::ObjectRef<UICancelButton> self(this);
     _subscribedAction = action->OnPerformed.Subscribe([self](const Engine::InputActionCallbackContext&) {
-        if (auto* button = self.Get()) button->OnCancelPerformed();
-        else Platform::Log::Error("UICancelButton is null but is trying to trigger!");
+        if (auto* button = self.Get())
+            button->OnCancelPerformed();
+        else
+            Platform::Log::Error("UICancelButton is null but is trying to trigger!");
     });
     _subscribed = true;
 }

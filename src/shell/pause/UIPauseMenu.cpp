@@ -32,8 +32,7 @@ namespace {
 enum PanelIndex { Main, Options, Language, Streaming, QuitConfirm };
 
 double RefreshOf(const GameDisplay::Mode& mode) {
-    return mode.RefreshDenominator == 0 ? 0.0
-                                        : static_cast<double>(mode.RefreshNumerator) / mode.RefreshDenominator;
+    return mode.RefreshDenominator == 0 ? 0.0 : static_cast<double>(mode.RefreshNumerator) / mode.RefreshDenominator;
 }
 } // namespace
 
@@ -60,9 +59,7 @@ void UIPauseMenu::OnDestroy() {
     if (Top* top = Top::Instance()) top->SetPauseMenu(nullptr);
 }
 
-bool UIPauseMenu::IsPauseMenuActiveAndEnabled() const {
-    return GetGameObject()->ActiveInHierarchy() && Enabled();
-}
+bool UIPauseMenu::IsPauseMenuActiveAndEnabled() const { return GetGameObject()->ActiveInHierarchy() && Enabled(); }
 
 Engine::GameObject* UIPauseMenu::ShownPanel() const {
     for (const auto& panel : _panels)
@@ -145,8 +142,10 @@ void UIPauseMenu::ChangeVoiceVolume(int direction) {
 
 void UIPauseMenu::OnToggleLicensedMusic(bool isOn) {
     GameSettings::Current().MuteLicensedMusic = isOn;
-    if (isOn) LicensedMusicMuter::Mute();
-    else LicensedMusicMuter::Unmute();
+    if (isOn)
+        LicensedMusicMuter::Mute();
+    else
+        LicensedMusicMuter::Unmute();
 }
 
 void UIPauseMenu::OnToggleHideOnlineUsername(bool isOn) { GameSettings::Current().HideOnlineUsername = isOn; }
@@ -157,8 +156,10 @@ std::vector<GameDisplay::Mode> UIPauseMenu::FilterResolutions(const std::vector<
         if (!GameSettings::IsResolutionValid(mode.Width, mode.Height)) continue;
         auto same = std::find_if(kept.begin(), kept.end(),
                                  [&](const auto& k) { return k.Width == mode.Width && k.Height == mode.Height; });
-        if (same == kept.end()) kept.push_back(mode);
-        else if (RefreshOf(mode) > RefreshOf(*same)) *same = mode;
+        if (same == kept.end())
+            kept.push_back(mode);
+        else if (RefreshOf(mode) > RefreshOf(*same))
+            *same = mode;
     }
     std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
         return static_cast<long long>(a.Width) * a.Height < static_cast<long long>(b.Width) * b.Height;
@@ -168,7 +169,9 @@ std::vector<GameDisplay::Mode> UIPauseMenu::FilterResolutions(const std::vector<
 
 GameDisplay UIPauseMenu::EngineDisplay() {
     GameDisplay engine;
-    auto toMode = [](const Engine::ScreenResolution& r) { return GameDisplay::Mode{r.width, r.height, r.refreshRate, 1}; };
+    auto toMode = [](const Engine::ScreenResolution& r) {
+        return GameDisplay::Mode{r.width, r.height, r.refreshRate, 1};
+    };
     engine.CurrentResolution = [toMode] { return toMode(Engine::Screen::CurrentResolution()); };
     engine.Resolutions = [toMode] {
         std::vector<GameDisplay::Mode> modes;
@@ -208,13 +211,15 @@ void UIPauseMenu::InitializeVideoSettings() {
 void UIPauseMenu::RefreshResolutionLabel() {
     if (_resolutions.empty()) return;
     const auto& mode = _resolutions[static_cast<std::size_t>(_currentResolutionIndex)];
-    if (auto* label = _resolutionLabel.Get()) label->SetText(std::to_string(mode.Width) + " x " + std::to_string(mode.Height));
+    if (auto* label = _resolutionLabel.Get())
+        label->SetText(std::to_string(mode.Width) + " x " + std::to_string(mode.Height));
 }
 
 void UIPauseMenu::ChangeResolution(int direction) {
     // Nothing to choose from: the stored resolution stays as it is.
     if (_resolutions.empty()) return;
-    _currentResolutionIndex = std::clamp(_currentResolutionIndex + direction, 0, static_cast<int>(_resolutions.size()) - 1);
+    _currentResolutionIndex = std::clamp(_currentResolutionIndex + direction, 0,
+                                         static_cast<int>(_resolutions.size()) - 1);
     const auto& mode = _resolutions[static_cast<std::size_t>(_currentResolutionIndex)];
     GameSettings::Current().SetResolution(mode.Width, mode.Height);
     RefreshResolutionLabel();
@@ -254,7 +259,8 @@ std::string UIPauseMenu::PrivacyPolicyAddress() {
         auto text = Platform::TextAssets::ReadNow("settings/links.json");
         if (!text) return std::string();
         nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (!json.is_object() || !json.contains("privacyPolicy") || !json["privacyPolicy"].is_string()) return std::string();
+        if (!json.is_object() || !json.contains("privacyPolicy") || !json["privacyPolicy"].is_string())
+            return std::string();
         std::string value = json["privacyPolicy"].get<std::string>();
         return value.rfind("https://", 0) == 0 ? value : std::string();
     }();

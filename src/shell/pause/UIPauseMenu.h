@@ -95,7 +95,8 @@ private:
     void ChangeLanguage(Model::GameLanguage language);
 
     Engine::ObjectRef<Engine::GameObject> _panels[5];
-    Engine::ObjectRef<Engine::UI::Label> _versionLabel, _resolutionLabel, _musicLabel, _sfxLabel, _voiceLabel, _hostLine;
+    Engine::ObjectRef<Engine::UI::Label> _versionLabel, _resolutionLabel, _musicLabel, _sfxLabel, _voiceLabel,
+        _hostLine;
     std::vector<Model::GameDisplay::Mode> _resolutions;
     int _currentResolutionIndex = 0;
     bool _setUp = false;

@@ -15,8 +15,10 @@ void SocialManager::Initialise() {
 }
 
 void SocialManager::OnAuthenticate(bool authenticated) {
-    if (authenticated && _platform) Platform::Log::Message("User authenticated = " + _platform->LocalUser().UserName());
-    else Platform::Log::Error("Failed to authenticate social user.");
+    if (authenticated && _platform)
+        Platform::Log::Message("User authenticated = " + _platform->LocalUser().UserName());
+    else
+        Platform::Log::Error("Failed to authenticate social user.");
     _authenticating = false;
 }
 

@@ -6,7 +6,6 @@
 
 namespace QOVA {
 
-
 // The game's link to the platform's social service (achievements); a stub platform stands in.
 class SocialManager {
 public:

@@ -27,7 +27,8 @@ public:
     virtual std::string Name() const = 0;
     virtual SocialLocalUser& LocalUser() = 0;
     // The callback is told whether the report went through; a platform may never call it.
-    virtual void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> callback) = 0;
+    virtual void ReportProgress(const std::string& achievementId, double progress,
+                                std::function<void(bool)> callback) = 0;
     virtual void ShowAchievementsUI() = 0;
 };
 

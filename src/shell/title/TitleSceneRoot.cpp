@@ -72,8 +72,10 @@ void TitleSceneRoot::LoadLanguage() {
         if (auto* root = self.Get()) root->OnLanguageLoaded();
     };
     // English is installed by the data start-up.
-    if (language == GameLanguage::English) finished();
-    else Model::StringsLanguageLoader().LoadLanguage(language, finished);
+    if (language == GameLanguage::English)
+        finished();
+    else
+        Model::StringsLanguageLoader().LoadLanguage(language, finished);
     Platform::Log::Message(logLine + Platform::EnumInfo<GameLanguage>::ToString(language));
 }
 
@@ -124,8 +126,10 @@ void TitleSceneRoot::SceneEnd() {
 void TitleSceneRoot::ContinueClicked() {
     Top* top = Top::Instance();
     if (!top) return;
-    if (_loadedSave) top->LoadSaveData(_loadedSave.get(), _loadedSlotName);
-    else top->SaveGame(FreshSlotName(), true);
+    if (_loadedSave)
+        top->LoadSaveData(_loadedSave.get(), _loadedSlotName);
+    else
+        top->SaveGame(FreshSlotName(), true);
     for (auto* button : {_pcPlayButton.Get(), _mobilePlayButton.Get()})
         if (button && button->Button()) button->Button()->SetInteractable(false);
     top->ChangeScene(_mainMenuSceneSet);
@@ -184,8 +188,10 @@ int32_t TitleSceneRoot::StringHash(std::string_view utf8) {
     std::u16string units = ToUtf16(utf8);
     uint32_t h1 = 5381, h2 = 5381;
     for (std::size_t i = 0; i < units.size(); ++i) {
-        if (i % 2 == 0) h1 = (h1 * 33u) ^ units[i];
-        else h2 = (h2 * 33u) ^ units[i];
+        if (i % 2 == 0)
+            h1 = (h1 * 33u) ^ units[i];
+        else
+            h2 = (h2 * 33u) ^ units[i];
     }
     return static_cast<int32_t>(h1 + h2 * 1566083941u);
 }

@@ -119,9 +119,18 @@ TitleSceneRoot* TitleScreenBuilder::Build(Engine::Scene& scene) {
         UIButton* play = AddButton(*set, "PlayButton", -20, "Primary", "#titleNewGame");
         UIButton* options = AddButton(*set, "OptionsButton", -180, "Secondary", "#titleOptions");
         UIButton* exit = AddButton(*set, "ExitButton", -340, "Secondary", "#titleExit");
-        if (play) play->AssignOnClick([self] { if (auto* r = self.Get()) r->ContinueClicked(); });
-        if (options) options->AssignOnClick([self] { if (auto* r = self.Get()) r->OptionsButtonClicked(); });
-        if (exit) exit->AssignOnClick([self] { if (auto* r = self.Get()) r->ExitButtonClicked(); });
+        if (play)
+            play->AssignOnClick([self] {
+                if (auto* r = self.Get()) r->ContinueClicked();
+            });
+        if (options)
+            options->AssignOnClick([self] {
+                if (auto* r = self.Get()) r->OptionsButtonClicked();
+            });
+        if (exit)
+            exit->AssignOnClick([self] {
+                if (auto* r = self.Get()) r->ExitButtonClicked();
+            });
         (set == pcButtons ? parts.pcPlayButton : parts.mobilePlayButton) = play;
     }
 
@@ -144,9 +153,11 @@ TitleSceneRoot* TitleScreenBuilder::Build(Engine::Scene& scene) {
     controllerParts.sceneAnimator = AddAnimator(*menu->GetGameObject(), "title_menu_animator");
     controller->SetParts(controllerParts);
 
-    auto* firstTime = GameObject::Create("FirstTimeSounds", &root->GetTransform())->AddComponent<TitleScreenSoundEffectTimeline>();
+    auto* firstTime =
+        GameObject::Create("FirstTimeSounds", &root->GetTransform())->AddComponent<TitleScreenSoundEffectTimeline>();
     firstTime->entries = {{"title_logo_reveal", 0.3f}, {"title_menu_reveal", 2.4f}};
-    auto* regular = GameObject::Create("RegularSounds", &root->GetTransform())->AddComponent<TitleScreenSoundEffectTimeline>();
+    auto* regular =
+        GameObject::Create("RegularSounds", &root->GetTransform())->AddComponent<TitleScreenSoundEffectTimeline>();
     regular->entries = {{"title_logo_reveal", 0.3f}, {"title_menu_skip", 2.4f}};
 
     parts.mainMenuSceneSet = PlayableSceneData::Find(ShellScenes::MainMenuSet);

@@ -52,8 +52,9 @@ TEST_F(HelpersTest, PoolNamesClonesByIndexWarnsOverItsSizeAndReusesReturnedItems
     GameObject* parent = GameObject::Create("Parent");
     GameObject* templ = SceneToolbox::Create(ItemTemplate());
     int returns = 0;
-    ItemPool<PoolItem> pool(templ->GetComponent<PoolItem>(), parent, 2, [&](PoolItem*) { ++returns; },
-                            [](PoolItem* item) { ++item->created; });
+    ItemPool<PoolItem> pool(
+        templ->GetComponent<PoolItem>(), parent, 2, [&](PoolItem*) { ++returns; },
+        [](PoolItem* item) { ++item->created; });
     EXPECT_FALSE(templ->ActiveSelf()) << "the template in the scene is hidden";
     std::vector<PoolItem*> items;
     for (int i = 0; i < 3; ++i) items.push_back(pool.GetItemFromPool());

@@ -2,8 +2,8 @@
 
 #include "core/helpers/DelayedCall.h"
 #include "core/helpers/TimedCallRunner.h"
-#include "engine/EngineFixture.h"
 #include "engine/Application.h"
+#include "engine/EngineFixture.h"
 #include "engine/ObjectRef.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneRegistry.h"

@@ -4,8 +4,8 @@
 #include "core/helpers/TweenHelper.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/tween/TweenTargets.h"
+#include "engine/tween/Tweens.h"
 #include "support/LogCapture.h"
 
 using namespace QOVA;
@@ -17,7 +17,9 @@ namespace {
 using TweenPresetsTest = EngineTest::EngineFixture;
 
 // Stands in for an interface rectangle with a label on it.
-class FakeRect : public Engine::Component, public Engine::ITweenAnchoredPositionTarget, public Engine::ITweenColorTarget {
+class FakeRect : public Engine::Component,
+                 public Engine::ITweenAnchoredPositionTarget,
+                 public Engine::ITweenColorTarget {
 public:
     Vector2 anchored;
     Platform::Color color = Platform::Color::White();

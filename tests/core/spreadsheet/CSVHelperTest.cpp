@@ -28,7 +28,7 @@ TEST(CSVHelper, SplittingOneLine) {
         {" a , b ", {" a ", " b "}},
         {"", {}},
         {"\"unclosed,rest", {"unclosed,rest"}},
-        {"say \"hi\"", {"say \"hi\""}},  // a quote inside a field is text
+        {"say \"hi\"", {"say \"hi\""}}, // a quote inside a field is text
     };
     for (auto& c : cases) EXPECT_EQ(CSVHelper::SplitCsvLineFast(c.line), c.fields) << c.line;
 }
@@ -66,7 +66,7 @@ TEST(CSVHelper, WritingRoundTripsThroughTheReader) {
     EXPECT_EQ(text, "key,text\na,\"one, two\"\nb,");
     auto back = CSVHelper::LoadCSVFileAs2DArray(text);
     EXPECT_EQ(back[1], rows[1]);
-    EXPECT_EQ(back[2], (Row{"b"}));  // the last empty field is dropped on reading
+    EXPECT_EQ(back[2], (Row{"b"})); // the last empty field is dropped on reading
 
     QOVATest::TempDir dir;
     auto path = dir.Path() + "/out.csv";

@@ -55,7 +55,9 @@ private:
 struct Counted {
     SpreadsheetDatabase db;
     int finished = 0;
-    Counted() { db.OnFinishedLoading.Add([this] { ++finished; }); }
+    Counted() {
+        db.OnFinishedLoading.Add([this] { ++finished; });
+    }
 };
 
 } // namespace
@@ -90,7 +92,7 @@ TEST(SpreadsheetDatabase, LoadsEveryListedTableAndFinishesOnceWhenTheFailingOneI
     EXPECT_EQ(c.db.AllTablesToString(), "All loaded spreadsheet tables:\nvenues\nrestaurants\nmissing\n");
     std::vector<std::shared_ptr<QOVA::SpreadsheetTable>> inF{venues};
     c.db.GetAllTablesInFolder("F", inF);
-    ASSERT_EQ(inF.size(), 1u);  // the failed table has no folder
+    ASSERT_EQ(inF.size(), 1u); // the failed table has no folder
     EXPECT_EQ(inF[0]->name, "restaurants");
     c.db.GetAllTablesInFolder("G", inF, true);
     EXPECT_EQ(inF.size(), 2u);
@@ -172,7 +174,7 @@ TEST(SpreadsheetDatabase, LookupsLogTheirFailures) {
 
     auto missing = db.GetTable("nope");
     EXPECT_EQ(missing->Length(), 0);
-    EXPECT_NE(missing, db.GetTable("nope"));  // a fresh one each time, never registered
+    EXPECT_NE(missing, db.GetTable("nope")); // a fresh one each time, never registered
     EXPECT_TRUE(log.Contains("Tried to retrieve a spreadsheet table named nope which does not exist.\n"
                              "All loaded spreadsheet tables:\nt\n"));
     log.Clear();
@@ -234,13 +236,14 @@ TEST(SpreadsheetDatabase, TheAddressLoaderReadsContentByName) {
     Platform::ContentIndex::Rescan();
     Platform::MainQueue::Clear();
     std::filesystem::create_directories(dir.Path() + "/tables");
-    std::ofstream(dir.Path() + "/tables/SpreadsheetConfig.csv") << "name,folder,offline\nrestaurants,F,offline\ngone,F\n";
+    std::ofstream(dir.Path() + "/tables/SpreadsheetConfig.csv")
+        << "name,folder,offline\nrestaurants,F,offline\ngone,F\n";
     std::ofstream(dir.Path() + "/tables/restaurants.csv") << "key,city\ncafe,Paris\n";
 
     QOVATest::LogCapture log;
     Counted c;
     c.db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
-    EXPECT_EQ(c.finished, 0);  // nothing completes inside Initialise
+    EXPECT_EQ(c.finished, 0); // nothing completes inside Initialise
     for (int frame = 0; frame < 10 && !c.finished; ++frame) Platform::MainQueue::Drain();
     EXPECT_EQ(c.finished, 1);
     EXPECT_EQ(c.db.GetTable("restaurants")->GetValue("cafe", "city"), "Paris");

@@ -17,12 +17,11 @@ using TableSample::Mood;
 
 namespace {
 SpreadsheetTable Restaurants() {
-    auto table = SpreadsheetTable::FromCSV(
-        "key,city,mood,price\n"
-        "cafe,Paris,Happy,3\n"
-        "diner,Rome,Sad,\n"
-        "bistro,Paris,,5\n"
-        "cafe,Oslo,Nope,1\n");
+    auto table = SpreadsheetTable::FromCSV("key,city,mood,price\n"
+                                           "cafe,Paris,Happy,3\n"
+                                           "diner,Rome,Sad,\n"
+                                           "bistro,Paris,,5\n"
+                                           "cafe,Oslo,Nope,1\n");
     table.name = "restaurants";
     return table;
 }
@@ -77,7 +76,7 @@ TEST(SpreadsheetTable, MissingRowsAndViews) {
 
     SpreadsheetTableRow row(3, &table);
     EXPECT_FALSE(table.TryGetRowByKey("nope", row));
-    EXPECT_EQ(row.GetRowIndex(), 3);  // untouched
+    EXPECT_EQ(row.GetRowIndex(), 3); // untouched
     EXPECT_TRUE(table.TryGetRowByIndex(2, row));
     EXPECT_EQ(row.GetRowIndex(), 2);
     EXPECT_FALSE(table.GetRowByIndex(5));
@@ -133,7 +132,7 @@ TEST(SpreadsheetTable, EnumerationCells) {
 
 TEST(SpreadsheetTable, TextFormsCsvOrJson) {
     auto csv = SpreadsheetTable::FromText(" {\"name\":\"x\"}");
-    ASSERT_EQ(csv.Length(), 1);  // a leading space makes it CSV
+    ASSERT_EQ(csv.Length(), 1); // a leading space makes it CSV
     EXPECT_EQ(csv[0][0], " {\"name\":\"x\"}");
 
     auto json = SpreadsheetTable::FromText(R"({"name":"n","folder":"F","arrayData":[["key","a"],["r1","x"],["r2",5]],

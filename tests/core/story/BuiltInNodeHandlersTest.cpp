@@ -18,8 +18,7 @@ constexpr int64_t Max64 = std::numeric_limits<int64_t>::max();
 constexpr int64_t Min64 = std::numeric_limits<int64_t>::min();
 
 // Runs a story whose one flow node pulls the output of a data node, and answers what it received.
-Json Pull(const Json& dataNode, const std::string& output, const std::string& type, StoryHarness& h)
-{
+Json Pull(const Json& dataNode, const std::string& output, const std::string& type, StoryHarness& h) {
     Json received;
     h.manager.RegisterNodeHandler("probe", [&](StoryContext& context) {
         const Json* value = context.GetValueFromCurrentNodeOrInputs("x", false);
@@ -36,15 +35,13 @@ Json Pull(const Json& dataNode, const std::string& output, const std::string& ty
     return received;
 }
 
-Json Pull(const Json& dataNode, const std::string& output, const std::string& type)
-{
+Json Pull(const Json& dataNode, const std::string& output, const std::string& type) {
     StoryHarness h;
     return Pull(dataNode, output, type, h);
 }
 
 // Runs a flow node and answers the node the flow reached next.
-std::string Follow(const Json& flowNode, const Json& targets)
-{
+std::string Follow(const Json& flowNode, const Json& targets) {
     StoryHarness h;
     Json nodes = {{"start", StartNode("N")}, {"N", flowNode}};
     for (const auto& target : targets) {
@@ -56,8 +53,7 @@ std::string Follow(const Json& flowNode, const Json& targets)
 
 } // namespace
 
-TEST(BuiltInNodeHandlers, IntegerArithmeticWrapsAndDividesTowardZero)
-{
+TEST(BuiltInNodeHandlers, IntegerArithmeticWrapsAndDividesTowardZero) {
     struct Case {
         const char* kind;
         int64_t a, b;
@@ -81,17 +77,19 @@ TEST(BuiltInNodeHandlers, IntegerArithmeticWrapsAndDividesTowardZero)
     }
 }
 
-TEST(BuiltInNodeHandlers, IntegerComparisonsAndAbsoluteValue)
-{
+TEST(BuiltInNodeHandlers, IntegerComparisonsAndAbsoluteValue) {
     struct Case {
         const char* kind;
         int64_t a, b;
         bool expected;
     };
     const Case cases[] = {
-        {"int_equal", 4, 4, true},         {"int_equal", 4, 5, false},
-        {"int_greater_than", 5, 4, true},  {"int_greater_than", 4, 4, false},
-        {"int_greater_than_equal_to", 4, 4, true}, {"int_less_than", -1, 0, true},
+        {"int_equal", 4, 4, true},
+        {"int_equal", 4, 5, false},
+        {"int_greater_than", 5, 4, true},
+        {"int_greater_than", 4, 4, false},
+        {"int_greater_than_equal_to", 4, 4, true},
+        {"int_less_than", -1, 0, true},
         {"int_less_than_equal_to", 1, 0, false},
     };
     for (const Case& c : cases) {
@@ -105,8 +103,7 @@ TEST(BuiltInNodeHandlers, IntegerComparisonsAndAbsoluteValue)
     }
 }
 
-TEST(BuiltInNodeHandlers, RandomIntegerIncludesBothEnds)
-{
+TEST(BuiltInNodeHandlers, RandomIntegerIncludesBothEnds) {
     EXPECT_EQ(Pull(Node("randomNumberInteger", {{"min", 4}, {"max", 4}}, {}, {{"number", Out("integer")}}), "number",
                    "integer"),
               4);
@@ -119,8 +116,7 @@ TEST(BuiltInNodeHandlers, RandomIntegerIncludesBothEnds)
     EXPECT_EQ(seen, (std::set<int64_t>{1, 2, 3}));
 }
 
-TEST(BuiltInNodeHandlers, RandomIntegerDrawsFromTheSharedGeneratorWithoutReseeding)
-{
+TEST(BuiltInNodeHandlers, RandomIntegerDrawsFromTheSharedGeneratorWithoutReseeding) {
     VXToolbox::RandomToolbox::ResetSeed(1234, 0);
     int32_t expected = VXToolbox::RandomGenerator::Shared().Range(10, 1000001);
     VXToolbox::RandomToolbox::ResetSeed(1234, 0);
@@ -129,8 +125,7 @@ TEST(BuiltInNodeHandlers, RandomIntegerDrawsFromTheSharedGeneratorWithoutReseedi
     EXPECT_EQ(drawn, expected);
 }
 
-TEST(BuiltInNodeHandlers, BoolStringAndConstantKinds)
-{
+TEST(BuiltInNodeHandlers, BoolStringAndConstantKinds) {
     EXPECT_EQ(Pull(Node("boolInvert", {{"in", true}}, {}, {{"out", Out("bool")}}), "out", "bool"), false);
     EXPECT_EQ(Pull(Node("bool_and", {{"a", true}, {"b", false}}, {}, {{"out", Out("bool")}}), "out", "bool"), false);
     EXPECT_EQ(Pull(Node("bool_or", {{"a", true}, {"b", false}}, {}, {{"out", Out("bool")}}), "out", "bool"), true);
@@ -150,14 +145,14 @@ TEST(BuiltInNodeHandlers, BoolStringAndConstantKinds)
     EXPECT_EQ(h.endings, 1);
 }
 
-TEST(BuiltInNodeHandlers, SwitchesFollowTheNamedOutputOrDefault)
-{
+TEST(BuiltInNodeHandlers, SwitchesFollowTheNamedOutputOrDefault) {
     Json outs = {{"1", Flow("one")}, {"2", Flow("two")}, {"default", Flow("other")}};
     Json targets = {"one", "two", "other"};
     EXPECT_EQ(Follow(Node("intToOutput", {{"value", 2}}, {{"in", FlowIn()}}, outs), targets), "two");
     EXPECT_EQ(Follow(Node("intToOutput", {{"value", 5}}, {{"in", FlowIn()}}, outs), targets), "other");
     // Taken as 32-bit: 2^32 + 1 names output "1".
-    EXPECT_EQ(Follow(Node("intToOutput", {{"value", (int64_t{1} << 32) + 1}}, {{"in", FlowIn()}}, outs), targets), "one");
+    EXPECT_EQ(Follow(Node("intToOutput", {{"value", (int64_t{1} << 32) + 1}}, {{"in", FlowIn()}}, outs), targets),
+              "one");
     Json named = {{"yes", Flow("one")}, {"default", Flow("other")}};
     EXPECT_EQ(Follow(Node("stringToOutput", {{"value", "yes"}}, {{"in", FlowIn()}}, named), targets), "one");
     EXPECT_EQ(Follow(Node("stringToOutput", {{"value", "Yes"}}, {{"in", FlowIn()}}, named), targets), "other");
@@ -167,8 +162,7 @@ TEST(BuiltInNodeHandlers, SwitchesFollowTheNamedOutputOrDefault)
               "two");
 }
 
-TEST(BuiltInNodeHandlers, SetVariableAssignsSameKindsOnly)
-{
+TEST(BuiltInNodeHandlers, SetVariableAssignsSameKindsOnly) {
     struct Case {
         const char* name;
         Json held;
@@ -178,13 +172,18 @@ TEST(BuiltInNodeHandlers, SetVariableAssignsSameKindsOnly)
     };
     const Case cases[] = {
         {"integer", 1, 5, 5, ""},
-        {"number held, integer given", 1.5, 5,  1.5,
-         "Story Error (Set) - Node S / (setVariable) - Tried to update variable v with a value of type Integer. The variable was not updated."},
+        {"number held, integer given", 1.5, 5, 1.5,
+         "Story Error (Set) - Node S / (setVariable) - Tried to update variable v with a value of type Integer. The "
+         "variable was not updated."},
         {"string", "a", "b", "b", ""},
         {"bool into string", "a", true, "a", "with a value of type Boolean"},
         {"reference from variable", {{"_ref", "null"}}, "other", {{"_ref", "42"}}, ""},
-        {"reference from nothing", {{"_ref", "null"}}, "nobody", {{"_ref", "null"}},
-         "Tried to update reference variable v with an incorrect reference value (nobody). The variable was not updated."},
+        {"reference from nothing",
+         {{"_ref", "null"}},
+         "nobody",
+         {{"_ref", "null"}},
+         "Tried to update reference variable v with an incorrect reference value (nobody). The variable was not "
+         "updated."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,19 +206,18 @@ TEST(BuiltInNodeHandlers, SetVariableAssignsSameKindsOnly)
     }
 }
 
-TEST(BuiltInNodeHandlers, UnknownVariableStallsTheStory)
-{
+TEST(BuiltInNodeHandlers, UnknownVariableStallsTheStory) {
     for (const char* kind : {"setVariable", "getVariable"}) {
         SCOPED_TRACE(kind);
         StoryHarness h;
-        Json pulled = Pull(Node(kind, {{"variable", "nope"}, {"in", 1}}, {}, {{"out", Out("integer")}}), "out", "integer", h);
+        Json pulled = Pull(Node(kind, {{"variable", "nope"}, {"in", 1}}, {}, {{"out", Out("integer")}}), "out",
+                           "integer", h);
         EXPECT_TRUE(h.log.Contains("Story does not have a variable named nope"));
         EXPECT_EQ(h.endings, 0);
     }
 }
 
-TEST(BuiltInNodeHandlers, PlaylistPlaysEveryOutputOncePerCycle)
-{
+TEST(BuiltInNodeHandlers, PlaylistPlaysEveryOutputOncePerCycle) {
     OrvaData::LogicNodeHandler::PlaylistMemory().clear();
     StoryHarness h;
     Json nodes = {
@@ -245,22 +243,24 @@ TEST(BuiltInNodeHandlers, PlaylistPlaysEveryOutputOncePerCycle)
     EXPECT_EQ(OrvaData::LogicNodeHandler::PlaylistMemory()["Songs.list"].size(), 1u);
 }
 
-TEST(BuiltInNodeHandlers, PlaylistLanguageFilter)
-{
+TEST(BuiltInNodeHandlers, PlaylistLanguageFilter) {
     using QOVA::Model::GameLanguage;
     struct Case {
         GameLanguage language;
         std::set<std::string> expected;
     };
-    const Case cases[] = {{GameLanguage::English, {"a", "b"}}, {GameLanguage::French, {"locA"}}, {GameLanguage::German, {"locA"}}};
+    const Case cases[] = {
+        {GameLanguage::English, {"a", "b"}}, {GameLanguage::French, {"locA"}}, {GameLanguage::German, {"locA"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.language));
         OrvaData::LogicNodeHandler::PlaylistMemory().clear();
         StoryHarness h;
-        h.manager.LogicNodeHandler()->SetPlaylistItemFilterCallback(OrvaData::LogicNodeHandler::LanguageFilter(c.language));
+        h.manager.LogicNodeHandler()->SetPlaylistItemFilterCallback(
+            OrvaData::LogicNodeHandler::LanguageFilter(c.language));
         Json nodes = {
             {"start", StartNode("list")},
-            {"list", Node("playlist", {}, {{"in", FlowIn()}}, {{"a", Flow("a")}, {"locA", Flow("locA")}, {"b", Flow("b")}})},
+            {"list",
+             Node("playlist", {}, {{"in", FlowIn()}}, {{"a", Flow("a")}, {"locA", Flow("locA")}, {"b", Flow("b")}})},
             {"a", Node("wait", {}, {{"in", FlowIn()}}, {{"default", Flow("list")}})},
             {"b", Node("wait", {}, {{"in", FlowIn()}}, {{"default", Flow("list")}})},
             {"locA", Node("wait", {}, {{"in", FlowIn()}}, {{"default", Flow("list")}})},
@@ -287,16 +287,15 @@ TEST(BuiltInNodeHandlers, PlaylistLanguageFilter)
     EXPECT_EQ(std::set<std::string>(h.waitingOn.begin(), h.waitingOn.end()), (std::set<std::string>{"a", "b"}));
 }
 
-TEST(BuiltInNodeHandlers, PlaylistWithoutOutputsStalls)
-{
+TEST(BuiltInNodeHandlers, PlaylistWithoutOutputsStalls) {
     StoryHarness h;
     Json nodes = {{"start", StartNode("list")}, {"list", Node("playlist", {}, {{"in", FlowIn()}})}};
     h.Run("Empty", Story(nodes));
-    EXPECT_TRUE(h.log.Contains("Story Error (Empty) - Node list / (playlist) - Trying to use a playlist with no outputs."));
+    EXPECT_TRUE(
+        h.log.Contains("Story Error (Empty) - Node list / (playlist) - Trying to use a playlist with no outputs."));
 }
 
-TEST(BuiltInNodeHandlers, GroupPassesInputsInAndOutputsOutAndRewiresItsEnd)
-{
+TEST(BuiltInNodeHandlers, GroupPassesInputsInAndOutputsOutAndRewiresItsEnd) {
     StoryHarness h;
     Json captured;
     h.manager.RegisterNodeHandler("probe", [&](StoryContext& context) {
@@ -308,13 +307,17 @@ TEST(BuiltInNodeHandlers, GroupPassesInputsInAndOutputsOutAndRewiresItsEnd)
         {"G", Node("group", {}, {{"in", FlowIn()}, {"seed", Const("integer", 20)}},
                    {{"default", Flow("bodyStart")}, {"total", Out("integer")}, {"who", Out("reference")}})},
         {"bodyStart", Node("start", {}, {}, {{"default", Flow("bodyEnd")}, {"seed", Out("integer")}})},
-        {"add", Node("int_add", {{"b", 1}}, {{"a", Wire("integer", "bodyStart", "seed")}}, {{"result", Out("integer")}})},
-        {"bodyEnd", Node("end", {}, {{"in", FlowIn()}, {"total", Wire("integer", "add", "result")},
-                                                    {"who", Const("character", {{"_ref", "7"}})}},
+        {"add",
+         Node("int_add", {{"b", 1}}, {{"a", Wire("integer", "bodyStart", "seed")}}, {{"result", Out("integer")}})},
+        {"bodyEnd", Node("end", {},
+                         {{"in", FlowIn()},
+                          {"total", Wire("integer", "add", "result")},
+                          {"who", Const("character", {{"_ref", "7"}})}},
                          {{"default", Out("flow")}})},
-        {"after", Node("probe", {}, {{"in", FlowIn()}, {"total", Wire("integer", "G", "total")},
-                                     {"who", Wire("reference", "G", "who")}},
-                       {{"default", Flow("end")}})},
+        {"after",
+         Node("probe", {},
+              {{"in", FlowIn()}, {"total", Wire("integer", "G", "total")}, {"who", Wire("reference", "G", "who")}},
+              {{"default", Flow("end")}})},
         {"end", EndNode()},
     };
     Json document = Story(nodes);

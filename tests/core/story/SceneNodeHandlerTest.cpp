@@ -12,16 +12,14 @@ namespace {
 // A game handler serving the prototype "Play Minigame" and the kind "line".
 class LineHandler : public QOVA::SceneNodeHandlerBase {
 public:
-    void Setup(QOVA::INodeHandlerRegister& handlerRegister) override
-    {
+    void Setup(QOVA::INodeHandlerRegister& handlerRegister) override {
         SceneNodeHandlerBase::Setup(handlerRegister);
         SetNodeHandler("line", [this](StoryContext& c) {
             ++lines;
             c.GoToDefaultOutput();
         });
     }
-    OrvaData::PrototypeNodeHandler GetPrototypeNodeHandler(StoryContext&, const std::string& name) override
-    {
+    OrvaData::PrototypeNodeHandler GetPrototypeNodeHandler(StoryContext&, const std::string& name) override {
         if (name != "Play Minigame") {
             return nullptr;
         }
@@ -34,8 +32,7 @@ public:
     int played = 0;
 };
 
-Json PrototypeStory(const std::string& name)
-{
+Json PrototypeStory(const std::string& name) {
     return Story({{"start", StartNode("L")},
                   {"L", Node("line", {}, {{"in", FlowIn()}}, {{"default", Flow("P")}})},
                   {"P", Node("prototype", {{"nodeName", name}}, {{"in", FlowIn()}}, {{"default", Flow("end")}})},
@@ -44,8 +41,7 @@ Json PrototypeStory(const std::string& name)
 
 } // namespace
 
-TEST(SceneNodeHandler, RegistersOnlyAfterSetupAndRemovesWhatItRegistered)
-{
+TEST(SceneNodeHandler, RegistersOnlyAfterSetupAndRemovesWhatItRegistered) {
     StoryHarness h;
     LineHandler handler;
     handler.SetNodeHandler("line", [](StoryContext&) {});
@@ -73,15 +69,15 @@ TEST(SceneNodeHandler, RegistersOnlyAfterSetupAndRemovesWhatItRegistered)
     EXPECT_TRUE(defaulted);
 }
 
-TEST(SceneNodeHandler, DestructionRemovesItsKindsAndOutlivesItsRegister)
-{
+TEST(SceneNodeHandler, DestructionRemovesItsKindsAndOutlivesItsRegister) {
     StoryHarness h;
     {
         LineHandler handler;
         handler.Setup(h.manager);
     }
     h.Run("Gone", PrototypeStory("x"));
-    EXPECT_TRUE(h.log.Contains("Story Error (Gone) - Node L / (line) - No handler has been set up for this node type."));
+    EXPECT_TRUE(
+        h.log.Contains("Story Error (Gone) - Node L / (line) - No handler has been set up for this node type."));
 
     // A register that goes first leaves the handler harmless.
     auto manager = std::make_unique<OrvaData::StoryManager>();
@@ -93,8 +89,7 @@ TEST(SceneNodeHandler, DestructionRemovesItsKindsAndOutlivesItsRegister)
     EXPECT_NO_THROW(orphan.Cleanup());
 }
 
-TEST(SceneNodeHandler, PrototypeNodesGoToTheFirstHandlerThatOffersOne)
-{
+TEST(SceneNodeHandler, PrototypeNodesGoToTheFirstHandlerThatOffersOne) {
     StoryHarness h;
     LineHandler quiet, player;
     quiet.Setup(h.manager);
@@ -110,8 +105,7 @@ TEST(SceneNodeHandler, PrototypeNodesGoToTheFirstHandlerThatOffersOne)
     EXPECT_EQ(h.endings, 1);
 }
 
-TEST(SceneNodeHandler, UnhandledPrototypeLogsAndWaits)
-{
+TEST(SceneNodeHandler, UnhandledPrototypeLogsAndWaits) {
     StoryHarness h;
     LineHandler handler;
     handler.Setup(h.manager);
@@ -121,7 +115,8 @@ TEST(SceneNodeHandler, UnhandledPrototypeLogsAndWaits)
     context->RegisterNodeHandler("prototype", dispatcher.AsNodeHandler());
     context->Start();
     EXPECT_EQ(h.log.Texts(Platform::LogLevel::Error),
-              std::vector<std::string>{"No handler for Prototype node X. Add one in code or add the UIDebugNodeHandler to the scene."});
+              std::vector<std::string>{
+                  "No handler for Prototype node X. Add one in code or add the UIDebugNodeHandler to the scene."});
     EXPECT_EQ(h.endings, 0);
     EXPECT_EQ(context->CurrentNode().ID(), "P");
 

@@ -13,8 +13,7 @@ Json MakeInt(int64_t value) { return Node("makeInteger", {{"value", value}}, {},
 // A flow node of the game's own kind that records the inputs it received.
 struct Probe {
     std::vector<Json> seen;
-    void Install(OrvaData::StoryManager& manager)
-    {
+    void Install(OrvaData::StoryManager& manager) {
         manager.RegisterNodeHandler("probe", [this](StoryContext& context) {
             seen.push_back(context.StackInputData());
             context.GoToDefaultOutput();
@@ -24,15 +23,17 @@ struct Probe {
 
 } // namespace
 
-TEST(StoryInterpreter, PullsDataNodesLastFirstAndEvaluatesEachOncePerPass)
-{
+TEST(StoryInterpreter, PullsDataNodesLastFirstAndEvaluatesEachOncePerPass) {
     StoryHarness h;
     Probe probe;
     probe.Install(h.manager);
     Json nodes = {
         {"start", StartNode("F")},
-        {"F", Node("probe", {}, {{"in", FlowIn()}, {"x", Wire("integer", "A", "result")}, {"y", Wire("integer", "B", "value")},
-                                 {"z", Wire("integer", "B", "value")}},
+        {"F", Node("probe", {},
+                   {{"in", FlowIn()},
+                    {"x", Wire("integer", "A", "result")},
+                    {"y", Wire("integer", "B", "value")},
+                    {"z", Wire("integer", "B", "value")}},
                    {{"default", Flow("end")}})},
         {"A", Node("int_add", {{"b", 1}}, {{"a", Wire("integer", "C", "value")}}, {{"result", Out("integer")}})},
         {"B", MakeInt(3)},
@@ -54,15 +55,15 @@ TEST(StoryInterpreter, PullsDataNodesLastFirstAndEvaluatesEachOncePerPass)
     EXPECT_TRUE(h.log.Contains("Pull story has finished"));
 }
 
-TEST(StoryInterpreter, DataNodeWhoseInputChangedGivesTheNewResult)
-{
+TEST(StoryInterpreter, DataNodeWhoseInputChangedGivesTheNewResult) {
     StoryHarness h;
     Probe probe;
     probe.Install(h.manager);
     Json nodes = {
         {"start", StartNode("set1")},
         {"set1", Node("setVariable", {{"variable", "n"}, {"in", 1}}, {{"in", FlowIn()}}, {{"default", Flow("P1")}})},
-        {"P1", Node("probe", {}, {{"in", FlowIn()}, {"v", Wire("integer", "get", "out")}}, {{"default", Flow("set2")}})},
+        {"P1",
+         Node("probe", {}, {{"in", FlowIn()}, {"v", Wire("integer", "get", "out")}}, {{"default", Flow("set2")}})},
         {"set2", Node("setVariable", {{"variable", "n"}, {"in", 7}}, {{"in", FlowIn()}}, {{"default", Flow("P2")}})},
         {"P2", Node("probe", {}, {{"in", FlowIn()}, {"v", Wire("integer", "get", "out")}}, {{"default", Flow("end")}})},
         {"get", Node("getVariable", {{"variable", "n"}}, {}, {{"out", Out("integer")}})},
@@ -74,20 +75,20 @@ TEST(StoryInterpreter, DataNodeWhoseInputChangedGivesTheNewResult)
     EXPECT_EQ(probe.seen[1]["v"], 7);
 }
 
-TEST(StoryInterpreter, InputWiringFaultsAreLoggedInTheStoryErrorForm)
-{
+TEST(StoryInterpreter, InputWiringFaultsAreLoggedInTheStoryErrorForm) {
     StoryHarness h;
     Probe probe;
     probe.Install(h.manager);
     Json nodes = {
         {"start", StartNode("F")},
-        {"F", Node("probe", {}, {{"in", FlowIn()},
-                                 {"asNumber", Wire("number", "I", "value")},
-                                 {"fromFlow", Wire("integer", "W", "out")},
-                                 {"fromStart", Wire("integer", "start", "x")},
-                                 {"missing", Wire("integer", "ghost", "value")},
-                                 {"constant", Const("string", "hi")},
-                                 {"unset", Out("number")}},
+        {"F", Node("probe", {},
+                   {{"in", FlowIn()},
+                    {"asNumber", Wire("number", "I", "value")},
+                    {"fromFlow", Wire("integer", "W", "out")},
+                    {"fromStart", Wire("integer", "start", "x")},
+                    {"missing", Wire("integer", "ghost", "value")},
+                    {"constant", Const("string", "hi")},
+                    {"unset", Out("number")}},
                    {{"default", Flow("end")}})},
         {"I", MakeInt(4)},
         {"W", Node("wait", {}, {{"in", FlowIn()}}, {{"default", Flow("end")}, {"out", Out("integer")}})},
@@ -100,19 +101,21 @@ TEST(StoryInterpreter, InputWiringFaultsAreLoggedInTheStoryErrorForm)
     EXPECT_FALSE(inputs.contains("missing"));
     EXPECT_EQ(inputs["constant"], "hi");
     EXPECT_TRUE(inputs["unset"].is_number_float());
-    EXPECT_TRUE(h.log.Contains("Story Error (Wiring) - Node F / (probe) - Failed to get input data in HandleNode (I / value). "
-                               "There is no output data on the target node or in the function context."));
-    EXPECT_TRUE(h.log.Contains("Trying to get input data from a flow node that hasn't been handled already. Current node id "
-                               "is F. Target node is W"));
+    EXPECT_TRUE(
+        h.log.Contains("Story Error (Wiring) - Node F / (probe) - Failed to get input data in HandleNode (I / value). "
+                       "There is no output data on the target node or in the function context."));
+    EXPECT_TRUE(
+        h.log.Contains("Trying to get input data from a flow node that hasn't been handled already. Current node id "
+                       "is F. Target node is W"));
     // The start node is exempt: a group body reads its inputs through it.
     EXPECT_FALSE(h.log.Contains("Target node is start"));
-    EXPECT_TRUE(h.log.Contains("Story Error (Wiring) - Node F / (probe) - Failed to get input data in HandleNode (ghost). "
-                               "The target node does not exist."));
+    EXPECT_TRUE(
+        h.log.Contains("Story Error (Wiring) - Node F / (probe) - Failed to get input data in HandleNode (ghost). "
+                       "The target node does not exist."));
     EXPECT_EQ(h.endings, 1);
 }
 
-TEST(StoryInterpreter, NodePropertyOverridesAnInputUnlessMarkedAsInput)
-{
+TEST(StoryInterpreter, NodePropertyOverridesAnInputUnlessMarkedAsInput) {
     StoryHarness h;
     std::vector<Json> read;
     h.manager.RegisterNodeHandler("read", [&](StoryContext& context) {
@@ -135,8 +138,7 @@ TEST(StoryInterpreter, NodePropertyOverridesAnInputUnlessMarkedAsInput)
     EXPECT_FALSE(h.log.Contains("Failed to get value with name absent"));
 }
 
-TEST(StoryInterpreter, UnknownKindsAndBrokenOutputsStallTheStoryWithoutThrowing)
-{
+TEST(StoryInterpreter, UnknownKindsAndBrokenOutputsStallTheStoryWithoutThrowing) {
     struct Case {
         const char* name;
         Json node;
@@ -173,8 +175,7 @@ TEST(StoryInterpreter, UnknownKindsAndBrokenOutputsStallTheStoryWithoutThrowing)
     }
 }
 
-TEST(StoryInterpreter, MalformedDocumentsAreReportedAndNeverStart)
-{
+TEST(StoryInterpreter, MalformedDocumentsAreReportedAndNeverStart) {
     struct Case {
         const char* name;
         std::string text;
@@ -182,8 +183,10 @@ TEST(StoryInterpreter, MalformedDocumentsAreReportedAndNeverStart)
         const char* expected;
     };
     std::vector<Case> cases = {
-        {"not json", "{\"nodes\": {", false, "Story Error (Broken) - Node  / () - Could not load the story text Broken"},
-        {"no nodes", R"({"variables": {}, "startNode": "start"})", true, "Error loading story Broken. No start node found"},
+        {"not json", "{\"nodes\": {", false,
+         "Story Error (Broken) - Node  / () - Could not load the story text Broken"},
+        {"no nodes", R"({"variables": {}, "startNode": "start"})", true,
+         "Error loading story Broken. No start node found"},
         {"array", "[1, 2]", true, "Error loading story Broken. No start node found"},
         {"start not a start", Story({{"start", Node("emptyNode")}}).dump(), true,
          "Error loading story Broken. No start node found"},
@@ -207,8 +210,7 @@ TEST(StoryInterpreter, MalformedDocumentsAreReportedAndNeverStart)
     }
 }
 
-TEST(StoryInterpreter, MissingStoryReportsAFailedLoad)
-{
+TEST(StoryInterpreter, MissingStoryReportsAFailedLoad) {
     StoryHarness h;
     auto context = h.manager.LoadRootStory("Nowhere");
     std::vector<bool> loaded;
@@ -218,22 +220,24 @@ TEST(StoryInterpreter, MissingStoryReportsAFailedLoad)
     EXPECT_TRUE(h.log.Contains("Could not load the story text Nowhere"));
 }
 
-TEST(StoryInterpreter, PlaysAWholeStoryWaitingTwiceOnAHandler)
-{
+TEST(StoryInterpreter, PlaysAWholeStoryWaitingTwiceOnAHandler) {
     StoryHarness h;
     Json nodes = {
         {"start", StartNode("ask")},
         {"ask", Node("wait", {}, {{"in", FlowIn()}}, {{"default", Flow("check")}})},
         {"check", Node("branch", {}, {{"in", FlowIn()}, {"value", Wire("bool", "cmp", "out")}},
                        {{"true", Flow("again")}, {"false", Flow("end")}})},
-        {"cmp", Node("int_greater_than", {{"b", 2}}, {{"a", Wire("integer", "sum", "result")}}, {{"out", Out("bool")}})},
+        {"cmp",
+         Node("int_greater_than", {{"b", 2}}, {{"a", Wire("integer", "sum", "result")}}, {{"out", Out("bool")}})},
         {"sum", Node("int_add", {{"a", 1}, {"b", 2}}, {}, {{"result", Out("integer")}})},
         {"again", Node("wait", {}, {{"in", FlowIn()}}, {{"default", Flow("end")}})},
         {"end", EndNode()},
     };
     std::vector<std::string> left;
     auto context = h.Load("Whole", Story(nodes));
-    context->onNodeExit = [&](StoryContext& c, const std::string& output) { left.push_back(c.CurrentNode().ID() + ":" + output); };
+    context->onNodeExit = [&](StoryContext& c, const std::string& output) {
+        left.push_back(c.CurrentNode().ID() + ":" + output);
+    };
     context->Start();
     EXPECT_EQ(h.waitingOn, std::vector<std::string>{"ask"});
     EXPECT_EQ(h.endings, 0);
@@ -249,15 +253,15 @@ TEST(StoryInterpreter, PlaysAWholeStoryWaitingTwiceOnAHandler)
     EXPECT_TRUE(h.loaded == std::vector<bool>{true});
 }
 
-TEST(StoryInterpreter, RunsLongChainsWithoutGrowingTheCallStack)
-{
+TEST(StoryInterpreter, RunsLongChainsWithoutGrowingTheCallStack) {
     // A loop that never waits: 200000 passes would overflow a nested interpreter.
     StoryHarness h;
     Json nodes = {
         {"start", StartNode("loop")},
         {"loop", Node("branch", {}, {{"in", FlowIn()}, {"value", Wire("bool", "less", "out")}},
                       {{"true", Flow("inc")}, {"false", Flow("end")}})},
-        {"less", Node("int_less_than", {{"b", 200000}}, {{"a", Wire("integer", "get", "out")}}, {{"out", Out("bool")}})},
+        {"less",
+         Node("int_less_than", {{"b", 200000}}, {{"a", Wire("integer", "get", "out")}}, {{"out", Out("bool")}})},
         {"get", Node("getVariable", {{"variable", "i"}}, {}, {{"out", Out("integer")}})},
         {"inc", Node("setVariable", {{"variable", "i"}}, {{"in", Wire("integer", "add", "result")}},
                      {{"default", Flow("loop")}})},
@@ -269,8 +273,7 @@ TEST(StoryInterpreter, RunsLongChainsWithoutGrowingTheCallStack)
     EXPECT_EQ(*context->GetVariableValue("i"), 200000);
 }
 
-TEST(StoryInterpreter, CallStackAndRepeatEdges)
-{
+TEST(StoryInterpreter, CallStackAndRepeatEdges) {
     StoryHarness h;
     Json nodes = {
         {"start", StartNode("ask")},
@@ -279,7 +282,8 @@ TEST(StoryInterpreter, CallStackAndRepeatEdges)
     };
     auto context = h.Run("Edges", Story(nodes));
     context->PopCallStack();
-    EXPECT_TRUE(h.log.Contains("Story Error (Edges) - Node ask / (wait) - Continue stack called with an empty stack on story Edges"));
+    EXPECT_TRUE(h.log.Contains(
+        "Story Error (Edges) - Node ask / (wait) - Continue stack called with an empty stack on story Edges"));
     context->RepeatCurrentNode();
     EXPECT_EQ(h.waitingOn, (std::vector<std::string>{"ask", "ask"}));
     h.manager.RepeatLastNode(0);
@@ -290,8 +294,7 @@ TEST(StoryInterpreter, CallStackAndRepeatEdges)
     EXPECT_TRUE(h.log.Contains("Tried to repeat the current node, but there is no active node."));
 }
 
-TEST(StoryInterpreter, DefaultHandlerIsAskedLast)
-{
+TEST(StoryInterpreter, DefaultHandlerIsAskedLast) {
     StoryHarness h;
     Json nodes = {
         {"start", StartNode("A")},
@@ -311,11 +314,11 @@ TEST(StoryInterpreter, DefaultHandlerIsAskedLast)
     };
     context->Start();
     EXPECT_EQ(asked, (std::vector<std::string>{"custom", "other"}));
-    EXPECT_TRUE(h.log.Contains("Story Error (Default) - Node B / (other) - Default node handler could not handle this node type. Story is stalled."));
+    EXPECT_TRUE(h.log.Contains("Story Error (Default) - Node B / (other) - Default node handler could not handle this "
+                               "node type. Story is stalled."));
 }
 
-TEST(StoryInterpreter, OutputStoreKeepsTypesApart)
-{
+TEST(StoryInterpreter, OutputStoreKeepsTypesApart) {
     auto context = std::make_shared<StoryContext>();
     auto& store = context->NodeOutputData();
     store.MakeNodeOutputVariable(std::string_view("n"), "out", "integer", int64_t{5});
@@ -332,8 +335,7 @@ TEST(StoryInterpreter, OutputStoreKeepsTypesApart)
     EXPECT_EQ(store.GetOrCreateVariableDataForNode("", "out", "integer"), nullptr);
 }
 
-TEST(StoryInterpreter, LogsTheFlowWhenAsked)
-{
+TEST(StoryInterpreter, LogsTheFlowWhenAsked) {
     StoryHarness h;
     Json nodes = {
         {"start", StartNode("P")},
@@ -347,8 +349,7 @@ TEST(StoryInterpreter, LogsTheFlowWhenAsked)
     EXPECT_TRUE(h.log.Contains("Trace - handling node id P (prototype - Mid Date Dilemma)"));
 }
 
-TEST(StoryInterpreter, LookupsAndEndEventsInOrder)
-{
+TEST(StoryInterpreter, LookupsAndEndEventsInOrder) {
     StoryHarness h;
     Json nodes = {
         {"start", StartNode("A")},
@@ -363,7 +364,8 @@ TEST(StoryInterpreter, LookupsAndEndEventsInOrder)
     EXPECT_EQ(context->GetNodeIDForNodeData(a), "A");
     Json copy = *a;
     EXPECT_EQ(context->GetNodeIDForNodeData(&copy), ""); // identity, not equality
-    EXPECT_EQ(context->FindNode([](const Json& n) { return n.value("defKey", "") == "end"; }), context->GetNodeDataForID("end"));
+    EXPECT_EQ(context->FindNode([](const Json& n) { return n.value("defKey", "") == "end"; }),
+              context->GetNodeDataForID("end"));
     EXPECT_TRUE(StoryContext::IsFlowNode(*a));
     EXPECT_FALSE(StoryContext::IsFlowNode(*context->GetNodeDataForID("end")));
 
@@ -377,8 +379,7 @@ TEST(StoryInterpreter, LookupsAndEndEventsInOrder)
     EXPECT_EQ(order, (std::vector<std::string>{"pre", "ended", "ended"}));
 }
 
-TEST(StoryInterpreter, GroupReenteredWithoutInputsKeepsItsEarlierInputs)
-{
+TEST(StoryInterpreter, GroupReenteredWithoutInputsKeepsItsEarlierInputs) {
     StoryHarness h;
     // "M" supplies the seed on its first pull only.
     int pulls = 0;

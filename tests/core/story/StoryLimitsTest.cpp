@@ -12,8 +12,7 @@ using OrvaData::StoryContext;
 namespace {
 
 // A story whose "probe" node holds `depth` nested arrays under "obj".
-std::string NestedStoryText(int depth)
-{
+std::string NestedStoryText(int depth) {
     std::string text = R"({"startNode":"start","variables":{},"nodes":{"start":{"defKey":"start"},"deep":{"obj":)";
     text += std::string(depth, '[') + std::string(depth, ']') + "}}}";
     return text;
@@ -21,8 +20,7 @@ std::string NestedStoryText(int depth)
 
 } // namespace
 
-TEST(StoryLimits, NestingPastTheTreeCapIsRefused)
-{
+TEST(StoryLimits, NestingPastTheTreeCapIsRefused) {
     struct Case {
         int depth;
         bool loads;
@@ -45,8 +43,7 @@ TEST(StoryLimits, NestingPastTheTreeCapIsRefused)
     EXPECT_TRUE(h.log.Contains("Failed to parse JSON text asset Deep: nesting deeper than 256 levels"));
 }
 
-TEST(StoryLimits, DuplicateKeysKeepTheFirstPlaceAndTheLastValue)
-{
+TEST(StoryLimits, DuplicateKeysKeepTheFirstPlaceAndTheLastValue) {
     for (int members : {3, 40}) {
         SCOPED_TRACE(members);
         std::string text = "{";
@@ -66,8 +63,7 @@ TEST(StoryLimits, DuplicateKeysKeepTheFirstPlaceAndTheLastValue)
 
 // Each node adds the previous node's result to itself through two wires: pulled once per pass, the
 // chain runs each node once instead of doubling the work at every step.
-TEST(StoryLimits, DataNodesWiredTwiceRunOncePerPass)
-{
+TEST(StoryLimits, DataNodesWiredTwiceRunOncePerPass) {
     StoryHarness h;
     std::vector<Json> seen;
     h.manager.RegisterNodeHandler("probe", [&](StoryContext& context) {
@@ -79,12 +75,13 @@ TEST(StoryLimits, DataNodesWiredTwiceRunOncePerPass)
     nodes["n0"] = Node("int_add", {{"a", 1}, {"b", 0}}, {}, {{"result", Out("integer")}});
     for (int i = 1; i < Chain; ++i) {
         std::string previous = "n" + std::to_string(i - 1);
-        nodes["n" + std::to_string(i)] =
-            Node("int_add", {}, {{"a", Wire("integer", previous, "result")}, {"b", Wire("integer", previous, "result")}},
-                 {{"result", Out("integer")}});
+        nodes["n" + std::to_string(i)] = Node(
+            "int_add", {}, {{"a", Wire("integer", previous, "result")}, {"b", Wire("integer", previous, "result")}},
+            {{"result", Out("integer")}});
     }
     nodes["P"] = Node("probe", {},
-                      {{"in", FlowIn()}, {"x", Wire("integer", "n" + std::to_string(Chain - 1), "result")},
+                      {{"in", FlowIn()},
+                       {"x", Wire("integer", "n" + std::to_string(Chain - 1), "result")},
                        {"y", Wire("integer", "n0", "result")}},
                       {{"default", Flow("end")}});
     auto context = h.Load("Chain", Story(nodes));
@@ -99,8 +96,7 @@ TEST(StoryLimits, DataNodesWiredTwiceRunOncePerPass)
     EXPECT_EQ(h.endings, 1);
 }
 
-TEST(StoryLimits, DataNodesWiredInACircleStallWithAStoryError)
-{
+TEST(StoryLimits, DataNodesWiredInACircleStallWithAStoryError) {
     StoryHarness h;
     Json nodes = {
         {"start", StartNode("P")},
@@ -112,8 +108,7 @@ TEST(StoryLimits, DataNodesWiredInACircleStallWithAStoryError)
     EXPECT_TRUE(h.log.Contains("Data node A depends on itself through its inputs. Story is stalled."));
 }
 
-TEST(StoryLimits, ACachedStoryPlayingItselfIsRefused)
-{
+TEST(StoryLimits, ACachedStoryPlayingItselfIsRefused) {
     StoryHarness h;
     auto playSelf = Node("playStory", {{"storyName", "Loop"}, {"createNewInstance", false}}, {{"in", FlowIn()}},
                          {{"default", Flow("end")}});

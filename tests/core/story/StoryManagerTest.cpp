@@ -8,15 +8,13 @@ using OrvaData::StoryContext;
 
 namespace {
 
-Json PlayStory(const std::string& name, bool createNewInstance, const std::string& next)
-{
+Json PlayStory(const std::string& name, bool createNewInstance, const std::string& next) {
     return Node("playStory", {{"storyName", name}, {"createNewInstance", createNewInstance}}, {{"in", FlowIn()}},
                 {{"default", Flow(next)}});
 }
 
 // A game kind that counts its own passes in its stored output "n".
-void InstallCounter(OrvaData::StoryManager& manager)
-{
+void InstallCounter(OrvaData::StoryManager& manager) {
     manager.RegisterNodeHandler("count", [](StoryContext& context) {
         const auto& id = context.CurrentNode().ID();
         const Json* previous = context.NodeOutputData().GetNodeOutputValue(id, "n", "integer");
@@ -28,14 +26,14 @@ void InstallCounter(OrvaData::StoryManager& manager)
 
 } // namespace
 
-TEST(StoryManager, ChildStoryReachesTheRootsPrototypeHandler)
-{
+TEST(StoryManager, ChildStoryReachesTheRootsPrototypeHandler) {
     StoryHarness h;
-    h.fixtures.Add("Child", Story({
-                                {"start", StartNode("P")},
-                                {"P", Node("prototype", {{"nodeName", "Hello"}}, {{"in", FlowIn()}}, {{"default", Flow("end")}})},
-                                {"end", EndNode()},
-                            }));
+    h.fixtures.Add(
+        "Child", Story({
+                     {"start", StartNode("P")},
+                     {"P", Node("prototype", {{"nodeName", "Hello"}}, {{"in", FlowIn()}}, {{"default", Flow("end")}})},
+                     {"end", EndNode()},
+                 }));
     Json root = Story({
         {"start", StartNode("play")},
         {"play", PlayStory("Child", true, "P")},
@@ -51,7 +49,8 @@ TEST(StoryManager, ChildStoryReachesTheRootsPrototypeHandler)
     };
     auto context = h.Load("Root", root);
     context->RegisterNodeHandler("prototype", [&](StoryContext& c) {
-        prototypes.push_back(c.StoryName() + ":" + c.GetValueFromCurrentNodeOrInputs("nodeName", true)->get<std::string>());
+        prototypes.push_back(c.StoryName() + ":" +
+                             c.GetValueFromCurrentNodeOrInputs("nodeName", true)->get<std::string>());
         EXPECT_EQ(h.manager.CurrentStoryContext().get(), &c);
         c.GoToDefaultOutput();
     });
@@ -61,12 +60,12 @@ TEST(StoryManager, ChildStoryReachesTheRootsPrototypeHandler)
     EXPECT_EQ(childLoaded, std::vector<std::string>{"Root>Child"});
     EXPECT_EQ(prototypes, (std::vector<std::string>{"Child:Hello", "Root:Bye"}));
     // A kind registered on the child does not answer in its parent.
-    EXPECT_TRUE(h.log.Contains("Story Error (Root) - Node local / (childOnly) - No handler has been set up for this node type."));
+    EXPECT_TRUE(h.log.Contains(
+        "Story Error (Root) - Node local / (childOnly) - No handler has been set up for this node type."));
     EXPECT_EQ(h.manager.CurrentStoryContext(), context);
 }
 
-TEST(StoryManager, CachedChildRestartsWithItsOutputs)
-{
+TEST(StoryManager, CachedChildRestartsWithItsOutputs) {
     struct Case {
         bool createNewInstance;
         int64_t secondCount;
@@ -82,7 +81,9 @@ TEST(StoryManager, CachedChildRestartsWithItsOutputs)
                                     {"end", EndNode()},
                                 }));
         std::vector<std::shared_ptr<StoryContext>> children;
-        h.manager.onChildStoryLoaded = [&](StoryContext&, StoryContext& child) { children.push_back(child.shared_from_this()); };
+        h.manager.onChildStoryLoaded = [&](StoryContext&, StoryContext& child) {
+            children.push_back(child.shared_from_this());
+        };
         auto root = h.Run("Root", Story({
                                       {"start", StartNode("one")},
                                       {"one", PlayStory("Child", c.createNewInstance, "two")},
@@ -105,8 +106,7 @@ TEST(StoryManager, CachedChildRestartsWithItsOutputs)
     }
 }
 
-TEST(StoryManager, ChildSharesItsParentsVariables)
-{
+TEST(StoryManager, ChildSharesItsParentsVariables) {
     StoryHarness h;
     h.fixtures.Add("Child", Story({{"start", StartNode("S")},
                                    {"S", Node("setVariable", {{"variable", "mood"}, {"in", 9}}, {{"in", FlowIn()}},
@@ -114,7 +114,8 @@ TEST(StoryManager, ChildSharesItsParentsVariables)
                                    {"end", EndNode()}},
                                   {{"mood", {{"type", "integer"}, {"value", 100}}},
                                    {"ownOnly", {{"type", "bool"}, {"value", true}}}}));
-    auto root = h.Run("Root", Story({{"start", StartNode("play")}, {"play", PlayStory("Child", true, "W")},
+    auto root = h.Run("Root", Story({{"start", StartNode("play")},
+                                     {"play", PlayStory("Child", true, "W")},
                                      {"W", Node("wait", {}, {{"in", FlowIn()}})}},
                                     {{"mood", {{"type", "integer"}, {"value", 1}}}}));
     EXPECT_EQ(*root->GetVariableValue("mood"), 9);
@@ -122,17 +123,17 @@ TEST(StoryManager, ChildSharesItsParentsVariables)
     EXPECT_EQ(h.waitingOn, std::vector<std::string>{"W"});
 }
 
-TEST(StoryManager, MissingChildStoryStallsTheParent)
-{
+TEST(StoryManager, MissingChildStoryStallsTheParent) {
     StoryHarness h;
-    auto root = h.Run("Root", Story({{"start", StartNode("play")}, {"play", PlayStory("Ghost", true, "end")}, {"end", EndNode()}}));
-    EXPECT_TRUE(h.log.Contains("Story Error (Root) - Node play / (playStory) - Failed to start child story Ghost. Story is stalled."));
+    auto root = h.Run(
+        "Root", Story({{"start", StartNode("play")}, {"play", PlayStory("Ghost", true, "end")}, {"end", EndNode()}}));
+    EXPECT_TRUE(h.log.Contains(
+        "Story Error (Root) - Node play / (playStory) - Failed to start child story Ghost. Story is stalled."));
     EXPECT_EQ(h.endings, 0);
     EXPECT_EQ(h.manager.CurrentStoryContext(), root);
 }
 
-TEST(StoryManager, RepeatWithoutStoryWarns)
-{
+TEST(StoryManager, RepeatWithoutStoryWarns) {
     QOVATest::LogCapture log;
     OrvaData::StoryManager manager;
     manager.RepeatLastNode(2);
@@ -140,22 +141,21 @@ TEST(StoryManager, RepeatWithoutStoryWarns)
               std::vector<std::string>{"Cannot repeat node because there is no active story context."});
 }
 
-TEST(StoryManager, GameHandlerRegisteredAfterInitReplacesABuiltIn)
-{
+TEST(StoryManager, GameHandlerRegisteredAfterInitReplacesABuiltIn) {
     StoryHarness h;
     int mine = 0;
     h.manager.RegisterNodeHandler("emptyNode", [&](StoryContext& c) {
         ++mine;
         c.GoToDefaultOutput();
     });
-    h.Run("Replace", Story({{"start", StartNode("E")}, {"E", Node("emptyNode", {}, {{"in", FlowIn()}}, {{"default", Flow("end")}})},
+    h.Run("Replace", Story({{"start", StartNode("E")},
+                            {"E", Node("emptyNode", {}, {{"in", FlowIn()}}, {{"default", Flow("end")}})},
                             {"end", EndNode()}}));
     EXPECT_EQ(mine, 1);
     EXPECT_EQ(h.endings, 1);
 }
 
-TEST(StoryDataStore, EntriesAreTypedAndUnique)
-{
+TEST(StoryDataStore, EntriesAreTypedAndUnique) {
     OrvaData::StoryDataStoreContainer store;
     store.AddVariable("k", "integer", int64_t{3});
     store.AddVariable("k", "string", std::string("x"));
@@ -171,8 +171,7 @@ TEST(StoryDataStore, EntriesAreTypedAndUnique)
     EXPECT_TRUE(store.DoesVariableExist("n"));
 }
 
-TEST(StoryDataStore, NodesShareTheManagersStore)
-{
+TEST(StoryDataStore, NodesShareTheManagersStore) {
     StoryHarness h;
     Json got;
     h.manager.RegisterNodeHandler("probe", [&](StoryContext& c) {
@@ -181,14 +180,17 @@ TEST(StoryDataStore, NodesShareTheManagersStore)
     });
     h.Run("Ds", Story({
                     {"start", StartNode("add")},
-                    {"add", Node("dsAddInt", {{"varName", "persCategory"}, {"value", 4}}, {{"in", FlowIn()}}, {{"default", Flow("str")}})},
-                    {"str", Node("dsAddString", {{"varName", "gone"}, {"value", "x"}}, {{"in", FlowIn()}}, {{"default", Flow("rm")}})},
+                    {"add", Node("dsAddInt", {{"varName", "persCategory"}, {"value", 4}}, {{"in", FlowIn()}},
+                                 {{"default", Flow("str")}})},
+                    {"str", Node("dsAddString", {{"varName", "gone"}, {"value", "x"}}, {{"in", FlowIn()}},
+                                 {{"default", Flow("rm")}})},
                     {"rm", Node("dsRemoveVar", {{"varName", "gone"}}, {{"in", FlowIn()}}, {{"default", Flow("P")}})},
-                    {"P", Node("probe", {}, {{"in", FlowIn()},
-                                             {"int", Wire("integer", "getInt", "value")},
-                                             {"asBool", Wire("bool", "getBool", "value")},
-                                             {"has", Wire("bool", "check", "exists")},
-                                             {"hasGone", Wire("bool", "checkGone", "exists")}},
+                    {"P", Node("probe", {},
+                               {{"in", FlowIn()},
+                                {"int", Wire("integer", "getInt", "value")},
+                                {"asBool", Wire("bool", "getBool", "value")},
+                                {"has", Wire("bool", "check", "exists")},
+                                {"hasGone", Wire("bool", "checkGone", "exists")}},
                                {{"default", Flow("end")}})},
                     {"getInt", Node("dsGetInt", {{"varName", "persCategory"}})},
                     {"getBool", Node("dsGetBool", {{"varName", "persCategory"}})},

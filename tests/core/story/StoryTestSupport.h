@@ -17,8 +17,7 @@ using OrvaData::Json;
 // Story texts served from memory by address, completing on a later drain as real assets do.
 class StoryFixtures {
 public:
-    StoryFixtures()
-    {
+    StoryFixtures() {
         Platform::MainQueue::Clear();
         OrvaData::JSONAssetLoader::SetTextLoader([this](const std::string& address, auto done) {
             auto it = _texts.find(address);
@@ -27,8 +26,7 @@ public:
             Platform::MainQueue::Post([done, found, text] { done(found, text); });
         });
     }
-    ~StoryFixtures()
-    {
+    ~StoryFixtures() {
         OrvaData::JSONAssetLoader::SetTextLoader(nullptr);
         Platform::MainQueue::Clear();
     }
@@ -41,20 +39,17 @@ private:
 };
 
 // Ports and nodes, kept short so that a fixture reads as the graph it is.
-inline Json Flow(const std::string& target, const std::string& port = "in")
-{
+inline Json Flow(const std::string& target, const std::string& port = "in") {
     return {{"type", "flow"}, {"targetNode", target}, {"targetPort", port}};
 }
 inline Json FlowIn() { return {{"type", "flow"}}; }
-inline Json Wire(const std::string& type, const std::string& node, const std::string& port)
-{
+inline Json Wire(const std::string& type, const std::string& node, const std::string& port) {
     return {{"type", type}, {"targetNode", node}, {"targetPort", port}};
 }
 inline Json Const(const std::string& type, const Json& value) { return {{"type", type}, {"value", value}}; }
 inline Json Out(const std::string& type) { return {{"type", type}}; }
 inline Json Node(const std::string& kind, const Json& obj = Json::object(), const Json& inputs = Json::object(),
-                 const Json& outputs = Json::object())
-{
+                 const Json& outputs = Json::object()) {
     Json node = {{"defKey", kind}};
     if (!obj.empty()) {
         node["obj"] = obj;
@@ -69,16 +64,14 @@ inline Json Node(const std::string& kind, const Json& obj = Json::object(), cons
 }
 inline Json StartNode(const std::string& next) { return Node("start", {}, {}, {{"default", Flow(next)}}); }
 inline Json EndNode() { return Node("end", {}, {{"in", FlowIn()}}); }
-inline Json Story(const Json& nodes, const Json& variables = Json::object(), const std::string& start = "start")
-{
+inline Json Story(const Json& nodes, const Json& variables = Json::object(), const std::string& start = "start") {
     return {{"nodes", nodes}, {"variables", variables}, {"startNode", start}};
 }
 
 // A manager with the built-in handlers, fixtures and a log capture; "wait" nodes park the story.
 class StoryHarness {
 public:
-    StoryHarness()
-    {
+    StoryHarness() {
         manager.Init();
         manager.RegisterNodeHandler("wait", [this](OrvaData::StoryContext& context) {
             waitingOn.push_back(context.CurrentNode().ID());
@@ -86,8 +79,7 @@ public:
         });
     }
 
-    std::shared_ptr<OrvaData::StoryContext> Load(const std::string& name, const Json& document)
-    {
+    std::shared_ptr<OrvaData::StoryContext> Load(const std::string& name, const Json& document) {
         fixtures.Add(name, document);
         auto context = manager.LoadRootStory(name);
         context->onStoryLoaded = [this](OrvaData::StoryContext&, bool success) { loaded.push_back(success); };
@@ -95,8 +87,7 @@ public:
         StoryFixtures::Drain();
         return context;
     }
-    std::shared_ptr<OrvaData::StoryContext> Run(const std::string& name, const Json& document)
-    {
+    std::shared_ptr<OrvaData::StoryContext> Run(const std::string& name, const Json& document) {
         auto context = Load(name, document);
         context->Start();
         StoryFixtures::Drain();
@@ -104,8 +95,7 @@ public:
     }
     // The stored output of a node, or null.
     static Json Output(OrvaData::StoryContext& context, const std::string& node, const std::string& output,
-                       const std::string& type)
-    {
+                       const std::string& type) {
         const Json* value = context.NodeOutputData().GetNodeOutputValue(node, output, type);
         return value != nullptr ? *value : Json();
     }

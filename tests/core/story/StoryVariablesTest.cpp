@@ -11,8 +11,7 @@ using OrvaData::StoryContext;
 
 namespace {
 
-std::shared_ptr<StoryContext> WithVariables(StoryHarness& h, const Json& variables)
-{
+std::shared_ptr<StoryContext> WithVariables(StoryHarness& h, const Json& variables) {
     return h.Load("Vars", Story({{"start", StartNode("end")}, {"end", EndNode()}}, variables));
 }
 
@@ -27,10 +26,10 @@ struct Other : OrvaData::IStoryRuntimeResource {
 
 } // namespace
 
-TEST(StoryVariables, ReadingGivesMissingValuesANullReference)
-{
+TEST(StoryVariables, ReadingGivesMissingValuesANullReference) {
     StoryHarness h;
-    auto context = WithVariables(h, {{"client", {{"type", "character"}}}, {"empty", {{"type", "string"}, {"value", nullptr}}}});
+    auto context = WithVariables(
+        h, {{"client", {{"type", "character"}}}, {"empty", {{"type", "string"}, {"value", nullptr}}}});
     EXPECT_EQ(*context->GetVariableValue("client"), (Json{{"_ref", "null"}}));
     EXPECT_TRUE(context->GetVariableValue("empty")->is_null());
     std::string ref;
@@ -40,8 +39,7 @@ TEST(StoryVariables, ReadingGivesMissingValuesANullReference)
     EXPECT_FALSE(context->TryGetVariableReferenceValue("absent", ref));
 }
 
-TEST(StoryVariables, TypedSettersAcceptOnlyTheHeldKind)
-{
+TEST(StoryVariables, TypedSettersAcceptOnlyTheHeldKind) {
     StoryHarness h;
     auto context = WithVariables(h, {{"n", {{"type", "integer"}, {"value", 1}}},
                                      {"x", {{"type", "number"}, {"value", 0.5}}},
@@ -56,16 +54,17 @@ TEST(StoryVariables, TypedSettersAcceptOnlyTheHeldKind)
     EXPECT_FALSE(context->SetVariable("absent", 1));
 
     EXPECT_FALSE(context->SetVariable("n", 2.5));
-    EXPECT_TRUE(h.log.Contains("Tried to set value of variable n to 2.5, which is the incorrect type (Int64 expected)."));
+    EXPECT_TRUE(
+        h.log.Contains("Tried to set value of variable n to 2.5, which is the incorrect type (Int64 expected)."));
     EXPECT_FALSE(context->SetVariable("flag", "yes"));
-    EXPECT_TRUE(h.log.Contains("Tried to set value of variable flag to yes, which is the incorrect type (Boolean expected)."));
+    EXPECT_TRUE(
+        h.log.Contains("Tried to set value of variable flag to yes, which is the incorrect type (Boolean expected)."));
     EXPECT_FALSE(context->SetVariable("x", int64_t{3}));
     EXPECT_TRUE(h.log.Contains("(Double expected)"));
     EXPECT_EQ(*context->GetVariableValue("n"), 7);
 }
 
-TEST(StoryVariables, ReferencesResolveFromObjectsOrVariableNames)
-{
+TEST(StoryVariables, ReferencesResolveFromObjectsOrVariableNames) {
     StoryHarness h;
     auto context = WithVariables(h, {{"client", {{"type", "character"}, {"value", {{"_ref", "null"}}}}},
                                      {"score", {{"type", "integer"}, {"value", 3}}},
@@ -90,13 +89,13 @@ TEST(StoryVariables, ReferencesResolveFromObjectsOrVariableNames)
     EXPECT_EQ(characters[0].first, "client");
 }
 
-TEST(StoryVariables, RuntimeResourcesAreKeptByFreshIds)
-{
+TEST(StoryVariables, RuntimeResourcesAreKeptByFreshIds) {
     StoryHarness h;
     auto context = WithVariables(h, Json::object());
     std::string id = context->CreateRuntimeResource<Note>();
     EXPECT_EQ(id.size(), 8u);
-    EXPECT_EQ(id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"), std::string::npos);
+    EXPECT_EQ(id.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"),
+              std::string::npos);
     EXPECT_NE(context->CreateRuntimeResource<Note>(), id);
     ASSERT_NE(context->GetRuntimeResource<Note>(id), nullptr);
     EXPECT_EQ(context->GetRuntimeResource<Note>(id)->Name(), "note");
@@ -105,8 +104,7 @@ TEST(StoryVariables, RuntimeResourcesAreKeptByFreshIds)
     EXPECT_TRUE(h.log.Contains("is not of the type asked for"));
 }
 
-TEST(StoryVariables, TypeNamesForTheGame)
-{
+TEST(StoryVariables, TypeNamesForTheGame) {
     for (const char* plain : {"integer", "number", "string", "bool"}) {
         EXPECT_EQ(OrvaData::StoryVariableHelper::ConvertVariableTypeForGame(plain), plain);
     }
@@ -114,8 +112,7 @@ TEST(StoryVariables, TypeNamesForTheGame)
     EXPECT_EQ(OrvaData::StoryVariableHelper::ConvertVariableTypeForGame("Integer"), "reference");
 }
 
-TEST(StoryResources, PrettyKeysAreFoundBeforeMainKeysWhenAsked)
-{
+TEST(StoryResources, PrettyKeysAreFoundBeforeMainKeysWhenAsked) {
     StoryFixtures fixtures;
     QOVATest::LogCapture log;
     fixtures.Add("resources_master", Json{{"k", {{"prettyKey", "nice"}}},
@@ -131,7 +128,8 @@ TEST(StoryResources, PrettyKeysAreFoundBeforeMainKeysWhenAsked)
     EXPECT_EQ(*OrvaDataResourceManager::GetResourceData("nice", false), (Json{{"text", "main"}}));
     EXPECT_EQ(*OrvaDataResourceManager::GetResourceData("plain"), "not an object");
     EXPECT_EQ(OrvaDataResourceManager::GetResourceData("absent", true), nullptr);
-    EXPECT_TRUE(log.Contains("Resources Import Error: Pretty key nice already exists and will not be added for resource dup"));
+    EXPECT_TRUE(
+        log.Contains("Resources Import Error: Pretty key nice already exists and will not be added for resource dup"));
 
     // A dictionary that does not arrive still lets start-up go on.
     StoryFixtures empty;
@@ -141,8 +139,7 @@ TEST(StoryResources, PrettyKeysAreFoundBeforeMainKeysWhenAsked)
     EXPECT_EQ(OrvaDataResourceManager::GetResourceData("k"), nullptr);
 }
 
-TEST(StoryText, ParsesLikeTheLibraryIncludingRepeatedKeysInLargeObjects)
-{
+TEST(StoryText, ParsesLikeTheLibraryIncludingRepeatedKeysInLargeObjects) {
     std::string text = "{\"nodes\": {";
     for (int i = 0; i < 40; ++i) {
         text += "\"n" + std::to_string(i) + "\": {\"defKey\": \"k\", \"v\": [1, 2.5, true, null, \"s\"]},";

@@ -19,10 +19,12 @@ TEST(DateTimeHelperTest, EpochMillisecondsTruncateToWholeSeconds) {
     EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(1969, 12, 31, 23, 59, 59, 500)), 0);
     EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(1969, 12, 31, 23, 59, 58, 500)), -1000);
     // The kind is not converted.
-    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(2023, 11, 14, 22, 13, 20, 123, Platform::DateTimeKind::Local)),
-              1700000000000);
-    EXPECT_EQ(DateTimeHelper::GetEpochTimestampFromDateTime(At(2023, 11, 14, 22, 13, 20, 123, Platform::DateTimeKind::Utc)),
-              1700000000000);
+    EXPECT_EQ(
+        DateTimeHelper::GetEpochTimestampFromDateTime(At(2023, 11, 14, 22, 13, 20, 123, Platform::DateTimeKind::Local)),
+        1700000000000);
+    EXPECT_EQ(
+        DateTimeHelper::GetEpochTimestampFromDateTime(At(2023, 11, 14, 22, 13, 20, 123, Platform::DateTimeKind::Utc)),
+        1700000000000);
     auto epoch = DateTimeHelper::GetDateTimeFromEpochTimestamp(0);
     EXPECT_EQ(epoch, At(1970, 1, 1, 0, 0, 0, 0));
     EXPECT_EQ(epoch.Kind(), Platform::DateTimeKind::Unspecified);
@@ -35,10 +37,11 @@ TEST(DeviceLanguageTest, LocalesToGameLanguages) {
         GameLanguage expected;
     };
     const Case cases[] = {
-        {"es_ES.UTF-8", GameLanguage::Spanish}, {"fr_CA", GameLanguage::French}, {"de-AT", GameLanguage::German},
-        {"it", GameLanguage::Italian},          {"IT_it", GameLanguage::Italian}, {"pt_BR.UTF-8", GameLanguage::English},
-        {"zh_CN", GameLanguage::English},       {"en_GB", GameLanguage::English}, {"C", GameLanguage::English},
-        {"", GameLanguage::English},
+        {"es_ES.UTF-8", GameLanguage::Spanish}, {"fr_CA", GameLanguage::French},
+        {"de-AT", GameLanguage::German},        {"it", GameLanguage::Italian},
+        {"IT_it", GameLanguage::Italian},       {"pt_BR.UTF-8", GameLanguage::English},
+        {"zh_CN", GameLanguage::English},       {"en_GB", GameLanguage::English},
+        {"C", GameLanguage::English},           {"", GameLanguage::English},
     };
     for (auto& c : cases) EXPECT_EQ(DeviceLanguage::FromLocaleName(c.locale), c.expected) << c.locale;
 

@@ -22,7 +22,9 @@ public:
     bool boolean(bool v) override { return Note(v ? "true" : "false"); }
     bool number_integer(number_integer_t v) override { return Note("int " + std::to_string(v)); }
     bool number_unsigned(number_unsigned_t v) override { return Note("unsigned " + std::to_string(v)); }
-    bool number_float(number_float_t v, const string_t& s) override { return Note("float " + Json(v).dump() + " " + s); }
+    bool number_float(number_float_t v, const string_t& s) override {
+        return Note("float " + Json(v).dump() + " " + s);
+    }
     bool string(string_t& v) override { return Note("string " + v); }
     bool binary(binary_t&) override { return Note("binary"); }
     bool start_object(std::size_t) override { return Note("{"); }
@@ -52,10 +54,42 @@ TEST(JsonScanner, HandsOnWhatTheLibraryHandsOnAndRefusesWhatItRefuses) {
         R"({"dup":1,"dup":2})",
     };
     const std::string invalid[] = {
-        "", " ", "[1,]", "{\"a\":1,}", "[1 2]", "{\"a\" 1}", "{1:2}", "[01]", "[1.]", "[.5]", "[+1]", "[-]", "[1e]",
-        "[1e+]", "[tru]", "[nul]", "[True]", "[\"a]", "[\"\\x\"]", "[\"\\u12\"]", "[\"\\ud83d\"]", "[\"\\ude00\"]",
-        "[\"\\ud83d\\u0041\"]", "[\"\x01\"]", "[\"\xC3\x28\"]", "[\"\xC0\xAF\"]", "[\"\xED\xA0\x80\"]",
-        "[\"\xF4\x90\x80\x80\"]", "[\"\xE2\x82\"]", "[1] 2", "[1]]", "{\"a\":1}}", "[", "{", "[1e400]", "NaN",
+        "",
+        " ",
+        "[1,]",
+        "{\"a\":1,}",
+        "[1 2]",
+        "{\"a\" 1}",
+        "{1:2}",
+        "[01]",
+        "[1.]",
+        "[.5]",
+        "[+1]",
+        "[-]",
+        "[1e]",
+        "[1e+]",
+        "[tru]",
+        "[nul]",
+        "[True]",
+        "[\"a]",
+        "[\"\\x\"]",
+        "[\"\\u12\"]",
+        "[\"\\ud83d\"]",
+        "[\"\\ude00\"]",
+        "[\"\\ud83d\\u0041\"]",
+        "[\"\x01\"]",
+        "[\"\xC3\x28\"]",
+        "[\"\xC0\xAF\"]",
+        "[\"\xED\xA0\x80\"]",
+        "[\"\xF4\x90\x80\x80\"]",
+        "[\"\xE2\x82\"]",
+        "[1] 2",
+        "[1]]",
+        "{\"a\":1}}",
+        "[",
+        "{",
+        "[1e400]",
+        "NaN",
     };
     for (const auto& text : valid) {
         SCOPED_TRACE(text);

@@ -166,7 +166,7 @@ TEST(WeightedGroup, WeightsTotalsAndLookups) {
     QOVA::Model::WeightedGroup<int> group;
     group.AddElement(1, 1, true);
     group.AddElement(2, 3, true);
-    EXPECT_EQ(group.GetTotalWeight(), 0.0f);  // stale until recalculated
+    EXPECT_EQ(group.GetTotalWeight(), 0.0f); // stale until recalculated
     group.RecalculateWeighting();
     EXPECT_EQ(group.GetTotalWeight(), 4.0f);
     group.SetWeight(2, 5);

@@ -16,19 +16,44 @@ TEST(StringToolboxParse, IntegerCases) {
         int value;
     };
     const Case cases[] = {
-        {"1,000", true, 1000},      {" 42 ", true, 42},           {"(5)", true, -5},       {"2.0", true, 2},
-        {"2.5", false, 0},          {"-7", true, -7},             {"7-", true, -7},        {"+3", true, 3},
-        {"1e3", true, 1000},        {"1.5e1", true, 15},          {"1,234,567", true, 1234567},
-        {"2147483647", true, 2147483647}, {"-2147483648", true, INT32_MIN}, {"2147483648", false, 0},
-        {"\xC2\xA4" "12", true, 12}, {"", false, 0},              {"   ", false, 0},       {"abc", false, 0},
-        {"1 000", false, 0},        {",5", false, 0},             {"(-5)", false, 0},      {"(5", false, 0},
-        {"--5", false, 0},          {"5e", false, 0},             {"0.000", true, 0},      {".", false, 0},
-        {"\t9\n", true, 9},         {"1e-1", false, 0},           {"100e-2", true, 1},
+        {"1,000", true, 1000},
+        {" 42 ", true, 42},
+        {"(5)", true, -5},
+        {"2.0", true, 2},
+        {"2.5", false, 0},
+        {"-7", true, -7},
+        {"7-", true, -7},
+        {"+3", true, 3},
+        {"1e3", true, 1000},
+        {"1.5e1", true, 15},
+        {"1,234,567", true, 1234567},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483648", false, 0},
+        {"\xC2\xA4"
+         "12",
+         true, 12},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"abc", false, 0},
+        {"1 000", false, 0},
+        {",5", false, 0},
+        {"(-5)", false, 0},
+        {"(5", false, 0},
+        {"--5", false, 0},
+        {"5e", false, 0},
+        {"0.000", true, 0},
+        {".", false, 0},
+        {"\t9\n", true, 9},
+        {"1e-1", false, 0},
+        {"100e-2", true, 1},
     };
     for (auto& c : cases) {
         int value = -999;
         EXPECT_EQ(StringToolbox::TryParseInt(c.text, value), c.ok) << '"' << c.text << '"';
-        if (c.ok) { EXPECT_EQ(value, c.value) << c.text; }
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 
@@ -71,17 +96,21 @@ TEST(StringToolboxParse, RealNumbersIgnoreTheMachineLocale) {
         double value;
     };
     const Case cases[] = {
-        {"2.5", true, 2.5},     {"1,000.25", true, 1000.25}, {"(1.5)", true, -1.5}, {"-.5", true, -0.5},
-        {"3e2", true, 300.0},   {" 0.1 ", true, 0.1},        {"2,5", true, 25.0},   {"1.2.3", false, 0},
-        {"", false, 0},         {"1e-400", true, 0.0},       {"1e400", false, 0},
+        {"2.5", true, 2.5},   {"1,000.25", true, 1000.25}, {"(1.5)", true, -1.5}, {"-.5", true, -0.5},
+        {"3e2", true, 300.0}, {" 0.1 ", true, 0.1},        {"2,5", true, 25.0},   {"1.2.3", false, 0},
+        {"", false, 0},       {"1e-400", true, 0.0},       {"1e400", false, 0},
     };
     for (auto& c : cases) {
         double d = -1;
         EXPECT_EQ(StringToolbox::TryParseDouble(c.text, d), c.ok) << c.text;
-        if (c.ok) { EXPECT_DOUBLE_EQ(d, c.value) << c.text; }
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(d, c.value) << c.text;
+        }
         float f = -1;
         EXPECT_EQ(StringToolbox::TryParseFloat(c.text, f), c.ok) << c.text;
-        if (c.ok) { EXPECT_FLOAT_EQ(f, static_cast<float>(c.value)) << c.text; }
+        if (c.ok) {
+            EXPECT_FLOAT_EQ(f, static_cast<float>(c.value)) << c.text;
+        }
     }
     float f = 0;
     EXPECT_FALSE(StringToolbox::TryParseFloat("1e39", f));
@@ -101,7 +130,7 @@ TEST(StringToolboxParse, Bools) {
 }
 
 TEST(StringToolbox, Ordinals) {
-    const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},  {4, "4th"},
+    const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},     {3, "3rd"},   {4, "4th"},
                                                  {11, "11th"},   {12, "12th"},   {13, "13th"}, {21, "21st"},
                                                  {102, "102nd"}, {111, "111th"}, {-1, "-1th"}, {0, "0th"}};
     for (auto& [n, text] : cases) EXPECT_EQ(StringToolbox::GetNumberAsOrdinal(n), text);

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Time.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputActionAsset.h"
+#include "engine/input/InputFixture.h"
 #include "engine/input/InputSettings.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/input/Touchscreen.h"
-#include "engine/Time.h"
-#include "engine/input/InputFixture.h"
 
 using namespace Engine;
 
@@ -66,7 +66,9 @@ protected:
         InputAction* action = asset->FindAction(path);
         ASSERT_NE(action, nullptr) << path;
         auto note = [this, action](const char* phase) {
-            return [this, action, phase](const InputActionCallbackContext&) { log.push_back(action->Name() + "." + phase); };
+            return [this, action, phase](const InputActionCallbackContext&) {
+                log.push_back(action->Name() + "." + phase);
+            };
         };
         subs.push_back(action->OnStarted.Subscribe(note("started")));
         subs.push_back(action->OnPerformed.Subscribe(note("performed")));
@@ -186,7 +188,8 @@ TEST_F(InputActionTest, CompositesCombineTheirParts) {
     InputAction* move = asset->FindAction("Move");
     InputAction* call = asset->FindAction("Call");
     std::vector<Platform::Vector2> moves;
-    subs.push_back(move->OnPerformed.Subscribe([&](const InputActionCallbackContext& c) { moves.push_back(c.ReadVector2()); }));
+    subs.push_back(
+        move->OnPerformed.Subscribe([&](const InputActionCallbackContext& c) { moves.push_back(c.ReadVector2()); }));
     Record("Call");
     asset->FindActionMap("Play")->Enable();
 
@@ -247,7 +250,7 @@ TEST_F(InputActionTest, NotificationsForButtonsAndDevices) {
     });
     auto* pad = InputSystem::AddDevice<Gamepad>(GamepadFamily::PlayStation);
     InputSystem::Press(pad->ButtonNorth());
-    InputSystem::Press(pad->ButtonNorth()); // already down
+    InputSystem::Press(pad->ButtonNorth());                                // already down
     InputSystem::QueueValue(pad->LeftStick(), Platform::Vector2{0.1f, 0}); // not a press
     Flush();
     InputSystem::RemoveDevice(pad);

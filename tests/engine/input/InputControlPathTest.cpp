@@ -41,7 +41,8 @@ TEST(InputControlPath, MatchesLayoutsUsagesAndWildcards) {
     };
     for (const Case& c : cases) {
         ASSERT_NE(c.control, nullptr) << c.pattern;
-        EXPECT_EQ(InputControlPath::Matches(c.pattern, *c.control), c.matches) << c.pattern << " vs " << c.control->Path();
+        EXPECT_EQ(InputControlPath::Matches(c.pattern, *c.control), c.matches)
+            << c.pattern << " vs " << c.control->Path();
     }
 }
 

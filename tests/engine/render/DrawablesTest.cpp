@@ -48,10 +48,10 @@ TEST_F(EngineFixture, LineAndMeshDrawTheirColoursInLocalSpace) {
     mesh->vertices[2].color = Color(0, 0, 1); // per-vertex colour
     auto line0 = DrawnPixel(app, 160, 70);    // world (0, 50)
     EXPECT_GT(line0.g, 240);
-    auto corner = DrawnPixel(app, 142, 138);  // near world (-18, -18): red
+    auto corner = DrawnPixel(app, 142, 138); // near world (-18, -18): red
     EXPECT_GT(corner.r, 200);
     EXPECT_LT(corner.b, 60);
-    auto far = DrawnPixel(app, 178, 102);     // near world (18, 18): blue
+    auto far = DrawnPixel(app, 178, 102); // near world (18, 18): blue
     EXPECT_GT(far.b, 200);
     EXPECT_FLOAT_EQ(line->Bounds().height, 6);
 }

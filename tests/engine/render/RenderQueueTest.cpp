@@ -3,10 +3,10 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/render/SoftwareRenderer.h"
 
 using namespace Engine;
 using Platform::Color;
@@ -24,9 +24,9 @@ CameraView PixelCamera(int size = 64) {
 
 SpritePtr SolidSprite(int w, int h, Color color, Vector2 pivot) {
     auto texture = Texture::Create(w, h, "solid");
-    SDL_FillRect(texture->Surface(), nullptr,
-                 SDL_MapRGBA(texture->Surface()->format, Uint8(color.r * 255), Uint8(color.g * 255),
-                             Uint8(color.b * 255), 255));
+    SDL_FillRect(
+        texture->Surface(), nullptr,
+        SDL_MapRGBA(texture->Surface()->format, Uint8(color.r * 255), Uint8(color.g * 255), Uint8(color.b * 255), 255));
     texture->MarkDirty();
     return std::make_shared<Sprite>("solid", texture, Platform::Rect(0, 0, float(w), float(h)), pivot, 1.0f);
 }
@@ -73,7 +73,7 @@ TEST(RenderQueue, SortingLayerThenOrderThenSubmission) {
     RenderQueue queue;
     queue.Begin(PixelCamera().WorldToTargetPixels());
     Affine2D at = Affine2D::Translation({0, 0});
-    queue.AddSprite(*red, at, Color::White(), false, false, {fg, 0});   // foreground layer wins
+    queue.AddSprite(*red, at, Color::White(), false, false, {fg, 0});    // foreground layer wins
     queue.AddSprite(*green, at, Color::White(), false, false, {bg, 50}); // high order, low layer
     queue.AddSprite(*blue, Affine2D::Translation({20, 0}), Color::White(), false, false, {bg, 2});
     queue.AddSprite(*green, Affine2D::Translation({20, 0}), Color::White(), false, false, {bg, 1});
@@ -97,9 +97,9 @@ TEST(RenderQueue, NineSliceKeepsCornersAndLightTintsWorldDrawings) {
     queue.Begin(PixelCamera().WorldToTargetPixels(), Color(0.5f, 0.5f, 0.5f));
     queue.AddSprite(frame, Affine2D{}, Color::White(), false, false, {}, Vector2(40, 20));
     queue.Flush(renderer.Get());
-    EXPECT_TRUE(IsColor(renderer.Pixel(12, 22), 128, 0, 0));      // top-left corner: frame
-    EXPECT_TRUE(IsColor(renderer.Pixel(32, 32), 128, 128, 128));  // middle: inside
-    EXPECT_TRUE(IsColor(renderer.Pixel(14, 32), 128, 128, 128));  // 2 px in from the left edge
+    EXPECT_TRUE(IsColor(renderer.Pixel(12, 22), 128, 0, 0));     // top-left corner: frame
+    EXPECT_TRUE(IsColor(renderer.Pixel(32, 32), 128, 128, 128)); // middle: inside
+    EXPECT_TRUE(IsColor(renderer.Pixel(14, 32), 128, 128, 128)); // 2 px in from the left edge
 }
 
 TEST(CameraView, WorldScreenAndViewportRoundTrip) {

@@ -2,15 +2,16 @@
 
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RichText.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/TextBlock.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "support/LogCapture.h"
 
 using namespace Engine;
 
 TEST(RichText, TagsNestAndUnknownTagsStayText) {
-    auto runs = RichText::Parse("a<b>b<color=#FF0000>c</color></b><size=50%>d</size><x>e<sprite=\"Icons\" name=\"Star\">");
+    auto runs = RichText::Parse(
+        "a<b>b<color=#FF0000>c</color></b><size=50%>d</size><x>e<sprite=\"Icons\" name=\"Star\">");
     ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[0].text, "a");
     EXPECT_TRUE(runs[1].bold);
@@ -70,7 +71,7 @@ TEST(TextBlock, ColorTagColoursItsPixelsOnScreen) {
     for (int y = 0; y < texture->Height(); ++y)
         for (int x = 0; x < texture->Width(); ++x) {
             auto p = Screenshot::PixelAt(shot, x, y);
-            bool red = p.r > 200 && p.g < 40 && p.b < 40, blue = p.b > 200 && p.r < 40 && p.g < 40;
+            bool red = p.r > 200 && p.g < 40 && p.b<40, blue = p.b> 200 && p.r < 40 && p.g < 40;
             (x < half ? redLeft : redRight) += red;
             (x < half ? blueLeft : blueRight) += blue;
         }

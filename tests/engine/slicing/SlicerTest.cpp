@@ -20,7 +20,8 @@ namespace {
 
 class SlicerTest : public EngineTest::EngineFixture {
 protected:
-    GameObject* Shape(const std::string& name, std::vector<Vector2> outline, Vector2 at = {}, const std::string& tag = "") {
+    GameObject* Shape(const std::string& name, std::vector<Vector2> outline, Vector2 at = {},
+                      const std::string& tag = "") {
         auto* go = GameObject::Create(name);
         go->GetTransform().SetPosition({at.x, at.y, 0});
         if (!tag.empty()) go->SetTag(tag);

@@ -72,8 +72,7 @@ TEST_F(TweenTest, KillByTargetAndIdLeavesOtherTweensOfTheTarget) {
 TEST_F(TweenTest, DelayWaitsAndStartCapturesTheCurrentValue) {
     float value = 3;
     bool started = false;
-    Tweens::FromCurrent(&target, std::function<float()>([&] { return value; }), 0.0f, 1.0f,
-                        [&](float v) { value = v; })
+    Tweens::FromCurrent(&target, std::function<float()>([&] { return value; }), 0.0f, 1.0f, [&](float v) { value = v; })
         ->SetDelay(0.5f)
         .OnStart([&] { started = true; });
     Frames(4);
@@ -132,9 +131,11 @@ TEST_F(TweenTest, SequenceAppendJoinIntervalAndCallbackInOrder) {
     std::vector<std::string> log;
     float a = 0, b = 0;
     auto seq = Tweens::Sequence();
-    seq->Append(Tweens::Value(&target, 0.0f, 1.0f, 0.2f, [&](float v) { a = v; })->OnComplete([&] {
-        log.push_back("a");
-    }).shared_from_this());
+    seq->Append(Tweens::Value(&target, 0.0f, 1.0f, 0.2f, [&](float v) {
+                    a = v;
+                })->OnComplete([&] {
+                      log.push_back("a");
+                  }).shared_from_this());
     seq->Join(Tweens::Value(&target, 0.0f, 2.0f, 0.4f, [&](float v) { b = v; }));
     seq->AppendInterval(0.1f);
     seq->AppendCallback([&] { log.push_back("call"); });
@@ -166,9 +167,11 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweensDuringUpdate) {
 TEST_F(TweenTest, DeadTargetEndsQuietly) {
     bool alive = true, done = false;
     float v = 0;
-    Tweens::Value(&target, 0.0f, 1.0f, 1.0f, [&](float x) { v = x; })
-        ->SetTarget(&target, [&] { return alive; })
-        .OnComplete([&] { done = true; });
+    Tweens::Value(&target, 0.0f, 1.0f, 1.0f, [&](float x) {
+        v = x;
+    })->SetTarget(&target, [&] {
+          return alive;
+      }).OnComplete([&] { done = true; });
     Frames(2);
     alive = false;
     Frames(20);
@@ -215,9 +218,11 @@ TEST_F(TweenTest, LoopedSequenceReplaysChildrenAndCallbacksEveryPass) {
         float a = 0, b = 0;
         int aDone = 0, calls = 0, done = 0;
         auto seq = Tweens::Sequence();
-        seq->Append(Tweens::Value(&target, 0.0f, 1.0f, 0.2f, [&](float v) { a = v; })
-                        ->OnComplete([&] { ++aDone; })
-                        .shared_from_this());
+        seq->Append(Tweens::Value(&target, 0.0f, 1.0f, 0.2f, [&](float v) {
+                        a = v;
+                    })->OnComplete([&] {
+                          ++aDone;
+                      }).shared_from_this());
         seq->AppendCallback([&] { ++calls; });
         seq->Append(Tweens::Value(&target, 0.0f, 1.0f, 0.2f, [&](float v) { b = v; }));
         seq->SetLoops(3, c.type).OnComplete([&] { ++done; });

@@ -96,8 +96,7 @@ protected:
         app.RunFrames(2);
     }
 
-    Label* MakeText(Engine::GameObject* parent, float x, float y, float w, float h, const std::string& text,
-                    int size) {
+    Label* MakeText(Engine::GameObject* parent, float x, float y, float w, float h, const std::string& text, int size) {
         auto* label = MakeRect("Label", parent, x, y, w, h)->GetGameObject()->AddComponent<Label>();
         label->SetText(text);
         label->fontSize = size;

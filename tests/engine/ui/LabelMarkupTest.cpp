@@ -52,7 +52,8 @@ TEST_F(LabelMarkupTest, ANameWithMarkupIsDrawnLiterally) {
         label->SetText(text);
         return label;
     };
-    Label* letter = makeLabel(150, "<b>Dear agency,</b> " + TextMarkup::Literal(name) + " thanks you for a lovely date.", true);
+    Label* letter = makeLabel(
+        150, "<b>Dear agency,</b> " + TextMarkup::Literal(name) + " thanks you for a lovely date.", true);
     Label* plain = makeLabel(70, "From " + name, false);
     Label* reference = makeLabel(0, "<b>Dear agency,</b> Mallory thanks you for a lovely date.", true);
     app.RunFrames(2);

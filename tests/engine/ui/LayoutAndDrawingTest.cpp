@@ -34,7 +34,8 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenWithSpacing) {
     group->childControlWidth = group->childControlHeight = false;
     group->childForceExpandWidth = group->childForceExpandHeight = false;
     std::vector<RectTransform*> rows;
-    for (int i = 0; i < 3; ++i) rows.push_back(MakeRect("Row" + std::to_string(i), panel->GetGameObject(), 0, 0, 120, 50));
+    for (int i = 0; i < 3; ++i)
+        rows.push_back(MakeRect("Row" + std::to_string(i), panel->GetGameObject(), 0, 0, 120, 50));
     LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
     // Tops at 220, 162, 104 from the panel's bottom.
     for (int i = 0; i < 3; ++i) {

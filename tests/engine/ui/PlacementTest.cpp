@@ -30,7 +30,8 @@ protected:
     Vector2 ScreenCenter(RectTransform* r) const { return r->ScreenRect().Center(); }
     bool RedAt(Vector2 screen) {
         SDL_Surface* shot = DrawCanvases();
-        auto c = Engine::Screenshot::PixelAt(shot, static_cast<int>(screen.x), shot->h - 1 - static_cast<int>(screen.y));
+        auto c = Engine::Screenshot::PixelAt(shot, static_cast<int>(screen.x),
+                                             shot->h - 1 - static_cast<int>(screen.y));
         SDL_FreeSurface(shot);
         return c.r > 200 && c.g < 50;
     }
@@ -47,18 +48,34 @@ TEST_F(PlacementTest, EveryMoveTweenEndsWhereItWasSentAndTheLayoutKeepsIt) {
         Vector2 screen; // where its centre must end, in screen pixels
     };
     const Case cases[] = {
-        {"world move", [](auto* go) { return ObjectTweens::Move(go, {100, 80, 0}, 0.2f); }, {100, 80}},
+        {"world move",
+         [](auto* go) {
+             return ObjectTweens::Move(go, {100, 80, 0}, 0.2f);
+         },
+         {100, 80}},
         // Local positions are about the panel's pivot, its lower-left corner.
-        {"local move", [](auto* go) { return ObjectTweens::MoveLocal(go, {50, 60, 0}, 0.2f); }, {90, 90}},
+        {"local move",
+         [](auto* go) {
+             return ObjectTweens::MoveLocal(go, {50, 60, 0}, 0.2f);
+         },
+         {90, 90}},
         {"local x", [](auto* go) { return ObjectTweens::MoveLocalX(go, 10, 0.2f); }, {50, 160}},
         {"local y", [](auto* go) { return ObjectTweens::MoveLocalY(go, 10, 0.2f); }, {220, 40}},
         {"local path",
-         [](auto* go) { return ObjectTweens::MovePath(go, {{100, 100, 0}, {30, 20, 0}}, 0.2f, true); },
+         [](auto* go) {
+             return ObjectTweens::MovePath(go, {{100, 100, 0}, {30, 20, 0}}, 0.2f, true);
+         },
          {70, 50}},
         {"world path",
-         [](auto* go) { return ObjectTweens::MovePath(go, {{100, 100, 0}, {60, 70, 0}}, 0.2f, false); },
+         [](auto* go) {
+             return ObjectTweens::MovePath(go, {{100, 100, 0}, {60, 70, 0}}, 0.2f, false);
+         },
          {60, 70}},
-        {"anchored", [](auto* go) { return ObjectTweens::AnchoredPosition(go, {-100, -50}, 0.2f); }, {140, 130}},
+        {"anchored",
+         [](auto* go) {
+             return ObjectTweens::AnchoredPosition(go, {-100, -50}, 0.2f);
+         },
+         {140, 130}},
         {"anchored x", [](auto* go) { return ObjectTweens::AnchoredX(go, -150, 0.2f); }, {90, 160}},
         {"anchored y", [](auto* go) { return ObjectTweens::AnchoredY(go, -110, 0.2f); }, {220, 70}},
     };

@@ -6,10 +6,10 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/OnScreenKeyboard.h"
@@ -116,7 +116,8 @@ TEST_F(WidgetsTest, FieldEditingKeysCompositionEscapeAndSilentSet) {
     EXPECT_EQ(field->DisplayText(), "nielLo");
     EXPECT_EQ(field->Text(), "elLo");
     Type("\xE4\xBD\xA0"); // the input method commits
-    EXPECT_EQ(field->Text(), "\xE4\xBD\xA0" "elLo");
+    EXPECT_EQ(field->Text(), "\xE4\xBD\xA0"
+                             "elLo");
     events->KeyDown(SDLK_UP);
     EXPECT_TRUE(field->IsFocused());
     events->KeyDown(SDLK_ESCAPE);
@@ -254,7 +255,8 @@ TEST_F(WidgetsTest, TogglesSlidersAndDropdowns) {
     events->Click({60, 20});
     EXPECT_TRUE(b->IsOn()) << "the last one on stays on";
 
-    auto* slider = MakeImage("Slider", Root(), 100, 100, 100, 20, {1, 1, 1, 1})->GetGameObject()->AddComponent<Slider>();
+    auto* slider =
+        MakeImage("Slider", Root(), 100, 100, 100, 20, {1, 1, 1, 1})->GetGameObject()->AddComponent<Slider>();
     slider->maxValue = 10;
     slider->wholeNumbers = true;
     events->Click({175, 110});
@@ -262,7 +264,8 @@ TEST_F(WidgetsTest, TogglesSlidersAndDropdowns) {
     events->Navigate(MoveDirection::Left);
     EXPECT_EQ(slider->Value(), 7);
 
-    auto* dd = MakeImage("Dropdown", Root(), 100, 200, 120, 30, {1, 1, 1, 1})->GetGameObject()->AddComponent<Dropdown>();
+    auto* dd =
+        MakeImage("Dropdown", Root(), 100, 200, 120, 30, {1, 1, 1, 1})->GetGameObject()->AddComponent<Dropdown>();
     dd->itemHeight = 30;
     dd->AddOptions({"Red", "Green", "Blue"});
     int picked = -1;
@@ -318,7 +321,8 @@ TEST_F(WidgetsTest, ShowcaseScreenshot) {
     list->childForceExpandHeight = false;
     content->GetGameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
     for (int i = 0; i < 8; ++i) {
-        auto* row = MakeImage("Row", content->GetGameObject(), 0, 0, 0, 0, i % 2 ? Platform::Color{0.8f, 0.9f, 1, 1} : Platform::Color{0.7f, 0.8f, 0.95f, 1});
+        auto* row = MakeImage("Row", content->GetGameObject(), 0, 0, 0, 0,
+                              i % 2 ? Platform::Color{0.8f, 0.9f, 1, 1} : Platform::Color{0.7f, 0.8f, 0.95f, 1});
         row->GetGameObject()->AddComponent<LayoutElement>()->preferredHeight = 22;
         auto* label = MakeRect("T", row->GetGameObject(), 0, 0, 0, 0)->GetGameObject()->AddComponent<Label>();
         label->Rectangle()->Stretch();

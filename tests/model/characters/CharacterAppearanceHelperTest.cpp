@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "../text/ModelLogCapture.h"
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/CharacterAppearanceHelper.h"
 #include "model/characters/CharacterFeatureStrings.h"
 #include "model/characters/Stereotype.h"
-#include "../text/ModelLogCapture.h"
 
 using namespace QOVA::Model;
 
@@ -56,7 +56,7 @@ TEST(CharacterAppearanceHelperTest, DifferenceHoldsChangedAddedAndRemoved) {
 
     auto plain = CharacterAppearanceHelper::GetAppearanceDiff(a, b, false, false);
     EXPECT_EQ(plain.Clothing.count(C::hat[0]), 0u);
-    EXPECT_EQ(plain.Clothing.count(C::innerClothes[1]), 0u);  // colours ignored without the flag
+    EXPECT_EQ(plain.Clothing.count(C::innerClothes[1]), 0u); // colours ignored without the flag
     EXPECT_EQ(plain.Clothing.at(C::glasses[0]), 1);
     EXPECT_EQ(plain.Features.count(F::blush), 0u);
     EXPECT_EQ(plain.Features.at(F::hairstyle), 6);

@@ -109,7 +109,8 @@ TEST(CharacterSaveTest, OlderSavesGetABodyTypeAndKeepDefaults) {
     };
     for (auto c : {Case{"Female", BodyType::Feminine}, Case{"Male", BodyType::Masculine},
                    Case{"NonBinary", BodyType::Masculine}}) {
-        Platform::DataTree tree = {{"_id", 7}, {"_firstName", "Bo"}, {"Gender", c.gender}, {"Appearance", {{"BodyScale", 0.75}}}};
+        Platform::DataTree tree = {
+            {"_id", 7}, {"_firstName", "Bo"}, {"Gender", c.gender}, {"Appearance", {{"BodyScale", 0.75}}}};
         auto back = Character::Create(0);
         back->SetLastName("Stale");
         ASSERT_TRUE(Platform::DataTreeSerializer::Deserialize(tree, *back).Succeeded());

@@ -20,7 +20,8 @@ TEST(CharacterTablesTest, AffluenceFromTheOccupationsTable) {
     EXPECT_EQ(p.Affluence(), 1);
     QOVATest::RegisterCsvTable("occupations", "key,Success\n#job0,0\n#job4,4\n#jobEmpty,\n#jobBad,lots\n#job3,3\n");
     EXPECT_EQ(p.Affluence(), 4);
-    for (auto [key, expected] : {std::pair{"#job0", 1}, {"#jobEmpty", 1}, {"#jobBad", 1}, {"#missing", 1}, {"#job3", 3}}) {
+    for (auto [key, expected] :
+         {std::pair{"#job0", 1}, {"#jobEmpty", 1}, {"#jobBad", 1}, {"#missing", 1}, {"#job3", 3}}) {
         p.SetOccupation(key);
         EXPECT_EQ(p.Affluence(), expected) << key;
     }

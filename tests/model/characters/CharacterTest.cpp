@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../text/ModelLogCapture.h"
 #include "model/characters/Character.h"
 #include "model/text/GameText.h"
-#include "../text/ModelLogCapture.h"
 
 using namespace QOVA::Model;
 
@@ -84,8 +84,7 @@ TEST(CharacterTest, Heterosexual) {
     EXPECT_TRUE(Person(Gender::Male, AttractedTo::Women)->IsHeterosexual());
     EXPECT_FALSE(Person(Gender::Female, AttractedTo::NonBinaryAndMen)->IsHeterosexual());
     EXPECT_FALSE(Person(Gender::Male, AttractedTo::MenWomen)->IsHeterosexual());
-    for (int a = 0; a <= 6; ++a)
-        EXPECT_FALSE(Person(Gender::NonBinary, static_cast<AttractedTo>(a))->IsHeterosexual());
+    for (int a = 0; a <= 6; ++a) EXPECT_FALSE(Person(Gender::NonBinary, static_cast<AttractedTo>(a))->IsHeterosexual());
 }
 
 TEST(CharacterTest, ClientRoleRevealsTraitsAndCompleteSecrets) {

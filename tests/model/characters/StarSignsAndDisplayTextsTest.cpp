@@ -16,11 +16,11 @@ TEST(HoroscopeHelperTest, EveryBoundaryDay) {
     };
     // The last day of each sign and the first day of the next.
     const Case cases[] = {
-        {1, 21, Horoscope::Capricorn, Horoscope::Aquarius}, {2, 19, Horoscope::Aquarius, Horoscope::Pisces},
-        {3, 21, Horoscope::Pisces, Horoscope::Aries},       {4, 21, Horoscope::Aries, Horoscope::Taurus},
-        {5, 21, Horoscope::Taurus, Horoscope::Gemini},      {6, 22, Horoscope::Gemini, Horoscope::Cancer},
-        {7, 23, Horoscope::Cancer, Horoscope::Leo},         {8, 24, Horoscope::Leo, Horoscope::Virgo},
-        {9, 24, Horoscope::Virgo, Horoscope::Libra},        {10, 24, Horoscope::Libra, Horoscope::Scorpio},
+        {1, 21, Horoscope::Capricorn, Horoscope::Aquarius},   {2, 19, Horoscope::Aquarius, Horoscope::Pisces},
+        {3, 21, Horoscope::Pisces, Horoscope::Aries},         {4, 21, Horoscope::Aries, Horoscope::Taurus},
+        {5, 21, Horoscope::Taurus, Horoscope::Gemini},        {6, 22, Horoscope::Gemini, Horoscope::Cancer},
+        {7, 23, Horoscope::Cancer, Horoscope::Leo},           {8, 24, Horoscope::Leo, Horoscope::Virgo},
+        {9, 24, Horoscope::Virgo, Horoscope::Libra},          {10, 24, Horoscope::Libra, Horoscope::Scorpio},
         {11, 23, Horoscope::Scorpio, Horoscope::Sagittarius}, {12, 22, Horoscope::Sagittarius, Horoscope::Capricorn},
     };
     for (auto& c : cases) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "model/characters/generation/CharacterPersonalityCreator.h"
 #include "model/dates/ConversationTypeHelper.h"
 #include "model/dates/Date.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/dates/DifficultyHelper.h"
 #include "model/dates/DilemmasHelper.h"
-#include "model/characters/generation/CharacterPersonalityCreator.h"
 #include "model/state/StateTestSupport.h"
 
 using namespace QOVA::Model;

@@ -18,10 +18,13 @@ protected:
         std::vector<QOVA::Model::Subscription> subscriptions;
         explicit Recorder(ClientDatingHistoryWithCandidate& h) {
             subscriptions.push_back(h.OnChemistryValueChanged.Subscribe([this](float a, float b) {
-                events.push_back("value " + std::to_string(int(a * 60 + 0.5f)) + "->" + std::to_string(int(b * 60 + 0.5f)));
+                events.push_back("value " + std::to_string(int(a * 60 + 0.5f)) + "->" +
+                                 std::to_string(int(b * 60 + 0.5f)));
             }));
-            subscriptions.push_back(h.OnChemistryPointAdded.Subscribe([this](int p) { events.push_back("added " + std::to_string(p)); }));
-            subscriptions.push_back(h.OnChemistryPointRemoved.Subscribe([this](int p) { events.push_back("removed " + std::to_string(p)); }));
+            subscriptions.push_back(
+                h.OnChemistryPointAdded.Subscribe([this](int p) { events.push_back("added " + std::to_string(p)); }));
+            subscriptions.push_back(h.OnChemistryPointRemoved.Subscribe(
+                [this](int p) { events.push_back("removed " + std::to_string(p)); }));
         }
     };
     int Stat(const std::string& id) { return state->Player.Stats.GetIntStatValue(id); }
@@ -110,7 +113,8 @@ TEST_F(Histories, TopicsAreKeptOnceAndPersonalityTopicsCountAsHad) {
     EXPECT_EQ(history.Conversations.DiscussedTopics, std::vector<ConversationType>{ConversationType::Weather});
     history.Conversations.Personality[0] = true;
     EXPECT_EQ(history.Conversations.GetAllDiscussedTopics(),
-              (std::vector<ConversationType>{ConversationType::Weather, ConversationType::Activity, ConversationType::Social}));
+              (std::vector<ConversationType>{ConversationType::Weather, ConversationType::Activity,
+                                             ConversationType::Social}));
     history.Conversations.AddFaceSpecificDiscussion(ConversationHistory::FaceSpecificDiscussions::CandidateMakeup);
     EXPECT_TRUE(history.Conversations.DiscussedCandidateMakeup());
     EXPECT_FALSE(history.Conversations.DiscussedClientMakeup());
@@ -133,9 +137,9 @@ TEST_F(Histories, AHistorySavesUnderItsMemberNames) {
     history.UpdateCurrentJuicySecretQuestion(1, 2);
 
     auto tree = Platform::DataTreeSerializer::ToTree(history);
-    for (auto* key : {"CandidateGender", "Dates", "Conversations", "NumLiesTold", "_chemistryPoints",
-                      "_normalizedChemistryValue", "AskedJuicySecretsQuestions", "CurrentJuicySecretsQuestionIndex",
-                      "CurrentJuicySecretsQuestionProgress"})
+    for (auto* key :
+         {"CandidateGender", "Dates", "Conversations", "NumLiesTold", "_chemistryPoints", "_normalizedChemistryValue",
+          "AskedJuicySecretsQuestions", "CurrentJuicySecretsQuestionIndex", "CurrentJuicySecretsQuestionProgress"})
         EXPECT_TRUE(tree.contains(key)) << key;
     EXPECT_TRUE(tree["Conversations"].contains("_faceSpecificDiscussions"));
     EXPECT_TRUE(tree["Dates"][0].contains("WalkoutReason"));

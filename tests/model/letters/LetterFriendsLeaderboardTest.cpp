@@ -54,11 +54,11 @@ TEST_F(LeaderboardLetter, WeeklySentencesFollowThePlaceOnEachBoard) {
         {"last on one", {Info("#a", 6, 2, 6, "up", ""), Info("#b", 2, 4, 4, "up", "down")}, "W4 W7\nW11 W15"},
         {"place 1 of 1 is top", {Info("#a", 1, 1, 1, "", "")}, "W3 W6"},
         {"top and last", {Info("#a", 3, 3, 3, "up", ""), Info("#b", 1, 2, 5, "", "down")}, "W3 W6\nW11 W15"},
-        {"only two of three", {Info("#a", 2, 2, 5, "u", "d"), Info("#b", 3, 3, 5, "u", "d"), Info("#c", 1, 1, 5, "", "d")},
+        {"only two of three",
+         {Info("#a", 2, 2, 5, "u", "d"), Info("#b", 3, 3, 5, "u", "d"), Info("#c", 1, 1, 5, "", "d")},
          "W3 W6\nW10 W14"},
     };
-    for (auto& c : cases)
-        EXPECT_EQ(Weekly(c.boards), std::string("W1\n\nW2\n\n") + c.body + WeeklyEnd()) << c.name;
+    for (auto& c : cases) EXPECT_EQ(Weekly(c.boards), std::string("W1\n\nW2\n\n") + c.body + WeeklyEnd()) << c.name;
 }
 
 TEST_F(LeaderboardLetter, DailyLettersTakeTheTableOfEachBoardsChange) {
@@ -99,9 +99,9 @@ TEST_F(LeaderboardLetter, SymbolsAreFilledFromTheBoardAndNamesStayAsTyped) {
 }
 
 TEST_F(LeaderboardLetter, InATranslationNamesAreNotExpandedWhileTheLetterIs) {
-    SetTranslation(GameLanguage::Italian, {{"#w01", "Ciao @playerfirstname @boom"},
-                                          {"#w03", "Primo davanti a @lbplayerbelow"},
-                                          {"#w06", "@boom"}});
+    SetTranslation(
+        GameLanguage::Italian,
+        {{"#w01", "Ciao @playerfirstname @boom"}, {"#w03", "Primo davanti a @lbplayerbelow"}, {"#w06", "@boom"}});
     GameText::AddLocalisedStringForSymbol("@boom", "BOOM");
     std::string text = Weekly({Info("#a", 1, 1, 3, "", "@boom")});
     EXPECT_EQ(text.substr(0, text.find("\n\n")), "Ciao Player BOOM");

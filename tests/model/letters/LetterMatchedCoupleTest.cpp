@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "LetterTestSupport.h"
+#include "core/toolbox/RandomToolbox.h"
 #include "model/letters/LetterMatchedCouple.h"
 #include "model/letters/LetterRatingHelper.h"
 #include "model/letters/LetterSavedTypes.h"
 #include "model/text/TableTestSupport.h"
-#include "core/toolbox/RandomToolbox.h"
 #include "platform/serialization/DataTreeSerializer.h"
 
 using namespace LetterTest;
@@ -204,13 +204,14 @@ TEST_F(MatchedCoupleLetter, ConstructionSendsAnHourAfterTheMatchAndDrawsItsPrese
     EXPECT_GE(letter.PhotoBackgroundIndex, 1);
     EXPECT_LE(letter.PhotoBackgroundIndex, 4);
     EXPECT_TRUE(letter.HasText());
-    EXPECT_EQ(letter.ToString(), "LetterMatchedCouple: Ann Doe & Bob Doe, Relationship Status: Positive, Relationship Level: 1");
+    EXPECT_EQ(letter.ToString(),
+              "LetterMatchedCouple: Ann Doe & Bob Doe, Relationship Status: Positive, Relationship Level: 1");
 }
 
 TEST(LetterRatingHelper, GradesEveryLevelAndUForAnyOther) {
-    const std::pair<int, const char*> grades[] = {{-5, "F"}, {-4, "E-"}, {-3, "E"}, {-2, "D-"}, {-1, "D"}, {0, "C"},
-                                                  {1, "C"},  {2, "B"},   {3, "B+"}, {4, "A"},   {5, "A+"}, {6, "U"},
-                                                  {-6, "U"}};
+    const std::pair<int, const char*> grades[] = {{-5, "F"}, {-4, "E-"}, {-3, "E"}, {-2, "D-"}, {-1, "D"},
+                                                  {0, "C"},  {1, "C"},   {2, "B"},  {3, "B+"},  {4, "A"},
+                                                  {5, "A+"}, {6, "U"},   {-6, "U"}};
     for (auto& [level, grade] : grades) EXPECT_EQ(LetterRatingHelper::GetRatingString(level), grade) << level;
 }
 

@@ -87,12 +87,11 @@ TEST_F(OnlineAvatarLetter, ACandidateRecipientWithADishAndThreeLiesGetsTheMenuAn
     letter.MatchedCouple->LiesTold = 3;
     letter.MidDateMinigameSuccess = true;
     const std::string text = letter.BuildLetterText();
-    EXPECT_EQ(text,
-              "#letterFriendDate01\n\n#letterFriendDateIntro01\n\n"
-              // Rae, the candidate, is edgy and does not like the roses (-1).
-              "#letterFriendDateGift01\n\n#letterFriendDateMenu02\n\n"
-              "#letterFriendDateGame38\n\n#letterFriendDateGame53\n"
-              "#letterFriendDate97\n#letterFriendDate101\n\n#letterFriendDate108\n#letterFriendDate109");
+    EXPECT_EQ(text, "#letterFriendDate01\n\n#letterFriendDateIntro01\n\n"
+                    // Rae, the candidate, is edgy and does not like the roses (-1).
+                    "#letterFriendDateGift01\n\n#letterFriendDateMenu02\n\n"
+                    "#letterFriendDateGame38\n\n#letterFriendDateGame53\n"
+                    "#letterFriendDate97\n#letterFriendDate101\n\n#letterFriendDate108\n#letterFriendDate109");
 }
 
 TEST_F(OnlineAvatarLetter, AClientRecipientWithNoDishAndNoLiesGetsTheHonestLine) {
@@ -150,13 +149,14 @@ TEST_F(OnlineAvatarLetter, OutcomesAndProspects) {
 }
 
 TEST_F(OnlineAvatarLetter, LetterSymbolsNameTheDateAndInsertNamesLiterally) {
-    SetEnglish({{"#letterFriendDate01", "Dear @playerFirstName,"},
-                {"#letterFriendDateIntro01", "@facebookFriendName set you up on a @randomAdjective date with @dateName."},
-                {"#letterFriendDateVenue01", "At @restaurant."},
-                {"#letterFriendDateGift01", "@dateFirstName gave you @gift; @heshe smiled at @himher."},
-                {"#letterFriendDateAdj07", "curious"},
-                {"#restFrench", "the Bistro"},
-                {"#rosesSaid", "roses"}});
+    SetEnglish(
+        {{"#letterFriendDate01", "Dear @playerFirstName,"},
+         {"#letterFriendDateIntro01", "@facebookFriendName set you up on a @randomAdjective date with @dateName."},
+         {"#letterFriendDateVenue01", "At @restaurant."},
+         {"#letterFriendDateGift01", "@dateFirstName gave you @gift; @heshe smiled at @himher."},
+         {"#letterFriendDateAdj07", "curious"},
+         {"#restFrench", "the Bistro"},
+         {"#rosesSaid", "roses"}});
     auto letter = Letter(false);
     letter.EndDateMinigame = "";
     letter.Adjective = 7;
@@ -207,17 +207,21 @@ TEST_F(OnlineAvatarLetter, AReceivedLetterIsCheckedBeforeItJoinsTheMailbox) {
         const char* logged;
     };
     const Case cases[] = {
-        {"mid-date dilemma", [](LetterOnlineAvatar& l) { l.MidDateMinigame = "#nope"; }, "unknown mid-date dilemma #nope"},
-        {"end-of-date dilemma", [](LetterOnlineAvatar& l) { l.EndDateMinigame = "#nope2"; }, "unknown end-of-date dilemma #nope2"},
+        {"mid-date dilemma", [](LetterOnlineAvatar& l) { l.MidDateMinigame = "#nope"; },
+         "unknown mid-date dilemma #nope"},
+        {"end-of-date dilemma", [](LetterOnlineAvatar& l) { l.EndDateMinigame = "#nope2"; },
+         "unknown end-of-date dilemma #nope2"},
         {"end-of-date game at mid-date", [](LetterOnlineAvatar& l) { l.MidDateMinigame = "#waiter"; },
          "unknown mid-date dilemma #waiter"},
         {"mid-date game at the end", [](LetterOnlineAvatar& l) { l.EndDateMinigame = "#perfume"; },
          "unknown end-of-date dilemma #perfume"},
         {"gift", [](LetterOnlineAvatar& l) { l.GivenGiftKey = "#diamonds"; }, "unknown gift #diamonds"},
         {"food", [](LetterOnlineAvatar& l) { l.ChosenFoodKey = "#snails"; }, "unknown dish #snails"},
-        {"row index", [](LetterOnlineAvatar& l) { l.Candidate()->Appearance.Features["head"] = 3; }, "head 3 is not a row of heads"},
+        {"row index", [](LetterOnlineAvatar& l) { l.Candidate()->Appearance.Features["head"] = 3; },
+         "head 3 is not a row of heads"},
         {"negative row index", [](LetterOnlineAvatar& l) { l.Client()->Appearance.Features["head"] = -1; }, "head -1"},
-        {"missing character", [](LetterOnlineAvatar& l) { l.MatchedCouple->Client = nullptr; }, "a character is missing"},
+        {"missing character", [](LetterOnlineAvatar& l) { l.MatchedCouple->Client = nullptr; },
+         "a character is missing"},
     };
     for (auto& c : cases) {
         auto letter = sound();

@@ -27,7 +27,8 @@ protected:
     }
     int SuitableCount() {
         ClientCandidatesListCreator::List list;
-        return static_cast<int>(ClientCandidatesListCreator::GetSuitableCandidatesListForClient(*client, *state, list).size());
+        return static_cast<int>(
+            ClientCandidatesListCreator::GetSuitableCandidatesListForClient(*client, *state, list).size());
     }
     std::shared_ptr<Character> client;
 };
@@ -37,7 +38,9 @@ TEST_F(BlackBook, PagesAreToppedUpToFourSuitableCandidatesEach) {
     for (int i = 0; i < 9; ++i) AddSuitable();
     lobby().CandidatesList.push_back(Candidate(Gender::Female, AttractedTo::Women)); // not for her
     EXPECT_TRUE(lobby().UpdateCandidatesListForClient(*client));
-    EXPECT_EQ(ModelLog::Count(log.messages, "Creating 3 new characters in the black book for " + client->DisplayName() + "."), 1);
+    EXPECT_EQ(
+        ModelLog::Count(log.messages, "Creating 3 new characters in the black book for " + client->DisplayName() + "."),
+        1);
     EXPECT_EQ(lobby().CandidatesList.size(), 13u);
     EXPECT_EQ(SuitableCount(), 12);
     for (size_t i = 10; i < 13; ++i) {
@@ -53,8 +56,10 @@ TEST_F(BlackBook, PagesAreToppedUpToFourSuitableCandidatesEach) {
 TEST_F(BlackBook, NewCandidatesSuitEveryKindOfClient) {
     state->Progression.StereotypesUnlocked = {Stereotype::Edgy, Stereotype::Chic, Stereotype::Geeky};
     state->Progression.NumBlackBookPages = 2;
-    for (auto [g, a] : {std::pair{Gender::Male, AttractedTo::Men}, {Gender::NonBinary, AttractedTo::NonBinary},
-                        {Gender::NonBinary, AttractedTo::All}, {Gender::Male, AttractedTo::NonBinaryAndWomen}}) {
+    for (auto [g, a] : {std::pair{Gender::Male, AttractedTo::Men},
+                        {Gender::NonBinary, AttractedTo::NonBinary},
+                        {Gender::NonBinary, AttractedTo::All},
+                        {Gender::Male, AttractedTo::NonBinaryAndWomen}}) {
         lobby().CandidatesList.clear();
         auto someone = Make(g, a);
         ASSERT_TRUE(lobby().UpdateCandidatesListForClient(*someone));
@@ -79,8 +84,8 @@ TEST_F(BlackBook, SortingPutsBadDatesLastThenGoodDatesPinsAndNames) {
          pinned = named("Xia");
     pinnedBad->CandidateState()->IsPinned = true;
     pinned->CandidateState()->IsPinned = true;
-    state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(pinnedBad->ID())->Dates.push_back(
-        DateHistory(DateVenue::British, false));
+    state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(pinnedBad->ID())
+        ->Dates.push_back(DateHistory(DateVenue::British, false));
     state->ClientDatingHistory->Candidates[pinnedBad->ID()]->Dates.back().Outcome = DateOutcome::Dumped;
     auto& goodDates = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(good->ID())->Dates;
     goodDates.emplace_back(DateVenue::French, false);
@@ -113,7 +118,8 @@ TEST_F(BlackBook, AFriendsCharacterTakesThePlaceOfTheLeastLikedCandidate) {
     EXPECT_EQ(book.back(), online);
     EXPECT_TRUE(state->ClientDatingHistory->OnlineCandidates.empty());
     EXPECT_TRUE(state->IsIDInUse(disliked->ID())); // evicted, id kept
-    EXPECT_EQ(ModelLog::Count(log.messages, "Moved online character " + online->DisplayName() + " to the BlackBook."), 1);
+    EXPECT_EQ(ModelLog::Count(log.messages, "Moved online character " + online->DisplayName() + " to the BlackBook."),
+              1);
 
     // Already there: only its offer goes.
     state->ClientDatingHistory->OnlineCandidates.push_back(online);

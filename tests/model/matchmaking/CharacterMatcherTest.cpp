@@ -27,12 +27,14 @@ class Matching : public ::testing::Test {
 protected:
     void SetUp() override {
         db.Add(FlatScoring());
-        db.Add(MakeTable("interests", {"key," + TypeHeader, "#a," + AllTypes(0), "#b," + AllTypes(0), "#c," + AllTypes(0),
-                                       "#d," + AllTypes(-1), "#e," + AllTypes(1), "#f," + AllTypes(0)},
+        db.Add(MakeTable("interests",
+                         {"key," + TypeHeader, "#a," + AllTypes(0), "#b," + AllTypes(0), "#c," + AllTypes(0),
+                          "#d," + AllTypes(-1), "#e," + AllTypes(1), "#f," + AllTypes(0)},
                          TypeColumns));
-        db.Add(MakeTable("occupations", {"key," + TypeHeader + ",Success", "#job," + AllTypes(0) + ",2",
-                                         "#other," + AllTypes(0) + ",2"},
-                         Join(TypeColumns, {"Success"})));
+        db.Add(
+            MakeTable("occupations",
+                      {"key," + TypeHeader + ",Success", "#job," + AllTypes(0) + ",2", "#other," + AllTypes(0) + ",2"},
+                      Join(TypeColumns, {"Success"})));
         db.Add(MakeTable("eye_colour", {"key,name", "#blue,Blue", "#green,Green"}));
         db.Add(MakeTable("hair_colour", {"key,name", "#black,Black", "#red,Red"}));
     }
@@ -99,7 +101,8 @@ TEST_F(Matching, WeightsFollowTheSignOfTheValue) {
     std::vector<std::string> lines{"key,max,low,high"};
     for (int r = 1; r <= 10; ++r) lines.push_back("c" + std::to_string(r) + (r == 3 ? ",2,1,3" : ",1,0,0"));
     FixtureDatabase local;
-    for (auto* name : {"interests", "occupations", "eye_colour", "hair_colour"}) local.Add(db.Database().GetTable(name));
+    for (auto* name : {"interests", "occupations", "eye_colour", "hair_colour"})
+        local.Add(db.Database().GetTable(name));
     local.Add(MakeTable("letter_scoring", lines));
     auto a = Twin(1), b = Twin(2);
     b->Personality->Hobbies = {"#d", "#e", "#f"}; // -1, 1, 0 for a
@@ -150,7 +153,7 @@ TEST_F(Couples, RelationshipStatusAndCoupleLevel) {
     const Case cases[] = {
         {60, 0, 3, -2, CoupleRelationshipStatus::CandidateNegative, -2},
         {0, 60, -2, 3, CoupleRelationshipStatus::ClientNegative, -2},
-        {70, 80, 4, 5, CoupleRelationshipStatus::Positive, 4},   // 4.5 rounds to even
+        {70, 80, 4, 5, CoupleRelationshipStatus::Positive, 4},       // 4.5 rounds to even
         {10, 0, -1, -2, CoupleRelationshipStatus::BothNegative, -2}, // -1.5 rounds to even
         {40, 70, 2, 4, CoupleRelationshipStatus::Positive, 3},
         {-100, -41, -5, -5, CoupleRelationshipStatus::BothNegative, -5},

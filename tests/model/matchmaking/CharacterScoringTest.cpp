@@ -21,8 +21,8 @@ protected:
 };
 
 TEST_F(Scoring, InterestSharedHobbyBeatsTheTableAndForeignKeysAreNeutral) {
-    db.Add(MakeTable("interests", {"key," + TypeHeader, "#golf,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2",
-                                   "#chess,1,1,1,1,1,1,1,1,1,-1"},
+    db.Add(MakeTable("interests",
+                     {"key," + TypeHeader, "#golf,-2,-2,-2,-2,-2,-2,-2,-2,-2,-2", "#chess,1,1,1,1,1,1,1,1,1,-1"},
                      TypeColumns));
     auto judge = Person(Stereotype::Academic);
     judge->Personality->Hobbies = {"#golf", "", ""};
@@ -52,15 +52,16 @@ TEST_F(Scoring, OccupationFavoursRicherJobsShiftedByTaste) {
 }
 
 TEST_F(Scoring, HoroscopeAndStereotypeGridsAreReadByEnumerationValue) {
-    std::vector<std::string> lines{"key,aries,taurus,gemini,cancer,leo,virgo,libra,scorpio,sagittarius,capricorn,aquarius,pisces"};
+    std::vector<std::string> lines{
+        "key,aries,taurus,gemini,cancer,leo,virgo,libra,scorpio,sagittarius,capricorn,aquarius,pisces"};
     for (int r = 0; r < 12; ++r) {
         std::string line = "sign" + std::to_string(r);
         for (int c = 0; c < 12; ++c) line += "," + std::to_string(r == c ? 2 : (c == 11 ? 7 : -1));
         lines.push_back(line);
     }
     db.Add(MakeTable("horoscopes", lines));
-    db.Add(MakeTable("stereotype_preferences", {"key," + TypeHeader, "edgy,2,-1,0,0,0,0,0,0,0,0",
-                                                "vintage,-2,2,0,0,0,0,0,0,0,0"}));
+    db.Add(MakeTable("stereotype_preferences",
+                     {"key," + TypeHeader, "edgy,2,-1,0,0,0,0,0,0,0,0", "vintage,-2,2,0,0,0,0,0,0,0,0"}));
     auto judge = Person(Stereotype::Vintage);
     int day = 0, month = 0;
     HoroscopeHelper::GetBirthdayForHoroscope(Horoscope::Leo, day, month);

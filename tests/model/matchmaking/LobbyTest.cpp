@@ -30,10 +30,12 @@ TEST_F(LobbyTest, ANewLobbyLetsOneClientInBeforeTheFirstDate) {
     EXPECT_EQ(lobby().UpdateLobbyList(), 1);
     EXPECT_EQ(lobby().LobbyList.size(), 1u);
     EXPECT_EQ(lobby().LobbyClientsWaitingInQueue(), 2);
-    EXPECT_EQ(ModelLog::Count(log.messages, "Creating 1 new characters in the lobby.Reasons: 3 clients waiting, 0 characters "
-                                            "in the lobby."),
+    EXPECT_EQ(ModelLog::Count(log.messages,
+                              "Creating 1 new characters in the lobby.Reasons: 3 clients waiting, 0 characters "
+                              "in the lobby."),
               1);
-    EXPECT_EQ(ModelLog::Count(log.messages, "Created lobby character " + lobby().LobbyList[0]->DisplayName() + " - Glam"), 1);
+    EXPECT_EQ(
+        ModelLog::Count(log.messages, "Created lobby character " + lobby().LobbyList[0]->DisplayName() + " - Glam"), 1);
     EXPECT_TRUE(state->IsIDInUse(lobby().LobbyList[0]->ID()));
 
     EXPECT_EQ(lobby().UpdateLobbyList(), 0); // still the first date to come
@@ -62,14 +64,15 @@ TEST_F(LobbyTest, SceneEntryEnforcesAMinimumTimer) {
     Wait(Make(Gender::Female, AttractedTo::Men));
     lobby().SetLobbyClientsWaitingInQueue(1);
     lobby().NextQueueClientTimespan = TimeSpan::FromMinutes(5);
-    lobby().LastClientCreatedDateTime = ProgressionClock::UtcNow() - TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(10);
+    lobby().LastClientCreatedDateTime = ProgressionClock::UtcNow() - TimeSpan::FromMinutes(5) +
+                                        TimeSpan::FromSeconds(10);
     lobby().EnforceMinimumTimerForSceneEntry();
     EXPECT_EQ(lobby().LobbyClientsWaitingInQueue(), 0);
     EXPECT_EQ(lobby().NextQueueClientTimespan, TimeSpan::FromSeconds(30));
     EXPECT_LT((ProgressionClock::UtcNow() - lobby().LastClientCreatedDateTime).TotalSeconds(), 5.0);
-    EXPECT_EQ(ModelLog::Count(log.messages,
-                              "Lobby timer enforced minimum of 30s on scene entry. Previous remaining: 10.0s"),
-              1);
+    EXPECT_EQ(
+        ModelLog::Count(log.messages, "Lobby timer enforced minimum of 30s on scene entry. Previous remaining: 10.0s"),
+        1);
 
     // Plenty of time left, or a number of clients other than two: nothing changes.
     log.messages.clear();
@@ -155,9 +158,9 @@ TEST_F(LobbyTest, EveryUnlockedStereotypeComesInTurn) {
 
 TEST_F(LobbyTest, StarRatingsAboveTheMaximumFoldDown) {
     auto original = pack->GetTable("star_rating_probabilities");
-    pack->RegisterTable(GenerationTest::MakeTable("star_rating_probabilities",
-                                                  {"key,b1,b2,b3,b4,b5", "r1,40,40,40,40,40", "r2,30,30,30,30,30",
-                                                   "r3,20,20,20,20,20", "r4,10,10,10,10,10"}));
+    pack->RegisterTable(GenerationTest::MakeTable(
+        "star_rating_probabilities",
+        {"key,b1,b2,b3,b4,b5", "r1,40,40,40,40,40", "r2,30,30,30,30,30", "r3,20,20,20,20,20", "r4,10,10,10,10,10"}));
     state->Progression.MaxJobStarRating = 2;
     for (int seed = 1; seed <= 40; ++seed) {
         RandomToolbox::ResetSeed(seed, 0);

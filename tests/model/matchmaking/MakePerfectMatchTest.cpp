@@ -30,7 +30,8 @@ TEST_F(PerfectMatch, DifferentTypesAreLeftAlone) {
     MakePerfectMatch::MakeMatch(*client, *candidate);
     EXPECT_EQ(GenerationTest::Fingerprint(*candidate), before);
     EXPECT_EQ(ModelLog::Count(log.warnings, "Failed to make perfect match between " + client->DisplayName() + " and " +
-                                                candidate->DisplayName() + ". Characters must be the same type to match"),
+                                                candidate->DisplayName() +
+                                                ". Characters must be the same type to match"),
               1);
 }
 
@@ -67,8 +68,8 @@ TEST_F(PerfectMatch, EndlessRedrawsStopAfterAHundredTries) {
     Swap(occupations);
 
     MakePerfectMatch::MakeMatch(*client, *candidate);
-    EXPECT_EQ(ModelLog::Count(log.warnings, "Perfect match: stopped redrawing the birthday of " + candidate->DisplayName() +
-                                                " after 100 tries."),
+    EXPECT_EQ(ModelLog::Count(log.warnings, "Perfect match: stopped redrawing the birthday of " +
+                                                candidate->DisplayName() + " after 100 tries."),
               1);
     EXPECT_EQ(ModelLog::Count(log.warnings, "Perfect match: stopped redrawing the occupation of " +
                                                 candidate->DisplayName() + " after 100 tries."),

@@ -26,8 +26,8 @@ protected:
         challenges.Init(stats);
         subs.push_back(challenges.OnChallengeCompleted.Subscribe(
             [this](const std::string& key) { events.push_back("completed " + key); }));
-        subs.push_back(challenges.OnChallengeProgressChanged.Subscribe(
-            [this](const std::string& key, int progress, int target) {
+        subs.push_back(
+            challenges.OnChallengeProgressChanged.Subscribe([this](const std::string& key, int progress, int target) {
                 events.push_back("progress " + key + " " + std::to_string(progress) + "/" + std::to_string(target));
             }));
         subs.push_back(challenges.OnChallengeClaimed.Subscribe([this](const std::string& key, int reward) {
@@ -91,7 +91,8 @@ TEST_F(DailyChallengesTest, ASecondClaimPaysNothingAndNamesTheState) {
     EXPECT_EQ(challenges.ClaimChallenge("#challenge999"), 0);
     EXPECT_EQ(log.CountWarnings("[DailyChallenges] ClaimChallenge: key #challenge999 not found."), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "claimed #challenge007 30"), 1);
-    EXPECT_TRUE(log.HasMessage("[DailyChallenges] Challenge #challenge007 claimed: 30 pearl(s) to be awarded by caller."));
+    EXPECT_TRUE(
+        log.HasMessage("[DailyChallenges] Challenge #challenge007 claimed: 30 pearl(s) to be awarded by caller."));
 }
 
 TEST_F(DailyChallengesTest, AKeyWithoutARowIsSkippedWithOneWarning) {
@@ -146,10 +147,10 @@ TEST_F(DailyChallengesTest, EventRules) {
         int p1, p2;
         bool accepted;
     } cases[] = {
-        {stereotypes, E::MatchStereotype, 3, 7, true},   {stereotypes, E::MatchStereotype, 7, 3, true},
-        {stereotypes, E::MatchStereotype, 3, 3, false},  {stereotypes, E::ConversationHad, 3, 7, false},
-        {arrival, E::ArrivedAtDate, 0, 0, true},         {arrival, E::ArrivedAtDate, 10, 0, true},
-        {arrival, E::ArrivedAtDate, 11, 0, false},       {arrival, E::ArrivedAtDate, -1, 0, false},
+        {stereotypes, E::MatchStereotype, 3, 7, true},  {stereotypes, E::MatchStereotype, 7, 3, true},
+        {stereotypes, E::MatchStereotype, 3, 3, false}, {stereotypes, E::ConversationHad, 3, 7, false},
+        {arrival, E::ArrivedAtDate, 0, 0, true},        {arrival, E::ArrivedAtDate, 10, 0, true},
+        {arrival, E::ArrivedAtDate, 11, 0, false},      {arrival, E::ArrivedAtDate, -1, 0, false},
         {arrival, E::MatchStereotype, 5, 0, false},
     };
     for (auto& c : cases)
@@ -190,7 +191,8 @@ TEST_F(DailyChallengesTest, ANullRecordChangesNothing) {
 
 TEST_F(DailyChallengesTest, AZeroTargetCompletesWhenApplied) {
     DailyChallengesServerData record = Day({});
-    record.Challenges.insert_or_assign("#challenge001", DailyChallengeOverrides{0, std::nullopt, std::nullopt, std::nullopt});
+    record.Challenges.insert_or_assign("#challenge001",
+                                       DailyChallengeOverrides{0, std::nullopt, std::nullopt, std::nullopt});
     challenges.ApplyServerData(record, stats);
     EXPECT_EQ(events, std::vector<std::string>{"completed #challenge001"});
     EXPECT_EQ(challenges.ForceCompleteNextChallenge(), std::nullopt);

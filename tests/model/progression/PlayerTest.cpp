@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionTestSupport.h"
+#include "model/progression/ICurrencySpendFeedback.h"
 #include "model/progression/Player.h"
 #include "model/progression/PlayerPearlsController.h"
-#include "model/progression/ICurrencySpendFeedback.h"
 #include "support/LogCapture.h"
 
 using namespace QOVA::Model;
@@ -20,7 +20,8 @@ protected:
         std::string thresholds = "Level,Title,Gap,XP\n";
         for (int n = 1; n <= 20; ++n) thresholds += std::to_string(n) + ",t,0," + std::to_string(T(n)) + "\n";
         QOVATest::UseTable("level_thresholds", thresholds);
-        QOVATest::UseTable("reputation_thresholds", "Threshold,Reputation\n20,Poor\n40,average\n60\n60,Good\n80,Greatest\n");
+        QOVATest::UseTable("reputation_thresholds",
+                           "Threshold,Reputation\n20,Poor\n40,average\n60\n60,Good\n80,Greatest\n");
         levelUps = player.OnLevelUp.Subscribe([this](int level) { levels.push_back(level); });
     }
     QOVATest::LogCapture engineLog;
@@ -93,8 +94,9 @@ TEST_F(PlayerTest, ReputationBandsFromTheTable) {
     struct {
         int points;
         Reputation band;
-    } cases[] = {{0, Reputation::Poor}, {19, Reputation::Poor}, {20, Reputation::Average}, {39, Reputation::Average},
-                 {40, Reputation::Good}, {79, Reputation::Poor}, {80, Reputation::Fabulous}, {100, Reputation::Fabulous}};
+    } cases[] = {{0, Reputation::Poor},      {19, Reputation::Poor},     {20, Reputation::Average},
+                 {39, Reputation::Average},  {40, Reputation::Good},     {79, Reputation::Poor},
+                 {80, Reputation::Fabulous}, {100, Reputation::Fabulous}};
     for (auto& c : cases) EXPECT_EQ(Player::GetReputationFromPoints(c.points), c.band) << c.points;
     EXPECT_TRUE(engineLog.Contains("Invalid row 3 in reputation_thresholds table."));
     EXPECT_TRUE(engineLog.Contains("Failed to parse reputation value 'Greatest' to enum."));

@@ -40,11 +40,13 @@ protected:
         QOVATest::UseTable("generic_unlocks", std::string(EmptyUnlockSheet) +
                                                   "#kickClientsUnlock,a,b,3,0\n#radioUnlock,a,b,5,0\n"
                                                   "#secretsUnlock,a,b,5,0\n#belvyUnlock,a,b,8,0\n");
-        QOVATest::UseTable("restaurant_unlocks", "key,title,description,cost,data\n#restaurantFrenchUnlock,a,b,0,French\n");
-        QOVATest::UseTable("blackbook_unlocks", std::string(EmptyUnlockSheet) +
-                                                    "#blackbookPage2Unlock,a,b,2,100\n#blackbookPage3Unlock,a,b,4,200\n");
-        QOVATest::UseTable("agencyservices_unlocks", std::string(EmptyUnlockSheet) +
-                                                         "#salonUnlock,a,b,3,100\n#cheapGiftShopUnlock,a,b,4,100\n");
+        QOVATest::UseTable("restaurant_unlocks",
+                           "key,title,description,cost,data\n#restaurantFrenchUnlock,a,b,0,French\n");
+        QOVATest::UseTable("blackbook_unlocks",
+                           std::string(EmptyUnlockSheet) +
+                               "#blackbookPage2Unlock,a,b,2,100\n#blackbookPage3Unlock,a,b,4,200\n");
+        QOVATest::UseTable("agencyservices_unlocks",
+                           std::string(EmptyUnlockSheet) + "#salonUnlock,a,b,3,100\n#cheapGiftShopUnlock,a,b,4,100\n");
         QOVATest::UseTable("salon_upgrades", std::string(EmptyUnlockSheet) +
                                                  "#salonHairColour1,a,b,3,1\n#salonOutfit1,a,b,3,1\n"
                                                  "#salonOutfit2,a,b,6,1\n");
@@ -147,7 +149,9 @@ TEST_F(ProgressionTest, LevelsMakeKeysUnlockableOnce) {
                                       "#salonHairColour1",     "#salonOutfit1"};
     EXPECT_EQ(found, expected);
     for (auto& key : expected)
-        if (key != "#agencyUpgrade") { EXPECT_EQ(progression.GetUnlockableState(key), State::UnlockableNotSeen) << key; }
+        if (key != "#agencyUpgrade") {
+            EXPECT_EQ(progression.GetUnlockableState(key), State::UnlockableNotSeen) << key;
+        }
     EXPECT_EQ(progression.MaxJobStarRating, 2);
     EXPECT_TRUE(progression.CanKickClients);
     EXPECT_TRUE(progression.CanCallClients);
@@ -155,7 +159,8 @@ TEST_F(ProgressionTest, LevelsMakeKeysUnlockableOnce) {
     EXPECT_FALSE(progression.SalonUnlocked) << "bought, not merely reachable";
     EXPECT_EQ(progression.NumBlackBookPages, 1);
     EXPECT_TRUE(log.errors.size() == 1 &&
-                log.errors[0] == "Couldn't process progression sheet restaurant_unlocks as it doesn't have a level column.");
+                log.errors[0] ==
+                    "Couldn't process progression sheet restaurant_unlocks as it doesn't have a level column.");
 
     progression.AgencyProgression.SetUpgrade(2, 0, 1, 1, 1, 1);
     progression.AgencyProgression.SetUpgrade(4, 0, 1, 1, 1, 1);

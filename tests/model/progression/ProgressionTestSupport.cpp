@@ -13,9 +13,8 @@ void UseTable(const std::string& name, const std::string& csv) {
 }
 
 int ModelLogLines::CountWarnings(const std::string& fragment) const {
-    return static_cast<int>(std::count_if(warnings.begin(), warnings.end(), [&](const std::string& w) {
-        return w.find(fragment) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(warnings.begin(), warnings.end(),
+                                          [&](const std::string& w) { return w.find(fragment) != std::string::npos; }));
 }
 
 bool ModelLogLines::HasMessage(const std::string& fragment) const {

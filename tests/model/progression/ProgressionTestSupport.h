@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/toolbox/Logger.h"
-#include "support/LogCapture.h"
 #include "model/progression/CurrentPlayer.h"
 #include "model/progression/Player.h"
+#include "support/LogCapture.h"
 
 namespace QOVATest {
 

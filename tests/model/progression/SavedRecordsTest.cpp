@@ -30,8 +30,8 @@ TEST(SavedRecordsTest, APlayerComesBackWithEverySavedMember) {
     player.Stats.UpdateStat("timePlayed", 2.5f, "currentPrestige");
     player.Achievements.UnlockAchievement("#achievement3");
     player.DailyChallenges.Date = Platform::DateTime(2026, 12, 26, 0, 0, 0, 0, Platform::DateTimeKind::Utc);
-    player.DailyChallenges._challenges.insert_or_assign(
-        "#challenge011", DailyChallengeData("#challenge011", "", 3, 0, 20, false, 0, 0));
+    player.DailyChallenges._challenges.insert_or_assign("#challenge011",
+                                                        DailyChallengeData("#challenge011", "", 3, 0, 20, false, 0, 0));
     player.BelvyPinsProgress.SavePurchase("#pin01", nullptr);
     player.BelvyPinsProgress.EquipMainPin("#pin01");
     player.LastPlayedDate = Platform::DateTime(2026, 12, 25, 22, 0, 0, 0, Platform::DateTimeKind::Utc);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include <tuple>
 
@@ -96,9 +96,8 @@ protected:
                                            "#achievement2,#n2,2,yes\n"
                                            "#achievement27,#n27,5,False\n");
         achievements.Init(stats);
-        unlocked = achievements.OnAchievementUnlocked.Subscribe([this](const std::string& key) {
-            events.push_back("unlock " + key);
-        });
+        unlocked = achievements.OnAchievementUnlocked.Subscribe(
+            [this](const std::string& key) { events.push_back("unlock " + key); });
         progress = achievements.OnAchievementProgressChanged.Subscribe(
             [this](const std::string& key, int value, int target) {
                 events.push_back("progress " + key + " " + std::to_string(value) + "/" + std::to_string(target));

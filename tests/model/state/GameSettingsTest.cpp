@@ -9,11 +9,11 @@
 #include "platform/PreferenceStore.h"
 #include "support/ScopedFullDisk.h"
 
+using Platform::PreferenceStore;
 using QOVA::Model::GameDisplay;
 using QOVA::Model::GameLanguage;
 using QOVA::Model::GameSettings;
 using QOVA::Model::SaveHelper;
-using Platform::PreferenceStore;
 
 namespace {
 
@@ -109,8 +109,8 @@ TEST_F(GameSettingsTest, UnreadableStoredTextLeavesTheRecord) {
         const char* text;
         const char* firstLine;
     };
-    for (const Case& c : std::vector<Case>{{"not json", "Failed to read settings file: "},
-                                           {"{\"MusicVolume\":\"loud\"}", nullptr}}) {
+    for (const Case& c :
+         std::vector<Case>{{"not json", "Failed to read settings file: "}, {"{\"MusicVolume\":\"loud\"}", nullptr}}) {
         SCOPED_TRACE(c.text);
         QOVATest::LogCapture log;
         PreferenceStore::SetString("PlayerSettings", c.text);
@@ -141,8 +141,8 @@ TEST_F(GameSettingsTest, StoredValuesOutOfRangeAreClamped) {
              {"{\"MusicVolume\":11,\"SfxVolume\":-5,\"VoiceVolume\":2147483647,\"Language\":\"Klingon\","
               "\"ResolutionWidth\":-1920,\"ResolutionHeight\":-1080,\"HasSavedResolution\":true}",
               10, 0, 10, GameLanguage::English, 0, 0, false},
-             {"{\"Language\":99,\"ResolutionWidth\":1920,\"ResolutionHeight\":0,\"HasSavedResolution\":true}",
-              10, 10, 10, GameLanguage::English, 0, 0, false},
+             {"{\"Language\":99,\"ResolutionWidth\":1920,\"ResolutionHeight\":0,\"HasSavedResolution\":true}", 10, 10,
+              10, GameLanguage::English, 0, 0, false},
              {"{\"MusicVolume\":0,\"SfxVolume\":10,\"Language\":\"Italian\",\"ResolutionWidth\":1024,"
               "\"ResolutionHeight\":768,\"HasSavedResolution\":true}",
               0, 10, 10, GameLanguage::Italian, 1024, 768, true},

@@ -94,8 +94,11 @@ TEST_F(GameStateFlow, AScriptedDateEndsInAMatchThatLeavesTheAgency) {
 
     EXPECT_EQ(ModelLog::Count(log.messages, "Starting date at venue British."), 1);
     EXPECT_EQ(ModelLog::Count(log.messages, "Ending date. Dates completed: 1"), 1);
-    EXPECT_EQ(ModelLog::Count(log.messages, client->DisplayName() + " is the client. Removing them from the game state."), 1);
-    EXPECT_EQ(ModelLog::Count(log.messages, candidate->DisplayName() + " is the candidate. Removing them from the game state."), 1);
+    EXPECT_EQ(
+        ModelLog::Count(log.messages, client->DisplayName() + " is the client. Removing them from the game state."), 1);
+    EXPECT_EQ(ModelLog::Count(log.messages,
+                              candidate->DisplayName() + " is the candidate. Removing them from the game state."),
+              1);
 }
 
 TEST_F(GameStateFlow, TheSameSeedReplaysTheSameDate) {
@@ -182,7 +185,9 @@ TEST_F(GameStateFlow, TheThirdStrikeSendsTheClientAwayWithTheUnpinnedCandidates)
     state->StartDate(DateVenue::French);
     state->CurrentClientCandidateHistory()->CurrentDate()->Outcome = DateOutcome::Dumped;
     state->EndDate();
-    EXPECT_EQ(ModelLog::Count(log.messages, "Client " + client->DisplayName() + " has reached 3 strikes. Removing from GameState."), 1);
+    EXPECT_EQ(ModelLog::Count(log.messages,
+                              "Client " + client->DisplayName() + " has reached 3 strikes. Removing from GameState."),
+              1);
     EXPECT_EQ(state->Client(), nullptr);
     EXPECT_TRUE(state->LobbyList().empty());
     EXPECT_EQ(state->ClientDatingHistory, nullptr);
@@ -226,8 +231,11 @@ TEST_F(GameStateFlow, ALeavingFriendStartsTheirCooldownAndTakesTheFriendCandidat
     EXPECT_TRUE(state->Online.IsOnFriendCooldown("online-7"));
     EXPECT_TRUE(state->Online.IsOnFriendCooldown("online-8"));
     EXPECT_EQ(state->CandidatesList(), (std::vector<std::shared_ptr<Character>>{plain}));
-    EXPECT_EQ(ModelLog::Count(log.messages, "Started PhoneAFriend cooldown for friend 'Robin' (online-7) (was client)."), 1);
-    EXPECT_EQ(ModelLog::Count(log.messages, "Removing online friend candidate 'Kit' (online-8) because the client has left."), 1);
+    EXPECT_EQ(
+        ModelLog::Count(log.messages, "Started PhoneAFriend cooldown for friend 'Robin' (online-7) (was client)."), 1);
+    EXPECT_EQ(
+        ModelLog::Count(log.messages, "Removing online friend candidate 'Kit' (online-8) because the client has left."),
+        1);
     EXPECT_EQ(ModelLog::Count(log.messages, "(online-8) (was neither client or candidate)."), 1);
 }
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -100,9 +100,7 @@ protected:
     ScopedSaveFolder _saves;
 };
 
-std::string Text(const DataTree& tree) {
-    return DataTreeJson::ToText(tree, true);
-}
+std::string Text(const DataTree& tree) { return DataTreeJson::ToText(tree, true); }
 
 } // namespace
 
@@ -128,7 +126,6 @@ TEST_F(SaveGameTest, AWholeGameRoundTripsInBytesAndInText) {
         ASSERT_TRUE(loaded && loaded->gameState);
         // Member by member: the loaded game writes exactly the tree the saved one wrote.
         EXPECT_EQ(Text(DataTreeSerializer::ToTree(*loaded)), Text(written));
-
 
         const GameState& back = *loaded->gameState;
         EXPECT_EQ(loaded->version, data->version);
@@ -206,8 +203,7 @@ TEST_F(SaveGameTest, RollingBackupsKeepThreeForAllSlots) {
     for (const char* slot : {"GameA", "GameB", "GameA", "GameB", "GameA"}) {
         ASSERT_TRUE(SaveHelper::SaveRollingBackup(slot));
         for (const auto& f : SaveHelper::GetRollingBackupFiles())
-            if (seen.insert(f).second)
-                written.push_back(f);
+            if (seen.insert(f).second) written.push_back(f);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ASSERT_EQ(written.size(), 5u);
@@ -296,12 +292,13 @@ TEST_F(SaveGameTest, ASlotWithoutAGameFailsAndLeavesTheCurrentGame) {
         const char* name;
         std::string bytes;
     };
-    for (const Case& c : std::vector<Case>{
-             {"empty record", bytesOf("{}")},
-             {"version only", bytesOf(R"({"version":"0"})")},
-             {"null game state", bytesOf(R"({"gameState":null,"lastSaved":"2024-05-17T09:00:00.0000000Z","version":"0"})")},
-             {"empty record as text", "{}"},
-             {"null game state as text", R"({"gameState":null,"version":"0"})"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"empty record", bytesOf("{}")},
+                           {"version only", bytesOf(R"({"version":"0"})")},
+                           {"null game state",
+                            bytesOf(R"({"gameState":null,"lastSaved":"2024-05-17T09:00:00.0000000Z","version":"0"})")},
+                           {"empty record as text", "{}"},
+                           {"null game state as text", R"({"gameState":null,"version":"0"})"}}) {
         SCOPED_TRACE(c.name);
         QOVATest::LogCapture log;
         std::ofstream(PathOf("GameE.txt"), std::ios::binary) << c.bytes;
@@ -334,8 +331,7 @@ TEST_F(SaveGameTest, TwoSaversAtOnceAlwaysLeaveAWholeGame) {
         pid_t pid = fork();
         if (pid == 0) {
             bool ok = true;
-            for (int i = 0; i < 8; ++i)
-                ok = SaveHelper::WriteFile(slot, bytes) && ok;
+            for (int i = 0; i < 8; ++i) ok = SaveHelper::WriteFile(slot, bytes) && ok;
             _exit(ok ? 0 : 1);
         }
         return pid;

@@ -9,13 +9,13 @@
 #include "model/characters/Character.h"
 #include "model/state/SaveHelper.h"
 #include "platform/AtomicFile.h"
-#include "support/ScopedFullDisk.h"
 #include "platform/serialization/DataTreeBinaryPrinter.h"
+#include "support/ScopedFullDisk.h"
 
-using QOVA::Model::SaveHelper;
 using Platform::DataTree;
 using Platform::DateTime;
 using Platform::DateTimeKind;
+using QOVA::Model::SaveHelper;
 
 namespace {
 
@@ -32,9 +32,7 @@ bool Read(const std::vector<uint8_t>& bytes, std::shared_ptr<SlotRecord>& record
     return SaveHelper::ReadRecord(bytes, record, [] { return std::make_shared<SlotRecord>(); });
 }
 
-std::vector<uint8_t> Bytes(const std::string& text) {
-    return std::vector<uint8_t>(text.begin(), text.end());
-}
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
 
 std::string BackupName(const std::string& slot, const DateTime& time) {
     return slot + "." + std::to_string(time.ToBinary()) + ".backup";
@@ -149,8 +147,7 @@ TEST_F(SaveHelperTest, PointerNamesTheLastSlot) {
 
 TEST_F(SaveHelperTest, SlotNamesStayInsideTheSaveFolder) {
     QOVATest::LogCapture log;
-    for (const char* name : {"GameA", "save_12", "Slot-3"})
-        EXPECT_TRUE(SaveHelper::IsValidSlotName(name)) << name;
+    for (const char* name : {"GameA", "save_12", "Slot-3"}) EXPECT_TRUE(SaveHelper::IsValidSlotName(name)) << name;
     for (const char* name : {"", "..", "../GameA", "a/b", "a\\b", "a.b", "Game A", "C:", "G\xC3\xA9"})
         EXPECT_EQ(SaveHelper::CheckedSlotName(name), "GameA") << name;
     ASSERT_TRUE(SaveHelper::SaveLastSaveFile("save_12"));
@@ -171,7 +168,8 @@ TEST_F(SaveHelperTest, BackupTimeReadsBackFromTheName) {
     EXPECT_EQ(back.Ticks(), saved.Ticks());
     EXPECT_EQ(back.Kind(), DateTimeKind::Utc);
     for (const char* unreadable : {"", "old.backup", "GameA.backup", "GameA.12x.backup", "GameA..backup"})
-        EXPECT_EQ(SaveHelper::GetDateTimeFromBackupFile(Folder() + "/" + unreadable), DateTime::MinValue()) << unreadable;
+        EXPECT_EQ(SaveHelper::GetDateTimeFromBackupFile(Folder() + "/" + unreadable), DateTime::MinValue())
+            << unreadable;
 }
 
 TEST_F(SaveHelperTest, OldestBackupGoesFirstOnceThreeExist) {
@@ -206,9 +204,8 @@ TEST_F(SaveHelperTest, CharactersReadFromASaveAreMadeThroughTheFactory) {
     ASSERT_TRUE(SaveHelper::ReadFile(path, bytes));
     QOVATest::LogCapture log;
     std::shared_ptr<std::vector<std::shared_ptr<QOVA::Model::Character>>> back;
-    ASSERT_TRUE(SaveHelper::ReadRecord(bytes, back, [] {
-        return std::make_shared<std::vector<std::shared_ptr<QOVA::Model::Character>>>();
-    }));
+    ASSERT_TRUE(SaveHelper::ReadRecord(
+        bytes, back, [] { return std::make_shared<std::vector<std::shared_ptr<QOVA::Model::Character>>>(); }));
     ASSERT_EQ(back->size(), 1u);
     EXPECT_EQ((*back)[0]->ID(), 42);
     EXPECT_EQ((*back)[0]->DisplayName(), "Ada ");

@@ -36,8 +36,9 @@ protected:
         QOVA::Model::CharacterCreator::SetupSpecificCharacter(*c, p, false);
         return c;
     }
-    std::shared_ptr<QOVA::Model::Character> Candidate(QOVA::Model::Gender gender, QOVA::Model::AttractedTo attraction,
-                                                      QOVA::Model::Stereotype stereotype = QOVA::Model::Stereotype::Glam) {
+    std::shared_ptr<QOVA::Model::Character>
+    Candidate(QOVA::Model::Gender gender, QOVA::Model::AttractedTo attraction,
+              QOVA::Model::Stereotype stereotype = QOVA::Model::Stereotype::Glam) {
         auto c = Make(gender, attraction, stereotype);
         c->AddGameStateData(false);
         return c;

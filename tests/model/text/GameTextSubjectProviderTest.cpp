@@ -13,9 +13,7 @@ class SubjectProviderTest : public QOVATest::TextTestBase {};
 
 constexpr Gender M = Gender::Male, F = Gender::Female, N = Gender::NonBinary;
 
-void SetLanguage(GameLanguage language) {
-    GameText::SetStrings(std::make_shared<GameTextStrings>(language));
-}
+void SetLanguage(GameLanguage language) { GameText::SetStrings(std::make_shared<GameTextStrings>(language)); }
 
 TEST_F(SubjectProviderTest, CustomersGenderPerLanguage) {
     const Gender all[] = {M, F, N};
@@ -66,17 +64,17 @@ TEST_F(SubjectProviderTest, NamesOfTheDefaultProvider) {
     EXPECT_EQ(provider.GetSubjectFromName("candidate"), F);
     EXPECT_EQ(provider.GetSubjectFromName("customers"), F);
     EXPECT_EQ(provider.GetSubjectFromName("chef"), M);
-    EXPECT_EQ(provider.GetSubjectFromName("waiter"), F);   // no waiter at this venue
+    EXPECT_EQ(provider.GetSubjectFromName("waiter"), F); // no waiter at this venue
     EXPECT_EQ(provider.GetSubjectFromName("manager"), F);
     EXPECT_EQ(provider.GetSubjectFromName("last_speaker"), N);
     EXPECT_EQ(provider.GetSubjectFromName("male"), M);
     EXPECT_EQ(provider.GetSubjectFromName("female"), F);
     EXPECT_EQ(provider.GetSubjectFromName("nonbinary"), N);
-    EXPECT_EQ(provider.GetSubjectFromName("Client"), F);   // names are exact
+    EXPECT_EQ(provider.GetSubjectFromName("Client"), F); // names are exact
     EXPECT_EQ(provider.GetSubjectFromName("somebody"), F);
 
     candidate->Gender = N;
-    EXPECT_EQ(provider.GetSubjectFromName("customers"), M);  // German: female and non-binary
+    EXPECT_EQ(provider.GetSubjectFromName("customers"), M); // German: female and non-binary
 }
 
 TEST_F(SubjectProviderTest, MissingPeopleAreFemale) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "TextTestSupport.h"
 #include "model/characters/Character.h"
 #include "model/letters/LetterTextSymbols.h"
 #include "model/text/GameText.h"
 #include "model/text/TranslationText.h"
 #include "support/LogCapture.h"
-#include "TextTestSupport.h"
 
 using namespace QOVA::Model;
 
@@ -67,20 +67,15 @@ TEST_F(GameTextTest, LongestSymbolWins) {
 
 TEST_F(GameTextTest, CapitalisesAtStartAndAfterSentenceEnd) {
     GameText::AddLocalisedStringForSymbol("@Word", "word");
-    GameText::AddLocalisedStringForSymbol("@Accent", "\xC3\xA9t\xC3\xA9");  // "été"
+    GameText::AddLocalisedStringForSymbol("@Accent", "\xC3\xA9t\xC3\xA9"); // "été"
     struct Case {
         const char* text;
         const char* expected;
     };
     const Case cases[] = {
-        {"@Word here", "Word here"},
-        {"Hi. @Word", "Hi. Word"},
-        {"Oh! @Word", "Oh! Word"},
-        {"Eh? @Word", "Eh? Word"},
-        {". @Word", ". word"},   // position 2 after a sentence end is left alone
-        {"Hi, @Word", "Hi, word"},
-        {"Hi.@Word", "Hi.word"},
-        {"@Accent", "\xC3\x89t\xC3\xA9"},
+        {"@Word here", "Word here"}, {"Hi. @Word", "Hi. Word"}, {"Oh! @Word", "Oh! Word"},
+        {"Eh? @Word", "Eh? Word"},   {". @Word", ". word"}, // position 2 after a sentence end is left alone
+        {"Hi, @Word", "Hi, word"},   {"Hi.@Word", "Hi.word"},   {"@Accent", "\xC3\x89t\xC3\xA9"},
     };
     for (auto& c : cases) EXPECT_EQ(GameText::ReplaceSymbols(c.text), c.expected) << c.text;
 }
@@ -116,7 +111,8 @@ TEST_F(GameTextTest, PersonProvidedTextIsInsertedLiterally) {
     GameText::AddLocalisedStringForSymbol("@Cli", "WRONG");
     GameText::AddLiteralStringForSymbol("@PlayerName", "me @Client [:male] a@b/c @");
     GameText::AddLiteralSymbolProcessor("@FriendName", [](std::string& b, std::size_t i) { b.insert(i, "@Cli"); });
-    EXPECT_EQ(GameText::ReplaceSymbols("I am @PlayerName, with @Client."), "I am me @Client [:male] a@b/c @, with Ann.");
+    EXPECT_EQ(GameText::ReplaceSymbols("I am @PlayerName, with @Client."),
+              "I am me @Client [:male] a@b/c @, with Ann.");
     // A literal that ends in the start of a longer symbol does not join the text after it.
     EXPECT_EQ(GameText::ReplaceSymbols("@FriendNameent"), "@Client");
 }
@@ -147,9 +143,8 @@ TEST_F(GameTextTest, RescanIsCappedWithAWarning) {
 
 TEST_F(GameTextTest, NestedExpansionLeavesOuterTextAlone) {
     GameText::AddLocalisedStringForSymbol("@Inner", "in");
-    GameText::AddSymbolProcessor("@Outer", [](std::string& b, std::size_t i) {
-        b.insert(i, GameText::ReplaceSymbols("[@Inner and @Inner]"));
-    });
+    GameText::AddSymbolProcessor(
+        "@Outer", [](std::string& b, std::size_t i) { b.insert(i, GameText::ReplaceSymbols("[@Inner and @Inner]")); });
     EXPECT_EQ(GameText::ReplaceSymbols("x @Outer y @Inner"), "x [in and in] y in");
 }
 
@@ -186,18 +181,21 @@ TEST_F(GameTextTest, ReplaceWithGenderKeepsTheGender) {
 TEST_F(GameTextTest, VoiceVariantsPerLanguage) {
     struct Case {
         GameLanguage language;
-        const char* letters;  // Normal, Posh, Earthy, Trendy, Nerdy
+        const char* letters; // Normal, Posh, Earthy, Trendy, Nerdy
     };
     const Case cases[] = {
         {GameLanguage::English, "abcde"}, {GameLanguage::Spanish, "abcde"}, {GameLanguage::French, "abadd"},
         {GameLanguage::German, "abadd"},  {GameLanguage::Italian, "abadd"},
     };
     for (auto& c : cases) {
-        if (c.language == GameLanguage::English) SetEnglish({});
-        else SetTranslation(c.language, {});
+        if (c.language == GameLanguage::English)
+            SetEnglish({});
+        else
+            SetTranslation(c.language, {});
         EXPECT_EQ(GameText::UsingLanguageWithFewerVoiceTypes(), c.letters[2] == 'a');
         for (int v = 0; v < 5; ++v)
-            EXPECT_EQ(GameText::ConvertKeyForVoiceType("#k", static_cast<VoiceType>(v)), std::string("#k") + c.letters[v])
+            EXPECT_EQ(GameText::ConvertKeyForVoiceType("#k", static_cast<VoiceType>(v)),
+                      std::string("#k") + c.letters[v])
                 << static_cast<int>(c.language) << " voice " << v;
         EXPECT_EQ(GameText::ConvertKeyForVoiceType("#k", static_cast<VoiceType>(5)), "#k");
         EXPECT_EQ(GameText::ConvertKeyForVoiceType("#k", static_cast<VoiceType>(-1)), "#k");

@@ -47,12 +47,13 @@ TEST(StringsLanguageLoaderTest, EnglishColumns) {
 TEST(StringsLanguageLoaderTest, TranslatedColumnsAndResourceKeys) {
     GameTextStrings strings(GameLanguage::German);
     StringsLanguageLoader::ResourceKeyMap map{{"Greeting Bob a", "res_123a"}};
-    StringsLanguageLoader::AddStringsFromFile(strings, "Key,Text,Subject\n"
-                                                       "#a,Hallo\n"
-                                                       "#b,Willkommen,customers\n"
-                                                       "Greeting Bob a,Guten Tag,client\n"
-                                                       "#empty,\n"
-                                                       "#blank,,client\n",
+    StringsLanguageLoader::AddStringsFromFile(strings,
+                                              "Key,Text,Subject\n"
+                                              "#a,Hallo\n"
+                                              "#b,Willkommen,customers\n"
+                                              "Greeting Bob a,Guten Tag,client\n"
+                                              "#empty,\n"
+                                              "#blank,,client\n",
                                               &map);
     EXPECT_EQ(*strings.GetString("#a"), "Hallo");
     EXPECT_EQ(strings.GetSubject("#a"), nullptr);

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ModelLogCapture.h"
 #include "model/characters/Character.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextSubjectProvider.h"
-#include "ModelLogCapture.h"
 
 namespace QOVATest {
 

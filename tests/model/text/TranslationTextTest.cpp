@@ -102,8 +102,8 @@ TEST_F(TranslationTextTest, InterestExpandsInsideTheOuterText) {
 TEST_F(TranslationTextTest, CommentsCycleThroughEveryVariant) {
     std::set<std::string> seen;
     for (int i = 0; i < 6; ++i) seen.insert(BelvyCommentPlaylist::GetComment("#belvy_map"));
-    EXPECT_EQ(seen, (std::set<std::string>{"#belvy_mapa", "#belvy_mapb", "#belvy_mapc", "#belvy_mapd",
-                                           "#belvy_mape", "#belvy_mapf"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"#belvy_mapa", "#belvy_mapb", "#belvy_mapc", "#belvy_mapd", "#belvy_mape",
+                                           "#belvy_mapf"}));
     std::string seventh = BelvyCommentPlaylist::GetComment("#belvy_map");
     EXPECT_TRUE(seen.count(seventh));
 }

@@ -19,8 +19,7 @@ namespace {
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes all;
-    for (const auto& p : parts)
-        all.insert(all.end(), p.begin(), p.end());
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
 }
 
@@ -54,7 +53,8 @@ TEST(DataTreeBinary, ExactBytesOfTheForm) {
         {"double 1.0", DataTree(1.0), {2, 0, 0, 0, 0, 0, 0, 0xF0, 0x3F}},
         {"empty array", DataTree::array(), {0, 0, 0, 0, 0}},
         {"empty object", DataTree::object(), {1, 0, 0, 0, 0}},
-        {"version object", DataTree{{"version", "0"}},
+        {"version object",
+         DataTree{{"version", "0"}},
          {0x01, 0x01, 0x00, 0x00, 0x00, 0x07, 0x76, 0x65, 0x72, 0x73, 0x69, 0x6F, 0x6E, 0x05, 0x01, 0x30}},
         {"array keeps order", DataTree::array({1, "a"}), {0, 2, 0, 0, 0, 3, 1, 0, 0, 0, 5, 1, 'a'}},
     };
@@ -72,8 +72,8 @@ TEST(DataTreeBinary, StringLengthPrefixIsLeb128) {
         size_t length;
         Bytes prefix;
     };
-    for (const Case& c : std::vector<Case>{{0, {0}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {200, {0xC8, 0x01}},
-                                           {16384, {0x80, 0x80, 0x01}}}) {
+    for (const Case& c : std::vector<Case>{
+             {0, {0}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {200, {0xC8, 0x01}}, {16384, {0x80, 0x80, 0x01}}}) {
         SCOPED_TRACE(c.length);
         std::string text(c.length, 'x');
         Bytes bytes = DataTreeBinaryPrinter::ToBinary(DataTree(text));
@@ -84,8 +84,7 @@ TEST(DataTreeBinary, StringLengthPrefixIsLeb128) {
     }
     // 200 bytes of UTF-8, fewer characters.
     std::string accented;
-    while (accented.size() < 200)
-        accented += "\xC3\xA9";
+    while (accented.size() < 200) accented += "\xC3\xA9";
     Bytes bytes = DataTreeBinaryPrinter::ToBinary(DataTree(accented));
     EXPECT_EQ(bytes[1], 0xC8);
     EXPECT_EQ(bytes[2], 0x01);
@@ -143,12 +142,10 @@ TEST(DataTreeBinary, AnyNonZeroBooleanByteIsTrueAndTrailingBytesAreIgnored) {
 
 TEST(DataTreeBinary, DamagedInputFailsWithoutATree) {
     Bytes deep;
-    for (int i = 0; i < 300; ++i)
-        deep.insert(deep.end(), {0, 1, 0, 0, 0});
+    for (int i = 0; i < 300; ++i) deep.insert(deep.end(), {0, 1, 0, 0, 0});
     deep.push_back(6);
     Bytes deepEnough;
-    for (int i = 0; i < Platform::DataTreeMaxDepth; ++i)
-        deepEnough.insert(deepEnough.end(), {0, 1, 0, 0, 0});
+    for (int i = 0; i < Platform::DataTreeMaxDepth; ++i) deepEnough.insert(deepEnough.end(), {0, 1, 0, 0, 0});
     deepEnough.push_back(6);
     ASSERT_TRUE(DataTreeBinaryParser::Parse(deepEnough, *std::make_unique<DataTree>()).Succeeded());
 
@@ -200,8 +197,7 @@ TEST(DataTreeBinary, RepeatedKeysInALargeObjectAreFound) {
 
 TEST(DataTreeBinary, PrinterRefusesTreesTooDeep) {
     DataTree deep = nullptr;
-    for (int i = 0; i < 300; ++i)
-        deep = DataTree::array({std::move(deep)});
+    for (int i = 0; i < 300; ++i) deep = DataTree::array({std::move(deep)});
     Bytes bytes;
     EXPECT_TRUE(DataTreeBinaryPrinter::ToBinary(deep, bytes).Failed());
     EXPECT_TRUE(bytes.empty());
@@ -253,7 +249,7 @@ TEST(DataTreeBinary, TheSavedBytesOfARecordOfEveryKindStayTheSame) {
     e.Client->Name = "Ann";
     e.Client->DatingHistory = e.ClientHistory; // referenced twice: keeps its "$id"
     e.Client->Partner = std::make_shared<Person>();
-    e.Client->Partner->Partner = e.Client;      // a cycle
+    e.Client->Partner->Partner = e.Client; // a cycle
     auto letter = std::make_shared<LetterMatchedCouple>();
     letter->Client = e.Client;
     letter->GiftID = 4;
@@ -269,6 +265,7 @@ TEST(DataTreeBinary, TheSavedBytesOfARecordOfEveryKindStayTheSame) {
     Bytes bytes;
     ASSERT_TRUE(DataTreeBinaryPrinter::ToBinary(Platform::DataTreeSerializer::ToTree(e), bytes).Succeeded());
     EXPECT_EQ(bytes.size(), 1230u);
-    EXPECT_EQ(Fnv1a(bytes), 1581742340302088966ull) << Platform::DataTreeJson::ToText(Platform::DataTreeSerializer::ToTree(e), true);
+    EXPECT_EQ(Fnv1a(bytes), 1581742340302088966ull)
+        << Platform::DataTreeJson::ToText(Platform::DataTreeSerializer::ToTree(e), true);
     e.Client->Partner->Partner.reset(); // the cycle would outlive the test
 }

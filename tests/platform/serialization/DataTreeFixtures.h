@@ -168,7 +168,9 @@ private:
 struct Link {
     int Value = 0;
     std::shared_ptr<Link> Next;
-    static void Describe(Platform::DataTreeSchema<Link>& s) { s.Member("Value", &Link::Value).Member("Next", &Link::Next); }
+    static void Describe(Platform::DataTreeSchema<Link>& s) {
+        s.Member("Value", &Link::Value).Member("Next", &Link::Next);
+    }
 };
 
 } // namespace QOVA::Model

@@ -62,7 +62,7 @@ Everything MakeEverything() {
     e.Client->Name = "Ada";
     e.Client->Feeling = Mood::Sad;
     e.Client->DatingHistory = e.ClientHistory; // the same history, reached twice
-    couple->Client = e.Client;                  // and the client too
+    couple->Client = e.Client;                 // and the client too
     e.Maybe = 12;
     e.Nothing.reset();
     e.Look.BodyScale = 0.75f;
@@ -431,7 +431,8 @@ TEST(DataTreeSerializer, FloatsKeepTheirValueWithTheShortestText) {
 }
 
 TEST(DataTreeSerializer, ClockInstantsAreSavedAsUtcDateTimes) {
-    auto instant = std::chrono::system_clock::time_point(std::chrono::seconds(1715936400)) + std::chrono::microseconds(5);
+    auto instant = std::chrono::system_clock::time_point(std::chrono::seconds(1715936400)) +
+                   std::chrono::microseconds(5);
     DataTree tree = DataTreeSerializer::ToTree(instant);
     EXPECT_EQ(tree, "2024-05-17T09:00:00.0000050Z");
     std::chrono::system_clock::time_point back;
@@ -446,7 +447,9 @@ TEST(DataTreeSerializer, HooksRunAroundWritingAndReading) {
         int afterReads = 0;
         static void Describe(Platform::DataTreeSchema<Hooked>& s) {
             s.Member("Value", &Hooked::Value)
-                .AfterSerialize([](const Hooked& h, DataTree& tree) { tree["_serializedProperties"] = {{"ClientID", h.ClientId}}; })
+                .AfterSerialize([](const Hooked& h, DataTree& tree) {
+                    tree["_serializedProperties"] = {{"ClientID", h.ClientId}};
+                })
                 .BeforeDeserialize([](DataTree& tree) {
                     // Migrates an old key.
                     if (tree.contains("OldValue")) {
@@ -616,8 +619,7 @@ TEST(DataTreeSerializer, ThrowingAccessorIsReportedNotThrown) {
         int value = 0;
         int Get() const { return value; }
         void Set(int v) {
-            if (v < 0)
-                throw std::invalid_argument("negative");
+            if (v < 0) throw std::invalid_argument("negative");
             value = v;
         }
         static void Describe(Platform::DataTreeSchema<Fussy>& s) { s.Property("Value", &Fussy::Get, &Fussy::Set); }
@@ -645,8 +647,8 @@ TEST(DataTreeSerializer, WritingTooDeepAChainFails) {
 }
 
 TEST(DataTreeJson, TextThatIsNotJsonOrTooDeepFails) {
-    for (std::string text : {std::string("{\"a\":"), std::string("not json"), std::string(""),
-                             std::string(100000, '[')}) {
+    for (std::string text :
+         {std::string("{\"a\":"), std::string("not json"), std::string(""), std::string(100000, '[')}) {
         DataTree tree = 5;
         auto result = DataTreeJson::Parse(text, tree);
         EXPECT_TRUE(result.Failed()) << text.substr(0, 20);
@@ -763,11 +765,13 @@ TEST(DataTreeSerializer, ABeforeLoadStepWithKeysWorksOnThoseAloneInBothKindsOfRe
     for (bool fresh : {false, true}) {
         SCOPED_TRACE(fresh);
         Keyed read;
-        auto result = fresh ? DataTreeSerializer::DeserializeFresh(saved, read) : DataTreeSerializer::Deserialize(saved, read);
+        auto result = fresh ? DataTreeSerializer::DeserializeFresh(saved, read)
+                            : DataTreeSerializer::Deserialize(saved, read);
         ASSERT_TRUE(result.Succeeded());
-        EXPECT_EQ(KeyedProcessor::seenKeys, (std::vector<std::string>{"Old", "Dropped"})); // in the order named, those present
-        EXPECT_EQ(read.Changed, 40);                                                        // added by the step
-        EXPECT_EQ(read.Dropped, -1);                                                        // removed by the step: kept
+        EXPECT_EQ(KeyedProcessor::seenKeys,
+                  (std::vector<std::string>{"Old", "Dropped"})); // in the order named, those present
+        EXPECT_EQ(read.Changed, 40);                             // added by the step
+        EXPECT_EQ(read.Dropped, -1);                             // removed by the step: kept
         EXPECT_EQ(read.Kept, 7);
         EXPECT_EQ(read.List, (std::vector<int>{1, 2}));
     }

@@ -11,8 +11,7 @@ public:
     explicit FixedTimeZone(const char* tz) {
         const char* old = std::getenv("TZ");
         _had = old != nullptr;
-        if (_had)
-            _old = old;
+        if (_had) _old = old;
         setenv("TZ", tz, 1);
         tzset();
     }

@@ -48,7 +48,8 @@ TEST_F(OneShotAudioTest, EveryEventPlaysAGroupOfTheGroupsFileInTheSameOrder) {
     // The file lists the one-shot groups in the events' order, ahead of the voices and music.
     std::vector<std::string> firstSeen;
     for (const auto& event : events)
-        if (std::find(firstSeen.begin(), firstSeen.end(), event.group) == firstSeen.end()) firstSeen.push_back(event.group);
+        if (std::find(firstSeen.begin(), firstSeen.end(), event.group) == firstSeen.end())
+            firstSeen.push_back(event.group);
     std::ifstream in(AudioManager::SoundsFolder() + "/groups.json");
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(doc.is_object());
@@ -59,7 +60,8 @@ TEST_F(OneShotAudioTest, EveryEventPlaysAGroupOfTheGroupsFileInTheSameOrder) {
     for (const auto& group : doc["groups"]) {
         fileOrder.push_back(group["name"].get<std::string>());
         EXPECT_TRUE(unique.insert(fileOrder.back()).second) << fileOrder.back() << " is listed twice";
-        EXPECT_TRUE(buses.count(group.value("bus", std::string("SFXBus")))) << fileOrder.back() << " names a bus the file lacks";
+        EXPECT_TRUE(buses.count(group.value("bus", std::string("SFXBus"))))
+            << fileOrder.back() << " names a bus the file lacks";
     }
     ASSERT_GE(fileOrder.size(), firstSeen.size());
     EXPECT_TRUE(std::equal(firstSeen.begin(), firstSeen.end(), fileOrder.begin()));
@@ -90,9 +92,11 @@ TEST_F(OneShotAudioTest, InvokingAnEntryPlaysItsGroupOnce) {
 
     // A numbered family need not follow its numbers.
     std::vector<std::string> fence;
-    for (const char* name : {"MainMenuFence1SFX", "MainMenuFence2SFX", "MainMenuFence3SFX", "MainMenuFence4SFX", "MainMenuFence5SFX"})
+    for (const char* name :
+         {"MainMenuFence1SFX", "MainMenuFence2SFX", "MainMenuFence3SFX", "MainMenuFence4SFX", "MainMenuFence5SFX"})
         fence.push_back(Find(name)->group);
-    EXPECT_EQ(fence, (std::vector<std::string>{"ufo_note_04", "ufo_note_05", "ufo_note_03", "ufo_note_01", "ufo_note_02"}));
+    EXPECT_EQ(fence,
+              (std::vector<std::string>{"ufo_note_04", "ufo_note_05", "ufo_note_03", "ufo_note_01", "ufo_note_02"}));
 
     // Full volume, the group's own pitch, no handle kept: it ends by itself.
     AudioManager::StopAll();
@@ -132,8 +136,8 @@ TEST_F(OneShotAudioTest, TheGroupsFileNamesEveryBusStingVoiceAndLicensedTheme) {
         ASSERT_NE(sting, nullptr) << VocalTools::BelvyFaceSting(face);
         EXPECT_EQ(sting->bus, "BelvyBus");
     }
-    for (const char* vocal : {"happy", "worried", "clenching", "disappointed", "awkward", "rolleyes", "somethingineye",
-                              "shocked", "poked"})
+    for (const char* vocal :
+         {"happy", "worried", "clenching", "disappointed", "awkward", "rolleyes", "somethingineye", "shocked", "poked"})
         for (const char* gender : {"_male", "_female", "_andro"}) {
             const Engine::SoundGroup* group = AudioManager::GetGroup(std::string(vocal) + gender);
             ASSERT_NE(group, nullptr) << vocal << gender;

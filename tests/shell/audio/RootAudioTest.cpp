@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(RootAudioTest, StartUpLoadsTheGroupsAndSetsTheBusesFromTheStoredSettings) {
-    Platform::PreferenceStore::SetString(
-        "PlayerSettings", R"({"MusicVolume":3,"SfxVolume":5,"VoiceVolume":7,"MuteLicensedMusic":true})");
+    Platform::PreferenceStore::SetString("PlayerSettings",
+                                         R"({"MusicVolume":3,"SfxVolume":5,"VoiceVolume":7,"MuteLicensedMusic":true})");
     Top* top = Boot();
     ASSERT_NE(top, nullptr);
     ASSERT_TRUE(AudioManager::HasGroup("gui_continue_default"));

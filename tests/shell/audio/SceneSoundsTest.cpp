@@ -46,7 +46,8 @@ TEST_F(SceneSoundsTest, FootstepsAndSitStandPlayTheirCharacterEvents) {
 
 TEST_F(SceneSoundsTest, TheCharactersClipEventsPlayItsStepsAndSitStandSounds) {
     OneShotAudio::BindEvents();
-    for (const char* group : {"L_character_inside_walk", "R_character_outside_walk", "sit_down", "stand_up"}) AddGroup(group);
+    for (const char* group : {"L_character_inside_walk", "R_character_outside_walk", "sit_down", "stand_up"})
+        AddGroup(group);
     auto* character = Engine::GameObject::Create("character");
     auto* animation = character->AddComponent<Engine::Animation>();
     auto clip = Engine::AnimationClip::FromJson(R"({"name": "characterAnim_walk_sit", "length": 1.0, "events": [

@@ -39,7 +39,8 @@ protected:
         QOVATest::WriteToneWav(folder.Path() + "/" + name + ".wav", seconds);
     }
 
-    static void AddGroup(const std::string& name, const std::string& bus = "SFXBus", std::vector<std::string> clips = {}) {
+    static void AddGroup(const std::string& name, const std::string& bus = "SFXBus",
+                         std::vector<std::string> clips = {}) {
         Engine::SoundGroup group;
         group.name = name;
         group.bus = bus;

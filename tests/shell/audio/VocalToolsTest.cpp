@@ -1,10 +1,10 @@
+#include "shell/audio/VocalTools.h"
 #include "ShellAudioFixture.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "model/characters/Character.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
-#include "shell/audio/VocalTools.h"
 
 using namespace QOVA;
 using Engine::AudioManager;
@@ -41,16 +41,17 @@ TEST(VocalNames, AnimationNamesBecomeVocalNames) {
         const char* animation;
         const char* vocal;
     };
-    for (Case c : {Case{"characterAnim_happyPlayer_speech", "happy"}, Case{"characterAnim_happyPlayer02_speech", "happy02"},
-                   Case{"characterAnim_nervous_player", "worried"}, Case{"characterAnim_clenching01", "clenching"},
-                   Case{"characterAnim_clenching02", "clenching"}, Case{"characterAnim_shocked_speak", "shocked"},
-                   Case{"characterAnim_shockedBig_speech", "shocked"}, Case{"characterAnim_rollEyes_speak", "rolleyes"},
-                   Case{"characterAnim_somethingInEye", "somethingineye"}, Case{"characterAnim_questioningPlayer", "worried"},
-                   Case{"characterAnim_disappointed02_speech", "disappointed"}, Case{"characterAnim_awkward_player", "awkward"},
-                   Case{"characterAnim_poked01", "poked"}, Case{"characterAnim_laugh_speech", "laugh"},
-                   Case{"characterAnim_wave_player_speak", "wave"}, Case{"clenching02", "clenching"},
-                   // Substring tests run in order: disappointed wins over shocked.
-                   Case{"characterAnim_shocked_disappointed", "disappointed"}, Case{"", ""}})
+    for (Case c :
+         {Case{"characterAnim_happyPlayer_speech", "happy"}, Case{"characterAnim_happyPlayer02_speech", "happy02"},
+          Case{"characterAnim_nervous_player", "worried"}, Case{"characterAnim_clenching01", "clenching"},
+          Case{"characterAnim_clenching02", "clenching"}, Case{"characterAnim_shocked_speak", "shocked"},
+          Case{"characterAnim_shockedBig_speech", "shocked"}, Case{"characterAnim_rollEyes_speak", "rolleyes"},
+          Case{"characterAnim_somethingInEye", "somethingineye"}, Case{"characterAnim_questioningPlayer", "worried"},
+          Case{"characterAnim_disappointed02_speech", "disappointed"}, Case{"characterAnim_awkward_player", "awkward"},
+          Case{"characterAnim_poked01", "poked"}, Case{"characterAnim_laugh_speech", "laugh"},
+          Case{"characterAnim_wave_player_speak", "wave"}, Case{"clenching02", "clenching"},
+          // Substring tests run in order: disappointed wins over shocked.
+          Case{"characterAnim_shocked_disappointed", "disappointed"}, Case{"", ""}})
         EXPECT_EQ(VocalTools::ConvertToVocalSFXName(c.animation), c.vocal) << c.animation;
 }
 
@@ -90,11 +91,13 @@ TEST_F(VocalToolsTest, FacesAndExpressionsPlayTheirStings) {
         BelvyFaceType face;
         const char* sting;
     };
-    for (FaceCase c : {FaceCase{BelvyFaceType::Neutral, "belvy_condescending"}, FaceCase{BelvyFaceType::Positive, "belvy_pleased"},
-                       FaceCase{BelvyFaceType::SuperPositive, "belvy_superpositive"},
-                       FaceCase{BelvyFaceType::Negative, "belvy_negative_grade01"},
-                       FaceCase{BelvyFaceType::SuperNegative, "belvy_negative_grade02"},
-                       FaceCase{BelvyFaceType::Ridiculous, "belvy_condescending"}, FaceCase{BelvyFaceType::NoBelvy, "belvy_condescending"}}) {
+    for (FaceCase c :
+         {FaceCase{BelvyFaceType::Neutral, "belvy_condescending"}, FaceCase{BelvyFaceType::Positive, "belvy_pleased"},
+          FaceCase{BelvyFaceType::SuperPositive, "belvy_superpositive"},
+          FaceCase{BelvyFaceType::Negative, "belvy_negative_grade01"},
+          FaceCase{BelvyFaceType::SuperNegative, "belvy_negative_grade02"},
+          FaceCase{BelvyFaceType::Ridiculous, "belvy_condescending"},
+          FaceCase{BelvyFaceType::NoBelvy, "belvy_condescending"}}) {
         tools->PlayBelvyFace(c.face);
         EXPECT_EQ(BelvyGroup(), c.sting) << static_cast<int>(c.face);
     }
@@ -102,10 +105,12 @@ TEST_F(VocalToolsTest, FacesAndExpressionsPlayTheirStings) {
         const char* expression;
         const char* sting;
     };
-    for (ExpressionCase c : {ExpressionCase{"positive01", "belvy_pleased"}, ExpressionCase{"superpositive", "belvy_superpositive"},
-                             ExpressionCase{"negative", "belvy_negative_grade01"}, ExpressionCase{"supernegative01", "belvy_negative_grade02"},
-                             ExpressionCase{"ridiculous01", "belvy_condescending"}, ExpressionCase{"Positive", "belvy_condescending"},
-                             ExpressionCase{"surprised", "belvy_condescending"}}) {
+    for (ExpressionCase c :
+         {ExpressionCase{"positive01", "belvy_pleased"}, ExpressionCase{"superpositive", "belvy_superpositive"},
+          ExpressionCase{"negative", "belvy_negative_grade01"},
+          ExpressionCase{"supernegative01", "belvy_negative_grade02"},
+          ExpressionCase{"ridiculous01", "belvy_condescending"}, ExpressionCase{"Positive", "belvy_condescending"},
+          ExpressionCase{"surprised", "belvy_condescending"}}) {
         tools->PlayBelvyExpression(c.expression);
         EXPECT_EQ(BelvyGroup(), c.sting) << c.expression;
     }
@@ -213,8 +218,9 @@ TEST_F(VocalToolsTest, LookModesRouteNewVoicesThroughTheirMixerGroup) {
         const char* mixer;
         float pitch;
     };
-    for (Case c : {Case{CharacterSecretMode::Elf, "VocalsElf", 1.5f}, Case{CharacterSecretMode::Alien, "VocalsAlien", 0.5f},
-                   Case{CharacterSecretMode::BigHead, "", 1.0f}, Case{CharacterSecretMode::None, "", 1.0f}}) {
+    for (Case c :
+         {Case{CharacterSecretMode::Elf, "VocalsElf", 1.5f}, Case{CharacterSecretMode::Alien, "VocalsAlien", 0.5f},
+          Case{CharacterSecretMode::BigHead, "", 1.0f}, Case{CharacterSecretMode::None, "", 1.0f}}) {
         tools->SetAudioMixerForSecretMode(c.mode);
         EXPECT_EQ(AudioManager::GetBus("VocalsBus")->mixerGroup, c.mixer);
         tools->PlayVocalSFX(3, "poked_male", 1.0f, 1.0f);

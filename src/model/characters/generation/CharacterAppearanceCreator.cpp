@@ -204,9 +204,12 @@ std::vector<std::int32_t>& CharacterAppearanceCreator::GetProbabilityListFromTab
             if (g == S::blacklistGenderScore) continue;
             if (g != 0 && unisex) continue;
             if (effectiveGender == 0) g = -g;
-            if (g == 1 || g == 2) w *= 2;
-            else if (g == -2) continue;
-            else if (g == -1) w /= 2;
+            if (g == 1 || g == 2)
+                w *= 2;
+            else if (g == -2)
+                continue;
+            else if (g == -1)
+                w /= 2;
         }
         for (std::int32_t i = 0; i < w; ++i) list.push_back(r);
     }
@@ -346,9 +349,8 @@ void CharacterAppearanceCreator::SetupClothingItem(const Character& character, C
             if (handling == EmptyItemHandling::Allow) return;
             VXToolbox::ListToolbox::RemoveAllContiguousItemsThatMatchIndex(list, index);
             if (!list.empty()) continue;
-            Logger::Instance().LogError(fmt::format("Failed to force clothing {0} for {1} who is {2} / {3}.",
-                                                    tableName, character.DisplayName(),
-                                                    StereotypeName(character.Stereotype),
+            Logger::Instance().LogError(fmt::format("Failed to force clothing {0} for {1} who is {2} / {3}.", tableName,
+                                                    character.DisplayName(), StereotypeName(character.Stereotype),
                                                     GenderName(character.Gender)));
         }
         if (SetupClothingItemColors(character, a, item, tableName, keys, 0)) {
@@ -379,7 +381,9 @@ bool CharacterAppearanceCreator::SetupClothingItemColors(const Character& charac
         return false;
     }
     // A colour of -1 (no such colour) or outside the colour table weighs nothing.
-    auto weightOf = [&](std::int32_t colour) { return colour < 1 ? 0 : GenerationTable::IntAt(*colourWeights, colour); };
+    auto weightOf = [&](std::int32_t colour) {
+        return colour < 1 ? 0 : GenerationTable::IntAt(*colourWeights, colour);
+    };
     auto cell = [](const ColorData::Row& row, std::size_t i) { return i < row.size() ? row[i] : -1; };
 
     auto& combos = ColorData::GetClothesColorDataArray(S::GetColorDataSheetNameForClothes(tableName));
@@ -396,7 +400,8 @@ bool CharacterAppearanceCreator::SetupClothingItemColors(const Character& charac
         if (cell(row, 2) != -1) weight *= weightOf(cell(row, 2));
         if (cell(row, 3) != -1) weight *= weightOf(cell(row, 3));
         if (weight == 0 && weightForNonTypePrimaryColors > 0) weight = weightForNonTypePrimaryColors;
-        if (primary != 0 || weight > 0) group.AddElement(static_cast<std::int32_t>(i), static_cast<float>(weight), true);
+        if (primary != 0 || weight > 0)
+            group.AddElement(static_cast<std::int32_t>(i), static_cast<float>(weight), true);
     }
     group.RecalculateWeighting();
     if (!group.HasElements()) return false;
@@ -404,7 +409,8 @@ bool CharacterAppearanceCreator::SetupClothingItemColors(const Character& charac
         auto elements = group.Elements;
         group.Clear();
         for (auto index : elements)
-            group.AddElement(index, static_cast<float>(weightOf(cell(combos[static_cast<std::size_t>(index)], 1))), true);
+            group.AddElement(index, static_cast<float>(weightOf(cell(combos[static_cast<std::size_t>(index)], 1))),
+                             true);
         group.RecalculateWeighting();
     }
     auto& chosen = combos[static_cast<std::size_t>(group.GetRandomElement(Deterministic))];
@@ -443,9 +449,12 @@ void CharacterAppearanceCreator::SetupBodyAccessory(const Character& character, 
     auto layerOf = [&](std::int32_t row) {
         BodyAccessoryLayer layer = BodyAccessoryLayer::None;
         auto& text = accessories.Cell(row, layerColumn);
-        if (text == "Skin") layer = BodyAccessoryLayer::Skin;
-        else if (text == "Inner") layer = BodyAccessoryLayer::Inner;
-        else if (text == "Outer") layer = BodyAccessoryLayer::Outer;
+        if (text == "Skin")
+            layer = BodyAccessoryLayer::Skin;
+        else if (text == "Inner")
+            layer = BodyAccessoryLayer::Inner;
+        else if (text == "Outer")
+            layer = BodyAccessoryLayer::Outer;
         return layer;
     };
     auto tagsTable = GenerationTable::Get(S::bodyAccessoriesTagsSheet);
@@ -472,9 +481,15 @@ void CharacterAppearanceCreator::SetupBodyAccessory(const Character& character, 
     if (!scratch.TryGetClothing(bodyAccessoryKeys, chosen)) return;
     const CharacterClothingStrings::Keys* slot = nullptr;
     switch (layerOf(chosen)) {
-    case BodyAccessoryLayer::Outer: slot = &C::outerBodyAccessory; break;
-    case BodyAccessoryLayer::Inner: slot = &C::innerBodyAccessory; break;
-    case BodyAccessoryLayer::Skin: slot = &C::skinBodyAccessory; break;
+    case BodyAccessoryLayer::Outer:
+        slot = &C::outerBodyAccessory;
+        break;
+    case BodyAccessoryLayer::Inner:
+        slot = &C::innerBodyAccessory;
+        break;
+    case BodyAccessoryLayer::Skin:
+        slot = &C::skinBodyAccessory;
+        break;
     default:
         // An accessory without a layer has nowhere to go; it is not worn.
         Logger::Instance().LogWarning(fmt::format("Body accessory {0} has no layer; it is not worn.", chosen));

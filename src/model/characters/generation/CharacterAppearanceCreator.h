@@ -47,17 +47,17 @@ public:
                                   const std::string& tableName, const CharacterClothingStrings::Keys& keys,
                                   EmptyItemHandling handling);
     // The colours of one item; false when it has no combination the wearer can take.
-    static bool SetupClothingItemColors(const Character& character, CharacterAppearance& appearance,
-                                        std::int32_t item, const std::string& tableName,
-                                        const CharacterClothingStrings::Keys& keys,
+    static bool SetupClothingItemColors(const Character& character, CharacterAppearance& appearance, std::int32_t item,
+                                        const std::string& tableName, const CharacterClothingStrings::Keys& keys,
                                         std::int32_t weightForNonTypePrimaryColors);
     static void SetupBodyAccessory(const Character& character, CharacterAppearance& appearance, bool force);
 
     // Row indices, each as often as its weight for that wearer. The list comes from a pool:
     // hand it back with ReturnProbabilityList when done.
-    static std::vector<std::int32_t>& GetProbabilityListFromTableForGenderAndType(
-        Gender gender, NonBinaryType nonBinaryType, Model::Stereotype stereotype, const std::string& tableName,
-        const std::vector<std::int32_t>* filter);
+    static std::vector<std::int32_t>&
+    GetProbabilityListFromTableForGenderAndType(Gender gender, NonBinaryType nonBinaryType,
+                                                Model::Stereotype stereotype, const std::string& tableName,
+                                                const std::vector<std::int32_t>* filter);
     static void ReturnProbabilityList(std::vector<std::int32_t>& list);
 
 private:

@@ -133,8 +133,10 @@ void CharacterCreator::SetupSpecificCharacter(Character& character, const Charac
 
 std::string CharacterCreator::MakeFirstName(Gender gender) {
     const char* name = "nonbinary_first_names";
-    if (gender == Gender::Male) name = "male_first_names";
-    else if (gender == Gender::Female) name = "female_first_names";
+    if (gender == Gender::Male)
+        name = "male_first_names";
+    else if (gender == Gender::Female)
+        name = "female_first_names";
     auto table = GenerationTable::Get(name);
     if (table.Length() < 2) {
         Logger::Instance().LogError(std::string("No names to choose from in ") + name);
@@ -185,8 +187,9 @@ void CharacterCreator::MakeSpeechVoice(Character& character) {
         for (std::size_t v = 0; v < 5; ++v)
             for (int i = 0; i < VoiceWeights[static_cast<std::size_t>(index)][v]; ++i)
                 voices.push_back(static_cast<std::int32_t>(v));
-    character.SpeechVoice = voices.empty() ? VoiceType::Normal
-                                           : static_cast<VoiceType>(VXToolbox::ArrayToolbox::GetRandom(voices, Deterministic));
+    character.SpeechVoice = voices.empty()
+                                ? VoiceType::Normal
+                                : static_cast<VoiceType>(VXToolbox::ArrayToolbox::GetRandom(voices, Deterministic));
     character.SpeechGender = character.Gender;
     character.SpeechPitch = RandomToolbox::Range(1.0f, 1.15f, Deterministic);
     if (character.Gender == Gender::Male || character.Gender == Gender::Female) {
@@ -200,12 +203,18 @@ void CharacterCreator::MakeSpeechVoice(Character& character) {
 
 Gender CharacterCreator::GetRandomGenderForAttraction(AttractedTo attraction) {
     switch (attraction) {
-    case AttractedTo::Men: return Gender::Male;
-    case AttractedTo::Women: return Gender::Female;
-    case AttractedTo::MenWomen: return RandomToolbox::RandomBool(Deterministic) ? Gender::Male : Gender::Female;
-    case AttractedTo::NonBinary: return Gender::NonBinary;
-    case AttractedTo::NonBinaryAndMen: return Check(3) ? Gender::NonBinary : Gender::Male;
-    case AttractedTo::NonBinaryAndWomen: return Check(3) ? Gender::NonBinary : Gender::Female;
+    case AttractedTo::Men:
+        return Gender::Male;
+    case AttractedTo::Women:
+        return Gender::Female;
+    case AttractedTo::MenWomen:
+        return RandomToolbox::RandomBool(Deterministic) ? Gender::Male : Gender::Female;
+    case AttractedTo::NonBinary:
+        return Gender::NonBinary;
+    case AttractedTo::NonBinaryAndMen:
+        return Check(3) ? Gender::NonBinary : Gender::Male;
+    case AttractedTo::NonBinaryAndWomen:
+        return Check(3) ? Gender::NonBinary : Gender::Female;
     case AttractedTo::All:
         if (Check(8)) return Gender::NonBinary;
         return RandomToolbox::RandomBool(Deterministic) ? Gender::Male : Gender::Female;

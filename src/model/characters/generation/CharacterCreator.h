@@ -44,7 +44,8 @@ public:
     static CharacterCreationParameters randomCharacterParameters;
 
     static void SetupRandomCharacter(Character& character, bool simple);
-    static void SetupSpecificCharacter(Character& character, const CharacterCreationParameters& parameters, bool simple);
+    static void SetupSpecificCharacter(Character& character, const CharacterCreationParameters& parameters,
+                                       bool simple);
 
     static std::string MakeFirstName(Gender gender);
     static std::string MakeSurname();

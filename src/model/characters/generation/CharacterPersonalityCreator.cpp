@@ -99,9 +99,10 @@ void ChildTopics(const GenerationTable& topics, const std::string& parentKey, st
 
 } // namespace
 
-std::shared_ptr<CharacterPersonality> CharacterPersonalityCreator::GeneratePersonality(
-    const Character& character, std::shared_ptr<CharacterPersonality> personality,
-    const CharacterCreationParameters& parameters) {
+std::shared_ptr<CharacterPersonality>
+CharacterPersonalityCreator::GeneratePersonality(const Character& character,
+                                                 std::shared_ptr<CharacterPersonality> personality,
+                                                 const CharacterCreationParameters& parameters) {
     if (!personality) personality = std::make_shared<CharacterPersonality>();
     auto& p = *personality;
     SetupEyeColourPreference(p);
@@ -217,10 +218,18 @@ void CharacterPersonalityCreator::SetupOccupation(const Character& character, Ch
             if (wanted != -1 && GenerationTable::IntAt(*success, r) != wanted) continue;
             std::int32_t weight = 1;
             switch (GenerationTable::IntAt(*rarity, r)) {
-            case 1: weight = 10; break;
-            case 2: weight = 7; break;
-            case 3: weight = 3; break;
-            default: weight = 1; break;
+            case 1:
+                weight = 10;
+                break;
+            case 2:
+                weight = 7;
+                break;
+            case 3:
+                weight = 3;
+                break;
+            default:
+                weight = 1;
+                break;
             }
             auto copies = weight * GenerationTable::IntAt(*genders, r);
             for (std::int32_t i = 0; i < copies; ++i) rows.push_back(r);
@@ -263,7 +272,8 @@ void CharacterPersonalityCreator::SetupJuicySecrets(CharacterPersonality& p) {
         for (std::size_t level = 1; level < JuicySecret::NUMBER_OF_TOPICS; ++level) {
             ChildTopics(topics, next->Topics[level - 1], candidates);
             if (candidates.empty()) {
-                Logger::Instance().LogError("No child topic of " + next->Topics[level - 1] + " in juicy_secrets_topics.");
+                Logger::Instance().LogError("No child topic of " + next->Topics[level - 1] +
+                                            " in juicy_secrets_topics.");
                 break;
             }
             ArrayToolbox::Shuffle(candidates, Deterministic);
@@ -303,12 +313,18 @@ void CharacterPersonalityCreator::SetupOtherPreferences(const Character& charact
         flag = false;
         std::int32_t score = 0;
         if (!VXToolbox::StringToolbox::TryParseInt(table.Cell(11 + i, column), score, true)) continue;
-        if (score >= 2) flag = true;
-        else if (score == 1) flag = RandomToolbox::ProbabilityCheck(80, 100, Deterministic);
-        else if (score == 0) flag = RandomToolbox::RandomBool(Deterministic);
-        else if (score == -1) flag = RandomToolbox::ProbabilityCheck(20, 100, Deterministic);
-        else if (score == -2) flag = false;
-        else Logger::Instance().LogError("Error in SetupOtherPreferences for score " + std::to_string(score));
+        if (score >= 2)
+            flag = true;
+        else if (score == 1)
+            flag = RandomToolbox::ProbabilityCheck(80, 100, Deterministic);
+        else if (score == 0)
+            flag = RandomToolbox::RandomBool(Deterministic);
+        else if (score == -1)
+            flag = RandomToolbox::ProbabilityCheck(20, 100, Deterministic);
+        else if (score == -2)
+            flag = false;
+        else
+            Logger::Instance().LogError("Error in SetupOtherPreferences for score " + std::to_string(score));
     }
 }
 

@@ -19,10 +19,9 @@ std::unordered_map<std::string, ColorData::Table>& Converted() {
 
 const std::vector<std::string>& ColorData::ClothesColorTableNames() {
     using S = AppearanceSheetsStrings;
-    static const std::vector<std::string> names{S::colorsInnerClothesSheet, S::colorsOuterClothesSheet,
-                                                S::colorsGlassesSheet,      S::colorsEarringsSheet,
-                                                S::colorsHatsSheet,         S::colorsHairAccessoriesSheet,
-                                                S::colorsBodyAccessoriesSheet};
+    static const std::vector<std::string> names{
+        S::colorsInnerClothesSheet, S::colorsOuterClothesSheet,    S::colorsGlassesSheet,        S::colorsEarringsSheet,
+        S::colorsHatsSheet,         S::colorsHairAccessoriesSheet, S::colorsBodyAccessoriesSheet};
     return names;
 }
 

@@ -19,7 +19,7 @@ void PersistentCharacters::Describe(Platform::DataTreeSchema<PersistentCharacter
 }
 
 std::shared_ptr<Model::VenueStaff> PersistentCharacters::GetOrCreateVenueStaff(DateVenue venue,
-                                                                              CharacterIdSource& ids) {
+                                                                               CharacterIdSource& ids) {
     auto it = VenueStaff.find(venue);
     if (it != VenueStaff.end() && it->second) return it->second;
     auto manager = Character::Create(ids.GenerateID());

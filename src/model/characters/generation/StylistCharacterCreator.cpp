@@ -11,11 +11,16 @@ namespace QOVA::Model {
 
 Stereotype StylistCharacterCreator::GetStereotype() {
     switch (VXToolbox::RandomToolbox::Range(0, 8, true)) {
-    case 0: return Stereotype::Edgy;
-    case 1: return Stereotype::Arty;
-    case 2: return Stereotype::Chic;
-    case 3: return Stereotype::Hipster;
-    default: return Stereotype::Glam;
+    case 0:
+        return Stereotype::Edgy;
+    case 1:
+        return Stereotype::Arty;
+    case 2:
+        return Stereotype::Chic;
+    case 3:
+        return Stereotype::Hipster;
+    default:
+        return Stereotype::Glam;
     }
 }
 

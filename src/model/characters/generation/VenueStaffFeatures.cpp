@@ -42,7 +42,7 @@ void EastAsian(Looks& l) {
     l.a.ClearMakeup();
     l.EyeColour(1);
     l.a.Features[F::eyes] = l.c.Gender == Gender::Female ? ArrayToolbox::GetRandom(womanEyes, Deterministic)
-                                                          : ArrayToolbox::GetRandom(otherEyes, Deterministic);
+                                                         : ArrayToolbox::GetRandom(otherEyes, Deterministic);
 }
 
 void Indian(Looks& l, bool isManager) {
@@ -54,8 +54,10 @@ void Indian(Looks& l, bool isManager) {
         if (l.IsMan()) CharacterAppearanceCreator::SetupFacialHair(l.c, l.a);
     } else {
         l.EyeColour(1, 3);
-        if (l.IsMan()) l.a.Features[F::facialHair] = ArrayToolbox::GetRandom(beards, Deterministic);
-        else l.a.Features.erase(F::facialHair);
+        if (l.IsMan())
+            l.a.Features[F::facialHair] = ArrayToolbox::GetRandom(beards, Deterministic);
+        else
+            l.a.Features.erase(F::facialHair);
     }
     l.a.ClearMakeup();
 }
@@ -76,8 +78,10 @@ void SouthAfrican(Looks& l, bool isManager) {
     } else {
         l.Skin(1, 2);
         l.HairColour(1, 4);
-        if (isManager) l.EyeColour(1);
-        else l.EyeColour(3, 5);
+        if (isManager)
+            l.EyeColour(1);
+        else
+            l.EyeColour(3, 5);
     }
 }
 
@@ -107,7 +111,9 @@ void VenueStaffFeatures::Apply(Character& character, DateVenue venue, bool isMan
         l.HairColour(1, 2);
         l.EyeColour(1);
         break;
-    case DateVenue::Indian: Indian(l, isManager); break;
+    case DateVenue::Indian:
+        Indian(l, isManager);
+        break;
     case DateVenue::German:
         l.Skin(1, 2);
         l.HairColour(2, 4);
@@ -116,8 +122,10 @@ void VenueStaffFeatures::Apply(Character& character, DateVenue venue, bool isMan
         l.Skin(4, 5);
         l.HairColour(1, 3);
         std::int32_t beard = 0;
-        if (l.IsMan() && !a.TryGetFeature(F::facialHair, beard)) CharacterAppearanceCreator::SetupFacialHair(character, a);
-        else l.MakeupWhenNone();
+        if (l.IsMan() && !a.TryGetFeature(F::facialHair, beard))
+            CharacterAppearanceCreator::SetupFacialHair(character, a);
+        else
+            l.MakeupWhenNone();
         break;
     }
     case DateVenue::Swedish:
@@ -126,11 +134,16 @@ void VenueStaffFeatures::Apply(Character& character, DateVenue venue, bool isMan
         a.ClearMakeup();
         l.EyeColour(3, 5);
         break;
-    case DateVenue::SouthAfrican: SouthAfrican(l, isManager); break;
+    case DateVenue::SouthAfrican:
+        SouthAfrican(l, isManager);
+        break;
     case DateVenue::Chinese:
     case DateVenue::Japanese:
-    case DateVenue::Thai: EastAsian(l); break;
-    default: break; // British, French, American, Australian: as drawn
+    case DateVenue::Thai:
+        EastAsian(l);
+        break;
+    default:
+        break; // British, French, American, Australian: as drawn
     }
 
     std::int32_t skinAfter = -1;

@@ -57,9 +57,12 @@ void WaiterCharacterCreator::ConvertCharacterToWaiter(Character& character, Date
 
 void WaiterCharacterCreator::ChangeWaiterAppearanceType(Character& character, const std::string& pose) {
     std::int32_t row = 1;
-    if (pose == "bill") row = 2;
-    else if (pose == "cloche") row = 3;
-    else if (pose == "order") row = 4;
+    if (pose == "bill")
+        row = 2;
+    else if (pose == "cloche")
+        row = 3;
+    else if (pose == "order")
+        row = 4;
     character.Appearance.Clothing[CharacterClothingStrings::innerClothes[0]] = row;
 }
 

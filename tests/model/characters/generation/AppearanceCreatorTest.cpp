@@ -23,7 +23,8 @@ const std::string ItemHeader = "key,name," + TypeHeader + ",gender_score,modifie
 const std::vector<std::string> ItemInts = Join(TypeColumns, {"gender_score", "modifier"});
 
 std::string Item(const std::string& key, int weight, int genderScore = 0, int modifier = 0) {
-    return key + "," + key + "," + AllTypes(weight) + "," + std::to_string(genderScore) + "," + std::to_string(modifier);
+    return key + "," + key + "," + AllTypes(weight) + "," + std::to_string(genderScore) + "," +
+           std::to_string(modifier);
 }
 
 std::shared_ptr<Character> Person(Gender gender, NonBinaryType type = NonBinaryType::None,
@@ -64,8 +65,9 @@ protected:
 };
 
 TEST_F(ProbabilityList, GenderScoresDoubleHalveAndExclude) {
-    db.Add(MakeTable("t", {ItemHeader, Item("a", 4, 2), Item("b", 4, 1), Item("c", 4, 0), Item("d", 4, -1),
-                           Item("e", 4, -2), Item("f", 4, -10), Item("g", 1, -1), Item("h", 1, 1)},
+    db.Add(MakeTable("t",
+                     {ItemHeader, Item("a", 4, 2), Item("b", 4, 1), Item("c", 4, 0), Item("d", 4, -1), Item("e", 4, -2),
+                      Item("f", 4, -10), Item("g", 1, -1), Item("h", 1, 1)},
                      ItemInts));
     struct Case {
         Gender gender;
@@ -83,8 +85,8 @@ TEST_F(ProbabilityList, GenderScoresDoubleHalveAndExclude) {
         {Gender::NonBinary, NonBinaryType::Unisex, {{3, 4}}},
     };
     for (auto& c : cases) {
-        auto& list = CharacterAppearanceCreator::GetProbabilityListFromTableForGenderAndType(c.gender, c.type,
-                                                                                             Stereotype::Chic, "t", nullptr);
+        auto& list = CharacterAppearanceCreator::GetProbabilityListFromTableForGenderAndType(
+            c.gender, c.type, Stereotype::Chic, "t", nullptr);
         EXPECT_EQ(Counts(list), c.counts) << int(c.gender) << "/" << int(c.type);
         // Each row's copies stand together, in row order.
         EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
@@ -127,7 +129,7 @@ TEST_F(ProbabilityList, FilterValidatorAndMissingTablesOrColumns) {
     CharacterAppearanceCreator::ReturnProbabilityList(validated);
 
     ModelLog log;
-    db.Add(MakeTable("plain", {"key,edgy", "a,1"}));  // no integer columns
+    db.Add(MakeTable("plain", {"key,edgy", "a,1"})); // no integer columns
     auto& none = CharacterAppearanceCreator::GetProbabilityListFromTableForGenderAndType(
         Gender::Male, NonBinaryType::None, Stereotype::Edgy, "missing", nullptr);
     EXPECT_TRUE(none.empty());
@@ -261,7 +263,9 @@ TEST_F(FacialHairAndMakeup, FacialHairForMenOnlyAndCleanShavenLeavesNone) {
         CharacterAppearance a;
         CharacterAppearanceCreator::SetupFacialHair(*Person(Gender::Male), a);
         menWithBeard.insert(a.Features.count(F::facialHair) == 1);
-        if (a.Features.count(F::facialHair)) { EXPECT_EQ(a.Features[F::facialHair], 2); }
+        if (a.Features.count(F::facialHair)) {
+            EXPECT_EQ(a.Features[F::facialHair], 2);
+        }
         CharacterAppearance w;
         CharacterAppearanceCreator::SetupFacialHair(*Person(Gender::Female), w);
         CharacterAppearanceCreator::SetupFacialHair(*Person(Gender::NonBinary, NonBinaryType::Feminine), w);
@@ -297,10 +301,14 @@ TEST_F(FacialHairAndMakeup, MakeupRules) {
         CharacterAppearanceCreator::SetupMakeup(*Person(Gender::Female), a, false);
         // Row 1 is "none": never kept; a colour only with its feature; heaviness only with blush or eyeshadow.
         for (auto* key : {&F::blush, &F::eyeshadow, &F::lipstickColor, &F::lipgloss})
-            if (a.Features.count(*key)) { EXPECT_EQ(a.Features[*key], 2); }
+            if (a.Features.count(*key)) {
+                EXPECT_EQ(a.Features[*key], 2);
+            }
         EXPECT_EQ(a.Features.count(F::blush), a.Features.count(F::blushColor));
         EXPECT_EQ(a.Features.count(F::eyeshadow), a.Features.count(F::eyeshadowColor));
-        if (a.Features.count(F::lipgloss)) { EXPECT_TRUE(a.Features.count(F::lipstickColor)); }
+        if (a.Features.count(F::lipgloss)) {
+            EXPECT_TRUE(a.Features.count(F::lipstickColor));
+        }
         EXPECT_EQ(a.Features.count(F::makeupHeaviness) == 1,
                   a.Features.count(F::blush) == 1 || a.Features.count(F::eyeshadow) == 1);
         withBlush.insert(a.Features.count(F::blush) == 1);
@@ -322,8 +330,8 @@ protected:
         db.Add(MakeTable("earrings", {ItemHeader, Item("none", 1)}, ItemInts));
         db.Add(MakeTable("earrings_clothes_colors", {"0,0,0,0", "1,1,-1,-1"}));
         db.Add(MakeTable("hairstyles_tags", {"tags", "long,bun", "short"}));
-        db.Add(MakeTable("hair_accessories", {ItemHeader, Item("none", 0), Item("clip", 1), Item("band", 1), Item("bow", 1)},
-                         ItemInts));
+        db.Add(MakeTable("hair_accessories",
+                         {ItemHeader, Item("none", 0), Item("clip", 1), Item("band", 1), Item("bow", 1)}, ItemInts));
         db.Add(MakeTable("hair_accessories_tags", {"tags", "long,bun,short", "bun,long", "short", "bun,long"}));
         db.Add(MakeTable("hair_accessories_invalid_tags", {"tags", "", "long", "", "bun"}));
         db.Add(MakeTable("hair_accessories_clothes_colors",
@@ -384,8 +392,8 @@ TEST_F(Clothing, ColoursOutsideTheColourTableWeighNothing) {
     RandomToolbox::ResetSeed(3, 0);
     for (int i = 0; i < 20; ++i) {
         CharacterAppearance a;
-        ASSERT_TRUE(CharacterAppearanceCreator::SetupClothingItemColors(*Person(Gender::Female), a, 2,
-                                                                        "outer_clothes", C::outerClothes, 0));
+        ASSERT_TRUE(CharacterAppearanceCreator::SetupClothingItemColors(*Person(Gender::Female), a, 2, "outer_clothes",
+                                                                        C::outerClothes, 0));
         EXPECT_EQ(a.Clothing[C::outerClothes[1]], 1);
         // -7 names no colour row: logged and left out.
         EXPECT_FALSE(a.Clothing.count(C::outerClothes[2]));
@@ -401,7 +409,9 @@ TEST_F(Clothing, GlassesTakeOverlayOneAndAHatLeavesNoRoomForAHairAccessory) {
     for (int i = 0; i < 40; ++i) {
         CharacterAppearanceCreator::GenerateClothes(*woman, woman->Appearance);
         auto& clothing = woman->Appearance.Clothing;
-        if (clothing.count(C::glasses[0])) { EXPECT_EQ(clothing[C::glasses[3]], 1); }
+        if (clothing.count(C::glasses[0])) {
+            EXPECT_EQ(clothing[C::glasses[3]], 1);
+        }
         accessories.insert(clothing.count(C::hairAccessory[0]) ? clothing[C::hairAccessory[0]] : 0);
     }
     EXPECT_EQ(accessories, (std::set<std::int32_t>{3}));
@@ -450,9 +460,8 @@ protected:
                          ItemInts));
         db.Add(MakeTable("body_accessories_tags", {"tags", "", "collar", "jacket", "crew", "", "crew", ""}));
         db.Add(MakeTable("body_accessories_invalid_tags", {"tags", "", "", "", "collar", "", "", ""}));
-        db.Add(MakeTable("body_accessories_clothes_colors",
-                         {"0,0,0,0", "1,1,-1,-1", "2,1,3,-1", "3,1,-1,-1", "4,1,-1,-1", "5,1,-1,-1", "6,1,-1,-1",
-                          "7,1,-1,-1"}));
+        db.Add(MakeTable("body_accessories_clothes_colors", {"0,0,0,0", "1,1,-1,-1", "2,1,3,-1", "3,1,-1,-1",
+                                                             "4,1,-1,-1", "5,1,-1,-1", "6,1,-1,-1", "7,1,-1,-1"}));
         db.ConvertColours();
     }
     // The accessories worn over many forced draws, by slot item key.

@@ -47,11 +47,17 @@ TEST(CharacterCreator, SurnameSeams) {
         const char* joined;
     };
     const Case cases[] = {
-        {"Bell", "lamy", "Bellamy"}, {"Ann", "nnis", "Annis"},   {"Arrow", "wood", "Arrowood"},
-        {"Ella", "all", "Ellall"},   {"Ash", "ford", "Ashford"}, {"Bell", "Lamy", "BellLamy"},
-        {"a", "a", "a"},             {"", "ford", "ford"},
+        {"Bell", "lamy", "Bellamy"},
+        {"Ann", "nnis", "Annis"},
+        {"Arrow", "wood", "Arrowood"},
+        {"Ella", "all", "Ellall"},
+        {"Ash", "ford", "Ashford"},
+        {"Bell", "Lamy", "BellLamy"},
+        {"a", "a", "a"},
+        {"", "ford", "ford"},
     };
-    for (auto& c : cases) EXPECT_EQ(CharacterCreator::JoinSurname(c.first, c.second), c.joined) << c.first << "+" << c.second;
+    for (auto& c : cases)
+        EXPECT_EQ(CharacterCreator::JoinSurname(c.first, c.second), c.joined) << c.first << "+" << c.second;
 }
 
 TEST(CharacterCreator, GenderForAttractionFollowsTheAttraction) {
@@ -134,11 +140,11 @@ TEST_F(CharacterCreatorFixture, BirthdaysCoverTheYearWithoutTheTwentyNinthOfFebr
 TEST_F(CharacterCreatorFixture, VoicesLeaveOutWhatEachStereotypeNeverUses) {
     // Voice types each stereotype never gets.
     const std::vector<std::pair<Stereotype, VoiceType>> never{
-        {Stereotype::Edgy, VoiceType::Posh},       {Stereotype::Geeky, VoiceType::Posh},
-        {Stereotype::Hipster, VoiceType::Earthy},  {Stereotype::Arty, VoiceType::Earthy},
-        {Stereotype::Vintage, VoiceType::Trendy},  {Stereotype::Chic, VoiceType::Trendy},
+        {Stereotype::Edgy, VoiceType::Posh},        {Stereotype::Geeky, VoiceType::Posh},
+        {Stereotype::Hipster, VoiceType::Earthy},   {Stereotype::Arty, VoiceType::Earthy},
+        {Stereotype::Vintage, VoiceType::Trendy},   {Stereotype::Chic, VoiceType::Trendy},
         {Stereotype::Practical, VoiceType::Trendy}, {Stereotype::Academic, VoiceType::Trendy},
-        {Stereotype::Sporty, VoiceType::Nerdy},    {Stereotype::Glam, VoiceType::Nerdy},
+        {Stereotype::Sporty, VoiceType::Nerdy},     {Stereotype::Glam, VoiceType::Nerdy},
     };
     RandomToolbox::ResetSeed(3, 0);
     for (int s = 0; s < 10; ++s) {
@@ -158,7 +164,9 @@ TEST_F(CharacterCreatorFixture, VoicesLeaveOutWhatEachStereotypeNeverUses) {
         }
         EXPECT_TRUE(voices.count(VoiceType::Normal)) << s;
         for (auto& [stereotype, voice] : never)
-            if (stereotype == c->Stereotype) { EXPECT_FALSE(voices.count(voice)) << s; }
+            if (stereotype == c->Stereotype) {
+                EXPECT_FALSE(voices.count(voice)) << s;
+            }
         EXPECT_EQ(voices.size(), 4u) << s;
     }
 }

@@ -2,8 +2,8 @@
 // Helpers of the character-generation tests: small tables written in the test, a database that
 // the generators read while a test runs, the shipped content pack, and the model's log lines.
 #include <cstdint>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,8 +57,8 @@ inline std::string AllTypes(int weight) {
     return out;
 }
 inline const std::string TypeHeader = "edgy,vintage,hipster,chic,arty,practical,sporty,glam,geeky,academic";
-inline const std::vector<std::string> TypeColumns{"edgy", "vintage", "hipster", "chic", "arty",
-                                                  "practical", "sporty", "glam", "geeky", "academic"};
+inline const std::vector<std::string> TypeColumns{"edgy",      "vintage", "hipster", "chic",  "arty",
+                                                  "practical", "sporty",  "glam",    "geeky", "academic"};
 
 inline std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());

@@ -176,8 +176,8 @@ TEST_F(PersonalityTables, HabitsFollowTheStereotypeScores) {
 
 TEST_F(PersonalityTables, ColourPreferencesComeFromRowKeys) {
     db.Add(MakeTable("eye_colour", {"key,Male,Female", "eyeColor001,1,1", "eyeColor002,1,1"}));
-    db.Add(MakeTable("hair_colour", {"key," + TypeHeader, "black," + AllTypes(1), "red," + AllTypes(3),
-                                     "bad,x,x,x,x,x,x,x,x,x,x"}));
+    db.Add(MakeTable("hair_colour",
+                     {"key," + TypeHeader, "black," + AllTypes(1), "red," + AllTypes(3), "bad,x,x,x,x,x,x,x,x,x,x"}));
     RandomToolbox::ResetSeed(37, 0);
     std::set<std::string> eyes;
     for (int i = 0; i < 50; ++i) {
@@ -203,8 +203,8 @@ TEST_F(PersonalityTables, JuicySecretsTakeThreeRootsAndFallBackToShorterTopicPat
     db.Add(MakeTable("juicy_secrets_topics",
                      {"key,topic,parent", "#a,love,", "#a1,ex,#a", "#a11,stalking,#a1", "#b,work,", "#b1,boss,#b",
                       "#b11,affair,#b1", "#c,past,", "#c1,fame,#c", "#c11,viral,#c1"}));
-    db.Add(MakeTable("juicy_secrets", {"key,t1,t2,t3", "#s1,love,ex,stalking", "#s2,work,boss", "#s2b,work,other",
-                                       "#s3,nothing"}));
+    db.Add(MakeTable("juicy_secrets",
+                     {"key,t1,t2,t3", "#s1,love,ex,stalking", "#s2,work,boss", "#s2b,work,other", "#s3,nothing"}));
     RandomToolbox::ResetSeed(41, 0);
     ModelLog log;
     for (int i = 0; i < 10; ++i) {

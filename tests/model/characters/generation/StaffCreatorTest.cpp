@@ -7,13 +7,13 @@
 #include "model/characters/CharacterFeatureStrings.h"
 #include "model/characters/generation/BelvyCharacterCreator.h"
 #include "model/characters/generation/ChefCharacterCreator.h"
+#include "model/characters/generation/GenerationTestSupport.h"
 #include "model/characters/generation/ManagerCharacterCreator.h"
 #include "model/characters/generation/PersistentCharacters.h"
 #include "model/characters/generation/RoseOrKnickersSalespersonCharacterCreator.h"
 #include "model/characters/generation/StylistCharacterCreator.h"
 #include "model/characters/generation/VenueStaffFeatures.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
-#include "model/characters/generation/GenerationTestSupport.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "platform/serialization/DataTreeSerializer.h"
 
@@ -130,7 +130,8 @@ TEST_F(Staff, OutfitsOfTheChefManagerWaiterAndSalesperson) {
     EXPECT_EQ(Clothing(*waiter, C::innerClothes[3]), 50);
     EXPECT_EQ(Clothing(*waiter, C::outerClothes[0]), 5);
     EXPECT_EQ(Clothing(*waiter, C::outerClothes[1]), 50);
-    const std::pair<const char*, int> poses[] = {{"bill", 2}, {"cloche", 3}, {"order", 4}, {"regular", 1}, {"dance", 1}};
+    const std::pair<const char*, int> poses[] = {
+        {"bill", 2}, {"cloche", 3}, {"order", 4}, {"regular", 1}, {"dance", 1}};
     for (auto& [pose, row] : poses) {
         WaiterCharacterCreator::ChangeWaiterAppearanceType(*waiter, pose);
         EXPECT_EQ(Clothing(*waiter, C::innerClothes[0]), row) << pose;
@@ -256,7 +257,9 @@ TEST_F(Staff, TheStylistIsGlamHalfTheTimeAndAlwaysWearsEarrings) {
         EXPECT_EQ(Clothing(*stylist, C::innerClothes[1]), 4);
         EXPECT_EQ(Clothing(*stylist, C::innerClothes[2]), 53);
         EXPECT_FALSE(stylist->Appearance.Clothing.count(C::innerClothes[3]));
-        if (stylist->Gender == Gender::Female) { EXPECT_TRUE(stylist->Appearance.HasMakeup()); }
+        if (stylist->Gender == Gender::Female) {
+            EXPECT_TRUE(stylist->Appearance.HasMakeup());
+        }
     }
 }
 
