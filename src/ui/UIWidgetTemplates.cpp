@@ -517,7 +517,7 @@ UIChoiceBubbleButton* ChoiceSlot(GameObject& parent, int index) {
 }
 } // namespace
 
-UIChoiceBubble* UIWidgetTemplates::BuildChoiceBubble(GameObject& root) {
+UIChoiceBubble* UIWidgetTemplates::BuildChoiceBubble(GameObject& root, int slotCount) {
     RectTransform* rect = RectTransform::Of(&root);
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     FittedGroup<Engine::UI::VerticalLayoutGroup>(root, {36, 36, 30, 36}, 16);
@@ -529,7 +529,7 @@ UIChoiceBubble* UIWidgetTemplates::BuildChoiceBubble(GameObject& root) {
     header->bold = true;
     headerRect->GetGameObject()->AddComponent<Engine::UI::LayoutElement>()->preferredWidth = 760;
     std::vector<UIChoiceBubbleButton*> slots;
-    for (int i = 0; i < ChoiceSlotCount; ++i) slots.push_back(ChoiceSlot(root, i));
+    for (int i = 0; i < slotCount; ++i) slots.push_back(ChoiceSlot(root, i));
     std::vector<UIChoiceBubble::ButtonStyleDataPair> styles;
     for (auto style : Platform::EnumInfo<UIChoiceBubble::ButtonStyle>::Values()) {
         auto found = ChoiceStyles().styles.find("Choice" +

@@ -35,8 +35,8 @@ public:
     static BelvyPersonalityQuestion* BuildBelvyPersonalityQuestion(Engine::GameObject& root);
     // A character's bubble; its root is the point the tail points from.
     static UISpeechBubble* BuildSpeechBubble(Engine::GameObject& root);
-    // A header and four option slots styled by the choice styles of the content pack.
-    static UIChoiceBubble* BuildChoiceBubble(Engine::GameObject& root);
+    // A header and option slots (four unless asked) styled by the choice styles of the content pack.
+    static UIChoiceBubble* BuildChoiceBubble(Engine::GameObject& root, int slotCount = ChoiceSlotCount);
 
     static constexpr int ChoiceSlotCount = 4;
 

@@ -1,6 +1,7 @@
 #include "minigames/frame/MiniGameScenes.h"
 
 #include "minigames/frame/InsufficientFundsMessage.h"
+#include "minigames/memory/RememberNameGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 
 namespace QOVA {
@@ -8,6 +9,7 @@ namespace QOVA {
 void MiniGameScenes::Register() {
     InsufficientFundsMessage::InstallBoth();
     TipTheWaiterMiniGameSubScene::RegisterScene();
+    RememberNameGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA

@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/GameObject.h"
+#include "model/characters/Character.h"
+#include "platform/Math.h"
+
+namespace Engine::UI {
+class CanvasGroup;
+class Image;
+class Label;
+class RectTransform;
+} // namespace Engine::UI
+
+namespace QOVA::Model {
+class Player;
+}
+
+namespace QOVA {
+
+class BelvyMessageMultilineTitle;
+class BelvyMessageTitle;
+struct ConversationCharacter;
+class DialoguePlayer;
+class Earpiece;
+class SceneCharacter;
+class UIButton;
+class UICheatButton;
+class UIFullscreenButton;
+class UIResultLabel;
+class UIStrikesDisplay;
+
+// What the memory and dialogue games share: placeholder layout pieces, tuning reads, and the
+// small steps every one of them takes (tutorial first, report a won dilemma, voiced lines).
+namespace MemoryGameKit {
+
+Engine::UI::RectTransform* Rect(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
+                                Platform::Vector2 size);
+Engine::UI::Label* Text(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
+                        Platform::Vector2 size, float fontSize, Platform::Color colour, bool bold = false);
+Engine::UI::Image* Panel(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
+                         Platform::Vector2 size, Platform::Color colour);
+// A flat face inside a darker edge, with a centred caption; the face is the button's scale part.
+UIButton* Button(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
+                 Platform::Vector2 size, Platform::Color fill, Platform::Color edge, float fontSize = 44);
+UICheatButton* CheatButton(Engine::GameObject* parent, Platform::Vector2 position);
+Engine::UI::CanvasGroup* Group(Engine::GameObject* object);
+BelvyMessageTitle* Title(Engine::GameObject* parent, Platform::Vector2 position);
+BelvyMessageMultilineTitle* MultilineTitle(Engine::GameObject* parent, Platform::Vector2 position);
+UIResultLabel* ResultLabel(Engine::GameObject* parent, Platform::Vector2 position);
+UIFullscreenButton* FullscreenButton(Engine::GameObject* parent);
+UIStrikesDisplay* Strikes(Engine::GameObject* parent, Platform::Vector2 position, int marks);
+
+// The restaurant stand-in of a stand-alone scene: a camera, the client on the left with an
+// earpiece, and a dialogue player with the client's speech bubble on the canvas.
+struct DialogueStage {
+    DialoguePlayer* dialogue = nullptr;
+    SceneCharacter* client = nullptr;
+    Earpiece* earpiece = nullptr;
+};
+DialogueStage BuildDialogueStage(Engine::GameObject* sceneRoot, Engine::GameObject* canvasObject);
+// A random full person with a fresh id; none without a current game state.
+std::shared_ptr<Model::Character> MakeRandomCharacter();
+
+// Runs `then` after the tutorial, or at once when it was seen or no root is there to show it.
+void ShowTutorialThen(const std::string& key, std::function<void()> then);
+// A won dilemma counts only while the game state has a date.
+void ReportSuccess(const std::string& key, Model::Player* player);
+// The speaker's variant of a line key, expanded; falls back to the first variant, then the key.
+std::string VoicedText(const std::string& key, Model::VoiceType voice);
+Model::VoiceType VoiceOf(const ConversationCharacter* character);
+// The earpiece among a scene character's children, inactive ones too.
+Earpiece* FindEarpiece(SceneCharacter* character);
+
+// Tuning reads: a missing or out-of-range value is logged and kept in range.
+void ReadInt(const nlohmann::json& json, const std::string& prefix, const char* name, int& value, int low, int high);
+void ReadFloat(const nlohmann::json& json, const std::string& prefix, const char* name, float& value, float low,
+               float high);
+void ReadString(const nlohmann::json& json, const std::string& prefix, const char* name, std::string& value);
+// Reads the tuning file as a JSON object; an empty object (and an error) when it cannot.
+nlohmann::json ReadTuningJson(const std::string& address, const std::string& prefix);
+
+} // namespace MemoryGameKit
+} // namespace QOVA
