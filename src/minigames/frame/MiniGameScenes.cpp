@@ -2,6 +2,7 @@
 
 #include "minigames/frame/InsufficientFundsMessage.h"
 #include "minigames/memory/RememberNameGameSubScene.h"
+#include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 
 namespace QOVA {
@@ -9,6 +10,7 @@ namespace QOVA {
 void MiniGameScenes::Register() {
     InsufficientFundsMessage::InstallBoth();
     TipTheWaiterMiniGameSubScene::RegisterScene();
+    ChocolateBoxMiniGameSubScene::RegisterScene();
     RememberNameGameSubScene::RegisterScene();
 }
 
