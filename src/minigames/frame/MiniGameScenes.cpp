@@ -1,6 +1,7 @@
 #include "minigames/frame/MiniGameScenes.h"
 
 #include "minigames/frame/InsufficientFundsMessage.h"
+#include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
 #include "minigames/memory/RememberNameGameSubScene.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
@@ -12,6 +13,7 @@ void MiniGameScenes::Register() {
     TipTheWaiterMiniGameSubScene::RegisterScene();
     ChocolateBoxMiniGameSubScene::RegisterScene();
     RememberNameGameSubScene::RegisterScene();
+    ComplimentTheChefMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA

@@ -93,6 +93,7 @@ Engine::UI::CanvasGroup* Group(GameObject* object) {
 BelvyMessageTitle* Title(GameObject* parent, Platform::Vector2 position) {
     GameObject* holder = Rect(parent, "BelvyMessageTitle", position, {10, 10})->GetGameObject();
     BelvyMessageTitle* title = UIWidgetTemplates::BuildBelvyMessageTitle(*holder);
+    // The banner hangs from the top edge; the position is taken from there.
     Engine::UI::RectTransform::Of(holder)->SetAnchoredPosition(position);
     holder->SetActive(false);
     return title;

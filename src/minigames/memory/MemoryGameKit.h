@@ -48,6 +48,7 @@ UIButton* Button(Engine::GameObject* parent, const std::string& name, Platform::
                  Platform::Vector2 size, Platform::Color fill, Platform::Color edge, float fontSize = 44);
 UICheatButton* CheatButton(Engine::GameObject* parent, Platform::Vector2 position);
 Engine::UI::CanvasGroup* Group(Engine::GameObject* object);
+// Banners hang from the top edge: `position` is measured from there.
 BelvyMessageTitle* Title(Engine::GameObject* parent, Platform::Vector2 position);
 BelvyMessageMultilineTitle* MultilineTitle(Engine::GameObject* parent, Platform::Vector2 position);
 UIResultLabel* ResultLabel(Engine::GameObject* parent, Platform::Vector2 position);

@@ -1,0 +1,57 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "characters/Earpiece.h"
+#include "characters/SceneCharacter.h"
+#include "engine/GameObject.h"
+#include "engine/render/RenderTexture.h"
+#include "ui/DialoguePlayer.h"
+#include "ui/UISpeechBubble.h"
+#include "ui/UIWidgetTemplates.h"
+
+namespace MiniGameTest {
+
+// The restaurant's dialogue player as the memory games see it: a client with a bubble, a bare
+// rig and an earpiece.
+struct TestDialogue {
+    QOVA::DialoguePlayer* player = nullptr;
+    QOVA::SceneCharacter* client = nullptr;
+    QOVA::Earpiece* earpiece = nullptr;
+    QOVA::UISpeechBubble* bubble = nullptr;
+
+    static TestDialogue Build(Engine::GameObject* canvasObject) {
+        TestDialogue d;
+        Engine::GameObject* host = Engine::GameObject::Create("Dialogue");
+        host->SetActive(false);
+        d.player = host->AddComponent<QOVA::DialoguePlayer>();
+        Engine::GameObject* bubbleObject = Engine::GameObject::Create("ClientBubble", &canvasObject->GetTransform());
+        bubbleObject->AddComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({-560, 330});
+        d.bubble = QOVA::UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
+        d.client = Engine::GameObject::Create("Client")->AddComponent<QOVA::SceneCharacter>();
+        Engine::GameObject* ear = Engine::GameObject::Create("Earpiece", &d.client->GetTransform());
+        d.earpiece = ear->AddComponent<QOVA::Earpiece>();
+        d.earpiece->earpieceObject = Engine::GameObject::Create("Prop", &ear->GetTransform());
+        d.earpiece->earpieceObject->SetActive(false);
+        QOVA::ConversationCharacter entry;
+        entry.Identifier = "client";
+        entry.SpeechBubble = d.bubble;
+        entry.SceneCharacter = d.client;
+        d.player->conversationCharacters.push_back(entry);
+        host->SetActive(true);
+        return d;
+    }
+    // What the client's bubble says now; empty while it is hidden.
+    std::string Said() const {
+        if (!bubble->GetGameObject()->ActiveSelf() || !bubble->SpeechText()) return {};
+        return bubble->SpeechText()->Text();
+    }
+};
+
+inline void SaveShot(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+}
+
+} // namespace MiniGameTest
