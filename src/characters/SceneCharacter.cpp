@@ -204,10 +204,15 @@ void SceneCharacter::ApplyFeatures(const Model::CharacterAppearance& a) {
     hairColour(ApplyFeature(a, CharacterFeatureStrings::facialHair, "facial_hair"));
 
     float makeupAlpha = 0;
-    if (TryFeature(a, CharacterFeatureStrings::makeupHeaviness, row))
-        makeupAlpha = static_cast<float>(
-                          VXToolbox::StringToolbox::ParseInt(CellOf("makeup_heaviness", row, "Alpha"), true)) /
-                      255.0f;
+    if (TryFeature(a, CharacterFeatureStrings::makeupHeaviness, row)) {
+        // A table without a usable "Alpha" cell leaves the make-up unseen instead of stopping the rig.
+        std::int32_t alpha = 0;
+        if (VXToolbox::StringToolbox::TryParseInt(CellOf("makeup_heaviness", row, "Alpha"), alpha))
+            makeupAlpha = static_cast<float>(alpha) / 255.0f;
+        else
+            Platform::Log::Warning("[SceneCharacter] makeup_heaviness row " + std::to_string(row) +
+                                   " has no whole-number Alpha.");
+    }
     if (auto blush = ApplyFeature(a, CharacterFeatureStrings::blush, "blush"))
         if (TryFeature(a, CharacterFeatureStrings::blushColor, row))
             c.SetCustomizationColor(blush->GetCustomizationType(),

@@ -154,11 +154,21 @@ void UICharacter::UpdateImages() {
         if (!image) continue;
         Engine::Transform& imageTransform = image->GetTransform();
         image->sprite = renderer->GetSprite();
-        image->SetColor(image->sprite && renderer->GetGameObject()->ActiveInHierarchy() ? renderer->color
-                                                                                        : Platform::Color{0, 0, 0, 0});
-        imageTransform.SetLocalScale(ScaleFor(renderer));
+        // The renderer's material counts too: a darkened rig is mirrored dark.
+        image->SetColor(image->sprite && renderer->GetGameObject()->ActiveInHierarchy()
+                            ? renderer->ApplyMaterial(renderer->color)
+                            : Platform::Color{0, 0, 0, 0});
+        Platform::Vector3 scale = ScaleFor(renderer);
+        if (renderer->flipX) scale.x = -scale.x;
+        if (renderer->flipY) scale.y = -scale.y;
+        imageTransform.SetLocalScale(scale);
         imageTransform.SetEulerAngles(renderer->GetTransform().EulerAngles());
         image->SetNativeSize();
+        // The image turns and sits about the sprite's own pivot, as the renderer does.
+        if (const auto& sprite = image->sprite; sprite && sprite->Region().width > 0 && sprite->Region().height > 0)
+            if (auto* rect = Engine::UI::RectTransform::Of(image->GetGameObject()))
+                rect->SetPivot(
+                    {sprite->Pivot().x / sprite->Region().width, sprite->Pivot().y / sprite->Region().height});
         Platform::Vector3 p = customizer->GetTransform().InverseTransformPoint(renderer->GetTransform().Position());
         p = {p.x * positionScale, p.y * positionScale, p.z * positionScale};
         Engine::Transform* parent = imageTransform.Parent();

@@ -1,5 +1,6 @@
 #include "minigames/frame/MiniGameScenes.h"
 
+#include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
 #include "minigames/frame/InsufficientFundsMessage.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
 #include "minigames/memory/RememberNameGameSubScene.h"
@@ -14,6 +15,7 @@ void MiniGameScenes::Register() {
     ChocolateBoxMiniGameSubScene::RegisterScene();
     RememberNameGameSubScene::RegisterScene();
     ComplimentTheChefMiniGameSubScene::RegisterScene();
+    SpotTheWaiterMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA

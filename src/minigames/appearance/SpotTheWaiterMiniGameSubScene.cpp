@@ -1,0 +1,171 @@
+#include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
+
+#include "characters/SceneCharacter.h"
+#include "core/helpers/UIHandPointer.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "input/UISelectableCandidate.h"
+#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/appearance/SpotTheWaiterMiniGame.h"
+#include "minigames/appearance/SpotTheWaiterMiniGameButton.h"
+#include "model/characters/Character.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/characters/generation/WaiterCharacterCreator.h"
+#include "model/dates/Date.h"
+#include "model/state/GameState.h"
+#include "ui/UIButton.h"
+#include "ui/UIFullscreenButton.h"
+#include "ui/UIWidgetTemplates.h"
+
+namespace QOVA {
+
+namespace {
+using Engine::GameObject;
+using K = AppearanceGameKit;
+
+struct WaiterTuning {
+    std::int32_t timesCanCheat = 1, cheatCost = 20;
+    Platform::Vector2 heightRange{-30, 30};
+    Platform::Color regular{1, 1, 1, 1}, correct{0.55f, 0.9f, 0.55f, 1}, incorrect{0.95f, 0.55f, 0.55f, 1};
+};
+
+WaiterTuning LoadTuning() {
+    const std::string prefix = "[SpotTheWaiter] ";
+    nlohmann::json json = K::ReadTuning("tuning/SpotTheWaiterMiniGame.json", prefix);
+    WaiterTuning t;
+    K::Read(json, "timesCanCheat", t.timesCanCheat, -1, 2, prefix);
+    K::Read(json, "cheatCost", t.cheatCost, 0, 1000, prefix);
+    K::Read(json, "heightMin", t.heightRange.x, -200, 0, prefix);
+    K::Read(json, "heightMax", t.heightRange.y, 0, 200, prefix);
+    K::Read(json, "regularColour", t.regular, prefix);
+    K::Read(json, "correctColour", t.correct, prefix);
+    K::Read(json, "incorrectColour", t.incorrect, prefix);
+    return t;
+}
+} // namespace
+
+SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canvasObject) {
+    const WaiterTuning tuning = LoadTuning();
+    GameObject* root = K::Rect(canvasObject, "SpotTheWaiterMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    root->SetActive(false);
+    auto* game = root->AddComponent<SpotTheWaiterMiniGame>();
+    SpotTheWaiterMiniGame::Parts parts;
+    parts.mainCanvasGroup = root->AddComponent<Engine::UI::CanvasGroup>();
+    parts.animateParentRT = K::Rect(root, "Sliding", {0, -40}, {1920, 900});
+    GameObject* sliding = parts.animateParentRT->GetGameObject();
+
+    const UIButtonStyle regular = K::StyleOfColour("WaiterRegular", tuning.regular);
+    const UIButtonStyle correct = K::StyleOfColour("WaiterCorrect", tuning.correct);
+    const UIButtonStyle incorrect = K::StyleOfColour("WaiterIncorrect", tuning.incorrect);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Place" + std::to_string(i + 1);
+        UIButton* button = K::Button(sliding, name, {-520.0f + 520.0f * i, 0}, {440, 700}, "", regular);
+        button->Label()->GetGameObject()->SetActive(false);
+        GameObject* object = button->GetGameObject();
+        auto* place = object->AddComponent<SpotTheWaiterMiniGameButton>();
+        SpotTheWaiterMiniGameButton::Parts p;
+        K::Figure figure = K::MakeFigure(object, name + "Figure", {0, 40}, {400, 600}, 1.3f);
+        p.uiCharacter = figure.mirror;
+        p.nameLabel = K::Text(object, "Name", {0, -300}, {400, 80}, 52, {0.2f, 0.1f, 0.2f, 1});
+        p.nameLabel->bold = true;
+        p.button = button;
+        p.resultImage = K::ResultImage(object, {160, 290}, {100, 100});
+        p.regularStyle = regular;
+        p.correctStyle = correct;
+        p.incorrectStyle = incorrect;
+        p.characterYPositionRange = tuning.heightRange;
+        place->SetParts(p);
+        Engine::ObjectRef<SpotTheWaiterMiniGameButton> ref(place);
+        button->AssignOnClick([ref] {
+            if (ref) ref->Clicked();
+        });
+        if (i == 0) object->AddComponent<UISelectableCandidate>();
+        parts.characterObjects[static_cast<std::size_t>(i)] = {figure.rig, place};
+    }
+
+    parts.belvyMessageTitle = K::Banner(root, {0, 450});
+    GameObject* speech = K::Rect(root, "BelvyMessageSpeech", {0, -400}, {1400, 220})->GetGameObject();
+    parts.belvyMessageSpeech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
+    // Closes the hostess's first-date explanation: a click anywhere.
+    auto* dismissRect = K::Rect(root, "DismissBelvy", {0, 0}, {1920, 1080});
+    dismissRect->Stretch();
+    GameObject* dismiss = dismissRect->GetGameObject();
+    dismiss->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
+    dismiss->AddComponent<Engine::UI::Button>();
+    parts.dismissBelvyFullscreenButton = dismiss->AddComponent<UIFullscreenButton>();
+    dismiss->SetActive(false);
+    speech->SetActive(false);
+
+    // The pointer sits on the real waiter's place; its hand bobs above the figure.
+    GameObject* pointer = K::Rect(sliding, "TutorialPointer", {0, 0}, {10, 10})->GetGameObject();
+    auto* hand = K::Text(pointer, "Hand", {0, 380}, {120, 120}, 110, {1, 0.85f, 0.2f, 1}, "\xE2\x96\xBC");
+    auto* handPointer = pointer->AddComponent<UIHandPointer>();
+    handPointer->SetHandImage(Engine::ObjectRef<Engine::Component>(hand));
+    handPointer->SetStartPosition({0, 380});
+    handPointer->SetEndPosition({0, 420});
+    pointer->SetActive(false);
+    parts.tutorialPointer = handPointer;
+
+    game->SetCheatButton(K::CheatButton(root, {780, -440}));
+    game->SetParts(parts);
+    game->SetTimesCanCheat(tuning.timesCanCheat);
+    game->SetCheatCost(tuning.cheatCost);
+    return game;
+}
+
+void SpotTheWaiterMiniGameSubScene::Awake() { _game = GetComponentInChildren<SpotTheWaiterMiniGame>(true); }
+
+void SpotTheWaiterMiniGameSubScene::CreateTestData() {
+    SubSceneRoot::CreateTestData();
+    const auto& state = Model::GameState::Current();
+    if (!state) return;
+    if (!state->Client()) {
+        auto client = Model::Character::Create(state->GenerateID());
+        Model::CharacterCreator::SetupRandomCharacter(*client, false);
+        state->SetClient(client);
+        auto candidate = Model::Character::Create(state->GenerateID());
+        Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
+        state->SetCandidate(candidate);
+        state->StartDate(Model::DateVenue::British);
+        _waiter = Model::Character::Create(WaiterId);
+        Model::WaiterCharacterCreator::SetupWaiter(*_waiter, Model::DateVenue::British);
+    }
+}
+
+void SpotTheWaiterMiniGameSubScene::SceneLoaded(int flow) {
+    SubSceneRoot::SceneLoaded(flow);
+    SpotTheWaiterMiniGame* game = _game.Get();
+    if (!game) return;
+    if (!_waiter) {
+        _waiter = Model::Character::Create(WaiterId);
+        Model::WaiterCharacterCreator::SetupWaiter(*_waiter, Model::DateVenue::British);
+    }
+    CharacterMiniGameParams params;
+    params.Difficulty = Model::Difficulty::Medium;
+    params.Character = _waiter;
+    game->Setup(params);
+    game->Show(false);
+}
+
+void SpotTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
+    GameObject* root = GameObject::Create(SceneName, scene);
+    root->SetActive(false);
+    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
+    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
+    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.32f, 0.24f, 0.3f, 1})->raycastTarget = false;
+    BuildGame(canvasObject);
+    root->AddComponent<SpotTheWaiterMiniGameSubScene>();
+    root->SetActive(true);
+}
+
+void SpotTheWaiterMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
+
+} // namespace QOVA
