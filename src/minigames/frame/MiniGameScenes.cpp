@@ -6,12 +6,14 @@
 #include "minigames/memory/RememberNameGameSubScene.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
+#include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
 
 namespace QOVA {
 
 void MiniGameScenes::Register() {
     InsufficientFundsMessage::InstallBoth();
     TipTheWaiterMiniGameSubScene::RegisterScene();
+    ConversationPicker3MiniGameSubScene::RegisterScene();
     ChocolateBoxMiniGameSubScene::RegisterScene();
     RememberNameGameSubScene::RegisterScene();
     ComplimentTheChefMiniGameSubScene::RegisterScene();

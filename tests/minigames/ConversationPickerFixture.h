@@ -1,0 +1,138 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/Mouse.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/input/Touchscreen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RectTransform.h"
+#include "input/Controls.h"
+#include "input/InputGameFixture.h"
+#include "input/InputManager.h"
+#include "input/InputReader.h"
+#include "minigames/MiniGameFixture.h"
+#include "model/text/GameText.h"
+#include "model/text/GameTextStrings.h"
+#include "platform/ContentIndex.h"
+#include "shell/audio/OneShotAudio.h"
+
+namespace MiniGameTest {
+
+// Every one-shot sound event played while it lives, by event name, in order.
+class SoundLog {
+public:
+    SoundLog() {
+        for (const auto& event : QOVA::OneShotAudio::Events()) {
+            _saved.push_back(*event.entry);
+            std::string name = event.name;
+            *event.entry = QOVA::PlayOneShotSound([this, name] { played.push_back(name); });
+        }
+    }
+    ~SoundLog() {
+        std::size_t i = 0;
+        for (const auto& event : QOVA::OneShotAudio::Events()) *event.entry = _saved[i++];
+    }
+    SoundLog(const SoundLog&) = delete;
+    SoundLog& operator=(const SoundLog&) = delete;
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& p : played) n += p == name;
+        return n;
+    }
+    // The named events in the order they played, others left out.
+    std::vector<std::string> Only(const std::vector<std::string>& names) const {
+        std::vector<std::string> out;
+        for (const auto& p : played)
+            for (const auto& n : names)
+                if (p == n) out.push_back(p);
+        return out;
+    }
+    std::vector<std::string> played;
+
+private:
+    std::vector<QOVA::PlayOneShotSound> _saved;
+};
+
+// A wide headless screen with a current game, the currency messages, and the input root with
+// a mouse, a touch screen and a gamepad, for the pickers and the wheel.
+class ConversationPickerFixture : public MiniGameFixture {
+protected:
+    int ScreenWidth() const override { return 960; }
+    void SetUp() override {
+        MiniGameFixture::SetUp();
+        Engine::InputSystem::Reset();
+        Engine::InputSystem::Attach(app, false);
+        Engine::Cursor::Reset();
+        mouse = Engine::InputSystem::AddDevice<Engine::Mouse>();
+        touch = Engine::InputSystem::AddDevice<Engine::Touchscreen>();
+        pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
+        Engine::GameObject* go = Engine::GameObject::Create("Root");
+        go->SetActive(false);
+        auto* player = go->AddComponent<Engine::PlayerInput>();
+        player->SetActions(Engine::InputActionAsset::FromJson(QOVA::Controls::DefinitionJson));
+        manager = go->AddComponent<QOVA::InputManager>();
+        manager->SetPlayerInput(player);
+        reader = go->AddComponent<QOVA::InputReader>();
+        root = go->AddComponent<QOVATest::TestRoot>();
+        root->manager = manager;
+        root->reader = reader;
+        root->Register();
+        go->SetActive(true);
+        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        QOVA::Model::GameText::SetStrings(strings);
+        Platform::ContentIndex::Rescan();
+        app.RunFrame();
+    }
+    void TearDown() override {
+        QOVA::Model::GameText::SetStrings(nullptr);
+        Engine::InputSystem::Reset();
+        Engine::Cursor::Reset();
+        MiniGameFixture::TearDown();
+    }
+
+    void Tap(Engine::InputControl& control) {
+        Engine::InputSystem::Press(control);
+        app.RunFrame();
+        Engine::InputSystem::Release(control);
+        app.RunFrame();
+    }
+    void UseMouse() { ClickAt({4, 4}); }
+    void UsePad() { Tap(pad->ButtonEast()); }
+    // A mouse click at a screen point (pixels, origin lower-left).
+    void ClickAt(Platform::Vector2 at) {
+        Engine::InputSystem::QueueValue(mouse->Position(), at);
+        app.RunFrame();
+        Tap(mouse->LeftButton());
+    }
+    static Platform::Vector2 CentreOf(Engine::UI::RectTransform* rect) {
+        Platform::Rect r = rect->ScreenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    void Shot(const std::string& name) {
+        app.RunFrame();
+        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+    }
+    bool RunUntil(const std::function<bool()>& condition, double seconds = 10) {
+        return app.RunUntil(condition, static_cast<int>(seconds * 60));
+    }
+
+    Engine::Mouse* mouse = nullptr;
+    Engine::Touchscreen* touch = nullptr;
+    Engine::Gamepad* pad = nullptr;
+    QOVA::InputManager* manager = nullptr;
+    QOVA::InputReader* reader = nullptr;
+    QOVATest::TestRoot* root = nullptr;
+    std::shared_ptr<QOVA::Model::GameTextStrings> strings;
+};
+
+} // namespace MiniGameTest
