@@ -2,6 +2,7 @@
 
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
 #include "minigames/frame/InsufficientFundsMessage.h"
+#include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
 #include "minigames/memory/RememberNameGameSubScene.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
@@ -18,6 +19,7 @@ void MiniGameScenes::Register() {
     RememberNameGameSubScene::RegisterScene();
     ComplimentTheChefMiniGameSubScene::RegisterScene();
     SpotTheWaiterMiniGameSubScene::RegisterScene();
+    ChildhoodMemoriesMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA
