@@ -1,6 +1,7 @@
 #include "minigames/frame/MiniGameScenes.h"
 
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
+#include "minigames/choice/MenuMiniGameSubScene.h"
 #include "minigames/frame/InsufficientFundsMessage.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
@@ -20,6 +21,7 @@ void MiniGameScenes::Register() {
     ComplimentTheChefMiniGameSubScene::RegisterScene();
     SpotTheWaiterMiniGameSubScene::RegisterScene();
     ChildhoodMemoriesMiniGameSubScene::RegisterScene();
+    MenuMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA
