@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -19,6 +20,8 @@ class PhysicsWorldFixture : public QOVATest::WidgetInputFixture {
 protected:
     void SetUp() override {
         WidgetInputFixture::SetUp();
+        // Large enough for a screenshot a person can read.
+        Engine::Screen::SetResolution(960, 540, false);
         state = std::make_shared<QOVA::Model::GameState>();
         QOVA::Model::GameState::Set(state);
         Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");

@@ -24,10 +24,12 @@ bool IsSolid(const std::vector<Vector2>& points) {
 
 struct FixtureBuilder : Collider2D::Builder {
     b2Body* body;
+    // Where the body stands in its object's transform; the body itself may not have caught up yet.
+    b2Transform frame;
     b2FixtureDef def;
     std::vector<b2Fixture*>* fixtures;
 
-    b2Vec2 Local(Vector2 world) const { return body->GetLocalPoint({world.x, world.y}); }
+    b2Vec2 Local(Vector2 world) const { return b2MulT(frame, b2Vec2{world.x, world.y}); }
     void Add(const b2Shape& shape) {
         def.shape = &shape;
         fixtures->push_back(body->CreateFixture(&def));
@@ -144,6 +146,15 @@ void Collider2D::Refresh() {
     }
     FixtureBuilder builder;
     builder.body = body;
+    // Shapes sit relative to the body's object as it stands now: a body moved with its object while
+    // inactive (or since the last step) is only moved to it before the next step.
+    if (rigidbody) {
+        Transform& bodyTransform = rigidbody->GetTransform();
+        Vector3 position = bodyTransform.Position();
+        builder.frame.Set({position.x, position.y}, bodyTransform.Rotation() / kDegrees);
+    } else {
+        builder.frame = body->GetTransform();
+    }
     builder.fixtures = &_fixtures;
     builder.def.isSensor = _isTrigger;
     builder.def.friction = _friction;

@@ -6,6 +6,7 @@
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
 #include "minigames/memory/RememberNameGameSubScene.h"
+#include "minigames/physics/SpiderMiniGameSubScene.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
@@ -15,6 +16,7 @@ namespace QOVA {
 void MiniGameScenes::Register() {
     InsufficientFundsMessage::InstallBoth();
     TipTheWaiterMiniGameSubScene::RegisterScene();
+    SpiderMiniGameSubScene::RegisterScene();
     ConversationPicker3MiniGameSubScene::RegisterScene();
     ChocolateBoxMiniGameSubScene::RegisterScene();
     RememberNameGameSubScene::RegisterScene();

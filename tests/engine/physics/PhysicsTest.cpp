@@ -292,4 +292,21 @@ TEST_F(PhysicsTest, ABodyAddedAfterItsCollidersTakesThemOver) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, y}), circle); // a static shape again
 }
 
+TEST_F(PhysicsTest, ABodyMovedWhileInactiveKeepsItsChildShapesOnIt) {
+    auto* glass = GameObject::Create("Glass");
+    auto* body = glass->AddComponent<Rigidbody2D>();
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* part = GameObject::Create("Part", &glass->GetTransform());
+    part->GetTransform().SetLocalPosition({0, -1, 0});
+    part->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    app.RunFrame();
+    glass->SetActive(false);
+    glass->GetTransform().SetPosition({0, 20, 0});
+    glass->SetActive(true);
+    app.RunFrame();
+    // Once the body has caught up, the shape stands one unit below it, not twenty units higher.
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 19}), part->GetComponent<BoxCollider2D>());
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 39}), nullptr);
+}
+
 } // namespace
