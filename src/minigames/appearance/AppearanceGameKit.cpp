@@ -24,6 +24,7 @@
 #include "ui/UIButtonTemplates.h"
 #include "ui/UICheatButton.h"
 #include "ui/UIImage.h"
+#include "ui/UILabelLocalise.h"
 #include "ui/UIResultLabel.h"
 #include "ui/UIWidgetTemplates.h"
 
@@ -165,6 +166,13 @@ UIButton* AppearanceGameKit::Button(GameObject* parent, const std::string& name,
     UIButton* button = UIButtonTemplates::BuildButton(*object, "Base", caption);
     if (auto* controller = button->ButtonStateController(); controller && style) controller->ChangeStyle(style);
     return button;
+}
+
+void AppearanceGameKit::Localise(Engine::UI::Label* label, const std::string& key) {
+    if (!label) return;
+    auto* localise = label->GetGameObject()->AddComponent<UILabelLocalise>();
+    localise->SetKey(key);
+    localise->UpdateText();
 }
 
 UICheatButton* AppearanceGameKit::CheatButton(GameObject* parent, Platform::Vector2 position) {

@@ -67,6 +67,8 @@ public:
     // A styled button with a caption; the style decides its colours.
     static UIButton* Button(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
                             Platform::Vector2 size, const std::string& caption, const UIButtonStyle& style);
+    // The label shows the key's text in the current language, renewed whenever it is shown.
+    static void Localise(Engine::UI::Label* label, const std::string& key);
     // The hint button with its price tag.
     static UICheatButton* CheatButton(Engine::GameObject* parent, Platform::Vector2 position);
     static BelvyMessageTitle* Banner(Engine::GameObject* parent, Platform::Vector2 position);

@@ -1,5 +1,6 @@
 #include "minigames/frame/MiniGameScenes.h"
 
+#include "minigames/appearance/SpotTheDifferenceMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
 #include "minigames/choice/MenuMiniGameSubScene.h"
 #include "minigames/frame/InsufficientFundsMessage.h"
@@ -24,6 +25,7 @@ void MiniGameScenes::Register() {
     SpotTheWaiterMiniGameSubScene::RegisterScene();
     ChildhoodMemoriesMiniGameSubScene::RegisterScene();
     MenuMiniGameSubScene::RegisterScene();
+    SpotTheDifferenceMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA

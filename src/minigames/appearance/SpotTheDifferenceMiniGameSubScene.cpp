@@ -1,0 +1,169 @@
+#include "minigames/appearance/SpotTheDifferenceMiniGameSubScene.h"
+
+#include "characters/SceneCharacter.h"
+#include "characters/UICharacter.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/appearance/SpotTheDifferenceMiniGame.h"
+#include "model/characters/Character.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/state/GameState.h"
+#include "model/text/GameText.h"
+#include "ui/UIButton.h"
+#include "ui/UIButtonStyles.h"
+#include "ui/UIFullscreenButton.h"
+#include "ui/UIWidgetTemplates.h"
+
+namespace QOVA {
+
+namespace {
+using Engine::GameObject;
+using K = AppearanceGameKit;
+
+UIFullscreenButton* FullscreenButton(GameObject* parent, const std::string& caption) {
+    auto* rect = K::Rect(parent, "FullscreenButton", {0, 0}, {1920, 1080});
+    rect->Stretch();
+    GameObject* object = rect->GetGameObject();
+    object->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
+    object->AddComponent<Engine::UI::Button>();
+    K::Text(object, "Caption", {0, -460}, {1400, 80}, 48, {1, 1, 1, 1}, caption)->bold = true;
+    return object->AddComponent<UIFullscreenButton>();
+}
+} // namespace
+
+SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObject* canvasObject) {
+    const std::string prefix = "[SpotTheDifference] ";
+    nlohmann::json json = K::ReadTuning("tuning/SpotTheDifferenceMiniGame.json", prefix);
+    Platform::Color normal{1, 1, 1, 1}, selected{1, 0.82f, 0.35f, 1}, disabled{0.62f, 0.6f, 0.66f, 1};
+    K::Read(json, "defaultColour", normal, prefix);
+    K::Read(json, "selectedColour", selected, prefix);
+    K::Read(json, "disabledColour", disabled, prefix);
+
+    GameObject* root = K::Rect(canvasObject, "SpotTheDifferenceMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    root->SetActive(false);
+    auto* game = root->AddComponent<SpotTheDifferenceMiniGame>();
+    SpotTheDifferenceMiniGame::Parts parts;
+    parts.defaultButtonStyle = K::StyleOfColour("SpotDefault", normal);
+    parts.selectedButtonStyle = K::StyleOfColour("SpotSelected", selected);
+    parts.disabledButtonStyle = K::StyleOfColour("SpotDisabled", disabled);
+
+    // The candidate on the left, the category buttons stacked on the right.
+    parts.playArea = K::Rect(root, "PlayArea", {0, 0}, {1920, 1080})->GetGameObject();
+    K::Panel(parts.playArea, "PortraitBacking", {-420, -40}, {700, 860}, {0.93f, 0.88f, 0.95f, 1})->raycastTarget =
+        false;
+    K::Figure figure = K::MakeFigure(parts.playArea, "Candidate", {-420, -20}, {660, 820}, 1.9f);
+    parts.candidateCharacter = figure.rig;
+    parts.candidateUICharacter = figure.mirror;
+
+    auto* column = K::Rect(parts.playArea, "Buttons", {430, 0}, {620, 560});
+    auto* layout = column->GetGameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
+    layout->spacing = 24;
+    layout->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    layout->childForceExpandHeight = false;
+    layout->childControlHeight = false;
+    GameObject* buttons = column->GetGameObject();
+    auto button = [&](const std::string& name, const char* key) {
+        UIButton* b = K::Button(buttons, name, {0, 0}, {600, 120}, "", parts.defaultButtonStyle);
+        K::Localise(b->Label(), key);
+        return b;
+    };
+    parts.hairAccessoryButton = button("HairAccessory", "#spotdiff01");
+    parts.hairstyleButton = button("Hairstyle", "#spotdiff02");
+    parts.hairColourButton = button("HairColour", "#spotdiff03");
+    parts.makeupButton = button("Makeup", "#spotdiff04");
+    parts.facialHairButton = button("FacialHair", "#spotdiff09");
+    parts.glassesButton = button("Glasses", "#spotdiff05");
+    parts.earringsButton = button("Earrings", "#spotdiff06");
+    parts.clothingButton = button("Clothing", "#spotdiff07");
+    parts.hatButton = button("Hat", "#spotdiff10");
+    parts.confirmButton = K::Button(parts.playArea, "Confirm", {430, -410}, {480, 120}, "",
+                                    UIButtonStyles::Get("Primary"));
+    K::Localise(parts.confirmButton->Label(), "#uiConfirm01");
+    Engine::ObjectRef<SpotTheDifferenceMiniGame> ref(game);
+    parts.confirmButton->AssignOnClick([ref] {
+        if (ref) ref->OnOptionConfirmed();
+    });
+    parts.resultLabel = K::ResultLabel(parts.playArea, {-420, -200});
+    parts.belvyMessage = K::Banner(root, {0, 450});
+    GameObject* fader = K::Rect(root, "Fader", {0, 0}, {1920, 1080})->GetGameObject();
+    parts.fader = UIWidgetTemplates::BuildFader(*fader);
+
+    game->SetCheatButton(K::CheatButton(root, {780, 320}));
+    game->SetParts(parts);
+    game->SetTuning(SpotTheDifferenceTuning::Load());
+    return game;
+}
+
+void SpotTheDifferenceMiniGameSubScene::Awake() { _game = GetComponentInChildren<SpotTheDifferenceMiniGame>(true); }
+
+void SpotTheDifferenceMiniGameSubScene::CreateTestData() {
+    SubSceneRoot::CreateTestData();
+    const auto& state = Model::GameState::Current();
+    if (!state) return;
+    _candidate = Model::Character::Create(state->GenerateID());
+    state->SetCandidate(_candidate);
+    Model::CharacterCreator::SetupRandomCharacter(*_candidate, false);
+}
+
+void SpotTheDifferenceMiniGameSubScene::SceneLoaded(int flow) {
+    SubSceneRoot::SceneLoaded(flow);
+    SpotTheDifferenceMiniGame* game = _game.Get();
+    if (!game) return;
+    if (!_candidate) {
+        const auto& state = Model::GameState::Current();
+        _candidate = state ? state->Candidate() : nullptr;
+    }
+    CharacterMiniGameParams params;
+    params.Difficulty = Model::Difficulty::Easy;
+    params.Character = _candidate;
+    game->Setup(params);
+    UIFullscreenButton* button = _fullscreenButton.Get();
+    UICharacter* mirror = _candidateMirror.Get();
+    SceneCharacter* shown = _candidateSceneCharacter.Get();
+    if (_showCharacterBeforeGame && button && mirror && shown) {
+        shown->Setup(_candidate);
+        mirror->Setup(shown->GetCharacterCustomizer());
+        Engine::ObjectRef<SpotTheDifferenceMiniGameSubScene> self(this);
+        button->AssignOnClick([self] {
+            if (!self) return;
+            SpotTheDifferenceMiniGame* g = self->_game.Get();
+            if (!g) return;
+            g->ChangeCandidateAppearance(false, self->_candidateSceneCharacter.Get(), nullptr);
+            if (auto* m = self->_candidateMirror.Get()) m->GetTransform().Parent()->GetGameObject()->SetActive(false);
+            if (auto* b = self->_fullscreenButton.Get()) b->GetGameObject()->SetActive(false);
+            g->Show(true);
+        });
+        return;
+    }
+    if (mirror) mirror->GetTransform().Parent()->GetGameObject()->SetActive(false);
+    if (button) button->GetGameObject()->SetActive(false);
+    game->Show(false);
+}
+
+void SpotTheDifferenceMiniGameSubScene::BuildScene(Engine::Scene& scene) {
+    GameObject* root = GameObject::Create(SceneName, scene);
+    root->SetActive(false);
+    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
+    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
+    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.3f, 0.22f, 0.28f, 1})->raycastTarget = false;
+    // The candidate at the table before the change, as the date would show them.
+    K::Figure onScreen = K::MakeFigure(canvasObject, "OnScreenCandidate", {0, 0}, {700, 900}, 2);
+    BuildGame(canvasObject);
+    UIFullscreenButton* button = FullscreenButton(canvasObject, "Remember this look, then tap to continue");
+    root->AddComponent<SpotTheDifferenceMiniGameSubScene>()->SetOnScreenCandidate(onScreen.rig, onScreen.mirror,
+                                                                                  button);
+    root->SetActive(true);
+}
+
+void SpotTheDifferenceMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
+
+} // namespace QOVA
