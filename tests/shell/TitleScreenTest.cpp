@@ -3,15 +3,26 @@
 #include <cstdint>
 #include <filesystem>
 #include <regex>
+#include <set>
 
 #include "core/toolbox/DeviceLanguage.h"
+#include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneRegistry.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/input/Gamepad.h"
 #include "engine/input/InputFixture.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
@@ -22,15 +33,19 @@
 #include "platform/MainQueue.h"
 #include "platform/PreferenceStore.h"
 #include "shell/PlaceholderSceneRoot.h"
+#include "shell/PlayableSceneData.h"
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/pause/PauseMenuBuilder.h"
+#include "shell/pause/SimpleCredits.h"
 #include "shell/pause/UICancelButton.h"
 #include "shell/pause/UIPauseMenu.h"
 #include "shell/title/TitleSceneRoot.h"
 #include "shell/title/TitleScreenAnimationController.h"
+#include "shell/title/TitleScreenSoundEffectTimeline.h"
 #include "support/LogCapture.h"
+#include "ui/BelvyMessageSpeech.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonTemplates.h"
 
@@ -389,6 +404,342 @@ TEST_F(TitleScreenTest, ACancelButtonInsideThePauseMenuFiresAndOneBehindItDoesNo
     menu->ResumeGameClicked();
     behindCancel->OnCancelPerformed();
     EXPECT_EQ(behindClicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+using QOVA::UIPauseMenu;
+using Mode = QOVA::Model::GameDisplay::Mode;
+
+Engine::GameObject* MenuPart(UIPauseMenu* menu, const std::string& path) {
+    Engine::Transform* found = menu->GetTransform().Find(path);
+    return found ? found->GetGameObject() : nullptr;
+}
+
+template <class T>
+T* MenuComponent(UIPauseMenu* menu, const std::string& path) {
+    Engine::GameObject* object = MenuPart(menu, path);
+    return object ? object->GetComponentInChildren<T>(true) : nullptr;
+}
+
+// Opens the menu the way the player does on the title, once its animation has finished.
+UIPauseMenu* OpenFromTitle(Engine::Application& app, TitleSceneRoot* title) {
+    if (!title || !app.RunUntil([&] { return title->IsAnimationDone(); }, 600)) return nullptr;
+    title->OptionsButtonClicked();
+    // A frame lays the menu out before anything is pressed on it.
+    app.RunFrame();
+    return QOVA::Top::Instance()->IsPauseMenuOpen() ? PauseMenu() : nullptr;
+}
+
+TEST_F(TitleScreenTest, InjectedClicksChooseSpanishThroughThePauseMenu) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    Click(Controller(title)->Buttons()[1]->GetGameObject());
+    UIPauseMenu* menu = PauseMenu();
+    ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+
+    Click(MenuPart(menu, "MainPanel/Options"));
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    Click(MenuPart(menu, "OptionsPanel/Language"));
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "LanguagePanel"));
+    app.RunFrames(3);
+    Screenshot("pause_menu_language.png");
+    Click(MenuPart(menu, "LanguagePanel/#languageSpanish"));
+    ASSERT_TRUE(app.RunUntil([&] { return !QOVA::Top::Instance()->IsPauseMenuOpen(); }, 120));
+
+    EXPECT_EQ(QOVA::Model::GameSettings::Current().Language, QOVA::Model::GameLanguage::Spanish);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(Controller(title)->Buttons()[1]->Label()->Text(), "Opciones");
+    EXPECT_EQ(MenuComponent<Engine::UI::Image>(menu, "OptionsPanel/Language/Flag")->sprite->Name(), "UI_Flag_Spanish");
+    app.RunFrames(3);
+    Screenshot("title_spanish.png");
+
+    // Opened again, the menu speaks the new language too.
+    title->OptionsButtonClicked();
+    app.RunFrames(2);
+    EXPECT_EQ(MenuComponent<Engine::UI::Label>(menu, "MainPanel/Resume")->Text(), "Reanudar");
+    menu->ResumeGameClicked();
+}
+
+TEST_F(TitleScreenTest, TheHostessDealsTipsByCategoryAndSpeaksOnlyOnTheMainAndQuitPanels) {
+    UIPauseMenu* menu = OpenFromTitle(app, Boot());
+    ASSERT_NE(menu, nullptr);
+    QOVATest::LogCapture log;
+    auto* speech = menu->Speech();
+    ASSERT_NE(speech, nullptr);
+    EXPECT_TRUE(speech->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(menu->CurrentTipText().empty());
+    EXPECT_EQ(speech->SpeechLabel()->Text(), menu->CurrentTipText());
+    auto* category = MenuComponent<Engine::UI::Label>(menu, "MainPanel/Category");
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->Text(), "Tips: All");
+
+    menu->NextCategoryClicked();
+    ASSERT_NE(menu->TipGenerator().CurrentCategoryIndex(), -1);
+    EXPECT_EQ(category->Text(), "Tips: " + QOVA::Model::GameText::GetString(menu->TipGenerator().CurrentCategoryKey()));
+    EXPECT_EQ(log.Count("Next Tip Clicked"), 1);
+    EXPECT_EQ(speech->SpeechLabel()->Text(), menu->CurrentTipText());
+    menu->PreviousCategoryClicked();
+    EXPECT_EQ(category->Text(), "Tips: All");
+
+    menu->OpenOptionsPanel();
+    EXPECT_FALSE(speech->GetGameObject()->ActiveSelf());
+    menu->BackToMainClicked();
+    EXPECT_TRUE(speech->GetGameObject()->ActiveSelf());
+
+    // The quit line ends with the number she draws.
+    menu->OpenQuitConfirmPanel();
+    EXPECT_TRUE(speech->GetGameObject()->ActiveSelf());
+    const std::string line = speech->SpeechLabel()->Text();
+    const std::string quit = QOVA::Model::GameText::GetString("#belvyQuit");
+    ASSERT_FALSE(quit.empty());
+    ASSERT_EQ(line.rfind(quit, 0), 0u) << line;
+    const int number = std::stoi(line.substr(quit.size()));
+    EXPECT_GE(number, 1);
+    EXPECT_LE(number, 10);
+    menu->ResumeGameClicked();
+}
+
+TEST(PauseMenuQuitLine, TheNumberIsOneToTenAndNeverCountsAsADeterministicDraw) {
+    const auto events = VXToolbox::RandomToolbox::DeterministicEventCount();
+    std::set<int> seen;
+    for (int i = 0; i < 3000; ++i) seen.insert(UIPauseMenu::QuitLineNumber());
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 10);
+    EXPECT_EQ(seen.size(), 10u);
+    EXPECT_EQ(VXToolbox::RandomToolbox::DeterministicEventCount(), events);
+}
+
+TEST_F(TitleScreenTest, AChangeOfInputShowsANewTipOnlyWhenTheTipNamesAButton) {
+    UIPauseMenu* menu = OpenFromTitle(app, Boot());
+    ASSERT_NE(menu, nullptr);
+    QOVATest::LogCapture log;
+    auto* input = QOVA::Top::Instance()->GetInputManager();
+    ASSERT_NE(input, nullptr);
+    for (int i = 0; i < 40 && menu->CurrentTipText().find('@') != std::string::npos; ++i) menu->NextTipClicked();
+    ASSERT_EQ(menu->CurrentTipText().find('@'), std::string::npos);
+    int before = log.Count("Next Tip Clicked");
+    input->OnInputTypeChanged.Invoke(QOVA::InputType::Touch);
+    EXPECT_EQ(log.Count("Next Tip Clicked"), before);
+
+    for (int i = 0; i < 40 && menu->CurrentTipText().find('@') == std::string::npos; ++i) menu->NextTipClicked();
+    ASSERT_NE(menu->CurrentTipText().find('@'), std::string::npos) << "a shipped tip names a button";
+    before = log.Count("Next Tip Clicked");
+    input->OnInputTypeChanged.Invoke(QOVA::InputType::Touch);
+    EXPECT_EQ(log.Count("Next Tip Clicked"), before + 1);
+
+    // Not while another panel shows.
+    menu->OpenOptionsPanel();
+    before = log.Count("Next Tip Clicked");
+    input->OnInputTypeChanged.Invoke(QOVA::InputType::MouseKeyboard);
+    EXPECT_EQ(log.Count("Next Tip Clicked"), before);
+    menu->ResumeGameClicked();
+}
+
+TEST_F(TitleScreenTest, AGamepadPlayerStartsOnTheNextTipButton) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    auto* pad = Engine::InputSystem::AddDevice<Engine::Gamepad>();
+    Engine::InputSystem::Press(pad->ButtonEast());
+    app.RunFrame();
+    Engine::InputSystem::Release(pad->ButtonEast());
+    app.RunFrame();
+    ASSERT_EQ(QOVA::Top::Instance()->GetInputManager()->CurrentInputType(), QOVA::InputType::Gamepad);
+    title->OptionsButtonClicked();
+    UIPauseMenu* menu = PauseMenu();
+    ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    app.RunFrames(3);
+    EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(), MenuPart(menu, "MainPanel/NextTip"));
+    menu->ResumeGameClicked();
+}
+
+TEST_F(TitleScreenTest, TheLanguageIsLockedAwayFromTheTitleAndTheMainMenu) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    UIPauseMenu* menu = OpenFromTitle(app, title);
+    ASSERT_NE(menu, nullptr);
+    auto* language = MenuComponent<Engine::UI::Button>(menu, "OptionsPanel/Language");
+    auto* lock = MenuPart(menu, "OptionsPanel/Language/Lock");
+    auto* nextResolution = MenuComponent<Engine::UI::Button>(menu, "OptionsPanel/PCVideoSettings/ResolutionMore");
+    ASSERT_TRUE(language && lock && nextResolution);
+    EXPECT_TRUE(language->Interactable());
+    EXPECT_FALSE(lock->ActiveSelf());
+    EXPECT_EQ(nextResolution->navigation.selectOnUp.Get(), language);
+    menu->ResumeGameClicked();
+
+    // Somewhere else in the game: locked, and a choice is only stored.
+    if (!Engine::SceneRegistry::Contains("Elsewhere"))
+        Engine::SceneRegistry::Register("Elsewhere", [](Engine::Scene& scene) {
+            Engine::GameObject::Create("Elsewhere", scene)->AddComponent<QOVA::PlaceholderSceneRoot>("Elsewhere");
+        });
+    if (!QOVA::PlayableSceneData::Contains("ElsewhereSet"))
+        QOVA::PlayableSceneData::Register(std::make_shared<QOVA::PlayableSceneData>(
+            "ElsewhereSet", std::vector<QOVA::SceneRef>{QOVA::SceneRef("Elsewhere")}));
+    auto* top = QOVA::Top::Instance();
+    top->ChangeScene(QOVA::PlayableSceneData::Find("ElsewhereSet"));
+    ASSERT_TRUE(app.RunUntil([&] { return !top->IsChangingScene(); }, 400));
+    menu->OpenMainPanel();
+    EXPECT_FALSE(menu->IsLanguageChangeAllowed());
+    EXPECT_FALSE(language->Interactable());
+    EXPECT_TRUE(lock->ActiveSelf());
+    EXPECT_EQ(nextResolution->navigation.selectOnUp.Get(), nullptr);
+    menu->ChangeLanguageButtonClicked(1);
+    app.RunFrames(3);
+    EXPECT_EQ(QOVA::Model::GameSettings::Current().Language, QOVA::Model::GameLanguage::French);
+    EXPECT_TRUE(top->IsPauseMenuOpen());
+    EXPECT_FALSE(top->IsChangingScene());
+    menu->ResumeGameClicked();
+}
+
+TEST_F(TitleScreenTest, ALanguageChosenOnTheMainMenuResumesAndBuildsTheMainMenuAgain) {
+    ASSERT_NE(Boot(), nullptr);
+    UIPauseMenu* menu = PauseMenu();
+    ASSERT_NE(menu, nullptr);
+    auto* top = QOVA::Top::Instance();
+    auto* language = MenuComponent<Engine::UI::Button>(menu, "OptionsPanel/Language");
+    ASSERT_NE(language, nullptr);
+    top->ChangeScene(QOVA::PlayableSceneData::Find(QOVA::ShellScenes::MainMenuSet));
+    ASSERT_TRUE(app.RunUntil([&] { return !top->IsChangingScene(); }, 400));
+    QOVA::PlaceholderSceneRoot* mainMenu = nullptr;
+    ASSERT_TRUE(top->TryGetSceneRoot(mainMenu, false));
+    const Engine::ObjectRef<QOVA::PlaceholderSceneRoot> before(mainMenu);
+    menu->OpenMainPanel();
+    EXPECT_TRUE(language->Interactable());
+    menu->ChangeLanguageButtonClicked(4);
+    ASSERT_TRUE(app.RunUntil([&] { return !top->IsPauseMenuOpen(); }, 120));
+    ASSERT_TRUE(app.RunUntil([&] { return !top->IsChangingScene() && top->GetSceneRoot() != before.Get(); }, 400));
+    EXPECT_EQ(QOVA::Model::GameSettings::Current().Language, QOVA::Model::GameLanguage::Spanish);
+    EXPECT_TRUE(before.IsEmpty());
+    ASSERT_TRUE(top->TryGetSceneRoot(mainMenu, false));
+    EXPECT_EQ(mainMenu->ScreenName(), QOVA::ShellScenes::MainMenuScene);
+}
+
+TEST_F(TitleScreenTest, MobileAndDesktopOfferTheirOwnVideoSettings) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    for (bool mobile : {true, false}) {
+        auto* top = QOVA::Top::Instance();
+        if (UIPauseMenu* old = PauseMenu()) Engine::DestroyImmediate(old->GetGameObject());
+        UIPauseMenu* menu = QOVA::PauseMenuBuilder::Build(*top->GetGameObject());
+        top->SetPauseMenu(menu);
+        QOVA::Model::GameDisplay display;
+        display.IsMobile = mobile;
+        display.Resolutions = [] { return std::vector<Mode>{{1280, 720, 60, 1}, {1920, 1080, 120, 1}}; };
+        display.CurrentResolution = [] { return Mode{1280, 720, 60, 1}; };
+        menu->display = display;
+        auto settings = std::make_shared<QOVA::Model::GameSettings>();
+        settings->FullScreen = true;
+        QOVA::Model::GameSettings::SetCurrent(settings);
+        menu->OpenMainPanel();
+        menu->OpenOptionsPanel();
+        app.RunFrame();
+
+        auto* language = MenuComponent<Engine::UI::Button>(menu, "OptionsPanel/Language");
+        auto* musicMore = MenuComponent<Engine::UI::Button>(menu, "OptionsPanel/MusicMore");
+        EXPECT_EQ(MenuPart(menu, "OptionsPanel/MobileVideoSettings")->ActiveSelf(), mobile);
+        EXPECT_EQ(MenuPart(menu, "OptionsPanel/PCVideoSettings")->ActiveSelf(), !mobile);
+        if (mobile) {
+            auto* label = MenuComponent<Engine::UI::Label>(menu, "OptionsPanel/MobileVideoSettings/FrameRateValue");
+            EXPECT_EQ(label->Text(), "Smooth (120)");
+            EXPECT_EQ(language->navigation.selectOnDown.Get(),
+                      MenuComponent<Engine::UI::Button>(menu, "OptionsPanel/MobileVideoSettings/FrameRateMore"));
+            EXPECT_EQ(musicMore->navigation.selectOnUp.Get(),
+                      MenuComponent<Engine::UI::Button>(menu, "OptionsPanel/MobileVideoSettings/Apply"));
+            menu->ChangeMobileFps(-1);
+            EXPECT_TRUE(menu->PendingBatterySaver());
+            EXPECT_EQ(label->Text(), "Battery saver (30)");
+            menu->ChangeMobileFps(+1);
+            EXPECT_FALSE(menu->PendingBatterySaver());
+            menu->ChangeMobileFps(+1);
+            EXPECT_FALSE(QOVA::Model::GameSettings::Current().BatterySaverMode) << "stored only when applied";
+            menu->ApplyGraphicsSettings();
+            EXPECT_TRUE(QOVA::Model::GameSettings::Current().BatterySaverMode);
+        } else {
+            auto* toggle = MenuComponent<Engine::UI::Toggle>(menu, "OptionsPanel/PCVideoSettings/FullScreen");
+            ASSERT_NE(toggle, nullptr);
+            EXPECT_TRUE(toggle->IsOn());
+            EXPECT_EQ(language->navigation.selectOnDown.Get(), toggle);
+            EXPECT_EQ(musicMore->navigation.selectOnUp.Get(), toggle);
+            Click(toggle->GetGameObject());
+            EXPECT_FALSE(toggle->IsOn());
+            EXPECT_TRUE(QOVA::Model::GameSettings::Current().FullScreen) << "stored only when applied";
+            Click(MenuPart(menu, "OptionsPanel/PCVideoSettings/Apply"));
+            EXPECT_FALSE(QOVA::Model::GameSettings::Current().FullScreen);
+            app.RunFrames(2);
+            Screenshot("pause_menu_options_desktop.png");
+        }
+        menu->ResumeGameClicked();
+    }
+}
+
+TEST_F(TitleScreenTest, CreditsPlayWhilePausedAndHandTheMenuBack) {
+    UIPauseMenu* menu = OpenFromTitle(app, Boot());
+    ASSERT_NE(menu, nullptr);
+    auto* group = MenuComponent<Engine::UI::CanvasGroup>(menu, "MainPanel");
+    Engine::GameObject* credits = MenuPart(menu, "Credits");
+    ASSERT_TRUE(group && credits);
+    Click(MenuPart(menu, "MainPanel/Credits"));
+    EXPECT_TRUE(credits->ActiveSelf());
+    EXPECT_FALSE(group->interactable);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    app.RunFrames(240);
+    EXPECT_TRUE(credits->ActiveSelf()) << "still scrolling after four seconds";
+    Screenshot("pause_menu_credits.png");
+    // A press on the strip ends them early: faded out in half a second.
+    Click(credits);
+    ASSERT_TRUE(app.RunUntil([&] { return !credits->ActiveSelf(); }, 40));
+    EXPECT_TRUE(group->interactable);
+
+    // Left alone they end once the whole line has crossed.
+    credits->GetComponent<QOVA::SimpleCredits>()->SetScrollSpeed(6000);
+    int ended = 0;
+    auto subscription = credits->GetComponent<QOVA::SimpleCredits>()->OnCreditsQuit.Subscribe([&] { ++ended; });
+    Click(MenuPart(menu, "MainPanel/Credits"));
+    EXPECT_FALSE(group->interactable);
+    ASSERT_TRUE(app.RunUntil([&] { return !credits->ActiveSelf(); }, 150));
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(group->interactable);
+    menu->ResumeGameClicked();
+}
+
+} // namespace
+
+namespace {
+
+TEST(TitleSoundTimeline, ReadsItsEntriesAndKeepsThemWhenTheTextIsWrong) {
+    QOVA::TitleScreenSoundEffectTimeline timeline;
+    ASSERT_TRUE(
+        timeline.LoadJson(R"({"offset": 0.5, "entries": [{"group": "a", "time": 0.3}, {"group": "b", "time": 2}]})"));
+    ASSERT_EQ(timeline.entries.size(), 2u);
+    EXPECT_EQ(timeline.entries[1].Name, "b");
+    EXPECT_FLOAT_EQ(timeline.entries[1].StartTime, 2.0f);
+    EXPECT_FLOAT_EQ(timeline.offsetForAll, 0.5f);
+    for (const char* bad : {R"([1])", R"({"entries": [{"group": "c"}]})",
+                            R"({"entries": [{"group": "c", "time": -1}]})", R"({"offset": "soon", "entries": []})"}) {
+        std::string error;
+        EXPECT_FALSE(timeline.LoadJson(bad, &error)) << bad;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(timeline.entries.size(), 2u) << bad;
+    }
+}
+
+TEST_F(TitleScreenTest, TheShippedRevealsPlayTheirOwnSounds) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    auto names = [&](const char* object) {
+        std::vector<std::string> out;
+        auto* timeline =
+            title->GetTransform().Find(object)->GetGameObject()->GetComponent<QOVA::TitleScreenSoundEffectTimeline>();
+        for (auto& entry : timeline->entries) out.push_back(entry.Name);
+        return out;
+    };
+    EXPECT_EQ(names("FirstTimeSounds"), (std::vector<std::string>{"title_logo_reveal", "title_menu_reveal"}));
+    EXPECT_EQ(names("RegularSounds"), (std::vector<std::string>{"title_logo_reveal", "title_menu_skip"}));
 }
 
 } // namespace

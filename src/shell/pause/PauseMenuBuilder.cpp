@@ -4,23 +4,103 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "input/UISelectableCandidate.h"
+#include "model/state/GameSettings.h"
+#include "shell/pause/SimpleCredits.h"
 #include "shell/pause/UIPauseMenu.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonTemplates.h"
 #include "ui/UILabelLocalise.h"
+#include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
 
 using Engine::GameObject;
+using Engine::ShapePainter;
 using Engine::UI::RectTransform;
 using Platform::Color;
 using Platform::Vector2;
 
 namespace {
+
+const Color Ink{0.23f, 0.16f, 0.25f, 1};
+// How fast the credits line crosses its strip, in reference pixels a second.
+constexpr float CreditsScrollSpeed = 260;
+
+Engine::SpritePtr CheckBoxSprite() {
+    return ShapePainter::Registered("UI_CheckBox", 96, 96, {}, [](ShapePainter& p) {
+        p.RoundedRect(0, 0, 96, 96, 18, Ink);
+        p.RoundedRect(6, 6, 84, 84, 13, Color::White());
+    });
+}
+
+Engine::SpritePtr CheckMarkSprite() {
+    return ShapePainter::Registered("UI_CheckMark", 64, 64, {}, [](ShapePainter& p) {
+        p.Line(10, 34, 26, 50, 10, {0.2f, 0.62f, 0.32f});
+        p.Line(26, 50, 54, 14, 10, {0.2f, 0.62f, 0.32f});
+    });
+}
+
+Engine::SpritePtr LockSprite() {
+    return ShapePainter::Registered("UI_LanguageLock", 64, 64, {}, [](ShapePainter& p) {
+        p.Arc(32, 28, 14, 0, 180, 7, Ink);
+        p.Line(18, 28, 18, 34, 7, Ink);
+        p.Line(46, 28, 46, 34, 7, Ink);
+        p.RoundedRect(10, 32, 44, 28, 6, {0.95f, 0.74f, 0.25f});
+        p.Circle(32, 44, 5, Ink);
+    });
+}
+
+// Placeholder flags: stripes and crosses in each country's colours.
+Engine::SpritePtr FlagSprite(int index) {
+    static const char* names[5] = {"UI_Flag_English", "UI_Flag_French", "UI_Flag_Italian", "UI_Flag_German",
+                                   "UI_Flag_Spanish"};
+    return ShapePainter::Registered(names[index], 96, 64, {}, [index](ShapePainter& p) {
+        const Color white{1, 1, 1}, red{0.82f, 0.1f, 0.17f};
+        auto vertical = [&](Color a, Color b, Color c) {
+            p.RoundedRect(0, 0, 32, 64, 0, a);
+            p.RoundedRect(32, 0, 32, 64, 0, b);
+            p.RoundedRect(64, 0, 32, 64, 0, c);
+        };
+        switch (index) {
+        case 0:
+            p.RoundedRect(0, 0, 96, 64, 0, {0.0f, 0.14f, 0.45f});
+            p.Line(0, 0, 96, 64, 12, white);
+            p.Line(96, 0, 0, 64, 12, white);
+            p.Line(0, 0, 96, 64, 4, red);
+            p.Line(96, 0, 0, 64, 4, red);
+            p.RoundedRect(38, 0, 20, 64, 0, white);
+            p.RoundedRect(0, 22, 96, 20, 0, white);
+            p.RoundedRect(42, 0, 12, 64, 0, red);
+            p.RoundedRect(0, 26, 96, 12, 0, red);
+            break;
+        case 1:
+            vertical({0.0f, 0.14f, 0.58f}, white, red);
+            break;
+        case 2:
+            vertical({0.0f, 0.57f, 0.27f}, white, red);
+            break;
+        case 3:
+            p.RoundedRect(0, 0, 96, 22, 0, {0.05f, 0.05f, 0.05f});
+            p.RoundedRect(0, 21, 96, 22, 0, {0.87f, 0.0f, 0.0f});
+            p.RoundedRect(0, 42, 96, 22, 0, {1.0f, 0.8f, 0.0f});
+            break;
+        default:
+            p.RoundedRect(0, 0, 96, 64, 0, {0.78f, 0.04f, 0.1f});
+            p.RoundedRect(0, 16, 96, 32, 0, {1.0f, 0.77f, 0.0f});
+            break;
+        }
+    });
+}
 
 RectTransform* Child(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::Create(name, &parent.GetTransform());
@@ -36,7 +116,7 @@ Engine::UI::Label* Text(GameObject& parent, const std::string& name, Vector2 pos
     RectTransform* rect = Child(parent, name, position, size);
     auto* label = rect->GetGameObject()->AddComponent<Engine::UI::Label>();
     label->fontSize = fontSize;
-    label->SetColor({0.23f, 0.16f, 0.25f, 1});
+    label->SetColor(Ink);
     label->alignment = Engine::TextAlignment::Center;
     label->raycastTarget = false;
     if (!key.empty()) rect->GetGameObject()->AddComponent<UILabelLocalise>()->SetKey(key);
@@ -53,13 +133,49 @@ UIButton* Button(GameObject& parent, const std::string& name, Vector2 position, 
     return button;
 }
 
+// A small square arrow button whose caption is a sign, not a text key.
+UIButton* Arrow(GameObject& parent, const std::string& name, Vector2 position, const char* sign,
+                std::function<void()> onClick) {
+    UIButton* button = Button(parent, name, position, {110, 96}, "Secondary", sign, std::move(onClick));
+    if (button && button->Label()) button->Label()->fontSizeMin = button->Label()->fontSizeMax = 56;
+    return button;
+}
+
+Engine::UI::Toggle* Tick(GameObject& parent, const std::string& name, Vector2 position,
+                         std::function<void(bool)> changed) {
+    RectTransform* rect = Child(parent, name, position, {96, 96});
+    auto* box = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
+    box->sprite = CheckBoxSprite();
+    auto* toggle = rect->GetGameObject()->AddComponent<Engine::UI::Toggle>();
+    toggle->targetGraphic = box;
+    RectTransform* check = Child(*rect->GetGameObject(), "Check", {0, 0}, {64, 64});
+    auto* checkImage = check->GetGameObject()->AddComponent<Engine::UI::Image>();
+    checkImage->sprite = CheckMarkSprite();
+    checkImage->raycastTarget = false;
+    toggle->graphic = checkImage;
+    toggle->onValueChanged.AddListener(std::move(changed));
+    return toggle;
+}
+
 GameObject* Panel(GameObject& parent, const std::string& name, const std::string& titleKey) {
-    RectTransform* rect = Child(parent, name, {0, 0}, {1100, 860});
+    RectTransform* rect = Child(parent, name, {0, 0}, {1300, 980});
     auto* image = rect->GetGameObject()->AddComponent<Engine::UI::Image>();
     image->SetColor({1, 0.94f, 0.97f, 1});
-    Text(*rect->GetGameObject(), "Title", {0, 360}, {1000, 90}, 64, titleKey)->bold = true;
+    Text(*rect->GetGameObject(), "Title", {0, 420}, {1000, 90}, 64, titleKey)->bold = true;
     return rect->GetGameObject();
 }
+
+void Link(Engine::UI::Selectable* from, Engine::UI::Selectable* up, Engine::UI::Selectable* down,
+          Engine::UI::Selectable* left, Engine::UI::Selectable* right) {
+    if (!from) return;
+    from->navigation.mode = Engine::UI::NavigationMode::Explicit;
+    from->navigation.selectOnUp = up;
+    from->navigation.selectOnDown = down;
+    from->navigation.selectOnLeft = left;
+    from->navigation.selectOnRight = right;
+}
+
+Engine::UI::Selectable* Sel(UIButton* button) { return button ? button->Button() : nullptr; }
 
 } // namespace
 
@@ -85,70 +201,189 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
         };
     };
     UIPauseMenu::Parts parts;
+    for (int i = 0; i < 5; ++i) parts.flags[i] = FlagSprite(i);
 
+    // Main panel: the hostess's tips above, the ways out below.
     GameObject* main = Panel(*object, "MainPanel", "#pauseTitle");
-    Button(*main, "Resume", {0, 200}, {560, 120}, "Primary", "#pauseResume", call(&UIPauseMenu::ResumeGameClicked));
-    Button(*main, "Options", {0, 60}, {560, 120}, "Secondary", "#pauseOptions", call(&UIPauseMenu::OpenOptionsPanel));
-    Button(*main, "Streaming", {0, -80}, {560, 120}, "Secondary", "#pauseStreaming",
-           call(&UIPauseMenu::OpenStreamingOptionsPanel));
-    Button(*main, "Privacy", {0, -220}, {560, 120}, "Secondary", "#pausePrivacy",
-           call(&UIPauseMenu::OpenPrivacyPolicy));
-    parts.versionLabel = Text(*main, "Version", {0, -370}, {800, 50}, 30);
+    parts.mainPanelGroup = main->AddComponent<Engine::UI::CanvasGroup>();
+    UIButton* previousCategory = Arrow(*main, "PreviousCategory", {-560, 80}, "<",
+                                       call(&UIPauseMenu::PreviousCategoryClicked));
+    parts.categoryLabel = Text(*main, "Category", {-250, 80}, {480, 80}, 38);
+    UIButton* nextCategory = Arrow(*main, "NextCategory", {60, 80}, ">", call(&UIPauseMenu::NextCategoryClicked));
+    UIButton* nextTip = Button(*main, "NextTip", {400, 80}, {380, 100}, "Secondary", "#pauseNextTip",
+                               call(&UIPauseMenu::NextTipClicked));
+    if (nextTip) parts.nextTipCandidate = nextTip->GetGameObject()->AddComponent<UISelectableCandidate>();
+    UIButton* resume = Button(*main, "Resume", {0, -50}, {560, 110}, "Primary", "#pauseResume",
+                              call(&UIPauseMenu::ResumeGameClicked));
+    UIButton* optionsButton = Button(*main, "Options", {-290, -175}, {540, 105}, "Secondary", "#pauseOptions",
+                                     call(&UIPauseMenu::OpenOptionsPanel));
+    UIButton* streamingButton = Button(*main, "Streaming", {290, -175}, {540, 105}, "Secondary", "#pauseStreaming",
+                                       call(&UIPauseMenu::OpenStreamingOptionsPanel));
+    UIButton* creditsButton = Button(*main, "Credits", {-290, -295}, {540, 105}, "Secondary", "#pauseCredits",
+                                     call(&UIPauseMenu::ShowAndPlayCredits));
+    UIButton* privacy = Button(*main, "Privacy", {290, -295}, {540, 105}, "Secondary", "#pausePrivacy",
+                               call(&UIPauseMenu::OpenPrivacyPolicy));
+    UIButton* quitButton = Button(*main, "Quit", {-290, -405}, {540, 100}, "Back", "#pauseQuit",
+                                  call(&UIPauseMenu::OpenQuitConfirmPanel));
+    UIButton* debugButton = Button(*main, "DeveloperMenu", {290, -405}, {540, 100}, "Secondary", "#pauseDeveloper",
+                                   call(&UIPauseMenu::ToggleDebugMenuClicked));
+    if (quitButton) parts.quitButton = quitButton->GetGameObject();
+    if (debugButton) parts.debugMenuButton = debugButton->GetGameObject();
+    parts.versionLabel = Text(*main, "Version", {470, 440}, {320, 40}, 26);
+    Link(Sel(previousCategory), Sel(privacy), Sel(resume), Sel(nextTip), Sel(nextCategory));
+    Link(Sel(nextCategory), Sel(privacy), Sel(resume), Sel(previousCategory), Sel(nextTip));
+    Link(Sel(nextTip), Sel(privacy), Sel(resume), Sel(nextCategory), Sel(previousCategory));
+    Link(Sel(resume), Sel(nextTip), Sel(optionsButton), nullptr, nullptr);
+    Link(Sel(optionsButton), Sel(resume), Sel(creditsButton), Sel(streamingButton), Sel(streamingButton));
+    Link(Sel(streamingButton), Sel(resume), Sel(privacy), Sel(optionsButton), Sel(optionsButton));
+    Link(Sel(creditsButton), Sel(optionsButton), Sel(previousCategory), Sel(privacy), Sel(privacy));
+    Link(Sel(privacy), Sel(streamingButton), Sel(nextTip), Sel(creditsButton), Sel(creditsButton));
     parts.mainPanel = main;
 
+    // Options: the language at the top, the screen in the middle, the volumes below.
     GameObject* options = Panel(*object, "OptionsPanel", "#pauseOptions");
+    UIButton* languageButton = Button(*options, "Language", {0, 300}, {500, 105}, "Secondary", "#pauseLanguage",
+                                      call(&UIPauseMenu::OpenLanguagePanel));
+    if (languageButton) {
+        RectTransform* flag = Child(*languageButton->GetGameObject(), "Flag", {-190, 0}, {72, 48});
+        parts.languageImage = flag->GetGameObject()->AddComponent<Engine::UI::Image>();
+        parts.languageImage->sprite = parts.flags[0];
+        parts.languageImage->raycastTarget = false;
+        RectTransform* lock = Child(*languageButton->GetGameObject(), "Lock", {205, 0}, {56, 56});
+        auto* lockImage = lock->GetGameObject()->AddComponent<Engine::UI::Image>();
+        lockImage->sprite = LockSprite();
+        lockImage->raycastTarget = false;
+        parts.languageLock = lock->GetGameObject();
+        parts.languageButton = languageButton->Button();
+    }
+
+    GameObject* pc = Child(*options, "PCVideoSettings", {0, 115}, {1200, 240})->GetGameObject();
+    Text(*pc, "ResolutionCaption", {-380, 60}, {380, 80}, 44, "#pauseResolution");
+    UIButton* resolutionLess = Arrow(*pc, "ResolutionLess", {-80, 60}, "<", step(&UIPauseMenu::ChangeResolution, -1));
+    parts.resolutionLabel = Text(*pc, "ResolutionValue", {150, 60}, {320, 80}, 40);
+    UIButton* resolutionMore = Arrow(*pc, "ResolutionMore", {380, 60}, ">", step(&UIPauseMenu::ChangeResolution, 1));
+    Text(*pc, "FullScreenCaption", {-380, -60}, {380, 80}, 44, "#pauseFullScreen");
+    parts.fullScreenToggle = Tick(*pc, "FullScreen", {-80, -60}, [](bool) {});
+    UIButton* apply = Button(*pc, "Apply", {260, -60}, {340, 100}, "Secondary", "#pauseApply",
+                             call(&UIPauseMenu::ApplyGraphicsSettings));
+    parts.pcVideoSettings = pc;
+    parts.pcPreviousResolution = Sel(resolutionLess);
+    parts.pcNextResolution = Sel(resolutionMore);
+
+    GameObject* mobile = Child(*options, "MobileVideoSettings", {0, 115}, {1200, 240})->GetGameObject();
+    Text(*mobile, "FrameRateCaption", {-380, 60}, {380, 80}, 44, "#pauseFrameRate");
+    UIButton* fpsLess = Arrow(*mobile, "FrameRateLess", {-80, 60}, "<", step(&UIPauseMenu::ChangeMobileFps, -1));
+    parts.frameRateLabel = Text(*mobile, "FrameRateValue", {150, 60}, {320, 80}, 36);
+    UIButton* fpsMore = Arrow(*mobile, "FrameRateMore", {380, 60}, ">", step(&UIPauseMenu::ChangeMobileFps, 1));
+    UIButton* mobileApply = Button(*mobile, "Apply", {0, -60}, {340, 100}, "Secondary", "#pauseApply",
+                                   call(&UIPauseMenu::ApplyGraphicsSettings));
+    parts.mobileVideoSettings = mobile;
+    parts.mobilePreviousSetting = Sel(fpsLess);
+    parts.mobileNextSetting = Sel(fpsMore);
+    parts.mobileApply = Sel(mobileApply);
+    mobile->SetActive(false);
+
     struct Row {
         const char* name;
         const char* key;
         void (UIPauseMenu::*change)(int);
         Engine::UI::Label** label;
+        UIButton* less = nullptr;
+        UIButton* more = nullptr;
     } rows[] = {{"Music", "#pauseMusic", &UIPauseMenu::ChangeMusicVolume, &parts.musicVolumeLabel},
                 {"Sounds", "#pauseSounds", &UIPauseMenu::ChangeSFXVolume, &parts.sfxVolumeLabel},
-                {"Voices", "#pauseVoices", &UIPauseMenu::ChangeVoiceVolume, &parts.voiceVolumeLabel},
-                {"Resolution", "#pauseResolution", &UIPauseMenu::ChangeResolution, &parts.resolutionLabel}};
-    float y = 230;
-    for (const Row& row : rows) {
-        Text(*options, std::string(row.name) + "Caption", {-280, y}, {420, 80}, 44, row.key);
-        for (UIButton* arrow : {Button(*options, std::string(row.name) + "Less", {20, y}, {110, 100}, "Secondary", "-",
-                                       step(row.change, -1)),
-                                Button(*options, std::string(row.name) + "More", {400, y}, {110, 100}, "Secondary", "+",
-                                       step(row.change, 1))})
-            if (arrow && arrow->Label()) arrow->Label()->fontSizeMin = arrow->Label()->fontSizeMax = 56;
-        *row.label = Text(*options, std::string(row.name) + "Value", {210, y}, {260, 80}, 44);
-        y -= 120;
+                {"Voices", "#pauseVoices", &UIPauseMenu::ChangeVoiceVolume, &parts.voiceVolumeLabel}};
+    float y = -60;
+    for (Row& row : rows) {
+        Text(*options, std::string(row.name) + "Caption", {-380, y}, {380, 80}, 44, row.key);
+        row.less = Arrow(*options, std::string(row.name) + "Less", {-80, y}, "-", step(row.change, -1));
+        *row.label = Text(*options, std::string(row.name) + "Value", {150, y}, {320, 80}, 44);
+        row.more = Arrow(*options, std::string(row.name) + "More", {380, y}, "+", step(row.change, 1));
+        y -= 110;
     }
-    Button(*options, "Apply", {-150, -260}, {300, 110}, "Secondary", "#pauseApply",
-           call(&UIPauseMenu::ApplyGraphicsSettings));
-    Button(*options, "Language", {190, -260}, {340, 110}, "Secondary", "#pauseLanguage",
-           call(&UIPauseMenu::OpenLanguagePanel));
-    Button(*options, "Back", {0, -380}, {400, 100}, "Back", "#pauseBack", call(&UIPauseMenu::BackToMainClicked));
+    UIButton* back = Button(*options, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack",
+                            call(&UIPauseMenu::BackToMainClicked));
     parts.optionsPanel = options;
+    parts.musicVolumeNext = Sel(rows[0].more);
+    // Pad navigation, top to bottom; the menu re-links the screen rows for the platform and the lock.
+    Link(Sel(languageButton), Sel(back), Sel(resolutionMore), nullptr, nullptr);
+    Link(Sel(resolutionLess), Sel(languageButton), parts.fullScreenToggle, Sel(resolutionMore), Sel(resolutionMore));
+    Link(Sel(resolutionMore), Sel(languageButton), Sel(apply), Sel(resolutionLess), Sel(resolutionLess));
+    Link(parts.fullScreenToggle, Sel(resolutionLess), Sel(rows[0].less), Sel(apply), Sel(apply));
+    Link(Sel(apply), Sel(resolutionMore), Sel(rows[0].more), parts.fullScreenToggle, parts.fullScreenToggle);
+    Link(Sel(fpsLess), Sel(languageButton), Sel(mobileApply), Sel(fpsMore), Sel(fpsMore));
+    Link(Sel(fpsMore), Sel(languageButton), Sel(mobileApply), Sel(fpsLess), Sel(fpsLess));
+    Link(Sel(mobileApply), Sel(fpsMore), Sel(rows[0].more), nullptr, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        Engine::UI::Selectable* upLess = i == 0 ? parts.fullScreenToggle : Sel(rows[i - 1].less);
+        Engine::UI::Selectable* upMore = i == 0 ? Sel(apply) : Sel(rows[i - 1].more);
+        Engine::UI::Selectable* downLess = i == 2 ? Sel(back) : Sel(rows[i + 1].less);
+        Engine::UI::Selectable* downMore = i == 2 ? Sel(back) : Sel(rows[i + 1].more);
+        Link(Sel(rows[i].less), upLess, downLess, Sel(rows[i].more), Sel(rows[i].more));
+        Link(Sel(rows[i].more), upMore, downMore, Sel(rows[i].less), Sel(rows[i].less));
+    }
+    Link(Sel(back), Sel(rows[2].more), Sel(languageButton), nullptr, nullptr);
 
     GameObject* language = Panel(*object, "LanguagePanel", "#pauseLanguage");
     const char* languageKeys[] = {"#languageEnglish", "#languageFrench", "#languageGerman", "#languageItalian",
                                   "#languageSpanish"};
-    for (int i = 0; i < 5; ++i)
-        Button(*language, languageKeys[i], {0, 230.0f - 110.0f * i}, {500, 95}, "Option", languageKeys[i],
-               step(&UIPauseMenu::ChangeLanguageButtonClicked, i));
-    Button(*language, "Back", {0, -380}, {400, 100}, "Back", "#pauseBack", call(&UIPauseMenu::BackToOptionsClicked));
+    // Button order follows the languages; flags are stored English, French, Italian, German, Spanish.
+    const int flagOf[5] = {0, 1, 3, 2, 4};
+    for (int i = 0; i < 5; ++i) {
+        UIButton* choice = Button(*language, languageKeys[i], {0, 250.0f - 115.0f * i}, {560, 100}, "Option",
+                                  languageKeys[i], step(&UIPauseMenu::ChangeLanguageButtonClicked, i));
+        if (!choice) continue;
+        RectTransform* flag = Child(*choice->GetGameObject(), "Flag", {-215, 0}, {72, 48});
+        auto* image = flag->GetGameObject()->AddComponent<Engine::UI::Image>();
+        image->sprite = parts.flags[flagOf[i]];
+        image->raycastTarget = false;
+    }
+    Button(*language, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack", call(&UIPauseMenu::BackToOptionsClicked));
     parts.languagePanel = language;
 
     GameObject* streaming = Panel(*object, "StreamingOptionsPanel", "#pauseStreaming");
-    Button(*streaming, "MuteLicensed", {0, 150}, {760, 110}, "Option", "#pauseMuteLicensedMusic", [self] {
-        if (auto* m = self.Get()) m->OnToggleLicensedMusic(!Model::GameSettings::Current().MuteLicensedMusic);
+    Text(*streaming, "MuteLicensedCaption", {-90, 150}, {800, 90}, 44, "#pauseMuteLicensedMusic");
+    parts.licensedMusicToggle = Tick(*streaming, "MuteLicensed", {420, 150}, [self](bool on) {
+        if (auto* m = self.Get()) m->OnToggleLicensedMusic(on);
     });
-    Button(*streaming, "HideName", {0, 0}, {760, 110}, "Option", "#pauseHideUsername", [self] {
-        if (auto* m = self.Get()) m->OnToggleHideOnlineUsername(!Model::GameSettings::Current().HideOnlineUsername);
+    Text(*streaming, "HideNameCaption", {-90, 20}, {800, 90}, 44, "#pauseHideUsername");
+    parts.hideUsernameToggle = Tick(*streaming, "HideName", {420, 20}, [self](bool on) {
+        if (auto* m = self.Get()) m->OnToggleHideOnlineUsername(on);
     });
-    Button(*streaming, "Back", {0, -380}, {400, 100}, "Back", "#pauseBack", call(&UIPauseMenu::BackToMainClicked));
+    Button(*streaming, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack", call(&UIPauseMenu::BackToMainClicked));
     parts.streamingOptionsPanel = streaming;
 
     GameObject* quit = Panel(*object, "QuitConfirmPanel", "#pauseQuitTitle");
-    parts.hostLine = Text(*quit, "HostLine", {0, 120}, {950, 200}, 44);
     Button(*quit, "Yes", {-200, -150}, {340, 110}, "Primary", "#pauseQuitYes",
            call(&UIPauseMenu::QuitGameConfirmClicked));
     Button(*quit, "No", {200, -150}, {340, 110}, "Secondary", "#pauseQuitNo", call(&UIPauseMenu::BackToMainClicked));
     parts.quitConfirmPanel = quit;
+
+    // The hostess speaks over the main panel and the quit confirmation.
+    GameObject* speechObject = Child(*object, "HostSpeech", {-40, 250}, {1100, 240})->GetGameObject();
+    parts.speech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speechObject);
+
+    // The credits cross a strip over the lower half of the main panel.
+    RectTransform* strip = Child(*object, "Credits", {0, -230}, {1240, 420});
+    auto* stripImage = strip->GetGameObject()->AddComponent<Engine::UI::Image>();
+    stripImage->SetColor({0.23f, 0.16f, 0.25f, 0.96f});
+    auto* stripGroup = strip->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    strip->GetGameObject()->AddComponent<Engine::UI::RectMask>();
+    Text(*strip->GetGameObject(), "CreditsTitle", {0, 140}, {1000, 80}, 52, "#pauseCredits")
+        ->SetColor({1, 0.85f, 0.4f, 1});
+    Engine::UI::Label* line = Text(*strip->GetGameObject(), "CreditsLine", {0, -20}, {6000, 90}, 46, "#creditsText");
+    line->SetColor({1, 1, 1, 1});
+    auto* credits = strip->GetGameObject()->AddComponent<SimpleCredits>();
+    credits->SetParts(stripGroup, strip, RectTransform::Of(line->GetGameObject()), CreditsScrollSpeed);
+    auto* skip = strip->GetGameObject()->AddComponent<Engine::UI::Button>();
+    skip->targetGraphic = stripImage;
+    Engine::ObjectRef<SimpleCredits> creditsRef(credits);
+    skip->onClick.AddListener([creditsRef] {
+        if (auto* c = creditsRef.Get()) c->Skip();
+    });
+    strip->GetGameObject()->SetActive(false);
+    parts.credits = credits;
+    parts.creditsObject = strip->GetGameObject();
 
     menu->SetParts(parts);
     object->SetActive(false);

@@ -7,21 +7,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/toolbox/RandomToolbox.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
+#include "input/InputManager.h"
 #include "input/InputReader.h"
+#include "input/UISelectableCandidate.h"
 #include "model/state/GameVersion.h"
 #include "model/text/GameText.h"
 #include "model/text/StringsLanguageLoader.h"
 #include "platform/Log.h"
+#include "shell/PlaceholderSceneRoot.h"
+#include "shell/ShellScenes.h"
+#include "shell/SimpleCreditsControl.h"
 #include "shell/audio/LicensedMusicMuter.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/title/TitleSceneRoot.h"
+#include "ui/BelvyMessageSpeech.h"
 
 namespace QOVA {
 
@@ -47,12 +58,49 @@ void UIPauseMenu::SetParts(const Parts& parts) {
     _musicLabel = parts.musicVolumeLabel;
     _sfxLabel = parts.sfxVolumeLabel;
     _voiceLabel = parts.voiceVolumeLabel;
-    _hostLine = parts.hostLine;
+    _categoryLabel = parts.categoryLabel;
+    _frameRateLabel = parts.frameRateLabel;
+    _mainPanelGroup = parts.mainPanelGroup;
+    _speech = parts.speech;
+    _nextTipCandidate = parts.nextTipCandidate;
+    _quitButton = parts.quitButton;
+    _debugMenuButton = parts.debugMenuButton;
+    _pcVideo = parts.pcVideoSettings;
+    _mobileVideo = parts.mobileVideoSettings;
+    _mobileNext = parts.mobileNextSetting;
+    _mobilePrevious = parts.mobilePreviousSetting;
+    _mobileApply = parts.mobileApply;
+    _pcPrevious = parts.pcPreviousResolution;
+    _pcNext = parts.pcNextResolution;
+    _fullScreenToggle = parts.fullScreenToggle;
+    _musicNext = parts.musicVolumeNext;
+    _licensedMusicToggle = parts.licensedMusicToggle;
+    _hideUsernameToggle = parts.hideUsernameToggle;
+    _languageButton = parts.languageButton;
+    _languageImage = parts.languageImage;
+    _languageLock = parts.languageLock;
+    for (int i = 0; i < 5; ++i) _flags[i] = parts.flags[i];
+    _credits = parts.credits;
+    _creditsObject = parts.creditsObject;
 }
 
 void UIPauseMenu::Awake() {
     if (!display.Resolutions) display = EngineDisplay();
     if (Top* top = Top::Instance()) top->SetPauseMenu(this);
+}
+
+void UIPauseMenu::OnEnable() {
+    Top* top = Top::Instance();
+    if (InputManager* input = top ? top->GetInputManager() : nullptr)
+        _inputTypeChanged = input->OnInputTypeChanged.Subscribe([this](InputType) { OnInputTypeChanged(); });
+}
+
+void UIPauseMenu::OnDisable() { _inputTypeChanged.Reset(); }
+
+void UIPauseMenu::OnInputTypeChanged() {
+    // A tip naming a button shows the next one, so no prompt of the old input stays up.
+    if (!GetGameObject()->ActiveInHierarchy() || !_panels[Main].Get() || !_panels[Main].Get()->ActiveSelf()) return;
+    if (_currentTipText.find('@') != std::string::npos) NextTipClicked();
 }
 
 void UIPauseMenu::OnDestroy() {
@@ -79,7 +127,13 @@ void UIPauseMenu::OpenMainPanel() {
     }
     GetGameObject()->SetActive(true);
     if (!_setUp) Setup();
+    ShowSpeech(true);
     ShowOnly(_panels[Main].Get());
+    InputManager* input = top ? top->GetInputManager() : nullptr;
+    if (input && input->CurrentInputType() == InputType::Gamepad && _nextTipCandidate.Get())
+        input->RegisterSelectable(_nextTipCandidate.Get(), true);
+    NextTipClicked();
+    UpdateLanguageLock();
     OnPause.Invoke();
 }
 
@@ -99,13 +153,80 @@ void UIPauseMenu::ShowOnly(Engine::GameObject* shown) {
         if (auto* object = panel.Get()) object->SetActive(object == shown);
 }
 
-void UIPauseMenu::OpenOptionsPanel() { ShowOnly(_panels[Options].Get()); }
-void UIPauseMenu::OpenLanguagePanel() { ShowOnly(_panels[Language].Get()); }
-void UIPauseMenu::OpenStreamingOptionsPanel() { ShowOnly(_panels[Streaming].Get()); }
+void UIPauseMenu::ShowSpeech(bool shown) {
+    if (auto* speech = _speech.Get()) speech->GetGameObject()->SetActive(shown);
+}
+
+void UIPauseMenu::OpenOptionsPanel() {
+    ShowSpeech(false);
+    ShowOnly(_panels[Options].Get());
+}
+void UIPauseMenu::OpenLanguagePanel() {
+    ShowSpeech(false);
+    ShowOnly(_panels[Language].Get());
+}
+void UIPauseMenu::OpenStreamingOptionsPanel() {
+    ShowSpeech(false);
+    ShowOnly(_panels[Streaming].Get());
+}
+
+int UIPauseMenu::QuitLineNumber() { return VXToolbox::RandomToolbox::Range(1, 11, false); }
 
 void UIPauseMenu::OpenQuitConfirmPanel() {
+    ShowSpeech(true);
     ShowOnly(_panels[QuitConfirm].Get());
-    if (auto* line = _hostLine.Get()) line->SetText(Model::GameText::GetString("#belvyQuit"));
+    const std::string line = Model::GameText::ReplaceSymbols(Model::GameText::GetString("#belvyQuit") +
+                                                             std::to_string(QuitLineNumber()));
+    if (auto* speech = _speech.Get()) speech->Show(false, BelvyFaceType::Neutral, line);
+}
+
+void UIPauseMenu::NextTipClicked() {
+    Platform::Log::Message("Next Tip Clicked");
+    auto [text, face] = _tipGenerator.NextTip();
+    _currentTipText = text;
+    auto* main = _panels[Main].Get();
+    if (main && main->ActiveSelf())
+        if (auto* speech = _speech.Get()) speech->Show(false, face, _currentTipText);
+}
+
+void UIPauseMenu::NextCategoryClicked() {
+    _tipGenerator.NextCategory();
+    RefreshCategoryLabel();
+    NextTipClicked();
+}
+
+void UIPauseMenu::PreviousCategoryClicked() {
+    _tipGenerator.PreviousCategory();
+    RefreshCategoryLabel();
+    NextTipClicked();
+}
+
+void UIPauseMenu::RefreshCategoryLabel() {
+    auto* label = _categoryLabel.Get();
+    if (!label) return;
+    const std::string category = _tipGenerator.CurrentCategoryIndex() == -1
+                                     ? Model::GameText::GetString("#pauseTipAll")
+                                     : Model::GameText::GetString(_tipGenerator.CurrentCategoryKey());
+    label->SetText(Model::GameText::GetString("#pauseMenuText6") + ": " + category);
+}
+
+void UIPauseMenu::ShowAndPlayCredits() {
+    if (!_credits) return;
+    if (auto* group = _mainPanelGroup.Get()) group->interactable = false;
+    _creditsQuit = _credits->OnCreditsQuit.Subscribe([this] { OnCreditsQuit(); });
+    _credits->ShowAndPlay();
+}
+
+void UIPauseMenu::OnCreditsQuit() {
+    _creditsQuit.Reset();
+    if (auto* group = _mainPanelGroup.Get()) group->interactable = true;
+    Top* top = Top::Instance();
+    if (InputManager* input = top ? top->GetInputManager() : nullptr)
+        if (auto* candidate = _nextTipCandidate.Get()) input->RegisterSelectable(candidate, true);
+}
+
+void UIPauseMenu::ToggleDebugMenuClicked() {
+    if (Top* top = Top::Instance()) top->ToggleDebugMenuVisibility();
 }
 
 void UIPauseMenu::BackToMainClicked() {
@@ -115,9 +236,69 @@ void UIPauseMenu::BackToMainClicked() {
 
 void UIPauseMenu::Setup() {
     _setUp = true;
+    _tipGenerator.Setup();
+    RefreshCategoryLabel();
     InitializeVideoSettings();
     RefreshVolumeLabels();
+    RefreshToggles();
+    SetLanguageFlag();
+    UpdateLanguageLock();
     if (auto* label = _versionLabel.Get()) label->SetText("Version " + Model::GameVersion::VersionNumber());
+    if (auto* button = _debugMenuButton.Get()) button->SetActive(false);
+    if (auto* button = _quitButton.Get()) button->SetActive(false);
+}
+
+void UIPauseMenu::RefreshToggles() {
+    const GameSettings& settings = GameSettings::Current();
+    if (auto* t = _licensedMusicToggle.Get()) t->SetIsOnWithoutNotify(settings.MuteLicensedMusic);
+    if (auto* t = _hideUsernameToggle.Get()) t->SetIsOnWithoutNotify(settings.HideOnlineUsername);
+}
+
+void UIPauseMenu::SetLanguageFlag() {
+    auto* image = _languageImage.Get();
+    if (!image) return;
+    // Flags in the order English, French, Italian, German, Spanish.
+    int flag = 0;
+    switch (GameSettings::Current().Language) {
+    case Model::GameLanguage::French:
+        flag = 1;
+        break;
+    case Model::GameLanguage::Italian:
+        flag = 2;
+        break;
+    case Model::GameLanguage::German:
+        flag = 3;
+        break;
+    case Model::GameLanguage::Spanish:
+        flag = 4;
+        break;
+    default:
+        flag = 0;
+        break;
+    }
+    if (_flags[flag]) image->sprite = _flags[flag];
+}
+
+bool UIPauseMenu::IsLanguageChangeAllowed() const {
+    Top* top = Top::Instance();
+    if (!top) return false;
+    TitleSceneRoot* title = nullptr;
+    if (top->TryGetSceneRoot(title, false)) return true;
+    // The main menu's screen is still the placeholder root.
+    PlaceholderSceneRoot* placeholder = nullptr;
+    return top->TryGetSceneRoot(placeholder, false) && placeholder->ScreenName() == ShellScenes::MainMenuScene;
+}
+
+void UIPauseMenu::UpdateLanguageLock() {
+    const bool allowed = IsLanguageChangeAllowed();
+    if (auto* button = _languageButton.Get()) button->SetInteractable(allowed);
+    if (auto* lock = _languageLock.Get()) lock->SetActive(!allowed);
+    Engine::UI::Selectable* above = allowed ? _languageButton.Get() : nullptr;
+    const bool mobile = display.IsMobile;
+    Engine::UI::Selectable* besideLanguage[2] = {mobile ? _mobileNext.Get() : _pcNext.Get(),
+                                                 mobile ? _mobilePrevious.Get() : _pcPrevious.Get()};
+    for (auto* selectable : besideLanguage)
+        if (selectable) selectable->navigation.selectOnUp = above;
 }
 
 void UIPauseMenu::RefreshVolumeLabels() {
@@ -187,6 +368,20 @@ GameDisplay UIPauseMenu::EngineDisplay() {
 }
 
 void UIPauseMenu::InitializeVideoSettings() {
+    const bool mobile = display.IsMobile;
+    if (auto* pc = _pcVideo.Get()) pc->SetActive(!mobile);
+    if (auto* phone = _mobileVideo.Get()) phone->SetActive(mobile);
+    Engine::UI::Selectable* videoTop = mobile ? _mobileNext.Get() : _fullScreenToggle.Get();
+    Engine::UI::Selectable* videoBottom = mobile ? _mobileApply.Get() : _fullScreenToggle.Get();
+    if (auto* language = _languageButton.Get()) language->navigation.selectOnDown = videoTop;
+    if (auto* music = _musicNext.Get()) music->navigation.selectOnUp = videoBottom;
+    if (mobile) {
+        if (_frameRateLabel.Get()) {
+            _pendingBatterySaver = GameSettings::Current().BatterySaverMode;
+            RefreshFrameRateLabel();
+        }
+        return;
+    }
     _resolutions = FilterResolutions(display.Resolutions ? display.Resolutions() : std::vector<GameDisplay::Mode>{});
     _currentResolutionIndex = 0;
     GameSettings& settings = GameSettings::Current();
@@ -205,7 +400,31 @@ void UIPauseMenu::InitializeVideoSettings() {
             settings.SetResolution(current.Width, current.Height);
         }
     }
+    if (auto* toggle = _fullScreenToggle.Get()) toggle->SetIsOnWithoutNotify(settings.FullScreen);
     RefreshResolutionLabel();
+}
+
+void UIPauseMenu::RefreshFrameRateLabel() {
+    auto* label = _frameRateLabel.Get();
+    if (!label) return;
+    if (_pendingBatterySaver) {
+        label->SetText(Model::GameText::GetString("#mobileFPSBatterySaver"));
+        return;
+    }
+    const int refresh = static_cast<int>(std::nearbyint(GameSettings::GetMaxRefreshRate(display)));
+    if (refresh > 0) {
+        std::string text = Model::GameText::GetString("#mobileFPSFullRefreshValue");
+        if (auto at = text.find("@Refresh"); at != std::string::npos)
+            text.replace(at, std::string("@Refresh").size(), std::to_string(refresh));
+        label->SetText(text);
+    } else {
+        label->SetText(Model::GameText::GetString("#mobileFPSFullRefresh"));
+    }
+}
+
+void UIPauseMenu::ChangeMobileFps(int) {
+    _pendingBatterySaver = !_pendingBatterySaver;
+    RefreshFrameRateLabel();
 }
 
 void UIPauseMenu::RefreshResolutionLabel() {
@@ -227,7 +446,12 @@ void UIPauseMenu::ChangeResolution(int direction) {
 
 void UIPauseMenu::ApplyGraphicsSettings() {
     GameSettings& settings = GameSettings::Current();
-    if (!_resolutions.empty()) {
+    if (display.IsMobile) {
+        settings.SetBatterySaverMode(_pendingBatterySaver);
+    } else {
+        if (auto* toggle = _fullScreenToggle.Get()) settings.SetFullScreen(toggle->IsOn());
+    }
+    if (!display.IsMobile && !_resolutions.empty()) {
         const auto& mode = _resolutions[static_cast<std::size_t>(_currentResolutionIndex)];
         settings.SetResolution(mode.Width, mode.Height);
     }
@@ -243,14 +467,25 @@ void UIPauseMenu::ChangeLanguageButtonClicked(int languageIndex) {
 void UIPauseMenu::ChangeLanguage(Model::GameLanguage language) {
     Top* top = Top::Instance();
     TitleSceneRoot* title = nullptr;
-    bool onTitle = top && top->TryGetSceneRoot(title, false);
+    const bool onTitle = top && top->TryGetSceneRoot(title, false);
+    const bool onMainMenu = !onTitle && IsLanguageChangeAllowed();
     GameSettings::Current().SetLanguage(language);
-    if (!onTitle) return;
+    // Elsewhere the button is locked; the choice is written with the next save.
+    if (!onTitle && !onMainMenu) return;
     Engine::ObjectRef<UIPauseMenu> self(this);
-    Model::StringsLanguageLoader().LoadLanguage(language, [self] {
+    Model::StringsLanguageLoader().LoadLanguage(language, [self, onMainMenu] {
+        auto* menu = self.Get();
+        if (menu) menu->SetLanguageFlag();
+        Top* t = Top::Instance();
+        if (onMainMenu) {
+            if (menu) menu->ResumeGameClicked();
+            // Every text of the main menu is built again in the new language.
+            if (t) t->ChangeScene(PlayableSceneData::Find(ShellScenes::MainMenuSet));
+            return;
+        }
         TitleSceneRoot* root = nullptr;
-        if (Top* t = Top::Instance(); t && t->TryGetSceneRoot(root, false)) root->UpdateLocalisedLabels();
-        if (auto* menu = self.Get()) menu->ResumeGameClicked();
+        if (t && t->TryGetSceneRoot(root, false)) root->UpdateLocalisedLabels();
+        if (menu) menu->ResumeGameClicked();
     });
 }
 
@@ -284,6 +519,7 @@ bool UIPauseMenu::IsChildOf(const Engine::Transform* target) const {
     if (!target) return false;
     for (const auto& panel : _panels)
         if (auto* object = panel.Get(); object && target->IsChildOf(&object->GetTransform())) return true;
+    if (auto* credits = _creditsObject.Get(); credits && target->IsChildOf(&credits->GetTransform())) return true;
     return false;
 }
 

@@ -4,26 +4,35 @@
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
+#include "engine/render/Sprite.h"
 #include "model/state/GameSettings.h"
 #include "platform/Event.h"
 #include "shell/Top.h"
+#include "ui/BelvyTipGenerator.h"
 
 namespace Engine {
 class GameObject;
 class Transform;
 namespace UI {
+class CanvasGroup;
+class Image;
 class Label;
-}
+class Selectable;
+class Toggle;
+} // namespace UI
 } // namespace Engine
 
 namespace QOVA {
+
+class BelvyMessageSpeech;
+class SimpleCreditsControl;
+class UISelectableCandidate;
 
 // The pause overlay: stops time and the game's sound while open and edits the player's settings.
 // Its panels: main, options, language, streaming options and the quit confirmation.
 class UIPauseMenu : public Engine::Component, public PauseMenuControl {
 public:
     static constexpr const char* PausedBuses[4] = {"SFXBus", "MusicBus", "VocalsBus", "BelvyBus"};
-    // The maker's privacy page; a setting of the build, opened only through the platform's browser.
     // The maker's privacy page, from "settings/links.json"; only an https address is ever opened.
     static std::string PrivacyPolicyAddress();
 
@@ -38,7 +47,31 @@ public:
         Engine::UI::Label* musicVolumeLabel = nullptr;
         Engine::UI::Label* sfxVolumeLabel = nullptr;
         Engine::UI::Label* voiceVolumeLabel = nullptr;
-        Engine::UI::Label* hostLine = nullptr;
+        Engine::UI::Label* categoryLabel = nullptr;
+        Engine::UI::Label* frameRateLabel = nullptr;
+        Engine::UI::CanvasGroup* mainPanelGroup = nullptr;
+        BelvyMessageSpeech* speech = nullptr;
+        UISelectableCandidate* nextTipCandidate = nullptr;
+        Engine::GameObject* quitButton = nullptr;
+        Engine::GameObject* debugMenuButton = nullptr;
+        Engine::GameObject* pcVideoSettings = nullptr;
+        Engine::GameObject* mobileVideoSettings = nullptr;
+        Engine::UI::Selectable* mobileNextSetting = nullptr;
+        Engine::UI::Selectable* mobilePreviousSetting = nullptr;
+        Engine::UI::Selectable* mobileApply = nullptr;
+        Engine::UI::Selectable* pcPreviousResolution = nullptr;
+        Engine::UI::Selectable* pcNextResolution = nullptr;
+        Engine::UI::Toggle* fullScreenToggle = nullptr;
+        Engine::UI::Selectable* musicVolumeNext = nullptr;
+        Engine::UI::Toggle* licensedMusicToggle = nullptr;
+        Engine::UI::Toggle* hideUsernameToggle = nullptr;
+        Engine::UI::Selectable* languageButton = nullptr;
+        Engine::UI::Image* languageImage = nullptr;
+        Engine::GameObject* languageLock = nullptr;
+        // English, French, Italian, German, Spanish.
+        Engine::SpritePtr flags[5];
+        SimpleCreditsControl* credits = nullptr;
+        Engine::GameObject* creditsObject = nullptr;
     };
     void SetParts(const Parts& parts);
 
@@ -70,11 +103,25 @@ public:
     void ChangeLanguageButtonClicked(int languageIndex);
     void OpenPrivacyPolicy();
     void QuitGameConfirmClicked();
+    void ToggleDebugMenuClicked();
+    void NextTipClicked();
+    void NextCategoryClicked();
+    void PreviousCategoryClicked();
+    void ChangeMobileFps(int direction);
+    void ShowAndPlayCredits();
     bool IsChildOf(const Engine::Transform* target) const;
 
     const std::vector<Model::GameDisplay::Mode>& Resolutions() const { return _resolutions; }
     int CurrentResolutionIndex() const { return _currentResolutionIndex; }
     bool IsSetUp() const { return _setUp; }
+    const std::string& CurrentTipText() const { return _currentTipText; }
+    bool PendingBatterySaver() const { return _pendingBatterySaver; }
+    const BelvyTipGenerator& TipGenerator() const { return _tipGenerator; }
+    BelvyMessageSpeech* Speech() const { return _speech.Get(); }
+    // The language may change only on the title and the main menu.
+    bool IsLanguageChangeAllowed() const;
+    // The number the hostess adds to her quit line: 1 to 10.
+    static int QuitLineNumber();
     Engine::GameObject* ShownPanel() const;
 
     // The modes a player may choose: aspect 4:3 to 7:3, one per size with its highest refresh
@@ -84,6 +131,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -93,10 +142,34 @@ private:
     void RefreshVolumeLabels();
     void RefreshResolutionLabel();
     void ChangeLanguage(Model::GameLanguage language);
+    void RefreshFrameRateLabel();
+    void RefreshCategoryLabel();
+    void RefreshToggles();
+    void SetLanguageFlag();
+    void UpdateLanguageLock();
+    void ShowSpeech(bool shown);
+    void OnInputTypeChanged();
+    void OnCreditsQuit();
 
     Engine::ObjectRef<Engine::GameObject> _panels[5];
     Engine::ObjectRef<Engine::UI::Label> _versionLabel, _resolutionLabel, _musicLabel, _sfxLabel, _voiceLabel,
-        _hostLine;
+        _categoryLabel, _frameRateLabel;
+    Engine::ObjectRef<Engine::UI::CanvasGroup> _mainPanelGroup;
+    Engine::ObjectRef<BelvyMessageSpeech> _speech;
+    Engine::ObjectRef<UISelectableCandidate> _nextTipCandidate;
+    Engine::ObjectRef<Engine::GameObject> _quitButton, _debugMenuButton, _pcVideo, _mobileVideo, _languageLock,
+        _creditsObject;
+    Engine::ObjectRef<Engine::UI::Selectable> _mobileNext, _mobilePrevious, _mobileApply, _pcPrevious, _pcNext,
+        _musicNext, _languageButton;
+    Engine::ObjectRef<Engine::UI::Toggle> _fullScreenToggle, _licensedMusicToggle, _hideUsernameToggle;
+    Engine::ObjectRef<Engine::UI::Image> _languageImage;
+    Engine::SpritePtr _flags[5];
+    SimpleCreditsControl* _credits = nullptr;
+    Engine::Subscription _creditsQuit;
+    Engine::Subscription _inputTypeChanged;
+    BelvyTipGenerator _tipGenerator;
+    std::string _currentTipText;
+    bool _pendingBatterySaver = false;
     std::vector<Model::GameDisplay::Mode> _resolutions;
     int _currentResolutionIndex = 0;
     bool _setUp = false;

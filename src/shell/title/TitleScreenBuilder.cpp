@@ -1,5 +1,7 @@
 #include "shell/title/TitleScreenBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "engine/GameObject.h"
@@ -31,6 +33,25 @@ using Platform::Color;
 using Platform::Vector2;
 
 namespace {
+
+// The reveal's sounds, "ui/title/title_sounds.json": one timeline for a first run, one for a return.
+void LoadSoundTimelines(TitleScreenSoundEffectTimeline& firstTime, TitleScreenSoundEffectTimeline& regular) {
+    const std::string address = "ui/title/title_sounds.json";
+    auto text = Platform::TextAssets::ReadNow(address);
+    auto json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!json.is_object()) {
+        Platform::Log::Error("[Title] " + address + " is missing or unreadable; the title plays silently.");
+        return;
+    }
+    std::pair<const char*, TitleScreenSoundEffectTimeline*> timelines[] = {{"firstTime", &firstTime},
+                                                                           {"regular", &regular}};
+    for (auto& [key, timeline] : timelines) {
+        std::string error;
+        if (!json.contains(key) || !timeline->LoadJson(json[key].dump(), &error))
+            Platform::Log::Error("[Title] The \"" + std::string(key) + "\" sounds of " + address +
+                                 " are skipped: " + (error.empty() ? "missing" : error));
+    }
+}
 
 RectTransform* Child(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* go = GameObject::Create(name, &parent.GetTransform());
@@ -155,10 +176,9 @@ TitleSceneRoot* TitleScreenBuilder::Build(Engine::Scene& scene) {
 
     auto* firstTime =
         GameObject::Create("FirstTimeSounds", &root->GetTransform())->AddComponent<TitleScreenSoundEffectTimeline>();
-    firstTime->entries = {{"title_logo_reveal", 0.3f}, {"title_menu_reveal", 2.4f}};
     auto* regular =
         GameObject::Create("RegularSounds", &root->GetTransform())->AddComponent<TitleScreenSoundEffectTimeline>();
-    regular->entries = {{"title_logo_reveal", 0.3f}, {"title_menu_skip", 2.4f}};
+    LoadSoundTimelines(*firstTime, *regular);
 
     parts.mainMenuSceneSet = PlayableSceneData::Find(ShellScenes::MainMenuSet);
     parts.animationController = controller;

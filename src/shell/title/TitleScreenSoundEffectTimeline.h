@@ -18,6 +18,9 @@ public:
     std::vector<TimeSFXNamePair> entries;
 
     void Play();
+    // Reads {"offset": seconds, "entries": [{"group": name, "time": seconds}]}; false (with the
+    // reason) leaves the timeline as it was.
+    bool LoadJson(const std::string& text, std::string* error = nullptr);
 };
 
 } // namespace QOVA
