@@ -6,7 +6,10 @@
 #include "characters/SceneCharacter.h"
 #include "engine/GameObject.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "ui/DialoguePlayer.h"
+#include "ui/UIFullscreenButton.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
 
@@ -19,6 +22,14 @@ struct TestDialogue {
     QOVA::SceneCharacter* client = nullptr;
     QOVA::Earpiece* earpiece = nullptr;
     QOVA::UISpeechBubble* bubble = nullptr;
+    QOVA::UIFullscreenButton* continueButton = nullptr;
+
+    // The player's click on the dialogue's continue button; false when it is not up.
+    bool Continue() const {
+        if (!continueButton->GetGameObject()->ActiveSelf()) return false;
+        continueButton->Button()->onClick.Invoke();
+        return true;
+    }
 
     static TestDialogue Build(Engine::GameObject* canvasObject) {
         TestDialogue d;
@@ -38,6 +49,13 @@ struct TestDialogue {
         entry.SpeechBubble = d.bubble;
         entry.SceneCharacter = d.client;
         d.player->conversationCharacters.push_back(entry);
+        Engine::GameObject* next = Engine::GameObject::Create("Continue", &canvasObject->GetTransform());
+        next->AddComponent<Engine::UI::RectTransform>()->Stretch();
+        next->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+        next->AddComponent<Engine::UI::Button>();
+        d.continueButton = next->AddComponent<QOVA::UIFullscreenButton>();
+        next->SetActive(false);
+        d.player->continueButton = d.continueButton;
         host->SetActive(true);
         return d;
     }

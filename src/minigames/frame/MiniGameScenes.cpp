@@ -7,6 +7,7 @@
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
 #include "minigames/memory/RememberNameGameSubScene.h"
+#include "minigames/memory/StifleTheFartMiniGameSubScene.h"
 #include "minigames/physics/SpiderMiniGameSubScene.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
@@ -26,6 +27,7 @@ void MiniGameScenes::Register() {
     ChildhoodMemoriesMiniGameSubScene::RegisterScene();
     MenuMiniGameSubScene::RegisterScene();
     SpotTheDifferenceMiniGameSubScene::RegisterScene();
+    StifleTheFartMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA

@@ -177,6 +177,9 @@ DialogueStage BuildDialogueStage(GameObject* sceneRoot, GameObject* canvasObject
     client.SpeechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
     client.SceneCharacter = stage.client;
     stage.dialogue->conversationCharacters.push_back(client);
+    UIFullscreenButton* next = FullscreenButton(canvasObject);
+    next->GetGameObject()->SetName("DialogueContinue");
+    stage.dialogue->continueButton = next;
     dialogueObject->SetActive(true);
     return stage;
 }
