@@ -10,6 +10,7 @@
 #include "minigames/memory/StifleTheFartMiniGameSubScene.h"
 #include "minigames/physics/SpiderMiniGameSubScene.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
+#include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
 
@@ -21,6 +22,7 @@ void MiniGameScenes::Register() {
     SpiderMiniGameSubScene::RegisterScene();
     ConversationPicker3MiniGameSubScene::RegisterScene();
     ChocolateBoxMiniGameSubScene::RegisterScene();
+    FlyingItemMiniGameSubScene::RegisterScene();
     RememberNameGameSubScene::RegisterScene();
     ComplimentTheChefMiniGameSubScene::RegisterScene();
     SpotTheWaiterMiniGameSubScene::RegisterScene();
