@@ -97,6 +97,10 @@ void RenderQueue::AddMesh(SDL_Texture* texture, const std::vector<MeshVertex>& v
         _vertices.push_back({{p.x, p.y}, Pack(mv.color), {mv.uv.x, mv.uv.y}});
     }
     int count = static_cast<int>(vertices.size());
+    // A textured four-corner mesh turned a quarter turn reaches SDL as an axis-aligned quad too,
+    // so it gets the same nudge as PushQuad's.
+    if (texture && count == 4 && std::fabs(_vertices[first].position.x - _vertices[first + 1].position.x) < 1e-3f)
+        _vertices[first + 1].position.x += 0.01f;
     size_t usable = indices.size() - indices.size() % 3;
     for (size_t i = 0; i < usable; ++i) _indices.push_back(std::clamp(indices[i], 0, count - 1));
     _commands.push_back({key, static_cast<std::uint32_t>(_commands.size()), texture, first, count, firstIndex,

@@ -13,6 +13,7 @@
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
+#include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 
 namespace QOVA {
 
@@ -21,6 +22,7 @@ void MiniGameScenes::Register() {
     TipTheWaiterMiniGameSubScene::RegisterScene();
     SpiderMiniGameSubScene::RegisterScene();
     ConversationPicker3MiniGameSubScene::RegisterScene();
+    WheelOfMisfortuneMiniGameSubScene::RegisterScene();
     ChocolateBoxMiniGameSubScene::RegisterScene();
     FlyingItemMiniGameSubScene::RegisterScene();
     RememberNameGameSubScene::RegisterScene();
