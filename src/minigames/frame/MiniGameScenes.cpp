@@ -1,5 +1,6 @@
 #include "minigames/frame/MiniGameScenes.h"
 
+#include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheDifferenceMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
 #include "minigames/choice/MenuMiniGameSubScene.h"
@@ -32,6 +33,7 @@ void MiniGameScenes::Register() {
     MenuMiniGameSubScene::RegisterScene();
     SpotTheDifferenceMiniGameSubScene::RegisterScene();
     StifleTheFartMiniGameSubScene::RegisterScene();
+    FindInTheDarkMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA

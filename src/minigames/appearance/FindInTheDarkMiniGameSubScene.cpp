@@ -1,0 +1,164 @@
+#include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "input/UISelectableCandidate.h"
+#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/appearance/FindInTheDarkMiniGame.h"
+#include "model/characters/Character.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/state/GameState.h"
+#include "ui/UIButton.h"
+
+namespace QOVA {
+
+namespace {
+using Engine::GameObject;
+using K = AppearanceGameKit;
+} // namespace
+
+FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canvasObject) {
+    const std::string prefix = "[FindInTheDark] ";
+    nlohmann::json json = K::ReadTuning("tuning/FindInTheDarkMiniGame.json", prefix);
+    float maxTime = 1.5f;
+    std::int32_t times = 1, cost = 20;
+    Platform::Color dark{0.06f, 0.06f, 0.1f, 1}, normal{0.22f, 0.2f, 0.3f, 1}, correct{0.3f, 0.75f, 0.4f, 1},
+        incorrect{0.85f, 0.3f, 0.35f, 1};
+    K::Read(json, "maxTimeToChangeExpression", maxTime, 0.1f, 3, prefix);
+    K::Read(json, "timesCanCheat", times, -1, 2, prefix);
+    K::Read(json, "cheatCost", cost, 0, 1000, prefix);
+    K::Read(json, "darkColour", dark, prefix);
+    K::Read(json, "buttonColour", normal, prefix);
+    K::Read(json, "correctColour", correct, prefix);
+    K::Read(json, "incorrectColour", incorrect, prefix);
+
+    GameObject* root = K::Rect(canvasObject, "FindInTheDarkMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    root->SetActive(false);
+    auto* game = root->AddComponent<FindInTheDarkMiniGame>();
+    game->_maxTimeToChangeExpression = maxTime;
+    FindInTheDarkMiniGame::Parts parts;
+    parts.sceneCharacterDarkMaterial = K::TintMaterial("SceneCharacterDark", dark);
+    parts.lineUp = K::Rect(root, "LineUp", {0, -60}, {1620, 820});
+    GameObject* lineUp = parts.lineUp->GetGameObject();
+    parts.lineUpCanvasGroup = lineUp->AddComponent<Engine::UI::CanvasGroup>();
+    parts.horizontalLayoutGroup = lineUp->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    parts.horizontalLayoutGroup->spacing = 60;
+    parts.horizontalLayoutGroup->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    parts.horizontalLayoutGroup->childControlWidth = false;
+    parts.horizontalLayoutGroup->childControlHeight = false;
+    parts.horizontalLayoutGroup->childForceExpandWidth = false;
+
+    const UIButtonStyle normalStyle = K::StyleOfColour("DarkPlace", normal);
+    const UIButtonStyle correctStyle = K::StyleOfColour("DarkCorrect", correct);
+    const UIButtonStyle incorrectStyle = K::StyleOfColour("DarkIncorrect", incorrect);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Place" + std::to_string(i + 1);
+        UIButton* button = K::Button(lineUp, name, {0, 0}, {480, 780}, "", normalStyle);
+        button->Label()->GetGameObject()->SetActive(false);
+        GameObject* object = button->GetGameObject();
+        K::Figure figure = K::MakeFigure(object, name + "Figure", {0, 40}, {440, 640}, 1.45f);
+        FindInTheDarkButton::Parts p;
+        p.uiCharacter = figure.mirror;
+        p.resultLabel = K::Text(object, "Result", {0, -330}, {440, 80}, 50, {1, 1, 1, 1});
+        p.resultLabel->bold = true;
+        p.resultImage = K::ResultImage(object, {180, 330}, {100, 100});
+        p.button = button;
+        p.defaultButtonStyle = normalStyle;
+        p.correctButtonStyle = correctStyle;
+        p.incorrectButtonStyle = incorrectStyle;
+        p.uiCharacterDarkMaterial = parts.sceneCharacterDarkMaterial;
+        auto* place = object->AddComponent<FindInTheDarkButton>();
+        place->SetParts(p);
+        Engine::ObjectRef<FindInTheDarkButton> ref(place);
+        button->AssignOnClick([ref] {
+            if (ref) ref->Clicked();
+        });
+        if (i == 0) object->AddComponent<UISelectableCandidate>();
+        parts.buttons.push_back(place);
+        parts.gameSceneCharacters.push_back(figure.rig);
+    }
+    parts.belvyMessageTitle = K::Banner(root, {0, 450});
+    game->SetCheatButton(K::CheatButton(root, {780, 340}));
+    game->SetParts(parts);
+    game->SetTimesCanCheat(times);
+    game->SetCheatCost(cost);
+    return game;
+}
+
+void FindInTheDarkMiniGameSubScene::Awake() { _game = GetComponentInChildren<FindInTheDarkMiniGame>(true); }
+
+void FindInTheDarkMiniGameSubScene::CreateTestData() {
+    SubSceneRoot::CreateTestData();
+    const auto& state = Model::GameState::Current();
+    if (!state) return;
+    _candidate = Model::Character::Create(state->GenerateID());
+    state->SetCandidate(_candidate);
+    Model::CharacterCreator::SetupRandomCharacter(*_candidate, false);
+}
+
+void FindInTheDarkMiniGameSubScene::SceneLoaded(int flow) {
+    SubSceneRoot::SceneLoaded(flow);
+    FindInTheDarkMiniGame* game = _game.Get();
+    if (!game) return;
+    if (!_candidate) {
+        const auto& state = Model::GameState::Current();
+        _candidate = state ? state->Candidate() : nullptr;
+    }
+    CharacterMiniGameParams params;
+    params.Difficulty = Model::Difficulty::Easy;
+    params.Character = _candidate;
+    game->Setup(params);
+    UIFullscreenButton* button = _fullscreenButton.Get();
+    UICharacter* mirror = _candidateMirror.Get();
+    SceneCharacter* shown = _candidateSceneCharacter.Get();
+    auto hide = [](UICharacter* m, UIFullscreenButton* b) {
+        if (m) m->GetTransform().Parent()->GetGameObject()->SetActive(false);
+        if (b) b->GetGameObject()->SetActive(false);
+    };
+    if (_showCharacterBeforeGame && button && mirror && shown) {
+        shown->Setup(_candidate);
+        mirror->Setup(shown->GetCharacterCustomizer());
+        Engine::ObjectRef<FindInTheDarkMiniGameSubScene> self(this);
+        button->AssignOnClick([self, hide] {
+            if (!self) return;
+            hide(self->_candidateMirror.Get(), self->_fullscreenButton.Get());
+            if (auto* g = self->_game.Get()) g->Show(true);
+        });
+        return;
+    }
+    hide(mirror, button);
+    game->Show(false);
+}
+
+void FindInTheDarkMiniGameSubScene::BuildScene(Engine::Scene& scene) {
+    GameObject* root = GameObject::Create(SceneName, scene);
+    root->SetActive(false);
+    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
+    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
+    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.08f, 0.07f, 0.12f, 1})->raycastTarget = false;
+    K::Figure onScreen = K::MakeFigure(canvasObject, "OnScreenCandidate", {0, 0}, {700, 900}, 2);
+    BuildGame(canvasObject);
+    auto* rect = K::Rect(canvasObject, "FullscreenButton", {0, 0}, {1920, 1080});
+    rect->Stretch();
+    GameObject* object = rect->GetGameObject();
+    object->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
+    object->AddComponent<Engine::UI::Button>();
+    K::Text(object, "Caption", {0, -460}, {1400, 80}, 48, {1, 1, 1, 1}, "This is your date. Tap when ready")->bold =
+        true;
+    root->AddComponent<FindInTheDarkMiniGameSubScene>()->SetOnScreenCandidate(
+        onScreen.rig, onScreen.mirror, object->AddComponent<UIFullscreenButton>());
+    root->SetActive(true);
+}
+
+void FindInTheDarkMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
+
+} // namespace QOVA
