@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
@@ -34,59 +35,24 @@ namespace QOVA {
 namespace {
 constexpr const char* Prefix = "[TipTheWaiter] ";
 
-template <class T>
-void ReadClamped(const nlohmann::json& json, const char* name, T& value, T low, T high) {
-    if (json.contains(name) && json[name].is_number())
-        value = json[name].get<T>();
-    else
-        Platform::Log::Warning(std::string(Prefix) + "tuning has no number \"" + name + "\"; using the default.");
-    if (value < low || value > high) {
-        Platform::Log::Warning(std::string(Prefix) + "tuning \"" + name + "\" is out of range; clamped.");
-        value = std::clamp(value, low, high);
-    }
-}
-
-void ReadPercentages(const nlohmann::json& json, const char* name, std::vector<std::int32_t>& list) {
-    if (!json.contains(name) || !json[name].is_array()) {
-        Platform::Log::Warning(std::string(Prefix) + "tuning has no list \"" + name + "\"; using the default.");
-        return;
-    }
-    std::vector<std::int32_t> read;
-    for (const auto& entry : json[name])
-        if (entry.is_number_integer() && entry.get<int>() >= 0 && entry.get<int>() <= 100)
-            read.push_back(entry.get<int>());
-    // An empty list would leave nothing to draw; keep the default then.
-    if (read.empty())
-        Platform::Log::Warning(std::string(Prefix) + "tuning \"" + name + "\" has no usable percentage.");
-    else
-        list = std::move(read);
-}
 } // namespace
 
 TipTheWaiterTuning TipTheWaiterTuning::Load(const std::string& address) {
     TipTheWaiterTuning tuning;
-    auto text = Platform::TextAssets::ReadNow(address);
-    if (!text) {
-        Platform::Log::Error(std::string(Prefix) + "cannot read \"" + address + "\"; using the defaults.");
-        return tuning;
-    }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        Platform::Log::Error(std::string(Prefix) + "\"" + address + "\" is not a JSON object; using the defaults.");
-        return tuning;
-    }
-    ReadPercentages(json, "easyPercentages", tuning.easyPercentages);
-    ReadPercentages(json, "mediumPercentages", tuning.mediumPercentages);
-    ReadPercentages(json, "hardPercentages", tuning.hardPercentages);
-    ReadClamped(json, "easyDeviation", tuning.easyDeviation, 50.0f, 500.0f);
-    ReadClamped(json, "mediumDeviation", tuning.mediumDeviation, 50.0f, 500.0f);
-    ReadClamped(json, "hardDeviation", tuning.hardDeviation, 50.0f, 500.0f);
-    ReadClamped(json, "minBillAmount", tuning.minBillAmount, 1000, 7000);
-    ReadClamped(json, "maxBillAmount", tuning.maxBillAmount, 1000, 7000);
+    MiniGameTuningReader read(Prefix, address);
+    if (!read.IsLoaded()) return tuning;
+    read.List("easyPercentages", tuning.easyPercentages, 0, 100);
+    read.List("mediumPercentages", tuning.mediumPercentages, 0, 100);
+    read.List("hardPercentages", tuning.hardPercentages, 0, 100);
+    read.Number("easyDeviation", tuning.easyDeviation, 50.0f, 500.0f);
+    read.Number("mediumDeviation", tuning.mediumDeviation, 50.0f, 500.0f);
+    read.Number("hardDeviation", tuning.hardDeviation, 50.0f, 500.0f);
+    read.Number("minBillAmount", tuning.minBillAmount, 1000, 7000);
+    read.Number("maxBillAmount", tuning.maxBillAmount, 1000, 7000);
     if (tuning.maxBillAmount <= tuning.minBillAmount) tuning.maxBillAmount = tuning.minBillAmount + 1;
-    ReadClamped(json, "choiceCount", tuning.choiceCount, 3, 4);
-    ReadClamped(json, "timesCanCheat", tuning.timesCanCheat, -1, 3);
-    ReadClamped(json, "cheatCost", tuning.cheatCost, 0, 1000);
+    read.Number("choiceCount", tuning.choiceCount, 3, 4);
+    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
+    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

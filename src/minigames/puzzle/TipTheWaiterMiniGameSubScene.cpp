@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "minigames/puzzle/TipTheWaiterMiniGame.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
@@ -17,47 +18,15 @@
 
 namespace QOVA {
 
-namespace {
 using Engine::GameObject;
+using MiniGameUi::Panel;
+using MiniGameUi::Rect;
+using MiniGameUi::Text;
 
-Engine::UI::RectTransform* Rect(GameObject* parent, const std::string& name, Platform::Vector2 position,
-                                Platform::Vector2 size) {
-    GameObject* object = GameObject::Create(name, &parent->GetTransform());
-    auto* rect = object->AddComponent<Engine::UI::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Engine::UI::Label* Text(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
-                        float fontSize, Engine::Color colour, Engine::TextAlignment alignment) {
-    auto* label = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Label>();
-    label->fontSize = fontSize;
-    label->SetColor(colour);
-    label->alignment = alignment;
-    label->raycastTarget = false;
-    return label;
-}
-
-Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Platform::Vector2 position,
-                         Platform::Vector2 size, Engine::Color colour) {
-    auto* image = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
+namespace {
 UIButton* Button(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
                  Engine::Color colour, Engine::Color edge) {
-    // A dark edge round the face tells the buttons' outlines apart as well as their colours.
-    Engine::UI::Image* frame = Panel(parent, name, position, {size.x + 16, size.y + 16}, edge);
-    GameObject* object = frame->GetGameObject();
-    Panel(object, name + "Face", {0, 0}, size, colour)->raycastTarget = false;
-    object->AddComponent<Engine::UI::Button>();
-    auto* button = object->AddComponent<UIButton>();
-    auto* label = Text(object, name + "Label", {0, 0}, size, 52, {0.1f, 0.1f, 0.15f, 1}, Engine::TextAlignment::Center);
-    label->bold = true;
-    button->SetLabel(label);
-    return button;
+    return MiniGameUi::Button(parent, name, position, size, colour, edge);
 }
 } // namespace
 
@@ -106,14 +75,7 @@ TipTheWaiterMiniGame* TipTheWaiterMiniGameSubScene::BuildGame(GameObject* canvas
         parts.choiceButtons.push_back(
             Button(root, "Choice" + std::to_string(i + 1), places[i], {360, 170}, fills[i], edges[i]));
 
-    UIButton* hint = Button(root, "CheatButton", {400, -400}, {360, 110}, {1, 0.85f, 0.2f, 1}, {0.5f, 0.35f, 0, 1});
-    hint->Label()->SetText("Hint");
-    auto* cheat = hint->GetGameObject()->AddComponent<UICheatButton>();
-    GameObject* tag =
-        Panel(hint->GetGameObject(), "PriceTag", {200, 40}, {110, 70}, {0.98f, 0.75f, 0.1f, 1})->GetGameObject();
-    auto* cost = Text(tag, "Cost", {0, 0}, {100, 60}, 36, {0.1f, 0.1f, 0.1f, 1}, Engine::TextAlignment::Center);
-    cheat->SetCostLabel(cost);
-    game->SetCheatButton(cheat);
+    game->SetCheatButton(MiniGameUi::HintButton(root, "CheatButton", {400, -400}));
 
     game->SetParts(parts);
     game->SetTuning(TipTheWaiterTuning::Load("tuning/TipTheWaiterMiniGame.json"));

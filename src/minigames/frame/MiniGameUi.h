@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "platform/Math.h"
+
+namespace Engine {
+class GameObject;
+enum class TextAlignment;
+namespace UI {
+class Image;
+class Label;
+class RectTransform;
+} // namespace UI
+} // namespace Engine
+
+namespace QOVA {
+
+class UIButton;
+class UICheatButton;
+
+// The placeholder pieces the mini-games' screens are built from, on a 1920x1080 canvas: plain
+// rectangles, labels, coloured panels, framed buttons with a caption, and the paid hint button.
+namespace MiniGameUi {
+using Engine::GameObject;
+using Platform::Color;
+using Platform::Vector2;
+
+inline const Color Ink{0.1f, 0.1f, 0.15f, 1};
+
+Engine::UI::RectTransform* Rect(GameObject* parent, const std::string& name, Vector2 position, Vector2 size);
+Engine::UI::Label* Text(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, float fontSize,
+                        Color colour, Engine::TextAlignment alignment);
+// Centred.
+Engine::UI::Label* Text(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, float fontSize,
+                        Color colour);
+Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color colour);
+// A face inside a darker edge (so outlines tell buttons apart as well as colours) with a bold caption.
+UIButton* Button(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color fill, Color edge,
+                 const std::string& caption = {}, float fontSize = 52);
+// The yellow "Hint" button with its price tag at the top right.
+UICheatButton* HintButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size = {360, 110},
+                          const std::string& caption = "Hint");
+// A round sprite with a short caption, drawn once and registered under the name.
+Engine::SpritePtr RoundSprite(const std::string& name, const std::string& caption, Color fill, Color text);
+} // namespace MiniGameUi
+
+} // namespace QOVA

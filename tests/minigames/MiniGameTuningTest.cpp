@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "minigames/frame/MiniGameTuning.h"
+#include "support/LogCapture.h"
+
+using QOVA::MiniGameTuningReader;
+
+namespace {
+
+TEST(MiniGameTuning, KeepsDefaultsForWhatIsMissingOrWrongAndClampsWhatIsOutOfRange) {
+    QOVATest::LogCapture log;
+    auto read = MiniGameTuningReader::FromText("[Test] ", R"({
+        "speed": 12.5, "tooFast": 90, "count": 3, "countAsFloat": 2.5, "word": "seven",
+        "on": true, "name": "pear", "where": [1, 2.5], "badWhere": [1],
+        "span": [5, 2], "odds": [10, -4, 50, "x", 200], "noOdds": [-1, 500], "weights": [0.5, 2]})");
+    ASSERT_TRUE(read.IsLoaded());
+    struct FloatCase {
+        const char* name;
+        float start, expected;
+    } floats[] = {{"speed", 1, 12.5f}, {"tooFast", 1, 20}, {"missing", 4, 4}, {"word", 4, 4}};
+    for (auto& c : floats) {
+        float value = c.start;
+        read.Number(c.name, value, 0.0f, 20.0f);
+        EXPECT_FLOAT_EQ(value, c.expected) << c.name;
+    }
+    struct IntCase {
+        const char* name;
+        std::int32_t start, expected;
+    } ints[] = {{"count", 1, 3}, {"countAsFloat", 1, 1}, {"tooFast", 1, 10}, {"missing", 7, 7}};
+    for (auto& c : ints) {
+        std::int32_t value = c.start;
+        read.Number(c.name, value, 0, 10);
+        EXPECT_EQ(value, c.expected) << c.name;
+    }
+    bool on = false, missingFlag = true;
+    read.Flag("on", on);
+    read.Flag("count", missingFlag);
+    EXPECT_TRUE(on);
+    EXPECT_TRUE(missingFlag);
+    std::string name = "apple";
+    read.Text("name", name);
+    EXPECT_EQ(name, "pear");
+    Platform::Vector2 where{9, 9}, badWhere{9, 9};
+    read.Point("where", where);
+    read.Point("badWhere", badWhere);
+    EXPECT_FLOAT_EQ(where.y, 2.5f);
+    EXPECT_FLOAT_EQ(badWhere.x, 9);
+    Platform::Vector2Int span{0, 0};
+    read.Range("span", span, 0, 4);
+    EXPECT_EQ(span, Platform::Vector2Int(4, 4));
+    std::vector<std::int32_t> odds{1}, noOdds{1};
+    read.List("odds", odds, 0, 100);
+    read.List("noOdds", noOdds, 0, 100);
+    EXPECT_EQ(odds, (std::vector<std::int32_t>{10, 50}));
+    EXPECT_EQ(noOdds, (std::vector<std::int32_t>{1}));
+    std::vector<float> weights;
+    read.List("weights", weights, 0.0f, 1.0f);
+    EXPECT_EQ(weights, (std::vector<float>{0.5f}));
+    EXPECT_EQ(log.Count("[Test] "), 10);
+}
+
+TEST(MiniGameTuning, TextThatIsNoObjectLeavesEveryDefault) {
+    QOVATest::LogCapture log;
+    auto read = MiniGameTuningReader::FromText("[Test] ", "[1, 2]");
+    EXPECT_FALSE(read.IsLoaded());
+    float value = 3;
+    read.Number("speed", value, 0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(value, 3);
+    EXPECT_EQ(log.Count("is not a JSON object"), 1);
+}
+
+} // namespace
