@@ -13,6 +13,7 @@
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
+#include "minigames/timing/PerfumeMiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
 #include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 
@@ -20,6 +21,7 @@ namespace QOVA {
 
 void MiniGameScenes::Register() {
     InsufficientFundsMessage::InstallBoth();
+    PerfumeMiniGameSubScene::RegisterScene();
     TipTheWaiterMiniGameSubScene::RegisterScene();
     SpiderMiniGameSubScene::RegisterScene();
     ConversationPicker3MiniGameSubScene::RegisterScene();
