@@ -19,6 +19,8 @@
 #include "input/InputGameFixture.h"
 #include "minigames/frame/InsufficientFundsMessage.h"
 #include "minigames/frame/PlayerCoinsController.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/characters/generation/CharacterPersonalityCreator.h"
 #include "model/characters/generation/ColorData.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "model/progression/PlayerPearlsController.h"
@@ -50,6 +52,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(packLoaded) << "the shipped tables did not load";
         QOVA::Model::GenerationTable::UseDatabase(pack);
+        ForgetCaches();
         QOVA::Model::ColorData::Init();
         QOVA::ColorData::Clear();
         QOVA::ColorData::Init();
@@ -92,6 +95,12 @@ protected:
         QOVA::BelvyFace::ResetFaceNumbers();
         QOVA::ColorData::Clear();
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
+        ForgetCaches();
+    }
+    // The generators keep what they read; another fixture's tables must not leak in.
+    static void ForgetCaches() {
+        QOVA::Model::CharacterCreator::ClearCachedProbabilities();
+        QOVA::Model::CharacterPersonalityCreator::ClearCachedTopics();
     }
 
     void CreateRoot() {
