@@ -3,6 +3,7 @@
 #include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheDifferenceMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
+#include "minigames/choice/FlirtingMiniGameSubScene.h"
 #include "minigames/choice/MenuMiniGameSubScene.h"
 #include "minigames/frame/InsufficientFundsMessage.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
@@ -36,6 +37,7 @@ void MiniGameScenes::Register() {
     SpotTheDifferenceMiniGameSubScene::RegisterScene();
     StifleTheFartMiniGameSubScene::RegisterScene();
     FindInTheDarkMiniGameSubScene::RegisterScene();
+    FlirtingMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA
