@@ -254,16 +254,19 @@ TEST_F(FlirtingMiniGameTest, TheRightSequenceSucceedsAndRecordsTheTechniques) {
     EXPECT_TRUE(state->Date->EndDateMinigameSuccess);
     EXPECT_EQ(Player().Stats.GetIntStatValue(QOVA::Model::StatStrings::flirtingTechniquesUsed), 3);
 
-    // The same techniques again count nothing new.
+    // A second win counts only the techniques not found before.
+    std::set<std::string> found(s.begin(), s.end());
     results.clear();
     game->GetGameObject()->SetActive(true);
     Play();
-    ChooseAll({game->CorrectSequence()[0], game->CorrectSequence()[1], game->CorrectSequence()[2]});
+    const auto again = game->CorrectSequence();
+    found.insert(again.begin(), again.end());
+    ChooseAll({again[0], again[1], again[2]});
     SubmitAndWait();
     RunSeconds(0.4);
-    const int counted = Player().Stats.GetIntStatValue(QOVA::Model::StatStrings::flirtingTechniquesUsed);
-    EXPECT_GE(counted, 3);
-    EXPECT_LE(counted, 4);
+    EXPECT_EQ(results, std::vector<Result>{Result::Success});
+    EXPECT_EQ(Player().Stats.GetIntStatValue(QOVA::Model::StatStrings::flirtingTechniquesUsed),
+              static_cast<int>(found.size()));
 }
 
 TEST(FlirtingTuningFile, TheShippedTuningHoldsSixDistinctTechniques) {
