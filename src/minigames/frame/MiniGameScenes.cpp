@@ -13,6 +13,7 @@
 #include "minigames/physics/SpiderMiniGameSubScene.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
+#include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
@@ -29,6 +30,7 @@ void MiniGameScenes::Register() {
     WheelOfMisfortuneMiniGameSubScene::RegisterScene();
     ChocolateBoxMiniGameSubScene::RegisterScene();
     FlyingItemMiniGameSubScene::RegisterScene();
+    SplitTheBillMiniGameSubScene::RegisterScene();
     RememberNameGameSubScene::RegisterScene();
     ComplimentTheChefMiniGameSubScene::RegisterScene();
     SpotTheWaiterMiniGameSubScene::RegisterScene();

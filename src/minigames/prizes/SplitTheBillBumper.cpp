@@ -1,0 +1,9 @@
+#include "minigames/prizes/SplitTheBillBumper.h"
+
+#include "shell/audio/OneShotAudio.h"
+
+namespace QOVA {
+
+void SplitTheBillBumper::OnCollisionEnter2D(const Engine::Collision2D&) { OneShotAudio::SplitBillBumperSFX(); }
+
+} // namespace QOVA
