@@ -3,6 +3,7 @@
 #include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheDifferenceMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
+#include "minigames/choice/ChooseAMovieMiniGameSubScene.h"
 #include "minigames/choice/FlirtingMiniGameSubScene.h"
 #include "minigames/choice/MenuMiniGameSubScene.h"
 #include "minigames/frame/InsufficientFundsMessage.h"
@@ -40,6 +41,7 @@ void MiniGameScenes::Register() {
     StifleTheFartMiniGameSubScene::RegisterScene();
     FindInTheDarkMiniGameSubScene::RegisterScene();
     FlirtingMiniGameSubScene::RegisterScene();
+    ChooseAMovieMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA
