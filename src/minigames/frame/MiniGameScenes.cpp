@@ -1,6 +1,7 @@
 #include "minigames/frame/MiniGameScenes.h"
 
 #include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
+#include "minigames/appearance/RuinedClothesMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheDifferenceMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
 #include "minigames/choice/ChooseAMovieMiniGameSubScene.h"
@@ -42,6 +43,7 @@ void MiniGameScenes::Register() {
     FindInTheDarkMiniGameSubScene::RegisterScene();
     FlirtingMiniGameSubScene::RegisterScene();
     ChooseAMovieMiniGameSubScene::RegisterScene();
+    RuinedClothesMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA

@@ -1,0 +1,199 @@
+#include "minigames/appearance/RuinedClothesMiniGameSubScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/render/ShapeSprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "input/UISelectableCandidate.h"
+#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/appearance/ClientDateFoodSplat.h"
+#include "minigames/appearance/RuinedClothesMiniGame.h"
+#include "model/characters/Character.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/state/GameState.h"
+#include "ui/UIButton.h"
+
+namespace QOVA {
+
+namespace {
+using Engine::GameObject;
+using K = AppearanceGameKit;
+} // namespace
+
+RuinedClothesMiniGame* RuinedClothesMiniGameSubScene::BuildGame(GameObject* canvasObject) {
+    const std::string prefix = "[RuinedClothes] ";
+    nlohmann::json json = K::ReadTuning("tuning/RuinedClothesMiniGame.json", prefix);
+    std::int32_t times = 1, cost = 20;
+    Platform::Color normal{1, 1, 1, 1}, correct{0.55f, 0.9f, 0.55f, 1}, incorrect{0.95f, 0.55f, 0.55f, 1};
+    Platform::Color walls[3] = {{0.75f, 0.86f, 0.95f, 1}, {0.95f, 0.78f, 0.86f, 1}, {0.3f, 0.45f, 0.38f, 1}};
+    K::Read(json, "timesCanCheat", times, -1, 2, prefix);
+    K::Read(json, "cheatCost", cost, 0, 1000, prefix);
+    K::Read(json, "buttonColour", normal, prefix);
+    K::Read(json, "correctColour", correct, prefix);
+    K::Read(json, "incorrectColour", incorrect, prefix);
+    K::Read(json, "easyWallColour", walls[0], prefix);
+    K::Read(json, "mediumWallColour", walls[1], prefix);
+    K::Read(json, "hardWallColour", walls[2], prefix);
+
+    GameObject* root = K::Rect(canvasObject, "RuinedClothesMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    root->SetActive(false);
+    auto* game = root->AddComponent<RuinedClothesMiniGame>();
+    RuinedClothesMiniGame::Parts parts;
+    const char* wallNames[3] = {"EasyWalls", "MediumWalls", "HardWalls"};
+    GameObject* wallObjects[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        wallObjects[i] = K::Panel(root, wallNames[i], {200, -40}, {1460, 900}, walls[i])->GetGameObject();
+        wallObjects[i]->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+        wallObjects[i]->SetActive(false);
+    }
+    parts.easyWallsGO = wallObjects[0];
+    parts.mediumWallsGO = wallObjects[1];
+    parts.hardWallsGO = wallObjects[2];
+
+    parts.lineUp = K::Rect(root, "LineUp", {200, -60}, {1400, 820});
+    GameObject* lineUp = parts.lineUp->GetGameObject();
+    parts.lineUpCanvasGroup = lineUp->AddComponent<Engine::UI::CanvasGroup>();
+    parts.horizontalLayoutGroup = lineUp->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    parts.horizontalLayoutGroup->spacing = 50;
+    parts.horizontalLayoutGroup->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    parts.horizontalLayoutGroup->childControlWidth = false;
+    parts.horizontalLayoutGroup->childControlHeight = false;
+    parts.horizontalLayoutGroup->childForceExpandWidth = false;
+    const UIButtonStyle normalStyle = K::StyleOfColour("OutfitNormal", normal);
+    const UIButtonStyle correctStyle = K::StyleOfColour("OutfitCorrect", correct);
+    const UIButtonStyle incorrectStyle = K::StyleOfColour("OutfitIncorrect", incorrect);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Outfit" + std::to_string(i + 1);
+        UIButton* button = K::Button(lineUp, name, {0, 0}, {420, 760}, "", normalStyle);
+        button->Label()->GetGameObject()->SetActive(false);
+        GameObject* object = button->GetGameObject();
+        RuinedClothesButton::Parts p;
+        p.shadow = K::Panel(object, "Shadow", {0, -250}, {300, 50}, {0, 0, 0, 0.25f})->GetGameObject();
+        K::Figure figure = K::MakeFigure(object, name + "Figure", {0, 30}, {400, 620}, 1.35f);
+        p.uiCharacter = figure.mirror;
+        p.resultLabel = K::Text(object, "Number", {0, -320}, {400, 80}, 56, {0.25f, 0.12f, 0.25f, 1});
+        p.resultLabel->bold = true;
+        p.resultImage = K::ResultImage(object, {160, 320}, {100, 100});
+        p.button = button;
+        p.defaultButtonStyle = normalStyle;
+        p.correctButtonStyle = correctStyle;
+        p.incorrectButtonStyle = incorrectStyle;
+        auto* outfit = object->AddComponent<RuinedClothesButton>();
+        outfit->SetParts(p);
+        Engine::ObjectRef<RuinedClothesButton> ref(outfit);
+        button->AssignOnClick([ref] {
+            if (ref) ref->Clicked();
+        });
+        if (i == 0) object->AddComponent<UISelectableCandidate>();
+        parts.buttons.push_back(outfit);
+        parts.sceneCharacters.push_back(figure.rig);
+    }
+    parts.belvyMessageTitle = K::Banner(root, {0, 450});
+    parts.resultLabel = K::ResultLabel(root, {200, 0});
+    game->SetCheatButton(K::CheatButton(root, {780, 340}));
+    game->SetParts(parts);
+    game->SetTimesCanCheat(times);
+    game->SetCheatCost(cost);
+    return game;
+}
+
+SceneCharacter* RuinedClothesMiniGameSubScene::BuildClientFigure(GameObject* parent, RuinedClothesMiniGame* game,
+                                                                 UICharacter** mirror) {
+    K::Figure figure = K::MakeFigure(parent, "Client", {-700, -60}, {460, 860}, 1.9f);
+    auto* splatImage = K::Panel(figure.frame->GetGameObject(), "ClientDateFoodSplat", {10, 40}, {170, 130},
+                                Platform::Color::Black());
+    splatImage->sprite = Engine::ShapeSprites::RoundedPanel("FoodSplat", 60, 0);
+    splatImage->raycastTarget = false;
+    auto* splat = splatImage->GetGameObject()->AddComponent<ClientDateFoodSplat>();
+    splatImage->GetGameObject()->SetActive(false);
+    if (game) {
+        auto parts = game->GetParts();
+        parts.clientFoodSplat = splat;
+        game->SetParts(parts);
+    }
+    if (mirror) *mirror = figure.mirror;
+    return figure.rig;
+}
+
+void RuinedClothesMiniGameSubScene::Awake() { _game = GetComponentInChildren<RuinedClothesMiniGame>(true); }
+
+void RuinedClothesMiniGameSubScene::CreateTestData() {
+    SubSceneRoot::CreateTestData();
+    const auto& state = Model::GameState::Current();
+    if (!state) return;
+    _candidate = Model::Character::Create(state->GenerateID());
+    Model::CharacterCreator::SetupRandomCharacter(*_candidate, false);
+    state->SetCandidate(_candidate);
+    auto client = Model::Character::Create(state->GenerateID());
+    Model::CharacterCreator::SetupRandomCharacter(*client, false);
+    state->SetClient(client);
+    if (SceneCharacter* rig = _clientSceneCharacter.Get()) rig->Setup(client);
+}
+
+void RuinedClothesMiniGameSubScene::SceneLoaded(int flow) {
+    SubSceneRoot::SceneLoaded(flow);
+    RuinedClothesMiniGame* game = _game.Get();
+    SceneCharacter* client = _clientSceneCharacter.Get();
+    if (!game || !client) return;
+    if (!_candidate) {
+        const auto& state = Model::GameState::Current();
+        _candidate = state ? state->Candidate() : nullptr;
+        if (state && state->Client() && !client->Character()) client->Setup(state->Client());
+    }
+    if (UICharacter* mirror = _clientMirror.Get()) mirror->Setup(client->GetCharacterCustomizer());
+    RuinedClothesMiniGameParams params;
+    params.Difficulty = Model::Difficulty::Easy;
+    params.Client = client;
+    params.Candidate = _candidate;
+    params.FoodName = FoodName;
+    game->Setup(params);
+    UIFullscreenButton* button = _fullscreenButton.Get();
+    auto hide = [](UICharacter* m, UIFullscreenButton* b) {
+        if (m) m->GetTransform().Parent()->Parent()->GetGameObject()->SetActive(false);
+        if (b) b->GetGameObject()->SetActive(false);
+    };
+    if (_showCharacterBeforeGame && button) {
+        Engine::ObjectRef<RuinedClothesMiniGameSubScene> self(this);
+        button->AssignOnClick([self, hide] {
+            if (!self) return;
+            hide(self->_clientMirror.Get(), self->_fullscreenButton.Get());
+            if (auto* g = self->_game.Get()) g->Show(true);
+        });
+        return;
+    }
+    hide(_clientMirror.Get(), button);
+    game->Show(false);
+}
+
+void RuinedClothesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
+    GameObject* root = GameObject::Create(SceneName, scene);
+    root->SetActive(false);
+    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
+    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
+    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.32f, 0.22f, 0.24f, 1})->raycastTarget = false;
+    RuinedClothesMiniGame* game = BuildGame(canvasObject);
+    UICharacter* mirror = nullptr;
+    SceneCharacter* client = BuildClientFigure(canvasObject, game, &mirror);
+    auto* rect = K::Rect(canvasObject, "FullscreenButton", {0, 0}, {1920, 1080});
+    rect->Stretch();
+    GameObject* object = rect->GetGameObject();
+    object->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
+    object->AddComponent<Engine::UI::Button>();
+    K::Text(object, "Caption", {0, -460}, {1400, 80}, 48, {1, 1, 1, 1}, "Your client needs a new outfit. Tap to choose")
+        ->bold = true;
+    root->AddComponent<RuinedClothesMiniGameSubScene>()->SetClient(client, mirror,
+                                                                   object->AddComponent<UIFullscreenButton>());
+    root->SetActive(true);
+}
+
+void RuinedClothesMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
+
+} // namespace QOVA
