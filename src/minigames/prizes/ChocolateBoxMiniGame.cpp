@@ -1,4 +1,5 @@
 #include "minigames/prizes/ChocolateBoxMiniGame.h"
+#include "minigames/frame/MiniGameTuning.h"
 
 #include <algorithm>
 #include <numeric>
@@ -18,7 +19,6 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/prizes/ChocolateBoxChocolateWrap.h"
-#include "minigames/prizes/PrizeGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
@@ -37,17 +37,17 @@ constexpr const char* Prefix = "[ChocolateBox] ";
 
 ChocolateBoxTuning ChocolateBoxTuning::Load(const std::string& address) {
     ChocolateBoxTuning tuning;
-    PrizeGameTuning file(address, Prefix);
-    file.Read("easyWrongChocolateCount", tuning.easyWrongChocolateCount, 2, 6);
-    file.Read("mediumWrongChocolateCount", tuning.mediumWrongChocolateCount, 2, 6);
-    file.Read("hardWrongChocolateCount", tuning.hardWrongChocolateCount, 2, 6);
-    file.Read("chocolateCountToEndGame", tuning.chocolateCountToEndGame, 1, 6);
-    file.ReadFlag("updateWrapsOnChocolateSelect", tuning.updateWrapsOnChocolateSelect);
-    file.ReadFlag("updateWrapsOnCheat", tuning.updateWrapsOnCheat);
-    file.ReadFlag("ignoreSelectedChocolates", tuning.ignoreSelectedChocolates);
-    file.Read("extraCoinsPerFavouriteSelected", tuning.extraCoinsPerFavouriteSelected, 1, 20);
-    file.Read("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    file.Read("cheatCost", tuning.cheatCost, 0, 1000);
+    MiniGameTuningReader file(Prefix, address);
+    file.Number("easyWrongChocolateCount", tuning.easyWrongChocolateCount, 2, 6);
+    file.Number("mediumWrongChocolateCount", tuning.mediumWrongChocolateCount, 2, 6);
+    file.Number("hardWrongChocolateCount", tuning.hardWrongChocolateCount, 2, 6);
+    file.Number("chocolateCountToEndGame", tuning.chocolateCountToEndGame, 1, 6);
+    file.Flag("updateWrapsOnChocolateSelect", tuning.updateWrapsOnChocolateSelect);
+    file.Flag("updateWrapsOnCheat", tuning.updateWrapsOnCheat);
+    file.Flag("ignoreSelectedChocolates", tuning.ignoreSelectedChocolates);
+    file.Number("extraCoinsPerFavouriteSelected", tuning.extraCoinsPerFavouriteSelected, 1, 20);
+    file.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
+    file.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

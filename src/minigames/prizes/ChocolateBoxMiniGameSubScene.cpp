@@ -1,4 +1,5 @@
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
+#include "minigames/frame/MiniGameUi.h"
 
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
@@ -15,7 +16,6 @@
 #include "input/UISelectableCandidate.h"
 #include "minigames/prizes/ChocolateBoxChocolateWrap.h"
 #include "minigames/prizes/ChocolateBoxMiniGame.h"
-#include "minigames/prizes/PrizeGameLayout.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
@@ -27,7 +27,7 @@ namespace QOVA {
 
 namespace {
 using Engine::GameObject;
-using L = PrizeGameLayout;
+namespace L = MiniGameUi;
 
 struct FlavourLook {
     const char* caption;
@@ -117,7 +117,7 @@ ChocolateBoxMiniGame* ChocolateBoxMiniGameSubScene::BuildGame(GameObject* canvas
     bannerObject->SetActive(false);
     parts.belvyMessageTitle = UIWidgetTemplates::BuildBelvyMessageTitle(*bannerObject);
 
-    game->SetCheatButton(L::CheatButton(root, {600, -420}));
+    game->SetCheatButton(L::HintButton(root, "CheatButton", {600, -420}, {300, 110}));
     game->SetParts(parts);
     game->SetTuning(ChocolateBoxTuning::Load());
     return game;

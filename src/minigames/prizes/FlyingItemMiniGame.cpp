@@ -1,4 +1,5 @@
 #include "minigames/prizes/FlyingItemMiniGame.h"
+#include "minigames/frame/MiniGameTuning.h"
 
 #include <algorithm>
 #include <charconv>
@@ -23,7 +24,6 @@
 #include "input/InputRoot.h"
 #include "minigames/prizes/FlyingCherub.h"
 #include "minigames/prizes/FlyingCoin.h"
-#include "minigames/prizes/PrizeGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
@@ -46,23 +46,23 @@ InputReader* Reader() {
 
 FlyingItemTuning FlyingItemTuning::Load(const std::string& address) {
     FlyingItemTuning tuning;
-    PrizeGameTuning file(address, Prefix);
+    MiniGameTuningReader file(Prefix, address);
     for (auto [name, value] : {std::pair{"xEasyMoveDuration", &tuning.xEasyMoveDuration},
                                {"xMediumMoveDuration", &tuning.xMediumMoveDuration},
                                {"xHardMoveDuration", &tuning.xHardMoveDuration},
                                {"yEasyMoveDuration", &tuning.yEasyMoveDuration},
                                {"yMediumMoveDuration", &tuning.yMediumMoveDuration},
                                {"yHardMoveDuration", &tuning.yHardMoveDuration}})
-        file.Read(name, *value, 0.1f, 5.0f);
-    file.Read("buttonChangeInterval", tuning.buttonChangeInterval, 0.1f, 3.0f);
-    file.Read("gamepadSpeedModifier", tuning.gamepadSpeedModifier, 0.1f, 1.0f);
-    file.Read("promptTimingVariance", tuning.promptTimingVariance, 0.0f, 0.5f);
-    file.Read("minSpawnPositionY", tuning.minSpawnPositionY, -10.0f, 10.0f);
-    file.Read("maxSpawnPositionY", tuning.maxSpawnPositionY, -10.0f, 10.0f);
-    file.Read("cherubCenterX", tuning.cherubCenterPosition.x, -10.0f, 10.0f);
-    file.Read("cherubCenterY", tuning.cherubCenterPosition.y, -10.0f, 10.0f);
-    file.Read("characterArrowHeight", tuning.characterArrowHeight, 0.0f, 10.0f);
-    file.Read("arrowMoveTime", tuning.arrowMoveTime, 0.1f, 5.0f);
+        file.Number(name, *value, 0.1f, 5.0f);
+    file.Number("buttonChangeInterval", tuning.buttonChangeInterval, 0.1f, 3.0f);
+    file.Number("gamepadSpeedModifier", tuning.gamepadSpeedModifier, 0.1f, 1.0f);
+    file.Number("promptTimingVariance", tuning.promptTimingVariance, 0.0f, 0.5f);
+    file.Number("minSpawnPositionY", tuning.minSpawnPositionY, -10.0f, 10.0f);
+    file.Number("maxSpawnPositionY", tuning.maxSpawnPositionY, -10.0f, 10.0f);
+    file.Number("cherubCenterX", tuning.cherubCenterPosition.x, -10.0f, 10.0f);
+    file.Number("cherubCenterY", tuning.cherubCenterPosition.y, -10.0f, 10.0f);
+    file.Number("characterArrowHeight", tuning.characterArrowHeight, 0.0f, 10.0f);
+    file.Number("arrowMoveTime", tuning.arrowMoveTime, 0.1f, 5.0f);
     return tuning;
 }
 

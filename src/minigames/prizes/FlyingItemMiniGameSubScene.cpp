@@ -1,4 +1,5 @@
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
+#include "minigames/frame/MiniGameUi.h"
 
 #include <cmath>
 
@@ -20,7 +21,6 @@
 #include "engine/ui/RectTransform.h"
 #include "minigames/prizes/FlyingCherub.h"
 #include "minigames/prizes/FlyingCoin.h"
-#include "minigames/prizes/PrizeGameLayout.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/Date.h"
@@ -35,7 +35,7 @@ namespace QOVA {
 
 namespace {
 using Engine::GameObject;
-using L = PrizeGameLayout;
+namespace L = MiniGameUi;
 
 constexpr int ItemSortingOrder = 50;
 

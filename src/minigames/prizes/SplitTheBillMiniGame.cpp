@@ -1,4 +1,5 @@
 #include "minigames/prizes/SplitTheBillMiniGame.h"
+#include "minigames/frame/MiniGameTuning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "characters/CharacterEmote.h"
 #include "characters/SceneCharacter.h"
 #include "characters/UICharacter.h"
+#include "core/toolbox/ColorToolbox.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -21,7 +23,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "minigames/prizes/PrizeGameTuning.h"
 #include "minigames/prizes/SplitTheBillBin.h"
 #include "minigames/prizes/SplitTheBillCoinDropper.h"
 #include "minigames/prizes/SplitTheBillPeg.h"
@@ -43,6 +44,17 @@ namespace QOVA {
 namespace {
 constexpr const char* Prefix = "[SplitTheBill] ";
 
+// "#RRGGBB" or "#RRGGBBAA"; anything else keeps the default.
+void ReadColour(const MiniGameTuningReader& file, const char* name, Platform::Color& colour) {
+    std::string text;
+    file.Text(name, text);
+    Platform::Color read;
+    if (!text.empty() && VXToolbox::ColorToolbox::TryHexToColor(text, read))
+        colour = read;
+    else if (file.IsLoaded())
+        file.Warn(std::string("tuning has no colour \"") + name + "\"; using the default.");
+}
+
 std::string Replace(std::string text, const std::string& symbol, const std::string& value) {
     for (std::size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + value.size()))
         text.replace(at, symbol.size(), value);
@@ -52,22 +64,22 @@ std::string Replace(std::string text, const std::string& symbol, const std::stri
 
 SplitTheBillTuning SplitTheBillTuning::Load(const std::string& address) {
     SplitTheBillTuning tuning;
-    PrizeGameTuning file(address, Prefix);
-    file.Read("startingCoins", tuning.startingCoins, 1, 14);
-    file.Read("spawnCoinCooldown", tuning.spawnCoinCooldown, 0.0f, 5.0f);
-    file.Read("goldenPegsCount", tuning.goldenPegsCount, 0, 5);
-    file.Read("extraCoinsPerGoldenPegHit", tuning.extraCoinsPerGoldenPegHit, 1, 10);
-    file.Read("easyDropperDuration", tuning.easyDropperDuration, 0.5f, 2.0f);
-    file.Read("mediumDropperDuration", tuning.mediumDropperDuration, 0.5f, 2.0f);
-    file.Read("hardDropperDuration", tuning.hardDropperDuration, 0.5f, 2.0f);
-    file.Read("needleSegmentsPerSide", tuning.needleSegmentsPerSide, 1, 4);
-    file.Read("needleMiddleSegments", tuning.needleMiddleSegments, 1, 3);
-    file.Read("maxNeedleAngle", tuning.maxNeedleAngle, 30.0f, 90.0f);
-    file.Read("needleMoveSpeed", tuning.needleMoveSpeed, 1.0f, 15.0f);
-    file.ReadColour("coinsLeftColor", tuning.coinsLeftColor);
-    file.ReadColour("noCoinsLeftColor", tuning.noCoinsLeftColor);
-    file.Read("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    file.Read("cheatCost", tuning.cheatCost, 0, 1000);
+    MiniGameTuningReader file(Prefix, address);
+    file.Number("startingCoins", tuning.startingCoins, 1, 14);
+    file.Number("spawnCoinCooldown", tuning.spawnCoinCooldown, 0.0f, 5.0f);
+    file.Number("goldenPegsCount", tuning.goldenPegsCount, 0, 5);
+    file.Number("extraCoinsPerGoldenPegHit", tuning.extraCoinsPerGoldenPegHit, 1, 10);
+    file.Number("easyDropperDuration", tuning.easyDropperDuration, 0.5f, 2.0f);
+    file.Number("mediumDropperDuration", tuning.mediumDropperDuration, 0.5f, 2.0f);
+    file.Number("hardDropperDuration", tuning.hardDropperDuration, 0.5f, 2.0f);
+    file.Number("needleSegmentsPerSide", tuning.needleSegmentsPerSide, 1, 4);
+    file.Number("needleMiddleSegments", tuning.needleMiddleSegments, 1, 3);
+    file.Number("maxNeedleAngle", tuning.maxNeedleAngle, 30.0f, 90.0f);
+    file.Number("needleMoveSpeed", tuning.needleMoveSpeed, 1.0f, 15.0f);
+    ReadColour(file, "coinsLeftColor", tuning.coinsLeftColor);
+    ReadColour(file, "noCoinsLeftColor", tuning.noCoinsLeftColor);
+    file.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
+    file.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

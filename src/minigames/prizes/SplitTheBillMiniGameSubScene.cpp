@@ -1,4 +1,5 @@
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
+#include "minigames/frame/MiniGameUi.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ namespace QOVA {
 namespace {
 using Engine::GameObject;
 using Art = PhysicsGameArt;
-using L = PrizeGameLayout;
+namespace L = MiniGameUi;
 
 constexpr float PegRadius = 0.14f;
 const Platform::Color ClientBlue{0.45f, 0.7f, 1, 1};
@@ -214,8 +215,8 @@ SplitTheBillMiniGame* SplitTheBillMiniGameSubScene::BuildGame(Engine::Transform*
     Engine::UI::Image* glow = L::Panel(ui, "CheatGlow", {690, -430}, {300, 140}, {0.75f, 0.3f, 1, 1});
     glow->raycastTarget = false;
     parts.cheatButtonNeonPurpleImage = glow;
-    game->SetCheatButton(L::CheatButton(ui, {690, -430}));
-    parts.resultLabel = L::ResultLabel(ui, {0, 0});
+    game->SetCheatButton(L::HintButton(ui, "CheatButton", {690, -430}, {300, 110}));
+    parts.resultLabel = PrizeGameLayout::ResultLabel(ui, {0, 0});
     game->SetParts(parts);
     game->SetTuning(SplitTheBillTuning::Load());
     return game;
