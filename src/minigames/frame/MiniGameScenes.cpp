@@ -18,7 +18,9 @@
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
+#include "minigames/topics/ConversationPicker2MiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
+#include "minigames/topics/ConversationPickerMiniGameSubScene.h"
 #include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 
 namespace QOVA {
@@ -29,6 +31,8 @@ void MiniGameScenes::Register() {
     TipTheWaiterMiniGameSubScene::RegisterScene();
     SpiderMiniGameSubScene::RegisterScene();
     ConversationPicker3MiniGameSubScene::RegisterScene();
+    ConversationPicker2MiniGameSubScene::RegisterScene();
+    ConversationPickerMiniGameSubScene::RegisterScene();
     WheelOfMisfortuneMiniGameSubScene::RegisterScene();
     ChocolateBoxMiniGameSubScene::RegisterScene();
     FlyingItemMiniGameSubScene::RegisterScene();
