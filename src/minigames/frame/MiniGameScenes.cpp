@@ -17,6 +17,7 @@
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
+#include "minigames/slicing/DivideTheDessertMiniGameSubScene.h"
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker2MiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
@@ -29,6 +30,7 @@ void MiniGameScenes::Register() {
     InsufficientFundsMessage::InstallBoth();
     PerfumeMiniGameSubScene::RegisterScene();
     TipTheWaiterMiniGameSubScene::RegisterScene();
+    DivideTheDessertMiniGameSubScene::RegisterScene();
     SpiderMiniGameSubScene::RegisterScene();
     ConversationPicker3MiniGameSubScene::RegisterScene();
     ConversationPicker2MiniGameSubScene::RegisterScene();
