@@ -5,6 +5,7 @@
 #include "minigames/appearance/SpotTheDifferenceMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
 #include "minigames/choice/ChooseAMovieMiniGameSubScene.h"
+#include "minigames/choice/DessertTrolleyMiniGameSubScene.h"
 #include "minigames/choice/FlirtingMiniGameSubScene.h"
 #include "minigames/choice/MenuMiniGameSubScene.h"
 #include "minigames/frame/InsufficientFundsMessage.h"
@@ -50,6 +51,7 @@ void MiniGameScenes::Register() {
     FlirtingMiniGameSubScene::RegisterScene();
     ChooseAMovieMiniGameSubScene::RegisterScene();
     RuinedClothesMiniGameSubScene::RegisterScene();
+    DessertTrolleyMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA
