@@ -13,16 +13,14 @@
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
 #include "minigames/memory/RememberNameGameSubScene.h"
 #include "minigames/memory/StifleTheFartMiniGameSubScene.h"
+#include "minigames/physics/FlingFoodMiniGameSubScene.h"
 #include "minigames/physics/SpiderMiniGameSubScene.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
-#include "minigames/slicing/DivideTheDessertMiniGameSubScene.h"
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
-#include "minigames/topics/ConversationPicker2MiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
-#include "minigames/topics/ConversationPickerMiniGameSubScene.h"
 #include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 
 namespace QOVA {
@@ -31,11 +29,9 @@ void MiniGameScenes::Register() {
     InsufficientFundsMessage::InstallBoth();
     PerfumeMiniGameSubScene::RegisterScene();
     TipTheWaiterMiniGameSubScene::RegisterScene();
-    DivideTheDessertMiniGameSubScene::RegisterScene();
     SpiderMiniGameSubScene::RegisterScene();
+    FlingFoodMiniGameSubScene::RegisterScene();
     ConversationPicker3MiniGameSubScene::RegisterScene();
-    ConversationPicker2MiniGameSubScene::RegisterScene();
-    ConversationPickerMiniGameSubScene::RegisterScene();
     WheelOfMisfortuneMiniGameSubScene::RegisterScene();
     ChocolateBoxMiniGameSubScene::RegisterScene();
     FlyingItemMiniGameSubScene::RegisterScene();

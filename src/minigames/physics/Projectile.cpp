@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/GameObject.h"
+#include "engine/Screen.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "input/InputManager.h"
@@ -28,6 +29,10 @@ InputType Projectile::CurrentInputType() {
     InputManager* manager = InputRoot::CurrentInputManager();
     return manager ? manager->CurrentInputType() : InputType::MouseKeyboard;
 }
+
+TrajectoryAim* Projectile::GetTrajectoryAim() const { return _trajectoryAim.Get(); }
+
+void Projectile::SetTrajectoryAim(TrajectoryAim* aim) { _trajectoryAim = aim; }
 
 void Projectile::Start() { useTouchRadius = CurrentInputType() != InputType::Gamepad; }
 
@@ -57,6 +62,13 @@ Projectile::Vector2 Projectile::ScreenToWorld(Vector2 screen) const {
     Engine::Camera* camera = mainCamera.Get();
     if (!camera) camera = Engine::Camera::Main();
     if (!camera) return screen;
+    // A camera drawing into a picture shown over the whole screen maps the screen's share of it.
+    if (camera->TargetTexture() && Engine::Screen::Width() > 0 && Engine::Screen::Height() > 0) {
+        Platform::Vector3 world = camera->ViewportToWorldPoint({screen.x / static_cast<float>(Engine::Screen::Width()),
+                                                                screen.y / static_cast<float>(Engine::Screen::Height()),
+                                                                0});
+        return {world.x, world.y};
+    }
     Platform::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     return {world.x, world.y};
 }

@@ -49,8 +49,8 @@ public:
     void SetCanShoot(bool value) { _canShoot = value; }
     bool Shot() const { return _shot; }
     void SetShot(bool value) { _shot = value; }
-    TrajectoryAim* GetTrajectoryAim() const { return _trajectoryAim.Get(); }
-    void SetTrajectoryAim(TrajectoryAim* aim) { _trajectoryAim = aim; }
+    TrajectoryAim* GetTrajectoryAim() const;
+    void SetTrajectoryAim(TrajectoryAim* aim);
     float ShotStrengthNormalized() const { return _shotStrengthNormalized; }
     static Engine::GameObject* SelectedProjectile() { return _selectedProjectile.Get(); }
 

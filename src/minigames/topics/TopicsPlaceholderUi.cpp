@@ -119,9 +119,9 @@ void EnsureIcons() {
         {"IC_Personality_Introversion", "intro_extro", "Soc", {0.2f, 0.75f, 0.75f, 1}},
         {"IC_Personality_Experimentality", "old_new", "Old", {0.65f, 0.5f, 0.3f, 1}},
         {"IC_Personality_Spicyness", "rom_spicy", "Rom", {0.95f, 0.35f, 0.6f, 1}},
-        {"IC_Facial_Decor", "facial_hair", "Fac", {0.95f, 0.8f, 0.6f, 1}},
-        {"IC_Hairstyle", "hair_style", "Hai", {0.55f, 0.35f, 0.2f, 1}},
-        {"IC_Clothing", "clothing", "Clo", {0.45f, 0.4f, 0.95f, 1}},
+        {"IC_Facial_Decor", "facial_hair", "Face", {0.95f, 0.8f, 0.6f, 1}},
+        {"IC_Hairstyle", "hair_style", "Hair", {0.55f, 0.35f, 0.2f, 1}},
+        {"IC_Clothing", "clothing", "Wear", {0.45f, 0.4f, 0.95f, 1}},
         {"IC_Weather", "sun", "Sun", {1, 0.85f, 0.2f, 1}},
         {"IC_Juicy_Secrets", "tab_secrets_icon", "Shh", {0.4f, 0.15f, 0.3f, 1}},
     };

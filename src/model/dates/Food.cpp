@@ -24,6 +24,7 @@ void Fill(Food& food, ByName byName, ByIndex byIndex) {
     food.IsFussyReady = byIndex(Food::FussyColumn) == "0";
     food.IsMainCourse = byName(Food::CourseColumn) == "main";
     food.IsPlate = byName(Food::CrockeryColumn) == "plate";
+    food.IsBowl = byName(Food::CrockeryColumn) == "bowl";
 }
 
 const std::string& CellAt(const std::vector<std::string>& cells, int index) {

@@ -31,6 +31,8 @@ struct Food {
     bool IsMainCourse = false;
     // Otherwise the dish comes in a bowl.
     bool IsPlate = false;
+    // The cell reads "bowl" exactly (an empty or odd cell is neither).
+    bool IsBowl = false;
 
     Food() = default;
     // A missing column or a short row reads as the empty text: the flag is false.

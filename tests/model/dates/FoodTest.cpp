@@ -35,12 +35,14 @@ TEST(FoodTest, ReadsEveryColumnOfTheRow) {
     EXPECT_FALSE(food.IsVegetarian);
     EXPECT_TRUE(food.IsMainCourse);
     EXPECT_TRUE(food.IsPlate);
+    EXPECT_FALSE(food.IsBowl);
 
     Food bowl(Header, {"#food_x_02", "Soup", "Soup", "x_soup", "0", "0", "0", "0", "1", "1", "dessert", "bowl"});
     EXPECT_FALSE(bowl.IsFussyReady);
     EXPECT_TRUE(bowl.IsVegetarian);
     EXPECT_FALSE(bowl.IsMainCourse);
     EXPECT_FALSE(bowl.IsPlate);
+    EXPECT_TRUE(bowl.IsBowl);
 }
 
 TEST(FoodTest, ShortRowAndMissingColumnsReadAsFalse) {
@@ -50,6 +52,7 @@ TEST(FoodTest, ShortRowAndMissingColumnsReadAsFalse) {
     EXPECT_FALSE(shortRow.IsFussyReady);
     EXPECT_FALSE(shortRow.IsVegetarian);
     EXPECT_FALSE(shortRow.IsPlate);
+    EXPECT_FALSE(shortRow.IsBowl) << "no cell is neither plate nor bowl";
 
     // The fussy flag is read by position, whatever the ninth header says.
     std::vector<std::string> renamed = Header;

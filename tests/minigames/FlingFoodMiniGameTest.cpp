@@ -1,0 +1,489 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "characters/SceneCharacter.h"
+#include "core/helpers/AspectRatioRenderTextureCamera.h"
+#include "core/helpers/ISceneLoadedCallback.h"
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/spreadsheet/SpreadsheetTable.h"
+#include "engine/Screen.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/PhysicsWorldFixture.h"
+#include "minigames/physics/FlingFoodCameraManager.h"
+#include "minigames/physics/FlingFoodMiniGame.h"
+#include "minigames/physics/FlingFoodMiniGameFoodSplat.h"
+#include "minigames/physics/FlingFoodMiniGameProjectile.h"
+#include "minigames/physics/FlingFoodMiniGameSubScene.h"
+#include "minigames/physics/Projectile.h"
+#include "minigames/physics/TrajectoryAim.h"
+#include "model/characters/generation/GenerationTable.h"
+#include "model/dates/Date.h"
+#include "model/text/GameText.h"
+#include "model/text/GameTextStrings.h"
+#include "platform/ContentIndex.h"
+#include "support/LogCapture.h"
+#include "ui/BelvyMessageTitle.h"
+#include "ui/UIButton.h"
+#include "ui/UICheatButton.h"
+
+namespace MiniGameTest {
+namespace {
+
+using Platform::Vector2;
+using QOVA::FlingFoodMiniGame;
+using QOVA::FlingFoodObstacle;
+using Result = QOVA::FlingFoodMiniGameResult;
+using State = QOVA::FlingFoodInputState;
+using Trigger = QOVA::FlingFoodMiniGameTriggerType;
+using QOVA::Model::DateVenue;
+using QOVA::Model::Difficulty;
+
+const std::vector<std::string> Header{"key",   "Food Type",  "English Translation", "Asset Name",
+                                      "hot",   "red meat",   "white meat",          "fish",
+                                      "fussy", "vegetarian", "main/dessert",        "bowl/plate"};
+
+std::vector<std::string> Dish(const std::string& key, const std::string& sprite, const std::string& crockery) {
+    return {key, "Type", key, sprite, "0", "0", "0", "0", "0", "0", "main", crockery};
+}
+
+class FlingFoodMiniGameTest : public PhysicsWorldFixture {
+protected:
+    void SetUp() override {
+        PhysicsWorldFixture::SetUp();
+        camera->GetGameObject()->SetActive(false); // the game brings its own camera
+        QOVA::Model::GenerationTable::UseDatabase(&db);
+        Sheet("british_food",
+              {Dish("#food_british_01", "fish_and_chips", "plate"), Dish("#food_british_02", "soup", "bowl"),
+               Dish("#food_british_03", "odd", ""), Dish("#food_british_04", "pudding", "plate")});
+        Sheet("japanese_food", {Dish("#food_japanese_01", "ramen", "bowl")});
+        Table("food_colors", {{"sprite", "color"},
+                              {"fish_and_chips", "#E0B040"},
+                              {"soup", "#C05020"},
+                              {"pudding", "not a colour"},
+                              {"ramen", "#F0E0C0"}});
+        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings->AddString(FlingFoodMiniGame::InstructionKey, "Pull back the fork and let go!");
+        QOVA::Model::GameText::SetStrings(strings);
+        Platform::ContentIndex::Rescan();
+        root = Engine::GameObject::Create("FlingScene");
+        game = QOVA::FlingFoodMiniGameSubScene::BuildGame(root);
+        for (auto* callback : root->GetComponentsInChildren<QOVA::ISceneLoadedCallback>(true))
+            callback->OnSceneLoaded();
+        game->OnComplete = [this](Result r) { results.push_back(r); };
+        food = game->GetParts().flingFoodProjectile;
+        state->Player.AddCoins(100);
+        state->Date = std::make_shared<QOVA::Model::Date>();
+        state->Date->Venue = DateVenue::British;
+        state->Date->ChosenFoodKey = "#food_british_01";
+        UseMouse();
+    }
+    void TearDown() override {
+        QOVA::Model::GameText::SetStrings(nullptr);
+        QOVA::Model::GenerationTable::UseDatabase(nullptr);
+        PhysicsWorldFixture::TearDown();
+    }
+    void Table(const std::string& name, std::vector<std::vector<std::string>> rows) {
+        auto table = std::make_shared<QOVA::SpreadsheetTable>();
+        table->name = name;
+        table->arrayData = std::move(rows);
+        db.RegisterTable(table);
+    }
+    void Sheet(const std::string& name, std::vector<std::vector<std::string>> dishes) {
+        dishes.insert(dishes.begin(), Header);
+        Table(name, std::move(dishes));
+    }
+    void SetUpGame(Difficulty difficulty = Difficulty::Easy) {
+        QOVA::CharacterMiniGameParams params;
+        params.Difficulty = difficulty;
+        game->GetGameObject()->SetActive(true);
+        game->Setup(params);
+    }
+    // Up to the first round waiting for the pull.
+    void Play(Difficulty difficulty = Difficulty::Easy) {
+        SetUpGame(difficulty);
+        game->Show(true);
+        WaitForRound();
+    }
+    void WaitForRound() {
+        ASSERT_TRUE(app.RunUntil(
+            [&] { return game->InputState() == State::WaitingForInput && game->GetProjectile()->CanShoot(); }, 400));
+    }
+    Vector2 ToScreenPoint(Vector2 world) const {
+        Engine::Camera* c = game->GetParts().followCamera->GetCamera();
+        Platform::Vector3 v = c->WorldToViewportPoint({world.x, world.y, 0});
+        return {v.x * static_cast<float>(Engine::Screen::Width()), v.y * static_cast<float>(Engine::Screen::Height())};
+    }
+    Vector2 FoodAt() const {
+        Platform::Vector3 p = food->GetTransform().Position();
+        return {p.x, p.y};
+    }
+    // Pulls back from the food by the world offset and lets go.
+    void Pull(Vector2 offset) {
+        const Vector2 at = FoodAt();
+        MoveMouse(ToScreenPoint(at));
+        Engine::InputSystem::Press(mouse->LeftButton());
+        app.RunFrame();
+        MoveMouse(ToScreenPoint(at + offset));
+        Engine::InputSystem::Release(mouse->LeftButton());
+        app.RunFrame();
+    }
+    // A short throw: its look-ahead meets the table, not the candidate, so nobody ducks.
+    void Throw() {
+        Pull({-0.9f, -0.9f});
+        ASSERT_EQ(game->InputState(), State::AwaitingFire);
+        game->GetParts().fireButton->Button()->onClick.Invoke();
+        ASSERT_TRUE(app.RunUntil([&] { return game->InputState() == State::Fired; }, 60));
+        ASSERT_TRUE(app.RunUntil([&] { return food->HasMoved(); }, 10));
+    }
+    // Puts the flying food down where it will come to rest.
+    void DropFoodAt(Vector2 world) {
+        Engine::Rigidbody2D* body = food->Body();
+        food->GetTransform().SetPosition({world.x, world.y, 0});
+        body->SetVelocity({});
+    }
+    // The first active object of that name below the scene (the meal's own dish for the plate area).
+    static Engine::GameObject* Find(Engine::Transform& at, const std::string& name) {
+        for (int i = 0; i < at.ChildCount(); ++i) {
+            Engine::GameObject* child = at.GetChild(i)->GetGameObject();
+            if (!child->ActiveSelf()) continue;
+            if (child->Name() == name) return child;
+            if (Engine::GameObject* found = Find(child->GetTransform(), name)) return found;
+        }
+        return nullptr;
+    }
+    Engine::GameObject* Named(const std::string& name) {
+        Engine::GameObject* found = Find(root->GetTransform(), name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    Vector2 WorldOf(const std::string& name) {
+        Platform::Vector3 p = Named(name)->GetTransform().Position();
+        return {p.x, p.y};
+    }
+    void Shot(const std::string& name) {
+        app.RunFrame();
+        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+    }
+
+    QOVA::SpreadsheetDatabase db;
+    std::shared_ptr<QOVA::Model::GameTextStrings> strings;
+    Engine::GameObject* root = nullptr;
+    FlingFoodMiniGame* game = nullptr;
+    QOVA::FlingFoodMiniGameProjectile* food = nullptr;
+    std::vector<Result> results;
+};
+
+TEST(FlingFoodObstacles, EachVenueOffersSaltPepperAndItsOwnCondiments) {
+    using O = FlingFoodObstacle;
+    struct Case {
+        DateVenue venue;
+        std::vector<O> offered;
+    };
+    for (const Case& c :
+         {Case{DateVenue::British, {O::Salt, O::Pepper, O::Ketchup, O::Mustard}},
+          Case{DateVenue::Unknown, {O::Salt, O::Pepper, O::Ketchup, O::Mustard}},
+          Case{DateVenue::SouthAfrican, {O::Salt, O::Pepper, O::Ketchup, O::Mustard}},
+          Case{DateVenue::Greek, {O::Salt, O::Pepper, O::OliveOil}},
+          Case{DateVenue::Thai, {O::Salt, O::Pepper, O::SoySauce}},
+          Case{DateVenue::Indian, {O::Salt, O::Pepper, O::HotSauce}}, Case{DateVenue::Swedish, {O::Salt, O::Pepper}}}) {
+        SCOPED_TRACE(static_cast<int>(c.venue));
+        EXPECT_EQ(FlingFoodMiniGame::OfferedObstacles(c.venue), c.offered);
+    }
+}
+
+TEST_F(FlingFoodMiniGameTest, TheObstacleFollowsTheVenueAndTheTargetStandsBeyondIt) {
+    struct Case {
+        DateVenue venue;
+        const char* key;
+    };
+    for (Case c : {Case{DateVenue::British, "#food_british_01"}, Case{DateVenue::Japanese, "#food_japanese_01"}}) {
+        SCOPED_TRACE(static_cast<int>(c.venue));
+        state->Date->Venue = c.venue;
+        state->Date->ChosenFoodKey = c.key;
+        std::set<FlingFoodObstacle> seen;
+        for (int play = 0; play < 12; ++play) {
+            SetUpGame();
+            const auto offered = FlingFoodMiniGame::OfferedObstacles(c.venue);
+            EXPECT_NE(std::find(offered.begin(), offered.end(), game->ObstacleKind()), offered.end());
+            seen.insert(game->ObstacleKind());
+            ASSERT_NE(game->Obstacle(), nullptr);
+            EXPECT_EQ(game->Obstacle()->GetTransform().Parent(), &game->GetParts().obstaclesParentGO->GetTransform());
+            const float x = game->Obstacle()->GetTransform().LocalPosition().x;
+            const QOVA::FlingFoodTuning& t = game->Tuning();
+            EXPECT_GE(x, t.obstacleLocalPosMinMaxX.x);
+            EXPECT_LE(x, t.obstacleLocalPosMinMaxX.y);
+            const float targetX = game->Target()->GetTransform().LocalPosition().x;
+            if (targetX < t.maxTargetPositionX - 1e-4f) {
+                EXPECT_GE(targetX - x, t.minMaxTargetDistanceFromObstacle.x - 1e-4f);
+                EXPECT_LE(targetX - x, t.minMaxTargetDistanceFromObstacle.y + 1e-4f);
+            }
+            EXPECT_LE(targetX, t.maxTargetPositionX + 1e-4f);
+            app.RunFrame();
+        }
+        EXPECT_GE(seen.size(), 2u) << "the draw varies between plays";
+    }
+    Shot("minigame_flingfood_setup.png");
+}
+
+TEST_F(FlingFoodMiniGameTest, TheMealDecidesPlateOrBowlColourAndTheScaleFollowsTheDifficulty) {
+    struct Case {
+        const char* key;
+        int difficulty;
+        bool bowl;
+        std::size_t scale;
+        Platform::Color colour;
+    };
+    const Platform::Color grey{0.5f, 0.5f, 0.5f, 1};
+    for (Case c : {Case{"#food_british_01", 0, false, 0, {0xE0 / 255.0f, 0xB0 / 255.0f, 0x40 / 255.0f, 1}},
+                   Case{"#food_british_02", 3, true, 2, {0xC0 / 255.0f, 0x50 / 255.0f, 0x20 / 255.0f, 1}},
+                   Case{"#food_british_02", 2, true, 1, {0xC0 / 255.0f, 0x50 / 255.0f, 0x20 / 255.0f, 1}},
+                   Case{"#food_british_03", 1, false, 0, grey}, Case{"#food_british_99", 9, false, 0, grey},
+                   Case{"", 3, false, 2, grey}}) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.difficulty);
+        state->Date->ChosenFoodKey = c.key;
+        SetUpGame(static_cast<Difficulty>(c.difficulty));
+        EXPECT_EQ(game->IsBowlMeal(), c.bowl);
+        EXPECT_EQ(game->GetParts().bowlGO->ActiveSelf(), c.bowl);
+        EXPECT_EQ(game->GetParts().plateGO->ActiveSelf(), !c.bowl);
+        EXPECT_EQ(game->GetParts().spoonSpriteRenderer->GetGameObject()->ActiveSelf(), c.bowl);
+        const auto& scales = c.bowl ? game->Tuning().bowlScaleForDifficultyLevels
+                                    : game->Tuning().plateScaleForDifficultyLevels;
+        const Platform::Vector3 scale = game->Target()->GetTransform().LocalScale();
+        EXPECT_FLOAT_EQ(scale.x, scales[c.scale].x);
+        EXPECT_FLOAT_EQ(scale.y, scales[c.scale].y);
+        EXPECT_NEAR(game->FoodColor().r, c.colour.r, 1e-3f);
+        EXPECT_NEAR(game->FoodColor().g, c.colour.g, 1e-3f);
+        EXPECT_EQ(game->GetParts().forkFoodSpriteRenderer->color, game->FoodColor());
+        EXPECT_EQ(game->GetParts().backgroundFoodSpriteRenderers[1]->color, game->FoodColor());
+    }
+    QOVATest::LogCapture log;
+    state->Date->ChosenFoodKey = "#food_british_04";
+    SetUpGame();
+    EXPECT_TRUE(log.Contains("Failed to parse color not a colour for food #food_british_04 (pudding)"));
+    EXPECT_EQ(game->FoodColor(), (Platform::Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+TEST_F(FlingFoodMiniGameTest, TheFlightEndsAfterEightStillChecksAndMovementRestartsTheCount) {
+    SetUpGame();
+    food->GetGameObject()->SetActive(true);
+    food->ResetForNextTurn();
+    std::vector<Trigger> finished;
+    auto sub = food->OnFinishedMoving.Subscribe([&](Trigger t) { finished.push_back(t); });
+    // A body drifting slower than the still speed, with nothing to stop it.
+    food->GetTransform().SetPosition({-8, 6, 0});
+    food->Body()->SetVelocity({0.05f, 0});
+    app.RunFrame();
+    ASSERT_TRUE(food->HasMoved());
+    // One check every tenth of a second.
+    ASSERT_TRUE(app.RunUntil([&] { return food->StillChecks() == 4; }, 40));
+    food->Body()->SetVelocity({0.5f, 0});
+    ASSERT_TRUE(app.RunUntil([&] { return food->StillChecks() == 0; }, 10)) << "moving again starts the count over";
+    food->Body()->SetVelocity({0.05f, 0});
+    ASSERT_TRUE(app.RunUntil([&] { return food->StillChecks() == 7; }, 70));
+    EXPECT_TRUE(finished.empty());
+    ASSERT_TRUE(app.RunUntil([&] { return !finished.empty(); }, 10));
+    EXPECT_EQ(finished, (std::vector<Trigger>{Trigger::Unknown}));
+    EXPECT_TRUE(food->HasFinished());
+    EXPECT_FALSE(food->Enabled());
+}
+
+TEST_F(FlingFoodMiniGameTest, APullAimsTheForkAndAReleaseWaitsForFire) {
+    Play();
+    EXPECT_EQ(game->GetParts().belvyMessageTitle->CurrentTitleText(), "Pull back the fork and let go!");
+    EXPECT_TRUE(game->CheatButton()->GetGameObject()->ActiveSelf());
+    const Vector2 at = FoodAt();
+    MoveMouse(ToScreenPoint(at));
+    Engine::InputSystem::Press(mouse->LeftButton());
+    app.RunFrame();
+    MoveMouse(ToScreenPoint(at + Vector2{-1.5f, -1.5f}));
+    EXPECT_EQ(game->InputState(), State::Aiming);
+    EXPECT_GT(game->GetParts().forkTransform->LocalRotation(), game->Tuning().forkStartRotation + 1);
+    EXPECT_FALSE(game->GetParts().pullIndicator->GetGameObject()->ActiveSelf());
+    Shot("minigame_flingfood_aiming.png");
+    Engine::InputSystem::Release(mouse->LeftButton());
+    app.RunFrame();
+    EXPECT_EQ(game->InputState(), State::AwaitingFire);
+    EXPECT_TRUE(game->GetParts().fireButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(game->GetParts().nudgeLeftButton->GetGameObject()->ActiveSelf());
+    const float before = QOVA::Projectile::SignedAngle(game->GetProjectile()->shotVelocity);
+    game->GetParts().nudgeLeftButton->Button()->onClick.Invoke();
+    EXPECT_NEAR(QOVA::Projectile::SignedAngle(game->GetProjectile()->shotVelocity), before + 2, 0.01f);
+    game->GetParts().cancelButton->Button()->onClick.Invoke();
+    EXPECT_EQ(game->InputState(), State::WaitingForInput);
+    EXPECT_FALSE(game->GetParts().fireButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(game->GetParts().pullIndicator->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(game->GetProjectile()->Shot());
+}
+
+TEST_F(FlingFoodMiniGameTest, LandingOnThePlateAndRollingOffFailsAndTheThirdFailureEnds) {
+    Play();
+    QOVATest::LogCapture log;
+    // First throw: it touches the plate's area, then rolls off onto the table.
+    Throw();
+    std::vector<Trigger> changes;
+    auto sub = food->OnTriggerChanged.Subscribe([&](Trigger t) { changes.push_back(t); });
+    const Vector2 plate = WorldOf("PlateArea");
+    DropFoodAt(plate);
+    food->Body()->SetVelocity({2.5f, 1});
+    ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 400));
+    EXPECT_EQ(changes, (std::vector<Trigger>{Trigger::Plate, Trigger::Unknown}));
+    EXPECT_TRUE(log.Contains("Entered Trigger PlateArea"));
+    EXPECT_TRUE(log.Contains("Exited Trigger PlateArea"));
+    RunSeconds(1.1);
+    EXPECT_EQ(game->NumFailures(), 1);
+    EXPECT_TRUE(results.empty());
+    // Two more on the table.
+    for (int failure = 2; failure <= 3; ++failure) {
+        WaitForRound();
+        EXPECT_TRUE(game->PreviousTrajectoryAim() != nullptr) << "the last arc stays as a guide";
+        Throw();
+        DropFoodAt({-1, -1.8f});
+        ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 400));
+        RunSeconds(1.1);
+        EXPECT_EQ(game->NumFailures(), failure);
+    }
+    ASSERT_TRUE(app.RunUntil([&] { return !results.empty(); }, 400));
+    EXPECT_EQ(results, (std::vector<Result>{Result::DroppedOnTable}));
+    EXPECT_FALSE(game->GetGameObject()->ActiveSelf());
+    RunSeconds(3);
+    EXPECT_EQ(results.size(), 1u) << "no fourth throw";
+}
+
+TEST_F(FlingFoodMiniGameTest, TwoFailuresThenThePlateWinsAndReportsTheDilemma) {
+    Play();
+    for (int failure = 1; failure <= 2; ++failure) {
+        Throw();
+        DropFoodAt({-1, -1.8f});
+        ASSERT_TRUE(app.RunUntil([&] { return game->NumFailures() == failure; }, 400));
+        WaitForRound();
+    }
+    EXPECT_FALSE(game->GetParts().backgroundFoodSpriteRenderers[1]->GetTransform().LocalScale().x > 0.01f)
+        << "both portions are used up";
+    QOVATest::LogCapture log;
+    Throw();
+    DropFoodAt(WorldOf("PlateArea"));
+    ASSERT_TRUE(app.RunUntil([&] { return !results.empty(); }, 600));
+    EXPECT_EQ(results, (std::vector<Result>{Result::OnPlate}));
+    EXPECT_TRUE(log.Contains("#shareMeal"));
+}
+
+TEST_F(FlingFoodMiniGameTest, TheMouthWinsAndUnlocksItsAchievement) {
+    Play();
+    Throw();
+    DropFoodAt(WorldOf("CandidateMouthArea"));
+    ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 30));
+    EXPECT_FALSE(food->GetGameObject()->ActiveSelf()) << "eaten";
+    ASSERT_TRUE(app.RunUntil([&] { return !results.empty(); }, 400));
+    EXPECT_EQ(results, (std::vector<Result>{Result::InMouth}));
+    EXPECT_TRUE(state->Player.Achievements.IsUnlocked(FlingFoodMiniGame::MouthAchievement));
+}
+
+TEST_F(FlingFoodMiniGameTest, HittingTheCandidateLeavesASplatInTheFoodsColour) {
+    Play();
+    Throw();
+    DropFoodAt(WorldOf("CandidateBodyArea"));
+    ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 30));
+    QOVA::FlingFoodMiniGameFoodSplat* splat = game->GetParts().foodSplat;
+    EXPECT_TRUE(splat->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(splat->_spriteRenderer->color, game->FoodColor());
+    const Platform::Vector3 local = splat->GetTransform().LocalPosition();
+    EXPECT_GE(local.y, splat->_minMaxLocalPosY.x);
+    EXPECT_LE(local.x, splat->_minMaxLocalPosX.y);
+    ASSERT_TRUE(app.RunUntil([&] { return !results.empty(); }, 400));
+    EXPECT_EQ(results, (std::vector<Result>{Result::HitCandidate}));
+}
+
+TEST_F(FlingFoodMiniGameTest, AHintInTheFirstRoundKeepsTheLongerArcAndIsNotOfferedAgain) {
+    Play();
+    game->OnCheat();
+    EXPECT_EQ(state->Player.Coins(), 80);
+    EXPECT_EQ(game->GetParts().trajectoryAim->Dots(), game->Tuning().cheatTrajectoryNumDots);
+    EXPECT_FLOAT_EQ(game->GetParts().trajectoryAim->DotSpread(), game->Tuning().cheatTrajectoryDotSpread);
+    Throw();
+    DropFoodAt({-1, -1.8f});
+    ASSERT_TRUE(app.RunUntil([&] { return game->NumFailures() == 1; }, 400));
+    WaitForRound();
+    EXPECT_TRUE(game->UsedCheat());
+    EXPECT_FALSE(game->CheatButton()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(game->GetParts().trajectoryAim->Dots(), game->Tuning().cheatTrajectoryNumDots);
+    Pull({-1.5f, -1.5f});
+    int shown = 0;
+    for (const auto& dot : game->GetParts().trajectoryAim->DotList()) shown += dot.gameObject->ActiveInHierarchy();
+    EXPECT_GT(shown, game->Tuning().dots) << "the longer preview";
+    Shot("minigame_flingfood_hint.png");
+}
+
+TEST_F(FlingFoodMiniGameTest, AGamepadReleaseFiresWithoutTheButtons) {
+    Play();
+    UsePad();
+    game->GetProjectile()->OnPointerMoved({-0.6f, -0.6f});
+    ASSERT_EQ(game->InputState(), State::Aiming);
+    game->GetProjectile()->OnDragEnd();
+    EXPECT_NE(game->InputState(), State::AwaitingFire);
+    EXPECT_FALSE(game->GetParts().fireButton->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(app.RunUntil([&] { return game->InputState() == State::Fired; }, 60));
+}
+
+TEST_F(FlingFoodMiniGameTest, TheIntroShowsTheWholeTableThenReturnsToTheFork) {
+    SetUpGame();
+    game->Show(true);
+    app.RunFrame();
+    QOVA::FlingFoodMiniGameFollowCamera* follow = game->GetParts().followCamera;
+    const QOVA::FlingFoodTuning& t = game->Tuning();
+    EXPECT_FLOAT_EQ(follow->GetCamera()->orthographicSize, t.maxOrthoSize);
+    EXPECT_FLOAT_EQ(follow->GetTransform().LocalPosition().x, t.boundsMaxOrtho.xMax);
+    EXPECT_FLOAT_EQ(follow->GetTransform().LocalPosition().y, t.boundsMaxOrtho.yMin);
+    Shot("minigame_flingfood_intro.png");
+    WaitForRound();
+    EXPECT_NEAR(follow->GetCamera()->orthographicSize, t.minOrthoSize, 1e-3f);
+    EXPECT_NEAR(follow->GetTransform().LocalPosition().x, t.boundsMinOrtho.xMin, 1e-3f);
+    Shot("minigame_flingfood_round.png");
+}
+
+TEST(FlingFoodCameras, AWideScreenTakesTheWideFrame) {
+    using A = QOVA::FlingFoodCameraManager::AspectRatio;
+    struct Case {
+        int width, height;
+        A aspect;
+        float backgroundWidth;
+    };
+    for (Case c : {Case{2560, 1080, A::Aspect21_9, 2520}, Case{1920, 1080, A::Aspect16_9, 1920},
+                   Case{2000, 1000, A::Aspect21_9, 2520}, Case{1999, 1000, A::Aspect16_9, 1920},
+                   Case{800, 0, A::Aspect16_9, 1920}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_EQ(QOVA::FlingFoodCameraManager::AspectFor(c.width, c.height), c.aspect);
+        EXPECT_FLOAT_EQ(QOVA::FlingFoodCameraManager::BackgroundSizeFor(c.width, c.height).x, c.backgroundWidth);
+    }
+}
+
+TEST_F(FlingFoodMiniGameTest, TheBackgroundFollowsTheScreensShape) {
+    auto* manager = root->GetComponentInChildren<QOVA::FlingFoodCameraManager>(true);
+    SetUpGame();
+    game->Show(false);
+    app.RunFrame();
+    auto* rawImage = game->GetParts().backgroundRawImage;
+    EXPECT_EQ(game->GetParts().renderTextureCamera->GetAspectRatio(),
+              QOVA::AspectRatioRenderTextureCamera::AspectRatio::Aspect16_9);
+    Engine::Screen::SetResolution(1280, 540, false);
+    app.RunFrames(2);
+    EXPECT_EQ(game->GetParts().renderTextureCamera->GetAspectRatio(),
+              QOVA::AspectRatioRenderTextureCamera::AspectRatio::Aspect21_9);
+    EXPECT_FLOAT_EQ(rawImage->GetGameObject()->GetComponent<Engine::UI::RectTransform>()->SizeDelta().x, 2520);
+    EXPECT_EQ(rawImage->renderTexture, game->GetParts().renderTextureCamera->RenderTexture())
+        << "the picture follows the new texture";
+    (void)manager;
+}
+
+} // namespace
+} // namespace MiniGameTest
