@@ -11,6 +11,7 @@
 #include "minigames/frame/InsufficientFundsMessage.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
+#include "minigames/memory/CrossTheTilesMiniGameSubScene.h"
 #include "minigames/memory/RememberNameGameSubScene.h"
 #include "minigames/memory/StifleTheFartMiniGameSubScene.h"
 #include "minigames/physics/FlingFoodMiniGameSubScene.h"
@@ -48,6 +49,7 @@ void MiniGameScenes::Register() {
     ChooseAMovieMiniGameSubScene::RegisterScene();
     RuinedClothesMiniGameSubScene::RegisterScene();
     DessertTrolleyMiniGameSubScene::RegisterScene();
+    CrossTheTilesMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA
