@@ -1,6 +1,7 @@
 #include "minigames/frame/MiniGameScenes.h"
 
 #include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
+#include "minigames/appearance/PhotofitMiniGameSubScene.h"
 #include "minigames/appearance/RuinedClothesMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheDifferenceMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
@@ -50,6 +51,7 @@ void MiniGameScenes::Register() {
     RuinedClothesMiniGameSubScene::RegisterScene();
     DessertTrolleyMiniGameSubScene::RegisterScene();
     CrossTheTilesMiniGameSubScene::RegisterScene();
+    PhotofitMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA

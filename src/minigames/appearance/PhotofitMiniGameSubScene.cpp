@@ -1,0 +1,240 @@
+#include "minigames/appearance/PhotofitMiniGameSubScene.h"
+
+#include "core/helpers/DelayedCall.h"
+#include "core/toolbox/RandomToolbox.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/appearance/PhotofitMiniGame.h"
+#include "minigames/appearance/UIPhotofitCategoryItem.h"
+#include "model/characters/Character.h"
+#include "model/characters/generation/CharacterAppearanceCreator.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/state/GameState.h"
+#include "ui/UIButton.h"
+#include "ui/UIButtonStyles.h"
+#include "ui/UISpeechBubble.h"
+#include "ui/UIWidgetTemplates.h"
+
+namespace QOVA {
+
+namespace {
+using Engine::GameObject;
+using K = AppearanceGameKit;
+} // namespace
+
+PhotofitMiniGame* PhotofitMiniGameSubScene::BuildGame(GameObject* canvasObject) {
+    const std::string prefix = "[Photofit] ";
+    nlohmann::json json = K::ReadTuning("tuning/PhotofitMiniGame.json", prefix);
+    Platform::Color arrow{1, 1, 1, 1}, selectedArrow{1, 0.82f, 0.35f, 1}, disabled{0.62f, 0.6f, 0.66f, 1},
+        confirm{0.91f, 0.32f, 0.48f, 1}, light{1, 0.85f, 0.3f, 1}, lightOff{0.3f, 0.28f, 0.35f, 1},
+        lightDisabled{0.45f, 0.45f, 0.45f, 1};
+    K::Read(json, "arrowColour", arrow, prefix);
+    K::Read(json, "selectedArrowColour", selectedArrow, prefix);
+    K::Read(json, "disabledColour", disabled, prefix);
+    K::Read(json, "confirmColour", confirm, prefix);
+    K::Read(json, "lightOffColour", lightOff, prefix);
+    K::Read(json, "lightDisabledColour", lightDisabled, prefix);
+
+    GameObject* root = K::Rect(canvasObject, "PhotofitMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    root->SetActive(false);
+    auto* game = root->AddComponent<PhotofitMiniGame>();
+    PhotofitMiniGame::Parts parts;
+    parts.mainCanvasGroup = root->AddComponent<Engine::UI::CanvasGroup>();
+    parts.animateCanvasRT = K::Rect(root, "Panel", {0, -30}, {1800, 900});
+    GameObject* panel = parts.animateCanvasRT->GetGameObject();
+    K::Panel(panel, "Backing", {0, 0}, {1800, 900}, {0.96f, 0.93f, 0.88f, 1})->raycastTarget = false;
+    K::Panel(panel, "PortraitBacking", {-520, 0}, {640, 820}, {0.85f, 0.88f, 0.95f, 1})->raycastTarget = false;
+    K::Figure figure = K::MakeFigure(panel, "Customer", {-520, 20}, {600, 780}, 1.8f);
+    parts.sceneCharacter = figure.rig;
+    parts.uiCharacter = figure.mirror;
+
+    const UIButtonStyle arrowStyle = K::StyleOfColour("PhotofitArrow", arrow);
+    const UIButtonStyle selectedStyle = K::StyleOfColour("PhotofitArrowSelected", selectedArrow);
+    for (int i = 0; i < 3; ++i) {
+        const float y = 200.0f - 220.0f * static_cast<float>(i);
+        GameObject* row = K::Rect(panel, "Category" + std::to_string(i + 1), {330, y}, {1020, 200})->GetGameObject();
+        K::Panel(row, "Backing", {0, 0}, {1020, 200}, {1, 1, 1, 1})->raycastTarget = false;
+        UIPhotofitCategoryItem::Parts p;
+        K::Panel(row, "Icon", {-420, 0}, {150, 150}, {0.75f, 0.55f, 0.8f, 1})->raycastTarget = false;
+        p.iconLabel = K::Text(row, "IconCaption", {-420, 0}, {150, 60}, 32, {1, 1, 1, 1});
+        p.iconLabel->bold = true;
+        p.headerLabel = K::Text(row, "Header", {40, 60}, {640, 60}, 40, {0.2f, 0.12f, 0.22f, 1});
+        p.headerLabel->bold = true;
+        p.questionMark =
+            K::Text(row, "QuestionMark", {40, -40}, {120, 100}, 80, {0.5f, 0.4f, 0.55f, 1}, "?")->GetGameObject();
+        for (int l = 0; l < 3; ++l) {
+            const float x = -60.0f + 100.0f * static_cast<float>(l);
+            K::Panel(row, "LightBack" + std::to_string(l + 1), {x, -40}, {70, 70}, lightOff)->raycastTarget = false;
+            auto* on = K::Panel(row, "Light" + std::to_string(l + 1), {x, -40}, {70, 70}, light);
+            on->raycastTarget = false;
+            auto* optionLight = on->GetGameObject()->AddComponent<UIPhotofitOptionLight>();
+            optionLight->SetParts(on, lightDisabled);
+            on->SetEnabled(false);
+            p.lights.push_back(optionLight);
+        }
+        p.previousButton = K::Button(row, "Previous", {-230, -40}, {110, 110}, "<", arrowStyle);
+        p.nextButton = K::Button(row, "Next", {310, -40}, {110, 110}, ">", arrowStyle);
+        p.defaultButtonStyle = arrowStyle;
+        p.gamepadSelectedNextButtonStyle = selectedStyle;
+        p.gamepadSelectedPreviousButtonStyle = selectedStyle;
+        auto* item = row->AddComponent<UIPhotofitCategoryItem>();
+        item->SetParts(p);
+        Engine::ObjectRef<UIPhotofitCategoryItem> ref(item);
+        p.nextButton->AssignOnClick([ref] {
+            if (ref) ref->ScrollRight();
+        });
+        p.previousButton->AssignOnClick([ref] {
+            if (ref) ref->ScrollLeft();
+        });
+        parts.categoryItems.push_back(item);
+    }
+    parts.disabledButtonStyle = K::StyleOfColour("PhotofitConfirmDisabled", disabled);
+    parts.confirmButtonStyle = K::StyleOfColour("PhotofitConfirm", confirm);
+    parts.confirmButton = K::Button(panel, "Confirm", {330, -370}, {480, 120}, "", parts.disabledButtonStyle);
+    K::Localise(parts.confirmButton->Label(), "#uiConfirm01");
+    Engine::ObjectRef<PhotofitMiniGame> ref(game);
+    parts.confirmButton->AssignOnClick([ref] {
+        if (ref) ref->OnConfirmClicked();
+    });
+    parts.resultLabel = K::ResultLabel(panel, {-520, -200});
+    parts.belvyMessage = K::Banner(root, {0, 460});
+    game->SetCheatButton(K::CheatButton(root, {780, -440}));
+    game->SetParts(parts);
+    game->SetTuning(PhotofitTuning::Load());
+    return game;
+}
+
+void PhotofitMiniGameSubScene::Awake() { _game = GetComponentInChildren<PhotofitMiniGame>(true); }
+
+void PhotofitMiniGameSubScene::CreateTestData() {
+    SubSceneRoot::CreateTestData();
+    const auto& state = Model::GameState::Current();
+    _waiter = Model::Character::Create(state ? state->GenerateID() : -10);
+    Model::CharacterCreator::SetupRandomCharacter(*_waiter, true);
+}
+
+void PhotofitMiniGameSubScene::SceneLoaded(int flow) {
+    SubSceneRoot::SceneLoaded(flow);
+    if (!_waiter) {
+        _waiter = Model::Character::Create(-10);
+        Model::CharacterCreator::SetupRandomCharacter(*_waiter, true);
+    }
+    _left = Model::Character::Create(LeftCustomerId);
+    Model::CharacterCreator::SetupRandomCharacter(*_left, true);
+    _right = Model::Character::Create(RightCustomerId);
+    Model::CharacterCreator::SetupRandomCharacter(*_right, true);
+    if (_difficulty == Model::Difficulty::Hard)
+        for (auto* customer : {_left.get(), _right.get()})
+            if (!customer->Appearance.Clothing.count("glasses"))
+                Model::CharacterAppearanceCreator::SetupClothingItem(
+                    *customer, customer->Appearance, "glasses", Model::CharacterClothingStrings::glasses,
+                    Model::CharacterAppearanceCreator::EmptyItemHandling::ForceItem);
+    auto show = [](SceneCharacter* rig, UICharacter* mirror, const std::shared_ptr<Model::Character>& who) {
+        if (!rig) return;
+        rig->Setup(who);
+        if (mirror) mirror->Setup(rig->GetCharacterCustomizer());
+    };
+    show(_parts.leftCustomer, _parts.leftMirror, _left);
+    show(_parts.rightCustomer, _parts.rightMirror, _right);
+    show(_parts.waiter, _parts.waiterMirror, _waiter);
+    if (_parts.dialoguePlayer) {
+        for (auto& entry : _parts.dialoguePlayer->conversationCharacters)
+            if (entry.Identifier == "waiter") entry.SceneCharacter = _parts.waiter;
+    }
+    auto setVisible = [](UICharacter* mirror, bool on) {
+        if (mirror) mirror->GetTransform().Parent()->GetGameObject()->SetActive(on);
+    };
+    if (_hideCharactersBeforeGame && _parts.fullscreenButton) {
+        if (PhotofitMiniGame* game = _game.Get()) game->GetGameObject()->SetActive(false);
+        setVisible(_parts.waiterMirror, false);
+        Engine::ObjectRef<PhotofitMiniGameSubScene> self(this);
+        _parts.fullscreenButton->AssignOnClick([self, setVisible] {
+            if (!self) return;
+            self->_parts.fullscreenButton->GetGameObject()->SetActive(false);
+            setVisible(self->_parts.leftMirror, false);
+            setVisible(self->_parts.rightMirror, false);
+            setVisible(self->_parts.waiterMirror, true);
+            DelayedCall::AfterSeconds(0.75f, [self] {
+                if (self) self->StartGame();
+            });
+        });
+        return;
+    }
+    if (_parts.fullscreenButton) _parts.fullscreenButton->GetGameObject()->SetActive(false);
+    StartGame();
+}
+
+void PhotofitMiniGameSubScene::StartGame() {
+    PhotofitMiniGame* game = _game.Get();
+    if (!game) return;
+    game->GetGameObject()->SetActive(true);
+    PhotofitMiniGameParams params;
+    params.Difficulty = _difficulty;
+    params.WaiterCharacter = _waiter;
+    params.SubjectCharacter = VXToolbox::RandomToolbox::RandomBool(true) ? _left : _right;
+    params.DialoguePlayer = _parts.dialoguePlayer;
+    game->Setup(params);
+    game->Show(false);
+}
+
+void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
+    GameObject* root = GameObject::Create(SceneName, scene);
+    root->SetActive(false);
+    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
+    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
+    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.25f, 0.22f, 1})->raycastTarget = false;
+    Parts parts;
+    K::Figure left = K::MakeFigure(canvasObject, "LeftCustomer", {-500, -60}, {600, 860}, 1.9f);
+    K::Figure right = K::MakeFigure(canvasObject, "RightCustomer", {500, -60}, {600, 860}, 1.9f);
+    K::Figure waiter = K::MakeFigure(canvasObject, "Waiter", {0, -80}, {600, 860}, 1.9f);
+    parts.leftCustomer = left.rig;
+    parts.leftMirror = left.mirror;
+    parts.rightCustomer = right.rig;
+    parts.rightMirror = right.mirror;
+    parts.waiter = waiter.rig;
+    parts.waiterMirror = waiter.mirror;
+    BuildGame(canvasObject);
+
+    // The waiter speaks over everything, and the player continues with a tap anywhere.
+    GameObject* bubble = K::Rect(canvasObject, "WaiterBubble", {-200, 300}, {10, 10})->GetGameObject();
+    UISpeechBubble* speech = UIWidgetTemplates::BuildSpeechBubble(*bubble);
+    auto* continueRect = K::Rect(canvasObject, "ContinueButton", {0, 0}, {1920, 1080});
+    continueRect->Stretch();
+    GameObject* continueObject = continueRect->GetGameObject();
+    continueObject->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
+    continueObject->AddComponent<Engine::UI::Button>();
+    auto* continueButton = continueObject->AddComponent<UIFullscreenButton>();
+    continueObject->SetActive(false);
+    GameObject* dialogueObject = GameObject::Create("DialoguePlayer", &root->GetTransform());
+    auto* dialogue = dialogueObject->AddComponent<DialoguePlayer>();
+    ConversationCharacter entry;
+    entry.Identifier = "waiter";
+    entry.SpeechBubble = speech;
+    dialogue->conversationCharacters.push_back(entry);
+    dialogue->continueButton = continueButton;
+    parts.dialoguePlayer = dialogue;
+
+    auto* startRect = K::Rect(canvasObject, "FullscreenButton", {0, 0}, {1920, 1080});
+    startRect->Stretch();
+    GameObject* start = startRect->GetGameObject();
+    start->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
+    start->AddComponent<Engine::UI::Button>();
+    K::Text(start, "Caption", {0, -460}, {1400, 80}, 48, {1, 1, 1, 1}, "Take a good look at the customers, then tap")
+        ->bold = true;
+    parts.fullscreenButton = start->AddComponent<UIFullscreenButton>();
+    root->AddComponent<PhotofitMiniGameSubScene>()->SetParts(parts);
+    root->SetActive(true);
+}
+
+void PhotofitMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
+
+} // namespace QOVA
