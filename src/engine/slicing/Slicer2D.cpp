@@ -73,6 +73,8 @@ GameObject* MakePiece(GameObject* origin, const std::vector<Vector2>& worldPolyg
         auto* pieceBody = piece->AddComponent<Rigidbody2D>();
         pieceBody->SetBodyType(body->BodyType());
         pieceBody->SetGravityScale(body->GravityScale());
+        pieceBody->SetDrag(body->Drag());
+        pieceBody->SetAngularDrag(body->AngularDrag());
         pieceBody->SetMass(body->Mass() * Polygon2D::Area(worldPolygon) /
                            std::max(1e-6f, Polygon2D::Area(origin->GetComponent<SliceableShape>()->WorldPolygon())));
     }
@@ -161,6 +163,47 @@ std::vector<SliceResult> Slicer2D::Cut(Vector2 start, Vector2 end, bool keepSour
             Destroy(origin);
     }
     return results;
+}
+
+GameObject* Slicer2D::Copy(GameObject* origin, Transform* parent) {
+    auto* shape = origin ? origin->GetComponent<SliceableShape>() : nullptr;
+    if (!shape) return nullptr;
+    GameObject* copy = MakePiece(origin, shape->WorldPolygon(), 0);
+    copy->SetName(origin->Name());
+    if (parent && parent != copy->GetTransform().Parent()) copy->GetTransform().SetParent(parent, true);
+    // The whole outline: the look is the origin's own mesh, not one laid out again.
+    auto* look = origin->GetComponent<MeshRenderer>();
+    auto* mesh = copy->GetComponent<MeshRenderer>();
+    if (look && mesh) {
+        mesh->vertices = look->vertices;
+        mesh->triangles = look->triangles;
+    }
+    if (auto* body = origin->GetComponent<Rigidbody2D>())
+        if (auto* copyBody = copy->GetComponent<Rigidbody2D>()) copyBody->SetMass(body->Mass());
+    // Children that only draw (a shadow, a highlight) come along.
+    Transform& from = origin->GetTransform();
+    for (int i = 0; i < from.ChildCount(); ++i) {
+        GameObject* child = from.GetChild(i)->GetGameObject();
+        auto* childLook = child->GetComponent<MeshRenderer>();
+        if (!childLook || child->GetComponent<SliceableShape>()) continue;
+        auto* twin = GameObject::Create(child->Name(), &copy->GetTransform());
+        twin->SetTag(child->Tag());
+        twin->SetLayer(child->Layer());
+        twin->SetActive(child->ActiveSelf());
+        Transform& t = twin->GetTransform();
+        t.SetLocalPosition(child->GetTransform().LocalPosition());
+        t.SetLocalEulerAngles(child->GetTransform().LocalEulerAngles());
+        t.SetLocalScale(child->GetTransform().LocalScale());
+        auto* twinLook = twin->AddComponent<MeshRenderer>();
+        twinLook->vertices = childLook->vertices;
+        twinLook->triangles = childLook->triangles;
+        twinLook->color = childLook->color;
+        twinLook->texture = childLook->texture;
+        twinLook->SetMaterial(childLook->GetMaterial());
+        twinLook->SetSortingLayerName(childLook->SortingLayerName());
+        twinLook->SetSortingOrder(childLook->SortingOrder());
+    }
+    return copy;
 }
 
 std::vector<GameObject*> Slicer2D::Origins(const std::vector<SliceResult>& results) {

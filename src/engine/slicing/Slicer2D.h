@@ -19,6 +19,9 @@ public:
     // mesh look and body type, each with a polygon collider and a sliceable shape). The origin is
     // destroyed, or, with keepSources, switched off so that it can serve as a template again.
     static std::vector<SliceResult> Cut(Vector2 start, Vector2 end, bool keepSources = false);
+    // A whole copy of a shape's object under `parent` (the origin's parent when none): what a
+    // piece gets, with the origin's full outline, mesh and mass, and its children that only draw.
+    static GameObject* Copy(GameObject* origin, Transform* parent = nullptr);
     // The origins of some results (skipping those that are gone).
     static std::vector<GameObject*> Origins(const std::vector<SliceResult>& results);
 

@@ -21,6 +21,7 @@
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
+#include "minigames/slicing/DivideTheDessertMiniGameSubScene.h"
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
 #include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
@@ -31,6 +32,7 @@ void MiniGameScenes::Register() {
     InsufficientFundsMessage::InstallBoth();
     PerfumeMiniGameSubScene::RegisterScene();
     TipTheWaiterMiniGameSubScene::RegisterScene();
+    DivideTheDessertMiniGameSubScene::RegisterScene();
     SpiderMiniGameSubScene::RegisterScene();
     FlingFoodMiniGameSubScene::RegisterScene();
     ConversationPicker3MiniGameSubScene::RegisterScene();

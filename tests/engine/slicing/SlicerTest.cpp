@@ -163,6 +163,45 @@ TEST_F(SlicerTest, PushingApartGivesEachBodyItsPush) {
     EXPECT_GT(std::abs(left - right), 0.05f); // drifting apart
 }
 
+TEST_F(SlicerTest, ACopyIsTheWholeShapeWithItsLookBodyAndDrawingChildren) {
+    auto* holder = GameObject::Create("Holder");
+    auto* cake = Square("Cake", {1, 2}, "DivideTheDessert/Dessert");
+    cake->GetTransform().SetParent(&holder->GetTransform(), true);
+    cake->GetTransform().SetLocalRotation(30);
+    auto* mesh = cake->AddComponent<MeshRenderer>();
+    mesh->SetPolygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, Color{0.9f, 0.7f, 0.4f, 1});
+    mesh->SetSortingOrder(10);
+    auto* body = cake->AddComponent<Rigidbody2D>();
+    body->SetGravityScale(0);
+    body->SetMass(80);
+    body->SetDrag(3);
+    auto* shadow = GameObject::Create("Shadow", &cake->GetTransform());
+    shadow->GetTransform().SetLocalPosition({0.6f, -0.4f, 0});
+    shadow->AddComponent<MeshRenderer>()->color = Color{0, 0, 0, 0.4f};
+    // Switched off as a kept source is.
+    cake->SetActive(false);
+
+    GameObject* copy = Slicer2D::Copy(cake);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_EQ(copy->Name(), "Cake");
+    EXPECT_TRUE(copy->CompareTag("DivideTheDessert/Dessert"));
+    EXPECT_EQ(copy->GetTransform().Parent(), &holder->GetTransform());
+    EXPECT_NEAR(copy->GetTransform().Rotation(), 30, 1e-4f);
+    EXPECT_NEAR(Slicer2D::PolygonArea(copy->GetComponent<SliceableShape>()->WorldPolygon()), 4.0f, 1e-3f);
+    ASSERT_NE(copy->GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<MeshRenderer>()->vertices.size(), mesh->vertices.size());
+    EXPECT_EQ(copy->GetComponent<MeshRenderer>()->SortingOrder(), 10);
+    ASSERT_NE(copy->GetComponent<Rigidbody2D>(), nullptr);
+    EXPECT_FLOAT_EQ(copy->GetComponent<Rigidbody2D>()->Mass(), 80);
+    EXPECT_FLOAT_EQ(copy->GetComponent<Rigidbody2D>()->Drag(), 3);
+    Transform* copiedShadow = copy->GetTransform().Find("Shadow");
+    ASSERT_NE(copiedShadow, nullptr);
+    EXPECT_EQ(copiedShadow->GetGameObject()->GetComponent<MeshRenderer>()->color, (Color{0, 0, 0, 0.4f}));
+    EXPECT_EQ(copiedShadow->LocalPosition(), (Vector3{0.6f, -0.4f, 0}));
+    EXPECT_EQ(Slicer2D::Copy(holder), nullptr) << "only sliceable shapes are copied";
+}
+
 TEST_F(SlicerTest, TheLineDrawerShowsTheSegmentWhileDrawing) {
     auto* controller = GameObject::Create("Controller");
     SliceLineDrawer drawer;
