@@ -20,6 +20,7 @@
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
+#include "minigames/puzzle/RoseOrKnickersMiniGameSubScene.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 #include "minigames/slicing/DivideTheDessertMiniGameSubScene.h"
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
@@ -54,6 +55,7 @@ void MiniGameScenes::Register() {
     DessertTrolleyMiniGameSubScene::RegisterScene();
     CrossTheTilesMiniGameSubScene::RegisterScene();
     PhotofitMiniGameSubScene::RegisterScene();
+    RoseOrKnickersMiniGameSubScene::RegisterScene();
 }
 
 } // namespace QOVA
