@@ -24,6 +24,8 @@
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 #include "minigames/slicing/DivideTheDessertMiniGameSubScene.h"
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
+#include "minigames/timing/RingTaxiMiniGameSubScene.h"
+#include "minigames/timing/TakeSelfieMiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
 #include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 
@@ -32,6 +34,8 @@ namespace QOVA {
 void MiniGameScenes::Register() {
     InsufficientFundsMessage::InstallBoth();
     PerfumeMiniGameSubScene::RegisterScene();
+    RingTaxiMiniGameSubScene::RegisterScene();
+    TakeSelfieMiniGameSubScene::RegisterScene();
     TipTheWaiterMiniGameSubScene::RegisterScene();
     DivideTheDessertMiniGameSubScene::RegisterScene();
     SpiderMiniGameSubScene::RegisterScene();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "characters/SceneCharacter.h"
 #include "core/toolbox/ArrayToolbox.h"
@@ -21,11 +20,11 @@
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
 #include "minigames/frame/MiniGameCameraProvider.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "platform/TextAssets.h"
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
@@ -37,39 +36,6 @@ namespace QOVA {
 
 namespace {
 constexpr const char* Prefix = "[Perfume] ";
-
-void ReadTimes(const nlohmann::json& json, const char* name, std::vector<float>& times) {
-    if (!json.contains(name) || !json[name].is_array()) {
-        Platform::Log::Warning(std::string(Prefix) + "tuning has no list \"" + name + "\"; using the default.");
-        return;
-    }
-    std::vector<float> read;
-    for (const auto& entry : json[name])
-        if (entry.is_number() && entry.get<float>() >= 1 && entry.get<float>() <= 60)
-            read.push_back(entry.get<float>());
-    // Nothing to draw from would leave the game without a target.
-    if (read.empty())
-        Platform::Log::Warning(std::string(Prefix) + "tuning \"" + name + "\" has no usable time.");
-    else
-        times = std::move(read);
-}
-
-void ReadNumber(const nlohmann::json& json, const char* name, float& value, float low, float high) {
-    if (json.contains(name) && json[name].is_number())
-        value = json[name].get<float>();
-    else
-        Platform::Log::Warning(std::string(Prefix) + "tuning has no number \"" + name + "\"; using the default.");
-    if (value < low || value > high) {
-        Platform::Log::Warning(std::string(Prefix) + "tuning \"" + name + "\" is out of range; clamped.");
-        value = std::clamp(value, low, high);
-    }
-}
-
-void ReadInt(const nlohmann::json& json, const char* name, std::int32_t& value, std::int32_t low, std::int32_t high) {
-    float number = static_cast<float>(value);
-    ReadNumber(json, name, number, static_cast<float>(low), static_cast<float>(high));
-    value = static_cast<std::int32_t>(number);
-}
 
 bool IsGamepad() {
     InputManager* manager = InputRoot::CurrentInputManager();
@@ -90,33 +56,25 @@ bool InsideHalfOpen(const Platform::Rect& rect, Platform::Vector2 point) {
 
 PerfumeTuning PerfumeTuning::Load(const std::string& address) {
     PerfumeTuning tuning;
-    auto text = Platform::TextAssets::ReadNow(address);
-    if (!text) {
-        Platform::Log::Error(std::string(Prefix) + "cannot read \"" + address + "\"; using the defaults.");
-        return tuning;
-    }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        Platform::Log::Error(std::string(Prefix) + "\"" + address + "\" is not a JSON object; using the defaults.");
-        return tuning;
-    }
-    ReadTimes(json, "easyTimes", tuning.easyTimes);
-    ReadTimes(json, "mediumTimes", tuning.mediumTimes);
-    ReadTimes(json, "hardTimes", tuning.hardTimes);
+    MiniGameTuningReader reader(Prefix, address);
+    if (!reader.IsLoaded()) return tuning;
+    reader.List("easyTimes", tuning.easyTimes, 1.0f, 60.0f);
+    reader.List("mediumTimes", tuning.mediumTimes, 1.0f, 60.0f);
+    reader.List("hardTimes", tuning.hardTimes, 1.0f, 60.0f);
     PerfumeResultThresholds& t = tuning.thresholds;
-    ReadNumber(json, "perfectThreshold", t.Perfect, 0, 10);
-    ReadNumber(json, "greatThreshold", t.Great, 0, 10);
-    ReadNumber(json, "goodThreshold", t.Good, 0, 10);
-    ReadNumber(json, "averageThreshold", t.Average, 0, 10);
+    reader.Number("perfectThreshold", t.Perfect, 0.0f, 10.0f);
+    reader.Number("greatThreshold", t.Great, 0.0f, 10.0f);
+    reader.Number("goodThreshold", t.Good, 0.0f, 10.0f);
+    reader.Number("averageThreshold", t.Average, 0.0f, 10.0f);
     // A worse grade that asked for a closer time than a better one could never be earned.
     if (t.Great < t.Perfect || t.Good < t.Great || t.Average < t.Good) {
-        Platform::Log::Warning(std::string(Prefix) + "tuning thresholds are not in order; raised to follow.");
+        reader.Warn("tuning thresholds are not in order; raised to follow.");
         t.Great = std::max(t.Great, t.Perfect);
         t.Good = std::max(t.Good, t.Great);
         t.Average = std::max(t.Average, t.Good);
     }
-    ReadInt(json, "timesCanCheat", tuning.timesCanCheat, -1, 5);
-    ReadInt(json, "cheatCost", tuning.cheatCost, 0, 1000);
+    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
+    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameCameraProvider.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "minigames/timing/PerfumeMiniGame.h"
 #include "minigames/timing/TimingGameLayout.h"
 #include "model/characters/Character.h"
@@ -30,24 +31,11 @@ namespace {
 using Engine::GameObject;
 using L = TimingGameLayout;
 
-Engine::SpriteRenderer* Block(GameObject* parent, const std::string& name, Platform::Vector3 position,
-                              Platform::Vector2 size, Platform::Color colour, int order) {
-    GameObject* object = GameObject::Create(name, &parent->GetTransform());
-    object->GetTransform().SetLocalPosition(position);
-    auto* renderer = object->AddComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(Engine::ShapeSprites::RoundedPanel("TimingBlock", 12, 0));
-    renderer->drawMode = Engine::SpriteDrawMode::Sliced;
-    renderer->size = size;
-    renderer->color = colour;
-    renderer->SetSortingOrder(order);
-    return renderer;
-}
-
 // A wall, a dado rail and a floor in the difficulty's colours.
 GameObject* Background(GameObject* parent, const std::string& name, Platform::Color wall, Platform::Color floor) {
     GameObject* root = GameObject::Create(name, &parent->GetTransform());
-    Block(root, name + "Wall", {0, 2.4f, 0}, {12, 6}, wall, -1000);
-    Block(root, name + "Floor", {0, -0.4f, 0}, {12, 1.4f}, floor, -999);
+    L::Block(root, name + "Wall", {0, 2.4f, 0}, {12, 6}, wall, -1000);
+    L::Block(root, name + "Floor", {0, -0.4f, 0}, {12, 1.4f}, floor, -999);
     return root;
 }
 } // namespace
@@ -77,8 +65,8 @@ PerfumeMiniGame* PerfumeMiniGameSubScene::BuildGame(GameObject* parent, Engine::
 
     // The bottle: a pink body under a gold cap, the nozzle spraying to the left.
     GameObject* bottle = GameObject::Create("SprayBottle", &root->GetTransform());
-    Block(bottle, "Body", {0, -0.2f, 0}, {0.42f, 0.55f}, {0.95f, 0.45f, 0.7f, 0.95f}, 500);
-    Block(bottle, "Cap", {0, 0.14f, 0}, {0.2f, 0.16f}, {0.85f, 0.7f, 0.2f, 1}, 501);
+    L::Block(bottle, "Body", {0, -0.2f, 0}, {0.42f, 0.55f}, {0.95f, 0.45f, 0.7f, 0.95f}, 500);
+    L::Block(bottle, "Cap", {0, 0.14f, 0}, {0.2f, 0.16f}, {0.85f, 0.7f, 0.2f, 1}, 501);
     GameObject* nozzle = GameObject::Create("Spray", &bottle->GetTransform());
     nozzle->GetTransform().SetLocalPosition({-0.1f, 0.14f, 0});
     nozzle->GetTransform().SetLocalRotation(90);
@@ -104,32 +92,34 @@ PerfumeMiniGame* PerfumeMiniGameSubScene::BuildGame(GameObject* parent, Engine::
     canvasObject->AddComponent<Engine::UI::RectTransform>();
 
     // The spray area around the client's neck and shoulders.
-    Engine::UI::Image* area = L::Panel(canvasObject, "SprayArea", {-130, 60}, {760, 560}, {1, 1, 1, 0.18f});
+    Engine::UI::Image* area = MiniGameUi::Panel(canvasObject, "SprayArea", {-130, 60}, {760, 560}, {1, 1, 1, 0.18f});
     area->raycastTarget = false;
     parts.backingRect = Engine::UI::RectTransform::Of(area->GetGameObject());
-    L::Text(area->GetGameObject(), "SprayAreaCaption", {0, 240}, {740, 60}, 34, {0.35f, 0.1f, 0.3f, 1})
+    MiniGameUi::Text(area->GetGameObject(), "SprayAreaCaption", {0, 240}, {740, 60}, 34, {0.35f, 0.1f, 0.3f, 1})
         ->SetText(Model::GameText::GetString("#perfumeGame09"));
 
     // The target, large, in a card at the top right.
-    GameObject* card =
-        L::Panel(canvasObject, "TargetCard", {690, 200}, {420, 300}, {0.3f, 0.12f, 0.3f, 0.92f})->GetGameObject();
-    L::Text(card, "TargetCaption", {0, 95}, {400, 80}, 36, {1, 0.9f, 0.95f, 1})
+    GameObject* card = MiniGameUi::Panel(canvasObject, "TargetCard", {690, 200}, {420, 300}, {0.3f, 0.12f, 0.3f, 0.92f})
+                           ->GetGameObject();
+    MiniGameUi::Text(card, "TargetCaption", {0, 95}, {400, 80}, 36, {1, 0.9f, 0.95f, 1})
         ->SetText(Model::GameText::GetString("#perfumeGame07"));
-    parts.sprayTargetLabel = L::Text(card, "SprayTarget", {0, -30}, {400, 160}, 130, {1, 0.85f, 0.3f, 1});
+    parts.sprayTargetLabel = MiniGameUi::Text(card, "SprayTarget", {0, -30}, {400, 160}, 130, {1, 0.85f, 0.3f, 1});
     parts.sprayTargetLabel->bold = true;
 
-    parts.finalSprayTimeLabel = L::Text(canvasObject, "FinalSprayTime", {-130, -300}, {1100, 110}, 64, {1, 1, 1, 1});
+    parts.finalSprayTimeLabel = MiniGameUi::Text(canvasObject, "FinalSprayTime", {-130, -300}, {1100, 110}, 64,
+                                                 {1, 1, 1, 1});
     parts.finalSprayTimeLabel->bold = true;
     parts.finalSprayTimeLabel->outlineWidth = 3;
     parts.finalSprayTimeLabel->outlineColor = {0.2f, 0.05f, 0.2f, 1};
 
-    parts.finishButton = L::Button(canvasObject, "FinishButton", {690, -330}, {360, 130}, {0.55f, 0.9f, 0.6f, 1},
-                                   {0.1f, 0.4f, 0.15f, 1}, Model::GameText::GetString("#perfumeGame10"), 52);
+    parts.finishButton = MiniGameUi::Button(canvasObject, "FinishButton", {690, -330}, {360, 130},
+                                            {0.55f, 0.9f, 0.6f, 1}, {0.1f, 0.4f, 0.15f, 1},
+                                            Model::GameText::GetString("#perfumeGame10"), 52);
     Engine::ObjectRef<PerfumeMiniGame> gameRef(game);
     parts.finishButton->AssignOnClick([gameRef] {
         if (PerfumeMiniGame* live = gameRef.Get()) live->FinishClicked();
     });
-    game->SetCheatButton(L::CheatButton(canvasObject, {690, -120}));
+    game->SetCheatButton(L::HintButton(canvasObject, {690, -120}));
     parts.resultLabel = L::ResultLabel(canvasObject, {-130, 0});
     parts.belvyMessageTitle = L::Title(canvasObject, {0, 420});
 
