@@ -453,6 +453,19 @@ TEST_F(DivideTheDessertTest, AHintShowsTheSplitUntilARedoAndTheTallyStartsFromIt
     EXPECT_EQ(game->LastQuality(game->GetParts().clientPercentageText), Quality::Medium) << "gap 20 of 2 x 10";
 }
 
+TEST_F(DivideTheDessertTest, WithTheHintTheTallyStartsFromTheSplitItShowed) {
+    Player().AddCoins(100);
+    Play(QOVA::Model::Difficulty::Easy, {-1, 1});
+    Cut({-1, -3}, {-1, 3});
+    game->OnCheat();
+    ASSERT_TRUE(game->IsCheating());
+    app.RunFrame();
+    game->ConfirmSlice();
+    RunSeconds(1.5 + 2.05);
+    EXPECT_EQ(game->GetParts().clientPercentageText->Text(), "25%");
+    EXPECT_EQ(game->GetParts().candidatePercentageText->Text(), "75%");
+}
+
 TEST_F(DivideTheDessertTest, TheMouseDrawsTheLineOnlyWhileDrawingIsAllowed) {
     Play(QOVA::Model::Difficulty::Easy, {0, 1});
     auto move = [&](Vector2 world) {
@@ -570,6 +583,16 @@ TEST_F(DivideTheDessertTest, UnderTheGamepadTheCircleShowsAndTheUndoButtonOnlyBe
     EXPECT_TRUE(selector->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(undo->ActiveSelf());
     Shot("minigame_dessert_gamepad.png");
+    // Back on the mouse the circle goes; on the pad again it comes back.
+    Engine::InputSystem::QueueValue(mouse->Position(), {40, 40});
+    app.RunFrame();
+    ASSERT_EQ(root->manager->CurrentInputType(), QOVA::InputType::MouseKeyboard);
+    EXPECT_FALSE(selector->GetGameObject()->ActiveSelf());
+    Engine::InputSystem::Press(pad->ButtonNorth());
+    app.RunFrame();
+    Engine::InputSystem::Release(pad->ButtonNorth());
+    app.RunFrame();
+    EXPECT_TRUE(selector->GetGameObject()->ActiveSelf());
 
     selector->SetAngle(90);
     Engine::InputSystem::Press(pad->ButtonSouth());
