@@ -18,6 +18,7 @@
 #include "minigames/physics/FlingFoodMiniGameSubScene.h"
 #include "minigames/physics/SpiderMiniGameSubScene.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
+#include "minigames/prizes/FindInPictureMiniGameSubScene.h"
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
 #include "minigames/puzzle/RoseOrKnickersMiniGameSubScene.h"
@@ -45,6 +46,7 @@ void MiniGameScenes::Register() {
     ChocolateBoxMiniGameSubScene::RegisterScene();
     FlyingItemMiniGameSubScene::RegisterScene();
     SplitTheBillMiniGameSubScene::RegisterScene();
+    FindInPictureMiniGameSubScene::RegisterScene();
     RememberNameGameSubScene::RegisterScene();
     ComplimentTheChefMiniGameSubScene::RegisterScene();
     SpotTheWaiterMiniGameSubScene::RegisterScene();
