@@ -82,7 +82,7 @@ ChildhoodMemoriesMiniGame* ChildhoodMemoriesMiniGameSubScene::BuildGame(GameObje
     parts.cloudsCanvasGroup = Kit::Group(clouds);
     parts.cloudTemplate = BuildCloud;
     parts.belvyMessage = Kit::Title(root, {0, -60});
-    parts.strikesDisplay = Kit::Strikes(root, {-720, -420}, ChildhoodMemoriesMiniGame::StartingAttempts);
+    parts.strikesDisplay = Kit::Strikes(root, {-720, -400}, ChildhoodMemoriesMiniGame::StartingAttempts, "Misses");
     parts.resultLabel = Kit::ResultLabel(root, {260, 0});
     game->SetParts(parts);
     game->SetCheatButton(Kit::CheatButton(root, {-720, -300}));

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/memory/CrossTheTilesMiniGame.h"
 #include "minigames/memory/MemoryGameKit.h"
@@ -85,10 +86,12 @@ CrossTheTilesPlayerPiece* BuildPiece(GameObject* parent) {
     }
     Engine::UI::Image* body = Kit::Panel(object, "Body", {0, 0}, {92, 92}, {0.98f, 0.6f, 0.75f, 1});
     body->raycastTarget = false;
+    body->GetGameObject()->AddComponent<Engine::UI::Mask>();
     piece->body = body->GetGameObject();
     Kit::Text(body->GetGameObject(), "Caption", {0, -30}, {92, 30}, 20, {0.3f, 0.05f, 0.15f, 1}, true)
         ->SetText("CLIENT");
-    GameObject* portrait = Kit::Rect(body->GetGameObject(), "Portrait", {0, 6}, {84, 84})->GetGameObject();
+    // The mirrored rig is clipped to the disc, which shows the face.
+    GameObject* portrait = Kit::Rect(body->GetGameObject(), "Portrait", {0, 0}, {84, 84})->GetGameObject();
     auto* mirror = portrait->AddComponent<UICharacter>();
     mirror->BuildImagePool(PortraitPool);
     piece->uiCharacter = mirror;
@@ -141,7 +144,7 @@ CrossTheTilesMiniGame* CrossTheTilesMiniGameSubScene::BuildGame(GameObject* canv
     Engine::UI::RectTransform::Of(bubbleObject)->SetAnchoredPosition({-600, 300});
     parts.resultLabel = Kit::ResultLabel(root, {100, 0});
     parts.belvyMessage = Kit::Title(root, {0, -40});
-    parts.strikesDisplay = Kit::Strikes(root, {-760, 120}, tuning.maxLives);
+    parts.strikesDisplay = Kit::Strikes(root, {-760, 120}, tuning.maxLives, "Missteps");
     parts.sceneCharacterForUI = forUI;
     game->SetParts(parts);
     game->SetCheatButton(Kit::CheatButton(root, {-760, -300}));

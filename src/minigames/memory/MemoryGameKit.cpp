@@ -134,8 +134,12 @@ UIFullscreenButton* FullscreenButton(GameObject* parent) {
     return button;
 }
 
-UIStrikesDisplay* Strikes(GameObject* parent, Platform::Vector2 position, int marks) {
+UIStrikesDisplay* Strikes(GameObject* parent, Platform::Vector2 position, int marks, const std::string& caption) {
     GameObject* root = Rect(parent, "StrikesDisplay", position, {marks * 110.0f, 110})->GetGameObject();
+    Panel(root, "CaptionBacking", {0, 88}, {std::max(marks * 110.0f, 260.0f), 56}, {0.15f, 0.1f, 0.15f, 0.85f})
+        ->raycastTarget = false;
+    Text(root, "Caption", {0, 88}, {std::max(marks * 110.0f, 260.0f), 56}, 34, {1, 0.9f, 0.9f, 1}, true)
+        ->SetText(caption);
     std::vector<GameObject*> holders, shown;
     for (int i = 0; i < marks; ++i) {
         const float x = (static_cast<float>(i) - (marks - 1) * 0.5f) * 110;

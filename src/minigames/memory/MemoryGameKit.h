@@ -53,7 +53,9 @@ BelvyMessageTitle* Title(Engine::GameObject* parent, Platform::Vector2 position)
 BelvyMessageMultilineTitle* MultilineTitle(Engine::GameObject* parent, Platform::Vector2 position);
 UIResultLabel* ResultLabel(Engine::GameObject* parent, Platform::Vector2 position);
 UIFullscreenButton* FullscreenButton(Engine::GameObject* parent);
-UIStrikesDisplay* Strikes(Engine::GameObject* parent, Platform::Vector2 position, int marks);
+// A row of empty holders that fill with crosses, under a caption saying what they count.
+UIStrikesDisplay* Strikes(Engine::GameObject* parent, Platform::Vector2 position, int marks,
+                          const std::string& caption);
 
 // The restaurant stand-in of a stand-alone scene: a camera, the client on the left with an
 // earpiece, and a dialogue player with the client's speech bubble on the canvas.

@@ -8,11 +8,11 @@
 #include "minigames/frame/MiniGameObject.h"
 #include "model/characters/Character.h"
 #include "ui/UIButtonStateStyleData.h"
+#include "ui/UIChoiceBubble.h"
 
 namespace QOVA {
 
 class SceneCharacter;
-class UIChoiceBubble;
 
 struct RememberNameMiniGameParams : IMiniGameParams {
     std::string CorrectName;
