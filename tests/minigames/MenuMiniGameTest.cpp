@@ -329,10 +329,17 @@ TEST_F(MenuMiniGameTest, AHintWithNoRowSelectedIsRefusedAndSpendsNothing) {
 TEST_F(MenuMiniGameTest, AReplayedSetupDrawsAFreshMenu) {
     Sheet({Dish("#salad", 0, 0, 0, 0, 0, 1), Dish("#a", 1, 1, 0, 0, 0, 0), Dish("#b", 1, 0, 1, 0, 0, 0),
            Dish("#c", 1, 0, 0, 1, 0, 0)});
-    Play();
-    Play();
+    FussyVegetarian(*candidate);
+    Player().Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, -3);
+    Play(true);
+    Play(true);
     app.RunFrame();
     EXPECT_EQ(game->GetParts().optionsContainer->GetGameObject()->GetTransform().ChildCount(), game->Options().size());
+    // The first date's pointer moved onto the new menu's right dish.
+    auto* pointer = game->GetParts().tutorialPointer;
+    ASSERT_NE(RowOf(Result::Success), nullptr);
+    EXPECT_TRUE(pointer->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(pointer->GetTransform().IsChildOf(&RowOf(Result::Success)->GetGameObject()->GetTransform()));
 }
 
 TEST(MenuFoodToAvoid, EveryVenueHasItsFoodToAvoid) {

@@ -294,6 +294,11 @@ void MenuMiniGame::SetupFoodValues() {
 }
 
 void MenuMiniGame::ClearOptions() {
+    // The pointer may sit on an old row; it outlives the rows.
+    if (Engine::UI::RectTransform* pointer = _parts.tutorialPointer) {
+        pointer->GetTransform().SetParent(&GetGameObject()->GetTransform(), true);
+        pointer->GetGameObject()->SetActive(false);
+    }
     for (MenuOption* row : _options) {
         row->OnCheat.Clear();
         Engine::GameObject* object = row->GetGameObject();
