@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "characters/ColorData.h"
+#include "characters/CustomizationCatalogue.h"
 #include "characters/SceneCharacter.h"
 #include "core/helpers/AspectRatioRenderTextureCamera.h"
 #include "core/helpers/ISceneLoadedCallback.h"
@@ -31,6 +33,7 @@
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
 #include "support/LogCapture.h"
+#include "support/ShippedPack.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
@@ -89,6 +92,7 @@ protected:
     void TearDown() override {
         QOVA::Model::GameText::SetStrings(nullptr);
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
+        QOVA::CustomizationCatalogue::Instance().Forget();
         PhysicsWorldFixture::TearDown();
     }
     void Table(const std::string& name, std::vector<std::vector<std::string>> rows) {
@@ -310,6 +314,7 @@ TEST_F(FlingFoodMiniGameTest, APullAimsTheForkAndAReleaseWaitsForFire) {
     EXPECT_EQ(game->InputState(), State::Aiming);
     EXPECT_GT(game->GetParts().forkTransform->LocalRotation(), game->Tuning().forkStartRotation + 1);
     EXPECT_FALSE(game->GetParts().pullIndicator->GetGameObject()->ActiveSelf());
+    RunSeconds(0.5); // the banner bows out while the player aims
     Shot("minigame_flingfood_aiming.png");
     Engine::InputSystem::Release(mouse->LeftButton());
     app.RunFrame();
@@ -448,6 +453,7 @@ TEST_F(FlingFoodMiniGameTest, TheIntroShowsTheWholeTableThenReturnsToTheFork) {
     WaitForRound();
     EXPECT_NEAR(follow->GetCamera()->orthographicSize, t.minOrthoSize, 1e-3f);
     EXPECT_NEAR(follow->GetTransform().LocalPosition().x, t.boundsMinOrtho.xMin, 1e-3f);
+    RunSeconds(0.8); // the banner's bounce-in
     Shot("minigame_flingfood_round.png");
 }
 
@@ -483,6 +489,72 @@ TEST_F(FlingFoodMiniGameTest, TheBackgroundFollowsTheScreensShape) {
     EXPECT_EQ(rawImage->renderTexture, game->GetParts().renderTextureCamera->RenderTexture())
         << "the picture follows the new texture";
     (void)manager;
+}
+
+} // namespace
+} // namespace MiniGameTest
+
+namespace MiniGameTest {
+namespace {
+
+// The stand-alone scene over the shipped pack: a real candidate behind the table.
+class FlingFoodShippedSceneTest : public PhysicsWorldFixture {
+protected:
+    void SetUp() override {
+        PhysicsWorldFixture::SetUp();
+        camera->GetGameObject()->SetActive(false);
+        ASSERT_TRUE(QOVATest::LoadShippedPack(pack));
+        QOVA::Model::GenerationTable::UseDatabase(&pack);
+        QOVA::CustomizationCatalogue::Instance().Forget();
+        QOVA::ColorData::Clear();
+        QOVA::ColorData::Init();
+    }
+    void TearDown() override {
+        QOVA::Model::GenerationTable::UseDatabase(nullptr);
+        QOVA::CustomizationCatalogue::Instance().Forget();
+        QOVA::ColorData::Clear();
+        PhysicsWorldFixture::TearDown();
+    }
+    void Shot(const std::string& name) {
+        app.RunFrame();
+        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+    }
+    QOVA::SpreadsheetDatabase pack;
+};
+
+TEST_F(FlingFoodShippedSceneTest, TheStandAloneSceneSetsUpADateAndPlaysAgainAfterEachPlay) {
+    Engine::GameObject* root = Engine::GameObject::Create("Standalone");
+    root->SetActive(false);
+    FlingFoodMiniGame* game = QOVA::FlingFoodMiniGameSubScene::BuildGame(root);
+    auto* scene = root->AddComponent<QOVA::FlingFoodMiniGameSubScene>();
+    root->SetActive(true);
+    ASSERT_EQ(scene->Game(), game);
+    scene->CreateTestData();
+    ASSERT_TRUE(state->Date);
+    EXPECT_EQ(state->Date->Venue, DateVenue::British);
+    ASSERT_TRUE(state->Candidate());
+    state->Date->ChosenFoodKey = "#food_british_01";
+    scene->SceneLoaded(0);
+    EXPECT_TRUE(game->GetGameObject()->ActiveSelf());
+    EXPECT_NE(game->FoodColor(), (Platform::Color{0.5f, 0.5f, 0.5f, 1})) << "the shipped colour of the dish";
+    RunSeconds(0.6);
+    Shot("minigame_flingfood_standalone.png");
+    ASSERT_TRUE(app.RunUntil([&] { return game->GetProjectile()->CanShoot(); }, 400));
+    // The food put straight into the candidate's mouth ends the play, and the scene starts the next.
+    auto* food = game->GetParts().flingFoodProjectile;
+    food->Body()->SetBodyType(Engine::RigidbodyType2D::Dynamic);
+    Engine::GameObject* mouth = nullptr;
+    for (auto* trigger : root->GetComponentsInChildren<QOVA::FlingFoodMiniGameTrigger>(true))
+        if (trigger->TriggerType() == Trigger::CandidateMouth) mouth = trigger->GetGameObject();
+    ASSERT_NE(mouth, nullptr);
+    food->GetTransform().SetPosition(mouth->GetTransform().Position());
+    ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 60));
+    RunSeconds(0.6);
+    Shot("minigame_flingfood_inmouth.png");
+    ASSERT_TRUE(app.RunUntil([&] { return game->Result() == Result::InMouth; }, 400));
+    ASSERT_TRUE(app.RunUntil([&] { return game->Result() == Result::Unknown; }, 200)) << "played again";
 }
 
 } // namespace

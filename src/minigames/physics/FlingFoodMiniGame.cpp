@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/physics/FlingFoodMiniGameFoodSplat.h"
 #include "minigames/physics/FlingFoodMiniGameProjectile.h"
 #include "minigames/physics/Projectile.h"
@@ -37,7 +38,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "platform/TextAssets.h"
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
@@ -51,72 +51,42 @@ namespace {
 constexpr const char* Prefix = "[FlingFoodMiniGame] ";
 constexpr const char* FoodColorsTable = "food_colors";
 
-void Warn(const std::string& text) { Platform::Log::Warning(std::string(Prefix) + text); }
-
-void ReadFloat(const nlohmann::json& json, const char* name, float& value, float low, float high) {
-    if (json.contains(name) && json[name].is_number())
-        value = json[name].get<float>();
-    else
-        Warn(std::string("tuning has no number \"") + name + "\"; using the default.");
-    if (value < low || value > high) {
-        Warn(std::string("tuning \"") + name + "\" is out of range; clamped.");
-        value = std::clamp(value, low, high);
-    }
-}
-
-void ReadInt(const nlohmann::json& json, const char* name, std::int32_t& value, std::int32_t low, std::int32_t high) {
-    if (json.contains(name) && json[name].is_number_integer())
-        value = json[name].get<std::int32_t>();
-    else
-        Warn(std::string("tuning has no whole number \"") + name + "\"; using the default.");
-    value = std::clamp(value, low, high);
-}
-
-bool ReadNumbers(const nlohmann::json& json, const char* name, std::size_t count, std::vector<float>& out) {
+// Exactly `count` numbers under the name, else the default stays (logged).
+bool ReadNumbers(const MiniGameTuningReader& reader, const char* name, std::size_t count, std::vector<float>& out) {
     out.clear();
-    if (!json.contains(name) || !json[name].is_array() || json[name].size() != count) {
-        Warn(std::string("tuning has no list of ") + std::to_string(count) + " numbers \"" + name +
-             "\"; using the default.");
-        return false;
-    }
-    for (const auto& entry : json[name]) {
-        if (!entry.is_number()) {
-            Warn(std::string("tuning \"") + name + "\" holds something other than numbers; using the default.");
-            return false;
-        }
-        out.push_back(entry.get<float>());
-    }
-    return true;
-}
-
-void ReadPoint(const nlohmann::json& json, const char* name, Platform::Vector2& value) {
-    std::vector<float> n;
-    if (ReadNumbers(json, name, 2, n)) value = {n[0], n[1]};
+    const nlohmann::json& json = reader.Json();
+    if (json.contains(name) && json[name].is_array() && json[name].size() == count)
+        for (const auto& entry : json[name])
+            if (entry.is_number()) out.push_back(entry.get<float>());
+    if (out.size() == count) return true;
+    if (reader.IsLoaded())
+        reader.Warn(std::string("tuning has no list of ") + std::to_string(count) + " numbers \"" + name +
+                    "\"; using the default.");
+    return false;
 }
 
 // A (min, max) range; a reversed pair is put in order.
-void ReadRange(const nlohmann::json& json, const char* name, Platform::Vector2& value) {
-    ReadPoint(json, name, value);
+void ReadRange(const MiniGameTuningReader& reader, const char* name, Platform::Vector2& value) {
+    reader.Point(name, value);
     if (value.x > value.y) std::swap(value.x, value.y);
 }
 
-void ReadBounds(const nlohmann::json& json, const char* name, FlingFoodMiniGameFollowCamera::Bounds& value) {
+void ReadBounds(const MiniGameTuningReader& reader, const char* name, FlingFoodMiniGameFollowCamera::Bounds& value) {
     std::vector<float> n;
-    if (ReadNumbers(json, name, 4, n)) value = {n[0], n[1], std::max(n[0], n[2]), std::max(n[1], n[3])};
+    if (ReadNumbers(reader, name, 4, n)) value = {n[0], n[1], std::max(n[0], n[2]), std::max(n[1], n[3])};
 }
 
-void ReadScales(const nlohmann::json& json, const char* name, std::vector<Platform::Vector2>& value) {
-    if (!json.contains(name) || !json[name].is_array()) {
-        Warn(std::string("tuning has no list \"") + name + "\"; using the default.");
-        return;
-    }
+void ReadScales(const MiniGameTuningReader& reader, const char* name, std::vector<Platform::Vector2>& value) {
+    if (!reader.IsLoaded()) return;
+    const nlohmann::json& json = reader.Json();
     std::vector<Platform::Vector2> read;
-    for (const auto& entry : json[name])
-        if (entry.is_array() && entry.size() == 2 && entry[0].is_number() && entry[1].is_number())
-            read.push_back({std::max(0.05f, entry[0].get<float>()), std::max(0.05f, entry[1].get<float>())});
+    if (json.contains(name) && json[name].is_array())
+        for (const auto& entry : json[name])
+            if (entry.is_array() && entry.size() == 2 && entry[0].is_number() && entry[1].is_number())
+                read.push_back({std::max(0.05f, entry[0].get<float>()), std::max(0.05f, entry[1].get<float>())});
     // One entry per difficulty level: an empty list would leave nothing to scale the target by.
     if (read.empty())
-        Warn(std::string("tuning \"") + name + "\" has no usable scale; using the default.");
+        reader.Warn(std::string("tuning has no usable scales \"") + name + "\"; using the default.");
     else
         value = std::move(read);
 }
@@ -146,64 +116,55 @@ void RefreshColliders(Engine::GameObject* object) {
 
 FlingFoodTuning FlingFoodTuning::Load(const std::string& address) {
     FlingFoodTuning t;
-    auto text = Platform::TextAssets::ReadNow(address);
-    if (!text) {
-        Platform::Log::Error(std::string(Prefix) + "cannot read \"" + address + "\"; using the defaults.");
-        return t;
-    }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        Platform::Log::Error(std::string(Prefix) + "\"" + address + "\" is not a JSON object; using the defaults.");
-        return t;
-    }
-    ReadScales(json, "plateScaleForDifficultyLevels", t.plateScaleForDifficultyLevels);
-    ReadScales(json, "bowlScaleForDifficultyLevels", t.bowlScaleForDifficultyLevels);
-    ReadRange(json, "minMaxTargetDistanceFromObstacle", t.minMaxTargetDistanceFromObstacle);
-    ReadFloat(json, "maxTargetPositionX", t.maxTargetPositionX, -20, 20);
-    ReadFloat(json, "dodgeDuckOffsetPosY", t.dodgeDuckOffsetPosY, 0, 5);
-    ReadFloat(json, "dodgeDuckRotation", t.dodgeDuckRotation, -90, 90);
-    ReadFloat(json, "nudgeAngleDegrees", t.nudgeAngleDegrees, 0.1f, 45);
-    ReadFloat(json, "forkFullyRetractedRotation", t.forkFullyRetractedRotation, 0, 359);
-    ReadFloat(json, "forkStartRotation", t.forkStartRotation, 0, 359);
-    ReadFloat(json, "forkEndRotation", t.forkEndRotation, -180, 359);
-    ReadFloat(json, "forkRotationSpeed", t.forkRotationSpeed, 1, 2000);
-    ReadFloat(json, "cheatTrajectoryDotSpread", t.cheatTrajectoryDotSpread, 0.001f, 50);
-    ReadInt(json, "cheatTrajectoryNumDots", t.cheatTrajectoryNumDots, 1, 1000);
-    ReadPoint(json, "projectileStartPos", t.projectileStartPos);
-    ReadFloat(json, "projectileMaxPosXForAnimatedForkReset", t.projectileMaxPosXForAnimatedForkReset, -50, 50);
-    ReadFloat(json, "mouthOpenProjectilePosY", t.mouthOpenProjectilePosY, -50, 50);
-    ReadRange(json, "obstacleLocalPosMinMaxX", t.obstacleLocalPosMinMaxX);
+    const MiniGameTuningReader r(Prefix, address);
+    if (!r.IsLoaded()) return t;
+    ReadScales(r, "plateScaleForDifficultyLevels", t.plateScaleForDifficultyLevels);
+    ReadScales(r, "bowlScaleForDifficultyLevels", t.bowlScaleForDifficultyLevels);
+    ReadRange(r, "minMaxTargetDistanceFromObstacle", t.minMaxTargetDistanceFromObstacle);
+    r.Number("maxTargetPositionX", t.maxTargetPositionX, -20.0f, 20.0f);
+    r.Number("dodgeDuckOffsetPosY", t.dodgeDuckOffsetPosY, 0.0f, 5.0f);
+    r.Number("dodgeDuckRotation", t.dodgeDuckRotation, -90.0f, 90.0f);
+    r.Number("nudgeAngleDegrees", t.nudgeAngleDegrees, 0.1f, 45.0f);
+    r.Number("forkFullyRetractedRotation", t.forkFullyRetractedRotation, 0.0f, 359.0f);
+    r.Number("forkStartRotation", t.forkStartRotation, 0.0f, 359.0f);
+    r.Number("forkEndRotation", t.forkEndRotation, -180.0f, 359.0f);
+    r.Number("forkRotationSpeed", t.forkRotationSpeed, 1.0f, 2000.0f);
+    r.Number("cheatTrajectoryDotSpread", t.cheatTrajectoryDotSpread, 0.001f, 50.0f);
+    r.Number("cheatTrajectoryNumDots", t.cheatTrajectoryNumDots, 1, 1000);
+    r.Point("projectileStartPos", t.projectileStartPos);
+    r.Number("projectileMaxPosXForAnimatedForkReset", t.projectileMaxPosXForAnimatedForkReset, -50.0f, 50.0f);
+    r.Number("mouthOpenProjectilePosY", t.mouthOpenProjectilePosY, -50.0f, 50.0f);
+    ReadRange(r, "obstacleLocalPosMinMaxX", t.obstacleLocalPosMinMaxX);
     std::vector<float> n;
-    if (ReadNumbers(json, "obstacleScale", 3, n)) t.obstacleScale = {n[0], n[1], n[2]};
-    if (ReadNumbers(json, "obstacleHeights", 3, n))
+    if (ReadNumbers(r, "obstacleScale", 3, n)) t.obstacleScale = {n[0], n[1], n[2]};
+    if (ReadNumbers(r, "obstacleHeights", 3, n))
         for (std::size_t i = 0; i < 3; ++i) t.obstacleHeights[i] = std::clamp(n[i], 0.2f, 5.0f);
-    if (json.contains("hideOnFinish") && json["hideOnFinish"].is_boolean())
-        t.hideOnFinish = json["hideOnFinish"].get<bool>();
-    ReadInt(json, "timesCanCheat", t.timesCanCheat, -1, 3);
-    ReadInt(json, "cheatCost", t.cheatCost, 0, 1000);
-    ReadFloat(json, "sensitivity", t.sensitivity, 0.1f, 10);
-    ReadFloat(json, "minMoveMagnitude", t.minMoveMagnitude, 0, 20);
-    ReadFloat(json, "maxMoveMagnitude", t.maxMoveMagnitude, 0.01f, 40);
+    r.Flag("hideOnFinish", t.hideOnFinish);
+    r.Number("timesCanCheat", t.timesCanCheat, -1, 3);
+    r.Number("cheatCost", t.cheatCost, 0, 1000);
+    r.Number("sensitivity", t.sensitivity, 0.1f, 10.0f);
+    r.Number("minMoveMagnitude", t.minMoveMagnitude, 0.0f, 20.0f);
+    r.Number("maxMoveMagnitude", t.maxMoveMagnitude, 0.01f, 40.0f);
     if (t.maxMoveMagnitude <= t.minMoveMagnitude) t.maxMoveMagnitude = t.minMoveMagnitude + 0.01f;
-    ReadFloat(json, "minShotSpeed", t.minShotSpeed, 0, 100);
-    ReadFloat(json, "maxShotSpeed", t.maxShotSpeed, 0.1f, 200);
+    r.Number("minShotSpeed", t.minShotSpeed, 0.0f, 100.0f);
+    r.Number("maxShotSpeed", t.maxShotSpeed, 0.1f, 200.0f);
     if (t.maxShotSpeed < t.minShotSpeed) t.maxShotSpeed = t.minShotSpeed;
-    ReadFloat(json, "minAngle", t.minAngle, -180, 180);
-    ReadFloat(json, "maxAngle", t.maxAngle, -180, 180);
-    ReadFloat(json, "touchRadius", t.touchRadius, 0.1f, 20);
-    ReadInt(json, "dots", t.dots, 1, 1000);
-    ReadFloat(json, "dotSpread", t.dotSpread, 0.001f, 50);
-    ReadBounds(json, "boundsMinOrtho", t.boundsMinOrtho);
-    ReadBounds(json, "boundsMaxOrtho", t.boundsMaxOrtho);
-    ReadFloat(json, "minOrthoSize", t.minOrthoSize, 0.5f, 50);
-    ReadFloat(json, "maxOrthoSize", t.maxOrthoSize, 0.5f, 50);
-    ReadFloat(json, "timeToMaxOrtho", t.timeToMaxOrtho, 0.01f, 10);
-    ReadFloat(json, "timeToReturnToStart", t.timeToReturnToStart, 0.01f, 10);
-    ReadPoint(json, "cameraOffset", t.cameraOffset);
-    ReadFloat(json, "raycastCollisionCheckInterval", t.raycastCollisionCheckInterval, 0.1f, 50);
-    ReadInt(json, "numRaycastSamples", t.numRaycastSamples, 0, 200);
-    ReadFloat(json, "preHitCondimentSFXOffset", t.preHitCondimentSFXOffset, 0, 5);
-    ReadFloat(json, "preHitSFXOffset", t.preHitSFXOffset, 0, 5);
+    r.Number("minAngle", t.minAngle, -180.0f, 180.0f);
+    r.Number("maxAngle", t.maxAngle, -180.0f, 180.0f);
+    r.Number("touchRadius", t.touchRadius, 0.1f, 20.0f);
+    r.Number("dots", t.dots, 1, 1000);
+    r.Number("dotSpread", t.dotSpread, 0.001f, 50.0f);
+    ReadBounds(r, "boundsMinOrtho", t.boundsMinOrtho);
+    ReadBounds(r, "boundsMaxOrtho", t.boundsMaxOrtho);
+    r.Number("minOrthoSize", t.minOrthoSize, 0.5f, 50.0f);
+    r.Number("maxOrthoSize", t.maxOrthoSize, 0.5f, 50.0f);
+    r.Number("timeToMaxOrtho", t.timeToMaxOrtho, 0.01f, 10.0f);
+    r.Number("timeToReturnToStart", t.timeToReturnToStart, 0.01f, 10.0f);
+    r.Point("cameraOffset", t.cameraOffset);
+    r.Number("raycastCollisionCheckInterval", t.raycastCollisionCheckInterval, 0.1f, 50.0f);
+    r.Number("numRaycastSamples", t.numRaycastSamples, 0, 200);
+    r.Number("preHitCondimentSFXOffset", t.preHitCondimentSFXOffset, 0.0f, 5.0f);
+    r.Number("preHitSFXOffset", t.preHitSFXOffset, 0.0f, 5.0f);
     return t;
 }
 

@@ -84,7 +84,7 @@ struct FlingFoodTuning {
     std::int32_t dots = 8;
     float dotSpread = 2;
     // The follow camera.
-    FlingFoodMiniGameFollowCamera::Bounds boundsMinOrtho{-3.5f, 0, 3, 0.5f}, boundsMaxOrtho{-2, 1.5f, 1.5f, 1.5f};
+    FlingFoodMiniGameFollowCamera::Bounds boundsMinOrtho{-3.5f, -0.5f, 3, 0.5f}, boundsMaxOrtho{-1.5f, -0.2f, 0.5f, 1};
     float minOrthoSize = 3.5f, maxOrthoSize = 5, timeToMaxOrtho = 1, timeToReturnToStart = 1;
     Platform::Vector2 cameraOffset{1, 0.5f};
     // The look-ahead of the food.

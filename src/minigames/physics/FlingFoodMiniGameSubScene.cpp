@@ -20,6 +20,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "minigames/physics/FlingFoodCameraManager.h"
 #include "minigames/physics/FlingFoodMiniGame.h"
 #include "minigames/physics/FlingFoodMiniGameFoodSplat.h"
@@ -33,6 +34,7 @@
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
+#include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
 
@@ -41,7 +43,7 @@ using Engine::GameObject;
 using Platform::Color;
 using Platform::Vector2;
 using Art = PhysicsGameArt;
-using Kit = AppearanceGameKit;
+namespace Ui = MiniGameUi;
 using L = FlingFoodLayers;
 
 int Layer(const char* name) {
@@ -255,7 +257,7 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
 
     // The candidate behind the table, with the areas that tell a hit from a bite.
     SceneCharacter* candidate = SceneCharacterBuilder::Create(&world->GetTransform(), "Candidate");
-    candidate->GetTransform().SetLocalPosition({6.2f, -2.9f, 0});
+    candidate->GetTransform().SetLocalPosition({6.2f, -2.3f, 0});
     parts.candidateSceneCharacter = candidate;
     GameObject* person = candidate->GetGameObject();
     parts.collidersToDisableOnDuck.push_back(Round(person, "CandidateMouthArea", {-0.3f, 1.8f}, 0.3f,
@@ -266,7 +268,7 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
                                                    FlingFoodMiniGameTriggerType::CandidateBody));
     Area(person, "CandidateBodyArea", {0, 0.9f}, {1.5f, 1.3f}, L::CANDIDATE_TRIGGER_LAYER_NAME,
          FlingFoodMiniGameTriggerType::CandidateBody);
-    GameObject* areas = Child(world, "CandidateAreas", {6.2f, -2.9f});
+    GameObject* areas = Child(world, "CandidateAreas", {6.2f, -2.3f});
     Area(areas, "DuckArea", {-0.9f, 3.15f}, {1.0f, 0.6f}, L::OVER_HEAD_DUCK_TRIGGER_LAYER_NAME,
          FlingFoodMiniGameTriggerType::CandidateHeadShouldDuck);
     Area(areas, "OverHead", {1.2f, 4.6f}, {2.0f, 3.4f}, L::OVER_HEAD_DUCK_TRIGGER_LAYER_NAME,
@@ -303,20 +305,22 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
     canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
     canvasObject->AddComponent<Engine::UI::RectTransform>();
-    GameObject* background = Kit::Rect(canvasObject, "Background", {0, 0}, {1920, 1080})->GetGameObject();
+    GameObject* background = Ui::Rect(canvasObject, "Background", {0, 0}, {1920, 1080})->GetGameObject();
     parts.backgroundRawImage = background->AddComponent<Engine::UI::RawImage>();
     parts.backgroundRawImage->raycastTarget = false;
-    parts.belvyMessageTitle = Kit::Banner(canvasObject, {0, 420});
-    parts.resultLabel = Kit::ResultLabel(canvasObject, {0, 150});
-    parts.fireButton = Kit::Button(canvasObject, "FireButton", {0, -440}, {360, 120}, "FIRE!",
-                                   Kit::StyleOfColour("FlingFire", {1, 0.55f, 0.3f, 1}));
-    parts.nudgeLeftButton = Kit::Button(canvasObject, "NudgeLeftButton", {-400, -440}, {300, 110}, "Aim higher",
-                                        Kit::StyleOfColour("FlingNudge", {0.55f, 0.8f, 1, 1}));
-    parts.nudgeRightButton = Kit::Button(canvasObject, "NudgeRightButton", {400, -440}, {300, 110}, "Aim lower",
-                                         Kit::StyleOfColour("FlingNudge", {0.55f, 0.8f, 1, 1}));
-    parts.cancelButton = Kit::Button(canvasObject, "CancelButton", {-780, -440}, {260, 100}, "Cancel",
-                                     Kit::StyleOfColour("FlingCancel", {0.85f, 0.85f, 0.85f, 1}));
-    game->SetCheatButton(Kit::CheatButton(canvasObject, {780, -440}));
+    GameObject* title = Ui::Rect(canvasObject, "BelvyMessageTitle", {0, 420}, {1200, 130})->GetGameObject();
+    parts.belvyMessageTitle = UIWidgetTemplates::BuildBelvyMessageTitle(*title);
+    parts.resultLabel = AppearanceGameKit::ResultLabel(canvasObject, {0, 150});
+    const Color blue{0.55f, 0.8f, 1, 1}, blueEdge{0.1f, 0.25f, 0.55f, 1};
+    parts.fireButton = Ui::Button(canvasObject, "FireButton", {0, -440}, {360, 120}, {1, 0.55f, 0.3f, 1},
+                                  {0.55f, 0.2f, 0.05f, 1}, "FIRE!");
+    parts.nudgeLeftButton = Ui::Button(canvasObject, "NudgeLeftButton", {-400, -440}, {300, 110}, blue, blueEdge,
+                                       "Aim higher", 44);
+    parts.nudgeRightButton = Ui::Button(canvasObject, "NudgeRightButton", {400, -440}, {300, 110}, blue, blueEdge,
+                                        "Aim lower", 44);
+    parts.cancelButton = Ui::Button(canvasObject, "CancelButton", {-780, -440}, {260, 100}, {0.85f, 0.85f, 0.85f, 1},
+                                    {0.35f, 0.35f, 0.35f, 1}, "Cancel", 44);
+    game->SetCheatButton(Ui::HintButton(canvasObject, "CheatButton", {780, -440}, {260, 100}));
 
     auto* cameras = root->AddComponent<FlingFoodCameraManager>();
     cameras->_aspectRatioRenderTextureCamera = parts.renderTextureCamera;

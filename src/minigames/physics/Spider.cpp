@@ -228,14 +228,17 @@ Engine::Routine Spider::JumpRoutine(Engine::ObjectRef<SpiderGlass> glass, Platfo
     Engine::ObjectTweens::Scale(GetGameObject(), scaled(1.3f, 0.7f), 0.15f)
         ->SetEase(Engine::Ease::OutQuad)
         .OnComplete([squashed] { *squashed = true; });
-    co_await Engine::Wait::Until([squashed] { return *squashed; });
+    // A named condition: a temporary lambda does not outlive this wait in every compiler.
+    const std::function<bool()> squashedDone = [squashed] { return *squashed; };
+    co_await Engine::Wait::Until(squashedDone);
     auto bounced = std::make_shared<bool>(false);
     auto sequence = Engine::Tweens::Sequence();
     sequence->Append(Engine::ObjectTweens::Scale(GetGameObject(), scaled(1.4f, 0.6f), 0.08f))
         .Append(Engine::ObjectTweens::Scale(GetGameObject(), scaled(0.9f, 1.1f), 0.08f))
         .Append(Engine::ObjectTweens::Scale(GetGameObject(), scale, 0.08f))
         .OnComplete([bounced] { *bounced = true; });
-    co_await Engine::Wait::Until([bounced] { return *bounced; });
+    const std::function<bool()> bouncedDone = [bounced] { return *bounced; };
+    co_await Engine::Wait::Until(bouncedDone);
     OneShotAudio::SpiderJumpSFX();
     const Platform::Vector3 start = t.LocalPosition();
     const Platform::Vector3 food{platePosition.x, platePosition.y, 0};
@@ -247,7 +250,8 @@ Engine::Routine Spider::JumpRoutine(Engine::ObjectRef<SpiderGlass> glass, Platfo
     Engine::ObjectTweens::MovePath(GetGameObject(), {start, start, mid, food, food}, 0.6f, true)
         ->SetEase(_jumpCurve)
         .OnComplete([landed] { *landed = true; });
-    co_await Engine::Wait::Until([landed] { return *landed; });
+    const std::function<bool()> landedDone = [landed] { return *landed; };
+    co_await Engine::Wait::Until(landedDone);
     PlayClip("SpiderLandNoShadow");
     t.SetLocalRotation(0);
     OneShotAudio::SpiderLandInFoodSFX();

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "core/helpers/GameTweenLibrary.h"
 #include "core/helpers/SceneHarness.h"
@@ -22,13 +21,13 @@
 #include "engine/ui/Button.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/physics/Spider.h"
 #include "minigames/physics/SpiderGlass.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "platform/TextAssets.h"
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
@@ -39,33 +38,6 @@ namespace QOVA {
 namespace {
 constexpr const char* Prefix = "[SpiderMiniGame] ";
 
-void ReadClamped(const nlohmann::json& json, const char* name, float& value, float low, float high) {
-    if (json.contains(name) && json[name].is_number())
-        value = json[name].get<float>();
-    else
-        Platform::Log::Warning(std::string(Prefix) + "tuning has no number \"" + name + "\"; using the default.");
-    if (value < low || value > high) {
-        Platform::Log::Warning(std::string(Prefix) + "tuning \"" + name + "\" is out of range; clamped.");
-        value = std::clamp(value, low, high);
-    }
-}
-
-void ReadInt(const nlohmann::json& json, const char* name, std::int32_t& value, std::int32_t low, std::int32_t high) {
-    if (json.contains(name) && json[name].is_number_integer())
-        value = json[name].get<std::int32_t>();
-    else
-        Platform::Log::Warning(std::string(Prefix) + "tuning has no whole number \"" + name + "\"; using the default.");
-    value = std::clamp(value, low, high);
-}
-
-void ReadPoint(const nlohmann::json& json, const char* name, Platform::Vector2& value) {
-    if (json.contains(name) && json[name].is_array() && json[name].size() == 2 && json[name][0].is_number() &&
-        json[name][1].is_number())
-        value = {json[name][0].get<float>(), json[name][1].get<float>()};
-    else
-        Platform::Log::Warning(std::string(Prefix) + "tuning has no point \"" + name + "\"; using the default.");
-}
-
 InputType CurrentInputType() {
     InputManager* manager = InputRoot::CurrentInputManager();
     return manager ? manager->CurrentInputType() : InputType::MouseKeyboard;
@@ -74,26 +46,17 @@ InputType CurrentInputType() {
 
 SpiderTuning SpiderTuning::Load(const std::string& address) {
     SpiderTuning tuning;
-    auto text = Platform::TextAssets::ReadNow(address);
-    if (!text) {
-        Platform::Log::Error(std::string(Prefix) + "cannot read \"" + address + "\"; using the defaults.");
-        return tuning;
-    }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        Platform::Log::Error(std::string(Prefix) + "\"" + address + "\" is not a JSON object; using the defaults.");
-        return tuning;
-    }
-    ReadClamped(json, "easySpiderSpeed", tuning.easySpiderSpeed, 2, 15);
-    ReadClamped(json, "mediumSpiderSpeed", tuning.mediumSpiderSpeed, 2, 15);
-    ReadClamped(json, "hardSpiderSpeed", tuning.hardSpiderSpeed, 2, 15);
-    ReadClamped(json, "spiderSlowDownSpeed", tuning.spiderSlowDownSpeed, 2, 15);
-    ReadPoint(json, "platePosition", tuning.platePosition);
-    ReadPoint(json, "bowlPosition", tuning.bowlPosition);
-    ReadClamped(json, "dodgeSpeedModifier", tuning.dodgeSpeedModifier, 0, 60);
-    ReadClamped(json, "dodgeDuration", tuning.dodgeDuration, 0, 3);
-    ReadInt(json, "timesCanCheat", tuning.timesCanCheat, -1, 3);
-    ReadInt(json, "cheatCost", tuning.cheatCost, 0, 1000);
+    const MiniGameTuningReader reader(Prefix, address);
+    reader.Number("easySpiderSpeed", tuning.easySpiderSpeed, 2.0f, 15.0f);
+    reader.Number("mediumSpiderSpeed", tuning.mediumSpiderSpeed, 2.0f, 15.0f);
+    reader.Number("hardSpiderSpeed", tuning.hardSpiderSpeed, 2.0f, 15.0f);
+    reader.Number("spiderSlowDownSpeed", tuning.spiderSlowDownSpeed, 2.0f, 15.0f);
+    reader.Point("platePosition", tuning.platePosition);
+    reader.Point("bowlPosition", tuning.bowlPosition);
+    reader.Number("dodgeSpeedModifier", tuning.dodgeSpeedModifier, 0.0f, 60.0f);
+    reader.Number("dodgeDuration", tuning.dodgeDuration, 0.0f, 3.0f);
+    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
+    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "minigames/physics/PhysicsGameArt.h"
 #include "minigames/physics/Spider.h"
 #include "minigames/physics/SpiderGlass.h"
@@ -30,7 +30,7 @@ namespace {
 using Engine::GameObject;
 using Platform::Color;
 using Art = PhysicsGameArt;
-using Kit = AppearanceGameKit;
+namespace Ui = MiniGameUi;
 
 constexpr const char* ClipFolder = "minigames/spider/";
 
@@ -158,12 +158,13 @@ SpiderMiniGame* SpiderMiniGameSubScene::BuildGame(GameObject* parent) {
     GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
     canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
     canvasObject->AddComponent<Engine::UI::RectTransform>();
-    UIButton* release = Kit::Button(canvasObject, "ReleaseButton", {0, -440}, {520, 110}, "DROP THE GLASS",
-                                    Kit::StyleOfColour("SpiderRelease", {0.55f, 0.85f, 1, 1}));
+    UIButton* release = Ui::Button(canvasObject, "ReleaseButton", {0, -440}, {520, 110}, {0.55f, 0.85f, 1, 1},
+                                   {0.1f, 0.25f, 0.55f, 1}, "DROP THE GLASS", 44);
     parts.releaseButton = release->Button();
-    game->SetCheatButton(Kit::CheatButton(canvasObject, {660, -440}));
-    parts.belvyMessage = Kit::Banner(canvasObject, {0, 420});
-    GameObject* bubble = Kit::Rect(canvasObject, "ChoiceBubble", {0, 120}, {900, 400})->GetGameObject();
+    game->SetCheatButton(Ui::HintButton(canvasObject, "CheatButton", {660, -440}, {260, 100}));
+    GameObject* title = Ui::Rect(canvasObject, "BelvyMessageTitle", {0, 420}, {1200, 130})->GetGameObject();
+    parts.belvyMessage = UIWidgetTemplates::BuildBelvyMessageTitle(*title);
+    GameObject* bubble = Ui::Rect(canvasObject, "ChoiceBubble", {0, 120}, {900, 400})->GetGameObject();
     parts.choiceBubble = UIWidgetTemplates::BuildChoiceBubble(*bubble);
 
     game->SetParts(parts);
