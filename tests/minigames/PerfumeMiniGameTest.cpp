@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "characters/SceneCharacter.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/input/Mouse.h"
 #include "engine/render/ParticleSystem.h"
@@ -270,6 +271,27 @@ TEST_F(PerfumeMiniGameTest, TheHintTellsHowFarOffTheTimeIs) {
     game->FinishClicked();
     EXPECT_FALSE(game->CanCheat());
     EXPECT_FALSE(Active(game->CheatButton()));
+}
+
+TEST_F(PerfumeMiniGameTest, TheStandAloneSceneMakesAClientOnlyWhenThereIsNoneAndPlaysEasy) {
+    Engine::GameObject* root = Engine::GameObject::Create("PerfumeScene");
+    root->SetActive(false);
+    PerfumeMiniGame* own = QOVA::PerfumeMiniGameSubScene::BuildGame(root, main);
+    auto* scene = root->AddComponent<QOVA::PerfumeMiniGameSubScene>();
+    root->SetActive(true);
+    ASSERT_EQ(scene->Game(), own);
+    EXPECT_TRUE(scene->IsLoaded());
+    scene->CreateTestData();
+    const auto made = state->Client();
+    ASSERT_TRUE(made);
+    scene->CreateTestData();
+    EXPECT_EQ(state->Client(), made) << "a client already there stays";
+    scene->SceneLoaded(0);
+    EXPECT_TRUE(own->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(own->GetParts().sceneCharacter->Character(), made);
+    EXPECT_TRUE(own->GetParts().easyBackground->ActiveSelf());
+    EXPECT_EQ(own->GetParts().belvyMessageTitle->CurrentTitleText(), "Spray for exactly the time shown!")
+        << "shown without an intro";
 }
 
 TEST_F(PerfumeMiniGameTest, TheShippedTuningStaysInRange) {

@@ -279,6 +279,29 @@ TEST_F(RingTaxiMiniGameTest, TheKeyboardDialsToo) {
     EXPECT_TRUE(game->CurrentInputNumber() == number) << "keys stay still during the end";
 }
 
+TEST_F(RingTaxiMiniGameTest, TheStandAloneSceneDressesAWaiterOfItsOwnAndDialsEasy) {
+    Engine::GameObject* root = Engine::GameObject::Create("TaxiScene");
+    root->SetActive(false);
+    QOVA::SceneCharacter* standIn = QOVA::SceneCharacterBuilder::Create(&root->GetTransform(), "RestaurantWaiter",
+                                                                        QOVA::SceneCharacter::CharacterType::Waiter);
+    RingTaxiMiniGame* own = QOVA::RingTaxiMiniGameSubScene::BuildGame(root, main);
+    auto* scene = root->AddComponent<QOVA::RingTaxiMiniGameSubScene>();
+    scene->SetWaiterCharacter(standIn);
+    root->SetActive(true);
+    ASSERT_EQ(scene->Game(), own);
+    const std::size_t before = state->TemporaryCharacters.size();
+    scene->CreateTestData();
+    ASSERT_EQ(state->TemporaryCharacters.size(), before + 1);
+    const auto waiter = state->TemporaryCharacters.back();
+    EXPECT_EQ(standIn->Character(), waiter);
+    scene->SceneLoaded(0);
+    EXPECT_EQ(own->CurrentPhoneFormat(), own->Tuning().easyPhoneNumberFormat);
+    EXPECT_EQ(own->GetParts().character->Character(), waiter) << "the game's waiter looks like the one it hides";
+    EXPECT_FALSE(standIn->GetGameObject()->ActiveSelf());
+    RunSeconds(0.7);
+    EXPECT_TRUE(own->KeysTakeInput()) << "shown with the phone's slide";
+}
+
 class RingTaxiMiniGameScreenTest : public RingTaxiMiniGameTest {
 protected:
     int ScreenWidth() const override { return 960; }

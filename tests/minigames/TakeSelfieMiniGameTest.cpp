@@ -3,6 +3,7 @@
 #include "characters/CharacterEmote.h"
 #include "characters/EyesController.h"
 #include "characters/SceneCharacter.h"
+#include "core/helpers/RenderTextureCamera.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -255,6 +256,26 @@ TEST_F(TakeSelfieMiniGameTest, TheShippedTuningHasEnoughFaces) {
     for (float wait :
          {tuning.maxTimeUntilNextPoseEasy, tuning.maxTimeUntilNextPoseMedium, tuning.maxTimeUntilNextPoseHard})
         EXPECT_TRUE(wait >= 0.5f && wait <= 5);
+}
+
+TEST_F(TakeSelfieMiniGameTest, TheStandAloneScenePairsANewClientAndCandidate) {
+    Engine::GameObject* root = Engine::GameObject::Create("SelfieScene");
+    root->SetActive(false);
+    TakeSelfieMiniGame* own = QOVA::TakeSelfieMiniGameSubScene::BuildGame(root);
+    auto* scene = root->AddComponent<QOVA::TakeSelfieMiniGameSubScene>();
+    root->SetActive(true);
+    ASSERT_EQ(scene->Game(), own);
+    scene->CreateTestData();
+    ASSERT_TRUE(state->Client());
+    ASSERT_TRUE(state->Candidate());
+    EXPECT_NE(state->Client(), state->Candidate());
+    scene->SceneLoaded(0);
+    EXPECT_EQ(own->GetParts().clientCharacter->Character(), state->Client());
+    EXPECT_EQ(own->GetParts().candidateCharacter->Character(), state->Candidate());
+    EXPECT_NEAR(own->GetParts().renderTextureCamera->GetTransform().Position().y, 0.1f, 1e-4f);
+    EXPECT_FALSE(own->CanTakePhoto()) << "the phone is still rising";
+    RunSeconds(1.1);
+    EXPECT_TRUE(own->CanTakePhoto());
 }
 
 class TakeSelfieMiniGameScreenTest : public TakeSelfieMiniGameTest {

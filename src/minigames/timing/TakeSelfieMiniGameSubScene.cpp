@@ -84,8 +84,8 @@ TakeSelfieMiniGame* TakeSelfieMiniGameSubScene::BuildGame(GameObject* parent) {
     GameObject* screen = MiniGameUi::Rect(phone->GetGameObject(), "Screen", {-40, 0}, {840, 630})->GetGameObject();
     screen->AddComponent<Engine::UI::RectMask>();
     parts.sceneBackgroundRawImage = screen->AddComponent<Engine::UI::RawImage>();
-    parts.clientUICharacter = Mirror(screen, "ClientUICharacter", {-190, -560});
-    parts.candidateUICharacter = Mirror(screen, "CandidateUICharacter", {190, -560});
+    parts.clientUICharacter = Mirror(screen, "ClientUICharacter", {-190, -420});
+    parts.candidateUICharacter = Mirror(screen, "CandidateUICharacter", {190, -420});
 
     GameObject* focus = MiniGameUi::Rect(screen, "CameraFocus", {0, 0}, {840, 630})->GetGameObject();
     const Platform::Color mark{1, 1, 1, 0.85f};
