@@ -87,6 +87,17 @@ protected:
         root->Register();
         go->SetActive(true);
         strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        // The topics' names as the pack gives them, so screenshots read as a player sees them.
+        for (auto [key, text] :
+             std::initializer_list<std::pair<const char*, const char*>>{{"#convname01", "Face"},
+                                                                        {"#convname02", "Hairstyle"},
+                                                                        {"#convname03", "Clothing"},
+                                                                        {"#convname04", "Interests"},
+                                                                        {"#convname05", "Occupation"},
+                                                                        {"#convname06", "Horoscope"},
+                                                                        {"#convname14", "Weather"},
+                                                                        {"#convname15", "Juicy Secrets"}})
+            strings->AddString(key, text);
         QOVA::Model::GameText::SetStrings(strings);
         Platform::ContentIndex::Rescan();
         app.RunFrame();

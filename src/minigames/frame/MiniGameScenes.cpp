@@ -27,7 +27,9 @@
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
 #include "minigames/timing/RingTaxiMiniGameSubScene.h"
 #include "minigames/timing/TakeSelfieMiniGameSubScene.h"
+#include "minigames/topics/ConversationPicker2MiniGameSubScene.h"
 #include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
+#include "minigames/topics/ConversationPickerMiniGameSubScene.h"
 #include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 
 namespace QOVA {
@@ -42,6 +44,8 @@ void MiniGameScenes::Register() {
     SpiderMiniGameSubScene::RegisterScene();
     FlingFoodMiniGameSubScene::RegisterScene();
     ConversationPicker3MiniGameSubScene::RegisterScene();
+    ConversationPicker2MiniGameSubScene::RegisterScene();
+    ConversationPickerMiniGameSubScene::RegisterScene();
     WheelOfMisfortuneMiniGameSubScene::RegisterScene();
     ChocolateBoxMiniGameSubScene::RegisterScene();
     FlyingItemMiniGameSubScene::RegisterScene();

@@ -7,11 +7,13 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/TopicsPlaceholderUi.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
@@ -58,6 +60,10 @@ void ConversationPicker2Lever::SetInteractable(bool interactable) {
 }
 
 void ConversationPicker2Lever::Show(bool animate) {
+    if (Engine::GameObject* base = _parts.base) {
+        Engine::Tweens::Kill(base);
+        if (auto* group = base->GetComponent<Engine::UI::CanvasGroup>()) group->alpha = 1;
+    }
     Engine::UI::RectTransform* handle = _parts.handle;
     if (!handle) {
         SetInteractable(true);
@@ -77,6 +83,7 @@ void ConversationPicker2Lever::Show(bool animate) {
 }
 
 void ConversationPicker2Lever::Hide() {
+    if (_parts.base) Engine::ObjectTweens::Alpha(_parts.base, 0, HideSeconds);
     Engine::UI::RectTransform* handle = _parts.handle;
     if (!handle) return;
     Engine::ObjectTweens::AnchoredY(handle->GetGameObject(), handle->AnchoredPosition().y - HideDistance, HideSeconds);
@@ -175,20 +182,24 @@ Engine::AnimationClipPtr ConversationPicker2Lever::BuildPullClip(const std::stri
 
 ConversationPicker2Lever* ConversationPicker2Lever::Build(Engine::GameObject* parent, Platform::Vector2 position,
                                                           const LeverTuning& tuning) {
+    using namespace MiniGameUi;
     using namespace TopicsUi;
     Engine::GameObject* root = Rect(parent, "Lever", position, {200, 560})->GetGameObject();
-    Panel(root, "Slot", {0, -20}, {44, 440}, {0.2f, 0.12f, 0.18f, 1})->raycastTarget = false;
+    Engine::GameObject* base = Rect(root, "Base", {0, 0}, {200, 560})->GetGameObject();
+    base->AddComponent<Engine::UI::CanvasGroup>();
+    Panel(base, "Slot", {0, -20}, {44, 440}, {0.2f, 0.12f, 0.18f, 1})->raycastTarget = false;
+    Panel(base, "Mount", {0, -250}, {140, 60}, {0.85f, 0.65f, 0.15f, 1})->raycastTarget = false;
     const float restY = 160;
     Engine::GameObject* handle = Rect(root, "Handle", {0, restY}, {120, 120})->GetGameObject();
     Panel(handle, "Stick", {0, -90}, {22, 180}, {0.75f, 0.75f, 0.8f, 1})->raycastTarget = false;
     Engine::GameObject* knob = Panel(handle, "Knob", {0, 0}, {110, 110}, {0.9f, 0.15f, 0.25f, 1})->GetGameObject();
     knob->GetComponent<Engine::UI::Image>()->raycastTarget = false;
     knob->GetComponent<Engine::UI::Image>()->sprite = CircleSprite();
-    Text(knob, "Caption", {0, 0}, {110, 50}, 26, {1, 1, 1, 1}, true)->SetText("PULL");
+    BoldText(knob, "Caption", {0, 0}, {110, 50}, 26, {1, 1, 1, 1})->SetText("PULL");
     Engine::UI::RectTransform* input = Rect(root, "HandleInput", {0, restY - 60}, {200, 300});
 
-    UIButton* prompt = Button(root, "PullPrompt", {0, -270}, {180, 56}, {1, 0.9f, 0.5f, 1}, {0.5f, 0.3f, 0.05f, 1});
-    prompt->Label()->SetText("Pull me!");
+    UIButton* prompt = Button(root, "PullPrompt", {0, -270}, {180, 56}, {1, 0.9f, 0.5f, 1}, {0.5f, 0.3f, 0.05f, 1},
+                              "Pull me!", 30);
 
     auto* animation = root->AddComponent<Engine::Animation>();
     auto idle = std::make_shared<Engine::AnimationClip>();
@@ -210,6 +221,7 @@ ConversationPicker2Lever* ConversationPicker2Lever::Build(Engine::GameObject* pa
     parts.handleInputColliderRT = input;
     parts.animation = animation;
     parts.gamepadPromptButton = prompt;
+    parts.base = base;
     lever->SetParts(parts);
     lever->SetMoveDistanceToActivate(tuning.moveDistanceToActivate);
     return lever;

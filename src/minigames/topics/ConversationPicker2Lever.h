@@ -49,6 +49,8 @@ public:
         Engine::UI::RectTransform* handleInputColliderRT = nullptr;
         Engine::Animation* animation = nullptr;
         UIButton* gamepadPromptButton = nullptr;
+        // The still parts (the slot the handle runs in); they fade with the handle when it goes.
+        Engine::GameObject* base = nullptr;
     };
     void SetParts(const Parts& parts);
     const Parts& GetParts() const { return _parts; }

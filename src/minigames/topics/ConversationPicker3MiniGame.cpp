@@ -21,9 +21,9 @@
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
 #include "minigames/frame/IMiniGameRestaurant.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "minigames/topics/ConversationPicker3Slot.h"
-#include "minigames/topics/TopicsTuning.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/EnumInfo.h"
@@ -56,19 +56,18 @@ bool PersonalityConversationsUnlocked() {
 
 ConversationPicker3Tuning ConversationPicker3Tuning::Load(const std::string& address) {
     ConversationPicker3Tuning tuning;
-    auto json = TopicsTuning::Read(address, Prefix);
-    if (!json) return tuning;
-    TopicsTuning::Number(*json, "numberOfShuffles", tuning.numberOfShuffles, 1, 3, Prefix);
-    TopicsTuning::Number(*json, "flipSeconds", tuning.flipSeconds, 0.05f, 1.0f, Prefix);
-    TopicsTuning::Number(*json, "spinSpeedModifier", tuning.spinSpeedModifier, 0.25f, 4.0f, Prefix);
-    TopicsTuning::Number(*json, "cheatCost", tuning.cheatCost, 0, 1000, Prefix);
-    TopicsTuning::Number(*json, "timesCanCheat", tuning.timesCanCheat, -1, 2, Prefix);
-    TopicsTuning::Number(*json, "leverMoveDistanceToActivate", tuning.lever.moveDistanceToActivate, 20.0f, 400.0f,
-                         Prefix);
-    TopicsTuning::Number(*json, "leverPullDepth", tuning.lever.pullDepth, 20.0f, 400.0f, Prefix);
-    TopicsTuning::Number(*json, "leverPullDownSeconds", tuning.lever.pullDownSeconds, 0.05f, 2.0f, Prefix);
-    TopicsTuning::Number(*json, "leverHoldSeconds", tuning.lever.holdSeconds, 0.0f, 2.0f, Prefix);
-    TopicsTuning::Number(*json, "leverBackUpSeconds", tuning.lever.backUpSeconds, 0.05f, 2.0f, Prefix);
+    MiniGameTuningReader reader(Prefix, address);
+    if (!reader.IsLoaded()) return tuning;
+    reader.Number("numberOfShuffles", tuning.numberOfShuffles, 1, 3);
+    reader.Number("flipSeconds", tuning.flipSeconds, 0.05f, 1.0f);
+    reader.Number("spinSpeedModifier", tuning.spinSpeedModifier, 0.25f, 4.0f);
+    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 2);
+    reader.Number("leverMoveDistanceToActivate", tuning.lever.moveDistanceToActivate, 20.0f, 400.0f);
+    reader.Number("leverPullDepth", tuning.lever.pullDepth, 20.0f, 400.0f);
+    reader.Number("leverPullDownSeconds", tuning.lever.pullDownSeconds, 0.05f, 2.0f);
+    reader.Number("leverHoldSeconds", tuning.lever.holdSeconds, 0.0f, 2.0f);
+    reader.Number("leverBackUpSeconds", tuning.lever.backUpSeconds, 0.05f, 2.0f);
     return tuning;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/ConversationPicker3MiniGame.h"
 #include "minigames/topics/ConversationPicker3Slot.h"
 #include "minigames/topics/TopicsPlaceholderUi.h"
@@ -22,6 +23,7 @@ namespace QOVA {
 
 namespace {
 using Engine::GameObject;
+using namespace MiniGameUi;
 using namespace TopicsUi;
 
 ConversationPicker3Slot* BuildSlot(GameObject* parent, const std::string& name, Vec2 position,
@@ -39,8 +41,8 @@ ConversationPicker3Slot* BuildSlot(GameObject* parent, const std::string& name, 
     parts.iconImage = Icon(front, "Icon", {0, 0}, {130, 130});
     for (auto* image : {parts.sideImage, parts.backingImage, parts.frontsideBackingImage}) image->raycastTarget = false;
 
-    UIButton* button = Button(root, "Button", {0, 0}, {size.x - 10, size.y - 10}, buttonFill, {0.35f, 0.1f, 0.3f, 1},
-                              true);
+    UIButton* button = IconButton(root, "Button", {0, 0}, {size.x - 10, size.y - 10}, buttonFill,
+                                  {0.35f, 0.1f, 0.3f, 1});
     parts.button = button;
     parts.buttonIconImage = button->Image();
     parts.buttonLabel = button->Label();
@@ -81,7 +83,7 @@ Engine::UI::Image* BuildChain(GameObject* parent, const std::string& name, float
                                         {120, 40}, {0.25f, 0.25f, 0.3f, 1});
         link->raycastTarget = false;
     }
-    Text(chain->GetGameObject(), "Locked", {0, 0}, {400, 60}, 44, {1, 1, 1, 1}, true)->SetText("LOCKED");
+    BoldText(chain->GetGameObject(), "Locked", {0, 0}, {400, 60}, 44, {1, 1, 1, 1})->SetText("LOCKED");
     return chain;
 }
 } // namespace
@@ -115,11 +117,10 @@ ConversationPicker3MiniGame* ConversationPicker3MiniGameSubScene::BuildGame(Game
     parts.lightsLeftParent = BuildLamps(machine, "LightsLeft", -515);
     parts.lightsRightParent = BuildLamps(machine, "LightsRight", 515);
 
-    UICheatButton* top = PriceButton(machine, "UnlockTopButton", {-700, rows[0]}, {230, 120}, "Open top row",
-                                     {1, 0.88f, 0.3f, 1});
+    UICheatButton* top = HintButton(machine, "UnlockTopButton", {-700, rows[0]}, {230, 120}, "Open top row");
     game->SetCheatButton(top);
-    parts.unlockBottomCheatButton = PriceButton(machine, "UnlockBottomButton", {-700, rows[2]}, {230, 120},
-                                                "Open bottom row", {1, 0.88f, 0.3f, 1});
+    parts.unlockBottomCheatButton = HintButton(machine, "UnlockBottomButton", {-700, rows[2]}, {230, 120},
+                                               "Open bottom row");
 
     parts.lever = ConversationPicker2Lever::Build(root, {640, -90}, tuning.lever);
     parts.belvyMessageTitle = Title(root, "BelvyMessageTitle", {0, -30});

@@ -1,5 +1,6 @@
 #include "minigames/topics/TopicsPlaceholderUi.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "ui/BelvyMessageMultilineTitle.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -19,64 +21,33 @@
 
 namespace QOVA::TopicsUi {
 
-Engine::UI::RectTransform* Rect(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
-    GameObject* object = GameObject::Create(name, &parent->GetTransform());
-    auto* rect = object->AddComponent<Engine::UI::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Engine::UI::Label* Text(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, float fontSize,
-                        Engine::Color colour, bool bold) {
-    auto* label = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Label>();
-    label->fontSize = fontSize;
-    label->SetColor(colour);
-    label->alignment = Engine::TextAlignment::Center;
-    label->raycastTarget = false;
-    label->bold = bold;
+Engine::UI::Label* BoldText(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, float fontSize,
+                            Platform::Color colour) {
+    Engine::UI::Label* label = MiniGameUi::Text(parent, name, position, size, fontSize, colour);
+    label->bold = true;
     return label;
 }
 
-Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Engine::Color colour) {
-    auto* image = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
-UIButton* Button(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Engine::Color fill,
-                 Engine::Color edge, bool withIcon) {
-    // A dark edge round the face tells the outlines apart as well as the colours.
-    Engine::UI::Image* frame = Panel(parent, name, position, {size.x + 12, size.y + 12}, edge);
-    GameObject* object = frame->GetGameObject();
-    Panel(object, name + "Face", {0, 0}, size, fill)->raycastTarget = false;
-    object->AddComponent<Engine::UI::Button>();
-    auto* button = object->AddComponent<UIButton>();
+UIButton* IconButton(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Platform::Color fill,
+                     Platform::Color edge) {
+    UIButton* button = MiniGameUi::Button(parent, name, position, size, fill, edge, {}, 30);
     const float iconSize = std::min(size.y - 16, 96.0f);
-    const float textX = withIcon ? iconSize / 2 + 4 : 0;
-    auto* label = Text(object, name + "Label", {textX, 0}, {size.x - (withIcon ? iconSize + 16 : 12), size.y},
-                       size.y > 90 ? 34 : 28, {0.1f, 0.08f, 0.14f, 1}, true);
+    // The name takes the room right of the icon and shrinks to fit it.
+    Engine::UI::Label* label = button->Label();
+    auto* rect = label->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+    rect->SetAnchoredPosition({iconSize / 2 + 4, 0});
+    rect->SetSizeDelta({size.x - iconSize - 24, size.y - 8});
     label->wordWrapping = true;
-    button->SetLabel(label);
-    if (withIcon)
-        button->SetImage(Icon(object, name + "Icon", {-size.x / 2 + iconSize / 2 + 8, 0}, {iconSize, iconSize}));
+    label->autoSize = true;
+    label->fontSizeMin = 18;
+    label->fontSizeMax = 30;
+    button->SetImage(
+        Icon(button->GetGameObject(), name + "Icon", {-size.x / 2 + iconSize / 2 + 8, 0}, {iconSize, iconSize}));
     return button;
 }
 
-UICheatButton* PriceButton(GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
-                           const std::string& caption, Engine::Color fill) {
-    UIButton* button = Button(parent, name, position, size, fill, {0.45f, 0.3f, 0.02f, 1});
-    button->Label()->SetText(caption);
-    auto* cheat = button->GetGameObject()->AddComponent<UICheatButton>();
-    GameObject* tag = Panel(button->GetGameObject(), "PriceTag", {size.x / 2, size.y / 2}, {96, 60},
-                            {0.98f, 0.78f, 0.12f, 1})
-                          ->GetGameObject();
-    cheat->SetCostLabel(Text(tag, "Cost", {0, 0}, {92, 56}, 32, {0.1f, 0.1f, 0.1f, 1}, true));
-    return cheat;
-}
-
 BelvyMessageTitle* Title(GameObject* parent, const std::string& name, Vec2 position) {
-    GameObject* object = Rect(parent, name, {0, 0}, {600, 120})->GetGameObject();
+    GameObject* object = MiniGameUi::Rect(parent, name, {0, 0}, {600, 120})->GetGameObject();
     BelvyMessageTitle* title = UIWidgetTemplates::BuildBelvyMessageTitle(*object);
     object->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition(position);
     object->SetActive(false);
@@ -84,7 +55,7 @@ BelvyMessageTitle* Title(GameObject* parent, const std::string& name, Vec2 posit
 }
 
 BelvyMessageMultilineTitle* MultilineTitle(GameObject* parent, const std::string& name, Vec2 position) {
-    GameObject* object = Rect(parent, name, {0, 0}, {600, 160})->GetGameObject();
+    GameObject* object = MiniGameUi::Rect(parent, name, {0, 0}, {600, 160})->GetGameObject();
     BelvyMessageMultilineTitle* title = UIWidgetTemplates::BuildBelvyMessageMultilineTitle(*object);
     object->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition(position);
     object->SetActive(false);
@@ -119,9 +90,9 @@ void EnsureIcons() {
         {"IC_Personality_Introversion", "intro_extro", "Soc", {0.2f, 0.75f, 0.75f, 1}},
         {"IC_Personality_Experimentality", "old_new", "Old", {0.65f, 0.5f, 0.3f, 1}},
         {"IC_Personality_Spicyness", "rom_spicy", "Rom", {0.95f, 0.35f, 0.6f, 1}},
-        {"IC_Facial_Decor", "facial_hair", "Face", {0.95f, 0.8f, 0.6f, 1}},
-        {"IC_Hairstyle", "hair_style", "Hair", {0.55f, 0.35f, 0.2f, 1}},
-        {"IC_Clothing", "clothing", "Wear", {0.45f, 0.4f, 0.95f, 1}},
+        {"IC_Facial_Decor", "facial_hair", "Fac", {0.95f, 0.8f, 0.6f, 1}},
+        {"IC_Hairstyle", "hair_style", "Hai", {0.55f, 0.35f, 0.2f, 1}},
+        {"IC_Clothing", "clothing", "Clo", {0.45f, 0.4f, 0.95f, 1}},
         {"IC_Weather", "sun", "Sun", {1, 0.85f, 0.2f, 1}},
         {"IC_Juicy_Secrets", "tab_secrets_icon", "Shh", {0.4f, 0.15f, 0.3f, 1}},
     };
@@ -140,7 +111,7 @@ void EnsureIcons() {
 
 UIImage* Icon(GameObject* parent, const std::string& name, Vec2 position, Vec2 size) {
     EnsureIcons();
-    auto* image = Rect(parent, name, position, size)->GetGameObject()->AddComponent<UIImage>();
+    auto* image = MiniGameUi::Rect(parent, name, position, size)->GetGameObject()->AddComponent<UIImage>();
     image->SetAtlas(IconAtlas());
     image->raycastTarget = false;
     image->preserveAspect = true;

@@ -1,43 +1,36 @@
 #pragma once
 #include <string>
 
-#include "engine/EngineMath.h"
 #include "engine/render/Sprite.h"
 #include "platform/Math.h"
 
 namespace Engine {
 class GameObject;
 namespace UI {
-class Image;
 class Label;
-class RectTransform;
 } // namespace UI
 } // namespace Engine
 
 namespace QOVA {
 
 class UIButton;
-class UICheatButton;
 class UIImage;
 class BelvyMessageTitle;
 class BelvyMessageMultilineTitle;
 
-// The placeholder pieces the topic pickers and the wheel are built from: plain rectangles,
-// labels, framed buttons and price buttons, and the conversation icons drawn as captioned caps.
+// The topic pickers' and the wheel's own placeholder pieces over the shared mini-game kit: bold
+// captions, buttons with a topic icon, the hostess's titles, and the conversation icons drawn as
+// captioned caps.
 namespace TopicsUi {
 using Engine::GameObject;
 using Vec2 = Platform::Vector2;
 
-Engine::UI::RectTransform* Rect(GameObject* parent, const std::string& name, Vec2 position, Vec2 size);
-Engine::UI::Label* Text(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, float fontSize,
-                        Engine::Color colour, bool bold = false);
-Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Engine::Color colour);
-// A framed button with a centred caption; `withIcon` adds an icon image left of the caption.
-UIButton* Button(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Engine::Color fill,
-                 Engine::Color edge, bool withIcon = false);
-// A button with a coin price tag at its top right.
-UICheatButton* PriceButton(GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
-                           const std::string& caption, Engine::Color fill);
+// A centred bold label.
+Engine::UI::Label* BoldText(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, float fontSize,
+                            Platform::Color colour);
+// A framed button with a topic icon at its left and its name beside it.
+UIButton* IconButton(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Platform::Color fill,
+                     Platform::Color edge);
 BelvyMessageTitle* Title(GameObject* parent, const std::string& name, Vec2 position);
 BelvyMessageMultilineTitle* MultilineTitle(GameObject* parent, const std::string& name, Vec2 position);
 

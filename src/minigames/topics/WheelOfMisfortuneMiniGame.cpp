@@ -18,7 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
-#include "minigames/topics/TopicsTuning.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/topics/WheelOfMisfortuneArrow.h"
 #include "minigames/topics/WheelOfMisfortuneLightAnimator.h"
 #include "minigames/topics/WheelOfMisfortuneSegment.h"
@@ -39,10 +39,10 @@ namespace {
 constexpr const char* Prefix = "[WheelOfMisfortune] ";
 using Result = WheelOfMisfortuneMiniGameResult;
 
-void ReadResults(const nlohmann::json& json, const char* name, std::vector<Result>& list) {
-    std::vector<int> values;
+void ReadResults(const MiniGameTuningReader& reader, const char* name, std::vector<Result>& list) {
+    std::vector<std::int32_t> values;
     for (Result r : list) values.push_back(static_cast<int>(r));
-    TopicsTuning::IntList(json, name, values, 0, 3, Prefix);
+    reader.List(name, values, 0, 3);
     list.clear();
     for (int v : values) list.push_back(static_cast<Result>(v));
 }
@@ -68,27 +68,27 @@ WheelOfMisfortuneTuning::WheelOfMisfortuneTuning() {
 
 WheelOfMisfortuneTuning WheelOfMisfortuneTuning::Load(const std::string& address) {
     WheelOfMisfortuneTuning tuning;
-    auto json = TopicsTuning::Read(address, Prefix);
-    if (!json) return tuning;
-    ReadResults(*json, "allSuccessResults", tuning.allSuccessResults);
-    ReadResults(*json, "easyResults", tuning.easyResults);
-    ReadResults(*json, "mediumResults", tuning.mediumResults);
-    ReadResults(*json, "hardResults", tuning.hardResults);
-    ReadResults(*json, "hardestResults", tuning.hardestResults);
-    TopicsTuning::Number(*json, "bonusCoins", tuning.bonusCoins, 1, 30, Prefix);
-    TopicsTuning::Number(*json, "jackpotCoins", tuning.jackpotCoins, 1, 30, Prefix);
-    TopicsTuning::Number(*json, "minChargeForce", tuning.minChargeForce, 100.0f, 1000.0f, Prefix);
-    TopicsTuning::Number(*json, "maxChargeForce", tuning.maxChargeForce, 500.0f, 2000.0f, Prefix);
+    MiniGameTuningReader reader(Prefix, address);
+    if (!reader.IsLoaded()) return tuning;
+    ReadResults(reader, "allSuccessResults", tuning.allSuccessResults);
+    ReadResults(reader, "easyResults", tuning.easyResults);
+    ReadResults(reader, "mediumResults", tuning.mediumResults);
+    ReadResults(reader, "hardResults", tuning.hardResults);
+    ReadResults(reader, "hardestResults", tuning.hardestResults);
+    reader.Number("bonusCoins", tuning.bonusCoins, 1, 30);
+    reader.Number("jackpotCoins", tuning.jackpotCoins, 1, 30);
+    reader.Number("minChargeForce", tuning.minChargeForce, 100.0f, 1000.0f);
+    reader.Number("maxChargeForce", tuning.maxChargeForce, 500.0f, 2000.0f);
     if (tuning.maxChargeForce <= tuning.minChargeForce) tuning.maxChargeForce = tuning.minChargeForce + 1;
-    TopicsTuning::Number(*json, "meterSpeed", tuning.meterSpeed, 100.0f, 1000.0f, Prefix);
-    TopicsTuning::Number(*json, "minimumVelocityToStop", tuning.minimumVelocityToStop, 0.01f, 1.0f, Prefix);
-    TopicsTuning::Number(*json, "wheelAngularDrag", tuning.wheelAngularDrag, 0.1f, 10.0f, Prefix);
-    TopicsTuning::Number(*json, "arrowMaxAngle", tuning.arrowMaxAngle, 10.0f, 80.0f, Prefix);
-    TopicsTuning::Number(*json, "arrowForceStrength", tuning.arrowForceStrength, 0.0f, 1e7f, Prefix);
-    TopicsTuning::Number(*json, "attractFlashSpeed", tuning.attractFlashSpeed, 0.05f, 2.0f, Prefix);
-    TopicsTuning::Number(*json, "resultFlashSpeed", tuning.resultFlashSpeed, 0.05f, 2.0f, Prefix);
-    TopicsTuning::Number(*json, "cheatCost", tuning.cheatCost, 1, 1000, Prefix);
-    TopicsTuning::Number(*json, "timesCanCheat", tuning.timesCanCheat, -1, 10, Prefix);
+    reader.Number("meterSpeed", tuning.meterSpeed, 100.0f, 1000.0f);
+    reader.Number("minimumVelocityToStop", tuning.minimumVelocityToStop, 0.01f, 1.0f);
+    reader.Number("wheelAngularDrag", tuning.wheelAngularDrag, 0.1f, 10.0f);
+    reader.Number("arrowMaxAngle", tuning.arrowMaxAngle, 10.0f, 80.0f);
+    reader.Number("arrowForceStrength", tuning.arrowForceStrength, 0.0f, 1e7f);
+    reader.Number("attractFlashSpeed", tuning.attractFlashSpeed, 0.05f, 2.0f);
+    reader.Number("resultFlashSpeed", tuning.resultFlashSpeed, 0.05f, 2.0f);
+    reader.Number("cheatCost", tuning.cheatCost, 1, 1000);
+    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
     return tuning;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/TopicsPlaceholderUi.h"
 #include "minigames/topics/WheelOfMisfortuneArrow.h"
 #include "minigames/topics/WheelOfMisfortuneLightAnimator.h"
@@ -30,6 +31,7 @@ namespace QOVA {
 
 namespace {
 using Engine::GameObject;
+using namespace MiniGameUi;
 using namespace TopicsUi;
 constexpr float Pi = 3.14159265f;
 constexpr int SegmentCount = 12;
@@ -147,7 +149,7 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
         WheelOfMisfortuneSegment::Parts segmentParts;
         segmentParts.backgroundImage = Picture(object, "Background", {0, 0}, {2 * WheelRadius, 2 * WheelRadius}, good);
         segmentParts.iconImage = Picture(object, "Icon", {0, 225}, {70, 70}, goodIcon);
-        segmentParts.label = Text(object, "Label", {0, 160}, {120, 50}, 34, {1, 1, 1, 1}, true);
+        segmentParts.label = BoldText(object, "Label", {0, 160}, {120, 50}, 34, {1, 1, 1, 1});
         segment->SetParts(segmentParts);
         segment->_goodSection = good;
         segment->_badSection = bad;
@@ -200,10 +202,10 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
     parts.bonusIcon = bonusIcon;
     parts.resultBackgroundImage = Picture(root, "ResultBackground", {520, 170}, {220, 220}, parts.successBackground);
     parts.resultIconImage = Picture(root, "ResultIcon", {520, 170}, {140, 140}, goodIcon);
-    Text(root, "ResultCaption", {520, 310}, {300, 50}, 34, {1, 1, 1, 1}, true)->SetText("Result");
+    BoldText(root, "ResultCaption", {520, 310}, {300, 50}, 34, {1, 1, 1, 1})->SetText("Result");
 
-    parts.spinButton = Button(root, "SpinButton", {520, -80}, {300, 120}, {1, 0.55f, 0.75f, 1}, {0.45f, 0.1f, 0.3f, 1});
-    parts.spinButton->Label()->SetText("SPIN!");
+    parts.spinButton = Button(root, "SpinButton", {520, -80}, {300, 120}, {1, 0.55f, 0.75f, 1}, {0.45f, 0.1f, 0.3f, 1},
+                              "SPIN!");
     Panel(root, "ForceMeterBack", {520, -200}, {316, 52}, {0.15f, 0.08f, 0.12f, 1})->raycastTarget = false;
     Engine::UI::Image* meter = Panel(root, "ForceMeter", {520, -200}, {300, 36}, {1, 0.4f, 0.2f, 1});
     meter->type = Engine::UI::ImageType::Filled;
@@ -211,10 +213,9 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
     meter->raycastTarget = false;
     parts.forceMeter = meter;
     Text(root, "ForceCaption", {520, -250}, {300, 40}, 28, {1, 1, 1, 1})->SetText("Force");
-    game->SetCheatButton(PriceButton(root, "RespinButton", {520, -380}, {300, 110}, "Spin again", {1, 0.88f, 0.3f, 1}));
+    game->SetCheatButton(HintButton(root, "RespinButton", {520, -380}, {300, 110}, "Spin again"));
     parts.backButton = Button(root, "BackButton", {-820, -460}, {200, 80}, {0.85f, 0.85f, 0.9f, 1},
-                              {0.3f, 0.3f, 0.35f, 1});
-    parts.backButton->Label()->SetText("Back");
+                              {0.3f, 0.3f, 0.35f, 1}, "Back", 40);
 
     parts.belvyMultilineMessage = MultilineTitle(root, "BelvyMultilineMessage", {0, -30});
     parts.endGameBelvyMessage = Title(root, "EndGameBelvyMessage", {0, -30});
