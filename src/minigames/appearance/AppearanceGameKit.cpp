@@ -12,17 +12,19 @@
 #include "engine/render/RichText.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "platform/Log.h"
-#include "platform/TextAssets.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonStateController.h"
 #include "ui/UIButtonStyles.h"
 #include "ui/UIButtonTemplates.h"
 #include "ui/UICheatButton.h"
+#include "ui/UIFullscreenButton.h"
 #include "ui/UIImage.h"
 #include "ui/UILabelLocalise.h"
 #include "ui/UIResultLabel.h"
@@ -33,79 +35,30 @@ namespace QOVA {
 namespace {
 using Engine::GameObject;
 
-void Missing(const std::string& prefix, const char* name) {
-    Platform::Log::Warning(prefix + "tuning has no usable \"" + name + "\"; using the default.");
-}
-
 // Where the look games keep their rigs: far from anything a camera shows.
 constexpr float RigParkingX = 5000;
 int g_parkedRigs = 0;
 } // namespace
 
-nlohmann::json AppearanceGameKit::ReadTuning(const std::string& address, const std::string& prefix) {
-    auto text = Platform::TextAssets::ReadNow(address);
-    if (!text) {
-        Platform::Log::Error(prefix + "cannot read \"" + address + "\"; using the defaults.");
-        return nlohmann::json::object();
+void AppearanceGameKit::ReadColour(const MiniGameTuningReader& reader, const char* name, Platform::Color& colour) {
+    std::string text;
+    if (reader.Has(name)) reader.Text(name, text);
+    if (auto parsed = Engine::RichText::ParseHexColor(text)) {
+        colour = *parsed;
+        return;
     }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        Platform::Log::Error(prefix + "\"" + address + "\" is not a JSON object; using the defaults.");
-        return nlohmann::json::object();
-    }
-    return json;
+    reader.Warn(std::string("tuning has no colour \"") + name + "\"; using the default.");
 }
 
-void AppearanceGameKit::Read(const nlohmann::json& json, const char* name, float& value, float low, float high,
-                             const std::string& prefix) {
-    if (json.contains(name) && json[name].is_number())
-        value = json[name].get<float>();
-    else
-        Missing(prefix, name);
-    if (value < low || value > high) {
-        Platform::Log::Warning(prefix + "tuning \"" + name + "\" is out of range; clamped.");
-        value = std::clamp(value, low, high);
+void AppearanceGameKit::ReadKeys(const MiniGameTuningReader& reader, const char* name, std::vector<std::string>& list) {
+    if (!reader.Has(name) || !reader.Json()[name].is_array()) {
+        reader.Warn(std::string("tuning has no list \"") + name + "\"; using the default.");
+        return;
     }
-}
-
-void AppearanceGameKit::Read(const nlohmann::json& json, const char* name, std::int32_t& value, std::int32_t low,
-                             std::int32_t high, const std::string& prefix) {
-    if (json.contains(name) && json[name].is_number_integer())
-        value = json[name].get<std::int32_t>();
-    else
-        Missing(prefix, name);
-    if (value < low || value > high) {
-        Platform::Log::Warning(prefix + "tuning \"" + name + "\" is out of range; clamped.");
-        value = std::clamp(value, low, high);
-    }
-}
-
-void AppearanceGameKit::Read(const nlohmann::json& json, const char* name, std::vector<std::int32_t>& list,
-                             const std::string& prefix) {
-    if (!json.contains(name) || !json[name].is_array()) return Missing(prefix, name);
-    std::vector<std::int32_t> read;
-    for (const auto& entry : json[name])
-        if (entry.is_number_integer()) read.push_back(entry.get<std::int32_t>());
-    list = std::move(read);
-}
-
-void AppearanceGameKit::Read(const nlohmann::json& json, const char* name, std::vector<std::string>& list,
-                             const std::string& prefix) {
-    if (!json.contains(name) || !json[name].is_array()) return Missing(prefix, name);
     std::vector<std::string> read;
-    for (const auto& entry : json[name])
+    for (const auto& entry : reader.Json()[name])
         if (entry.is_string()) read.push_back(entry.get<std::string>());
     list = std::move(read);
-}
-
-void AppearanceGameKit::Read(const nlohmann::json& json, const char* name, Platform::Color& colour,
-                             const std::string& prefix) {
-    if (json.contains(name) && json[name].is_string())
-        if (auto parsed = Engine::RichText::ParseHexColor(json[name].get<std::string>())) {
-            colour = *parsed;
-            return;
-        }
-    Missing(prefix, name);
 }
 
 UIButtonStyle AppearanceGameKit::StyleOfColour(const std::string& name, Platform::Color fill) {
@@ -134,35 +87,12 @@ UIButtonStyle AppearanceGameKit::StyleOfColour(const std::string& name, Platform
 
 Engine::UI::RectTransform* AppearanceGameKit::Rect(GameObject* parent, const std::string& name,
                                                    Platform::Vector2 position, Platform::Vector2 size) {
-    GameObject* object = GameObject::Create(name, &parent->GetTransform());
-    auto* rect = object->AddComponent<Engine::UI::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-Engine::UI::Image* AppearanceGameKit::Panel(GameObject* parent, const std::string& name, Platform::Vector2 position,
-                                            Platform::Vector2 size, Platform::Color colour) {
-    auto* image = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
-Engine::UI::Label* AppearanceGameKit::Text(GameObject* parent, const std::string& name, Platform::Vector2 position,
-                                           Platform::Vector2 size, float fontSize, Platform::Color colour,
-                                           const std::string& text) {
-    auto* label = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Label>();
-    label->fontSize = fontSize;
-    label->SetColor(colour);
-    label->alignment = Engine::TextAlignment::Center;
-    label->raycastTarget = false;
-    label->SetText(text);
-    return label;
+    return MiniGameUi::Rect(parent, name, position, size);
 }
 
 UIButton* AppearanceGameKit::Button(GameObject* parent, const std::string& name, Platform::Vector2 position,
                                     Platform::Vector2 size, const std::string& caption, const UIButtonStyle& style) {
-    GameObject* object = Rect(parent, name, position, size)->GetGameObject();
+    GameObject* object = MiniGameUi::Rect(parent, name, position, size)->GetGameObject();
     UIButton* button = UIButtonTemplates::BuildButton(*object, "Base", caption);
     if (auto* controller = button->ButtonStateController(); controller && style) controller->ChangeStyle(style);
     return button;
@@ -176,27 +106,41 @@ void AppearanceGameKit::Localise(Engine::UI::Label* label, const std::string& ke
 }
 
 UICheatButton* AppearanceGameKit::CheatButton(GameObject* parent, Platform::Vector2 position) {
-    UIButton* button = Button(parent, "CheatButton", position, {260, 100}, "Hint", UIButtonStyles::Get("Cheat"));
-    auto* cheat = button->GetGameObject()->AddComponent<UICheatButton>();
-    GameObject* tag =
-        Panel(button->GetGameObject(), "PriceTag", {140, 40}, {100, 60}, {0.98f, 0.8f, 0.2f, 1})->GetGameObject();
-    cheat->SetCostLabel(Text(tag, "Cost", {0, 0}, {96, 56}, 34, {0.1f, 0.1f, 0.1f, 1}));
-    return cheat;
+    return MiniGameUi::HintButton(parent, "CheatButton", position, {280, 100});
+}
+
+UIFullscreenButton* AppearanceGameKit::TapToStart(GameObject* parent, const std::string& caption) {
+    auto* rect = MiniGameUi::Rect(parent, "FullscreenButton", {0, 0}, {1920, 1080});
+    rect->Stretch();
+    GameObject* object = rect->GetGameObject();
+    object->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
+    object->AddComponent<Engine::UI::Button>();
+    auto* label = MiniGameUi::Text(object, "Caption", {0, -460}, {1400, 80}, 48, Platform::Color::White());
+    label->SetText(caption);
+    label->bold = true;
+    return object->AddComponent<UIFullscreenButton>();
 }
 
 BelvyMessageTitle* AppearanceGameKit::Banner(GameObject* parent, Platform::Vector2 position) {
-    GameObject* object = Rect(parent, "BelvyMessageTitle", position, {1200, 130})->GetGameObject();
+    GameObject* object = MiniGameUi::Rect(parent, "BelvyMessageTitle", position, {1200, 130})->GetGameObject();
     return UIWidgetTemplates::BuildBelvyMessageTitle(*object);
 }
 
 UIResultLabel* AppearanceGameKit::ResultLabel(GameObject* parent, Platform::Vector2 position) {
-    GameObject* root = Rect(parent, "ResultLabel", position, {700, 140})->GetGameObject();
-    auto* wrong = Rect(root, "Wrong", {0, 0}, {700, 140});
-    Panel(wrong->GetGameObject(), "Backing", {0, 0}, {700, 140}, {0.55f, 0.1f, 0.15f, 0.9f})->raycastTarget = false;
-    Text(wrong->GetGameObject(), "Text", {0, 0}, {680, 130}, 70, {1, 0.85f, 0.85f, 1}, "Wrong!")->bold = true;
-    auto* correct = Rect(root, "Correct", {0, 0}, {700, 140});
-    Panel(correct->GetGameObject(), "Backing", {0, 0}, {700, 140}, {0.1f, 0.45f, 0.2f, 0.9f})->raycastTarget = false;
-    Text(correct->GetGameObject(), "Text", {0, 0}, {680, 130}, 70, {0.85f, 1, 0.85f, 1}, "Correct!")->bold = true;
+    GameObject* root = MiniGameUi::Rect(parent, "ResultLabel", position, {700, 140})->GetGameObject();
+    auto* wrong = MiniGameUi::Rect(root, "Wrong", {0, 0}, {700, 140});
+    MiniGameUi::Panel(wrong->GetGameObject(), "Backing", {0, 0}, {700, 140}, {0.55f, 0.1f, 0.15f, 0.9f})
+        ->raycastTarget = false;
+    auto* wrongText = MiniGameUi::Text(wrong->GetGameObject(), "Text", {0, 0}, {680, 130}, 70, {1, 0.85f, 0.85f, 1});
+    wrongText->SetText("Wrong!");
+    wrongText->bold = true;
+    auto* correct = MiniGameUi::Rect(root, "Correct", {0, 0}, {700, 140});
+    MiniGameUi::Panel(correct->GetGameObject(), "Backing", {0, 0}, {700, 140}, {0.1f, 0.45f, 0.2f, 0.9f})
+        ->raycastTarget = false;
+    auto* correctText = MiniGameUi::Text(correct->GetGameObject(), "Text", {0, 0}, {680, 130}, 70,
+                                         {0.85f, 1, 0.85f, 1});
+    correctText->SetText("Correct!");
+    correctText->bold = true;
     auto* label = root->AddComponent<UIResultLabel>();
     label->SetRectangles(wrong, correct);
     root->SetActive(false);
@@ -207,10 +151,10 @@ AppearanceGameKit::Figure AppearanceGameKit::MakeFigure(GameObject* parent, cons
                                                         Platform::Vector2 position, Platform::Vector2 size,
                                                         float scale) {
     Figure figure;
-    figure.frame = Rect(parent, name, position, size);
+    figure.frame = MiniGameUi::Rect(parent, name, position, size);
     // The mirror stands on the frame's floor; games may lift it within the stand.
-    auto* stand = Rect(figure.frame->GetGameObject(), name + "Stand", {0, -size.y * 0.45f}, {10, 10});
-    auto* mirrorRect = Rect(stand->GetGameObject(), name + "Mirror", {0, 0}, {10, 10});
+    auto* stand = MiniGameUi::Rect(figure.frame->GetGameObject(), name + "Stand", {0, -size.y * 0.45f}, {10, 10});
+    auto* mirrorRect = MiniGameUi::Rect(stand->GetGameObject(), name + "Mirror", {0, 0}, {10, 10});
     figure.mirror = mirrorRect->GetGameObject()->AddComponent<UICharacter>();
     figure.mirror->BuildImagePool(FigurePoolSize);
     // Rig units become the art's own pixels; the stand's scale sizes the whole person.
@@ -243,7 +187,7 @@ void AppearanceGameKit::RegisterResultIcons() {
 
 UIImage* AppearanceGameKit::ResultImage(GameObject* parent, Platform::Vector2 position, Platform::Vector2 size) {
     RegisterResultIcons();
-    auto* result = Rect(parent, "ResultImage", position, size)->GetGameObject()->AddComponent<UIImage>();
+    auto* result = MiniGameUi::Rect(parent, "ResultImage", position, size)->GetGameObject()->AddComponent<UIImage>();
     result->raycastTarget = false;
     result->SetAtlas(IconAtlas);
     result->GetGameObject()->SetActive(false);

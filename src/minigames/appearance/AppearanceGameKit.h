@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "minigames/frame/MiniGameTuning.h"
 #include "platform/Math.h"
 #include "ui/UIButtonStateStyleData.h"
 
@@ -26,6 +25,7 @@ class UIButton;
 class UICharacter;
 class UICheatButton;
 class UIResultLabel;
+class UIFullscreenButton;
 class UIImage;
 
 // What the look games share: their tuning files, button looks from a colour, and the placeholder
@@ -39,38 +39,26 @@ public:
         Engine::UI::RectTransform* frame = nullptr;
     };
 
-    // The tuning object at the address; an empty object (logged) when it is missing or not JSON.
-    static nlohmann::json ReadTuning(const std::string& address, const std::string& prefix);
-    // Each reader keeps the default for a missing or wrong entry (logged) and clamps to the range.
-    static void Read(const nlohmann::json& json, const char* name, float& value, float low, float high,
-                     const std::string& prefix);
-    static void Read(const nlohmann::json& json, const char* name, std::int32_t& value, std::int32_t low,
-                     std::int32_t high, const std::string& prefix);
-    static void Read(const nlohmann::json& json, const char* name, std::vector<std::int32_t>& list,
-                     const std::string& prefix);
-    static void Read(const nlohmann::json& json, const char* name, std::vector<std::string>& list,
-                     const std::string& prefix);
-    // "#RRGGBB" or "#RRGGBBAA"; the default stays for anything else.
-    static void Read(const nlohmann::json& json, const char* name, Platform::Color& colour, const std::string& prefix);
+    // "#RRGGBB" or "#RRGGBBAA"; the default stays (logged) for anything else.
+    static void ReadColour(const MiniGameTuningReader& reader, const char* name, Platform::Color& colour);
+    // A list of texts, such as appearance keys; the default stays (logged) unless it is a list.
+    static void ReadKeys(const MiniGameTuningReader& reader, const char* name, std::vector<std::string>& list);
 
     // A button look of one fill colour over the pack's base button (its sprite, scales and caption).
     static UIButtonStyle StyleOfColour(const std::string& name, Platform::Color fill);
 
-    // Layout pieces under `parent`, positions and sizes in canvas units from the parent's centre.
+    // A plain rectangle (kept for the screens built on this kit; forwards to the shared piece).
     static Engine::UI::RectTransform* Rect(Engine::GameObject* parent, const std::string& name,
                                            Platform::Vector2 position, Platform::Vector2 size);
-    static Engine::UI::Image* Panel(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
-                                    Platform::Vector2 size, Platform::Color colour);
-    static Engine::UI::Label* Text(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
-                                   Platform::Vector2 size, float fontSize, Platform::Color colour,
-                                   const std::string& text = {});
     // A styled button with a caption; the style decides its colours.
     static UIButton* Button(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
                             Platform::Vector2 size, const std::string& caption, const UIButtonStyle& style);
     // The label shows the key's text in the current language, renewed whenever it is shown.
     static void Localise(Engine::UI::Label* label, const std::string& key);
-    // The hint button with its price tag.
-    static UICheatButton* CheatButton(Engine::GameObject* parent, Platform::Vector2 position);
+    // The hint button at the screen's lower right, clear of the hostess's banner.
+    static UICheatButton* CheatButton(Engine::GameObject* parent, Platform::Vector2 position = {720, -470});
+    // A tap anywhere with a line of instruction, for the stand-alone scenes' "look first" step.
+    static UIFullscreenButton* TapToStart(Engine::GameObject* parent, const std::string& caption);
     static BelvyMessageTitle* Banner(Engine::GameObject* parent, Platform::Vector2 position);
     // "Correct" and "Wrong" captions in one label widget.
     static UIResultLabel* ResultLabel(Engine::GameObject* parent, Platform::Vector2 position);

@@ -13,6 +13,7 @@
 #include "input/UISelectableCandidate.h"
 #include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/FindInTheDarkMiniGame.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
@@ -27,26 +28,26 @@ using K = AppearanceGameKit;
 
 FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canvasObject) {
     const std::string prefix = "[FindInTheDark] ";
-    nlohmann::json json = K::ReadTuning("tuning/FindInTheDarkMiniGame.json", prefix);
+    MiniGameTuningReader reader(prefix, "tuning/FindInTheDarkMiniGame.json");
     float maxTime = 1.5f;
     std::int32_t times = 1, cost = 20;
     Platform::Color dark{0.06f, 0.06f, 0.1f, 1}, normal{0.22f, 0.2f, 0.3f, 1}, correct{0.3f, 0.75f, 0.4f, 1},
         incorrect{0.85f, 0.3f, 0.35f, 1};
-    K::Read(json, "maxTimeToChangeExpression", maxTime, 0.1f, 3, prefix);
-    K::Read(json, "timesCanCheat", times, -1, 2, prefix);
-    K::Read(json, "cheatCost", cost, 0, 1000, prefix);
-    K::Read(json, "darkColour", dark, prefix);
-    K::Read(json, "buttonColour", normal, prefix);
-    K::Read(json, "correctColour", correct, prefix);
-    K::Read(json, "incorrectColour", incorrect, prefix);
+    reader.Number("maxTimeToChangeExpression", maxTime, 0.1f, 3);
+    reader.Number("timesCanCheat", times, -1, 2);
+    reader.Number("cheatCost", cost, 0, 1000);
+    AppearanceGameKit::ReadColour(reader, "darkColour", dark);
+    AppearanceGameKit::ReadColour(reader, "buttonColour", normal);
+    AppearanceGameKit::ReadColour(reader, "correctColour", correct);
+    AppearanceGameKit::ReadColour(reader, "incorrectColour", incorrect);
 
-    GameObject* root = K::Rect(canvasObject, "FindInTheDarkMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    GameObject* root = MiniGameUi::Rect(canvasObject, "FindInTheDarkMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<FindInTheDarkMiniGame>();
     game->_maxTimeToChangeExpression = maxTime;
     FindInTheDarkMiniGame::Parts parts;
     parts.sceneCharacterDarkMaterial = K::TintMaterial("SceneCharacterDark", dark);
-    parts.lineUp = K::Rect(root, "LineUp", {0, -60}, {1620, 820});
+    parts.lineUp = MiniGameUi::Rect(root, "LineUp", {0, -20}, {1620, 760});
     GameObject* lineUp = parts.lineUp->GetGameObject();
     parts.lineUpCanvasGroup = lineUp->AddComponent<Engine::UI::CanvasGroup>();
     parts.horizontalLayoutGroup = lineUp->AddComponent<Engine::UI::HorizontalLayoutGroup>();
@@ -61,15 +62,15 @@ FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canv
     const UIButtonStyle incorrectStyle = K::StyleOfColour("DarkIncorrect", incorrect);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Place" + std::to_string(i + 1);
-        UIButton* button = K::Button(lineUp, name, {0, 0}, {480, 780}, "", normalStyle);
+        UIButton* button = K::Button(lineUp, name, {0, 0}, {480, 740}, "", normalStyle);
         button->Label()->GetGameObject()->SetActive(false);
         GameObject* object = button->GetGameObject();
         K::Figure figure = K::MakeFigure(object, name + "Figure", {0, 40}, {440, 640}, 1.45f);
         FindInTheDarkButton::Parts p;
         p.uiCharacter = figure.mirror;
-        p.resultLabel = K::Text(object, "Result", {0, -330}, {440, 80}, 50, {1, 1, 1, 1});
+        p.resultLabel = MiniGameUi::Text(object, "Result", {0, -330}, {440, 80}, 50, {1, 1, 1, 1});
         p.resultLabel->bold = true;
-        p.resultImage = K::ResultImage(object, {180, 330}, {100, 100});
+        p.resultImage = K::ResultImage(object, {180, 310}, {100, 100});
         p.button = button;
         p.defaultButtonStyle = normalStyle;
         p.correctButtonStyle = correctStyle;
@@ -86,7 +87,7 @@ FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canv
         parts.gameSceneCharacters.push_back(figure.rig);
     }
     parts.belvyMessageTitle = K::Banner(root, {0, 450});
-    game->SetCheatButton(K::CheatButton(root, {780, 340}));
+    game->SetCheatButton(K::CheatButton(root));
     game->SetParts(parts);
     game->SetTimesCanCheat(times);
     game->SetCheatCost(cost);
@@ -144,18 +145,12 @@ void FindInTheDarkMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
     canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
     canvasObject->AddComponent<Engine::UI::RectTransform>();
-    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.08f, 0.07f, 0.12f, 1})->raycastTarget = false;
+    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.08f, 0.07f, 0.12f, 1})->raycastTarget =
+        false;
     K::Figure onScreen = K::MakeFigure(canvasObject, "OnScreenCandidate", {0, 0}, {700, 900}, 2);
     BuildGame(canvasObject);
-    auto* rect = K::Rect(canvasObject, "FullscreenButton", {0, 0}, {1920, 1080});
-    rect->Stretch();
-    GameObject* object = rect->GetGameObject();
-    object->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
-    object->AddComponent<Engine::UI::Button>();
-    K::Text(object, "Caption", {0, -460}, {1400, 80}, 48, {1, 1, 1, 1}, "This is your date. Tap when ready")->bold =
-        true;
-    root->AddComponent<FindInTheDarkMiniGameSubScene>()->SetOnScreenCandidate(
-        onScreen.rig, onScreen.mirror, object->AddComponent<UIFullscreenButton>());
+    UIFullscreenButton* button = K::TapToStart(canvasObject, "This is your date. Tap when ready");
+    root->AddComponent<FindInTheDarkMiniGameSubScene>()->SetOnScreenCandidate(onScreen.rig, onScreen.mirror, button);
     root->SetActive(true);
 }
 

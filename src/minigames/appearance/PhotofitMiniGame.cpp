@@ -66,10 +66,10 @@ bool Known(const std::string& category) {
 
 PhotofitTuning PhotofitTuning::Load(const std::string& address) {
     PhotofitTuning t;
-    nlohmann::json json = AppearanceGameKit::ReadTuning(address, Prefix);
+    MiniGameTuningReader reader(Prefix, address);
     auto keys = [&](const char* name, std::vector<std::string>& list) {
         std::vector<std::string> read = list;
-        AppearanceGameKit::Read(json, name, read, Prefix);
+        AppearanceGameKit::ReadKeys(reader, name, read);
         // Only the six categories can be asked.
         std::erase_if(read, [&](const std::string& key) {
             if (Known(key)) return false;
@@ -82,13 +82,13 @@ PhotofitTuning PhotofitTuning::Load(const std::string& address) {
     keys("easyFeatureOptions", t.easyFeatureOptions);
     keys("mediumClothingOptions", t.mediumClothingOptions);
     keys("mediumFeatureOptions", t.mediumFeatureOptions);
-    AppearanceGameKit::Read(json, "maleHair", t.maleHair, Prefix);
-    AppearanceGameKit::Read(json, "otherHair", t.otherHair, Prefix);
-    AppearanceGameKit::Read(json, "hairColor", t.hairColor, Prefix);
-    AppearanceGameKit::Read(json, "clothesInner", t.clothesInner, Prefix);
-    AppearanceGameKit::Read(json, "clothesInnerColor", t.clothesInnerColor, Prefix);
-    AppearanceGameKit::Read(json, "timesCanCheat", t.timesCanCheat, 0, 1, Prefix);
-    AppearanceGameKit::Read(json, "cheatCost", t.cheatCost, 0, 1000, Prefix);
+    reader.List("maleHair", t.maleHair, 1, 9999);
+    reader.List("otherHair", t.otherHair, 1, 9999);
+    reader.List("hairColor", t.hairColor, 1, 9999);
+    reader.List("clothesInner", t.clothesInner, 1, 9999);
+    reader.List("clothesInnerColor", t.clothesInnerColor, 1, 9999);
+    reader.Number("timesCanCheat", t.timesCanCheat, 0, 1);
+    reader.Number("cheatCost", t.cheatCost, 0, 1000);
     return t;
 }
 

@@ -14,6 +14,7 @@
 #include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/PhotofitMiniGame.h"
 #include "minigames/appearance/UIPhotofitCategoryItem.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterAppearanceCreator.h"
 #include "model/characters/generation/CharacterCreator.h"
@@ -32,26 +33,26 @@ using K = AppearanceGameKit;
 
 PhotofitMiniGame* PhotofitMiniGameSubScene::BuildGame(GameObject* canvasObject) {
     const std::string prefix = "[Photofit] ";
-    nlohmann::json json = K::ReadTuning("tuning/PhotofitMiniGame.json", prefix);
+    MiniGameTuningReader reader(prefix, "tuning/PhotofitMiniGame.json");
     Platform::Color arrow{1, 1, 1, 1}, selectedArrow{1, 0.82f, 0.35f, 1}, disabled{0.62f, 0.6f, 0.66f, 1},
         confirm{0.91f, 0.32f, 0.48f, 1}, light{1, 0.85f, 0.3f, 1}, lightOff{0.3f, 0.28f, 0.35f, 1},
         lightDisabled{0.45f, 0.45f, 0.45f, 1};
-    K::Read(json, "arrowColour", arrow, prefix);
-    K::Read(json, "selectedArrowColour", selectedArrow, prefix);
-    K::Read(json, "disabledColour", disabled, prefix);
-    K::Read(json, "confirmColour", confirm, prefix);
-    K::Read(json, "lightOffColour", lightOff, prefix);
-    K::Read(json, "lightDisabledColour", lightDisabled, prefix);
+    AppearanceGameKit::ReadColour(reader, "arrowColour", arrow);
+    AppearanceGameKit::ReadColour(reader, "selectedArrowColour", selectedArrow);
+    AppearanceGameKit::ReadColour(reader, "disabledColour", disabled);
+    AppearanceGameKit::ReadColour(reader, "confirmColour", confirm);
+    AppearanceGameKit::ReadColour(reader, "lightOffColour", lightOff);
+    AppearanceGameKit::ReadColour(reader, "lightDisabledColour", lightDisabled);
 
-    GameObject* root = K::Rect(canvasObject, "PhotofitMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    GameObject* root = MiniGameUi::Rect(canvasObject, "PhotofitMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<PhotofitMiniGame>();
     PhotofitMiniGame::Parts parts;
     parts.mainCanvasGroup = root->AddComponent<Engine::UI::CanvasGroup>();
-    parts.animateCanvasRT = K::Rect(root, "Panel", {0, -30}, {1800, 900});
+    parts.animateCanvasRT = MiniGameUi::Rect(root, "Panel", {0, -30}, {1800, 900});
     GameObject* panel = parts.animateCanvasRT->GetGameObject();
-    K::Panel(panel, "Backing", {0, 0}, {1800, 900}, {0.96f, 0.93f, 0.88f, 1})->raycastTarget = false;
-    K::Panel(panel, "PortraitBacking", {-520, 0}, {640, 820}, {0.85f, 0.88f, 0.95f, 1})->raycastTarget = false;
+    MiniGameUi::Panel(panel, "Backing", {0, 0}, {1800, 900}, {0.96f, 0.93f, 0.88f, 1})->raycastTarget = false;
+    MiniGameUi::Panel(panel, "PortraitBacking", {-520, 0}, {640, 820}, {0.85f, 0.88f, 0.95f, 1})->raycastTarget = false;
     K::Figure figure = K::MakeFigure(panel, "Customer", {-520, 20}, {600, 780}, 1.8f);
     parts.sceneCharacter = figure.rig;
     parts.uiCharacter = figure.mirror;
@@ -60,20 +61,23 @@ PhotofitMiniGame* PhotofitMiniGameSubScene::BuildGame(GameObject* canvasObject) 
     const UIButtonStyle selectedStyle = K::StyleOfColour("PhotofitArrowSelected", selectedArrow);
     for (int i = 0; i < 3; ++i) {
         const float y = 200.0f - 220.0f * static_cast<float>(i);
-        GameObject* row = K::Rect(panel, "Category" + std::to_string(i + 1), {330, y}, {1020, 200})->GetGameObject();
-        K::Panel(row, "Backing", {0, 0}, {1020, 200}, {1, 1, 1, 1})->raycastTarget = false;
+        GameObject* row =
+            MiniGameUi::Rect(panel, "Category" + std::to_string(i + 1), {330, y}, {1020, 200})->GetGameObject();
+        MiniGameUi::Panel(row, "Backing", {0, 0}, {1020, 200}, {1, 1, 1, 1})->raycastTarget = false;
         UIPhotofitCategoryItem::Parts p;
-        K::Panel(row, "Icon", {-420, 0}, {150, 150}, {0.75f, 0.55f, 0.8f, 1})->raycastTarget = false;
-        p.iconLabel = K::Text(row, "IconCaption", {-420, 0}, {150, 60}, 32, {1, 1, 1, 1});
+        MiniGameUi::Panel(row, "Icon", {-420, 0}, {150, 150}, {0.75f, 0.55f, 0.8f, 1})->raycastTarget = false;
+        p.iconLabel = MiniGameUi::Text(row, "IconCaption", {-420, 0}, {150, 60}, 32, {1, 1, 1, 1});
         p.iconLabel->bold = true;
-        p.headerLabel = K::Text(row, "Header", {40, 60}, {640, 60}, 40, {0.2f, 0.12f, 0.22f, 1});
+        p.headerLabel = MiniGameUi::Text(row, "Header", {40, 60}, {640, 60}, 40, {0.2f, 0.12f, 0.22f, 1});
         p.headerLabel->bold = true;
-        p.questionMark =
-            K::Text(row, "QuestionMark", {40, -40}, {120, 100}, 80, {0.5f, 0.4f, 0.55f, 1}, "?")->GetGameObject();
+        auto* questionMark = MiniGameUi::Text(row, "QuestionMark", {40, -40}, {120, 100}, 80, {0.5f, 0.4f, 0.55f, 1});
+        questionMark->SetText("?");
+        p.questionMark = questionMark->GetGameObject();
         for (int l = 0; l < 3; ++l) {
             const float x = -60.0f + 100.0f * static_cast<float>(l);
-            K::Panel(row, "LightBack" + std::to_string(l + 1), {x, -40}, {70, 70}, lightOff)->raycastTarget = false;
-            auto* on = K::Panel(row, "Light" + std::to_string(l + 1), {x, -40}, {70, 70}, light);
+            MiniGameUi::Panel(row, "LightBack" + std::to_string(l + 1), {x, -40}, {70, 70}, lightOff)->raycastTarget =
+                false;
+            auto* on = MiniGameUi::Panel(row, "Light" + std::to_string(l + 1), {x, -40}, {70, 70}, light);
             on->raycastTarget = false;
             auto* optionLight = on->GetGameObject()->AddComponent<UIPhotofitOptionLight>();
             optionLight->SetParts(on, lightDisabled);
@@ -106,7 +110,7 @@ PhotofitMiniGame* PhotofitMiniGameSubScene::BuildGame(GameObject* canvasObject) 
     });
     parts.resultLabel = K::ResultLabel(panel, {-520, -200});
     parts.belvyMessage = K::Banner(root, {0, 460});
-    game->SetCheatButton(K::CheatButton(root, {780, -440}));
+    game->SetCheatButton(K::CheatButton(root));
     game->SetParts(parts);
     game->SetTuning(PhotofitTuning::Load());
     return game;
@@ -191,7 +195,8 @@ void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
     canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
     canvasObject->AddComponent<Engine::UI::RectTransform>();
-    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.25f, 0.22f, 1})->raycastTarget = false;
+    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.25f, 0.22f, 1})->raycastTarget =
+        false;
     Parts parts;
     K::Figure left = K::MakeFigure(canvasObject, "LeftCustomer", {-500, -60}, {600, 860}, 1.9f);
     K::Figure right = K::MakeFigure(canvasObject, "RightCustomer", {500, -60}, {600, 860}, 1.9f);
@@ -205,9 +210,9 @@ void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     BuildGame(canvasObject);
 
     // The waiter speaks over everything, and the player continues with a tap anywhere.
-    GameObject* bubble = K::Rect(canvasObject, "WaiterBubble", {-200, 300}, {10, 10})->GetGameObject();
+    GameObject* bubble = MiniGameUi::Rect(canvasObject, "WaiterBubble", {-200, 300}, {10, 10})->GetGameObject();
     UISpeechBubble* speech = UIWidgetTemplates::BuildSpeechBubble(*bubble);
-    auto* continueRect = K::Rect(canvasObject, "ContinueButton", {0, 0}, {1920, 1080});
+    auto* continueRect = MiniGameUi::Rect(canvasObject, "ContinueButton", {0, 0}, {1920, 1080});
     continueRect->Stretch();
     GameObject* continueObject = continueRect->GetGameObject();
     continueObject->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
@@ -223,14 +228,7 @@ void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     dialogue->continueButton = continueButton;
     parts.dialoguePlayer = dialogue;
 
-    auto* startRect = K::Rect(canvasObject, "FullscreenButton", {0, 0}, {1920, 1080});
-    startRect->Stretch();
-    GameObject* start = startRect->GetGameObject();
-    start->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
-    start->AddComponent<Engine::UI::Button>();
-    K::Text(start, "Caption", {0, -460}, {1400, 80}, 48, {1, 1, 1, 1}, "Take a good look at the customers, then tap")
-        ->bold = true;
-    parts.fullscreenButton = start->AddComponent<UIFullscreenButton>();
+    parts.fullscreenButton = K::TapToStart(canvasObject, "Take a good look at the customers, then tap");
     root->AddComponent<PhotofitMiniGameSubScene>()->SetParts(parts);
     root->SetActive(true);
 }

@@ -15,6 +15,7 @@
 #include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/ClientDateFoodSplat.h"
 #include "minigames/appearance/RuinedClothesMiniGame.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
@@ -29,27 +30,27 @@ using K = AppearanceGameKit;
 
 RuinedClothesMiniGame* RuinedClothesMiniGameSubScene::BuildGame(GameObject* canvasObject) {
     const std::string prefix = "[RuinedClothes] ";
-    nlohmann::json json = K::ReadTuning("tuning/RuinedClothesMiniGame.json", prefix);
+    MiniGameTuningReader reader(prefix, "tuning/RuinedClothesMiniGame.json");
     std::int32_t times = 1, cost = 20;
     Platform::Color normal{1, 1, 1, 1}, correct{0.55f, 0.9f, 0.55f, 1}, incorrect{0.95f, 0.55f, 0.55f, 1};
     Platform::Color walls[3] = {{0.75f, 0.86f, 0.95f, 1}, {0.95f, 0.78f, 0.86f, 1}, {0.3f, 0.45f, 0.38f, 1}};
-    K::Read(json, "timesCanCheat", times, -1, 2, prefix);
-    K::Read(json, "cheatCost", cost, 0, 1000, prefix);
-    K::Read(json, "buttonColour", normal, prefix);
-    K::Read(json, "correctColour", correct, prefix);
-    K::Read(json, "incorrectColour", incorrect, prefix);
-    K::Read(json, "easyWallColour", walls[0], prefix);
-    K::Read(json, "mediumWallColour", walls[1], prefix);
-    K::Read(json, "hardWallColour", walls[2], prefix);
+    reader.Number("timesCanCheat", times, -1, 2);
+    reader.Number("cheatCost", cost, 0, 1000);
+    AppearanceGameKit::ReadColour(reader, "buttonColour", normal);
+    AppearanceGameKit::ReadColour(reader, "correctColour", correct);
+    AppearanceGameKit::ReadColour(reader, "incorrectColour", incorrect);
+    AppearanceGameKit::ReadColour(reader, "easyWallColour", walls[0]);
+    AppearanceGameKit::ReadColour(reader, "mediumWallColour", walls[1]);
+    AppearanceGameKit::ReadColour(reader, "hardWallColour", walls[2]);
 
-    GameObject* root = K::Rect(canvasObject, "RuinedClothesMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    GameObject* root = MiniGameUi::Rect(canvasObject, "RuinedClothesMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<RuinedClothesMiniGame>();
     RuinedClothesMiniGame::Parts parts;
     const char* wallNames[3] = {"EasyWalls", "MediumWalls", "HardWalls"};
     GameObject* wallObjects[3] = {};
     for (int i = 0; i < 3; ++i) {
-        wallObjects[i] = K::Panel(root, wallNames[i], {200, -40}, {1460, 900}, walls[i])->GetGameObject();
+        wallObjects[i] = MiniGameUi::Panel(root, wallNames[i], {200, -40}, {1460, 900}, walls[i])->GetGameObject();
         wallObjects[i]->GetComponent<Engine::UI::Image>()->raycastTarget = false;
         wallObjects[i]->SetActive(false);
     }
@@ -57,7 +58,7 @@ RuinedClothesMiniGame* RuinedClothesMiniGameSubScene::BuildGame(GameObject* canv
     parts.mediumWallsGO = wallObjects[1];
     parts.hardWallsGO = wallObjects[2];
 
-    parts.lineUp = K::Rect(root, "LineUp", {200, -60}, {1400, 820});
+    parts.lineUp = MiniGameUi::Rect(root, "LineUp", {200, -10}, {1400, 740});
     GameObject* lineUp = parts.lineUp->GetGameObject();
     parts.lineUpCanvasGroup = lineUp->AddComponent<Engine::UI::CanvasGroup>();
     parts.horizontalLayoutGroup = lineUp->AddComponent<Engine::UI::HorizontalLayoutGroup>();
@@ -71,16 +72,16 @@ RuinedClothesMiniGame* RuinedClothesMiniGameSubScene::BuildGame(GameObject* canv
     const UIButtonStyle incorrectStyle = K::StyleOfColour("OutfitIncorrect", incorrect);
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Outfit" + std::to_string(i + 1);
-        UIButton* button = K::Button(lineUp, name, {0, 0}, {420, 760}, "", normalStyle);
+        UIButton* button = K::Button(lineUp, name, {0, 0}, {420, 720}, "", normalStyle);
         button->Label()->GetGameObject()->SetActive(false);
         GameObject* object = button->GetGameObject();
         RuinedClothesButton::Parts p;
-        p.shadow = K::Panel(object, "Shadow", {0, -250}, {300, 50}, {0, 0, 0, 0.25f})->GetGameObject();
+        p.shadow = MiniGameUi::Panel(object, "Shadow", {0, -250}, {300, 50}, {0, 0, 0, 0.25f})->GetGameObject();
         K::Figure figure = K::MakeFigure(object, name + "Figure", {0, 30}, {400, 620}, 1.35f);
         p.uiCharacter = figure.mirror;
-        p.resultLabel = K::Text(object, "Number", {0, -320}, {400, 80}, 56, {0.25f, 0.12f, 0.25f, 1});
+        p.resultLabel = MiniGameUi::Text(object, "Number", {0, -310}, {400, 80}, 56, {0.25f, 0.12f, 0.25f, 1});
         p.resultLabel->bold = true;
-        p.resultImage = K::ResultImage(object, {160, 320}, {100, 100});
+        p.resultImage = K::ResultImage(object, {160, 300}, {100, 100});
         p.button = button;
         p.defaultButtonStyle = normalStyle;
         p.correctButtonStyle = correctStyle;
@@ -97,7 +98,7 @@ RuinedClothesMiniGame* RuinedClothesMiniGameSubScene::BuildGame(GameObject* canv
     }
     parts.belvyMessageTitle = K::Banner(root, {0, 450});
     parts.resultLabel = K::ResultLabel(root, {200, 0});
-    game->SetCheatButton(K::CheatButton(root, {780, 340}));
+    game->SetCheatButton(K::CheatButton(root));
     game->SetParts(parts);
     game->SetTimesCanCheat(times);
     game->SetCheatCost(cost);
@@ -107,8 +108,8 @@ RuinedClothesMiniGame* RuinedClothesMiniGameSubScene::BuildGame(GameObject* canv
 SceneCharacter* RuinedClothesMiniGameSubScene::BuildClientFigure(GameObject* parent, RuinedClothesMiniGame* game,
                                                                  UICharacter** mirror) {
     K::Figure figure = K::MakeFigure(parent, "Client", {-700, -60}, {460, 860}, 1.9f);
-    auto* splatImage = K::Panel(figure.frame->GetGameObject(), "ClientDateFoodSplat", {10, 40}, {170, 130},
-                                Platform::Color::Black());
+    auto* splatImage = MiniGameUi::Panel(figure.frame->GetGameObject(), "ClientDateFoodSplat", {10, 40}, {170, 130},
+                                         Platform::Color::Black());
     splatImage->sprite = Engine::ShapeSprites::RoundedPanel("FoodSplat", 60, 0);
     splatImage->raycastTarget = false;
     auto* splat = splatImage->GetGameObject()->AddComponent<ClientDateFoodSplat>();
@@ -178,19 +179,13 @@ void RuinedClothesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
     canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
     canvasObject->AddComponent<Engine::UI::RectTransform>();
-    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.32f, 0.22f, 0.24f, 1})->raycastTarget = false;
+    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.32f, 0.22f, 0.24f, 1})->raycastTarget =
+        false;
     RuinedClothesMiniGame* game = BuildGame(canvasObject);
     UICharacter* mirror = nullptr;
     SceneCharacter* client = BuildClientFigure(canvasObject, game, &mirror);
-    auto* rect = K::Rect(canvasObject, "FullscreenButton", {0, 0}, {1920, 1080});
-    rect->Stretch();
-    GameObject* object = rect->GetGameObject();
-    object->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
-    object->AddComponent<Engine::UI::Button>();
-    K::Text(object, "Caption", {0, -460}, {1400, 80}, 48, {1, 1, 1, 1}, "Your client needs a new outfit. Tap to choose")
-        ->bold = true;
-    root->AddComponent<RuinedClothesMiniGameSubScene>()->SetClient(client, mirror,
-                                                                   object->AddComponent<UIFullscreenButton>());
+    UIFullscreenButton* button = K::TapToStart(canvasObject, "Your client needs a new outfit. Tap to choose");
+    root->AddComponent<RuinedClothesMiniGameSubScene>()->SetClient(client, mirror, button);
     root->SetActive(true);
 }
 

@@ -34,9 +34,9 @@ namespace {
 constexpr const char* Prefix = "[SpotTheDifference] ";
 using Type = SpotTheDifferenceChangeType;
 
-void ReadChanges(const nlohmann::json& json, const char* name, std::vector<Type>& list) {
+void ReadChanges(const MiniGameTuningReader& reader, const char* name, std::vector<Type>& list) {
     std::vector<std::string> names;
-    AppearanceGameKit::Read(json, name, names, Prefix);
+    AppearanceGameKit::ReadKeys(reader, name, names);
     if (names.empty()) return;
     std::vector<Type> read;
     for (auto& n : names) {
@@ -56,15 +56,15 @@ bool Contains(const std::vector<Type>& list, Type type) {
 
 SpotTheDifferenceTuning SpotTheDifferenceTuning::Load(const std::string& address) {
     SpotTheDifferenceTuning t;
-    nlohmann::json json = AppearanceGameKit::ReadTuning(address, Prefix);
-    ReadChanges(json, "easyChanges", t.easyChanges);
-    ReadChanges(json, "mediumChanges", t.mediumChanges);
-    ReadChanges(json, "hardChanges", t.hardChanges);
-    AppearanceGameKit::Read(json, "buttonsToShow", t.buttonsToShow, 2, 4, Prefix);
-    AppearanceGameKit::Read(json, "blinkingAnimationTime", t.blinkingAnimationTime, 0.1f, 1.0f, Prefix);
+    MiniGameTuningReader reader(Prefix, address);
+    ReadChanges(reader, "easyChanges", t.easyChanges);
+    ReadChanges(reader, "mediumChanges", t.mediumChanges);
+    ReadChanges(reader, "hardChanges", t.hardChanges);
+    reader.Number("buttonsToShow", t.buttonsToShow, 2, 4);
+    reader.Number("blinkingAnimationTime", t.blinkingAnimationTime, 0.1f, 1.0f);
     // With no wrong button left a hint would have nothing to take away.
-    AppearanceGameKit::Read(json, "timesCanCheat", t.timesCanCheat, 0, t.buttonsToShow - 1, Prefix);
-    AppearanceGameKit::Read(json, "cheatCost", t.cheatCost, 0, 1000, Prefix);
+    reader.Number("timesCanCheat", t.timesCanCheat, 0, t.buttonsToShow - 1);
+    reader.Number("cheatCost", t.cheatCost, 0, 1000);
     return t;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/SpotTheDifferenceMiniGame.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
@@ -28,26 +29,18 @@ namespace {
 using Engine::GameObject;
 using K = AppearanceGameKit;
 
-UIFullscreenButton* FullscreenButton(GameObject* parent, const std::string& caption) {
-    auto* rect = K::Rect(parent, "FullscreenButton", {0, 0}, {1920, 1080});
-    rect->Stretch();
-    GameObject* object = rect->GetGameObject();
-    object->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
-    object->AddComponent<Engine::UI::Button>();
-    K::Text(object, "Caption", {0, -460}, {1400, 80}, 48, {1, 1, 1, 1}, caption)->bold = true;
-    return object->AddComponent<UIFullscreenButton>();
-}
 } // namespace
 
 SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObject* canvasObject) {
     const std::string prefix = "[SpotTheDifference] ";
-    nlohmann::json json = K::ReadTuning("tuning/SpotTheDifferenceMiniGame.json", prefix);
+    MiniGameTuningReader reader(prefix, "tuning/SpotTheDifferenceMiniGame.json");
     Platform::Color normal{1, 1, 1, 1}, selected{1, 0.82f, 0.35f, 1}, disabled{0.62f, 0.6f, 0.66f, 1};
-    K::Read(json, "defaultColour", normal, prefix);
-    K::Read(json, "selectedColour", selected, prefix);
-    K::Read(json, "disabledColour", disabled, prefix);
+    AppearanceGameKit::ReadColour(reader, "defaultColour", normal);
+    AppearanceGameKit::ReadColour(reader, "selectedColour", selected);
+    AppearanceGameKit::ReadColour(reader, "disabledColour", disabled);
 
-    GameObject* root = K::Rect(canvasObject, "SpotTheDifferenceMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    GameObject* root =
+        MiniGameUi::Rect(canvasObject, "SpotTheDifferenceMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<SpotTheDifferenceMiniGame>();
     SpotTheDifferenceMiniGame::Parts parts;
@@ -56,14 +49,14 @@ SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObje
     parts.disabledButtonStyle = K::StyleOfColour("SpotDisabled", disabled);
 
     // The candidate on the left, the category buttons stacked on the right.
-    parts.playArea = K::Rect(root, "PlayArea", {0, 0}, {1920, 1080})->GetGameObject();
-    K::Panel(parts.playArea, "PortraitBacking", {-420, -40}, {700, 860}, {0.93f, 0.88f, 0.95f, 1})->raycastTarget =
-        false;
+    parts.playArea = MiniGameUi::Rect(root, "PlayArea", {0, 0}, {1920, 1080})->GetGameObject();
+    MiniGameUi::Panel(parts.playArea, "PortraitBacking", {-420, -40}, {700, 860}, {0.93f, 0.88f, 0.95f, 1})
+        ->raycastTarget = false;
     K::Figure figure = K::MakeFigure(parts.playArea, "Candidate", {-420, -20}, {660, 820}, 1.9f);
     parts.candidateCharacter = figure.rig;
     parts.candidateUICharacter = figure.mirror;
 
-    auto* column = K::Rect(parts.playArea, "Buttons", {430, 0}, {620, 560});
+    auto* column = MiniGameUi::Rect(parts.playArea, "Buttons", {430, 0}, {620, 560});
     auto* layout = column->GetGameObject()->AddComponent<Engine::UI::VerticalLayoutGroup>();
     layout->spacing = 24;
     layout->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
@@ -84,7 +77,7 @@ SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObje
     parts.earringsButton = button("Earrings", "#spotdiff06");
     parts.clothingButton = button("Clothing", "#spotdiff07");
     parts.hatButton = button("Hat", "#spotdiff10");
-    parts.confirmButton = K::Button(parts.playArea, "Confirm", {430, -410}, {480, 120}, "",
+    parts.confirmButton = K::Button(parts.playArea, "Confirm", {330, -410}, {480, 120}, "",
                                     UIButtonStyles::Get("Primary"));
     K::Localise(parts.confirmButton->Label(), "#uiConfirm01");
     Engine::ObjectRef<SpotTheDifferenceMiniGame> ref(game);
@@ -93,10 +86,10 @@ SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObje
     });
     parts.resultLabel = K::ResultLabel(parts.playArea, {-420, -200});
     parts.belvyMessage = K::Banner(root, {0, 450});
-    GameObject* fader = K::Rect(root, "Fader", {0, 0}, {1920, 1080})->GetGameObject();
+    GameObject* fader = MiniGameUi::Rect(root, "Fader", {0, 0}, {1920, 1080})->GetGameObject();
     parts.fader = UIWidgetTemplates::BuildFader(*fader);
 
-    game->SetCheatButton(K::CheatButton(root, {780, 320}));
+    game->SetCheatButton(K::CheatButton(root));
     game->SetParts(parts);
     game->SetTuning(SpotTheDifferenceTuning::Load());
     return game;
@@ -154,11 +147,11 @@ void SpotTheDifferenceMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
     canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
     canvasObject->AddComponent<Engine::UI::RectTransform>();
-    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.3f, 0.22f, 0.28f, 1})->raycastTarget = false;
+    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.3f, 0.22f, 0.28f, 1})->raycastTarget = false;
     // The candidate at the table before the change, as the date would show them.
     K::Figure onScreen = K::MakeFigure(canvasObject, "OnScreenCandidate", {0, 0}, {700, 900}, 2);
     BuildGame(canvasObject);
-    UIFullscreenButton* button = FullscreenButton(canvasObject, "Remember this look, then tap to continue");
+    UIFullscreenButton* button = K::TapToStart(canvasObject, "Remember this look, then tap to continue");
     root->AddComponent<SpotTheDifferenceMiniGameSubScene>()->SetOnScreenCandidate(onScreen.rig, onScreen.mirror,
                                                                                   button);
     root->SetActive(true);

@@ -15,6 +15,7 @@
 #include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/SpotTheWaiterMiniGame.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameButton.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
@@ -38,27 +39,27 @@ struct WaiterTuning {
 
 WaiterTuning LoadTuning() {
     const std::string prefix = "[SpotTheWaiter] ";
-    nlohmann::json json = K::ReadTuning("tuning/SpotTheWaiterMiniGame.json", prefix);
+    MiniGameTuningReader reader(prefix, "tuning/SpotTheWaiterMiniGame.json");
     WaiterTuning t;
-    K::Read(json, "timesCanCheat", t.timesCanCheat, -1, 2, prefix);
-    K::Read(json, "cheatCost", t.cheatCost, 0, 1000, prefix);
-    K::Read(json, "heightMin", t.heightRange.x, -200, 0, prefix);
-    K::Read(json, "heightMax", t.heightRange.y, 0, 200, prefix);
-    K::Read(json, "regularColour", t.regular, prefix);
-    K::Read(json, "correctColour", t.correct, prefix);
-    K::Read(json, "incorrectColour", t.incorrect, prefix);
+    reader.Number("timesCanCheat", t.timesCanCheat, -1, 2);
+    reader.Number("cheatCost", t.cheatCost, 0, 1000);
+    reader.Number("heightMin", t.heightRange.x, -200, 0);
+    reader.Number("heightMax", t.heightRange.y, 0, 200);
+    AppearanceGameKit::ReadColour(reader, "regularColour", t.regular);
+    AppearanceGameKit::ReadColour(reader, "correctColour", t.correct);
+    AppearanceGameKit::ReadColour(reader, "incorrectColour", t.incorrect);
     return t;
 }
 } // namespace
 
 SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canvasObject) {
     const WaiterTuning tuning = LoadTuning();
-    GameObject* root = K::Rect(canvasObject, "SpotTheWaiterMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
+    GameObject* root = MiniGameUi::Rect(canvasObject, "SpotTheWaiterMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<SpotTheWaiterMiniGame>();
     SpotTheWaiterMiniGame::Parts parts;
     parts.mainCanvasGroup = root->AddComponent<Engine::UI::CanvasGroup>();
-    parts.animateParentRT = K::Rect(root, "Sliding", {0, -40}, {1920, 900});
+    parts.animateParentRT = MiniGameUi::Rect(root, "Sliding", {0, -40}, {1920, 900});
     GameObject* sliding = parts.animateParentRT->GetGameObject();
 
     const UIButtonStyle regular = K::StyleOfColour("WaiterRegular", tuning.regular);
@@ -73,7 +74,7 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
         SpotTheWaiterMiniGameButton::Parts p;
         K::Figure figure = K::MakeFigure(object, name + "Figure", {0, 40}, {400, 600}, 1.3f);
         p.uiCharacter = figure.mirror;
-        p.nameLabel = K::Text(object, "Name", {0, -300}, {400, 80}, 52, {0.2f, 0.1f, 0.2f, 1});
+        p.nameLabel = MiniGameUi::Text(object, "Name", {0, -300}, {400, 80}, 52, {0.2f, 0.1f, 0.2f, 1});
         p.nameLabel->bold = true;
         p.button = button;
         p.resultImage = K::ResultImage(object, {160, 290}, {100, 100});
@@ -91,10 +92,10 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     }
 
     parts.belvyMessageTitle = K::Banner(root, {0, 450});
-    GameObject* speech = K::Rect(root, "BelvyMessageSpeech", {0, -400}, {1400, 220})->GetGameObject();
+    GameObject* speech = MiniGameUi::Rect(root, "BelvyMessageSpeech", {0, -400}, {1400, 220})->GetGameObject();
     parts.belvyMessageSpeech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
     // Closes the hostess's first-date explanation: a click anywhere.
-    auto* dismissRect = K::Rect(root, "DismissBelvy", {0, 0}, {1920, 1080});
+    auto* dismissRect = MiniGameUi::Rect(root, "DismissBelvy", {0, 0}, {1920, 1080});
     dismissRect->Stretch();
     GameObject* dismiss = dismissRect->GetGameObject();
     dismiss->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
@@ -104,8 +105,9 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     speech->SetActive(false);
 
     // The pointer sits on the real waiter's place; its hand bobs above the figure.
-    GameObject* pointer = K::Rect(sliding, "TutorialPointer", {0, 0}, {10, 10})->GetGameObject();
-    auto* hand = K::Text(pointer, "Hand", {0, 380}, {120, 120}, 110, {1, 0.85f, 0.2f, 1}, "\xE2\x96\xBC");
+    GameObject* pointer = MiniGameUi::Rect(sliding, "TutorialPointer", {0, 0}, {10, 10})->GetGameObject();
+    auto* hand = MiniGameUi::Text(pointer, "Hand", {0, 380}, {120, 120}, 110, {1, 0.85f, 0.2f, 1});
+    hand->SetText("\xE2\x96\xBC");
     auto* handPointer = pointer->AddComponent<UIHandPointer>();
     handPointer->SetHandImage(Engine::ObjectRef<Engine::Component>(hand));
     handPointer->SetStartPosition({0, 380});
@@ -113,7 +115,7 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     pointer->SetActive(false);
     parts.tutorialPointer = handPointer;
 
-    game->SetCheatButton(K::CheatButton(root, {780, -440}));
+    game->SetCheatButton(K::CheatButton(root));
     game->SetParts(parts);
     game->SetTimesCanCheat(tuning.timesCanCheat);
     game->SetCheatCost(tuning.cheatCost);
@@ -160,7 +162,7 @@ void SpotTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
     canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
     canvasObject->AddComponent<Engine::UI::RectTransform>();
-    K::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.32f, 0.24f, 0.3f, 1})->raycastTarget = false;
+    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.32f, 0.24f, 0.3f, 1})->raycastTarget = false;
     BuildGame(canvasObject);
     root->AddComponent<SpotTheWaiterMiniGameSubScene>();
     root->SetActive(true);
