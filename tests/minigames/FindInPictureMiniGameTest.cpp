@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include "characters/CharacterIdling.h"
+#include "characters/ColorData.h"
+#include "characters/SceneCharacter.h"
+#include "characters/SceneCharacterBuilder.h"
 #include "characters/UICharacter.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderTexture.h"
@@ -17,6 +21,7 @@
 #include "minigames/prizes/FindInPictureMiniGame.h"
 #include "minigames/prizes/FindInPictureMiniGameSubScene.h"
 #include "model/characters/Character.h"
+#include "model/characters/generation/GenerationTestSupport.h"
 #include "model/dates/Date.h"
 #include "platform/ContentIndex.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
@@ -50,7 +55,7 @@ protected:
         root->Register();
         go->SetActive(true);
         Platform::ContentIndex::Rescan();
-        game = QOVA::FindInPictureMiniGameSubScene::BuildGame(canvas->GetGameObject());
+        game = QOVA::FindInPictureMiniGameSubScene::BuildGame(canvas->GetGameObject(), Rig());
         game->OnComplete = [this](Result r) { results.push_back(r); };
         state->Date = std::make_shared<QOVA::Model::Date>();
         state->Date->EndDateDilemma = FindInPictureMiniGame::SuccessKey;
@@ -62,6 +67,8 @@ protected:
         Engine::InputSystem::Reset();
         MiniGameFixture::TearDown();
     }
+    // The rig that draws the people; none leaves the seats empty.
+    virtual QOVA::SceneCharacter* Rig() { return nullptr; }
     void Tap(Engine::InputControl& control) {
         Engine::InputSystem::Press(control);
         app.RunFrame();
@@ -296,6 +303,57 @@ TEST_F(FindInPictureMiniGameTest, ASwitchToTheGamepadDuringLoadingShowsTheMarker
     EXPECT_TRUE(game->GetParts().focusMarker->ActiveSelf());
     UseMouse();
     EXPECT_FALSE(game->GetParts().focusMarker->ActiveSelf());
+}
+
+// The whole picture with people generated from the shipped tables and drawn by the shipped rig.
+class FindInPictureCrowdTest : public FindInPictureMiniGameTest {
+protected:
+    static void SetUpTestSuite() {
+        pack = new QOVA::SpreadsheetDatabase();
+        packLoaded = QOVATest::LoadShippedPack(*pack);
+    }
+    static void TearDownTestSuite() {
+        delete pack;
+        pack = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(packLoaded);
+        QOVA::Model::GenerationTable::UseDatabase(pack);
+        GenerationTest::ForgetCaches();
+        QOVA::Model::ColorData::Init();
+        QOVA::ColorData::Clear();
+        QOVA::ColorData::Init();
+        FindInPictureMiniGameTest::SetUp();
+        QOVA::Model::CharacterCreator::SetupRandomCharacter(*candidate, true);
+    }
+    void TearDown() override {
+        FindInPictureMiniGameTest::TearDown();
+        QOVA::ColorData::Clear();
+        QOVA::Model::GenerationTable::UseDatabase(nullptr);
+        GenerationTest::ForgetCaches();
+    }
+    QOVA::SceneCharacter* Rig() override {
+        auto* rig = QOVA::SceneCharacterBuilder::Create(nullptr, "CrowdRig");
+        rig->GetTransform().SetPosition({500, 0, 0});
+        if (auto* idling = rig->GetComponent<QOVA::CharacterIdling>()) idling->StopIdling();
+        return rig;
+    }
+    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
+    static inline bool packLoaded = false;
+};
+
+TEST_F(FindInPictureCrowdTest, TheCrowdIsDrawnOnePersonPerSeatWithTheCandidateAmongThem) {
+    Prepare();
+    Open();
+    AimAtCandidate();
+    Player().AddCoins(20);
+    game->OnCheat();
+    EXPECT_TRUE(game->GetParts().hintSquare->GetGameObject()->ActiveSelf());
+    int seated = 0;
+    for (auto* person : game->GetParts().uiCharacters) seated += person->GetGameObject()->ActiveSelf();
+    EXPECT_EQ(seated, game->CharactersToCreate());
+    EXPECT_FALSE(game->GetParts().sceneCharacter->GetGameObject()->ActiveSelf()) << "the rig is put away";
+    Shot("minigame_find_picture_crowd.png");
 }
 
 } // namespace

@@ -94,7 +94,7 @@ FindInPictureMiniGame* FindInPictureMiniGameSubScene::BuildGame(GameObject* canv
             chairImage->raycastTarget = false;
             GameObject* chairObject = chairImage->GetGameObject();
             auto* chair = chairObject->AddComponent<FindInPictureChairCharacter>();
-            chair->SetPlacement({0, -20}, {0.5f, 0.5f});
+            chair->SetPlacement({0, -10}, {0.62f, 0.62f});
             GameObject* person = L::Rect(chairObject, "Person", {0, 0}, {10, 10})->GetGameObject();
             auto* mirror = person->AddComponent<UICharacter>();
             mirror->BuildImagePool(MirrorPoolSize);
