@@ -289,3 +289,22 @@ TEST_F(CrossTheTilesMiniGameTest, DebugModeTintsTheBadTilesRed) {
 
 } // namespace
 } // namespace MiniGameTest
+
+namespace MiniGameTest {
+namespace {
+
+TEST_F(CrossTheTilesMiniGameTest, TheStandingTileHandsTheFocusOnAndThenShuts) {
+    Start();
+    Clear();
+    Step(2, 1);
+    CrossTheTilesTile* standing = game->CurrentTile();
+    ASSERT_EQ(events->CurrentSelectedGameObject(), standing->GetGameObject());
+    EXPECT_TRUE(standing->IsInteractable());
+    events->SetSelectedGameObject(game->TileAt(2, 2)->GetGameObject());
+    app.RunFrames(2);
+    EXPECT_FALSE(standing->IsInteractable()) << "focus cannot come back to where the piece stands";
+    EXPECT_TRUE(game->TileAt(2, 2)->IsInteractable());
+}
+
+} // namespace
+} // namespace MiniGameTest

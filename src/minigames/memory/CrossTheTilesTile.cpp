@@ -1,5 +1,7 @@
 #include "minigames/memory/CrossTheTilesTile.h"
 
+#include "engine/Wait.h"
+#include "engine/ui/EventSystem.h"
 #include "minigames/memory/CrossTheTilesMiniGame.h"
 
 namespace QOVA {
@@ -64,6 +66,21 @@ void CrossTheTilesTile::StopBlinking() {
 
 void CrossTheTilesTile::OnClicked() {
     if (CrossTheTilesMiniGame* game = _game.Get()) game->MoveToTile(this);
+}
+
+void CrossTheTilesTile::OnDeselect() {
+    CrossTheTilesMiniGame* game = _game.Get();
+    if (game && game->CurrentTile() == this && GetGameObject()->ActiveInHierarchy())
+        StartRoutine(ShutWhenNoLongerSelected());
+}
+
+Engine::Routine CrossTheTilesTile::ShutWhenNoLongerSelected() {
+    Engine::GameObject* self = GetGameObject();
+    while (auto* events = Engine::UI::EventSystem::Current()) {
+        if (events->CurrentSelectedGameObject() != self) break;
+        co_await Engine::Wait::NextFrame();
+    }
+    SetInteractable(false);
 }
 
 void CrossTheTilesTile::Update() {

@@ -3,7 +3,9 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
+#include "engine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "platform/EnumInfo.h"
 
@@ -12,7 +14,7 @@ namespace QOVA {
 class CrossTheTilesMiniGame;
 
 // One tile of the floor: closed, locked once safely stood on, or open to show a bad tile.
-class CrossTheTilesTile : public Engine::Component {
+class CrossTheTilesTile : public Engine::Component, public Engine::UI::IDeselectHandler {
 public:
     QOVA_NESTED_ENUM(TileType, Regular = 0, Start = 1, End = 2, Antechamber = 3)
     QOVA_NESTED_ENUM(TileState, Closed = 0, Locked = 1, Open = 2)
@@ -39,6 +41,8 @@ public:
     bool FadingOut() const { return _fadingOut; }
     void SetFadingOut(bool fading) { _fadingOut = fading; }
     void OnClicked();
+    // The tile the piece stands on takes the focus only to hand it on; once it has moved away it is shut.
+    void OnDeselect() override;
 
 protected:
     void Update() override;
@@ -46,6 +50,7 @@ protected:
 private:
     void RefreshSprites();
     void OnDebugModeChanged(bool on);
+    Engine::Routine ShutWhenNoLongerSelected();
 
     Engine::ObjectRef<CrossTheTilesMiniGame> _game;
     Engine::Subscription _debugSubscription;
