@@ -118,8 +118,13 @@ SpiderGlass* BuildGlass(GameObject* root) {
     for (float side : {-1.0f, 1.0f})
         Box(object, side < 0 ? "WarningLeft" : "WarningRight", {side * 2.4f, -2.1f}, {2.4f, 2}, true,
             Spider::GlassWarningTag);
-    auto* whole = Art::AddArt(object, "Whole", Art::Square(), {1.8f, 2.2f}, {0.75f, 0.9f, 1, 0.55f}, 20);
-    Art::AddArt(whole->GetGameObject(), "Shine", Art::Square(), {0.12f, 0.7f}, {1, 1, 1, 0.9f}, 21, {-0.3f, 0.1f});
+    // An upturned tumbler: clear walls, its thick base at the top and a shine down one side.
+    auto* whole = Art::AddArt(object, "Whole", Art::Square(), {1.8f, 2.2f}, {0.75f, 0.9f, 1, 0.35f}, 20);
+    const Color rim{0.85f, 0.95f, 1, 0.9f};
+    Art::AddArt(whole->GetGameObject(), "Base", Art::Square(), {1, 0.16f}, rim, 21, {0, 0.46f});
+    Art::AddArt(whole->GetGameObject(), "WallLeft", Art::Square(), {0.06f, 1}, rim, 21, {-0.47f, 0});
+    Art::AddArt(whole->GetGameObject(), "WallRight", Art::Square(), {0.06f, 1}, rim, 21, {0.47f, 0});
+    Art::AddArt(whole->GetGameObject(), "Shine", Art::Square(), {0.07f, 0.6f}, {1, 1, 1, 0.9f}, 22, {-0.3f, 0.05f});
     GameObject* broken = GameObject::Create("Broken", &object->GetTransform());
     broken->SetActive(false);
     Art::AddArt(broken, "ShardLeft", Art::Square(), {0.6f, 1.2f}, {0.75f, 0.9f, 1, 0.7f}, 20, {-0.6f, -0.5f});

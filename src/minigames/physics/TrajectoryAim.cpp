@@ -328,7 +328,11 @@ void TrajectoryAim::SetProjectile(Engine::GameObject* body) {
             projectile->SetTrajectoryAim(nullptr);
     _projectile = body;
     _projectileRB.Reset();
-    if (!_started) return; // the start-up takes the body up
+    // An arc hidden before its first frame still serves its body: the start-up takes the body up.
+    if (!_started) {
+        EnsureStarted();
+        return;
+    }
     OnProjectileChange.Invoke(body);
 }
 
