@@ -397,6 +397,7 @@ void PhotofitMiniGame::Show(bool animate) {
         if (!game) return;
         game->MiniGameObject::Show(animate);
         Engine::UI::RectTransform* panel = game->_parts.animateCanvasRT;
+        if (panel) panel->GetGameObject()->SetActive(true);
         if (animate && panel) {
             Engine::GameObject* object = panel->GetGameObject();
             Engine::Tweens::Kill(object);
@@ -417,6 +418,8 @@ void PhotofitMiniGame::Show(bool animate) {
         afterPrompt();
         return;
     }
+    // The panel comes in only once the waiter has asked.
+    if (_parts.animateCanvasRT) _parts.animateCanvasRT->GetGameObject()->SetActive(false);
     // The waiter asks about the first category of the sorted list: the hairstyle whenever it is asked.
     const std::string key = Model::GameText::ConvertKeyForVoiceType(
         PromptKeyOf(_changeOptionsList.front().Name), _waiter ? _waiter->SpeechVoice : Model::VoiceType::Normal);

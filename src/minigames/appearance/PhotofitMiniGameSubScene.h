@@ -46,6 +46,7 @@ public:
     void CreateTestData() override;
     void SceneLoaded(int flow) override;
     PhotofitMiniGame* Game() const { return _game.Get(); }
+    const std::shared_ptr<Model::Character>& Waiter() const { return _waiter; }
 
     // The game's placeholder layout under a 1920x1080 canvas object.
     static PhotofitMiniGame* BuildGame(Engine::GameObject* canvasObject);
