@@ -151,6 +151,7 @@ TEST_F(WheelOfMisfortuneMiniGameTest, ABonusSegmentShowsAndPaysItsCoins) {
 
 TEST_F(WheelOfMisfortuneMiniGameTest, TheRealSpinStopsOnTheSegmentUnderThePointerAndClicksOverPegs) {
     Play();
+    EXPECT_FALSE(Parts().resultIconImage->GetGameObject()->ActiveSelf()) << "no result before a spin";
     Shot("minigame_wheel_ready.png");
     SoundLog sounds;
     Parts().spinButton->Button()->onClick.Invoke();
@@ -171,6 +172,7 @@ TEST_F(WheelOfMisfortuneMiniGameTest, TheRealSpinStopsOnTheSegmentUnderThePointe
         }
     EXPECT_EQ(lit, 1);
     EXPECT_EQ(Parts().lightAnimator->CurrentState(), QOVA::WheelOfMisfortuneLightAnimator::LightState::Result);
+    EXPECT_TRUE(Parts().resultIconImage->GetGameObject()->ActiveSelf());
     Shot("minigame_wheel_result.png");
 }
 

@@ -189,6 +189,9 @@ void WheelOfMisfortuneMiniGame::SetupRound() {
     SetCanCheatInner(false);
     SetShown(ObjectOf(_parts.fullscreenButton), false);
     SetShown(ObjectOf(_parts.spinButton), true);
+    // The result shows once the wheel has given one.
+    SetShown(ObjectOf(_parts.resultBackgroundImage), false);
+    SetShown(ObjectOf(_parts.resultIconImage), false);
     _wheelStarted = _wheelStopped = false;
 }
 
@@ -400,6 +403,8 @@ void WheelOfMisfortuneMiniGame::ShowResult() {
         break;
     }
     Model::GameText::RemoveSymbolProcessor("@Coins");
+    SetShown(ObjectOf(_parts.resultBackgroundImage), true);
+    SetShown(ObjectOf(_parts.resultIconImage), true);
     if (_parts.endGameBelvyMessage) _parts.endGameBelvyMessage->Show(look, text);
     SetShown(ObjectOf(_parts.fullscreenButton), true);
 }

@@ -202,7 +202,8 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
     parts.bonusIcon = bonusIcon;
     parts.resultBackgroundImage = Picture(root, "ResultBackground", {520, 170}, {220, 220}, parts.successBackground);
     parts.resultIconImage = Picture(root, "ResultIcon", {520, 170}, {140, 140}, goodIcon);
-    BoldText(root, "ResultCaption", {520, 310}, {300, 50}, 34, {1, 1, 1, 1})->SetText("Result");
+    BoldText(parts.resultBackgroundImage->GetGameObject(), "ResultCaption", {0, 140}, {300, 50}, 34, {1, 1, 1, 1})
+        ->SetText("Result");
 
     parts.spinButton = Button(root, "SpinButton", {520, -80}, {300, 120}, {1, 0.55f, 0.75f, 1}, {0.45f, 0.1f, 0.3f, 1},
                               "SPIN!");
@@ -213,7 +214,7 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
     meter->raycastTarget = false;
     parts.forceMeter = meter;
     Text(root, "ForceCaption", {520, -250}, {300, 40}, 28, {1, 1, 1, 1})->SetText("Force");
-    game->SetCheatButton(HintButton(root, "RespinButton", {520, -380}, {300, 110}, "Spin again"));
+    game->SetCheatButton(HintButton(root, "RespinButton", {520, -380}, {360, 90}, "Spin again"));
     parts.backButton = Button(root, "BackButton", {-820, -460}, {200, 80}, {0.85f, 0.85f, 0.9f, 1},
                               {0.3f, 0.3f, 0.35f, 1}, "Back", 40);
 
