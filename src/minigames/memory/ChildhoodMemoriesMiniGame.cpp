@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
@@ -42,11 +43,11 @@ std::string TopicName(ChildhoodMemoriesTopic topic) {
     return Platform::EnumInfo<ChildhoodMemoriesTopic>::NameOf(topic);
 }
 
-void ReadEvenCount(const nlohmann::json& json, const char* name, int& value) {
-    MemoryGameKit::ReadInt(json, Prefix, name, value, 4, 16);
+void ReadEvenCount(const MiniGameTuningReader& read, const char* name, int& value) {
+    read.Number(name, value, 4, 16);
     // Every topic needs its partner.
     if (value % 2 != 0) {
-        Platform::Log::Warning(std::string(Prefix) + "tuning \"" + name + "\" is odd; one cloud fewer.");
+        read.Warn(std::string("tuning \"") + name + "\" is odd; one cloud fewer.");
         --value;
     }
 }
@@ -65,16 +66,16 @@ void ChildhoodMemoryCloud::ShowIcon(bool shown) {
 
 ChildhoodMemoriesTuning ChildhoodMemoriesTuning::Load(const std::string& address) {
     ChildhoodMemoriesTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
-    ReadEvenCount(json, "easyCloudsCount", tuning.easyCloudsCount);
-    ReadEvenCount(json, "mediumCloudsCount", tuning.mediumCloudsCount);
-    ReadEvenCount(json, "hardCloudsCount", tuning.hardCloudsCount);
-    MemoryGameKit::ReadString(json, Prefix, "thinkingAnimationSpeech", tuning.thinkingAnimationSpeech);
-    MemoryGameKit::ReadString(json, Prefix, "correctChoiceAnimationSpeech", tuning.correctChoiceAnimationSpeech);
-    MemoryGameKit::ReadString(json, Prefix, "wrongChoiceAnimationSpeech", tuning.wrongChoiceAnimationSpeech);
-    MemoryGameKit::ReadFloat(json, Prefix, "speechBubbleOffsetY", tuning.speechBubbleOffsetY, -600.0f, 600.0f);
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, -1, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
+    MiniGameTuningReader read(Prefix, address);
+    ReadEvenCount(read, "easyCloudsCount", tuning.easyCloudsCount);
+    ReadEvenCount(read, "mediumCloudsCount", tuning.mediumCloudsCount);
+    ReadEvenCount(read, "hardCloudsCount", tuning.hardCloudsCount);
+    read.Text("thinkingAnimationSpeech", tuning.thinkingAnimationSpeech);
+    read.Text("correctChoiceAnimationSpeech", tuning.correctChoiceAnimationSpeech);
+    read.Text("wrongChoiceAnimationSpeech", tuning.wrongChoiceAnimationSpeech);
+    read.Number("speechBubbleOffsetY", tuning.speechBubbleOffsetY, -600.0f, 600.0f);
+    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
+    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

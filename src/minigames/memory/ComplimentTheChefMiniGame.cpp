@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
@@ -42,22 +43,21 @@ void ReadColour(const nlohmann::json& json, const char* name, Platform::Color& c
 
 ComplimentTheChefTuning ComplimentTheChefTuning::Load(const std::string& address) {
     ComplimentTheChefTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
-    MemoryGameKit::ReadInt(json, Prefix, "easySequenceLength", tuning.easySequenceLength, 1, 9);
-    MemoryGameKit::ReadInt(json, Prefix, "mediumSequenceLength", tuning.mediumSequenceLength, 1, 9);
-    MemoryGameKit::ReadInt(json, Prefix, "hardSequenceLength", tuning.hardSequenceLength, 1, 9);
-    MemoryGameKit::ReadFloat(json, Prefix, "timeToHighlightSequenceButton", tuning.timeToHighlightSequenceButton, 0.5f,
-                             3.0f);
-    MemoryGameKit::ReadString(json, Prefix, "correctChoiceAnimationSpeech", tuning.correctChoiceAnimationSpeech);
-    MemoryGameKit::ReadString(json, Prefix, "wrongChoiceAnimationSpeech", tuning.wrongChoiceAnimationSpeech);
-    if (json.contains("buttonCaptionKeys") && json["buttonCaptionKeys"].is_array())
+    MiniGameTuningReader read(Prefix, address);
+    read.Number("easySequenceLength", tuning.easySequenceLength, 1, 9);
+    read.Number("mediumSequenceLength", tuning.mediumSequenceLength, 1, 9);
+    read.Number("hardSequenceLength", tuning.hardSequenceLength, 1, 9);
+    read.Number("timeToHighlightSequenceButton", tuning.timeToHighlightSequenceButton, 0.5f, 3.0f);
+    read.Text("correctChoiceAnimationSpeech", tuning.correctChoiceAnimationSpeech);
+    read.Text("wrongChoiceAnimationSpeech", tuning.wrongChoiceAnimationSpeech);
+    if (const auto& json = read.Json(); json.contains("buttonCaptionKeys") && json["buttonCaptionKeys"].is_array())
         for (const auto& key : json["buttonCaptionKeys"])
             if (key.is_string()) tuning.buttonCaptionKeys.push_back(key.get<std::string>());
-    ReadColour(json, "defaultColor", tuning.defaultColor);
-    ReadColour(json, "greenColor", tuning.greenColor);
-    ReadColour(json, "redColor", tuning.redColor);
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, -1, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
+    ReadColour(read.Json(), "defaultColor", tuning.defaultColor);
+    ReadColour(read.Json(), "greenColor", tuning.greenColor);
+    ReadColour(read.Json(), "redColor", tuning.redColor);
+    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
+    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/progression/Player.h"
 #include "model/text/GameText.h"
@@ -42,17 +43,15 @@ Engine::UI::RectTransform* RectOf(Engine::Component* component) {
 
 CrossTheTilesTuning CrossTheTilesTuning::Load(const std::string& address) {
     CrossTheTilesTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
-    MemoryGameKit::ReadInt(json, Prefix, "maxLives", tuning.maxLives, 1, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "jackpotCoins", tuning.jackpotCoins, 1, 30);
-    MemoryGameKit::ReadInt(json, Prefix, "startRow", tuning.startRow, 0, 3);
-    MemoryGameKit::ReadInt(json, Prefix, "rows", tuning.rows, 2, 12);
-    MemoryGameKit::ReadInt(json, Prefix, "columns", tuning.columns, 3, 12);
-    if (json.contains("tileOffset") && json["tileOffset"].is_array() && json["tileOffset"].size() == 2 &&
-        json["tileOffset"][0].is_number() && json["tileOffset"][1].is_number())
-        tuning.tileOffset = {json["tileOffset"][0].get<float>(), json["tileOffset"][1].get<float>()};
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, -1, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
+    MiniGameTuningReader read(Prefix, address);
+    read.Number("maxLives", tuning.maxLives, 1, 5);
+    read.Number("jackpotCoins", tuning.jackpotCoins, 1, 30);
+    read.Number("startRow", tuning.startRow, 0, 3);
+    read.Number("rows", tuning.rows, 2, 12);
+    read.Number("columns", tuning.columns, 3, 12);
+    read.Point("tileOffset", tuning.tileOffset);
+    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
+    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

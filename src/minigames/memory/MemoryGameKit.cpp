@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
@@ -34,29 +35,19 @@ using Engine::GameObject;
 
 Engine::UI::RectTransform* Rect(GameObject* parent, const std::string& name, Platform::Vector2 position,
                                 Platform::Vector2 size) {
-    GameObject* object = GameObject::Create(name, &parent->GetTransform());
-    auto* rect = object->AddComponent<Engine::UI::RectTransform>();
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
+    return MiniGameUi::Rect(parent, name, position, size);
 }
 
 Engine::UI::Label* Text(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
                         float fontSize, Platform::Color colour, bool bold) {
-    auto* label = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Label>();
-    label->fontSize = fontSize;
-    label->SetColor(colour);
-    label->alignment = Engine::TextAlignment::Center;
-    label->raycastTarget = false;
+    auto* label = MiniGameUi::Text(parent, name, position, size, fontSize, colour);
     label->bold = bold;
     return label;
 }
 
 Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Platform::Vector2 position,
                          Platform::Vector2 size, Platform::Color colour) {
-    auto* image = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Image>();
-    image->SetColor(colour);
-    return image;
+    return MiniGameUi::Panel(parent, name, position, size, colour);
 }
 
 UIButton* Button(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
@@ -75,13 +66,8 @@ UIButton* Button(GameObject* parent, const std::string& name, Platform::Vector2 
 }
 
 UICheatButton* CheatButton(GameObject* parent, Platform::Vector2 position) {
-    UIButton* hint = Button(parent, "CheatButton", position, {260, 100}, {1, 0.85f, 0.2f, 1}, {0.5f, 0.35f, 0, 1});
-    hint->Label()->SetText("Hint");
-    auto* cheat = hint->GetGameObject()->AddComponent<UICheatButton>();
-    GameObject* tag =
-        Panel(hint->GetGameObject(), "PriceTag", {150, 40}, {100, 64}, {0.98f, 0.75f, 0.1f, 1})->GetGameObject();
-    cheat->SetCostLabel(Text(tag, "Cost", {0, 0}, {96, 60}, 34, {0.1f, 0.1f, 0.1f, 1}, true));
-    hint->GetGameObject()->SetActive(false);
+    UICheatButton* cheat = MiniGameUi::HintButton(parent, "CheatButton", position, {260, 100});
+    cheat->GetGameObject()->SetActive(false);
     return cheat;
 }
 

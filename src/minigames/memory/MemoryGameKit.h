@@ -33,8 +33,9 @@ class UIFullscreenButton;
 class UIResultLabel;
 class UIStrikesDisplay;
 
-// What the memory and dialogue games share: placeholder layout pieces, tuning reads, and the
-// small steps every one of them takes (tutorial first, report a won dilemma, voiced lines).
+// What the memory and dialogue games share beyond the common placeholder pieces: their banners,
+// verdicts and strike rows, the dialogue stage of their own scenes, and the small steps each takes
+// (tutorial first, report a won dilemma, voiced lines).
 namespace MemoryGameKit {
 
 Engine::UI::RectTransform* Rect(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
@@ -78,7 +79,8 @@ Model::VoiceType VoiceOf(const ConversationCharacter* character);
 // The earpiece among a scene character's children, inactive ones too.
 Earpiece* FindEarpiece(SceneCharacter* character);
 
-// Tuning reads: a missing or out-of-range value is logged and kept in range.
+// Tuning reads over a parsed file (MiniGameTuningReader does the same for a whole file): a missing
+// or out-of-range value is logged and kept in range.
 void ReadInt(const nlohmann::json& json, const std::string& prefix, const char* name, int& value, int low, int high);
 void ReadFloat(const nlohmann::json& json, const std::string& prefix, const char* name, float& value, float low,
                float high);

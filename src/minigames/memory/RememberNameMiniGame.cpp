@@ -12,6 +12,7 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
@@ -28,10 +29,10 @@ constexpr const char* Prefix = "[RememberName] ";
 
 RememberNameTuning RememberNameTuning::Load(const std::string& address) {
     RememberNameTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, 0, RememberNameMiniGame::NameCount - 1);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
-    MemoryGameKit::ReadFloat(json, Prefix, "hintButtonDelay", tuning.hintButtonDelay, 0.0f, 3.0f);
+    MiniGameTuningReader read(Prefix, address);
+    read.Number("timesCanCheat", tuning.timesCanCheat, 0, RememberNameMiniGame::NameCount - 1);
+    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    read.Number("hintButtonDelay", tuning.hintButtonDelay, 0.0f, 3.0f);
     return tuning;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/progression/Player.h"
 #include "model/text/GameText.h"
@@ -36,16 +37,13 @@ Engine::UI::RectTransform* RectOf(Engine::Component* component) {
 
 StifleTheFartTuning StifleTheFartTuning::Load(const std::string& address) {
     StifleTheFartTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
-    MemoryGameKit::ReadInt(json, Prefix, "easyNumberOfCorrectAnswersToWin", tuning.easyNumberOfCorrectAnswersToWin, 1,
-                           5);
-    MemoryGameKit::ReadInt(json, Prefix, "mediumNumberOfCorrectAnswersToWin", tuning.mediumNumberOfCorrectAnswersToWin,
-                           1, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "hardNumberOfCorrectAnswersToWin", tuning.hardNumberOfCorrectAnswersToWin, 1,
-                           5);
-    MemoryGameKit::ReadInt(json, Prefix, "tieCoins", tuning.tieCoins, 0, 100);
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, -1, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
+    MiniGameTuningReader read(Prefix, address);
+    read.Number("easyNumberOfCorrectAnswersToWin", tuning.easyNumberOfCorrectAnswersToWin, 1, 5);
+    read.Number("mediumNumberOfCorrectAnswersToWin", tuning.mediumNumberOfCorrectAnswersToWin, 1, 5);
+    read.Number("hardNumberOfCorrectAnswersToWin", tuning.hardNumberOfCorrectAnswersToWin, 1, 5);
+    read.Number("tieCoins", tuning.tieCoins, 0, 100);
+    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
+    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 
