@@ -21,8 +21,10 @@
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
+#include "platform/EnumInfo.h"
 #include "platform/serialization/DataTreeSerializer.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
+#include "ui/FlagSprites.h"
 #include "ui/UISpeechBubble.h"
 
 namespace MiniGameTest {
@@ -351,12 +353,15 @@ TEST(MenuFoodToAvoid, EveryVenueHasItsFoodToAvoid) {
     for (int v = 1; v <= 15; ++v) EXPECT_NE(MenuMiniGame::FoodToAvoid(static_cast<V>(v)), "") << v;
 }
 
-TEST(MenuTuningFile, TheShippedTuningNamesEveryVenue) {
+TEST(MenuTuningFile, TheShippedTuningLoadsWithoutComplaintAndEveryVenueHasAFlag) {
     Platform::ContentIndex::Rescan();
     QOVATest::LogCapture log;
-    QOVA::MenuTuning tuning = QOVA::MenuTuning::Load();
-    EXPECT_EQ(tuning.venues.size(), 15u);
+    QOVA::MenuTuning::Load();
     EXPECT_FALSE(log.Contains("tuning"));
+    for (int v = 1; v <= 15; ++v) {
+        const auto name = Platform::EnumInfo<QOVA::Model::DateVenue>::ToString(static_cast<QOVA::Model::DateVenue>(v));
+        EXPECT_TRUE(QOVA::FlagSprites::Has(name)) << name;
+    }
 }
 
 } // namespace

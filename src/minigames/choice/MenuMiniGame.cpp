@@ -30,6 +30,7 @@
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
+#include "ui/FlagSprites.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 #include "ui/UISpeechBubble.h"
@@ -69,22 +70,6 @@ MenuTuning MenuTuning::Load(const std::string& address) {
     ReadColour(json, "whiteMeatColour", tuning.whiteMeatColour);
     ReadColour(json, "fishColour", tuning.fishColour);
     ReadColour(json, "vegetarianColour", tuning.vegetarianColour);
-    if (json.contains("venues") && json["venues"].is_object()) {
-        for (auto it = json["venues"].begin(); it != json["venues"].end(); ++it) {
-            Model::DateVenue venue{};
-            if (!Platform::EnumInfo<Model::DateVenue>::TryParse(it.key(), venue) || !it.value().is_array()) {
-                Platform::Log::Warning(std::string(Prefix) + "tuning names an unknown venue \"" + it.key() + "\".");
-                continue;
-            }
-            MenuVenueLook look;
-            for (const auto& stripe : it.value()) {
-                Platform::Color colour;
-                if (stripe.is_string() && VXToolbox::ColorToolbox::TryHexToColor(stripe.get<std::string>(), colour))
-                    look.flagStripes.push_back(colour);
-            }
-            tuning.venues[venue] = look;
-        }
-    }
     return tuning;
 }
 
@@ -255,17 +240,16 @@ void MenuMiniGame::Setup(const MenuMiniGameParams& params) {
 }
 
 void MenuMiniGame::SetFlag() {
-    if (_parts.restaurantName)
-        _parts.restaurantName->SetText(Platform::EnumInfo<Model::DateVenue>::ToString(_dateVenue));
+    const std::string venue = Platform::EnumInfo<Model::DateVenue>::ToString(_dateVenue);
+    if (_parts.restaurantName) {
+        // The restaurant's own name; the country when it has none.
+        const auto name = Model::GameText::GetStringOrNull("#restaurant" + venue);
+        _parts.restaurantName->SetText(name && !name->empty() ? *name : venue);
+    }
     Engine::UI::RectTransform* flag = _parts.restaurantFlag;
     if (!flag) return;
-    auto stripes = flag->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>(true);
-    auto it = _tuning.venues.find(_dateVenue);
-    for (std::size_t i = 0; i < stripes.size(); ++i) {
-        const bool known = it != _tuning.venues.end() && !it->second.flagStripes.empty();
-        stripes[i]->SetColor(known ? it->second.flagStripes[i % it->second.flagStripes.size()]
-                                   : Platform::Color{0.8f, 0.8f, 0.8f, 1});
-    }
+    if (auto* image = flag->GetGameObject()->GetComponentInChildren<Engine::UI::Image>(true))
+        image->sprite = FlagSprites::Get(venue);
 }
 
 void MenuMiniGame::SetupFoodValues() {

@@ -44,11 +44,6 @@ struct MenuMiniGameParams : IMiniGameParams {
     Model::DateVenue DateVenue = Model::DateVenue::British;
 };
 
-// The placeholder look of a venue: the flag's stripes.
-struct MenuVenueLook {
-    std::vector<Platform::Color> flagStripes;
-};
-
 // The designer's values of the menu game, read from "MenuMiniGame" in the tuning folder.
 struct MenuTuning {
     std::int32_t correctOptions = 1, mediumOptions = 2, wrongOptions = 2; // 1..3 each
@@ -59,7 +54,6 @@ struct MenuTuning {
     // The dish pictures of the placeholder art, by what is in the dish.
     Platform::Color redMeatColour{0.75f, 0.2f, 0.2f, 1}, whiteMeatColour{0.95f, 0.8f, 0.55f, 1},
         fishColour{0.35f, 0.6f, 0.9f, 1}, vegetarianColour{0.4f, 0.75f, 0.3f, 1};
-    std::map<Model::DateVenue, MenuVenueLook> venues;
 
     static MenuTuning Load(const std::string& address = "tuning/MenuMiniGame.json");
 };

@@ -4,6 +4,7 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
+#include "engine/render/ShapePainter.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
@@ -105,19 +106,21 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
     GameObject* cardObject = card->GetGameObject();
     Kit::Panel(cardObject, "Paper", {0, 0}, {1010, 970}, {0.99f, 0.95f, 0.85f, 1})->raycastTarget = false;
     Kit::Text(cardObject, "MenuTitle", {0, 420}, {600, 90}, 72, {0.35f, 0.2f, 0.12f, 1}, true)->SetText("MENU");
-    Engine::UI::RectTransform* flag = Kit::Rect(cardObject, "Flag", {-380, 420}, {180, 110});
-    for (int i = 0; i < 3; ++i)
-        Kit::Panel(flag->GetGameObject(), "Stripe" + std::to_string(i + 1), {-60.0f + 60.0f * i, 0}, {60, 110},
-                   {1, 1, 1, 1})
-            ->raycastTarget = false;
+    Engine::UI::RectTransform* flag = Kit::Rect(cardObject, "Flag", {-400, 420}, {165, 110});
+    Kit::Panel(flag->GetGameObject(), "FlagImage", {0, 0}, {165, 110}, {1, 1, 1, 1})->raycastTarget = false;
     parts.restaurantFlag = flag;
-    parts.restaurantName = Kit::Text(cardObject, "VenueName", {360, 420}, {280, 60}, 34, {0.35f, 0.2f, 0.12f, 1}, true);
+    parts.restaurantName = Kit::Text(cardObject, "VenueName", {0, 350}, {800, 50}, 34, {0.35f, 0.2f, 0.12f, 1}, true);
     parts.optionsContainer = Kit::Rect(cardObject, "Options", {0, 270}, {900, 10});
 
     // The first date's pointer at the right dish.
-    Engine::UI::Image* pointer = Kit::Panel(root, "TutorialPointer", {0, 0}, {150, 80}, {1, 0.4f, 0.7f, 1});
+    Engine::UI::Image* pointer = Kit::Panel(root, "TutorialPointer", {0, 0}, {150, 80}, {1, 1, 1, 1});
     pointer->raycastTarget = false;
-    Kit::Text(pointer->GetGameObject(), "PointerLabel", {0, 0}, {150, 80}, 34, {1, 1, 1, 1}, true)->SetText("this ->");
+    // A bouncing arrow that points at the right dish.
+    pointer->sprite = Engine::ShapePainter::Registered("UI_MenuPointer", 150, 80, {}, [](Engine::ShapePainter& p) {
+        const std::vector<Platform::Vector2> arrow{{4, 26}, {86, 26}, {86, 6}, {146, 40}, {86, 74}, {86, 54}, {4, 54}};
+        p.Polygon(arrow, {0.45f, 0.08f, 0.3f, 1});
+        p.Polygon({{12, 32}, {92, 32}, {92, 18}, {134, 40}, {92, 62}, {92, 48}, {12, 48}}, {1, 0.4f, 0.7f, 1});
+    });
     parts.tutorialPointer = Engine::UI::RectTransform::Of(pointer->GetGameObject());
 
     GameObject* speechObject = Kit::Rect(root, "BelvySpeech", {0, 0}, {1920, 1080})->GetGameObject();

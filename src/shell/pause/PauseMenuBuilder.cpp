@@ -17,6 +17,7 @@
 #include "model/state/GameSettings.h"
 #include "shell/pause/SimpleCredits.h"
 #include "shell/pause/UIPauseMenu.h"
+#include "ui/FlagSprites.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonTemplates.h"
 #include "ui/UILabelLocalise.h"
@@ -60,46 +61,10 @@ Engine::SpritePtr LockSprite() {
     });
 }
 
-// Placeholder flags: stripes and crosses in each country's colours.
+// The flags in the order English, French, Italian, German, Spanish.
 Engine::SpritePtr FlagSprite(int index) {
-    static const char* names[5] = {"UI_Flag_English", "UI_Flag_French", "UI_Flag_Italian", "UI_Flag_German",
-                                   "UI_Flag_Spanish"};
-    return ShapePainter::Registered(names[index], 96, 64, {}, [index](ShapePainter& p) {
-        const Color white{1, 1, 1}, red{0.82f, 0.1f, 0.17f};
-        auto vertical = [&](Color a, Color b, Color c) {
-            p.RoundedRect(0, 0, 32, 64, 0, a);
-            p.RoundedRect(32, 0, 32, 64, 0, b);
-            p.RoundedRect(64, 0, 32, 64, 0, c);
-        };
-        switch (index) {
-        case 0:
-            p.RoundedRect(0, 0, 96, 64, 0, {0.0f, 0.14f, 0.45f});
-            p.Line(0, 0, 96, 64, 12, white);
-            p.Line(96, 0, 0, 64, 12, white);
-            p.Line(0, 0, 96, 64, 4, red);
-            p.Line(96, 0, 0, 64, 4, red);
-            p.RoundedRect(38, 0, 20, 64, 0, white);
-            p.RoundedRect(0, 22, 96, 20, 0, white);
-            p.RoundedRect(42, 0, 12, 64, 0, red);
-            p.RoundedRect(0, 26, 96, 12, 0, red);
-            break;
-        case 1:
-            vertical({0.0f, 0.14f, 0.58f}, white, red);
-            break;
-        case 2:
-            vertical({0.0f, 0.57f, 0.27f}, white, red);
-            break;
-        case 3:
-            p.RoundedRect(0, 0, 96, 22, 0, {0.05f, 0.05f, 0.05f});
-            p.RoundedRect(0, 21, 96, 22, 0, {0.87f, 0.0f, 0.0f});
-            p.RoundedRect(0, 42, 96, 22, 0, {1.0f, 0.8f, 0.0f});
-            break;
-        default:
-            p.RoundedRect(0, 0, 96, 64, 0, {0.78f, 0.04f, 0.1f});
-            p.RoundedRect(0, 16, 96, 32, 0, {1.0f, 0.77f, 0.0f});
-            break;
-        }
-    });
+    static const char* countries[5] = {"British", "French", "Italian", "German", "Spanish"};
+    return FlagSprites::Get(countries[index]);
 }
 
 RectTransform* Child(GameObject& parent, const std::string& name, Vector2 position, Vector2 size) {
