@@ -9,6 +9,7 @@
 #include "minigames/MiniGameFixture.h"
 #include "minigames/memory/ComplimentTheChefMiniGame.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
+#include "minigames/memory/MemoryGameKit.h"
 #include "model/dates/Date.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
@@ -206,6 +207,26 @@ TEST_F(ComplimentTheChefMiniGameTest, TheShippedTuningAndTableFitTheButtons) {
     for (int length : {tuning.easySequenceLength, tuning.mediumSequenceLength, tuning.hardSequenceLength})
         EXPECT_LE(length, game->ButtonCount());
     EXPECT_EQ(tuning.buttonCaptionKeys.size(), static_cast<std::size_t>(game->ButtonCount()));
+}
+
+} // namespace
+} // namespace MiniGameTest
+
+namespace MiniGameTest {
+namespace {
+
+TEST(MemoryGameLines, AMissingVoiceVariantFallsBackToTheFirstThenToTheKey) {
+    auto strings = std::make_shared<QOVA::Model::GameTextStrings>();
+    strings->AddString("#linea", "plain");
+    strings->AddString("#lineb", "posh");
+    strings->AddString("#onlya", "only plain");
+    QOVA::Model::GameText::SetStrings(strings);
+    using QOVA::Model::VoiceType;
+    EXPECT_EQ(QOVA::MemoryGameKit::VoicedText("#line", VoiceType::Posh), "posh");
+    EXPECT_EQ(QOVA::MemoryGameKit::VoicedText("#only", VoiceType::Earthy), "only plain");
+    EXPECT_EQ(QOVA::MemoryGameKit::VoicedText("#none", VoiceType::Posh), "#none");
+    EXPECT_EQ(QOVA::MemoryGameKit::VoicedText("", VoiceType::Posh), "");
+    QOVA::Model::GameText::SetStrings(nullptr);
 }
 
 } // namespace
