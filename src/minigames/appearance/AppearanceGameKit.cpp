@@ -8,16 +8,22 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/render/Material.h"
 #include "engine/render/RichText.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprites.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "platform/Log.h"
+#include "shell/Top.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonStateController.h"
@@ -109,16 +115,22 @@ UICheatButton* AppearanceGameKit::CheatButton(GameObject* parent, Platform::Vect
     return MiniGameUi::HintButton(parent, "CheatButton", position, {280, 100});
 }
 
-UIFullscreenButton* AppearanceGameKit::TapToStart(GameObject* parent, const std::string& caption) {
-    auto* rect = MiniGameUi::Rect(parent, "FullscreenButton", {0, 0}, {1920, 1080});
+UIFullscreenButton* AppearanceGameKit::FullscreenTap(GameObject* parent, const std::string& name) {
+    auto* rect = MiniGameUi::Rect(parent, name, {0, 0}, {1920, 1080});
     rect->Stretch();
     GameObject* object = rect->GetGameObject();
     object->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
     object->AddComponent<Engine::UI::Button>();
-    auto* label = MiniGameUi::Text(object, "Caption", {0, -460}, {1400, 80}, 48, Platform::Color::White());
+    return object->AddComponent<UIFullscreenButton>();
+}
+
+UIFullscreenButton* AppearanceGameKit::TapToStart(GameObject* parent, const std::string& caption) {
+    UIFullscreenButton* button = FullscreenTap(parent, "FullscreenButton");
+    auto* label = MiniGameUi::Text(button->GetGameObject(), "Caption", {0, -460}, {1400, 80}, 48,
+                                   Platform::Color::White());
     label->SetText(caption);
     label->bold = true;
-    return object->AddComponent<UIFullscreenButton>();
+    return button;
 }
 
 BelvyMessageTitle* AppearanceGameKit::Banner(GameObject* parent, Platform::Vector2 position) {
@@ -163,6 +175,36 @@ AppearanceGameKit::Figure AppearanceGameKit::MakeFigure(GameObject* parent, cons
     figure.rig = SceneCharacterBuilder::Create(nullptr, name + "Rig");
     figure.rig->GetTransform().SetPosition({RigParkingX + 10.0f * static_cast<float>(g_parkedRigs++), 0, 0});
     return figure;
+}
+
+AppearanceGameKit::SceneCanvas AppearanceGameKit::MakeSceneCanvas(Engine::Scene& scene, const char* name,
+                                                                  Platform::Color restaurant) {
+    SceneCanvas made;
+    made.root = GameObject::Create(name, scene);
+    made.root->SetActive(false);
+    made.canvas = GameObject::Create("Canvas", &made.root->GetTransform());
+    made.canvas->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
+    made.canvas->AddComponent<Engine::UI::RectTransform>();
+    MiniGameUi::Panel(made.canvas, "Restaurant", {0, 0}, {1920, 1080}, restaurant)->raycastTarget = false;
+    return made;
+}
+
+void AppearanceGameKit::SlideIn(Engine::UI::RectTransform* rect, float fromY, float seconds,
+                                std::function<void()> done) {
+    GameObject* object = rect->GetGameObject();
+    Engine::Tweens::Kill(object);
+    const Platform::Vector2 rest = rect->AnchoredPosition();
+    rect->SetAnchoredPosition({rest.x, fromY});
+    Engine::ObjectTweens::AnchoredPosition(object, rest, seconds)
+        ->SetEase(Engine::Ease::OutBack)
+        .OnComplete(std::move(done));
+}
+
+void AppearanceGameKit::AfterTutorial(const std::string& tutorialKey, std::function<void()> play) {
+    if (Top* top = Top::Instance())
+        top->ShowTutorial(tutorialKey, std::move(play));
+    else
+        play();
 }
 
 std::shared_ptr<Engine::Material> AppearanceGameKit::TintMaterial(const std::string& name, Platform::Color colour) {

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 namespace Engine {
 class GameObject;
 class Material;
+class Scene;
 namespace UI {
 class Image;
 class Label;
@@ -57,6 +60,8 @@ public:
     static void Localise(Engine::UI::Label* label, const std::string& key);
     // The hint button at the screen's lower right, clear of the hostess's banner.
     static UICheatButton* CheatButton(Engine::GameObject* parent, Platform::Vector2 position = {720, -470});
+    // An invisible button over the whole canvas: a tap anywhere.
+    static UIFullscreenButton* FullscreenTap(Engine::GameObject* parent, const std::string& name);
     // A tap anywhere with a line of instruction, for the stand-alone scenes' "look first" step.
     static UIFullscreenButton* TapToStart(Engine::GameObject* parent, const std::string& caption);
     static BelvyMessageTitle* Banner(Engine::GameObject* parent, Platform::Vector2 position);
@@ -65,6 +70,18 @@ public:
     // The rig lives far off in the world, where no camera looks; `scale` sizes the mirrored person.
     static Figure MakeFigure(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
                              Platform::Vector2 size, float scale);
+
+    // A stand-alone scene's inactive root and its 1920x1080 canvas, backed by a restaurant-coloured panel.
+    struct SceneCanvas {
+        Engine::GameObject* root = nullptr;
+        Engine::GameObject* canvas = nullptr;
+    };
+    static SceneCanvas MakeSceneCanvas(Engine::Scene& scene, const char* name, Platform::Color restaurant);
+
+    // Moves the rectangle to `fromY` and slides it back up to where it rests; `done` runs on arrival.
+    static void SlideIn(Engine::UI::RectTransform* rect, float fromY, float seconds, std::function<void()> done);
+    // The tutorial of the key first when the game's top screen is there, then `play`.
+    static void AfterTutorial(const std::string& tutorialKey, std::function<void()> play);
 
     // A material that turns what it tints to the colour's shade (the lights-out look).
     static std::shared_ptr<Engine::Material> TintMaterial(const std::string& name, Platform::Color colour);

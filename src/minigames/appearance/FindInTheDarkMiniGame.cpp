@@ -152,17 +152,11 @@ void FindInTheDarkMiniGame::Show(bool animate) {
     Engine::UI::RectTransform* lineUp = _parts.lineUp;
     if (animate && lineUp) {
         SetCanCheatInner(false);
-        Engine::GameObject* object = lineUp->GetGameObject();
-        Engine::Tweens::Kill(object);
-        const Platform::Vector2 rest = lineUp->AnchoredPosition();
-        lineUp->SetAnchoredPosition({rest.x, SlideFrom});
         OneShotAudio::GenericHUDAppearSFX();
         Engine::ObjectRef<FindInTheDarkMiniGame> self(this);
-        Engine::ObjectTweens::AnchoredPosition(object, rest, SlideSeconds)
-            ->SetEase(Engine::Ease::OutBack)
-            .OnComplete([self] {
-                if (self) self->StartPlay();
-            });
+        AppearanceGameKit::SlideIn(lineUp, SlideFrom, SlideSeconds, [self] {
+            if (self) self->StartPlay();
+        });
     } else {
         StartPlay();
     }
@@ -178,10 +172,7 @@ void FindInTheDarkMiniGame::StartPlay() {
         game->SetLineUpInput(true);
         game->SetCanCheatInner(true);
     };
-    if (Top* top = Top::Instance())
-        top->ShowTutorial("#tutorial65", play);
-    else
-        play();
+    AppearanceGameKit::AfterTutorial("#tutorial65", play);
 }
 
 void FindInTheDarkMiniGame::Update() {

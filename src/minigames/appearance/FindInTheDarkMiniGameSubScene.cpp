@@ -140,13 +140,9 @@ void FindInTheDarkMiniGameSubScene::SceneLoaded(int flow) {
 }
 
 void FindInTheDarkMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.08f, 0.07f, 0.12f, 1})->raycastTarget =
-        false;
+    const K::SceneCanvas made = K::MakeSceneCanvas(scene, SceneName, {0.08f, 0.07f, 0.12f, 1});
+    GameObject* root = made.root;
+    GameObject* canvasObject = made.canvas;
     K::Figure onScreen = K::MakeFigure(canvasObject, "OnScreenCandidate", {0, 0}, {700, 900}, 2);
     BuildGame(canvasObject);
     UIFullscreenButton* button = K::TapToStart(canvasObject, "This is your date. Tap when ready");

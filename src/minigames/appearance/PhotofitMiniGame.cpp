@@ -399,16 +399,10 @@ void PhotofitMiniGame::Show(bool animate) {
         Engine::UI::RectTransform* panel = game->_parts.animateCanvasRT;
         if (panel) panel->GetGameObject()->SetActive(true);
         if (animate && panel) {
-            Engine::GameObject* object = panel->GetGameObject();
-            Engine::Tweens::Kill(object);
-            const Platform::Vector2 rest = panel->AnchoredPosition();
-            panel->SetAnchoredPosition({rest.x, SlideFrom});
             OneShotAudio::GenericHUDAppearSFX();
-            Engine::ObjectTweens::AnchoredPosition(object, rest, SlideSeconds)
-                ->SetEase(Engine::Ease::OutBack)
-                .OnComplete([self] {
-                    if (self) self->StartPlay();
-                });
+            AppearanceGameKit::SlideIn(panel, SlideFrom, SlideSeconds, [self] {
+                if (self) self->StartPlay();
+            });
         } else {
             game->StartPlay();
         }
@@ -440,10 +434,7 @@ void PhotofitMiniGame::StartPlay() {
         if (!game->_parts.categoryItems.empty() && game->_numQuestions > 0)
             game->_parts.categoryItems.front()->OnSelect();
     };
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(TutorialKey, play);
-    else
-        play();
+    AppearanceGameKit::AfterTutorial(TutorialKey, play);
 }
 
 void PhotofitMiniGame::SubscribeInput() {

@@ -190,13 +190,9 @@ void PhotofitMiniGameSubScene::StartGame() {
 }
 
 void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.25f, 0.22f, 1})->raycastTarget =
-        false;
+    const K::SceneCanvas made = K::MakeSceneCanvas(scene, SceneName, {0.35f, 0.25f, 0.22f, 1});
+    GameObject* root = made.root;
+    GameObject* canvasObject = made.canvas;
     Parts parts;
     K::Figure left = K::MakeFigure(canvasObject, "LeftCustomer", {-500, -60}, {600, 860}, 1.9f);
     K::Figure right = K::MakeFigure(canvasObject, "RightCustomer", {500, -60}, {600, 860}, 1.9f);
@@ -212,13 +208,8 @@ void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     // The waiter speaks over everything, and the player continues with a tap anywhere.
     GameObject* bubble = MiniGameUi::Rect(canvasObject, "WaiterBubble", {-200, 300}, {10, 10})->GetGameObject();
     UISpeechBubble* speech = UIWidgetTemplates::BuildSpeechBubble(*bubble);
-    auto* continueRect = MiniGameUi::Rect(canvasObject, "ContinueButton", {0, 0}, {1920, 1080});
-    continueRect->Stretch();
-    GameObject* continueObject = continueRect->GetGameObject();
-    continueObject->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
-    continueObject->AddComponent<Engine::UI::Button>();
-    auto* continueButton = continueObject->AddComponent<UIFullscreenButton>();
-    continueObject->SetActive(false);
+    UIFullscreenButton* continueButton = K::FullscreenTap(canvasObject, "ContinueButton");
+    continueButton->GetGameObject()->SetActive(false);
     GameObject* dialogueObject = GameObject::Create("DialoguePlayer", &root->GetTransform());
     auto* dialogue = dialogueObject->AddComponent<DialoguePlayer>();
     ConversationCharacter entry;

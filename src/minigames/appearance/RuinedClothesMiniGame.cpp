@@ -19,6 +19,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/ClientDateFoodSplat.h"
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/Character.h"
@@ -309,16 +310,10 @@ void RuinedClothesMiniGame::Show(bool animate) {
     SetCanCheatInner(true);
     Engine::UI::RectTransform* lineUp = _parts.lineUp;
     if (animate && lineUp) {
-        Engine::GameObject* object = lineUp->GetGameObject();
-        Engine::Tweens::Kill(object);
-        const Platform::Vector2 rest = lineUp->AnchoredPosition();
-        lineUp->SetAnchoredPosition({rest.x, SlideFrom});
         Engine::ObjectRef<RuinedClothesMiniGame> self(this);
-        Engine::ObjectTweens::AnchoredPosition(object, rest, SlideSeconds)
-            ->SetEase(Engine::Ease::OutBack)
-            .OnComplete([self] {
-                if (self) self->StartPlay();
-            });
+        AppearanceGameKit::SlideIn(lineUp, SlideFrom, SlideSeconds, [self] {
+            if (self) self->StartPlay();
+        });
     } else {
         StartPlay();
     }
@@ -333,10 +328,7 @@ void RuinedClothesMiniGame::StartPlay() {
             game->_parts.belvyMessageTitle->Show(Model::GameText::GetString("#belvyruinedclothes01"));
         if (game->_parts.lineUpCanvasGroup) game->_parts.lineUpCanvasGroup->interactable = true;
     };
-    if (Top* top = Top::Instance())
-        top->ShowTutorial("#tutorial71", play);
-    else
-        play();
+    AppearanceGameKit::AfterTutorial("#tutorial71", play);
 }
 
 void RuinedClothesMiniGame::ButtonPressed(RuinedClothesButton* button) {

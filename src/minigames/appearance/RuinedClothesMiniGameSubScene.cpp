@@ -174,13 +174,9 @@ void RuinedClothesMiniGameSubScene::SceneLoaded(int flow) {
 }
 
 void RuinedClothesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.32f, 0.22f, 0.24f, 1})->raycastTarget =
-        false;
+    const K::SceneCanvas made = K::MakeSceneCanvas(scene, SceneName, {0.32f, 0.22f, 0.24f, 1});
+    GameObject* root = made.root;
+    GameObject* canvasObject = made.canvas;
     RuinedClothesMiniGame* game = BuildGame(canvasObject);
     UICharacter* mirror = nullptr;
     SceneCharacter* client = BuildClientFigure(canvasObject, game, &mirror);

@@ -142,12 +142,9 @@ void SpotTheDifferenceMiniGameSubScene::SceneLoaded(int flow) {
 }
 
 void SpotTheDifferenceMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.3f, 0.22f, 0.28f, 1})->raycastTarget = false;
+    const K::SceneCanvas made = K::MakeSceneCanvas(scene, SceneName, {0.3f, 0.22f, 0.28f, 1});
+    GameObject* root = made.root;
+    GameObject* canvasObject = made.canvas;
     // The candidate at the table before the change, as the date would show them.
     K::Figure onScreen = K::MakeFigure(canvasObject, "OnScreenCandidate", {0, 0}, {700, 900}, 2);
     BuildGame(canvasObject);

@@ -80,14 +80,9 @@ void SpotTheWaiterMiniGame::Show(bool animate) {
     MiniGameObject::Show(animate);
     Engine::UI::RectTransform* sliding = _parts.animateParentRT;
     if (animate && sliding) {
-        Engine::GameObject* object = sliding->GetGameObject();
-        Engine::Tweens::Kill(object);
-        const Platform::Vector2 rest = sliding->AnchoredPosition();
-        sliding->SetAnchoredPosition({rest.x, rest.y - SlideDistance});
         OneShotAudio::GenericHUDAppearSFX();
-        Engine::ObjectTweens::AnchoredPosition(object, rest, SlideSeconds)
-            ->SetEase(Engine::Ease::OutBack)
-            .OnComplete([this] { StartPlay(); });
+        AppearanceGameKit::SlideIn(sliding, sliding->AnchoredPosition().y - SlideDistance, SlideSeconds,
+                                   [this] { StartPlay(); });
     } else {
         StartPlay();
     }

@@ -95,13 +95,8 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     GameObject* speech = MiniGameUi::Rect(root, "BelvyMessageSpeech", {0, -400}, {1400, 220})->GetGameObject();
     parts.belvyMessageSpeech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
     // Closes the hostess's first-date explanation: a click anywhere.
-    auto* dismissRect = MiniGameUi::Rect(root, "DismissBelvy", {0, 0}, {1920, 1080});
-    dismissRect->Stretch();
-    GameObject* dismiss = dismissRect->GetGameObject();
-    dismiss->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
-    dismiss->AddComponent<Engine::UI::Button>();
-    parts.dismissBelvyFullscreenButton = dismiss->AddComponent<UIFullscreenButton>();
-    dismiss->SetActive(false);
+    parts.dismissBelvyFullscreenButton = K::FullscreenTap(root, "DismissBelvy");
+    parts.dismissBelvyFullscreenButton->GetGameObject()->SetActive(false);
     speech->SetActive(false);
 
     // The pointer sits on the real waiter's place; its hand bobs above the figure.
@@ -157,12 +152,9 @@ void SpotTheWaiterMiniGameSubScene::SceneLoaded(int flow) {
 }
 
 void SpotTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    MiniGameUi::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.32f, 0.24f, 0.3f, 1})->raycastTarget = false;
+    const K::SceneCanvas made = K::MakeSceneCanvas(scene, SceneName, {0.32f, 0.24f, 0.3f, 1});
+    GameObject* root = made.root;
+    GameObject* canvasObject = made.canvas;
     BuildGame(canvasObject);
     root->AddComponent<SpotTheWaiterMiniGameSubScene>();
     root->SetActive(true);
