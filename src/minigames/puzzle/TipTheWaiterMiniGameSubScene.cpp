@@ -4,11 +4,11 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/puzzle/TipTheWaiterMiniGame.h"
 #include "model/dates/Date.h"
@@ -99,24 +99,11 @@ void TipTheWaiterMiniGameSubScene::CreateTestData() {
 
 void TipTheWaiterMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
-    if (TipTheWaiterMiniGame* game = _game.Get()) {
-        MiniGameParams params;
-        params.Difficulty = Model::Difficulty::Easy;
-        game->Setup(params);
-        game->Show(false);
-    }
+    MiniGameStandAlone::SetUpEasy(_game.Get(), false);
 }
 
 void TipTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.22f, 0.2f, 1})->raycastTarget = false;
-    BuildGame(canvasObject);
-    root->AddComponent<TipTheWaiterMiniGameSubScene>();
-    root->SetActive(true);
+    MiniGameStandAlone::BuildOnRestaurantCanvas<TipTheWaiterMiniGameSubScene>(scene);
 }
 
 void TipTheWaiterMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }

@@ -15,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameCameraProvider.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/timing/PerfumeMiniGame.h"
 #include "minigames/timing/TimingGameLayout.h"
@@ -46,15 +47,7 @@ PerfumeMiniGame* PerfumeMiniGameSubScene::BuildGame(GameObject* parent, Engine::
     auto* game = root->AddComponent<PerfumeMiniGame>();
     PerfumeMiniGame::Parts parts;
 
-    GameObject* cameraObject = GameObject::Create("PerfumeCamera", &root->GetTransform());
-    cameraObject->GetTransform().SetLocalPosition({0, 2.2f, -10});
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->orthographicSize = 2.6f;
-    camera->SetRenderType(Engine::CameraRenderType::Overlay);
-    camera->clearFlags = Engine::CameraClearFlags::Nothing;
-    parts.cameraProvider = cameraObject->AddComponent<MiniGameCameraProvider>();
-    parts.cameraProvider->SetCamera(camera);
-    if (mainCamera) mainCamera->AddToStack(camera);
+    parts.cameraProvider = MiniGameStandAlone::OverlayCamera(root, "PerfumeCamera", {0, 2.2f, -10}, 2.6f, mainCamera);
 
     parts.easyBackground = Background(root, "EasyBackground", {0.96f, 0.85f, 0.88f, 1}, {0.55f, 0.35f, 0.3f, 1});
     parts.mediumBackground = Background(root, "MediumBackground", {0.85f, 0.88f, 0.98f, 1}, {0.3f, 0.32f, 0.45f, 1});
@@ -155,10 +148,7 @@ void PerfumeMiniGameSubScene::SceneLoaded(int flow) {
 void PerfumeMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     GameObject* root = GameObject::Create(SceneName, scene);
     root->SetActive(false);
-    GameObject* cameraObject = GameObject::Create("Main Camera", &root->GetTransform());
-    cameraObject->GetTransform().SetLocalPosition({0, 2.2f, -10});
-    auto* main = cameraObject->AddComponent<Engine::Camera>();
-    main->SetMain(true);
+    Engine::Camera* main = MiniGameStandAlone::MainCamera(root, {0, 2.2f, -10});
     // The game stands where the date's host puts it, clear of the restaurant.
     GameObject* place = GameObject::Create("MiniGamePlace", &root->GetTransform());
     BuildGame(place, main);

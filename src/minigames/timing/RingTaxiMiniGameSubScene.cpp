@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/frame/MiniGameCameraProvider.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/timing/RingTaxiMiniGame.h"
 #include "minigames/timing/TimingGameLayout.h"
@@ -38,15 +38,7 @@ RingTaxiMiniGame* RingTaxiMiniGameSubScene::BuildGame(GameObject* parent, Engine
     auto* game = root->AddComponent<RingTaxiMiniGame>();
     RingTaxiMiniGame::Parts parts;
 
-    GameObject* cameraObject = GameObject::Create("RingTaxiCamera", &root->GetTransform());
-    cameraObject->GetTransform().SetLocalPosition({0, 2.2f, -10});
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->orthographicSize = 2.6f;
-    camera->SetRenderType(Engine::CameraRenderType::Overlay);
-    camera->clearFlags = Engine::CameraClearFlags::Nothing;
-    auto* provider = cameraObject->AddComponent<MiniGameCameraProvider>();
-    provider->SetCamera(camera);
-    if (mainCamera) mainCamera->AddToStack(camera);
+    MiniGameStandAlone::OverlayCamera(root, "RingTaxiCamera", {0, 2.2f, -10}, 2.6f, mainCamera);
 
     // The restaurant's reception behind the waiter.
     L::Block(root, "Wall", {0, 2.4f, 0}, {12, 6}, {0.93f, 0.88f, 0.78f, 1}, -1000);
@@ -147,10 +139,7 @@ void RingTaxiMiniGameSubScene::SceneLoaded(int flow) {
 void RingTaxiMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     GameObject* root = GameObject::Create(SceneName, scene);
     root->SetActive(false);
-    GameObject* cameraObject = GameObject::Create("Main Camera", &root->GetTransform());
-    cameraObject->GetTransform().SetLocalPosition({0, 2.2f, -10});
-    auto* main = cameraObject->AddComponent<Engine::Camera>();
-    main->SetMain(true);
+    Engine::Camera* main = MiniGameStandAlone::MainCamera(root, {0, 2.2f, -10});
     // The stand-in for the restaurant's waiter, hidden while the game runs.
     SceneCharacter* waiter = SceneCharacterBuilder::Create(&root->GetTransform(), "RestaurantWaiter",
                                                            SceneCharacter::CharacterType::Waiter);

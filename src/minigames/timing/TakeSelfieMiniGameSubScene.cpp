@@ -15,6 +15,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/timing/TakeSelfieMiniGame.h"
 #include "minigames/timing/TimingGameLayout.h"
@@ -153,11 +154,7 @@ void TakeSelfieMiniGameSubScene::SceneLoaded(int flow) {
 void TakeSelfieMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     GameObject* root = GameObject::Create(SceneName, scene);
     root->SetActive(false);
-    GameObject* cameraObject = GameObject::Create("Main Camera", &root->GetTransform());
-    cameraObject->GetTransform().SetLocalPosition(RenderCameraPosition);
-    auto* main = cameraObject->AddComponent<Engine::Camera>();
-    main->orthographicSize = 2.4f;
-    main->SetMain(true);
+    MiniGameStandAlone::MainCamera(root, RenderCameraPosition)->orthographicSize = 2.4f;
     BuildRestaurant(root);
     // The game stands where the date's host puts it, clear of the restaurant.
     GameObject* place = GameObject::Create("MiniGamePlace", &root->GetTransform());

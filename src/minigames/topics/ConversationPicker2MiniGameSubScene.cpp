@@ -7,10 +7,10 @@
 #include "engine/SceneRegistry.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/ConversationPicker2Button.h"
 #include "minigames/topics/ConversationPicker2MiniGame.h"
@@ -163,24 +163,11 @@ void ConversationPicker2MiniGameSubScene::Awake() {
 
 void ConversationPicker2MiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
-    if (ConversationPicker2MiniGame* game = _miniGame.Get()) {
-        MiniGameParams params;
-        params.Difficulty = Model::Difficulty::Easy;
-        game->Setup(params);
-        game->Show(false);
-    }
+    MiniGameStandAlone::SetUpEasy(_miniGame.Get(), false);
 }
 
 void ConversationPicker2MiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.22f, 0.2f, 1})->raycastTarget = false;
-    BuildGame(canvasObject);
-    root->AddComponent<ConversationPicker2MiniGameSubScene>();
-    root->SetActive(true);
+    MiniGameStandAlone::BuildOnRestaurantCanvas<ConversationPicker2MiniGameSubScene>(scene);
 }
 
 void ConversationPicker2MiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }

@@ -6,11 +6,11 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/animation/Animation.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/ConversationPicker3MiniGame.h"
 #include "minigames/topics/ConversationPicker3Slot.h"
@@ -137,24 +137,11 @@ void ConversationPicker3MiniGameSubScene::Awake() {
 
 void ConversationPicker3MiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
-    if (ConversationPicker3MiniGame* game = _miniGame.Get()) {
-        MiniGameParams params;
-        params.Difficulty = Model::Difficulty::Easy;
-        game->Setup(params);
-        game->Show(false);
-    }
+    MiniGameStandAlone::SetUpEasy(_miniGame.Get(), false);
 }
 
 void ConversationPicker3MiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.22f, 0.2f, 1})->raycastTarget = false;
-    BuildGame(canvasObject);
-    root->AddComponent<ConversationPicker3MiniGameSubScene>();
-    root->SetActive(true);
+    MiniGameStandAlone::BuildOnRestaurantCanvas<ConversationPicker3MiniGameSubScene>(scene);
 }
 
 void ConversationPicker3MiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }

@@ -5,11 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/ConversationPickerLever.h"
 #include "minigames/topics/ConversationPickerMiniGame.h"
@@ -115,24 +115,11 @@ void ConversationPickerMiniGameSubScene::Awake() {
 
 void ConversationPickerMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
-    if (ConversationPickerMiniGame* game = _miniGame.Get()) {
-        MiniGameParams params;
-        params.Difficulty = Model::Difficulty::Easy;
-        game->Setup(params);
-        game->Show(false);
-    }
+    MiniGameStandAlone::SetUpEasy(_miniGame.Get(), false);
 }
 
 void ConversationPickerMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.22f, 0.2f, 1})->raycastTarget = false;
-    BuildGame(canvasObject);
-    root->AddComponent<ConversationPickerMiniGameSubScene>();
-    root->SetActive(true);
+    MiniGameStandAlone::BuildOnRestaurantCanvas<ConversationPickerMiniGameSubScene>(scene);
 }
 
 void ConversationPickerMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }

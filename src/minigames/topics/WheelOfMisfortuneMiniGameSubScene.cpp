@@ -12,10 +12,10 @@
 #include "engine/render/ShapePainter.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/TopicsPlaceholderUi.h"
 #include "minigames/topics/WheelOfMisfortuneArrow.h"
@@ -241,15 +241,7 @@ void WheelOfMisfortuneMiniGameSubScene::SceneLoaded(int flow) {
 }
 
 void WheelOfMisfortuneMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.22f, 0.2f, 1})->raycastTarget = false;
-    BuildGame(canvasObject);
-    root->AddComponent<WheelOfMisfortuneMiniGameSubScene>();
-    root->SetActive(true);
+    MiniGameStandAlone::BuildOnRestaurantCanvas<WheelOfMisfortuneMiniGameSubScene>(scene);
 }
 
 void WheelOfMisfortuneMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
