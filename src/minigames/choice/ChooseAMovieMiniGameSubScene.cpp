@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/ChooseAMovieMiniGame.h"
+#include "minigames/frame/MiniGameSceneCanvas.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
@@ -117,9 +118,7 @@ void ChooseAMovieMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     // The rig stays out of the camera's view; the portrait mirrors it.
     SceneCharacter* client = SceneCharacterBuilder::Create(&root->GetTransform(), "Client");
     client->GetTransform().SetPosition({0, -100, 0});
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    GameObject* canvasObject = MiniGameSceneCanvas(root);
     BuildGame(canvasObject, client);
     root->AddComponent<ChooseAMovieMiniGameSubScene>();
     root->SetActive(true);

@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/choice/ChoiceGameKit.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/StatStrings.h"
@@ -360,17 +361,11 @@ void DessertTrolleyMiniGame::OnChoiceSelected(UIButton* button, const DessertTro
     if (_ended) return;
     if (_inTutorialMode && button != _correctButton) {
         if (_parts.tutorialPointer) _parts.tutorialPointer->GetGameObject()->SetActive(false);
-        if (BelvyMessageSpeechClickthrough* speech = _parts.belvySpeechClickthrough) {
-            speech->GetGameObject()->SetActive(true);
-            Engine::ObjectRef<DessertTrolleyMiniGame> self(this);
-            speech->Show(true, BelvyFaceType::Neutral,
-                         Model::GameText::ReplaceSymbols(Model::GameText::GetString(FirstDateHelpKey)), [self] {
-                             if (self && !self->_ended && self->_parts.tutorialPointer)
-                                 self->_parts.tutorialPointer->GetGameObject()->SetActive(true);
-                         });
-        }
-        if (Top* top = Top::Instance())
-            if (VocalTools* voice = top->GetVocalTools()) voice->PlayBelvyVoice(BelvyFaceType::Neutral, "");
+        Engine::ObjectRef<DessertTrolleyMiniGame> self(this);
+        ChoiceGameKit::ShowTutorialHelp(_parts.belvySpeechClickthrough, FirstDateHelpKey, [self] {
+            if (self && !self->_ended && self->_parts.tutorialPointer)
+                self->_parts.tutorialPointer->GetGameObject()->SetActive(true);
+        });
         return;
     }
     if (UIButton* confirm = _parts.confirmButton; confirm && !confirm->GetGameObject()->ActiveSelf()) {

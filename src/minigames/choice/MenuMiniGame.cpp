@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/choice/ChoiceGameKit.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/StatStrings.h"
@@ -421,17 +422,11 @@ void MenuMiniGame::OnOptionSelected(MenuOption* row) {
     }
     if (_parts.tutorialPointer) _parts.tutorialPointer->GetGameObject()->SetActive(false);
     if (_parts.speechBubble) _parts.speechBubble->Hide();
-    if (BelvyMessageSpeechClickthrough* speech = _parts.belvySpeechClickthrough) {
-        speech->GetGameObject()->SetActive(true);
-        Engine::ObjectRef<MenuMiniGame> self(this);
-        speech->Show(true, BelvyFaceType::Neutral,
-                     Model::GameText::ReplaceSymbols(Model::GameText::GetString(FirstDateHelpKey)), [self] {
-                         if (self && !self->_ended && self->_parts.tutorialPointer)
-                             self->_parts.tutorialPointer->GetGameObject()->SetActive(true);
-                     });
-    }
-    if (Top* top = Top::Instance())
-        if (VocalTools* voice = top->GetVocalTools()) voice->PlayBelvyVoice(BelvyFaceType::Neutral, "");
+    Engine::ObjectRef<MenuMiniGame> self(this);
+    ChoiceGameKit::ShowTutorialHelp(_parts.belvySpeechClickthrough, FirstDateHelpKey, [self] {
+        if (self && !self->_ended && self->_parts.tutorialPointer)
+            self->_parts.tutorialPointer->GetGameObject()->SetActive(true);
+    });
 }
 
 void MenuMiniGame::WaiterHelps(const Model::Food& food) {

@@ -4,7 +4,6 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
-#include "engine/render/ShapePainter.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/choice/MenuMiniGame.h"
+#include "minigames/frame/MiniGameSceneCanvas.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
 #include "model/state/GameState.h"
@@ -169,9 +169,7 @@ void MenuMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     // The rig stays out of the camera's view; the portrait mirrors it.
     SceneCharacter* waiter = SceneCharacterBuilder::Create(&root->GetTransform(), "Waiter");
     waiter->GetTransform().SetPosition({0, -100, 0});
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    GameObject* canvasObject = MiniGameSceneCanvas(root);
     BuildGame(canvasObject, waiter);
     root->AddComponent<MenuMiniGameSubScene>();
     root->SetActive(true);

@@ -1,4 +1,5 @@
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
+#include "minigames/frame/MiniGameSceneCanvas.h"
 #include "minigames/frame/MiniGameUi.h"
 
 #include "characters/SceneCharacter.h"
@@ -160,9 +161,7 @@ void ChocolateBoxMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     camera->SetMain(true);
     SceneCharacter* candidate = SceneCharacterBuilder::Create(&root->GetTransform(), "Candidate");
     candidate->GetTransform().SetPosition({6.2f, -0.4f, 0});
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    GameObject* canvasObject = MiniGameSceneCanvas(root);
     BuildGame(canvasObject);
     auto* sub = root->AddComponent<ChocolateBoxMiniGameSubScene>();
     sub->SetCandidateCharacter(candidate);

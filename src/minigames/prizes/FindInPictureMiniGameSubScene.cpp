@@ -19,6 +19,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "minigames/frame/MiniGameSceneCanvas.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/prizes/FindInPictureChairCharacter.h"
 #include "minigames/prizes/FindInPictureExtraCoin.h"
@@ -224,9 +225,7 @@ void FindInPictureMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     // The one rig that draws every person, parked out of the camera's sight.
     SceneCharacter* rig = SceneCharacterBuilder::Create(&root->GetTransform(), "CrowdRig");
     rig->GetTransform().SetPosition({500, 0, 0});
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    GameObject* canvasObject = MiniGameSceneCanvas(root);
     BuildGame(canvasObject, rig);
     root->AddComponent<FindInPictureMiniGameSubScene>();
     root->SetActive(true);

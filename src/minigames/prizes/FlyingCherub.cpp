@@ -51,18 +51,7 @@ void FlyingCherub::SetFacing(bool faceLeft) {
 
 void FlyingCherub::StartMovementAnimation(Platform::Vector3 startPosition, Platform::Vector3 endPosition,
                                           float xMoveDuration, float) {
-    Engine::GameObject* object = GetGameObject();
-    Engine::ObjectRef<FlyingCherub> self(this);
-    Engine::ObjectRef<Engine::GameObject> ref(object);
-    Engine::ObjectTweens::Value(object, startPosition.x, endPosition.x, xMoveDuration, [ref](const float& x) {
-        if (!ref) return;
-        Platform::Vector3 p = ref->GetTransform().Position();
-        ref->GetTransform().SetPosition({x, p.y, p.z});
-    })->OnComplete([self] {
-        if (!self) return;
-        self->OnItemMissed.Invoke();
-        if (self) Engine::Destroy(self->GetGameObject());
-    });
+    FlyAcross(startPosition, endPosition, xMoveDuration);
 }
 
 void FlyingCherub::OnCaughtInternal() {

@@ -21,18 +21,9 @@ void FlyingCoin::Setup(float xMoveDuration, float yMoveDuration, FlyingItemMiniG
 
 void FlyingCoin::StartMovementAnimation(Platform::Vector3 startPosition, Platform::Vector3 endPosition,
                                         float xMoveDuration, float yMoveDuration) {
+    FlyAcross(startPosition, endPosition, xMoveDuration);
     Engine::GameObject* object = GetGameObject();
-    Engine::ObjectRef<FlyingCoin> self(this);
     Engine::ObjectRef<Engine::GameObject> ref(object);
-    Engine::ObjectTweens::Value(object, startPosition.x, endPosition.x, xMoveDuration, [ref](const float& x) {
-        if (!ref) return;
-        Platform::Vector3 p = ref->GetTransform().Position();
-        ref->GetTransform().SetPosition({x, p.y, p.z});
-    })->OnComplete([self] {
-        if (!self) return;
-        self->OnItemMissed.Invoke();
-        if (self) Engine::Destroy(self->GetGameObject());
-    });
     Engine::ObjectTweens::Value(object, startPosition.y, startPosition.y + BobHeight, yMoveDuration,
                                 [ref](const float& y) {
                                     if (!ref) return;

@@ -7,6 +7,8 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Tween.h"
 #include "minigames/prizes/FlyingItemMiniGame.h"
 
 namespace QOVA {
@@ -49,6 +51,21 @@ void FlyingItem::OnCaught() {
     if (auto* collider = _collider.Get()) collider->SetEnabled(false);
     OnItemCaught.Invoke();
     OnCaughtInternal();
+}
+
+void FlyingItem::FlyAcross(Platform::Vector3 startPosition, Platform::Vector3 endPosition, float xMoveDuration) {
+    Engine::GameObject* object = GetGameObject();
+    Engine::ObjectRef<FlyingItem> self(this);
+    Engine::ObjectRef<Engine::GameObject> ref(object);
+    Engine::ObjectTweens::Value(object, startPosition.x, endPosition.x, xMoveDuration, [ref](const float& x) {
+        if (!ref) return;
+        Platform::Vector3 p = ref->GetTransform().Position();
+        ref->GetTransform().SetPosition({x, p.y, p.z});
+    })->OnComplete([self] {
+        if (!self) return;
+        self->OnItemMissed.Invoke();
+        if (self) Engine::Destroy(self->GetGameObject());
+    });
 }
 
 } // namespace QOVA

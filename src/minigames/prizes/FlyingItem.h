@@ -48,6 +48,8 @@ protected:
     virtual void StartMovementAnimation(Platform::Vector3 startPosition, Platform::Vector3 endPosition,
                                         float xMoveDuration, float yMoveDuration) = 0;
     virtual void OnCaughtInternal() = 0;
+    // The straight run from side to side; reaching the end reports a miss and removes the item.
+    void FlyAcross(Platform::Vector3 startPosition, Platform::Vector3 endPosition, float xMoveDuration);
 
     float _minSpawnPositionY = -1, _maxSpawnPositionY = 3;
     Engine::ObjectRef<Engine::SpriteRenderer> _spriteRenderer;

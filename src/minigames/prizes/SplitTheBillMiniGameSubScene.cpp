@@ -1,4 +1,5 @@
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
+#include "minigames/frame/MiniGameSceneCanvas.h"
 #include "minigames/frame/MiniGameUi.h"
 
 #include <cmath>
@@ -260,9 +261,7 @@ void SplitTheBillMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     camera->backgroundColor = {0.3f, 0.2f, 0.25f, 1};
     camera->GetTransform().SetPosition({0, 0, -10});
     camera->SetMain(true);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    GameObject* canvasObject = MiniGameSceneCanvas(root);
     SceneCharacter* client = SceneCharacterBuilder::Create(&root->GetTransform(), "Client");
     SceneCharacter* candidate = SceneCharacterBuilder::Create(&root->GetTransform(), "Candidate");
     BuildGame(&root->GetTransform(), canvasObject, client, candidate);
