@@ -96,46 +96,27 @@ FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canv
 
 void FindInTheDarkMiniGameSubScene::Awake() { _game = GetComponentInChildren<FindInTheDarkMiniGame>(true); }
 
-void FindInTheDarkMiniGameSubScene::CreateTestData() {
-    SubSceneRoot::CreateTestData();
-    const auto& state = Model::GameState::Current();
-    if (!state) return;
-    _candidate = Model::Character::Create(state->GenerateID());
-    state->SetCandidate(_candidate);
-    Model::CharacterCreator::SetupRandomCharacter(*_candidate, false);
-}
-
 void FindInTheDarkMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
     FindInTheDarkMiniGame* game = _game.Get();
     if (!game) return;
-    if (!_candidate) {
-        const auto& state = Model::GameState::Current();
-        _candidate = state ? state->Candidate() : nullptr;
-    }
+    TakeStateCandidate();
     CharacterMiniGameParams params;
     params.Difficulty = Model::Difficulty::Easy;
     params.Character = _candidate;
     game->Setup(params);
     UIFullscreenButton* button = _fullscreenButton.Get();
-    UICharacter* mirror = _candidateMirror.Get();
-    SceneCharacter* shown = _candidateSceneCharacter.Get();
-    auto hide = [](UICharacter* m, UIFullscreenButton* b) {
-        if (m) m->GetTransform().Parent()->GetGameObject()->SetActive(false);
-        if (b) b->GetGameObject()->SetActive(false);
-    };
+    UICharacter* mirror = _introMirror.Get();
+    SceneCharacter* shown = _introSceneCharacter.Get();
     if (_showCharacterBeforeGame && button && mirror && shown) {
         shown->Setup(_candidate);
         mirror->Setup(shown->GetCharacterCustomizer());
-        Engine::ObjectRef<FindInTheDarkMiniGameSubScene> self(this);
-        button->AssignOnClick([self, hide] {
-            if (!self) return;
-            hide(self->_candidateMirror.Get(), self->_fullscreenButton.Get());
-            if (auto* g = self->_game.Get()) g->Show(true);
+        HideIntroOnTap(1, [](AppearanceGameSubScene& scene) {
+            if (auto* g = static_cast<FindInTheDarkMiniGameSubScene&>(scene)._game.Get()) g->Show(true);
         });
         return;
     }
-    hide(mirror, button);
+    HideIntro(1);
     game->Show(false);
 }
 

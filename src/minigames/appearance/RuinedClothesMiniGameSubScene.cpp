@@ -126,29 +126,26 @@ SceneCharacter* RuinedClothesMiniGameSubScene::BuildClientFigure(GameObject* par
 void RuinedClothesMiniGameSubScene::Awake() { _game = GetComponentInChildren<RuinedClothesMiniGame>(true); }
 
 void RuinedClothesMiniGameSubScene::CreateTestData() {
-    SubSceneRoot::CreateTestData();
+    AppearanceGameSubScene::CreateTestData();
     const auto& state = Model::GameState::Current();
     if (!state) return;
-    _candidate = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*_candidate, false);
-    state->SetCandidate(_candidate);
     auto client = Model::Character::Create(state->GenerateID());
     Model::CharacterCreator::SetupRandomCharacter(*client, false);
     state->SetClient(client);
-    if (SceneCharacter* rig = _clientSceneCharacter.Get()) rig->Setup(client);
+    if (SceneCharacter* rig = _introSceneCharacter.Get()) rig->Setup(client);
 }
 
 void RuinedClothesMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
     RuinedClothesMiniGame* game = _game.Get();
-    SceneCharacter* client = _clientSceneCharacter.Get();
+    SceneCharacter* client = _introSceneCharacter.Get();
     if (!game || !client) return;
     if (!_candidate) {
         const auto& state = Model::GameState::Current();
         _candidate = state ? state->Candidate() : nullptr;
         if (state && state->Client() && !client->Character()) client->Setup(state->Client());
     }
-    if (UICharacter* mirror = _clientMirror.Get()) mirror->Setup(client->GetCharacterCustomizer());
+    if (UICharacter* mirror = _introMirror.Get()) mirror->Setup(client->GetCharacterCustomizer());
     RuinedClothesMiniGameParams params;
     params.Difficulty = Model::Difficulty::Easy;
     params.Client = client;
@@ -156,20 +153,14 @@ void RuinedClothesMiniGameSubScene::SceneLoaded(int flow) {
     params.FoodName = FoodName;
     game->Setup(params);
     UIFullscreenButton* button = _fullscreenButton.Get();
-    auto hide = [](UICharacter* m, UIFullscreenButton* b) {
-        if (m) m->GetTransform().Parent()->Parent()->GetGameObject()->SetActive(false);
-        if (b) b->GetGameObject()->SetActive(false);
-    };
+    // The client's whole frame goes, stain included.
     if (_showCharacterBeforeGame && button) {
-        Engine::ObjectRef<RuinedClothesMiniGameSubScene> self(this);
-        button->AssignOnClick([self, hide] {
-            if (!self) return;
-            hide(self->_clientMirror.Get(), self->_fullscreenButton.Get());
-            if (auto* g = self->_game.Get()) g->Show(true);
+        HideIntroOnTap(2, [](AppearanceGameSubScene& scene) {
+            if (auto* g = static_cast<RuinedClothesMiniGameSubScene&>(scene)._game.Get()) g->Show(true);
         });
         return;
     }
-    hide(_clientMirror.Get(), button);
+    HideIntro(2);
     game->Show(false);
 }
 

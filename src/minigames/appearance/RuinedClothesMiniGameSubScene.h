@@ -1,11 +1,6 @@
 #pragma once
-#include <memory>
-
-#include "characters/SceneCharacter.h"
-#include "characters/UICharacter.h"
 #include "engine/ObjectRef.h"
-#include "shell/SubSceneRoot.h"
-#include "ui/UIFullscreenButton.h"
+#include "minigames/appearance/AppearanceGameSubScene.h"
 
 namespace Engine {
 class GameObject;
@@ -14,27 +9,22 @@ class Scene;
 
 namespace QOVA {
 
-namespace Model {
-class Character;
-}
 class ClientDateFoodSplat;
 class RuinedClothesMiniGame;
 
 // Plays the outfit game on its own with a random client and candidate.
-class RuinedClothesMiniGameSubScene : public SubSceneRoot {
+class RuinedClothesMiniGameSubScene : public AppearanceGameSubScene {
 public:
     static constexpr const char* SceneName = "RuinedClothesMiniGameSubScene";
     static constexpr const char* FoodName = "bacon_salad";
-    bool _showCharacterBeforeGame = true;
 
-    bool IsLoaded() override { return true; }
+    // A client besides the random candidate.
     void CreateTestData() override;
     void SceneLoaded(int flow) override;
     RuinedClothesMiniGame* Game() const { return _game.Get(); }
+    // The client is the person shown before the game.
     void SetClient(SceneCharacter* rig, UICharacter* mirror, UIFullscreenButton* button) {
-        _clientSceneCharacter = rig;
-        _clientMirror = mirror;
-        _fullscreenButton = button;
+        SetIntro(rig, mirror, button);
     }
 
     // The game's placeholder layout under a 1920x1080 canvas object.
@@ -50,10 +40,6 @@ protected:
 
 private:
     Engine::ObjectRef<RuinedClothesMiniGame> _game;
-    Engine::ObjectRef<SceneCharacter> _clientSceneCharacter;
-    Engine::ObjectRef<UICharacter> _clientMirror;
-    Engine::ObjectRef<UIFullscreenButton> _fullscreenButton;
-    std::shared_ptr<Model::Character> _candidate;
 };
 
 } // namespace QOVA

@@ -97,30 +97,18 @@ SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObje
 
 void SpotTheDifferenceMiniGameSubScene::Awake() { _game = GetComponentInChildren<SpotTheDifferenceMiniGame>(true); }
 
-void SpotTheDifferenceMiniGameSubScene::CreateTestData() {
-    SubSceneRoot::CreateTestData();
-    const auto& state = Model::GameState::Current();
-    if (!state) return;
-    _candidate = Model::Character::Create(state->GenerateID());
-    state->SetCandidate(_candidate);
-    Model::CharacterCreator::SetupRandomCharacter(*_candidate, false);
-}
-
 void SpotTheDifferenceMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
     SpotTheDifferenceMiniGame* game = _game.Get();
     if (!game) return;
-    if (!_candidate) {
-        const auto& state = Model::GameState::Current();
-        _candidate = state ? state->Candidate() : nullptr;
-    }
+    TakeStateCandidate();
     CharacterMiniGameParams params;
     params.Difficulty = Model::Difficulty::Easy;
     params.Character = _candidate;
     game->Setup(params);
     UIFullscreenButton* button = _fullscreenButton.Get();
-    UICharacter* mirror = _candidateMirror.Get();
-    SceneCharacter* shown = _candidateSceneCharacter.Get();
+    UICharacter* mirror = _introMirror.Get();
+    SceneCharacter* shown = _introSceneCharacter.Get();
     if (_showCharacterBeforeGame && button && mirror && shown) {
         shown->Setup(_candidate);
         mirror->Setup(shown->GetCharacterCustomizer());
@@ -129,15 +117,13 @@ void SpotTheDifferenceMiniGameSubScene::SceneLoaded(int flow) {
             if (!self) return;
             SpotTheDifferenceMiniGame* g = self->_game.Get();
             if (!g) return;
-            g->ChangeCandidateAppearance(false, self->_candidateSceneCharacter.Get(), nullptr);
-            if (auto* m = self->_candidateMirror.Get()) m->GetTransform().Parent()->GetGameObject()->SetActive(false);
-            if (auto* b = self->_fullscreenButton.Get()) b->GetGameObject()->SetActive(false);
+            g->ChangeCandidateAppearance(false, self->_introSceneCharacter.Get(), nullptr);
+            self->HideIntro(1);
             g->Show(true);
         });
         return;
     }
-    if (mirror) mirror->GetTransform().Parent()->GetGameObject()->SetActive(false);
-    if (button) button->GetGameObject()->SetActive(false);
+    HideIntro(1);
     game->Show(false);
 }
 
