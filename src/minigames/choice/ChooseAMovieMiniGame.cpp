@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "model/progression/MinigameStatTracker.h"
@@ -52,15 +53,16 @@ std::string Replace(std::string text, const std::string& symbol, const std::stri
 
 ChooseAMovieTuning ChooseAMovieTuning::Load(const std::string& address) {
     ChooseAMovieTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
+    const MiniGameTuningReader reader(Prefix, address);
+    const nlohmann::json& json = reader.Json();
     if (json.empty()) return tuning;
-    MemoryGameKit::ReadInt(json, Prefix, "easyOptions", tuning.easyOptions, 2, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "mediumOptions", tuning.mediumOptions, 2, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "hardOptions", tuning.hardOptions, 2, 5);
-    MemoryGameKit::ReadFloat(json, Prefix, "portraitDrop", tuning.portraitDrop, 0, 3000);
-    MemoryGameKit::ReadFloat(json, Prefix, "slideSeconds", tuning.slideSeconds, 0.05f, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, -1, 4);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
+    reader.Number("easyOptions", tuning.easyOptions, 2, 5);
+    reader.Number("mediumOptions", tuning.mediumOptions, 2, 5);
+    reader.Number("hardOptions", tuning.hardOptions, 2, 5);
+    reader.Number("portraitDrop", tuning.portraitDrop, 0, 3000);
+    reader.Number("slideSeconds", tuning.slideSeconds, 0.05f, 5);
+    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 4);
+    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

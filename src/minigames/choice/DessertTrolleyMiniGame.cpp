@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/ChoiceGameKit.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/StatStrings.h"
@@ -45,17 +46,18 @@ enum Look { Default = 0, Selected = 1, Disabled = 2 };
 
 DessertTrolleyTuning DessertTrolleyTuning::Load(const std::string& address) {
     DessertTrolleyTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
+    const MiniGameTuningReader reader(Prefix, address);
+    const nlohmann::json& json = reader.Json();
     if (json.empty()) return tuning;
-    MemoryGameKit::ReadInt(json, Prefix, "easyNumberOfDesserts", tuning.easyNumberOfDesserts, 3, 10);
-    MemoryGameKit::ReadInt(json, Prefix, "mediumNumberOfDesserts", tuning.mediumNumberOfDesserts, 3, 10);
-    MemoryGameKit::ReadInt(json, Prefix, "hardNumberOfDesserts", tuning.hardNumberOfDesserts, 3, 10);
-    MemoryGameKit::ReadFloat(json, Prefix, "dessertWidth", tuning.dessertWidth, 1, 50);
-    MemoryGameKit::ReadFloat(json, Prefix, "dessertPadding", tuning.dessertPadding, 1, 30);
-    MemoryGameKit::ReadFloat(json, Prefix, "dessertTimeOnScreen", tuning.dessertTimeOnScreen, 1, 4);
-    MemoryGameKit::ReadFloat(json, Prefix, "unitSize", tuning.unitSize, 1, 200);
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, -1, 10);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
+    reader.Number("easyNumberOfDesserts", tuning.easyNumberOfDesserts, 3, 10);
+    reader.Number("mediumNumberOfDesserts", tuning.mediumNumberOfDesserts, 3, 10);
+    reader.Number("hardNumberOfDesserts", tuning.hardNumberOfDesserts, 3, 10);
+    reader.Number("dessertWidth", tuning.dessertWidth, 1, 50);
+    reader.Number("dessertPadding", tuning.dessertPadding, 1, 30);
+    reader.Number("dessertTimeOnScreen", tuning.dessertTimeOnScreen, 1, 4);
+    reader.Number("unitSize", tuning.unitSize, 1, 200);
+    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
+    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
     if (json.contains("desserts") && json["desserts"].is_array()) {
         for (const auto& entry : json["desserts"]) {
             if (!entry.is_object()) continue;

@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/MinigameStatTracker.h"
@@ -52,26 +53,27 @@ Engine::UI::Image* FaceOf(UIButton* button) {
 
 FlirtingTuning FlirtingTuning::Load(const std::string& address) {
     FlirtingTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
+    const MiniGameTuningReader reader(Prefix, address);
+    const nlohmann::json& json = reader.Json();
     if (json.empty()) return tuning;
-    MemoryGameKit::ReadInt(json, Prefix, "easyAvailableOptions", tuning.easyAvailableOptions, 4, 6);
-    MemoryGameKit::ReadInt(json, Prefix, "mediumAvailableOptions", tuning.mediumAvailableOptions, 4, 6);
-    MemoryGameKit::ReadInt(json, Prefix, "hardAvailableOptions", tuning.hardAvailableOptions, 4, 6);
+    reader.Number("easyAvailableOptions", tuning.easyAvailableOptions, 4, 6);
+    reader.Number("mediumAvailableOptions", tuning.mediumAvailableOptions, 4, 6);
+    reader.Number("hardAvailableOptions", tuning.hardAvailableOptions, 4, 6);
     if (json.contains("keepCorrectButtonStyles") && json["keepCorrectButtonStyles"].is_boolean())
         tuning.keepCorrectButtonStyles = json["keepCorrectButtonStyles"].get<bool>();
     if (json.contains("earpieceAnimation") && json["earpieceAnimation"].is_string())
         tuning.earpieceAnimation = json["earpieceAnimation"].get<std::string>();
-    MemoryGameKit::ReadFloat(json, Prefix, "buttonRevealTime", tuning.buttonRevealTime, 0.05f, 2);
-    MemoryGameKit::ReadFloat(json, Prefix, "animationSpeed", tuning.animationSpeed, 0.1f, 4);
-    MemoryGameKit::ReadFloat(json, Prefix, "earpieceSeconds", tuning.earpieceSeconds, 0, 5);
-    MemoryGameKit::ReadFloat(json, Prefix, "beforeRevealSeconds", tuning.beforeRevealSeconds, 0, 5);
-    MemoryGameKit::ReadFloat(json, Prefix, "reactionSeconds", tuning.reactionSeconds, 0.05f, 5);
-    MemoryGameKit::ReadFloat(json, Prefix, "endDelaySeconds", tuning.endDelaySeconds, 0, 5);
+    reader.Number("buttonRevealTime", tuning.buttonRevealTime, 0.05f, 2);
+    reader.Number("animationSpeed", tuning.animationSpeed, 0.1f, 4);
+    reader.Number("earpieceSeconds", tuning.earpieceSeconds, 0, 5);
+    reader.Number("beforeRevealSeconds", tuning.beforeRevealSeconds, 0, 5);
+    reader.Number("reactionSeconds", tuning.reactionSeconds, 0.05f, 5);
+    reader.Number("endDelaySeconds", tuning.endDelaySeconds, 0, 5);
     ReadList(json, "correctAnimations", tuning.correctAnimations);
     ReadList(json, "inSequenceAnimations", tuning.inSequenceAnimations);
     ReadList(json, "wrongAnimations", tuning.wrongAnimations);
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, -1, 10);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
+    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
+    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
     if (json.contains("techniques") && json["techniques"].is_array()) {
         for (const auto& entry : json["techniques"]) {
             if (!entry.is_object()) continue;

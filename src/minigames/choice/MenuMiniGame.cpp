@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/ChoiceGameKit.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/StatStrings.h"
@@ -56,17 +57,18 @@ std::shared_ptr<Model::GameState> State() { return Model::GameState::Current(); 
 
 MenuTuning MenuTuning::Load(const std::string& address) {
     MenuTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
+    const MiniGameTuningReader reader(Prefix, address);
+    const nlohmann::json& json = reader.Json();
     if (json.empty()) return tuning;
-    MemoryGameKit::ReadInt(json, Prefix, "correctOptions", tuning.correctOptions, 1, 3);
-    MemoryGameKit::ReadInt(json, Prefix, "mediumOptions", tuning.mediumOptions, 1, 3);
-    MemoryGameKit::ReadInt(json, Prefix, "wrongOptions", tuning.wrongOptions, 1, 3);
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, -1, 20);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
-    MemoryGameKit::ReadFloat(json, Prefix, "portraitStartY", tuning.portraitStartY, -4000, 0);
-    MemoryGameKit::ReadFloat(json, Prefix, "menuStartX", tuning.menuStartX, 0, 4000);
-    MemoryGameKit::ReadFloat(json, Prefix, "slideSeconds", tuning.slideSeconds, 0.05f, 5);
-    MemoryGameKit::ReadFloat(json, Prefix, "rowHeight", tuning.rowHeight, 60, 300);
+    reader.Number("correctOptions", tuning.correctOptions, 1, 3);
+    reader.Number("mediumOptions", tuning.mediumOptions, 1, 3);
+    reader.Number("wrongOptions", tuning.wrongOptions, 1, 3);
+    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 20);
+    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    reader.Number("portraitStartY", tuning.portraitStartY, -4000, 0);
+    reader.Number("menuStartX", tuning.menuStartX, 0, 4000);
+    reader.Number("slideSeconds", tuning.slideSeconds, 0.05f, 5);
+    reader.Number("rowHeight", tuning.rowHeight, 60, 300);
     ReadColour(json, "redMeatColour", tuning.redMeatColour);
     ReadColour(json, "whiteMeatColour", tuning.whiteMeatColour);
     ReadColour(json, "fishColour", tuning.fishColour);

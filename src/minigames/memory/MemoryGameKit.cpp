@@ -16,8 +16,6 @@
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
-#include "platform/Log.h"
-#include "platform/TextAssets.h"
 #include "shell/Top.h"
 #include "ui/BelvyMessageMultilineTitle.h"
 #include "ui/BelvyMessageTitle.h"
@@ -215,50 +213,6 @@ Model::VoiceType VoiceOf(const ConversationCharacter* character) {
 
 Earpiece* FindEarpiece(SceneCharacter* character) {
     return character ? character->GetComponentInChildren<Earpiece>(true) : nullptr;
-}
-
-void ReadInt(const nlohmann::json& json, const std::string& prefix, const char* name, int& value, int low, int high) {
-    if (json.contains(name) && json[name].is_number_integer())
-        value = json[name].get<int>();
-    else
-        Platform::Log::Warning(prefix + "tuning has no whole number \"" + name + "\"; using the default.");
-    if (value < low || value > high) {
-        Platform::Log::Warning(prefix + "tuning \"" + name + "\" is out of range; clamped.");
-        value = std::clamp(value, low, high);
-    }
-}
-
-void ReadFloat(const nlohmann::json& json, const std::string& prefix, const char* name, float& value, float low,
-               float high) {
-    if (json.contains(name) && json[name].is_number())
-        value = json[name].get<float>();
-    else
-        Platform::Log::Warning(prefix + "tuning has no number \"" + name + "\"; using the default.");
-    if (value < low || value > high) {
-        Platform::Log::Warning(prefix + "tuning \"" + name + "\" is out of range; clamped.");
-        value = std::clamp(value, low, high);
-    }
-}
-
-void ReadString(const nlohmann::json& json, const std::string& prefix, const char* name, std::string& value) {
-    if (json.contains(name) && json[name].is_string())
-        value = json[name].get<std::string>();
-    else
-        Platform::Log::Warning(prefix + "tuning has no text \"" + name + "\"; using the default.");
-}
-
-nlohmann::json ReadTuningJson(const std::string& address, const std::string& prefix) {
-    auto text = Platform::TextAssets::ReadNow(address);
-    if (!text) {
-        Platform::Log::Error(prefix + "cannot read \"" + address + "\"; using the defaults.");
-        return nlohmann::json::object();
-    }
-    nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) {
-        Platform::Log::Error(prefix + "\"" + address + "\" is not a JSON object; using the defaults.");
-        return nlohmann::json::object();
-    }
-    return json;
 }
 
 } // namespace QOVA::MemoryGameKit

@@ -1,8 +1,7 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "model/characters/Character.h"
@@ -78,15 +77,6 @@ std::string VoicedText(const std::string& key, Model::VoiceType voice);
 Model::VoiceType VoiceOf(const ConversationCharacter* character);
 // The earpiece among a scene character's children, inactive ones too.
 Earpiece* FindEarpiece(SceneCharacter* character);
-
-// Tuning reads over a parsed file (MiniGameTuningReader does the same for a whole file): a missing
-// or out-of-range value is logged and kept in range.
-void ReadInt(const nlohmann::json& json, const std::string& prefix, const char* name, int& value, int low, int high);
-void ReadFloat(const nlohmann::json& json, const std::string& prefix, const char* name, float& value, float low,
-               float high);
-void ReadString(const nlohmann::json& json, const std::string& prefix, const char* name, std::string& value);
-// Reads the tuning file as a JSON object; an empty object (and an error) when it cannot.
-nlohmann::json ReadTuningJson(const std::string& address, const std::string& prefix);
 
 } // namespace MemoryGameKit
 } // namespace QOVA

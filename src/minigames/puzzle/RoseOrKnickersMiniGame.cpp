@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/MinigameStatTracker.h"
@@ -36,8 +37,8 @@ namespace QOVA {
 namespace {
 constexpr const char* Prefix = "[RoseOrKnickersMiniGame] ";
 
-void ReadY(const nlohmann::json& json, const char* name, float& value) {
-    MemoryGameKit::ReadFloat(json, Prefix, name, value, -2000, 2000);
+void ReadY(const MiniGameTuningReader& reader, const char* name, float& value) {
+    reader.Number(name, value, -2000, 2000);
 }
 
 struct GiftLook {
@@ -65,33 +66,34 @@ GiftLook LookOf(bool rose, Model::Gender gender, bool expensive) {
 
 RoseOrKnickersTuning RoseOrKnickersTuning::Load(const std::string& address) {
     RoseOrKnickersTuning tuning;
-    nlohmann::json json = MemoryGameKit::ReadTuningJson(address, Prefix);
+    const MiniGameTuningReader reader(Prefix, address);
+    const nlohmann::json& json = reader.Json();
     if (json.empty()) return tuning;
-    MemoryGameKit::ReadFloat(json, Prefix, "easyShuffleDuration", tuning.easyShuffleDuration, 0.1f, 2);
-    MemoryGameKit::ReadFloat(json, Prefix, "mediumShuffleDuration", tuning.mediumShuffleDuration, 0.1f, 2);
-    MemoryGameKit::ReadFloat(json, Prefix, "hardShuffleDuration", tuning.hardShuffleDuration, 0.1f, 2);
-    MemoryGameKit::ReadInt(json, Prefix, "easyNumberOfShuffles", tuning.easyNumberOfShuffles, 1, 10);
-    MemoryGameKit::ReadInt(json, Prefix, "mediumNumberOfShuffles", tuning.mediumNumberOfShuffles, 1, 10);
-    MemoryGameKit::ReadInt(json, Prefix, "hardNumberOfShuffles", tuning.hardNumberOfShuffles, 1, 10);
-    MemoryGameKit::ReadFloat(json, Prefix, "timeBetweenShuffles", tuning.timeBetweenShuffles, 0, 3);
-    MemoryGameKit::ReadFloat(json, Prefix, "closePresentTime", tuning.closePresentTime, 0.2f, 2);
-    ReadY(json, "presentStartPositionY", tuning.presentStartPositionY);
-    ReadY(json, "presentInBoxPositionY", tuning.presentInBoxPositionY);
-    ReadY(json, "presentRevealPositionY", tuning.presentRevealPositionY);
-    ReadY(json, "boxLidOpenPositionY", tuning.boxLidOpenPositionY);
-    ReadY(json, "boxLidClosedPositionY", tuning.boxLidClosedPositionY);
-    ReadY(json, "boxLidRevealDisappearPositionY", tuning.boxLidRevealDisappearPositionY);
+    reader.Number("easyShuffleDuration", tuning.easyShuffleDuration, 0.1f, 2);
+    reader.Number("mediumShuffleDuration", tuning.mediumShuffleDuration, 0.1f, 2);
+    reader.Number("hardShuffleDuration", tuning.hardShuffleDuration, 0.1f, 2);
+    reader.Number("easyNumberOfShuffles", tuning.easyNumberOfShuffles, 1, 10);
+    reader.Number("mediumNumberOfShuffles", tuning.mediumNumberOfShuffles, 1, 10);
+    reader.Number("hardNumberOfShuffles", tuning.hardNumberOfShuffles, 1, 10);
+    reader.Number("timeBetweenShuffles", tuning.timeBetweenShuffles, 0, 3);
+    reader.Number("closePresentTime", tuning.closePresentTime, 0.2f, 2);
+    ReadY(reader, "presentStartPositionY", tuning.presentStartPositionY);
+    ReadY(reader, "presentInBoxPositionY", tuning.presentInBoxPositionY);
+    ReadY(reader, "presentRevealPositionY", tuning.presentRevealPositionY);
+    ReadY(reader, "boxLidOpenPositionY", tuning.boxLidOpenPositionY);
+    ReadY(reader, "boxLidClosedPositionY", tuning.boxLidClosedPositionY);
+    ReadY(reader, "boxLidRevealDisappearPositionY", tuning.boxLidRevealDisappearPositionY);
     if (json.contains("chosenBoxFinalPosition") && json["chosenBoxFinalPosition"].is_array() &&
         json["chosenBoxFinalPosition"].size() == 2)
         tuning.chosenBoxFinalPosition = {json["chosenBoxFinalPosition"][0].get<float>(),
                                          json["chosenBoxFinalPosition"][1].get<float>()};
-    MemoryGameKit::ReadFloat(json, Prefix, "presentStartScale", tuning.presentStartScale, 0.05f, 5);
-    MemoryGameKit::ReadFloat(json, Prefix, "presentInBoxScale", tuning.presentInBoxScale, 0.05f, 5);
-    MemoryGameKit::ReadFloat(json, Prefix, "presentRevealScale", tuning.presentRevealScale, 0.05f, 5);
-    MemoryGameKit::ReadFloat(json, Prefix, "boxLidRevealDisappearScale", tuning.boxLidRevealDisappearScale, 0, 5);
-    MemoryGameKit::ReadFloat(json, Prefix, "closingSeconds", tuning.closingSeconds, 0.1f, 5);
-    MemoryGameKit::ReadInt(json, Prefix, "timesCanCheat", tuning.timesCanCheat, -1, 3);
-    MemoryGameKit::ReadInt(json, Prefix, "cheatCost", tuning.cheatCost, 0, 1000);
+    reader.Number("presentStartScale", tuning.presentStartScale, 0.05f, 5);
+    reader.Number("presentInBoxScale", tuning.presentInBoxScale, 0.05f, 5);
+    reader.Number("presentRevealScale", tuning.presentRevealScale, 0.05f, 5);
+    reader.Number("boxLidRevealDisappearScale", tuning.boxLidRevealDisappearScale, 0, 5);
+    reader.Number("closingSeconds", tuning.closingSeconds, 0.1f, 5);
+    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
+    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 
