@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/ChooseAMovieMiniGame.h"
-#include "minigames/frame/MiniGameSceneCanvas.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
@@ -118,7 +118,7 @@ void ChooseAMovieMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     // The rig stays out of the camera's view; the portrait mirrors it.
     SceneCharacter* client = SceneCharacterBuilder::Create(&root->GetTransform(), "Client");
     client->GetTransform().SetPosition({0, -100, 0});
-    GameObject* canvasObject = MiniGameSceneCanvas(root);
+    GameObject* canvasObject = MiniGameStandAlone::Canvas(root);
     BuildGame(canvasObject, client);
     root->AddComponent<ChooseAMovieMiniGameSubScene>();
     root->SetActive(true);

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/choice/DessertTrolleyMiniGame.h"
-#include "minigames/frame/MiniGameSceneCanvas.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
 #include "model/state/GameState.h"
@@ -137,13 +137,7 @@ void DessertTrolleyMiniGameSubScene::SceneLoaded(int flow) {
 }
 
 void DessertTrolleyMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = MiniGameSceneCanvas(root);
-    Kit::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.22f, 0.2f, 1})->raycastTarget = false;
-    BuildGame(canvasObject);
-    root->AddComponent<DessertTrolleyMiniGameSubScene>();
-    root->SetActive(true);
+    MiniGameStandAlone::BuildOnRestaurantCanvas<DessertTrolleyMiniGameSubScene>(scene);
 }
 
 void DessertTrolleyMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }

@@ -14,7 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/FlirtingMiniGame.h"
-#include "minigames/frame/MiniGameSceneCanvas.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
@@ -178,7 +178,7 @@ void FlirtingMiniGameSubScene::SceneLoaded(int flow) {
 void FlirtingMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     GameObject* root = GameObject::Create(SceneName, scene);
     root->SetActive(false);
-    GameObject* canvasObject = MiniGameSceneCanvas(root);
+    GameObject* canvasObject = MiniGameStandAlone::Canvas(root);
     Kit::DialogueStage stage = Kit::BuildDialogueStage(root, canvasObject);
     SceneCharacter* candidate = SceneCharacterBuilder::Create(&root->GetTransform(), "Candidate");
     candidate->GetTransform().SetPosition({4.2f, 0, 0});

@@ -13,7 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/choice/MenuMiniGame.h"
-#include "minigames/frame/MiniGameSceneCanvas.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
 #include "model/state/GameState.h"
@@ -169,7 +169,7 @@ void MenuMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     // The rig stays out of the camera's view; the portrait mirrors it.
     SceneCharacter* waiter = SceneCharacterBuilder::Create(&root->GetTransform(), "Waiter");
     waiter->GetTransform().SetPosition({0, -100, 0});
-    GameObject* canvasObject = MiniGameSceneCanvas(root);
+    GameObject* canvasObject = MiniGameStandAlone::Canvas(root);
     BuildGame(canvasObject, waiter);
     root->AddComponent<MenuMiniGameSubScene>();
     root->SetActive(true);

@@ -1,5 +1,5 @@
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
-#include "minigames/frame/MiniGameSceneCanvas.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 
 #include "characters/SceneCharacter.h"
@@ -161,7 +161,7 @@ void ChocolateBoxMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     camera->SetMain(true);
     SceneCharacter* candidate = SceneCharacterBuilder::Create(&root->GetTransform(), "Candidate");
     candidate->GetTransform().SetPosition({6.2f, -0.4f, 0});
-    GameObject* canvasObject = MiniGameSceneCanvas(root);
+    GameObject* canvasObject = MiniGameStandAlone::Canvas(root);
     BuildGame(canvasObject);
     auto* sub = root->AddComponent<ChocolateBoxMiniGameSubScene>();
     sub->SetCandidateCharacter(candidate);

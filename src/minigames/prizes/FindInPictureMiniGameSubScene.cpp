@@ -19,7 +19,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "minigames/frame/MiniGameSceneCanvas.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/prizes/FindInPictureChairCharacter.h"
 #include "minigames/prizes/FindInPictureExtraCoin.h"
@@ -225,7 +225,7 @@ void FindInPictureMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     // The one rig that draws every person, parked out of the camera's sight.
     SceneCharacter* rig = SceneCharacterBuilder::Create(&root->GetTransform(), "CrowdRig");
     rig->GetTransform().SetPosition({500, 0, 0});
-    GameObject* canvasObject = MiniGameSceneCanvas(root);
+    GameObject* canvasObject = MiniGameStandAlone::Canvas(root);
     BuildGame(canvasObject, rig);
     root->AddComponent<FindInPictureMiniGameSubScene>();
     root->SetActive(true);

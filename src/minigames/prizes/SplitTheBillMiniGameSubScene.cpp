@@ -1,5 +1,5 @@
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
-#include "minigames/frame/MiniGameSceneCanvas.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 
 #include <cmath>
@@ -261,7 +261,7 @@ void SplitTheBillMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     camera->backgroundColor = {0.3f, 0.2f, 0.25f, 1};
     camera->GetTransform().SetPosition({0, 0, -10});
     camera->SetMain(true);
-    GameObject* canvasObject = MiniGameSceneCanvas(root);
+    GameObject* canvasObject = MiniGameStandAlone::Canvas(root);
     SceneCharacter* client = SceneCharacterBuilder::Create(&root->GetTransform(), "Client");
     SceneCharacter* candidate = SceneCharacterBuilder::Create(&root->GetTransform(), "Candidate");
     BuildGame(&root->GetTransform(), canvasObject, client, candidate);

@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/frame/MiniGameSceneCanvas.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/memory/MemoryGameKit.h"
 #include "minigames/puzzle/RoseOrKnickersMiniGame.h"
 #include "model/state/GameState.h"
@@ -116,13 +116,7 @@ void RoseOrKnickersMiniGameSubScene::SceneLoaded(int flow) {
 }
 
 void RoseOrKnickersMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = MiniGameSceneCanvas(root);
-    Kit::Panel(canvasObject, "Restaurant", {0, 0}, {1920, 1080}, {0.35f, 0.22f, 0.2f, 1})->raycastTarget = false;
-    BuildGame(canvasObject);
-    root->AddComponent<RoseOrKnickersMiniGameSubScene>();
-    root->SetActive(true);
+    MiniGameStandAlone::BuildOnRestaurantCanvas<RoseOrKnickersMiniGameSubScene>(scene);
 }
 
 void RoseOrKnickersMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
