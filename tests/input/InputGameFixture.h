@@ -30,23 +30,42 @@ public:
     bool IsPauseMenuOpen() const override { return pauseMenuOpen; }
 };
 
+struct InputRootParts {
+    Engine::PlayerInput* player = nullptr;
+    QOVA::InputManager* manager = nullptr;
+    QOVA::InputReader* reader = nullptr;
+    TestRoot* root = nullptr;
+};
+
+// The "Root" object with the player input, the input manager and the input reader, registered as
+// the current root. Devices come first so that the player input finds them when it starts.
+inline InputRootParts CreateInputRoot() {
+    InputRootParts parts;
+    Engine::GameObject* go = Engine::GameObject::Create("Root");
+    go->SetActive(false);
+    parts.player = go->AddComponent<Engine::PlayerInput>();
+    parts.player->SetActions(Engine::InputActionAsset::FromJson(QOVA::Controls::DefinitionJson));
+    parts.manager = go->AddComponent<QOVA::InputManager>();
+    parts.manager->SetPlayerInput(parts.player);
+    parts.reader = go->AddComponent<QOVA::InputReader>();
+    parts.root = go->AddComponent<TestRoot>();
+    parts.root->manager = parts.manager;
+    parts.root->reader = parts.reader;
+    parts.root->Register();
+    go->SetActive(true);
+    return parts;
+}
+
 // Virtual devices and a root with the player input, the input manager and the input reader.
 class InputGameFixture : public EngineTest::InputFixture {
 protected:
     // Devices come first so that the player input finds them when it starts.
     void CreateRoot() {
-        Engine::GameObject* go = Engine::GameObject::Create("Root");
-        go->SetActive(false);
-        player = go->AddComponent<Engine::PlayerInput>();
-        player->SetActions(Engine::InputActionAsset::FromJson(QOVA::Controls::DefinitionJson));
-        manager = go->AddComponent<QOVA::InputManager>();
-        manager->SetPlayerInput(player);
-        reader = go->AddComponent<QOVA::InputReader>();
-        root = go->AddComponent<TestRoot>();
-        root->manager = manager;
-        root->reader = reader;
-        root->Register();
-        go->SetActive(true);
+        InputRootParts parts = CreateInputRoot();
+        player = parts.player;
+        manager = parts.manager;
+        reader = parts.reader;
+        root = parts.root;
     }
     void AddAllDevices(Engine::GamepadFamily family = Engine::GamepadFamily::Xbox) {
         keyboard = Engine::InputSystem::AddDevice<Engine::Keyboard>();

@@ -24,10 +24,7 @@ using QOVA::ConversationPicker2Button;
 using QOVA::ConversationPicker2MiniGame;
 using Type = QOVA::Model::ConversationType;
 
-const std::vector<Type> AllTypes = {Type::Interests,   Type::Occupation, Type::Horoscope, Type::Weather,
-                                    Type::Face,        Type::Hairstyle,  Type::Clothing,  Type::Activity,
-                                    Type::Controlling, Type::Social,     Type::Tradition, Type::Romance,
-                                    Type::JuicySecrets};
+const std::vector<Type>& AllTypes = AllConversationTypes;
 
 TEST(ConversationPicker2Grids, EveryTypeOnceThenRepeatsWithoutReplacement) {
     VXToolbox::RandomToolbox::ResetSeed(99, 0);

@@ -26,10 +26,7 @@ using QOVA::ConversationPicker3MiniGame;
 using QOVA::ConversationPicker3Slot;
 using Type = QOVA::Model::ConversationType;
 
-const std::vector<Type> AllTypes = {Type::Interests,   Type::Occupation, Type::Horoscope, Type::Weather,
-                                    Type::Face,        Type::Hairstyle,  Type::Clothing,  Type::Activity,
-                                    Type::Controlling, Type::Social,     Type::Tradition, Type::Romance,
-                                    Type::JuicySecrets};
+const std::vector<Type>& AllTypes = AllConversationTypes;
 
 std::vector<Type> FirstTypes(std::size_t n) { return {AllTypes.begin(), AllTypes.begin() + static_cast<long>(n)}; }
 

@@ -19,12 +19,24 @@
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
+#include "model/progression/ConversationType.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
 #include "shell/audio/OneShotAudio.h"
 
 namespace MiniGameTest {
+
+// Every conversation type in the order the unlocks follow; the pickers' tests unlock a prefix.
+inline const std::vector<QOVA::Model::ConversationType> AllConversationTypes = {
+    QOVA::Model::ConversationType::Interests,   QOVA::Model::ConversationType::Occupation,
+    QOVA::Model::ConversationType::Horoscope,   QOVA::Model::ConversationType::Weather,
+    QOVA::Model::ConversationType::Face,        QOVA::Model::ConversationType::Hairstyle,
+    QOVA::Model::ConversationType::Clothing,    QOVA::Model::ConversationType::Activity,
+    QOVA::Model::ConversationType::Controlling, QOVA::Model::ConversationType::Social,
+    QOVA::Model::ConversationType::Tradition,   QOVA::Model::ConversationType::Romance,
+    QOVA::Model::ConversationType::JuicySecrets};
 
 // Every one-shot sound event played while it lives, by event name, in order.
 class SoundLog {
@@ -74,18 +86,10 @@ protected:
         mouse = Engine::InputSystem::AddDevice<Engine::Mouse>();
         touch = Engine::InputSystem::AddDevice<Engine::Touchscreen>();
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
-        Engine::GameObject* go = Engine::GameObject::Create("Root");
-        go->SetActive(false);
-        auto* player = go->AddComponent<Engine::PlayerInput>();
-        player->SetActions(Engine::InputActionAsset::FromJson(QOVA::Controls::DefinitionJson));
-        manager = go->AddComponent<QOVA::InputManager>();
-        manager->SetPlayerInput(player);
-        reader = go->AddComponent<QOVA::InputReader>();
-        root = go->AddComponent<QOVATest::TestRoot>();
-        root->manager = manager;
-        root->reader = reader;
-        root->Register();
-        go->SetActive(true);
+        QOVATest::InputRootParts parts = QOVATest::CreateInputRoot();
+        manager = parts.manager;
+        reader = parts.reader;
+        root = parts.root;
         strings = std::make_shared<QOVA::Model::GameTextStrings>();
         // The topics' names as the pack gives them, so screenshots read as a player sees them.
         for (auto [key, text] :
@@ -129,9 +133,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
     bool RunUntil(const std::function<bool()>& condition, double seconds = 10) {
         return app.RunUntil(condition, static_cast<int>(seconds * 60));

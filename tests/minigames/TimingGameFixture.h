@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "input/InputGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/frame/InsufficientFundsMessage.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "model/characters/generation/CharacterCreator.h"
@@ -104,18 +105,11 @@ protected:
     }
 
     void CreateRoot() {
-        Engine::GameObject* go = Engine::GameObject::Create("Root");
-        go->SetActive(false);
-        player = go->AddComponent<Engine::PlayerInput>();
-        player->SetActions(Engine::InputActionAsset::FromJson(QOVA::Controls::DefinitionJson));
-        manager = go->AddComponent<QOVA::InputManager>();
-        manager->SetPlayerInput(player);
-        reader = go->AddComponent<QOVA::InputReader>();
-        root = go->AddComponent<QOVATest::TestRoot>();
-        root->manager = manager;
-        root->reader = reader;
-        root->Register();
-        go->SetActive(true);
+        QOVATest::InputRootParts parts = QOVATest::CreateInputRoot();
+        player = parts.player;
+        manager = parts.manager;
+        reader = parts.reader;
+        root = parts.root;
     }
     // A base camera marked main, as a date's restaurant has.
     Engine::Camera* MainCamera(Platform::Vector3 position) {
@@ -139,9 +133,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
     QOVA::Model::Player& Player() { return state->Player; }
 

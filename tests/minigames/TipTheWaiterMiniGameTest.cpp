@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "core/toolbox/RandomToolbox.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/puzzle/TipTheWaiterMiniGame.h"
 #include "minigames/puzzle/TipTheWaiterMiniGameSubScene.h"
 #include "model/dates/Date.h"
@@ -60,9 +59,7 @@ protected:
     void Click(std::size_t i) { Choice(i)->Button()->onClick.Invoke(); }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;
