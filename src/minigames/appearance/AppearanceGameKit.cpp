@@ -17,10 +17,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "platform/Log.h"
 #include "shell/Top.h"
@@ -182,9 +182,7 @@ AppearanceGameKit::SceneCanvas AppearanceGameKit::MakeSceneCanvas(Engine::Scene&
     SceneCanvas made;
     made.root = GameObject::Create(name, scene);
     made.root->SetActive(false);
-    made.canvas = GameObject::Create("Canvas", &made.root->GetTransform());
-    made.canvas->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    made.canvas->AddComponent<Engine::UI::RectTransform>();
+    made.canvas = MiniGameStandAlone::Canvas(made.root);
     MiniGameUi::Panel(made.canvas, "Restaurant", {0, 0}, {1920, 1080}, restaurant)->raycastTarget = false;
     return made;
 }

@@ -71,7 +71,7 @@ public:
     static Figure MakeFigure(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
                              Platform::Vector2 size, float scale);
 
-    // A stand-alone scene's inactive root and its 1920x1080 canvas, backed by a restaurant-coloured panel.
+    // A stand-alone scene's inactive root and its shared canvas, backed by a panel of the game's own colour.
     struct SceneCanvas {
         Engine::GameObject* root = nullptr;
         Engine::GameObject* canvas = nullptr;

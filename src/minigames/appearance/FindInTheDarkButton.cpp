@@ -28,23 +28,8 @@ bool FindInTheDarkButton::KeepsMaterialInTheDark(const std::string& objectName) 
 
 void FindInTheDarkButton::Setup(std::shared_ptr<Model::Character> character, SceneCharacter* sceneCharacter,
                                 bool isCorrect, const Model::CharacterAppearance* appearance) {
-    _character = std::move(character);
-    _sceneCharacter = sceneCharacter;
-    _isCorrect = isCorrect;
-    if (_sceneCharacter) {
-        _sceneCharacter->Setup(_character, appearance);
-        if (_parts.uiCharacter) _parts.uiCharacter->Setup(_sceneCharacter->GetCharacterCustomizer());
-    }
-    if (_parts.resultImage) _parts.resultImage->GetGameObject()->SetActive(false);
+    Dress(_parts, std::move(character), sceneCharacter, isCorrect, appearance);
     if (_parts.resultLabel) _parts.resultLabel->SetText(Model::GameText::GetString("#uiHidden01"));
-    if (_parts.button) {
-        if (auto* controller = _parts.button->ButtonStateController()) {
-            if (_parts.defaultButtonStyle) controller->ChangeStyle(_parts.defaultButtonStyle);
-            controller->SetInteractable(true);
-        } else if (auto* inner = _parts.button->Button()) {
-            inner->SetInteractable(true);
-        }
-    }
 }
 
 void FindInTheDarkButton::Clicked() {
@@ -72,19 +57,10 @@ void FindInTheDarkButton::ShowResult(FindInTheDarkMiniGameResult result, bool pi
         expression = "ecstatic player";
     }
     AppearanceGameKit::Expression(_sceneCharacter, expression);
-    if (_parts.resultImage) {
-        _parts.resultImage->GetGameObject()->SetActive(true);
-        _parts.resultImage->ChangeSprite(_isCorrect ? "IC_Accept" : "IC_Cancel");
-    }
+    ShowVerdict(_parts);
     if (_parts.resultLabel)
         _parts.resultLabel->SetText(
             Model::GameText::GetString(_isCorrect ? "#minigameResultCorrect" : "#minigameResultWrong"));
-    if (_parts.button)
-        if (auto* controller = _parts.button->ButtonStateController()) {
-            const UIButtonStyle& style = _isCorrect ? _parts.correctButtonStyle : _parts.incorrectButtonStyle;
-            if (style) controller->ChangeStyle(style);
-            controller->SetInteractable(false);
-        }
 }
 
 } // namespace QOVA

@@ -21,21 +21,9 @@ Platform::Color RuinedClothesButton::Darken(Platform::Color c) {
 
 void RuinedClothesButton::Setup(std::shared_ptr<Model::Character> character, SceneCharacter* sceneCharacter,
                                 bool isCorrect, int index, const Model::CharacterAppearance* appearance) {
-    _character = std::move(character);
-    _sceneCharacter = sceneCharacter;
-    _isCorrect = isCorrect;
     if (_parts.shadow) _parts.shadow->SetActive(true);
-    if (_sceneCharacter) {
-        _sceneCharacter->Setup(_character, appearance);
-        if (_parts.uiCharacter) _parts.uiCharacter->Setup(_sceneCharacter->GetCharacterCustomizer());
-    }
-    if (_parts.resultImage) _parts.resultImage->GetGameObject()->SetActive(false);
+    Dress(_parts, std::move(character), sceneCharacter, isCorrect, appearance);
     if (_parts.resultLabel) _parts.resultLabel->SetText(std::to_string(index));
-    if (_parts.button)
-        if (auto* controller = _parts.button->ButtonStateController()) {
-            if (_parts.defaultButtonStyle) controller->ChangeStyle(_parts.defaultButtonStyle);
-            controller->SetInteractable(true);
-        }
 }
 
 void RuinedClothesButton::Clicked() {
@@ -43,19 +31,7 @@ void RuinedClothesButton::Clicked() {
 }
 
 void RuinedClothesButton::ShowResult() {
-    if (_parts.resultImage) {
-        _parts.resultImage->GetGameObject()->SetActive(true);
-        _parts.resultImage->ChangeSprite(_isCorrect ? "IC_Accept" : "IC_Cancel");
-    }
-    if (_parts.button) {
-        if (auto* controller = _parts.button->ButtonStateController()) {
-            const UIButtonStyle& style = _isCorrect ? _parts.correctButtonStyle : _parts.incorrectButtonStyle;
-            if (style) controller->ChangeStyle(style);
-            controller->SetInteractable(false);
-        } else if (auto* inner = _parts.button->Button()) {
-            inner->SetInteractable(false);
-        }
-    }
+    ShowVerdict(_parts);
     if (_parts.shadow) _parts.shadow->SetActive(_isCorrect);
     if (!_isCorrect && _sceneCharacter)
         for (auto* renderer : _sceneCharacter->GetComponentsInChildren<Engine::SpriteRenderer>(true))
