@@ -8,6 +8,7 @@
 #include "minigames/MiniGameFixture.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGame.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
+#include "minigames/memory/MemoryGameKit.h"
 #include "model/dates/Date.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
@@ -60,12 +61,7 @@ protected:
         MiniGameFixture::TearDown();
     }
     void Start(Difficulty difficulty = Difficulty::Medium) {
-        QOVA::DialogueMiniGameParams params;
-        params.Difficulty = difficulty;
-        params.DialoguePlayer = dialogue.player;
-        game->GetGameObject()->SetActive(true);
-        game->Setup(params);
-        game->Show(false);
+        QOVA::MemoryGameKit::StartDialogueGame(game, dialogue.player, difficulty, false);
     }
     std::vector<ChildhoodMemoryCloud*> Of(Topic topic) const {
         std::vector<ChildhoodMemoryCloud*> found;

@@ -63,12 +63,7 @@ protected:
         MiniGameFixture::TearDown();
     }
     void Start(Difficulty difficulty = Difficulty::Easy) {
-        QOVA::DialogueMiniGameParams params;
-        params.Difficulty = difficulty;
-        params.DialoguePlayer = dialogue.player;
-        game->GetGameObject()->SetActive(true);
-        game->Setup(params);
-        game->Show(false);
+        QOVA::MemoryGameKit::StartDialogueGame(game, dialogue.player, difficulty, false);
     }
     // Taps to start and waits out the sequence.
     void WatchSequence() {

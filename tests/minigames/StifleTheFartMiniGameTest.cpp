@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "minigames/MemoryGameTestSupport.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/memory/MemoryGameKit.h"
 #include "minigames/memory/StifleTheFartCard.h"
 #include "minigames/memory/StifleTheFartMiniGame.h"
 #include "minigames/memory/StifleTheFartMiniGameSubScene.h"
@@ -60,12 +61,7 @@ protected:
         MiniGameFixture::TearDown();
     }
     void Start(Difficulty difficulty = Difficulty::Easy) {
-        QOVA::DialogueMiniGameParams params;
-        params.Difficulty = difficulty;
-        params.DialoguePlayer = dialogue.player;
-        game->GetGameObject()->SetActive(true);
-        game->Setup(params);
-        game->Show(false);
+        QOVA::MemoryGameKit::StartDialogueGame(game, dialogue.player, difficulty, false);
     }
     // Puts known cards on the table for the next guess.
     void Deal(int left, int right) {

@@ -9,14 +9,12 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGame.h"
 #include "minigames/memory/MemoryGameKit.h"
-#include "model/state/GameState.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
@@ -94,8 +92,7 @@ void ChildhoodMemoriesMiniGameSubScene::Awake() { _game = GetComponentInChildren
 
 void ChildhoodMemoriesMiniGameSubScene::CreateTestData() {
     SubSceneRoot::CreateTestData();
-    const auto& state = Model::GameState::Current();
-    if (state && !state->Client()) state->SetClient(Kit::MakeRandomCharacter());
+    Kit::EnsureClient();
 }
 
 void ChildhoodMemoriesMiniGameSubScene::SceneLoaded(int flow) {
@@ -103,25 +100,16 @@ void ChildhoodMemoriesMiniGameSubScene::SceneLoaded(int flow) {
     ChildhoodMemoriesMiniGame* game = _game.Get();
     DialoguePlayer* dialogue = _dialoguePlayer.Get();
     if (!game) return;
-    const auto& state = Model::GameState::Current();
-    ConversationCharacter* client = dialogue ? dialogue->GetConversationCharacter("client") : nullptr;
-    if (client && client->SceneCharacter && state && state->Client()) client->SceneCharacter->Setup(state->Client());
+    Kit::SetupClient(dialogue);
     game->OnSceneLoaded();
-    DialogueMiniGameParams params;
-    params.Difficulty = Model::Difficulty::Easy;
-    params.DialoguePlayer = dialogue;
-    game->GetGameObject()->SetActive(true);
-    game->Setup(params);
-    game->Show(false);
+    Kit::StartDialogueGame(game, dialogue, Model::Difficulty::Easy, false);
 }
 
 void ChildhoodMemoriesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    Kit::DialogueStage stage = Kit::BuildDialogueStage(root, canvasObject);
+    Kit::StandaloneScene built = Kit::BuildStandaloneScene(scene, SceneName);
+    GameObject* root = built.root;
+    GameObject* canvasObject = built.canvas;
+    const Kit::DialogueStage& stage = built.stage;
     BuildGame(canvasObject);
     root->AddComponent<ChildhoodMemoriesMiniGameSubScene>()->SetDialoguePlayer(stage.dialogue);
     root->SetActive(true);

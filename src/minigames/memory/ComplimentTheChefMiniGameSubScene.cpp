@@ -5,12 +5,10 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/memory/ComplimentTheChefMiniGame.h"
 #include "minigames/memory/MemoryGameKit.h"
-#include "model/state/GameState.h"
 #include "platform/Log.h"
 #include "ui/UIButton.h"
 
@@ -54,8 +52,7 @@ void ComplimentTheChefMiniGameSubScene::Awake() { _game = GetComponentInChildren
 
 void ComplimentTheChefMiniGameSubScene::CreateTestData() {
     SubSceneRoot::CreateTestData();
-    const auto& state = Model::GameState::Current();
-    if (state && !state->Client()) state->SetClient(MemoryGameKit::MakeRandomCharacter());
+    MemoryGameKit::EnsureClient();
 }
 
 void ComplimentTheChefMiniGameSubScene::SceneLoaded(int flow) {
@@ -64,9 +61,7 @@ void ComplimentTheChefMiniGameSubScene::SceneLoaded(int flow) {
     ComplimentTheChefMiniGame* game = _game.Get();
     DialoguePlayer* dialogue = _dialoguePlayer.Get();
     if (!game) return;
-    const auto& state = Model::GameState::Current();
-    ConversationCharacter* client = dialogue ? dialogue->GetConversationCharacter("client") : nullptr;
-    if (client && client->SceneCharacter && state && state->Client()) client->SceneCharacter->Setup(state->Client());
+    ConversationCharacter* client = MemoryGameKit::SetupClient(dialogue);
     Earpiece* earpiece = client ? MemoryGameKit::FindEarpiece(client->SceneCharacter.Get()) : nullptr;
     if (earpiece) earpiece->Show();
     Engine::ObjectRef<Earpiece> earpieceRef(earpiece);
@@ -74,21 +69,14 @@ void ComplimentTheChefMiniGameSubScene::SceneLoaded(int flow) {
         if (earpieceRef) earpieceRef->Talk();
     });
     game->OnSceneLoaded();
-    DialogueMiniGameParams params;
-    params.Difficulty = Model::Difficulty::Medium;
-    params.DialoguePlayer = dialogue;
-    game->GetGameObject()->SetActive(true);
-    game->Setup(params);
-    game->Show(false);
+    MemoryGameKit::StartDialogueGame(game, dialogue, Model::Difficulty::Medium, false);
 }
 
 void ComplimentTheChefMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    MemoryGameKit::DialogueStage stage = MemoryGameKit::BuildDialogueStage(root, canvasObject);
+    MemoryGameKit::StandaloneScene built = MemoryGameKit::BuildStandaloneScene(scene, SceneName);
+    GameObject* root = built.root;
+    GameObject* canvasObject = built.canvas;
+    const MemoryGameKit::DialogueStage& stage = built.stage;
     BuildGame(canvasObject);
     root->AddComponent<ComplimentTheChefMiniGameSubScene>()->SetDialoguePlayer(stage.dialogue);
     root->SetActive(true);

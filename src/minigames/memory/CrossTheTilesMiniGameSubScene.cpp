@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -188,12 +187,10 @@ void CrossTheTilesMiniGameSubScene::SceneLoaded(int flow) {
 }
 
 void CrossTheTilesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    Kit::DialogueStage stage = Kit::BuildDialogueStage(root, canvasObject);
+    Kit::StandaloneScene built = Kit::BuildStandaloneScene(scene, SceneName);
+    GameObject* root = built.root;
+    GameObject* canvasObject = built.canvas;
+    const Kit::DialogueStage& stage = built.stage;
     SceneCharacter* candidate = SceneCharacterBuilder::Create(&root->GetTransform(), "Candidate");
     candidate->GetTransform().SetPosition({4.2f, 0, 0});
     // The piece's portrait mirrors a rig of its own, kept out of the camera's view.

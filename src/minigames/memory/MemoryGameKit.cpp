@@ -5,12 +5,14 @@
 #include "characters/Earpiece.h"
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
+#include "engine/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/Date.h"
@@ -170,6 +172,27 @@ DialogueStage BuildDialogueStage(GameObject* sceneRoot, GameObject* canvasObject
     stage.dialogue->continueButton = next;
     dialogueObject->SetActive(true);
     return stage;
+}
+
+StandaloneScene BuildStandaloneScene(Engine::Scene& scene, const char* name) {
+    StandaloneScene built;
+    built.root = GameObject::Create(name, scene);
+    built.root->SetActive(false);
+    built.canvas = MiniGameStandAlone::Canvas(built.root);
+    built.stage = BuildDialogueStage(built.root, built.canvas);
+    return built;
+}
+
+void EnsureClient() {
+    const auto& state = Model::GameState::Current();
+    if (state && !state->Client()) state->SetClient(MakeRandomCharacter());
+}
+
+ConversationCharacter* SetupClient(DialoguePlayer* dialogue) {
+    const auto& state = Model::GameState::Current();
+    ConversationCharacter* client = dialogue ? dialogue->GetConversationCharacter("client") : nullptr;
+    if (client && client->SceneCharacter && state && state->Client()) client->SceneCharacter->Setup(state->Client());
+    return client;
 }
 
 std::shared_ptr<Model::Character> MakeRandomCharacter() {

@@ -4,8 +4,13 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "minigames/frame/MiniGameParams.h"
 #include "model/characters/Character.h"
 #include "platform/Math.h"
+
+namespace Engine {
+class Scene;
+}
 
 namespace Engine::UI {
 class CanvasGroup;
@@ -65,6 +70,28 @@ struct DialogueStage {
     Earpiece* earpiece = nullptr;
 };
 DialogueStage BuildDialogueStage(Engine::GameObject* sceneRoot, Engine::GameObject* canvasObject);
+// A stand-alone scene's inactive root, its 1920x1080 canvas and the dialogue stage on it; the caller
+// adds the game and its scene root, then activates the root.
+struct StandaloneScene {
+    Engine::GameObject* root = nullptr;
+    Engine::GameObject* canvas = nullptr;
+    DialogueStage stage;
+};
+StandaloneScene BuildStandaloneScene(Engine::Scene& scene, const char* name);
+// Gives the game state a random client when it has none.
+void EnsureClient();
+// Dresses the dialogue's client rig as the game state's client; the client's entry, if any.
+ConversationCharacter* SetupClient(DialoguePlayer* dialogue);
+// Starts a dialogue game of a stand-alone scene at `difficulty`.
+template <class Game>
+void StartDialogueGame(Game* game, DialoguePlayer* dialogue, Model::Difficulty difficulty, bool animate) {
+    DialogueMiniGameParams params;
+    params.Difficulty = difficulty;
+    params.DialoguePlayer = dialogue;
+    game->GetGameObject()->SetActive(true);
+    game->Setup(params);
+    game->Show(animate);
+}
 // A random full person with a fresh id; none without a current game state.
 std::shared_ptr<Model::Character> MakeRandomCharacter();
 

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/memory/MemoryGameKit.h"
@@ -63,12 +62,10 @@ void RememberNameGameSubScene::SceneLoaded(int flow) {
 }
 
 void RememberNameGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    MemoryGameKit::DialogueStage stage = MemoryGameKit::BuildDialogueStage(root, canvasObject);
+    MemoryGameKit::StandaloneScene built = MemoryGameKit::BuildStandaloneScene(scene, SceneName);
+    GameObject* root = built.root;
+    GameObject* canvasObject = built.canvas;
+    const MemoryGameKit::DialogueStage& stage = built.stage;
     BuildGame(canvasObject);
     auto* sub = root->AddComponent<RememberNameGameSubScene>();
     sub->SetClientSceneCharacter(stage.client);

@@ -4,7 +4,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -12,7 +11,6 @@
 #include "minigames/memory/MemoryGameKit.h"
 #include "minigames/memory/StifleTheFartCard.h"
 #include "minigames/memory/StifleTheFartMiniGame.h"
-#include "model/state/GameState.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
@@ -129,8 +127,7 @@ void StifleTheFartMiniGameSubScene::Awake() { _game = GetComponentInChildren<Sti
 
 void StifleTheFartMiniGameSubScene::CreateTestData() {
     SubSceneRoot::CreateTestData();
-    const auto& state = Model::GameState::Current();
-    if (state && !state->Client()) state->SetClient(Kit::MakeRandomCharacter());
+    Kit::EnsureClient();
 }
 
 void StifleTheFartMiniGameSubScene::SceneLoaded(int flow) {
@@ -138,25 +135,16 @@ void StifleTheFartMiniGameSubScene::SceneLoaded(int flow) {
     StifleTheFartMiniGame* game = _game.Get();
     DialoguePlayer* dialogue = _dialoguePlayer.Get();
     if (!game) return;
-    const auto& state = Model::GameState::Current();
-    ConversationCharacter* client = dialogue ? dialogue->GetConversationCharacter("client") : nullptr;
-    if (client && client->SceneCharacter && state && state->Client()) client->SceneCharacter->Setup(state->Client());
+    Kit::SetupClient(dialogue);
     game->OnSceneLoaded();
-    DialogueMiniGameParams params;
-    params.Difficulty = Model::Difficulty::Easy;
-    params.DialoguePlayer = dialogue;
-    game->GetGameObject()->SetActive(true);
-    game->Setup(params);
-    game->Show(true);
+    Kit::StartDialogueGame(game, dialogue, Model::Difficulty::Easy, true);
 }
 
 void StifleTheFartMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    GameObject* root = GameObject::Create(SceneName, scene);
-    root->SetActive(false);
-    GameObject* canvasObject = GameObject::Create("Canvas", &root->GetTransform());
-    canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
-    Kit::DialogueStage stage = Kit::BuildDialogueStage(root, canvasObject);
+    Kit::StandaloneScene built = Kit::BuildStandaloneScene(scene, SceneName);
+    GameObject* root = built.root;
+    GameObject* canvasObject = built.canvas;
+    const Kit::DialogueStage& stage = built.stage;
     BuildGame(canvasObject);
     root->AddComponent<StifleTheFartMiniGameSubScene>()->SetDialoguePlayer(stage.dialogue);
     root->SetActive(true);
