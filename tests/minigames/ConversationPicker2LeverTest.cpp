@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animation.h"
 #include "minigames/ConversationPickerFixture.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/topics/ConversationPicker2Lever.h"
 #include "ui/UIButton.h"
 
@@ -12,6 +13,22 @@ using QOVA::ConversationPicker2Lever;
 
 const std::vector<std::string> LeverSounds = {"LoveHandleLeverTravelDownSFX", "LoveHandleLeverHitBottomSFX",
                                               "LoveHandleLeverTravelUpSFX", "LoveHandleLeverHitTopSFX"};
+
+// Both slot-machine pickers read their lever from the same keys: what is there, clamped to its
+// range; what is missing keeps its default.
+TEST(LeverTuningRead, ReadsTheLeverKeysClampedAndKeepsDefaults) {
+    auto reader = QOVA::MiniGameTuningReader::FromText(
+        "[Test] ", R"({"leverMoveDistanceToActivate": 150, "leverPullDepth": 900, "leverHoldSeconds": -1,
+                      "leverBackUpSeconds": 0.5})");
+    ASSERT_TRUE(reader.IsLoaded());
+    QOVA::LeverTuning lever;
+    lever.Read(reader);
+    EXPECT_FLOAT_EQ(lever.moveDistanceToActivate, 150);
+    EXPECT_FLOAT_EQ(lever.pullDepth, 400) << "clamped to the deepest pull";
+    EXPECT_FLOAT_EQ(lever.pullDownSeconds, 0.25f) << "missing: the default";
+    EXPECT_FLOAT_EQ(lever.holdSeconds, 0) << "clamped to no hold";
+    EXPECT_FLOAT_EQ(lever.backUpSeconds, 0.5f);
+}
 
 // A lever on its own, its tap connected as an owning picker connects it.
 class ConversationPicker2LeverTest : public ConversationPickerFixture {

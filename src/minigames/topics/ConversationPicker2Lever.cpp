@@ -13,12 +13,21 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/TopicsPlaceholderUi.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
+
+void LeverTuning::Read(const MiniGameTuningReader& reader) {
+    reader.Number("leverMoveDistanceToActivate", moveDistanceToActivate, 20.0f, 400.0f);
+    reader.Number("leverPullDepth", pullDepth, 20.0f, 400.0f);
+    reader.Number("leverPullDownSeconds", pullDownSeconds, 0.05f, 2.0f);
+    reader.Number("leverHoldSeconds", holdSeconds, 0.0f, 2.0f);
+    reader.Number("leverBackUpSeconds", backUpSeconds, 0.05f, 2.0f);
+}
 
 void ConversationPicker2Lever::SetParts(const Parts& parts) {
     _parts = parts;

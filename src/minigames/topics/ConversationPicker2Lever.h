@@ -19,6 +19,7 @@ class RectTransform;
 
 namespace QOVA {
 
+class MiniGameTuningReader;
 class UIButton;
 
 // The designer's values of the lever's look and clips.
@@ -28,6 +29,9 @@ struct LeverTuning {
     float pullDownSeconds = 0.25f;      // the clip's bottom key frame
     float holdSeconds = 0.1f;           // at the bottom before travelling back up
     float backUpSeconds = 0.35f;        // back up to the top key frame
+
+    // The "lever..." keys both slot-machine pickers' tuning files share.
+    void Read(const MiniGameTuningReader& reader);
 };
 
 // The pull lever of the topic pickers: a tap on the handle (any primary press on a gamepad) plays

@@ -39,11 +39,7 @@ ConversationPicker2Tuning ConversationPicker2Tuning::Load(const std::string& add
     reader.Number("flipSeconds", tuning.flipSeconds, 0.05f, 2.0f);
     reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
     reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
-    reader.Number("leverMoveDistanceToActivate", tuning.lever.moveDistanceToActivate, 20.0f, 400.0f);
-    reader.Number("leverPullDepth", tuning.lever.pullDepth, 20.0f, 400.0f);
-    reader.Number("leverPullDownSeconds", tuning.lever.pullDownSeconds, 0.05f, 2.0f);
-    reader.Number("leverHoldSeconds", tuning.lever.holdSeconds, 0.0f, 2.0f);
-    reader.Number("leverBackUpSeconds", tuning.lever.backUpSeconds, 0.05f, 2.0f);
+    tuning.lever.Read(reader);
     return tuning;
 }
 
