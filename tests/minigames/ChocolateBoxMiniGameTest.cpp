@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/prizes/ChocolateBoxChocolateWrap.h"
 #include "minigames/prizes/ChocolateBoxMiniGame.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
@@ -80,9 +81,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;

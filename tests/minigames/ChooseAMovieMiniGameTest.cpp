@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/choice/ChooseAMovieMiniGame.h"
 #include "minigames/choice/ChooseAMovieMiniGameSubScene.h"
 #include "model/characters/generation/GenerationTable.h"
@@ -111,9 +112,7 @@ protected:
     std::string GenreName() { return Platform::EnumInfo<MovieGenre>::ToString(game->Genre()); }
     void Shot(const std::string& name) {
         RunSeconds(0.8);
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
 
     QOVA::SpreadsheetDatabase db;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/choice/DessertTrolleyMiniGame.h"
 #include "minigames/choice/DessertTrolleyMiniGameSubScene.h"
 #include "model/characters/Character.h"
@@ -98,9 +99,7 @@ protected:
     bool ConfirmShown() { return game->GetParts().confirmButton->GetGameObject()->ActiveSelf(); }
     void Shot(const std::string& name) {
         RunSeconds(0.6);
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "input/InputGameFixture.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/prizes/FindInPictureChairCharacter.h"
 #include "minigames/prizes/FindInPictureExtraCoin.h"
 #include "minigames/prizes/FindInPictureMiniGame.h"
@@ -42,18 +43,10 @@ protected:
         Engine::InputSystem::Attach(app, false);
         mouse = Engine::InputSystem::AddDevice<Engine::Mouse>();
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
-        Engine::GameObject* go = Engine::GameObject::Create("Root");
-        go->SetActive(false);
-        auto* player = go->AddComponent<Engine::PlayerInput>();
-        player->SetActions(Engine::InputActionAsset::FromJson(QOVA::Controls::DefinitionJson));
-        manager = go->AddComponent<QOVA::InputManager>();
-        manager->SetPlayerInput(player);
-        reader = go->AddComponent<QOVA::InputReader>();
-        root = go->AddComponent<QOVATest::TestRoot>();
-        root->manager = manager;
-        root->reader = reader;
-        root->Register();
-        go->SetActive(true);
+        QOVATest::InputRootParts parts = QOVATest::CreateInputRoot();
+        manager = parts.manager;
+        reader = parts.reader;
+        root = parts.root;
         Platform::ContentIndex::Rescan();
         game = QOVA::FindInPictureMiniGameSubScene::BuildGame(canvas->GetGameObject(), Rig());
         game->OnComplete = [this](Result r) { results.push_back(r); };
@@ -103,9 +96,7 @@ protected:
     Platform::Color TimerColour() { return game->GetParts().timerLabel->GetColor(); }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
     // Pans the picture so that the view's centre sits the aim height above the candidate.
     void AimAtCandidate() {

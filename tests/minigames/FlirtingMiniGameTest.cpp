@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/choice/FlirtingMiniGame.h"
 #include "minigames/choice/FlirtingMiniGameSubScene.h"
 #include "minigames/memory/MemoryGameKit.h"
@@ -96,9 +97,7 @@ protected:
     }
     void Shot(const std::string& name) {
         RunSeconds(0.6);
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;

@@ -10,6 +10,7 @@
 #include "engine/ui/Physics2DRaycaster.h"
 #include "input/InputGameFixture.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/prizes/FlyingCherub.h"
 #include "minigames/prizes/FlyingCoin.h"
 #include "minigames/prizes/FlyingItemMiniGame.h"
@@ -46,18 +47,10 @@ protected:
         mouse = Engine::InputSystem::AddDevice<Engine::Mouse>();
         Engine::InputSystem::AddDevice<Engine::Keyboard>();
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
-        Engine::GameObject* go = Engine::GameObject::Create("Root");
-        go->SetActive(false);
-        auto* player = go->AddComponent<Engine::PlayerInput>();
-        player->SetActions(Engine::InputActionAsset::FromJson(QOVA::Controls::DefinitionJson));
-        manager = go->AddComponent<QOVA::InputManager>();
-        manager->SetPlayerInput(player);
-        reader = go->AddComponent<QOVA::InputReader>();
-        root = go->AddComponent<QOVATest::TestRoot>();
-        root->manager = manager;
-        root->reader = reader;
-        root->Register();
-        go->SetActive(true);
+        QOVATest::InputRootParts parts = QOVATest::CreateInputRoot();
+        manager = parts.manager;
+        reader = parts.reader;
+        root = parts.root;
 
         camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->orthographicSize = 5;
@@ -106,9 +99,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
 
     Engine::Mouse* mouse = nullptr;

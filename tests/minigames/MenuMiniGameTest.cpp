@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/choice/MenuMiniGame.h"
 #include "minigames/choice/MenuMiniGameSubScene.h"
 #include "model/characters/Character.h"
@@ -125,9 +126,7 @@ protected:
     void Select(Engine::GameObject* object) { Engine::UI::EventSystem::Current()->SetSelectedGameObject(object); }
     void Shot(const std::string& name) {
         RunSeconds(1.5);
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
 
     QOVA::SpreadsheetDatabase db;

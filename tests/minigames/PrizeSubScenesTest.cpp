@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/render/RenderTexture.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/frame/MiniGameScenes.h"
 #include "minigames/prizes/ChocolateBoxMiniGame.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
@@ -64,9 +65,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
     static inline QOVA::SpreadsheetDatabase* pack = nullptr;
     static inline bool packLoaded = false;

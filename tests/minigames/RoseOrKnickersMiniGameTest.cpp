@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/puzzle/RoseOrKnickersMiniGame.h"
 #include "minigames/puzzle/RoseOrKnickersMiniGameSubScene.h"
 #include "model/characters/Character.h"
@@ -109,9 +110,7 @@ protected:
     }
     void Shot(const std::string& name) {
         RunSeconds(0.3);
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/MiniGameScreenshot.h"
 #include "minigames/prizes/SplitTheBillCoinDropper.h"
 #include "minigames/prizes/SplitTheBillMiniGame.h"
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
@@ -82,9 +83,7 @@ protected:
     std::string DropLabel() { return game->GetParts().spawnCoinButton->Label()->Text(); }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        SaveScreenshot(name);
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;
