@@ -17,6 +17,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -94,6 +96,21 @@ UIButtonStyle AppearanceGameKit::StyleOfColour(const std::string& name, Platform
 Engine::UI::RectTransform* AppearanceGameKit::Rect(GameObject* parent, const std::string& name,
                                                    Platform::Vector2 position, Platform::Vector2 size) {
     return MiniGameUi::Rect(parent, name, position, size);
+}
+
+AppearanceGameKit::LineUp AppearanceGameKit::MakeLineUp(GameObject* parent, Platform::Vector2 position,
+                                                        Platform::Vector2 size, float spacing) {
+    LineUp made;
+    made.rect = MiniGameUi::Rect(parent, "LineUp", position, size);
+    GameObject* object = made.rect->GetGameObject();
+    made.canvasGroup = object->AddComponent<Engine::UI::CanvasGroup>();
+    made.layout = object->AddComponent<Engine::UI::HorizontalLayoutGroup>();
+    made.layout->spacing = spacing;
+    made.layout->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
+    made.layout->childControlWidth = false;
+    made.layout->childControlHeight = false;
+    made.layout->childForceExpandWidth = false;
+    return made;
 }
 
 UIButton* AppearanceGameKit::Button(GameObject* parent, const std::string& name, Platform::Vector2 position,

@@ -14,6 +14,8 @@ class GameObject;
 class Material;
 class Scene;
 namespace UI {
+class CanvasGroup;
+class HorizontalLayoutGroup;
 class Image;
 class Label;
 class RectTransform;
@@ -53,6 +55,14 @@ public:
     // A plain rectangle (kept for the screens built on this kit; forwards to the shared piece).
     static Engine::UI::RectTransform* Rect(Engine::GameObject* parent, const std::string& name,
                                            Platform::Vector2 position, Platform::Vector2 size);
+    // A row of places, centred and spaced, that takes input only while its group is interactable.
+    struct LineUp {
+        Engine::UI::RectTransform* rect = nullptr;
+        Engine::UI::CanvasGroup* canvasGroup = nullptr;
+        Engine::UI::HorizontalLayoutGroup* layout = nullptr;
+    };
+    static LineUp MakeLineUp(Engine::GameObject* parent, Platform::Vector2 position, Platform::Vector2 size,
+                             float spacing);
     // A styled button with a caption; the style decides its colours.
     static UIButton* Button(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
                             Platform::Vector2 size, const std::string& caption, const UIButtonStyle& style);

@@ -22,6 +22,15 @@ void AppearanceGameSubScene::TakeStateCandidate() {
     _candidate = state ? state->Candidate() : nullptr;
 }
 
+bool AppearanceGameSubScene::ShowCandidateFirst() {
+    UICharacter* mirror = _introMirror.Get();
+    SceneCharacter* shown = _introSceneCharacter.Get();
+    if (!_showCharacterBeforeGame || !_fullscreenButton || !mirror || !shown) return false;
+    shown->Setup(_candidate);
+    mirror->Setup(shown->GetCharacterCustomizer());
+    return true;
+}
+
 void AppearanceGameSubScene::HideIntro(int levels) {
     if (UICharacter* mirror = _introMirror.Get()) {
         Engine::Transform* shown = &mirror->GetTransform();

@@ -32,6 +32,8 @@ protected:
     }
     // The candidate of the test data, or else the one the game state holds.
     void TakeStateCandidate();
+    // With the person to show first: the rig dressed as the candidate and mirrored. False to start at once.
+    bool ShowCandidateFirst();
     // Hides the person (the object `levels` above the mirror) and the tap.
     void HideIntro(int levels);
     // The tap hides the person and then runs `start`, unless the scene is gone by then.

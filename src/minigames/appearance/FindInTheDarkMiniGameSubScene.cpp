@@ -47,15 +47,11 @@ FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canv
     game->_maxTimeToChangeExpression = maxTime;
     FindInTheDarkMiniGame::Parts parts;
     parts.sceneCharacterDarkMaterial = K::TintMaterial("SceneCharacterDark", dark);
-    parts.lineUp = MiniGameUi::Rect(root, "LineUp", {0, -20}, {1620, 760});
-    GameObject* lineUp = parts.lineUp->GetGameObject();
-    parts.lineUpCanvasGroup = lineUp->AddComponent<Engine::UI::CanvasGroup>();
-    parts.horizontalLayoutGroup = lineUp->AddComponent<Engine::UI::HorizontalLayoutGroup>();
-    parts.horizontalLayoutGroup->spacing = 60;
-    parts.horizontalLayoutGroup->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
-    parts.horizontalLayoutGroup->childControlWidth = false;
-    parts.horizontalLayoutGroup->childControlHeight = false;
-    parts.horizontalLayoutGroup->childForceExpandWidth = false;
+    const K::LineUp row = K::MakeLineUp(root, {0, -20}, {1620, 760}, 60);
+    parts.lineUp = row.rect;
+    parts.lineUpCanvasGroup = row.canvasGroup;
+    parts.horizontalLayoutGroup = row.layout;
+    GameObject* lineUp = row.rect->GetGameObject();
 
     const UIButtonStyle normalStyle = K::StyleOfColour("DarkPlace", normal);
     const UIButtonStyle correctStyle = K::StyleOfColour("DarkCorrect", correct);
@@ -105,12 +101,7 @@ void FindInTheDarkMiniGameSubScene::SceneLoaded(int flow) {
     params.Difficulty = Model::Difficulty::Easy;
     params.Character = _candidate;
     game->Setup(params);
-    UIFullscreenButton* button = _fullscreenButton.Get();
-    UICharacter* mirror = _introMirror.Get();
-    SceneCharacter* shown = _introSceneCharacter.Get();
-    if (_showCharacterBeforeGame && button && mirror && shown) {
-        shown->Setup(_candidate);
-        mirror->Setup(shown->GetCharacterCustomizer());
+    if (ShowCandidateFirst()) {
         HideIntroOnTap(1, [](AppearanceGameSubScene& scene) {
             if (auto* g = static_cast<FindInTheDarkMiniGameSubScene&>(scene)._game.Get()) g->Show(true);
         });

@@ -58,15 +58,11 @@ RuinedClothesMiniGame* RuinedClothesMiniGameSubScene::BuildGame(GameObject* canv
     parts.mediumWallsGO = wallObjects[1];
     parts.hardWallsGO = wallObjects[2];
 
-    parts.lineUp = MiniGameUi::Rect(root, "LineUp", {200, -10}, {1400, 740});
-    GameObject* lineUp = parts.lineUp->GetGameObject();
-    parts.lineUpCanvasGroup = lineUp->AddComponent<Engine::UI::CanvasGroup>();
-    parts.horizontalLayoutGroup = lineUp->AddComponent<Engine::UI::HorizontalLayoutGroup>();
-    parts.horizontalLayoutGroup->spacing = 50;
-    parts.horizontalLayoutGroup->childAlignment = Engine::UI::TextAnchor::MiddleCenter;
-    parts.horizontalLayoutGroup->childControlWidth = false;
-    parts.horizontalLayoutGroup->childControlHeight = false;
-    parts.horizontalLayoutGroup->childForceExpandWidth = false;
+    const K::LineUp row = K::MakeLineUp(root, {200, -10}, {1400, 740}, 50);
+    parts.lineUp = row.rect;
+    parts.lineUpCanvasGroup = row.canvasGroup;
+    parts.horizontalLayoutGroup = row.layout;
+    GameObject* lineUp = row.rect->GetGameObject();
     const UIButtonStyle normalStyle = K::StyleOfColour("OutfitNormal", normal);
     const UIButtonStyle correctStyle = K::StyleOfColour("OutfitCorrect", correct);
     const UIButtonStyle incorrectStyle = K::StyleOfColour("OutfitIncorrect", incorrect);

@@ -106,12 +106,8 @@ void SpotTheDifferenceMiniGameSubScene::SceneLoaded(int flow) {
     params.Difficulty = Model::Difficulty::Easy;
     params.Character = _candidate;
     game->Setup(params);
-    UIFullscreenButton* button = _fullscreenButton.Get();
-    UICharacter* mirror = _introMirror.Get();
-    SceneCharacter* shown = _introSceneCharacter.Get();
-    if (_showCharacterBeforeGame && button && mirror && shown) {
-        shown->Setup(_candidate);
-        mirror->Setup(shown->GetCharacterCustomizer());
+    if (ShowCandidateFirst()) {
+        UIFullscreenButton* button = _fullscreenButton.Get();
         Engine::ObjectRef<SpotTheDifferenceMiniGameSubScene> self(this);
         button->AssignOnClick([self] {
             if (!self) return;
