@@ -17,6 +17,7 @@
 #include "input/InputGameFixture.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/MiniGameScreenshot.h"
+#include "minigames/ShippedPeople.h"
 #include "minigames/prizes/FindInPictureChairCharacter.h"
 #include "minigames/prizes/FindInPictureExtraCoin.h"
 #include "minigames/prizes/FindInPictureMiniGame.h"
@@ -299,29 +300,17 @@ TEST_F(FindInPictureMiniGameTest, ASwitchToTheGamepadDuringLoadingShowsTheMarker
 // The whole picture with people generated from the shipped tables and drawn by the shipped rig.
 class FindInPictureCrowdTest : public FindInPictureMiniGameTest {
 protected:
-    static void SetUpTestSuite() {
-        pack = new QOVA::SpreadsheetDatabase();
-        packLoaded = QOVATest::LoadShippedPack(*pack);
-    }
-    static void TearDownTestSuite() {
-        delete pack;
-        pack = nullptr;
-    }
+    static void SetUpTestSuite() { ShippedPeople::Load(); }
+    static void TearDownTestSuite() { ShippedPeople::Unload(); }
     void SetUp() override {
-        ASSERT_TRUE(packLoaded);
-        QOVA::Model::GenerationTable::UseDatabase(pack);
-        GenerationTest::ForgetCaches();
-        QOVA::Model::ColorData::Init();
-        QOVA::ColorData::Clear();
-        QOVA::ColorData::Init();
+        ASSERT_TRUE(ShippedPeople::loaded);
+        ShippedPeople::Use();
         FindInPictureMiniGameTest::SetUp();
         QOVA::Model::CharacterCreator::SetupRandomCharacter(*candidate, true);
     }
     void TearDown() override {
         FindInPictureMiniGameTest::TearDown();
-        QOVA::ColorData::Clear();
-        QOVA::Model::GenerationTable::UseDatabase(nullptr);
-        GenerationTest::ForgetCaches();
+        ShippedPeople::Forget();
     }
     QOVA::SceneCharacter* Rig() override {
         auto* rig = QOVA::SceneCharacterBuilder::Create(nullptr, "CrowdRig");
@@ -329,8 +318,6 @@ protected:
         if (auto* idling = rig->GetComponent<QOVA::CharacterIdling>()) idling->StopIdling();
         return rig;
     }
-    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
-    static inline bool packLoaded = false;
 };
 
 TEST_F(FindInPictureCrowdTest, TheCrowdIsDrawnOnePersonPerSeatWithTheCandidateAmongThem) {

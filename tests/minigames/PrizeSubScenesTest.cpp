@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/MiniGameScreenshot.h"
+#include "minigames/ShippedPeople.h"
 #include "minigames/frame/MiniGameScenes.h"
 #include "minigames/prizes/ChocolateBoxMiniGame.h"
 #include "minigames/prizes/ChocolateBoxMiniGameSubScene.h"
@@ -26,21 +27,11 @@ namespace {
 class PrizeSubScenesTest : public MiniGameFixture {
 protected:
     int ScreenWidth() const override { return 960; }
-    static void SetUpTestSuite() {
-        pack = new QOVA::SpreadsheetDatabase();
-        packLoaded = QOVATest::LoadShippedPack(*pack);
-    }
-    static void TearDownTestSuite() {
-        delete pack;
-        pack = nullptr;
-    }
+    static void SetUpTestSuite() { ShippedPeople::Load(); }
+    static void TearDownTestSuite() { ShippedPeople::Unload(); }
     void SetUp() override {
-        ASSERT_TRUE(packLoaded);
-        QOVA::Model::GenerationTable::UseDatabase(pack);
-        GenerationTest::ForgetCaches();
-        QOVA::Model::ColorData::Init();
-        QOVA::ColorData::Clear();
-        QOVA::ColorData::Init();
+        ASSERT_TRUE(ShippedPeople::loaded);
+        ShippedPeople::Use();
         MiniGameFixture::SetUp();
         Platform::ContentIndex::Rescan();
         QOVA::MiniGameScenes::Register();
@@ -49,9 +40,7 @@ protected:
     }
     void TearDown() override {
         MiniGameFixture::TearDown();
-        QOVA::ColorData::Clear();
-        QOVA::Model::GenerationTable::UseDatabase(nullptr);
-        GenerationTest::ForgetCaches();
+        ShippedPeople::Forget();
     }
     template <class Root>
     Root* Load(const char* name) {
@@ -67,8 +56,6 @@ protected:
         app.RunFrame();
         SaveScreenshot(name);
     }
-    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
-    static inline bool packLoaded = false;
 };
 
 TEST_F(PrizeSubScenesTest, TheChocolateBoxPlaysBesideItsCandidate) {
