@@ -9,7 +9,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -78,11 +77,7 @@ PerfumeMiniGame* PerfumeMiniGameSubScene::BuildGame(GameObject* parent, Engine::
     parts.sprayBottle = bottle;
     parts.sprayPS = spray;
 
-    GameObject* canvasObject = GameObject::Create("PerfumeCanvas", &root->GetTransform());
-    auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
-    canvas->referenceResolution = {1920, 1080};
-    canvas->sortingOrder = 10;
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    GameObject* canvasObject = L::Canvas(root, "PerfumeCanvas");
 
     // The spray area around the client's neck and shoulders.
     Engine::UI::Image* area = MiniGameUi::Panel(canvasObject, "SprayArea", {-130, 60}, {760, 560}, {1, 1, 1, 0.18f});

@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -50,11 +49,7 @@ RingTaxiMiniGame* RingTaxiMiniGameSubScene::BuildGame(GameObject* parent, Engine
                                                     SceneCharacter::CharacterType::Waiter);
     parts.characterTransform = &waiterPlace->GetTransform();
 
-    GameObject* canvasObject = GameObject::Create("RingTaxiCanvas", &root->GetTransform());
-    auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
-    canvas->referenceResolution = {1920, 1080};
-    canvas->sortingOrder = 10;
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    GameObject* canvasObject = L::Canvas(root, "RingTaxiCanvas");
 
     GameObject* bubbleObject = MiniGameUi::Rect(canvasObject, "WaiterSpeech", {-420, 330}, {0, 0})->GetGameObject();
     parts.speechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);

@@ -9,7 +9,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
@@ -73,11 +72,7 @@ TakeSelfieMiniGame* TakeSelfieMiniGameSubScene::BuildGame(GameObject* parent) {
     renderCamera->SetAspectRatio(AspectRatioRenderTextureCamera::AspectRatio::Aspect4_3);
     parts.renderTextureCamera = renderCamera;
 
-    GameObject* canvasObject = GameObject::Create("SelfieCanvas", &root->GetTransform());
-    auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
-    canvas->referenceResolution = {1920, 1080};
-    canvas->sortingOrder = 10;
-    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    GameObject* canvasObject = L::Canvas(root, "SelfieCanvas");
 
     // The phone held sideways: a dark frame round the camera's picture of the restaurant.
     Engine::UI::Image* phone = MiniGameUi::Panel(canvasObject, "Phone", {0, -20}, {1000, 700}, {0.1f, 0.1f, 0.13f, 1});

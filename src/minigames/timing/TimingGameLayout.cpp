@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,15 @@ Engine::SpriteRenderer* TimingGameLayout::Block(GameObject* parent, const std::s
     renderer->color = colour;
     renderer->SetSortingOrder(sortingOrder);
     return renderer;
+}
+
+Engine::GameObject* TimingGameLayout::Canvas(Engine::GameObject* parent, const std::string& name) {
+    Engine::GameObject* canvasObject = Engine::GameObject::Create(name, &parent->GetTransform());
+    auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
+    canvas->referenceResolution = {1920, 1080};
+    canvas->sortingOrder = 10;
+    canvasObject->AddComponent<Engine::UI::RectTransform>();
+    return canvasObject;
 }
 
 UICheatButton* TimingGameLayout::HintButton(GameObject* parent, Platform::Vector2 position) {

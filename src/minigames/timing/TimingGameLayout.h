@@ -22,6 +22,8 @@ public:
     static Engine::SpriteRenderer* Block(Engine::GameObject* parent, const std::string& name,
                                          Platform::Vector3 position, Platform::Vector2 size, Platform::Color colour,
                                          int sortingOrder);
+    // The game's 1920x1080 interface canvas, drawn over its world and the restaurant's own.
+    static Engine::GameObject* Canvas(Engine::GameObject* parent, const std::string& name);
     // The yellow hint button, hidden until the game offers it.
     static UICheatButton* HintButton(Engine::GameObject* parent, Platform::Vector2 position);
     // The Correct / Wrong verdict, hidden.
