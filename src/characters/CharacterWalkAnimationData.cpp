@@ -2,13 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "core/toolbox/StringToolbox.h"
-#include "platform/ContentIndex.h"
 #include "platform/Log.h"
+#include "platform/TextAssets.h"
 
 namespace QOVA {
 
@@ -57,16 +55,13 @@ std::shared_ptr<const CharacterWalkAnimationData> CharacterWalkAnimationData::Ga
     static const std::shared_ptr<const CharacterWalkAnimationData> data =
         []() -> std::shared_ptr<CharacterWalkAnimationData> {
         const std::string address = "characters/walk_timings.json";
-        auto path = Platform::ContentIndex::Resolve(address);
-        if (!path) {
+        auto text = Platform::TextAssets::ReadNow(address);
+        if (!text) {
             Platform::Log::Error("[Walk] " + address + " is missing.");
             return nullptr;
         }
-        std::ifstream in(*path);
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        auto parsed = FromJson(text.str(), &error);
+        auto parsed = FromJson(*text, &error);
         if (!parsed) Platform::Log::Error("[Walk] " + address + " could not be read: " + error);
         return parsed;
     }();

@@ -93,11 +93,6 @@ UIButtonStyle AppearanceGameKit::StyleOfColour(const std::string& name, Platform
     return style;
 }
 
-Engine::UI::RectTransform* AppearanceGameKit::Rect(GameObject* parent, const std::string& name,
-                                                   Platform::Vector2 position, Platform::Vector2 size) {
-    return MiniGameUi::Rect(parent, name, position, size);
-}
-
 AppearanceGameKit::LineUp AppearanceGameKit::MakeLineUp(GameObject* parent, Platform::Vector2 position,
                                                         Platform::Vector2 size, float spacing) {
     LineUp made;

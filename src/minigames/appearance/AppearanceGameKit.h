@@ -52,9 +52,6 @@ public:
     // A button look of one fill colour over the pack's base button (its sprite, scales and caption).
     static UIButtonStyle StyleOfColour(const std::string& name, Platform::Color fill);
 
-    // A plain rectangle (kept for the screens built on this kit; forwards to the shared piece).
-    static Engine::UI::RectTransform* Rect(Engine::GameObject* parent, const std::string& name,
-                                           Platform::Vector2 position, Platform::Vector2 size);
     // A row of places, centred and spaced, that takes input only while its group is interactable.
     struct LineUp {
         Engine::UI::RectTransform* rect = nullptr;

@@ -61,9 +61,9 @@ Engine::SpritePtr LockSprite() {
     });
 }
 
-// The flags in the order English, French, Italian, German, Spanish.
+// The flags in the order of the game languages: English, French, German, Italian, Spanish.
 Engine::SpritePtr FlagSprite(int index) {
-    static const char* countries[5] = {"British", "French", "Italian", "German", "Spanish"};
+    static const char* countries[5] = {"British", "French", "German", "Italian", "Spanish"};
     return FlagSprites::Get(countries[index]);
 }
 
@@ -292,15 +292,13 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
     GameObject* language = Panel(*object, "LanguagePanel", "#pauseLanguage");
     const char* languageKeys[] = {"#languageEnglish", "#languageFrench", "#languageGerman", "#languageItalian",
                                   "#languageSpanish"};
-    // Button order follows the languages; flags are stored English, French, Italian, German, Spanish.
-    const int flagOf[5] = {0, 1, 3, 2, 4};
     for (int i = 0; i < 5; ++i) {
         UIButton* choice = Button(*language, languageKeys[i], {0, 250.0f - 115.0f * i}, {560, 100}, "Option",
                                   languageKeys[i], step(&UIPauseMenu::ChangeLanguageButtonClicked, i));
         if (!choice) continue;
         RectTransform* flag = Child(*choice->GetGameObject(), "Flag", {-215, 0}, {72, 48});
         auto* image = flag->GetGameObject()->AddComponent<Engine::UI::Image>();
-        image->sprite = parts.flags[flagOf[i]];
+        image->sprite = parts.flags[i];
         image->raycastTarget = false;
     }
     Button(*language, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack", call(&UIPauseMenu::BackToOptionsClicked));

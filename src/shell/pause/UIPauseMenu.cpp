@@ -257,26 +257,8 @@ void UIPauseMenu::RefreshToggles() {
 void UIPauseMenu::SetLanguageFlag() {
     auto* image = _languageImage.Get();
     if (!image) return;
-    // Flags in the order English, French, Italian, German, Spanish.
-    int flag = 0;
-    switch (GameSettings::Current().Language) {
-    case Model::GameLanguage::French:
-        flag = 1;
-        break;
-    case Model::GameLanguage::Italian:
-        flag = 2;
-        break;
-    case Model::GameLanguage::German:
-        flag = 3;
-        break;
-    case Model::GameLanguage::Spanish:
-        flag = 4;
-        break;
-    default:
-        flag = 0;
-        break;
-    }
-    if (_flags[flag]) image->sprite = _flags[flag];
+    const auto flag = static_cast<std::size_t>(GameSettings::Current().Language);
+    if (flag < std::size(_flags) && _flags[flag]) image->sprite = _flags[flag];
 }
 
 bool UIPauseMenu::IsLanguageChangeAllowed() const {

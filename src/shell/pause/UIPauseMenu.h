@@ -68,7 +68,7 @@ public:
         Engine::UI::Selectable* languageButton = nullptr;
         Engine::UI::Image* languageImage = nullptr;
         Engine::GameObject* languageLock = nullptr;
-        // English, French, Italian, German, Spanish.
+        // In the order of the game languages: English, French, German, Italian, Spanish.
         Engine::SpritePtr flags[5];
         SimpleCreditsControl* credits = nullptr;
         Engine::GameObject* creditsObject = nullptr;
