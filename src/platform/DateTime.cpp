@@ -79,6 +79,19 @@ bool ReadDigits(std::string_view text, size_t& pos, int count, int& value) {
     return true;
 }
 
+// Writes `value` with at least `width` digits, zeros in front; `p` has room for ten digits.
+char* PutDigits(char* p, unsigned value, int width) {
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = n; i < width; ++i) *p++ = '0';
+    while (n > 0) *p++ = digits[--n];
+    return p;
+}
+
 // Reads 1 to 7 fraction digits (the point already consumed) as ticks.
 bool ReadFraction(std::string_view text, size_t& pos, int64_t& ticks) {
     int digits = 0;
@@ -292,20 +305,34 @@ DateTime DateTime::FromBinary(int64_t value) {
 }
 
 std::string DateTime::ToRoundTripString() const {
+    // Written digit by digit: saves hold many times, and a formatted print costs far more than the text.
     Civil c = CivilOf(_ticks);
     char buf[48];
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", c.year, c.month, c.day, Hour(),
-                          Minute(), Second(), static_cast<int>(_ticks % TimeSpan::TicksPerSecond));
+    char* p = buf;
+    p = PutDigits(p, static_cast<unsigned>(c.year), 4);
+    *p++ = '-';
+    p = PutDigits(p, static_cast<unsigned>(c.month), 2);
+    *p++ = '-';
+    p = PutDigits(p, static_cast<unsigned>(c.day), 2);
+    *p++ = 'T';
+    p = PutDigits(p, static_cast<unsigned>(Hour()), 2);
+    *p++ = ':';
+    p = PutDigits(p, static_cast<unsigned>(Minute()), 2);
+    *p++ = ':';
+    p = PutDigits(p, static_cast<unsigned>(Second()), 2);
+    *p++ = '.';
+    p = PutDigits(p, static_cast<unsigned>(_ticks % TimeSpan::TicksPerSecond), 7);
     if (_kind == DateTimeKind::Utc) {
-        std::snprintf(buf + n, sizeof buf - n, "Z");
+        *p++ = 'Z';
     } else if (_kind == DateTimeKind::Local) {
         int64_t offsetMinutes = OffsetAtLocal(_ticks) / 60;
-        char sign = offsetMinutes < 0 ? '-' : '+';
+        *p++ = offsetMinutes < 0 ? '-' : '+';
         if (offsetMinutes < 0) offsetMinutes = -offsetMinutes;
-        std::snprintf(buf + n, sizeof buf - n, "%c%02d:%02d", sign, static_cast<int>(offsetMinutes / 60),
-                      static_cast<int>(offsetMinutes % 60));
+        p = PutDigits(p, static_cast<unsigned>(offsetMinutes / 60), 2);
+        *p++ = ':';
+        p = PutDigits(p, static_cast<unsigned>(offsetMinutes % 60), 2);
     }
-    return buf;
+    return std::string(buf, p);
 }
 
 bool DateTime::TryParseRoundTrip(std::string_view text, DateTime& result) {

@@ -118,6 +118,8 @@ std::string EnumDescriptor::ToString(std::int64_t value) const {
 }
 
 std::optional<std::int64_t> EnumDescriptor::Parse(std::string_view text) const {
+    // Saves hold bare member names; a name has no blank, comma or sign, so the rules below give the same.
+    if (auto* member = Find(text)) return member->value;
     text = Trim(text);
     if (text.empty()) return std::nullopt;
     if (IsIntegerStart(text.front())) {
