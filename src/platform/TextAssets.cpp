@@ -1,8 +1,16 @@
 #include "platform/TextAssets.h"
 
+#include <utility>
+
+#if defined(_WIN32)
 #include <fstream>
 #include <sstream>
-#include <utility>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "platform/ContentIndex.h"
 #include "platform/Log.h"
@@ -11,6 +19,7 @@
 namespace Platform {
 namespace {
 
+#if defined(_WIN32)
 std::optional<std::string> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -19,6 +28,35 @@ std::optional<std::string> ReadFile(const std::string& path) {
     if (in.bad()) return std::nullopt;
     return std::move(out).str();
 }
+#else
+// One open, one size and (mostly) one read: start-up reads many small files.
+std::optional<std::string> ReadFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    std::string text;
+    // The size is only a hint (the file may change meanwhile); one byte more lets the end show at once.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        text.resize(static_cast<size_t>(info.st_size) + 1);
+    size_t used = 0;
+    bool failed = false;
+    while (true) {
+        if (used == text.size()) text.resize(used < 4096 ? 4096 : used * 2);
+        ssize_t got = ::read(fd, text.data() + used, text.size() - used);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            failed = true;
+            break;
+        }
+        if (got == 0) break;
+        used += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    if (failed) return std::nullopt;
+    text.resize(used);
+    return text;
+}
+#endif
 
 } // namespace
 

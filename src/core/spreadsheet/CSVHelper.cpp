@@ -15,47 +15,9 @@ size_t FindChar(std::string_view s, size_t from, char c) {
     return hit ? static_cast<size_t>(static_cast<const char*>(hit) - s.data()) : std::string_view::npos;
 }
 
-// The next line end ('\n' or '\r') at or after from.
-size_t FindLineEnd(std::string_view s, size_t from) {
-    const char* p = s.data() + from;
-    const char* end = s.data() + s.size();
-    for (; p < end; ++p)
-        if (*p == '\n' || *p == '\r') return static_cast<size_t>(p - s.data());
-    return std::string_view::npos;
-}
-
-} // namespace
-
-std::vector<CSVHelper::Row> CSVHelper::LoadCSVFileAs2DArray(std::string_view text, bool split) {
-    std::vector<Row> rows;
-    rows.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    size_t width = 0; // rows are about as wide as the header
-    size_t pos = 0;
-    while (pos < text.size()) {
-        size_t end = FindLineEnd(text, pos);
-        size_t lineEnd = end == std::string_view::npos ? text.size() : end;
-        std::string_view line = text.substr(pos, lineEnd - pos);
-        if (line.size() >= 2 && line[0] == ',' && line[1] == ',') break;
-        auto& row = rows.emplace_back();
-        if (split) {
-            row.reserve(width);
-            SplitCsvLineFast(line, row);
-            if (width == 0) width = row.size();
-        }
-        if (end == std::string_view::npos) break;
-        pos = end + 1;
-        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-    }
-    return rows;
-}
-
-CSVHelper::Row CSVHelper::SplitCsvLineFast(std::string_view line) {
-    Row fields;
-    SplitCsvLineFast(line, fields);
-    return fields;
-}
-
-void CSVHelper::SplitCsvLineFast(std::string_view line, Row& fields) {
+// Splits into string or string_view fields alike.
+template <typename Fields>
+void SplitFast(std::string_view line, Fields& fields) {
     const size_t n = line.size();
     size_t p = 0;
     bool quoted = false;
@@ -83,6 +45,40 @@ void CSVHelper::SplitCsvLineFast(std::string_view line, Row& fields) {
         quoted = false;
     }
 }
+
+} // namespace
+
+size_t CSVHelper::FindLineEnd(std::string_view s, size_t from) {
+    const char* p = s.data() + from;
+    const char* end = s.data() + s.size();
+    for (; p < end; ++p)
+        if (*p == '\n' || *p == '\r') return static_cast<size_t>(p - s.data());
+    return std::string_view::npos;
+}
+
+std::vector<CSVHelper::Row> CSVHelper::LoadCSVFileAs2DArray(std::string_view text, bool split) {
+    std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    size_t width = 0; // rows are about as wide as the header
+    ForEachLine(text, [&](std::string_view line) {
+        auto& row = rows.emplace_back();
+        if (!split) return;
+        row.reserve(width);
+        SplitFast(line, row);
+        if (width == 0) width = row.size();
+    });
+    return rows;
+}
+
+CSVHelper::Row CSVHelper::SplitCsvLineFast(std::string_view line) {
+    Row fields;
+    SplitCsvLineFast(line, fields);
+    return fields;
+}
+
+void CSVHelper::SplitCsvLineFast(std::string_view line, Row& fields) { SplitFast(line, fields); }
+
+void CSVHelper::SplitCsvLineFast(std::string_view line, RowView& fields) { SplitFast(line, fields); }
 
 CSVHelper::Row CSVHelper::SplitCsvLine(std::string_view line) {
     Row fields;

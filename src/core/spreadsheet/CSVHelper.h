@@ -11,12 +11,31 @@ namespace QOVA {
 class CSVHelper {
 public:
     using Row = std::vector<std::string>;
+    // Fields as views into the text, for readers that keep only some of them.
+    using RowView = std::vector<std::string_view>;
+
+    // Calls onLine(line) for every line of the text, up to the first line that begins with ",,".
+    template <typename OnLine>
+    static void ForEachLine(std::string_view text, OnLine&& onLine) {
+        size_t pos = 0;
+        while (pos < text.size()) {
+            size_t end = FindLineEnd(text, pos);
+            size_t lineEnd = end == std::string_view::npos ? text.size() : end;
+            std::string_view line = text.substr(pos, lineEnd - pos);
+            if (line.size() >= 2 && line[0] == ',' && line[1] == ',') break;
+            onLine(line);
+            if (end == std::string_view::npos) break;
+            pos = end + 1;
+            if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
+        }
+    }
 
     // Every row of the text split into fields. Without split only the rows are made, without cells.
     static std::vector<Row> LoadCSVFileAs2DArray(std::string_view text, bool split = true);
     static Row SplitCsvLineFast(std::string_view line);
     // Appends the line's fields to the row (the row is not cleared).
     static void SplitCsvLineFast(std::string_view line, Row& fields);
+    static void SplitCsvLineFast(std::string_view line, RowView& fields);
     // A looser splitter: values in single or double quotes with backslash escapes, white space
     // around values stripped, no empty last value.
     static Row SplitCsvLine(std::string_view line);
@@ -25,6 +44,10 @@ public:
     // line feeds, none after the last.
     static std::string Write2DArrayToString(const std::vector<Row>& rows);
     static bool Write2DArrayToCSVFile(const std::string& filename, const std::vector<Row>& rows);
+
+private:
+    // The next line end ('\n' or '\r') at or after from, or npos.
+    static size_t FindLineEnd(std::string_view s, size_t from);
 };
 
 } // namespace QOVA

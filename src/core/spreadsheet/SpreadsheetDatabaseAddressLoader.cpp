@@ -9,7 +9,12 @@ namespace QOVA {
 void SpreadsheetDatabaseAddressLoader::LoadFile(const std::string& assetPath, Callback onCompleteCallback) {
     Platform::TextAssets::LoadText(assetPath, [callback = std::move(onCompleteCallback)](
                                                   bool success, const std::string& text, const std::string&) {
-        if (callback) callback(success ? text : std::string());
+        if (!callback) return;
+        // Not through a conditional expression: that would copy the whole text.
+        if (success)
+            callback(text);
+        else
+            callback(std::string());
     });
 }
 

@@ -195,9 +195,12 @@ private:
             }
             break;
         case Where::Row:
-            if (array)
-                _table.arrayData.emplace_back();
-            else
+            if (array) {
+                // Rows are about as wide as the header.
+                auto& rows = _table.arrayData;
+                size_t width = rows.empty() ? 0 : rows.front().size();
+                rows.emplace_back().reserve(width);
+            } else
                 _unusual = true;
             break;
         case Where::Column:

@@ -7,8 +7,8 @@ const std::string* GameTextStrings::GetString(std::string_view key) const {
     return it == _gameText.end() ? nullptr : &it->second;
 }
 
-void GameTextStrings::AddString(const std::string& key, const std::string& text) {
-    _gameText.insert_or_assign(key, text);
+void GameTextStrings::AddString(std::string_view key, std::string_view text) {
+    _gameText.try_emplace(std::string(key)).first->second.assign(text);
 }
 
 const std::string* GameTextStrings::GetSubject(std::string_view key) const {
@@ -16,8 +16,8 @@ const std::string* GameTextStrings::GetSubject(std::string_view key) const {
     return it == _keyToSubjectDict.end() ? nullptr : &it->second;
 }
 
-void GameTextStrings::AddSubject(const std::string& key, const std::string& subject) {
-    _keyToSubjectDict.insert_or_assign(key, subject);
+void GameTextStrings::AddSubject(std::string_view key, std::string_view subject) {
+    _keyToSubjectDict.try_emplace(std::string(key)).first->second.assign(subject);
 }
 
 } // namespace QOVA::Model

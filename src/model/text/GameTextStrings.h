@@ -17,9 +17,10 @@ public:
 
     // Null when the key has no text.
     const std::string* GetString(std::string_view key) const;
-    void AddString(const std::string& key, const std::string& text);
+    // A key added again takes the later text.
+    void AddString(std::string_view key, std::string_view text);
     const std::string* GetSubject(std::string_view key) const;
-    void AddSubject(const std::string& key, const std::string& subject);
+    void AddSubject(std::string_view key, std::string_view subject);
 
     std::size_t Count() const { return _gameText.size(); }
 

@@ -20,7 +20,11 @@ struct StringsLanguageLoader::Load {
 
     static void AddFile(const std::shared_ptr<Load>& load, const std::string& address) {
         Platform::TextAssets::LoadText(address, [load](bool success, const std::string& text, const std::string&) {
-            load->AddFileToStrings(success ? text : std::string());
+            // Not through a conditional expression: that would copy the whole text.
+            if (success)
+                load->AddFileToStrings(text);
+            else
+                load->AddFileToStrings(std::string());
         });
     }
 
@@ -62,11 +66,18 @@ std::vector<std::string> StringsLanguageLoader::GetFileNamesForLanguage(GameLang
 void StringsLanguageLoader::AddStringsFromFile(GameTextStrings& strings, std::string_view csvText,
                                                const ResourceKeyMap* resourceKeys) {
     const bool english = strings.Language() == GameLanguage::English;
-    auto rows = CSVHelper::LoadCSVFileAs2DArray(csvText, true);
-    for (std::size_t r = 1; r < rows.size(); ++r) {
-        const auto& cells = rows[r];
-        if (cells.empty() || cells[0].empty()) continue;
-        const std::string& key = cells[0];
+    // The cells are read as views of the text, and only the ones kept are copied.
+    CSVHelper::RowView cells;
+    bool header = true;
+    CSVHelper::ForEachLine(csvText, [&](std::string_view line) {
+        if (header) {
+            header = false;
+            return;
+        }
+        cells.clear();
+        CSVHelper::SplitCsvLineFast(line, cells);
+        if (cells.empty() || cells[0].empty()) return;
+        const std::string_view key = cells[0];
         if (english) {
             // An empty cell counts as not given, so a blank override never hides the text.
             if (cells.size() > 2 && !cells[2].empty())
@@ -75,18 +86,18 @@ void StringsLanguageLoader::AddStringsFromFile(GameTextStrings& strings, std::st
                 strings.AddString(key, cells[1]);
             else
                 strings.AddString(key, key);
-            continue;
+            return;
         }
         // A translated row without text falls back to the English one.
-        if (cells.size() < 2 || cells[1].empty()) continue;
-        std::string mappedKey = key;
+        if (cells.size() < 2 || cells[1].empty()) return;
+        std::string_view mappedKey = key;
         if (resourceKeys) {
             auto it = resourceKeys->find(key);
             if (it != resourceKeys->end()) mappedKey = it->second;
         }
         strings.AddString(mappedKey, cells[1]);
         if (cells.size() > 2 && !cells[2].empty()) strings.AddSubject(mappedKey, cells[2]);
-    }
+    });
 }
 
 bool StringsLanguageLoader::AddResourceKeysFromText(ResourceKeyMap& map, std::string_view resourcesJson) {

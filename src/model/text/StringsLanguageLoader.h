@@ -16,7 +16,11 @@ namespace QOVA::Model {
 class StringsLanguageLoader {
 public:
     // Readable story keys (with a voice letter) to resource keys, from "resources_master".
-    using ResourceKeyMap = std::unordered_map<std::string, std::string>;
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using ResourceKeyMap = std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>>;
     using FinishedCallback = std::function<void()>;
 
     static constexpr const char* ResourcesAddress = "resources_master";
