@@ -1,6 +1,7 @@
 #include "core/spreadsheet/CSVHelper.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -51,6 +52,14 @@ void SplitFast(std::string_view line, Fields& fields) {
 size_t CSVHelper::FindLineEnd(std::string_view s, size_t from) {
     const char* p = s.data() + from;
     const char* end = s.data() + s.size();
+    // Eight bytes at a time while none of them is '\n' or '\r'.
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const uint64_t feed = word ^ (ones * '\n'), ret = word ^ (ones * '\r');
+        if ((((feed - ones) & ~feed) | ((ret - ones) & ~ret)) & highs) break;
+    }
     for (; p < end; ++p)
         if (*p == '\n' || *p == '\r') return static_cast<size_t>(p - s.data());
     return std::string_view::npos;

@@ -87,15 +87,19 @@ public:
 
     bool null() override { return Scalar(Json()); }
     bool boolean(bool value) override { return Scalar(Json(value)); }
-    bool number_integer(number_integer_t value) override { return Scalar(Json(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Scalar(Json(value)); }
-    bool number_float(number_float_t value, const string_t&) override { return Scalar(Json(value)); }
+    bool number_integer(number_integer_t value) override { return Number(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Number(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Number(value); }
     bool binary(binary_t&) override { return Scalar(Json()); }
-    bool string(string_t& value) override {
+    bool string(string_t& value) override { return string_text(value); }
+    bool key(string_t& name) override { return key_text(name); }
+
+    // The scanner's views: a cell's text is copied once, into its cell.
+    bool string_text(std::string_view value) {
         if (Skipping()) return true;
         Where where = Place(_depth);
         if (where == Where::Cell)
-            _table.arrayData.back().push_back(value);
+            _table.arrayData.back().emplace_back(value);
         else if (where == Where::Field && _field == Field::Name)
             _table.name = value;
         else if (where == Where::Field && _field == Field::Folder)
@@ -104,13 +108,7 @@ public:
             return Scalar(Json()); // text where a row, a column or a number goes counts as any other value
         return true;
     }
-
-    bool start_object(std::size_t) override { return Open(false); }
-    bool start_array(std::size_t) override { return Open(true); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-
-    bool key(string_t& name) override {
+    bool key_text(std::string_view name) {
         if (Skipping()) return true;
         if (_depth == 1) {
             _field = FieldOf(name);
@@ -121,6 +119,11 @@ public:
         }
         return true;
     }
+
+    bool start_object(std::size_t) override { return Open(false); }
+    bool start_array(std::size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
         _error = e.what();
@@ -152,6 +155,29 @@ private:
         if (!_inField || depth > 3) return Where::Elsewhere;
         if (_field == Field::ArrayData) return depth == 2 ? Where::Row : Where::Cell;
         return depth == 2 ? Where::Column : Where::ColumnValue;
+    }
+
+    // A column's values (most numbers) go straight in; anywhere else a number is a value like any other.
+    template <typename N>
+    bool Number(N value) {
+        if (Skipping()) return true;
+        if (Place(_depth) != Where::ColumnValue) return Scalar(Json(value));
+        if (_values.ints) _values.ints->push_back(IntValue(value));
+        if (_values.doubles) _values.doubles->push_back(static_cast<double>(value));
+        if (_values.bools) _values.bools->push_back(false);
+        return true;
+    }
+    // As ColumnValue<std::int32_t> reads the same number from the document.
+    template <typename N>
+    static std::int32_t IntValue(N value) {
+        if constexpr (std::is_floating_point_v<N>) {
+            if (value == std::floor(value) && value >= INT32_MIN && value <= INT32_MAX)
+                return static_cast<std::int32_t>(value);
+        } else {
+            auto wide = static_cast<std::int64_t>(value);
+            if (wide >= INT32_MIN && wide <= INT32_MAX) return static_cast<std::int32_t>(wide);
+        }
+        return 0;
     }
 
     bool Scalar(const Json& value) {
@@ -207,6 +233,7 @@ private:
             if (array) {
                 _values = Values();
                 _values.clear();
+                _values.reserve(_table.arrayData.size()); // one value per row
             } else {
                 _unusual = true;
             }
@@ -236,6 +263,11 @@ private:
             if (doubles) doubles->clear();
             if (bools) bools->clear();
         }
+        void reserve(size_t count) {
+            if (ints) ints->reserve(count);
+            if (doubles) doubles->reserve(count);
+            if (bools) bools->reserve(count);
+        }
     };
     AnyValues Values() {
         AnyValues values;
@@ -257,6 +289,7 @@ private:
                      std::optional<SpreadsheetTable::ColumnMap<T>>& to) {
         if (!(_seenObjects & Bit(field))) return;
         to.emplace();
+        to->reserve(from.size());
         for (auto& [name, values] : from) (*to)[name] = std::move(values);
     }
 

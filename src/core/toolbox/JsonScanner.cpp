@@ -47,6 +47,15 @@ size_t Utf8Length(const unsigned char* at, const unsigned char* end) {
     return 0;
 }
 
+// Whether any of the eight bytes is a quote, a backslash, a control character or not ASCII.
+bool HasSpecialByte(uint64_t word) {
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const uint64_t quote = word ^ (ones * '"'), backslash = word ^ (ones * '\\');
+    const uint64_t hits = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) |
+                          ((word - ones * 0x20) & ~word) | word;
+    return (hits & highs) != 0;
+}
+
 } // namespace
 
 bool JsonScanner::ReadWord(std::string_view word) {
@@ -56,7 +65,45 @@ bool JsonScanner::ReadWord(std::string_view word) {
 }
 
 bool JsonScanner::ReadString() {
-    _text.clear();
+    const char* start = _at;
+    _decoded = false;
+    while (true) {
+        const char* run = _at;
+        // Eight plain bytes at a time, then byte by byte up to the first special one.
+        while (_end - run >= 8) {
+            uint64_t word;
+            std::memcpy(&word, run, sizeof word);
+            if (HasSpecialByte(word)) break;
+            run += 8;
+        }
+        while (run < _end) {
+            auto c = static_cast<unsigned char>(*run);
+            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
+            ++run;
+        }
+        _at = run;
+        if (_at >= _end) return false;
+        auto c = static_cast<unsigned char>(*_at);
+        if (c == '"') {
+            _view = std::string_view(start, static_cast<size_t>(_at - start));
+            ++_at;
+            return true;
+        }
+        if (c < 0x20) return false; // control characters must be escaped
+        if (c >= 0x80) {
+            size_t length = Utf8Length(reinterpret_cast<const unsigned char*>(_at),
+                                       reinterpret_cast<const unsigned char*>(_end));
+            if (length == 0) return false;
+            _at += length;
+            continue;
+        }
+        return ReadEscapedString(start);
+    }
+}
+
+bool JsonScanner::ReadEscapedString(const char* start) {
+    _text.assign(start, _at);
+    _decoded = true;
     while (true) {
         const char* run = _at;
         while (run < _end) {
@@ -70,6 +117,7 @@ bool JsonScanner::ReadString() {
         auto c = static_cast<unsigned char>(*_at);
         if (c == '"') {
             ++_at;
+            _view = _text;
             return true;
         }
         if (c < 0x20) return false; // control characters must be escaped
@@ -159,7 +207,6 @@ bool JsonScanner::ReadNumber(NumberKind& kind) {
         isFloat = true;
     }
     _at = p;
-    _text.assign(start, p);
     // Whole numbers are integers while they fit, as the library reads them; wider ones become floats.
     auto whole = [&](auto& value, NumberKind wholeKind) {
         auto [end, error] = std::from_chars(start, p, value);
@@ -169,6 +216,7 @@ bool JsonScanner::ReadNumber(NumberKind& kind) {
     if (!isFloat && (negative ? whole(_integer, NumberKind::Integer) : whole(_unsigned, NumberKind::Unsigned)))
         return true;
     // Out of a double's range the library's own reading decides.
+    _text.assign(start, p);
     auto [end, error] = std::from_chars(start, p, _float);
     kind = NumberKind::Float;
     return error == std::errc() && end == p;

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,10 @@ namespace VXToolbox {
 // start_array, end_array), with the library's own number kinds. It takes what the library takes and
 // nothing more; it only gives up sooner: on any fault it answers Invalid without saying why, and the
 // caller reads the text with the library for the message.
+//
+// A handler that also has string_text(std::string_view) and key_text(std::string_view) gets strings and
+// keys through those instead, as views that stay valid only during the call: no string is built for
+// text without escapes.
 class JsonScanner {
 public:
     enum class Result {
@@ -34,8 +39,11 @@ private:
     void SkipSpace() {
         while (_at < _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) ++_at;
     }
-    // Reads a string after its opening quote into _text; false on a fault.
+    // Reads a string after its opening quote into _view (into the text, or into _text when it has
+    // escapes); false on a fault.
     bool ReadString();
+    // Decodes the rest of a string from its first escape on into _text.
+    bool ReadEscapedString(const char* start);
     // Reads a number into one of the fields below; false on a fault.
     bool ReadNumber(NumberKind& kind);
     bool ReadWord(std::string_view word);
@@ -49,7 +57,7 @@ private:
         case '"':
             ++_at;
             if (!ReadString()) return Result::Invalid;
-            return sax.string(_text) ? Result::Done : Result::Stopped;
+            return String(sax) ? Result::Done : Result::Stopped;
         case '{':
         case '[':
             isObject = *_at == '{';
@@ -75,6 +83,31 @@ private:
                                                      : sax.number_float(_float, _text);
             return go ? Result::Done : Result::Stopped;
         }
+        }
+    }
+
+    template <typename Sax>
+    static constexpr bool TakesViews = requires(Sax& sax, std::string_view text) {
+        { sax.string_text(text) } -> std::same_as<bool>;
+        { sax.key_text(text) } -> std::same_as<bool>;
+    };
+
+    template <typename Sax>
+    bool String(Sax& sax) {
+        if constexpr (TakesViews<Sax>) {
+            return sax.string_text(_view);
+        } else {
+            if (!_decoded) _text.assign(_view);
+            return sax.string(_text);
+        }
+    }
+    template <typename Sax>
+    bool Key(Sax& sax) {
+        if constexpr (TakesViews<Sax>) {
+            return sax.key_text(_view);
+        } else {
+            if (!_decoded) _text.assign(_view);
+            return sax.key(_text);
         }
     }
 
@@ -112,7 +145,7 @@ private:
                 SkipSpace();
                 if (_at >= _end || *_at != ':') return Result::Invalid;
                 ++_at;
-                if (!sax.key(_text)) return Result::Stopped;
+                if (!Key(sax)) return Result::Stopped;
                 SkipSpace();
             }
             r = Value(sax, opened, isObject);
@@ -130,7 +163,9 @@ private:
 
     const char* _at;
     const char* _end;
-    std::string _text; // the last string or number text read
+    std::string _text;      // the last decoded string, or the last float's text
+    std::string_view _view; // the last string read
+    bool _decoded = false;  // whether _view is _text
     int64_t _integer = 0;
     uint64_t _unsigned = 0;
     double _float = 0;

@@ -272,7 +272,7 @@ std::string ExpandSymbols(std::string_view text) {
 std::optional<std::string> GameText::GetStringOrNull(std::string_view key) {
     if (key.empty()) return std::nullopt;
     auto& s = S();
-    const std::string* text = nullptr;
+    const std::string_view* text = nullptr;
     if (!s.translatedStrings) {
         text = s.englishStrings->GetString(key);
     } else {
@@ -284,9 +284,9 @@ std::optional<std::string> GameText::GetStringOrNull(std::string_view key) {
             if (text) usedKey = std::move(prefixed);
         }
         if (text) {
-            const std::string* subject = s.translatedStrings->GetSubject(usedKey);
+            const std::string_view* subject = s.translatedStrings->GetSubject(usedKey);
             if (subject && !subject->empty()) {
-                std::string subjectName = *subject;
+                std::string subjectName(*subject);
                 Logger::Instance().Log("Using subject " + subjectName + " for " + usedKey + ".");
                 SubjectGender = SubjectProvider().GetSubjectFromName(subjectName);
             }
@@ -307,7 +307,7 @@ std::optional<std::string> GameText::GetStringOrNull(std::string_view key) {
         runningCustomLineProcessor = false;
         return buffer;
     }
-    return *text;
+    return std::string(*text);
 }
 
 std::string GameText::GetString(std::string_view key) {

@@ -1,38 +1,76 @@
 #pragma once
-#include <optional>
-#include <string>
+#include <cstddef>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "core/toolbox/GameLanguage.h"
 
 namespace QOVA::Model {
 
 // One language's string table: key to text, and, for translations, key to subject name.
+// Keys and texts are copied in; a text handed out stays valid until the next Add.
 class GameTextStrings {
 public:
     explicit GameTextStrings(GameLanguage language = GameLanguage::English) : _language(language) {}
+    GameTextStrings(GameTextStrings&&) noexcept = default;
+    GameTextStrings& operator=(GameTextStrings&&) noexcept = default;
+    // The tables point into the object's own storage.
+    GameTextStrings(const GameTextStrings&) = delete;
+    GameTextStrings& operator=(const GameTextStrings&) = delete;
 
     GameLanguage Language() const { return _language; }
 
     // Null when the key has no text.
-    const std::string* GetString(std::string_view key) const;
+    const std::string_view* GetString(std::string_view key) const { return _gameText.Find(key); }
     // A key added again takes the later text.
-    void AddString(std::string_view key, std::string_view text);
-    const std::string* GetSubject(std::string_view key) const;
-    void AddSubject(std::string_view key, std::string_view subject);
+    void AddString(std::string_view key, std::string_view text) { _gameText.Set(key, text, _store); }
+    const std::string_view* GetSubject(std::string_view key) const { return _keyToSubjectDict.Find(key); }
+    void AddSubject(std::string_view key, std::string_view subject) { _keyToSubjectDict.Set(key, subject, _store); }
 
-    std::size_t Count() const { return _gameText.size(); }
+    std::size_t Count() const { return _gameText.Size(); }
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Map = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+    // Copies of texts in blocks that never move, so the tables hold views and a language's few
+    // thousand strings cost a handful of allocations.
+    class TextStore {
+    public:
+        TextStore() = default;
+        TextStore(TextStore&& other) noexcept;
+        TextStore& operator=(TextStore&& other) noexcept;
+        std::string_view Keep(std::string_view text);
 
-    Map _gameText;
-    Map _keyToSubjectDict;
+    private:
+        std::vector<std::unique_ptr<char[]>> _blocks;
+        char* _at = nullptr;
+        std::size_t _left = 0;
+    };
+
+    // An open-addressing table of views; a slot without a key is free.
+    class Table {
+    public:
+        Table() = default;
+        Table(Table&& other) noexcept;
+        Table& operator=(Table&& other) noexcept;
+        const std::string_view* Find(std::string_view key) const;
+        void Set(std::string_view key, std::string_view text, TextStore& store);
+        std::size_t Size() const { return _count; }
+
+    private:
+        struct Slot {
+            std::string_view key; // data() is null while the slot is free
+            std::string_view text;
+        };
+        std::size_t SlotOf(std::string_view key) const;
+        void Grow();
+
+        std::vector<Slot> _slots; // a power of two in size, at most three quarters used
+        std::size_t _count = 0;
+    };
+
+    TextStore _store;
+    Table _gameText;
+    Table _keyToSubjectDict;
     GameLanguage _language;
 };
 

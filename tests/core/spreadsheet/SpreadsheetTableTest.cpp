@@ -223,6 +223,10 @@ TEST(SpreadsheetTable, JsonReadsTheSameStreamedAsThroughTheDocument) {
         // columns: wrong kinds read as zero, a repeated column keeps the last, a column that is no array is empty
         R"({"name":"n","arrayData":[],"intDataColumnsDict":{"b":[1,2.0,2.5,"x",null,true,4294967296,-1],"a":[9],"b":[3],"c":5},
             "doubleDataColumnsDict":{"d":[1,2.5,"x",false]},"boolDataColumnsDict":{"e":[true,1,"true",null]}})",
+        // numbers at the edges of each column kind, and past them
+        R"({"name":"n","arrayData":[["k"],["a"]],"intDataColumnsDict":{"i":[2147483647,2147483648,-2147483648,-2147483649,
+            18446744073709551615,9223372036854775808,-3.0,-0.0,1e9,1e10,1e300,-9223372036854775809,0.5]},
+            "doubleDataColumnsDict":{"d":[18446744073709551615,-9223372036854775808,1e-300,-0]},"boolDataColumnsDict":{"b":[0,1.0,false]}})",
         // fields of another form are ignored, unknown keys skipped whatever they hold
         R"({"name":5,"folder":["x"],"arrayData":{"a":[1]},"intDataColumnsDict":[1],"other":{"deep":[[{"x":1}]]},"boolDataColumnsDict":null})",
         // shapes left to the document: a cell or a row or a column that is an object or an array

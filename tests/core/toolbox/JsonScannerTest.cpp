@@ -41,6 +41,41 @@ private:
     }
 };
 
+// The same events through the view calls, which take the place of string and key when present.
+class ViewRecorder final : public nlohmann::json_sax<Json> {
+public:
+    Recorder inner;
+
+    bool null() override { return inner.null(); }
+    bool boolean(bool v) override { return inner.boolean(v); }
+    bool number_integer(number_integer_t v) override { return inner.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) override { return inner.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& s) override { return inner.number_float(v, s); }
+    bool string(string_t&) override { return Wrong(); }
+    bool binary(binary_t& v) override { return inner.binary(v); }
+    bool start_object(std::size_t n) override { return inner.start_object(n); }
+    bool key(string_t&) override { return Wrong(); }
+    bool end_object() override { return inner.end_object(); }
+    bool start_array(std::size_t n) override { return inner.start_array(n); }
+    bool end_array() override { return inner.end_array(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    bool string_text(std::string_view v) {
+        std::string text(v);
+        return inner.string(text);
+    }
+    bool key_text(std::string_view v) {
+        std::string text(v);
+        return inner.key(text);
+    }
+
+private:
+    bool Wrong() {
+        ADD_FAILURE() << "a string reached the handler without a view";
+        return false;
+    }
+};
+
 } // namespace
 
 TEST(JsonScanner, HandsOnWhatTheLibraryHandsOnAndRefusesWhatItRefuses) {
@@ -52,6 +87,11 @@ TEST(JsonScanner, HandsOnWhatTheLibraryHandsOnAndRefusesWhatItRefuses) {
         "\n\t\r 42 \n",
         R"("top")",
         R"({"dup":1,"dup":2})",
+        // Runs longer than eight bytes, ended by each kind of byte that stops a plain run.
+        R"(["0123456789abcdefghij","0123456\\789","01234567\"89","012345678\n9","0123456789012345\u00e9"])",
+        "[\"01234567\xC3\xA9"
+        "89abcdef\",\"\xE2\x82\xAC"
+        "0123456789\"]",
     };
     const std::string invalid[] = {
         "",
@@ -83,6 +123,9 @@ TEST(JsonScanner, HandsOnWhatTheLibraryHandsOnAndRefusesWhatItRefuses) {
         "[\"\xED\xA0\x80\"]",
         "[\"\xF4\x90\x80\x80\"]",
         "[\"\xE2\x82\"]",
+        "[\"0123456789abcdef\x01\"]",
+        "[\"0123456789abcdef\xC3\x28\"]",
+        "[\"0123456789abcdef",
         "[1] 2",
         "[1]]",
         "{\"a\":1}}",
@@ -94,15 +137,20 @@ TEST(JsonScanner, HandsOnWhatTheLibraryHandsOnAndRefusesWhatItRefuses) {
     for (const auto& text : valid) {
         SCOPED_TRACE(text);
         Recorder library, scanner;
+        ViewRecorder viewer;
         ASSERT_TRUE(Json::sax_parse(text, &library));
         EXPECT_EQ(JsonScanner::Scan(text, scanner), JsonScanner::Result::Done);
         EXPECT_EQ(scanner.events, library.events);
+        EXPECT_EQ(JsonScanner::Scan(text, viewer), JsonScanner::Result::Done);
+        EXPECT_EQ(viewer.inner.events, library.events);
     }
     for (const auto& text : invalid) {
         SCOPED_TRACE(text);
         Recorder library, scanner;
+        ViewRecorder viewer;
         EXPECT_FALSE(Json::sax_parse(text, &library));
         EXPECT_EQ(JsonScanner::Scan(text, scanner), JsonScanner::Result::Invalid);
+        EXPECT_EQ(JsonScanner::Scan(text, viewer), JsonScanner::Result::Invalid);
     }
 }
 
