@@ -35,14 +35,19 @@ std::optional<std::string> ReadFile(const std::string& path) {
     if (fd < 0) return std::nullopt;
     struct stat info {};
     std::string text;
-    // The size is only a hint (the file may change meanwhile); one byte more lets the end show at once.
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        text.resize(static_cast<size_t>(info.st_size) + 1);
+    // The size is only a hint (the file may change meanwhile); one byte more lets the end show at once:
+    // a read that stops short at the known size has met the end.
+    size_t known = 0;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        known = static_cast<size_t>(info.st_size);
+        text.resize(known + 1);
+    }
     size_t used = 0;
     bool failed = false;
     while (true) {
         if (used == text.size()) text.resize(used < 4096 ? 4096 : used * 2);
-        ssize_t got = ::read(fd, text.data() + used, text.size() - used);
+        const size_t wanted = text.size() - used;
+        ssize_t got = ::read(fd, text.data() + used, wanted);
         if (got < 0) {
             if (errno == EINTR) continue;
             failed = true;
@@ -50,6 +55,7 @@ std::optional<std::string> ReadFile(const std::string& path) {
         }
         if (got == 0) break;
         used += static_cast<size_t>(got);
+        if (known > 0 && used == known && static_cast<size_t>(got) < wanted) break;
     }
     ::close(fd);
     if (failed) return std::nullopt;

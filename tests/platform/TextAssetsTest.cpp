@@ -131,3 +131,23 @@ TEST_F(ContentFolder, NewFilesAppearAfterRescan) {
     Platform::ContentIndex::Rescan();
     EXPECT_EQ(Platform::TextAssets::ReadNow("later").value_or(""), "x");
 }
+
+// Whole files come back byte for byte whatever their size: empty, under and over a read buffer,
+// with NUL bytes and line ends kept; a file that shrank or grew after the scan reads as it is now.
+TEST_F(ContentFolder, WholeFilesReadByteForByte) {
+    std::string binary;
+    for (int i = 0; i < 70000; ++i) binary.push_back(static_cast<char>(i * 7 % 256));
+    const std::pair<const char*, std::string> files[] = {
+        {"empty", ""}, {"one", "x"}, {"crlf", "a,b\r\nc,d\r\n"}, {"page", std::string(4096, 'p')}, {"binary", binary},
+    };
+    for (const auto& [name, text] : files) WriteFile(Root() + "/tables/" + name + ".csv", text);
+    for (const auto& [name, text] : files) {
+        auto read = Platform::TextAssets::ReadNow(name);
+        ASSERT_TRUE(read.has_value()) << name;
+        EXPECT_EQ(*read, text) << name;
+    }
+    WriteFile(Root() + "/tables/page.csv", "short now");
+    EXPECT_EQ(Platform::TextAssets::ReadNow("page").value_or(""), "short now");
+    WriteFile(Root() + "/tables/one.csv", binary);
+    EXPECT_EQ(Platform::TextAssets::ReadNow("one").value_or(""), binary);
+}

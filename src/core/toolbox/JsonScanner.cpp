@@ -185,13 +185,17 @@ bool JsonScanner::ReadNumber(NumberKind& kind) {
     bool negative = p < _end && *p == '-';
     if (negative) ++p;
     if (p >= _end) return false;
+    // The digits' value as they go by; up to 19 of them cannot overflow.
+    uint64_t digits = 0;
+    const char* first = p;
     if (*p == '0') {
         ++p;
     } else if (*p >= '1' && *p <= '9') {
-        while (p < _end && IsDigit(*p)) ++p;
+        while (p < _end && IsDigit(*p)) digits = digits * 10 + static_cast<uint64_t>(*p++ - '0');
     } else {
         return false;
     }
+    const bool fewDigits = p - first <= 19;
     bool isFloat = false;
     if (p < _end && *p == '.') {
         ++p;
@@ -207,6 +211,18 @@ bool JsonScanner::ReadNumber(NumberKind& kind) {
         isFloat = true;
     }
     _at = p;
+    if (!isFloat && fewDigits) {
+        if (!negative) {
+            _unsigned = digits;
+            kind = NumberKind::Unsigned;
+            return true;
+        }
+        if (digits <= static_cast<uint64_t>(INT64_MAX)) {
+            _integer = -static_cast<int64_t>(digits);
+            kind = NumberKind::Integer;
+            return true;
+        }
+    }
     // Whole numbers are integers while they fit, as the library reads them; wider ones become floats.
     auto whole = [&](auto& value, NumberKind wholeKind) {
         auto [end, error] = std::from_chars(start, p, value);
