@@ -7,6 +7,15 @@
 
 namespace QOVA::Model {
 
+namespace {
+constexpr size_t ExpectedKeys = 16;
+}
+
+CharacterAppearance::CharacterAppearance() {
+    Features.reserve(ExpectedKeys);
+    Clothing.reserve(ExpectedKeys);
+}
+
 bool CharacterAppearance::TryGetClothing(const CharacterClothingStrings::Keys& keys, std::int32_t& index) const {
     return TryGetClothing(keys[0], index);
 }

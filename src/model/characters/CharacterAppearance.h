@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <tsl/ordered_map.h>
 
@@ -18,7 +20,13 @@ namespace QOVA::Model {
 // (row 0 is the header, so the first item is row 1). An absent key is an empty slot.
 class CharacterAppearance {
 public:
-    using ValueMap = tsl::ordered_map<std::string, std::int32_t>;
+    // Kept in a vector: a look is filled once and read often.
+    using ValueMap = tsl::ordered_map<std::string, std::int32_t, std::hash<std::string>, std::equal_to<std::string>,
+                                      std::allocator<std::pair<std::string, std::int32_t>>,
+                                      std::vector<std::pair<std::string, std::int32_t>>>;
+
+    // A look holds a dozen or so of each, so the maps are sized once rather than grown key by key.
+    CharacterAppearance();
 
     float BodyScale = 0.5f;
     float NoseScale = 0.5f;
