@@ -11,6 +11,8 @@ class GameState;
 class GameStateProcessor : public Platform::DataTreeProcessor<GameState> {
 public:
     void OnAfterSerialize(const GameState& state, Platform::DataTree& tree) override;
+    // It only sets "_serializedProperties", which holds no shared object.
+    bool AfterSerializeSetsOwnEntriesOnly() const override { return true; }
     void OnBeforeDeserialize(Platform::DataTree& tree) override;
     // Only the player changes before loading; the rest of the state is read without a copy.
     std::vector<std::string> BeforeDeserializeKeys() const override { return {"Player"}; }

@@ -129,11 +129,14 @@ bool DataTreeRecordSchema::WriteObject(const void* object, DataTree& out, DataTr
     size_t count = entries.size() + 1;
     for (const DataTreeRecordSchema* level : chain) count += level->_members.size();
     entries.reserve(count);
+    ctx.PushPosition(0);
     for (const DataTreeRecordSchema* level : chain) {
         const void* levelObject = CastTo(object, *level);
         for (const auto& member : level->_members) {
             DataTree value;
+            ctx.SetPosition(entries.size());
             if (!member->Write(levelObject, value, ctx)) {
+                ctx.PopPosition();
                 ctx.Leave();
                 return false;
             }
@@ -141,9 +144,20 @@ bool DataTreeRecordSchema::WriteObject(const void* object, DataTree& out, DataTr
             entries.emplace_back(member->Name(), std::move(value));
         }
     }
+    ctx.PopPosition();
+    const size_t written = entries.size();
     for (const DataTreeRecordSchema* level : chain)
-        for (const auto& step : level->_afterSerialize) step(CastTo(object, *level), out);
+        for (const auto& after : level->_afterSerialize) {
+            if (!after.ownEntriesOnly && !ctx.EagerIds()) {
+                ctx.Leave();
+                return ctx.RequireEagerIds();
+            }
+            after.step(CastTo(object, *level), out);
+        }
     ctx.Leave();
+    // A step that only sets entries of its own keeps the written ones where they are.
+    if (!ctx.EagerIds() && (!out.is_object() || out.get_ref<DataTree::object_t&>().size() < written))
+        return ctx.RequireEagerIds();
     return true;
 }
 

@@ -55,6 +55,11 @@ public:
     virtual void OnBeforeSerialize(const T& /*object*/) {}
     // After the members were written into `tree`, an object node.
     virtual void OnAfterSerialize(const T& /*object*/, DataTree& /*tree*/) {}
+    // True when OnAfterSerialize only sets entries of its own (adds keys, or replaces values that hold no
+    // shared object) and neither reads nor moves the others. Its tree then shows no "$id" yet: the ids are
+    // put in once the whole tree is written, on the objects reached twice. Otherwise every shared object
+    // gets its id while writing, and the unused ones are taken off by a walk of the whole tree.
+    virtual bool AfterSerializeSetsOwnEntriesOnly() const { return false; }
     // On the record's node before any member is read from it; the object exists but is not filled yet.
     virtual void OnBeforeDeserialize(DataTree& /*tree*/) {}
     // The keys OnBeforeDeserialize reads or changes. When given, it works on an object node holding copies
@@ -105,8 +110,9 @@ public:
     void AddDerived(const DataTreeRecordSchema& (*schemaOf)()) { _derived.push_back(schemaOf); }
     bool AddMember(std::unique_ptr<DataTreeMember> member);
     void AddBeforeSerialize(std::function<void(const void*)> step) { _beforeSerialize.push_back(std::move(step)); }
-    void AddAfterSerialize(std::function<void(const void*, DataTree&)> step) {
-        _afterSerialize.push_back(std::move(step));
+    // `ownEntriesOnly`: see DataTreeProcessor::AfterSerializeSetsOwnEntriesOnly.
+    void AddAfterSerialize(std::function<void(const void*, DataTree&)> step, bool ownEntriesOnly = false) {
+        _afterSerialize.push_back({std::move(step), ownEntriesOnly});
     }
     // `keys`: see DataTreeProcessor::BeforeDeserializeKeys.
     void AddBeforeDeserialize(std::function<void(DataTree&)> step, std::vector<std::string> keys = {}) {
@@ -131,7 +137,11 @@ private:
     std::vector<std::unique_ptr<DataTreeMember>> _members;
     std::vector<const DataTreeRecordSchema*> _chain; // root base first, this last
     std::vector<std::function<void(const void*)>> _beforeSerialize;
-    std::vector<std::function<void(const void*, DataTree&)>> _afterSerialize;
+    struct AfterSerializeStep {
+        std::function<void(const void*, DataTree&)> step;
+        bool ownEntriesOnly = false;
+    };
+    std::vector<AfterSerializeStep> _afterSerialize;
     struct BeforeDeserializeStep {
         std::function<void(DataTree&)> step;
         std::vector<std::string> keys;
@@ -258,9 +268,11 @@ public:
         auto processor = std::make_shared<P>();
         _schema.AddBeforeSerialize(
             [processor](const void* o) { processor->OnBeforeSerialize(*static_cast<const T*>(o)); });
-        _schema.AddAfterSerialize([processor](const void* o, DataTree& tree) {
-            processor->OnAfterSerialize(*static_cast<const T*>(o), tree);
-        });
+        _schema.AddAfterSerialize(
+            [processor](const void* o, DataTree& tree) {
+                processor->OnAfterSerialize(*static_cast<const T*>(o), tree);
+            },
+            processor->AfterSerializeSetsOwnEntriesOnly());
         _schema.AddBeforeDeserialize([processor](DataTree& tree) { processor->OnBeforeDeserialize(tree); },
                                      processor->BeforeDeserializeKeys());
         _schema.AddAfterDeserialize([processor](void* o) { processor->OnAfterDeserialize(*static_cast<T*>(o)); });

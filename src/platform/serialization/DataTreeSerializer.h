@@ -53,20 +53,25 @@ public:
     // On failure `tree` is left null.
     template <typename V>
     static DataTreeResult Serialize(const V& value, DataTree& tree) {
-        DataTreeWriteContext ctx;
-        DataTree result;
-        bool ok = false;
-        std::string error;
-        try {
-            ok = DataTreeValue<V>::Write(value, result, ctx);
-            if (ok) ctx.DropUnusedIds(result);
-        } catch (const std::exception& e) {
-            error = e.what();
-        } catch (...) {
-            error = "unknown failure";
+        // Ids go in at the end unless a step needs them in place while writing (see DataTreeWriteContext).
+        for (bool eagerIds : {false, true}) {
+            DataTreeWriteContext ctx(eagerIds);
+            DataTree result;
+            bool ok = false;
+            std::string error;
+            try {
+                ok = DataTreeValue<V>::Write(value, result, ctx) && ctx.FinishIds(result);
+            } catch (const std::exception& e) {
+                error = e.what();
+            } catch (...) {
+                error = "unknown failure";
+            }
+            if (!ok && ctx.NeedsEagerIds() && !eagerIds) continue;
+            tree = ok ? std::move(result) : DataTree();
+            return Finish(ok, ctx.Failed() ? ctx.Error() : error, ctx.Warnings(), "serialize");
         }
-        tree = ok ? std::move(result) : DataTree();
-        return Finish(ok, ctx.Failed() ? ctx.Error() : error, ctx.Warnings(), "serialize");
+        tree = DataTree();
+        return Finish(false, std::string(), {}, "serialize");
     }
 
     // The tree, or a null tree when serialization failed.

@@ -20,7 +20,9 @@
 #include "platform/serialization/DataTreeWriteContext.h"
 
 // How each kind of member becomes a tree node, and how a node is read back into a member in place.
-// Specialise Platform::DataTreeValue<V> (static Write and Read, as below) to save a kind not handled here.
+// Specialise Platform::DataTreeValue<V> (static Write and Read, as below) to save a kind not handled here;
+// a Write that writes child values gives the context each child's position (PushPosition and the like),
+// so that shared objects among them can get their "$id" later.
 namespace Platform {
 
 namespace DataTreeDetail {
@@ -122,9 +124,12 @@ std::string GeneralTypeName() {
         return EnumInfo<A>::FullName();
     else if constexpr (DataTreeRecordType<A>)
         return DataTreeSchemaOf<A>().FullName();
-    else if constexpr (IsSharedPtr<A>::value && DataTreeRecordType<typename A::element_type>)
-        return DataTreeSchemaOf<typename A::element_type>().FullName();
-    else
+    else if constexpr (IsSharedPtr<A>::value) {
+        if constexpr (DataTreeRecordType<typename A::element_type>)
+            return DataTreeSchemaOf<typename A::element_type>().FullName();
+        else
+            return std::string();
+    } else
         return std::string();
 }
 
@@ -238,11 +243,14 @@ struct DataTreeValue {
             out = DataTree::array();
             auto& items = out.get_ref<DataTree::array_t&>();
             items.reserve(value.size());
+            ctx.PushPosition(0);
             for (const auto& item : value) {
                 DataTree node;
+                ctx.SetPosition(items.size());
                 if (!DataTreeValue<std::remove_cvref_t<decltype(item)>>::Write(item, node, ctx)) return false;
                 items.push_back(std::move(node));
             }
+            ctx.PopPosition();
             ctx.Leave();
         } else if constexpr (MapLike<V>) {
             return WriteMap(value, out, ctx);
@@ -391,15 +399,20 @@ private:
             }
             if (ctx.WriteReference(identity, out)) return true;
             out = DataTree::object();
-            DataTreeDetail::Append(out, DataTreeKeys::Id, ctx.Remember(identity));
+            if (std::string id = ctx.Remember(identity, true); !id.empty())
+                DataTreeDetail::Append(out, DataTreeKeys::Id, std::move(id));
             if (actual != &declared) DataTreeDetail::Append(out, DataTreeKeys::Type, actual->FullName());
             return actual->WriteObject(object, out, ctx);
         } else {
             const void* identity = pointer.get();
             if (ctx.WriteReference(identity, out)) return true;
-            std::string id = ctx.Remember(identity);
+            std::string id = ctx.Remember(identity, false);
+            if (id.empty()) return DataTreeValue<U>::Write(*pointer, out, ctx); // wrapped later if referenced
             DataTree content;
-            if (!DataTreeValue<U>::Write(*pointer, content, ctx)) return false;
+            ctx.PushPosition(1); // under "$content", behind "$id"
+            bool ok = DataTreeValue<U>::Write(*pointer, content, ctx);
+            ctx.PopPosition();
+            if (!ok) return false;
             out = DataTree::object();
             DataTreeDetail::Append(out, DataTreeKeys::Id, id);
             DataTreeDetail::Append(out, DataTreeKeys::Content, std::move(content));
@@ -592,34 +605,48 @@ private:
         if constexpr (DataTreeDetail::TextKey<K>) {
             // A text key that collides with a reserved key would be taken for a marker: use the pair form then.
             asObject = true;
-            for (auto it = map.begin(); it != map.end() && asObject; ++it)
-                asObject = !DataTreeKeys::IsReserved(DataTreeDetail::KeyText<K>(it->first));
+            for (auto it = map.begin(); it != map.end() && asObject; ++it) {
+                if constexpr (std::is_same_v<K, std::string>)
+                    asObject = !DataTreeKeys::IsReserved(it->first);
+                else
+                    asObject = !DataTreeKeys::IsReserved(DataTreeDetail::KeyText<K>(it->first));
+            }
         }
         if (asObject) {
             out = DataTree::object();
             if constexpr (DataTreeDetail::TextKey<K>) {
                 auto& entries = out.get_ref<DataTree::object_t&>();
                 entries.reserve(map.size());
+                ctx.PushPosition(0);
                 for (auto it = map.begin(); it != map.end(); ++it) {
                     DataTree value;
+                    ctx.SetPosition(entries.size());
                     if (!DataTreeValue<M>::Write(it->second, value, ctx)) return false;
                     entries.emplace_back(DataTreeDetail::KeyText<K>(it->first), std::move(value));
                 }
+                ctx.PopPosition();
             }
         } else {
             out = DataTree::array();
             auto& items = out.get_ref<DataTree::array_t&>();
             items.reserve(map.size());
+            ctx.PushPosition(0);
             for (auto it = map.begin(); it != map.end(); ++it) {
                 DataTree key;
                 DataTree value;
-                if (!DataTreeValue<K>::Write(it->first, key, ctx) || !DataTreeValue<M>::Write(it->second, value, ctx))
-                    return false;
+                ctx.SetPosition(items.size());
+                ctx.PushPosition(0); // "Key"
+                bool ok = DataTreeValue<K>::Write(it->first, key, ctx);
+                ctx.SetPosition(1); // "Value"
+                ok = ok && DataTreeValue<M>::Write(it->second, value, ctx);
+                ctx.PopPosition();
+                if (!ok) return false;
                 DataTree pair = DataTree::object();
                 DataTreeDetail::Append(pair, "Key", std::move(key));
                 DataTreeDetail::Append(pair, "Value", std::move(value));
                 items.push_back(std::move(pair));
             }
+            ctx.PopPosition();
         }
         ctx.Leave();
         return true;
@@ -672,20 +699,24 @@ private:
                     return true;
                 } else {
                     DataTree content;
+                    const int mark = ctx.IdMark();
                     if (!DataTreeValue<A>::Write(alternative, content, ctx)) return false;
                     std::string name = DataTreeDetail::GeneralTypeName<A>();
                     if (name.empty()) {
                         out = std::move(content);
                     } else if (content.is_object()) {
                         out = DataTree::object();
-                        out.get_ref<DataTree::object_t&>().reserve(content.size() + 1);
+                        auto& entries = content.get_ref<DataTree::object_t&>();
+                        out.get_ref<DataTree::object_t&>().reserve(entries.size() + 1);
                         DataTreeDetail::Append(out, DataTreeKeys::Type, std::move(name));
-                        for (auto& entry : content.get_ref<DataTree::object_t&>())
-                            DataTreeDetail::Append(out, entry.first, std::move(entry.second));
+                        for (auto& entry : entries)
+                            DataTreeDetail::Append(out, std::string(entry.first), std::move(entry.second));
+                        if (!ctx.MovedBehindType(mark)) return false;
                     } else {
                         out = DataTree::object();
                         DataTreeDetail::Append(out, DataTreeKeys::Type, std::move(name));
                         DataTreeDetail::Append(out, DataTreeKeys::Content, std::move(content));
+                        if (!ctx.MovedUnderContent(mark)) return false;
                     }
                     return true;
                 }
