@@ -64,6 +64,41 @@ Json WriteColumns(const std::optional<SpreadsheetTable::ColumnMap<T>>& columns) 
     return VXToolbox::SortDictionaryJsonConverter::Write<Json>(*columns);
 }
 
+// The top-level keys of a table's JSON form.
+enum class Field : unsigned { Name, Folder, ArrayData, Ints, Doubles, Bools, Other };
+
+Field FieldOf(std::string_view name) {
+    if (name == "name") return Field::Name;
+    if (name == "folder") return Field::Folder;
+    if (name == "arrayData") return Field::ArrayData;
+    if (name == "intDataColumnsDict") return Field::Ints;
+    if (name == "doubleDataColumnsDict") return Field::Doubles;
+    if (name == "boolDataColumnsDict") return Field::Bools;
+    return Field::Other;
+}
+unsigned Bit(Field field) { return 1u << static_cast<unsigned>(field); }
+
+// As ColumnValue<std::int32_t> reads the same number from the document.
+template <typename N>
+std::int32_t IntValue(N value) {
+    if constexpr (std::is_floating_point_v<N>) {
+        if (value == std::floor(value) && value >= INT32_MIN && value <= INT32_MAX)
+            return static_cast<std::int32_t>(value);
+    } else {
+        auto wide = static_cast<std::int64_t>(value);
+        if (wide >= INT32_MIN && wide <= INT32_MAX) return static_cast<std::int32_t>(wide);
+    }
+    return 0;
+}
+
+// The column maps as the document gives them: sorted by key, the last of a repeated key.
+template <typename T>
+void MoveColumns(std::map<std::string, std::vector<T>>& from, std::optional<SpreadsheetTable::ColumnMap<T>>& to) {
+    to.emplace();
+    to->reserve(from.size());
+    for (auto& [name, values] : from) (*to)[name] = std::move(values);
+}
+
 // Reads the table's usual shape straight into its cells as the parser goes, without building the
 // document: most of start-up is reading these tables. Anything else (a cell that is an array or an
 // object, a row or a column that is an object, a repeated top-level key) is only noted as unusual and
@@ -78,11 +113,10 @@ public:
     bool TooDeep() const { return _tooDeep; }
     const std::string& Error() const { return _error; }
 
-    // The column maps as the document gives them: sorted by key, the last of a repeated key.
     void Finish() {
-        MoveColumns(Field::Ints, _ints, _table.intDataColumnsDict);
-        MoveColumns(Field::Doubles, _doubles, _table.doubleDataColumnsDict);
-        MoveColumns(Field::Bools, _bools, _table.boolDataColumnsDict);
+        if (_seenObjects & Bit(Field::Ints)) MoveColumns(_ints, _table.intDataColumnsDict);
+        if (_seenObjects & Bit(Field::Doubles)) MoveColumns(_doubles, _table.doubleDataColumnsDict);
+        if (_seenObjects & Bit(Field::Bools)) MoveColumns(_bools, _table.boolDataColumnsDict);
     }
 
     bool null() override { return Scalar(Json()); }
@@ -131,20 +165,9 @@ public:
     }
 
 private:
-    enum class Field : unsigned { Name, Folder, ArrayData, Ints, Doubles, Bools, Other };
     // Where a value at a depth goes, from the top-level key it is under.
     enum class Where { Root, Field, Row, Cell, Column, ColumnValue, Elsewhere };
 
-    static Field FieldOf(std::string_view name) {
-        if (name == "name") return Field::Name;
-        if (name == "folder") return Field::Folder;
-        if (name == "arrayData") return Field::ArrayData;
-        if (name == "intDataColumnsDict") return Field::Ints;
-        if (name == "doubleDataColumnsDict") return Field::Doubles;
-        if (name == "boolDataColumnsDict") return Field::Bools;
-        return Field::Other;
-    }
-    static unsigned Bit(Field field) { return 1u << static_cast<unsigned>(field); }
     bool Seen(Field field) const { return field != Field::Other && (_seen & Bit(field)); }
     bool InColumns() const { return _field == Field::Ints || _field == Field::Doubles || _field == Field::Bools; }
     bool Skipping() const { return _unusual || _skipFrom > 0; }
@@ -167,19 +190,6 @@ private:
         if (_values.bools) _values.bools->push_back(false);
         return true;
     }
-    // As ColumnValue<std::int32_t> reads the same number from the document.
-    template <typename N>
-    static std::int32_t IntValue(N value) {
-        if constexpr (std::is_floating_point_v<N>) {
-            if (value == std::floor(value) && value >= INT32_MIN && value <= INT32_MAX)
-                return static_cast<std::int32_t>(value);
-        } else {
-            auto wide = static_cast<std::int64_t>(value);
-            if (wide >= INT32_MIN && wide <= INT32_MAX) return static_cast<std::int32_t>(wide);
-        }
-        return 0;
-    }
-
     bool Scalar(const Json& value) {
         if (Skipping()) return true;
         switch (Place(_depth)) {
@@ -284,15 +294,6 @@ private:
         if (_values.doubles) _values.doubles->push_back(ColumnValue<double>(value));
         if (_values.bools) _values.bools->push_back(ColumnValue<bool>(value));
     }
-    template <typename T>
-    void MoveColumns(Field field, std::map<std::string, std::vector<T>>& from,
-                     std::optional<SpreadsheetTable::ColumnMap<T>>& to) {
-        if (!(_seenObjects & Bit(field))) return;
-        to.emplace();
-        to->reserve(from.size());
-        for (auto& [name, values] : from) (*to)[name] = std::move(values);
-    }
-
     SpreadsheetTable& _table;
     int _depth = 0;
     int _skipFrom = 0;
@@ -306,6 +307,152 @@ private:
     std::string _column;
     AnyValues _values; // of the column array being read
     std::string _error;
+    std::map<std::string, std::vector<std::int32_t>> _ints;
+    std::map<std::string, std::vector<double>> _doubles;
+    std::map<std::string, std::vector<bool>> _bools;
+};
+
+// The shape of every shipped table, read in one pass straight into the table: the known top-level keys at
+// most once each, "name" and "folder" strings, "arrayData" rows of text cells, and column objects of scalar
+// arrays. Anything else answers false part way, and the text is then read by TableReader from the start.
+class UsualShapeReader {
+public:
+    UsualShapeReader(std::string_view text, SpreadsheetTable& table) : _in(text), _table(table) {}
+
+    bool Read() {
+        if (!_in.Take('{')) return false;
+        unsigned seen = 0;
+        if (!_in.Take('}')) {
+            do {
+                std::string_view key;
+                if (!_in.String(key) || !_in.Take(':')) return false;
+                const Field field = FieldOf(key);
+                if (field == Field::Other || (seen & Bit(field))) return false;
+                seen |= Bit(field);
+                if (!ReadField(field)) return false;
+            } while (_in.Take(','));
+            if (!_in.Take('}')) return false;
+        }
+        if (!_in.AtEnd()) return false;
+        if (seen & Bit(Field::Ints)) MoveColumns(_ints, _table.intDataColumnsDict);
+        if (seen & Bit(Field::Doubles)) MoveColumns(_doubles, _table.doubleDataColumnsDict);
+        if (seen & Bit(Field::Bools)) MoveColumns(_bools, _table.boolDataColumnsDict);
+        return true;
+    }
+
+private:
+    using Kind = VXToolbox::JsonScanner::NumberKind;
+
+    bool ReadField(Field field) {
+        std::string_view text;
+        switch (field) {
+        case Field::Name:
+            if (!_in.String(text)) return false;
+            _table.name = text;
+            return true;
+        case Field::Folder:
+            if (!_in.String(text)) return false;
+            _table.folder = text;
+            return true;
+        case Field::ArrayData:
+            return ReadRows();
+        case Field::Ints:
+            return ReadColumns(_ints);
+        case Field::Doubles:
+            return ReadColumns(_doubles);
+        case Field::Bools:
+            return ReadColumns(_bools);
+        case Field::Other:
+            break;
+        }
+        return false;
+    }
+
+    bool ReadRows() {
+        if (!_in.Take('[')) return false;
+        if (_in.Take(']')) return true;
+        auto& rows = _table.arrayData;
+        do {
+            if (!_in.Take('[')) return false;
+            // Rows are about as wide as the header.
+            size_t width = rows.empty() ? 0 : rows.front().size();
+            auto& cells = rows.emplace_back();
+            cells.reserve(width);
+            if (_in.Take(']')) continue;
+            do {
+                std::string_view cell;
+                if (!_in.String(cell)) return false;
+                cells.emplace_back(cell);
+            } while (_in.Take(','));
+            if (!_in.Take(']')) return false;
+        } while (_in.Take(','));
+        return _in.Take(']');
+    }
+
+    template <typename T>
+    bool ReadColumns(std::map<std::string, std::vector<T>>& columns) {
+        if (!_in.Take('{')) return false;
+        if (_in.Take('}')) return true;
+        do {
+            std::string_view key;
+            if (!_in.String(key) || !_in.Take(':') || !_in.Take('[')) return false;
+            auto& values = columns[std::string(key)];
+            values.clear();                          // a repeated column keeps its last values
+            values.reserve(_table.arrayData.size()); // one value per row
+            if (_in.Take(']')) continue;
+            do {
+                if (!ReadValue(values)) return false;
+            } while (_in.Take(','));
+            if (!_in.Take(']')) return false;
+        } while (_in.Take(','));
+        return _in.Take('}');
+    }
+
+    // One column entry: a value of another kind than the column's reads as its zero, as ColumnValue has it.
+    template <typename T>
+    bool ReadValue(std::vector<T>& values) {
+        std::string_view text;
+        switch (_in.Peek()) {
+        case '"':
+            if (!_in.String(text)) return false;
+            values.push_back(T{});
+            return true;
+        case 't':
+            if (!_in.Word("true")) return false;
+            values.push_back(std::is_same_v<T, bool> ? T(true) : T{});
+            return true;
+        case 'f':
+            if (!_in.Word("false")) return false;
+            values.push_back(T{});
+            return true;
+        case 'n':
+            if (!_in.Word("null")) return false;
+            values.push_back(T{});
+            return true;
+        case '[':
+        case '{':
+            return false;
+        default:
+            break;
+        }
+        Kind kind{};
+        if (!_in.Number(kind)) return false;
+        if constexpr (std::is_same_v<T, bool>) {
+            values.push_back(false);
+        } else if constexpr (std::is_same_v<T, double>) {
+            values.push_back(kind == Kind::Integer    ? static_cast<double>(_in.Integer())
+                             : kind == Kind::Unsigned ? static_cast<double>(_in.Unsigned())
+                                                      : _in.Float());
+        } else {
+            values.push_back(kind == Kind::Integer    ? IntValue(_in.Integer())
+                             : kind == Kind::Unsigned ? IntValue(_in.Unsigned())
+                                                      : IntValue(_in.Float()));
+        }
+        return true;
+    }
+
+    VXToolbox::JsonScanner::Reader _in;
+    SpreadsheetTable& _table;
     std::map<std::string, std::vector<std::int32_t>> _ints;
     std::map<std::string, std::vector<double>> _doubles;
     std::map<std::string, std::vector<bool>> _bools;
@@ -367,6 +514,8 @@ SpreadsheetTable SpreadsheetTable::FromCSV(std::string_view text) {
 }
 
 bool SpreadsheetTable::TryFromJson(std::string_view text, SpreadsheetTable& table, std::string* error) {
+    table = SpreadsheetTable();
+    if (UsualShapeReader(text, table).Read()) return true;
     table = SpreadsheetTable();
     std::optional<TableReader> reader(std::in_place, table);
     bool parsed = false;

@@ -1,5 +1,6 @@
 #include "core/toolbox/JsonScanner.h"
 
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -47,13 +48,33 @@ size_t Utf8Length(const unsigned char* at, const unsigned char* end) {
     return 0;
 }
 
-// Whether any of the eight bytes is a quote, a backslash, a control character or not ASCII.
-bool HasSpecialByte(uint64_t word) {
+bool IsSpecial(unsigned char c) { return c == '"' || c == '\\' || c < 0x20 || c >= 0x80; }
+
+// The high bit of each of the eight bytes that is a quote, a backslash, a control character or not ASCII.
+// A borrow may mark bytes after the first marked one too, never before it: the lowest mark is exact.
+uint64_t SpecialBytes(uint64_t word) {
     constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
     const uint64_t quote = word ^ (ones * '"'), backslash = word ^ (ones * '\\');
     const uint64_t hits = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) |
                           ((word - ones * 0x20) & ~word) | word;
-    return (hits & highs) != 0;
+    return hits & highs;
+}
+
+// The first special byte at or after `at`, or `end`.
+const char* FindSpecial(const char* at, const char* end) {
+    while (end - at >= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        const uint64_t marks = SpecialBytes(word);
+        if (marks == 0) {
+            at += 8;
+            continue;
+        }
+        if constexpr (std::endian::native == std::endian::little) return at + std::countr_zero(marks) / 8;
+        break; // the byte loop finds it
+    }
+    while (at < end && !IsSpecial(static_cast<unsigned char>(*at))) ++at;
+    return at;
 }
 
 } // namespace
@@ -68,20 +89,7 @@ bool JsonScanner::ReadString() {
     const char* start = _at;
     _decoded = false;
     while (true) {
-        const char* run = _at;
-        // Eight plain bytes at a time, then byte by byte up to the first special one.
-        while (_end - run >= 8) {
-            uint64_t word;
-            std::memcpy(&word, run, sizeof word);
-            if (HasSpecialByte(word)) break;
-            run += 8;
-        }
-        while (run < _end) {
-            auto c = static_cast<unsigned char>(*run);
-            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-            ++run;
-        }
-        _at = run;
+        _at = FindSpecial(_at, _end);
         if (_at >= _end) return false;
         auto c = static_cast<unsigned char>(*_at);
         if (c == '"') {
@@ -105,12 +113,7 @@ bool JsonScanner::ReadEscapedString(const char* start) {
     _text.assign(start, _at);
     _decoded = true;
     while (true) {
-        const char* run = _at;
-        while (run < _end) {
-            auto c = static_cast<unsigned char>(*run);
-            if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-            ++run;
-        }
+        const char* run = FindSpecial(_at, _end);
         _text.append(_at, run);
         _at = run;
         if (_at >= _end) return false;

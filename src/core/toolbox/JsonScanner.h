@@ -24,17 +24,21 @@ public:
         Invalid, // not JSON the library would take
     };
 
+    enum class NumberKind { Integer, Unsigned, Float };
+
     template <typename Sax>
     static Result Scan(std::string_view text, Sax& sax) {
         JsonScanner scanner(text);
         return scanner.Run(sax);
     }
 
+    // Pull-style reading of the same grammar, for a reader that expects one shape of text (below).
+    class Reader;
+
 private:
     explicit JsonScanner(std::string_view text) : _at(text.data()), _end(text.data() + text.size()) {}
 
     enum class Token { String, Number, True, False, Null, BeginObject, BeginArray, Invalid };
-    enum class NumberKind { Integer, Unsigned, Float };
 
     void SkipSpace() {
         while (_at < _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) ++_at;
@@ -169,6 +173,50 @@ private:
     int64_t _integer = 0;
     uint64_t _unsigned = 0;
     double _float = 0;
+};
+
+// Pull-style reading of the same grammar, for a reader that expects one shape of text. Every call
+// skips white space first; a false answer means the text is not JSON or not of that shape, and the
+// caller reads it again another way.
+class JsonScanner::Reader {
+public:
+    explicit Reader(std::string_view text) : _scanner(text) {}
+
+    // The next byte, or 0 at the end of the text.
+    char Peek() {
+        _scanner.SkipSpace();
+        return _scanner._at < _scanner._end ? *_scanner._at : '\0';
+    }
+    // Takes the byte when it is next.
+    bool Take(char c) {
+        if (Peek() != c) return false;
+        ++_scanner._at;
+        return true;
+    }
+    // A string; the view holds until the next call.
+    bool String(std::string_view& text) {
+        if (!Take('"') || !_scanner.ReadString()) return false;
+        text = _scanner._view;
+        return true;
+    }
+    // A number, read as the library reads it.
+    bool Number(NumberKind& kind) {
+        Peek();
+        return _scanner.ReadNumber(kind);
+    }
+    int64_t Integer() const { return _scanner._integer; }
+    uint64_t Unsigned() const { return _scanner._unsigned; }
+    double Float() const { return _scanner._float; }
+    // "true", "false" or "null", whichever is next.
+    bool Word(std::string_view word) {
+        Peek();
+        return _scanner.ReadWord(word);
+    }
+    // Nothing but white space is left.
+    bool AtEnd() { return Peek() == '\0' && _scanner._at == _scanner._end; }
+
+private:
+    JsonScanner _scanner;
 };
 
 } // namespace VXToolbox

@@ -55,34 +55,41 @@ GameTextStrings::Table& GameTextStrings::Table::operator=(Table&& other) noexcep
     return *this;
 }
 
-std::size_t GameTextStrings::Table::SlotOf(std::string_view key) const {
+std::size_t GameTextStrings::Table::SlotOf(std::string_view key, std::size_t hash) const {
     const std::size_t mask = _slots.size() - 1;
-    std::size_t i = HashOf(key) & mask;
-    while (_slots[i].key.data() != nullptr && _slots[i].key != key) i = (i + 1) & mask;
+    std::size_t i = hash & mask;
+    while (_slots[i].key.data() != nullptr && (_slots[i].hash != hash || _slots[i].key != key)) i = (i + 1) & mask;
     return i;
 }
 
 const std::string_view* GameTextStrings::Table::Find(std::string_view key) const {
     if (_count == 0) return nullptr;
-    const Slot& slot = _slots[SlotOf(key)];
+    const Slot& slot = _slots[SlotOf(key, HashOf(key))];
     return slot.key.data() != nullptr ? &slot.text : nullptr;
 }
 
 void GameTextStrings::Table::Set(std::string_view key, std::string_view text, TextStore& store) {
     if ((_count + 1) * 4 > _slots.size() * 3) Grow();
-    Slot& slot = _slots[SlotOf(key)];
+    const std::size_t hash = HashOf(key);
+    Slot& slot = _slots[SlotOf(key, hash)];
     if (slot.key.data() == nullptr) {
         slot.key = store.Keep(key);
+        slot.hash = hash;
         ++_count;
     }
     slot.text = store.Keep(text);
 }
 
 void GameTextStrings::Table::Grow() {
-    const std::size_t size = _slots.empty() ? 64 : _slots.size() * 2;
+    const std::size_t size = _slots.empty() ? 256 : _slots.size() * 2;
     std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(size));
-    for (const Slot& slot : old)
-        if (slot.key.data() != nullptr) _slots[SlotOf(slot.key)] = slot;
+    const std::size_t mask = size - 1;
+    for (const Slot& slot : old) {
+        if (slot.key.data() == nullptr) continue;
+        std::size_t i = slot.hash & mask;
+        while (_slots[i].key.data() != nullptr) i = (i + 1) & mask;
+        _slots[i] = slot;
+    }
 }
 
 } // namespace QOVA::Model

@@ -60,8 +60,9 @@ private:
         struct Slot {
             std::string_view key; // data() is null while the slot is free
             std::string_view text;
+            std::size_t hash = 0; // kept, so growing needs no hashing and probes rarely compare texts
         };
-        std::size_t SlotOf(std::string_view key) const;
+        std::size_t SlotOf(std::string_view key, std::size_t hash) const;
         void Grow();
 
         std::vector<Slot> _slots; // a power of two in size, at most three quarters used

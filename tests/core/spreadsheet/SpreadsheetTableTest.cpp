@@ -192,27 +192,40 @@ TEST(SpreadsheetTable, JsonWritesSortedColumnsAndReadsBack) {
 }
 
 namespace {
-// The same text read the streaming way and through the whole document: a repeated "name" up front
-// sends a text down the document path, and the text's own "name" (later) still wins there.
-void ExpectSameBothWays(const std::string& text) {
-    SCOPED_TRACE(text.substr(0, 120));
-    ASSERT_EQ(text.front(), '{');
-    std::string streamError, documentError;
-    auto streamed = SpreadsheetTable::FromText(text, &streamError);
-    auto viaDocument = SpreadsheetTable::FromText(R"({"name":"","name":"",)" + text.substr(1), &documentError);
-    EXPECT_EQ(streamError.empty(), documentError.empty());
-    EXPECT_EQ(streamed.name, viaDocument.name);
-    EXPECT_EQ(streamed.folder, viaDocument.folder);
-    EXPECT_EQ(streamed.arrayData, viaDocument.arrayData);
+void ExpectSameTables(const SpreadsheetTable& a, const SpreadsheetTable& b) {
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.folder, b.folder);
+    EXPECT_EQ(a.arrayData, b.arrayData);
     auto keys = [](const auto& columns) {
         std::vector<std::string> names;
         if (columns)
             for (auto& [name, values] : *columns) names.push_back(name);
         return names;
     };
-    EXPECT_EQ(keys(streamed.intDataColumnsDict), keys(viaDocument.intDataColumnsDict));
-    EXPECT_EQ(keys(streamed.boolDataColumnsDict), keys(viaDocument.boolDataColumnsDict));
-    EXPECT_EQ(streamed.ToJson(), viaDocument.ToJson());
+    EXPECT_EQ(keys(a.intDataColumnsDict), keys(b.intDataColumnsDict));
+    EXPECT_EQ(keys(a.doubleDataColumnsDict), keys(b.doubleDataColumnsDict));
+    EXPECT_EQ(keys(a.boolDataColumnsDict), keys(b.boolDataColumnsDict));
+    EXPECT_EQ(a.ToJson(), b.ToJson());
+}
+
+// The same text read each of the three ways: as it is (the one-pass reader for the usual shape), with
+// an unknown key up front (the streaming reader, which skips it), and with a repeated "name" up front
+// (the whole document, where the text's own "name", later, still wins).
+void ExpectSameBothWays(const std::string& text) {
+    SCOPED_TRACE(text.substr(0, 120));
+    ASSERT_EQ(text.front(), '{');
+    const std::string rest = text.substr(1);
+    const bool emptyObject = rest.find_first_not_of(" \t\r\n") == rest.find('}');
+    std::string directError, streamError, documentError;
+    auto direct = SpreadsheetTable::FromText(text, &directError);
+    auto streamed = SpreadsheetTable::FromText(std::string(R"({"other":[{"x":[1]}])") + (emptyObject ? "" : ",") + rest,
+                                               &streamError);
+    auto viaDocument = SpreadsheetTable::FromText(
+        std::string(R"({"name":"","name":"")") + (emptyObject ? "" : ",") + rest, &documentError);
+    EXPECT_EQ(directError.empty(), documentError.empty());
+    EXPECT_EQ(streamError.empty(), documentError.empty());
+    ExpectSameTables(direct, viaDocument);
+    ExpectSameTables(streamed, viaDocument);
 }
 } // namespace
 
@@ -223,6 +236,23 @@ TEST(SpreadsheetTable, JsonReadsTheSameStreamedAsThroughTheDocument) {
         // columns: wrong kinds read as zero, a repeated column keeps the last, a column that is no array is empty
         R"({"name":"n","arrayData":[],"intDataColumnsDict":{"b":[1,2.0,2.5,"x",null,true,4294967296,-1],"a":[9],"b":[3],"c":5},
             "doubleDataColumnsDict":{"d":[1,2.5,"x",false]},"boolDataColumnsDict":{"e":[true,1,"true",null]}})",
+        // the usual shape in other orders and spacings, with empty rows, columns and fields
+        "{ \"boolDataColumnsDict\" : { } ,\n\t\"arrayData\" : [ [ ] , [ \"a\" , \"\" ] , [] ] ,\r\n \"name\":\"\" } ",
+        R"({"intDataColumnsDict":{"x":[],"y":[1,2],"x":[3]},"arrayData":[],"folder":"f","doubleDataColumnsDict":{}})",
+        R"({})",
+        R"({"arrayData":[["k","v"],["a","b","c"],["d"]]})",
+        // column entries of every scalar kind in every column kind
+        R"({"intDataColumnsDict":{"i":[true,false,null,"7",7,-7,7.0,7.5]},"doubleDataColumnsDict":{"d":[true,false,null,"7",7,-7,7.5]},
+            "boolDataColumnsDict":{"b":[true,false,null,"true",1,0.0]}})",
+        // the usual shape broken at the end, or followed by more
+        R"({"name":"n","arrayData":[["k"]]} x)",
+        R"({"name":"n","arrayData":[["k"]]}{})",
+        R"({"name":"n","arrayData":[["k"]])",
+        R"({"name":"n","arrayData":[["k"],]})",
+        R"({"name":"n","arrayData":[["k",]]})",
+        R"({"name":"n","intDataColumnsDict":{"a":[1,]}})",
+        R"({"name":"n","intDataColumnsDict":{"a":[01]}})",
+        R"({"name":"n","boolDataColumnsDict":{"a":[tru]}})",
         // numbers at the edges of each column kind, and past them
         R"({"name":"n","arrayData":[["k"],["a"]],"intDataColumnsDict":{"i":[2147483647,2147483648,-2147483648,-2147483649,
             18446744073709551615,9223372036854775808,-3.0,-0.0,1e9,1e10,1e300,-9223372036854775809,0.5]},
