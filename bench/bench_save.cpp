@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "GamePack.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/toolbox/RandomToolbox.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "platform/serialization/DataTree.h"
 
 namespace QOVA {
 
 // A JSON value as the backend's replies are read: objects keep their keys in text order.
-using JSONValue = nlohmann::ordered_json;
+using JSONValue = Platform::DataTree;
 
 // Typed reads with defaults over a parsed reply object. Every getter takes a missing map (null)
 // and then answers its default; a value of the wrong kind answers the default too.

@@ -99,7 +99,7 @@ DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
             return DataTreeResult::Success();
         }
         node = DataTree(DataTree::value_t::object);
-        auto& entries = static_cast<DataTree::object_t::Container&>(node.get_ref<DataTree::object_t&>());
+        auto& entries = node.get_ref<DataTree::object_t&>();
         entries.reserve(room);
         // The object's own look-up is linear; a set of the keys (views of the input, which stays put) keeps
         // a large object's duplicate check linear overall.
@@ -111,7 +111,7 @@ DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
                                                       [&](const auto& entry) { return entry.first == key; })
                                         : !seen.insert(key).second;
             if (repeated) return Fail("the key \"" + std::string(key) + "\" repeats");
-            DataTreeResult r = ReadNode(entries.emplace_back(std::string(key), nullptr).second, depth + 1);
+            DataTreeResult r = ReadNode(entries.emplace_back(key, nullptr).second, depth + 1);
             if (r.Failed()) return r;
         }
         return DataTreeResult::Success();
@@ -137,8 +137,7 @@ DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
     case Printer::String: {
         std::string_view text;
         if (!ReadString(text)) return Fail("bad string length");
-        node = DataTree(DataTree::value_t::string);
-        node.get_ref<std::string&>().assign(text);
+        node = DataTree(text);
         return DataTreeResult::Success();
     }
     case Printer::Null:

@@ -34,7 +34,7 @@ void DataTreeBinaryPrinter::WriteInt32(int32_t value, std::vector<uint8_t>& out)
     sink.Finish();
 }
 
-void DataTreeBinaryPrinter::WriteString(const std::string& text, std::vector<uint8_t>& out) {
+void DataTreeBinaryPrinter::WriteString(std::string_view text, std::vector<uint8_t>& out) {
     ByteSink sink(out);
     sink.Text(text);
     sink.Finish();
@@ -53,7 +53,7 @@ void DataTreeBinaryPrinter::ByteSink::Int32(int32_t value) {
     _used += 4;
 }
 
-void DataTreeBinaryPrinter::ByteSink::Text(const std::string& text) {
+void DataTreeBinaryPrinter::ByteSink::Text(std::string_view text) {
     // Strings longer than 4 GiB cannot occur in a tree held in memory next to its own copy.
     uint64_t length = text.size();
     uint8_t* p = Room(10 + text.size());
@@ -93,7 +93,7 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out,
         out.Byte(Object);
         out.Int32(static_cast<int32_t>(entries.size()));
         for (const auto& [key, value] : entries) {
-            out.Text(key);
+            out.Text(key.view());
             DataTreeResult r = Build(value, out, depth + 1);
             if (r.Failed()) return r;
         }
@@ -117,7 +117,10 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out,
                         : node.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                               node.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         if (!fits)
-            return DataTreeResult::Fail("Failed to write bytes: integer " + node.dump() + " does not fit in 32 bits");
+            return DataTreeResult::Fail("Failed to write bytes: integer " +
+                                        (node.is_number_unsigned() ? std::to_string(node.get<uint64_t>())
+                                                                   : std::to_string(node.get<int64_t>())) +
+                                        " does not fit in 32 bits");
         out.Byte(Integer);
         out.Int32(static_cast<int32_t>(node.get<int64_t>()));
         return DataTreeResult::Success();

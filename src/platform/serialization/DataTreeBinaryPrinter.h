@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/serialization/DataTree.h"
@@ -28,7 +29,7 @@ public:
     static DataTreeResult BuildBinary(const DataTree& node, std::vector<uint8_t>& out);
 
     static void WriteInt32(int32_t value, std::vector<uint8_t>& out);
-    static void WriteString(const std::string& text, std::vector<uint8_t>& out);
+    static void WriteString(std::string_view text, std::vector<uint8_t>& out);
 
 private:
     // Appends through a cursor into a vector sized ahead; Finish cuts it to what was written.
@@ -39,7 +40,7 @@ private:
         void Advance(size_t count) { _used += count; }
         void Byte(uint8_t value) { *Room(1) = value, ++_used; }
         void Int32(int32_t value);
-        void Text(const std::string& text);
+        void Text(std::string_view text);
         void Finish() { _out.resize(_used); }
 
     private:

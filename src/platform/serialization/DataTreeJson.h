@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/serialization/DataTree.h"
 #include "platform/serialization/DataTreeResult.h"
 
@@ -19,6 +21,10 @@ public:
     static DataTreeResult Parse(std::string_view text, DataTree& tree);
     // Number of nested levels (a scalar is 1), counted without recursion.
     static int Depth(const DataTree& tree);
+
+    // The same tree as a document of the JSON library, and back (strings moved out of the document).
+    static nlohmann::ordered_json ToDocument(const DataTree& tree);
+    static DataTree FromDocument(nlohmann::ordered_json&& document);
 };
 
 } // namespace Platform
