@@ -1,6 +1,8 @@
 #include "platform/serialization/DataTree.h"
 
 #include <algorithm>
+#include <atomic>
+#include <new>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -10,15 +12,105 @@ namespace Platform {
 
 namespace DataTreeStorage {
 
-void* Allocate(size_t bytes) { return ::operator new(bytes); }
+namespace {
 
-void Free(void* block, size_t bytes) noexcept { ::operator delete(block, bytes); }
+// Under the address sanitizer every block comes from the general allocator, so its checks see each one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Pooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool Pooled = false;
+#else
+constexpr bool Pooled = true;
+#endif
+#else
+constexpr bool Pooled = true;
+#endif
 
-std::string* NewString(std::string_view text) { return new std::string(text); }
+// Blocks up to LargestPooled bytes are rounded up to a multiple of Granule and kept, once freed, on a
+// free list of their size, one set of lists per thread. A block freed on another thread than it was
+// made on joins that thread's list. Chunks are never given back; they stay linked from ChunkHead.
+constexpr size_t Granule = 16;
+constexpr size_t LargestPooled = 1024;
+constexpr size_t ClassCount = LargestPooled / Granule;
+constexpr size_t ChunkBytes = size_t{256} * 1024;
 
-std::string* NewString(std::string&& text) { return new std::string(std::move(text)); }
+struct FreeBlock {
+    FreeBlock* next;
+};
 
-void DeleteString(std::string* text) noexcept { delete text; }
+struct Chunk {
+    Chunk* previous;
+};
+
+struct ThreadPool {
+    FreeBlock* free[ClassCount];
+    char* bump;
+    char* bumpEnd;
+};
+
+thread_local ThreadPool pool;
+std::atomic<Chunk*> ChunkHead{nullptr};
+
+char* NewChunk() {
+    void* memory = ::operator new(ChunkBytes, std::align_val_t{Granule});
+    Chunk* chunk = ::new (memory) Chunk{ChunkHead.load(std::memory_order_relaxed)};
+    while (!ChunkHead.compare_exchange_weak(chunk->previous, chunk, std::memory_order_relaxed)) {
+    }
+    return static_cast<char*>(memory);
+}
+
+} // namespace
+
+void* Allocate(size_t bytes) {
+    if (!Pooled || bytes > LargestPooled || bytes == 0) return ::operator new(bytes);
+    const size_t index = (bytes - 1) / Granule;
+    ThreadPool& local = pool;
+    if (FreeBlock* block = local.free[index]) {
+        local.free[index] = block->next;
+        block->~FreeBlock();
+        return block;
+    }
+    const size_t size = (index + 1) * Granule;
+    if (static_cast<size_t>(local.bumpEnd - local.bump) < size) {
+        // The rest of the old chunk is too small for this block; it stays unused.
+        char* chunk = NewChunk();
+        local.bump = chunk + Granule; // past the chunk's link
+        local.bumpEnd = chunk + ChunkBytes;
+    }
+    void* block = local.bump;
+    local.bump += size;
+    return block;
+}
+
+void Free(void* block, size_t bytes) noexcept {
+    if (!Pooled || bytes > LargestPooled || bytes == 0) {
+        ::operator delete(block, bytes);
+        return;
+    }
+    const size_t index = (bytes - 1) / Granule;
+    ThreadPool& local = pool;
+    local.free[index] = ::new (block) FreeBlock{local.free[index]};
+}
+
+std::string* NewString(std::string_view text) {
+    void* block = Allocate(sizeof(std::string));
+    try {
+        return ::new (block) std::string(text);
+    } catch (...) {
+        Free(block, sizeof(std::string));
+        throw;
+    }
+}
+
+std::string* NewString(std::string&& text) {
+    return ::new (Allocate(sizeof(std::string))) std::string(std::move(text));
+}
+
+void DeleteString(std::string* text) noexcept {
+    text->~basic_string();
+    Free(text, sizeof(std::string));
+}
 
 void ThrowTypeError(const std::string& message) { throw std::domain_error("data tree: " + message); }
 

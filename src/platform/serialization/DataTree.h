@@ -378,11 +378,15 @@ public:
         return *this;
     }
     DataTree& operator=(DataTree&& other) noexcept {
-        if (this != &other) {
-            // Taken first: `other` may live inside this node.
-            DataTree taken(std::move(other));
-            swap(taken);
+        if (this == &other) return *this;
+        if (_type != value_t::string && _type != value_t::object && _type != value_t::array) {
+            TakeFrom(other); // nothing held here, so `other` cannot live inside this node
+            return *this;
         }
+        // Taken first: `other` may live inside this node.
+        DataTree taken(std::move(other));
+        Release(0);
+        TakeFrom(taken);
         return *this;
     }
     ~DataTree() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
-#include <unordered_set>
+#include <functional>
 
 #include "platform/serialization/DataTreeBinaryPrinter.h"
 
@@ -25,10 +25,47 @@ DataTree DataTreeBinaryParser::Parse(std::span<const uint8_t> bytes) {
     return tree;
 }
 
-DataTreeResult DataTreeBinaryParser::RunParse(DataTree& node) { return ReadNode(node, 1); }
+DataTreeResult DataTreeBinaryParser::RunParse(DataTree& node) {
+    _error.clear();
+    if (ReadNode(node, 1)) return DataTreeResult::Success();
+    return DataTreeResult::Fail(std::move(_error));
+}
 
-DataTreeResult DataTreeBinaryParser::Fail(const std::string& what) const {
-    return DataTreeResult::Fail("Failed to read bytes at offset " + std::to_string(_position) + ": " + what);
+bool DataTreeBinaryParser::Fail(const std::string& what) {
+    _error = "Failed to read bytes at offset " + std::to_string(_position) + ": " + what;
+    return false;
+}
+
+void DataTreeBinaryParser::KeySet::Reset() {
+    // Sized by the keys actually read, never by the count the input claims.
+    constexpr size_t initial = 64;
+    // A table grown large by one huge object is dropped, so clearing stays cheap for the next ones.
+    if (_slots.size() < initial || _slots.size() > 64 * initial)
+        _slots.assign(initial, std::string_view());
+    else
+        std::fill(_slots.begin(), _slots.end(), std::string_view());
+    _used = 0;
+}
+
+bool DataTreeBinaryParser::KeySet::Insert(std::string_view key) {
+    if (2 * (_used + 1) > _slots.size()) {
+        std::vector<std::string_view> old(_slots.size() * 2);
+        old.swap(_slots);
+        _used = 0;
+        for (std::string_view present : old)
+            if (present.data() != nullptr) Insert(present);
+    }
+    // Keys are views of the input, never null; a null view marks a free slot.
+    const size_t mask = _slots.size() - 1;
+    for (size_t at = std::hash<std::string_view>()(key) & mask;; at = (at + 1) & mask) {
+        std::string_view& slot = _slots[at];
+        if (slot.data() == nullptr) {
+            slot = key;
+            ++_used;
+            return true;
+        }
+        if (slot == key) return false;
+    }
 }
 
 bool DataTreeBinaryParser::ReadByte(uint8_t& value) {
@@ -74,7 +111,7 @@ bool DataTreeBinaryParser::ReadCount(int32_t& count) {
     return ReadInt32(count) && count >= 0 && static_cast<size_t>(count) <= Left();
 }
 
-DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
+bool DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
     using Printer = DataTreeBinaryPrinter;
     uint8_t tag = 0;
     if (!ReadByte(tag)) return Fail("unexpected end of data");
@@ -91,58 +128,59 @@ DataTreeResult DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
             node = DataTree(DataTree::value_t::array);
             auto& items = node.get_ref<DataTree::array_t&>();
             items.reserve(room);
-            for (int32_t i = 0; i < count; ++i) {
+            for (int32_t i = 0; i < count; ++i)
                 // Read in place: a child is never built apart and moved in.
-                DataTreeResult r = ReadNode(items.emplace_back(), depth + 1);
-                if (r.Failed()) return r;
-            }
-            return DataTreeResult::Success();
+                if (!ReadNode(items.emplace_back(), depth + 1)) return false;
+            return true;
         }
         node = DataTree(DataTree::value_t::object);
         auto& entries = node.get_ref<DataTree::object_t&>();
         entries.reserve(room);
-        // The object's own look-up is linear; a set of the keys (views of the input, which stays put) keeps
-        // a large object's duplicate check linear overall.
-        std::unordered_set<std::string_view> seen;
+        // Small objects are checked for a repeated key by a scan; large ones through a set of the keys (views
+        // of the input, which stays put), so the check stays linear overall.
+        const bool large = count > 16;
+        if (large) {
+            if (_keySets.size() < static_cast<size_t>(depth)) _keySets.resize(static_cast<size_t>(depth));
+            _keySets[static_cast<size_t>(depth) - 1].Reset();
+        }
         for (int32_t i = 0; i < count; ++i) {
             std::string_view key;
             if (!ReadString(key)) return Fail("bad key");
-            bool repeated = count <= 16 ? std::any_of(entries.begin(), entries.end(),
-                                                      [&](const auto& entry) { return entry.first == key; })
-                                        : !seen.insert(key).second;
+            bool repeated = large ? !_keySets[static_cast<size_t>(depth) - 1].Insert(key)
+                                  : std::any_of(entries.begin(), entries.end(),
+                                                [&](const auto& entry) { return entry.first == key; });
             if (repeated) return Fail("the key \"" + std::string(key) + "\" repeats");
-            DataTreeResult r = ReadNode(entries.emplace_back(key, nullptr).second, depth + 1);
-            if (r.Failed()) return r;
+            if (!ReadNode(entries.emplace_back(key, nullptr).second, depth + 1)) return false;
         }
-        return DataTreeResult::Success();
+        return true;
     }
     case Printer::Double: {
         double d = 0;
         if (!ReadDouble(d)) return Fail("unexpected end of data");
         node = d;
-        return DataTreeResult::Success();
+        return true;
     }
     case Printer::Integer: {
         int32_t v = 0;
         if (!ReadInt32(v)) return Fail("unexpected end of data");
         node = static_cast<int64_t>(v);
-        return DataTreeResult::Success();
+        return true;
     }
     case Printer::Boolean: {
         uint8_t b = 0;
         if (!ReadByte(b)) return Fail("unexpected end of data");
         node = b != 0;
-        return DataTreeResult::Success();
+        return true;
     }
     case Printer::String: {
         std::string_view text;
         if (!ReadString(text)) return Fail("bad string length");
         node = DataTree(text);
-        return DataTreeResult::Success();
+        return true;
     }
     case Printer::Null:
         node = nullptr;
-        return DataTreeResult::Success();
+        return true;
     default:
         return Fail("unknown tag " + std::to_string(tag));
     }

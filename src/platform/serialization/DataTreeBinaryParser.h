@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/serialization/DataTree.h"
 #include "platform/serialization/DataTreeResult.h"
@@ -25,7 +26,21 @@ public:
     DataTreeResult RunParse(DataTree& node);
 
 private:
-    DataTreeResult ReadNode(DataTree& node, int depth);
+    // The keys of one object being read, for the duplicate check of large objects: open addressing over
+    // views of the input, reused by every object read at the same depth.
+    class KeySet {
+    public:
+        void Reset();
+        // False when the key is in the set already.
+        bool Insert(std::string_view key);
+
+    private:
+        std::vector<std::string_view> _slots; // a power of two in size, at most half full
+        size_t _used = 0;
+    };
+
+    // False on failure, with the message kept in _error.
+    bool ReadNode(DataTree& node, int depth);
     bool ReadByte(uint8_t& value);
     bool ReadInt32(int32_t& value);
     bool ReadDouble(double& value);
@@ -35,10 +50,12 @@ private:
     // A count that is negative or larger than the bytes left cannot be honest (each item takes a byte).
     bool ReadCount(int32_t& count);
     size_t Left() const { return _bytes.size() - _position; }
-    DataTreeResult Fail(const std::string& what) const;
+    bool Fail(const std::string& what);
 
     std::span<const uint8_t> _bytes;
     size_t _position = 0;
+    std::string _error;
+    std::vector<KeySet> _keySets;
 };
 
 } // namespace Platform

@@ -23,9 +23,9 @@ DataTreeResult DataTreeBinaryPrinter::ToBinary(const DataTree& tree, std::vector
 
 DataTreeResult DataTreeBinaryPrinter::BuildBinary(const DataTree& node, std::vector<uint8_t>& out) {
     ByteSink sink(out);
-    DataTreeResult result = Build(node, sink, 1);
+    bool ok = Build(node, sink, 1);
     sink.Finish();
-    return result;
+    return ok ? DataTreeResult::Success() : DataTreeResult::Fail(sink.TakeError());
 }
 
 void DataTreeBinaryPrinter::WriteInt32(int32_t value, std::vector<uint8_t>& out) {
@@ -68,36 +68,34 @@ void DataTreeBinaryPrinter::ByteSink::Text(std::string_view text) {
     _used += n + text.size();
 }
 
-DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out, int depth) {
+bool DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out, int depth) {
     // Arrays and objects nest at most DataTreeMaxDepth deep, as the parser and the JSON text allow.
     if (node.is_structured() && depth > DataTreeMaxDepth)
-        return DataTreeResult::Fail("Failed to write bytes: nesting deeper than " + std::to_string(DataTreeMaxDepth) +
+        return out.Fail("Failed to write bytes: nesting deeper than " + std::to_string(DataTreeMaxDepth) +
                                     " levels");
     switch (node.type()) {
     case DataTree::value_t::array: {
         const auto& items = node.get_ref<const DataTree::array_t&>();
         if (items.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-            return DataTreeResult::Fail("Failed to write bytes: array too large");
+            return out.Fail("Failed to write bytes: array too large");
         out.Byte(Array);
         out.Int32(static_cast<int32_t>(items.size()));
         for (const auto& item : items) {
-            DataTreeResult r = Build(item, out, depth + 1);
-            if (r.Failed()) return r;
+            if (!Build(item, out, depth + 1)) return false;
         }
-        return DataTreeResult::Success();
+        return true;
     }
     case DataTree::value_t::object: {
         const auto& entries = node.get_ref<const DataTree::object_t&>();
         if (entries.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
-            return DataTreeResult::Fail("Failed to write bytes: object too large");
+            return out.Fail("Failed to write bytes: object too large");
         out.Byte(Object);
         out.Int32(static_cast<int32_t>(entries.size()));
         for (const auto& [key, value] : entries) {
             out.Text(key.view());
-            DataTreeResult r = Build(value, out, depth + 1);
-            if (r.Failed()) return r;
+            if (!Build(value, out, depth + 1)) return false;
         }
-        return DataTreeResult::Success();
+        return true;
     }
     case DataTree::value_t::number_float: {
         double d = node.get_ref<const DataTree::number_float_t&>();
@@ -107,7 +105,7 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out,
         p[0] = Double;
         for (int i = 0; i < 8; ++i) p[1 + i] = static_cast<uint8_t>(bits >> (8 * i));
         out.Advance(9);
-        return DataTreeResult::Success();
+        return true;
     }
     case DataTree::value_t::number_integer:
     case DataTree::value_t::number_unsigned: {
@@ -117,30 +115,30 @@ DataTreeResult DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out,
                         : node.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
                               node.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         if (!fits)
-            return DataTreeResult::Fail("Failed to write bytes: integer " +
+            return out.Fail("Failed to write bytes: integer " +
                                         (node.is_number_unsigned() ? std::to_string(node.get<uint64_t>())
                                                                    : std::to_string(node.get<int64_t>())) +
                                         " does not fit in 32 bits");
         out.Byte(Integer);
         out.Int32(static_cast<int32_t>(node.get<int64_t>()));
-        return DataTreeResult::Success();
+        return true;
     }
     case DataTree::value_t::boolean: {
         uint8_t* p = out.Room(2);
         p[0] = Boolean;
         p[1] = node.get<bool>() ? 1 : 0;
         out.Advance(2);
-        return DataTreeResult::Success();
+        return true;
     }
     case DataTree::value_t::string:
         out.Byte(String);
         out.Text(node.get_ref<const std::string&>());
-        return DataTreeResult::Success();
+        return true;
     case DataTree::value_t::null:
         out.Byte(Null);
-        return DataTreeResult::Success();
+        return true;
     default:
-        return DataTreeResult::Fail("Failed to write bytes: a node of a kind the byte form does not hold");
+        return out.Fail("Failed to write bytes: a node of a kind the byte form does not hold");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,14 +43,22 @@ private:
         void Int32(int32_t value);
         void Text(std::string_view text);
         void Finish() { _out.resize(_used); }
+        // Keeps the failure's message; returns false for `return out.Fail(...)`.
+        bool Fail(std::string message) {
+            _error = std::move(message);
+            return false;
+        }
+        std::string TakeError() { return std::move(_error); }
 
     private:
         uint8_t* Grow(size_t count);
         std::vector<uint8_t>& _out;
         size_t _used;
+        std::string _error;
     };
 
-    static DataTreeResult Build(const DataTree& node, ByteSink& out, int depth);
+    // False on failure, with the message in the sink.
+    static bool Build(const DataTree& node, ByteSink& out, int depth);
 };
 
 } // namespace Platform
