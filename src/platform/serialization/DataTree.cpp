@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <new>
 #include <limits>
+#include <new>
 #include <ostream>
 #include <stdexcept>
 #include <vector>
@@ -53,10 +53,9 @@ thread_local ThreadPool pool;
 std::atomic<Chunk*> ChunkHead{nullptr};
 
 char* NewChunk() {
-    void* memory = ::operator new(ChunkBytes, std::align_val_t{Granule});
+    void* memory = ::operator new (ChunkBytes, std::align_val_t{Granule});
     Chunk* chunk = ::new (memory) Chunk{ChunkHead.load(std::memory_order_relaxed)};
-    while (!ChunkHead.compare_exchange_weak(chunk->previous, chunk, std::memory_order_relaxed)) {
-    }
+    while (!ChunkHead.compare_exchange_weak(chunk->previous, chunk, std::memory_order_relaxed)) {}
     return static_cast<char*>(memory);
 }
 
@@ -85,7 +84,7 @@ void* Allocate(size_t bytes) {
 
 void Free(void* block, size_t bytes) noexcept {
     if (!Pooled || bytes > LargestPooled || bytes == 0) {
-        ::operator delete(block, bytes);
+        ::operator delete(block);
         return;
     }
     const size_t index = (bytes - 1) / Granule;
@@ -389,7 +388,8 @@ size_t DataTree::erase(std::string_view key) {
 
 void DataTree::erase(size_t index) {
     if (_type != value_t::array) ThrowTypeErrorFor("erase() with an index");
-    if (index >= _v.array.size()) DataTreeStorage::ThrowOutOfRange("index " + std::to_string(index) + " is out of range");
+    if (index >= _v.array.size())
+        DataTreeStorage::ThrowOutOfRange("index " + std::to_string(index) + " is out of range");
     _v.array.erase(_v.array.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

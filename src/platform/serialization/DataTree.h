@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -30,6 +31,16 @@ void DeleteString(std::string* text) noexcept;
 [[noreturn]] void ThrowTypeError(const std::string& message);
 [[noreturn]] void ThrowOutOfRange(const std::string& message);
 [[noreturn]] void ThrowTooLarge();
+
+template <typename T>
+concept Boolean = std::is_same_v<T, bool>;
+template <typename T>
+concept Integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+template <typename T>
+concept Enumeration = std::is_enum_v<T>;
+// An index of another integer type than size_t.
+template <typename T>
+concept OtherIndex = Integer<T> && !std::is_same_v<T, size_t>;
 } // namespace DataTreeStorage
 
 // An object node's key: up to 20 bytes are held in place, longer keys in a block of their own.
@@ -328,13 +339,11 @@ public:
     DataTree() noexcept : _type(value_t::null) { _v.integer = 0; }
     DataTree(std::nullptr_t) noexcept : DataTree() {}
     DataTree(value_t kind);
-    template <typename B>
-        requires std::is_same_v<B, bool>
+    template <DataTreeStorage::Boolean B>
     DataTree(B value) noexcept : _type(value_t::boolean) {
         _v.boolean = value;
     }
-    template <typename I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool>)
+    template <DataTreeStorage::Integer I>
     DataTree(I value) noexcept {
         if constexpr (std::is_signed_v<I>) {
             _type = value_t::number_integer;
@@ -344,17 +353,17 @@ public:
             _v.unsigned_integer = static_cast<uint64_t>(value);
         }
     }
-    template <typename E>
-        requires std::is_enum_v<E>
+    template <DataTreeStorage::Enumeration E>
     DataTree(E value) noexcept : _type(value_t::number_integer) {
         _v.integer = static_cast<int64_t>(value);
     }
-    template <typename F>
-        requires std::is_floating_point_v<F>
+    template <std::floating_point F>
     DataTree(F value) noexcept : _type(value_t::number_float) {
         _v.floating = static_cast<double>(value);
     }
-    DataTree(const char* text) : _type(value_t::string) { _v.string = DataTreeStorage::NewString(std::string_view(text)); }
+    DataTree(const char* text) : _type(value_t::string) {
+        _v.string = DataTreeStorage::NewString(std::string_view(text));
+    }
     DataTree(std::string_view text) : _type(value_t::string) { _v.string = DataTreeStorage::NewString(text); }
     DataTree(const std::string& text) : _type(value_t::string) {
         _v.string = DataTreeStorage::NewString(std::string_view(text));
@@ -504,13 +513,11 @@ public:
     // Arrays: a null node becomes an array; writing past the end appends nulls up to the index.
     DataTree& operator[](size_t index);
     const DataTree& operator[](size_t index) const;
-    template <typename I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, size_t> && !std::is_same_v<I, bool>)
+    template <DataTreeStorage::OtherIndex I>
     DataTree& operator[](I index) {
         return (*this)[static_cast<size_t>(index)];
     }
-    template <typename I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, size_t> && !std::is_same_v<I, bool>)
+    template <DataTreeStorage::OtherIndex I>
     const DataTree& operator[](I index) const {
         return (*this)[static_cast<size_t>(index)];
     }
@@ -526,9 +533,7 @@ public:
         if (!is_object()) ThrowTypeErrorFor("value()");
         return found ? found->template get<std::remove_cvref_t<V>>() : std::forward<V>(fallback);
     }
-    std::string value(std::string_view key, const char* fallback) const {
-        return value(key, std::string(fallback));
-    }
+    std::string value(std::string_view key, const char* fallback) const { return value(key, std::string(fallback)); }
 
     // The value under `key` of an object node; null when absent or for other kinds.
     const DataTree* find_value(std::string_view key) const noexcept { return FindValue(key); }
@@ -729,8 +734,7 @@ public:
     basic_iterator(EntryPointer entry) noexcept : _entry(entry) {}
     basic_iterator(pointer item) noexcept : _item(item) {}
     // A mutable iterator converts to a const one.
-    template <bool C = Const>
-        requires C
+    template <bool C = Const, std::enable_if_t<C, int> = 0>
     basic_iterator(const basic_iterator<false>& other) noexcept : _entry(other._entry), _item(other._item) {}
 
     reference operator*() const noexcept { return _entry ? _entry->second : *_item; }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <stdexcept>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/serialization/DataTreeBinaryPrinter.h"
 

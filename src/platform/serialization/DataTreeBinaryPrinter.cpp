@@ -71,8 +71,7 @@ void DataTreeBinaryPrinter::ByteSink::Text(std::string_view text) {
 bool DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out, int depth) {
     // Arrays and objects nest at most DataTreeMaxDepth deep, as the parser and the JSON text allow.
     if (node.is_structured() && depth > DataTreeMaxDepth)
-        return out.Fail("Failed to write bytes: nesting deeper than " + std::to_string(DataTreeMaxDepth) +
-                                    " levels");
+        return out.Fail("Failed to write bytes: nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
     switch (node.type()) {
     case DataTree::value_t::array: {
         const auto& items = node.get_ref<const DataTree::array_t&>();
@@ -116,9 +115,9 @@ bool DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out, int depth
                               node.get<int64_t>() <= std::numeric_limits<int32_t>::max();
         if (!fits)
             return out.Fail("Failed to write bytes: integer " +
-                                        (node.is_number_unsigned() ? std::to_string(node.get<uint64_t>())
-                                                                   : std::to_string(node.get<int64_t>())) +
-                                        " does not fit in 32 bits");
+                            (node.is_number_unsigned() ? std::to_string(node.get<uint64_t>())
+                                                       : std::to_string(node.get<int64_t>())) +
+                            " does not fit in 32 bits");
         out.Byte(Integer);
         out.Int32(static_cast<int32_t>(node.get<int64_t>()));
         return true;

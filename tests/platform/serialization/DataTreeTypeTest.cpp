@@ -106,7 +106,8 @@ TEST(DataTreeType, ObjectsKeepWritingOrderAndFindTheirKeys) {
 
     std::vector<std::string> keys;
     for (auto it = tree.begin(); it != tree.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", longKey, "exactly twenty bytes", "twenty-one bytes long"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"zeta", "alpha", longKey, "exactly twenty bytes", "twenty-one bytes long"}));
     keys.clear();
     for (const auto& [key, value] : tree.items()) keys.push_back(key);
     EXPECT_EQ(keys.size(), 5u);
@@ -265,7 +266,8 @@ TEST(DataTreeType, DeepAndWideTreesCopyCompareAndTearDown) {
     DataTree wide = DataTree::object();
     auto& entries = wide.get_ref<DataTree::object_t&>();
     for (int i = 0; i < 100000; ++i)
-        entries.emplace_back(std::string("a fairly long key number ") + std::to_string(i), DataTree{i, std::to_string(i)});
+        entries.emplace_back(std::string("a fairly long key number ") + std::to_string(i),
+                             DataTree{i, std::to_string(i)});
     DataTree copy = wide;
     EXPECT_EQ(copy, wide);
     EXPECT_EQ(copy.size(), 100000u);
