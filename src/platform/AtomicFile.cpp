@@ -192,7 +192,12 @@ bool AtomicFile::Write(const std::string& path, std::span<const uint8_t> bytes, 
         if (n <= 0) return fail("cannot write " + temp, n < 0 ? errno : ENOSPC);
         done += static_cast<size_t>(n);
     }
+    // The data and the size must be on the disk before the rename; the file's times need not be.
+#if defined(__linux__)
+    if (::fdatasync(fd) != 0) return fail("cannot write " + temp, errno);
+#else
     if (::fsync(fd) != 0) return fail("cannot write " + temp, errno);
+#endif
     // Renamed while still locked, so no clean-up can take it in between.
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace " + path, errno);
     ::close(fd);

@@ -61,20 +61,21 @@ public:
     Event() = default;
     Event(const Event&) : Event() {}
     Event& operator=(const Event&) { return *this; }
-    Event(Event&& other) noexcept : _state(std::exchange(other._state, std::make_shared<State>())) {}
+    Event(Event&& other) noexcept : _state(std::move(other._state)) {}
     Event& operator=(Event&& other) noexcept {
-        if (this != &other) _state = std::exchange(other._state, std::make_shared<State>());
+        if (this != &other) _state = std::move(other._state);
         return *this;
     }
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
+        if (!_state) _state = std::make_shared<State>();
         int id = ++_state->nextId;
         _state->slots.push_back({id, std::make_shared<Listener>(Listener{std::move(handler), true})});
         return Subscription(_state, id);
     }
 
     void Invoke(Args... args) const {
-        if (_state->slots.empty()) return;
+        if (!_state || _state->slots.empty()) return;
         auto state = _state; // a handler may destroy the event's owner
         auto snapshot = state->slots;
         for (auto& slot : snapshot)
@@ -82,10 +83,11 @@ public:
     }
     void operator()(Args... args) const { Invoke(args...); }
 
-    bool HasSubscribers() const { return !_state->slots.empty(); }
-    std::size_t SubscriberCount() const { return _state->slots.size(); }
+    bool HasSubscribers() const { return _state && !_state->slots.empty(); }
+    std::size_t SubscriberCount() const { return _state ? _state->slots.size() : 0; }
     std::size_t ListenerCount() const { return SubscriberCount(); }
     void Clear() {
+        if (!_state) return;
         for (auto& slot : _state->slots) slot.listener->alive = false;
         _state->slots.clear();
     }
@@ -109,7 +111,8 @@ private:
                         slots.end());
         }
     };
-    std::shared_ptr<State> _state = std::make_shared<State>();
+    // Made on the first subscription: most records that hold events are never listened to.
+    std::shared_ptr<State> _state;
 };
 
 } // namespace Platform

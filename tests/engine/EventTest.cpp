@@ -42,6 +42,38 @@ TEST(EngineEvent, SubscriptionOutlivingItsEventIsHarmless) {
     EXPECT_FALSE(sub.IsActive());
 }
 
+TEST(EngineEvent, MovedCopiedAndUnusedEventsBehaveAsEmptyOnes) {
+    Event<int> unused;
+    unused.Invoke(1);
+    unused.Clear();
+    EXPECT_FALSE(unused.HasSubscribers());
+    EXPECT_EQ(unused.SubscriberCount(), 0u);
+
+    std::vector<int> seen;
+    Event<int> first;
+    Subscription sub = first.Subscribe([&](int v) { seen.push_back(v); });
+    // The handlers go with a move; the moved-from event can be listened to afresh.
+    Event<int> second(std::move(first));
+    second.Invoke(1);
+    first.Invoke(2);
+    EXPECT_FALSE(first.HasSubscribers());
+    Subscription again = first.Subscribe([&](int v) { seen.push_back(10 * v); });
+    first.Invoke(3);
+    // A copy starts with no handlers; assigning a moved event drops the target's own.
+    Event<int> copy(second);
+    copy.Invoke(4);
+    Event<int> target;
+    Subscription dropped = target.Subscribe([&](int v) { seen.push_back(100 * v); });
+    target = std::move(second);
+    target.Invoke(5);
+    EXPECT_FALSE(dropped.IsActive());
+    EXPECT_EQ(seen, (std::vector<int>{1, 30, 5}));
+    sub.Reset();
+    target.Invoke(6);
+    EXPECT_EQ(target.SubscriberCount(), 0u);
+    EXPECT_EQ(seen, (std::vector<int>{1, 30, 5}));
+}
+
 TEST(EngineDevice, OnlyHttpsPagesOpen) {
     QOVATest::LogCapture log;
     struct Case {
