@@ -52,6 +52,11 @@ void GameStateProcessor::OnBeforeDeserialize(DataTree& tree) {
     player->erase("NumSalonVisits");
 }
 
+bool GameStateProcessor::BeforeDeserializeNeeded(const DataTree& tree) const {
+    const DataTree* player = Platform::DataTreeDetail::FindKey(tree, "Player");
+    return player && player->is_object() && Platform::DataTreeDetail::FindKey(*player, "NumSalonVisits");
+}
+
 void GameStateProcessor::OnAfterDeserialize(GameState& state) {
     state.PostDeserialize();
     if (state.Online.HasID()) {

@@ -14,6 +14,8 @@ public:
     // It only sets "_serializedProperties", which holds no shared object.
     bool AfterSerializeSetsOwnEntriesOnly() const override { return true; }
     void OnBeforeDeserialize(Platform::DataTree& tree) override;
+    // Only older saves have salon visits on the player; others are read without a copy.
+    bool BeforeDeserializeNeeded(const Platform::DataTree& tree) const override;
     // Only the player changes before loading; the rest of the state is read without a copy.
     std::vector<std::string> BeforeDeserializeKeys() const override { return {"Player"}; }
     void OnAfterDeserialize(GameState& state) override;

@@ -11,12 +11,9 @@ void DataTreeReadContext::StartFilling() {
     _definitions.clear();
 }
 
-bool DataTreeReadContext::Enter() {
-    if (++_depth > DataTreeMaxDepth) {
-        --_depth;
-        return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
-    }
-    return true;
+bool DataTreeReadContext::TooDeep() {
+    --_depth;
+    return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
 }
 
 std::string DataTreeReadContext::AtPath(std::string_view message) const {
@@ -64,17 +61,16 @@ std::string DataTreeReadContext::IdText(const DataTree& value) {
     return std::string();
 }
 
-const DataTree* DataTreeReadContext::Resolve(const DataTree& node) {
-    if (!node.is_object()) return &node;
-    if (const DataTree* ref = DataTreeDetail::FindKey(node, DataTreeKeys::Ref)) {
+const DataTree* DataTreeReadContext::ResolveObject(const DataTree& node) {
+    const DataTreeDetail::Markers markers = DataTreeDetail::FindMarkers(node);
+    if (const DataTree* ref = markers.ref) {
         std::string id = IdText(*ref);
         Definition* definition = id.empty() ? nullptr : Find(id);
         if (!definition || !definition->node) return Fail("\"$ref\" to the unknown id \"" + id + "\""), nullptr;
         return definition->node;
     }
-    const DataTree* content = &node;
-    if (const DataTree* wrapped = DataTreeDetail::FindKey(node, DataTreeKeys::Content)) content = wrapped;
-    if (const DataTree* idNode = DataTreeDetail::FindKey(node, DataTreeKeys::Id)) {
+    const DataTree* content = markers.content ? markers.content : &node;
+    if (const DataTree* idNode = markers.id) {
         Definition definition;
         definition.node = content;
         if (!Define(*idNode, std::move(definition))) return nullptr;

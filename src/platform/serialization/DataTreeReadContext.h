@@ -23,7 +23,7 @@ public:
     // Switches to the filling pass.
     void StartFilling();
 
-    bool Enter();
+    bool Enter() { return ++_depth <= DataTreeMaxDepth || TooDeep(); }
     void Leave() { --_depth; }
 
     // Keeps the first failure, with the member path where it happened; returns false.
@@ -53,7 +53,7 @@ public:
 
     // For values read by value: follows a "$ref" to its definition, notes an "$id" and steps into "$content".
     // Returns null after failing.
-    const DataTree* Resolve(const DataTree& node);
+    const DataTree* Resolve(const DataTree& node) { return node.is_object() ? ResolveObject(node) : &node; }
 
     // The private node `make` builds for `node` (a copy its before-deserialize steps changed), made once
     // and reused by both passes, so the caller's tree is never changed.
@@ -62,6 +62,8 @@ public:
 private:
     // "Player.Stats: message"
     std::string AtPath(std::string_view message) const;
+    bool TooDeep();
+    const DataTree* ResolveObject(const DataTree& node);
 
     bool _checking = true;
     int _depth = 0;

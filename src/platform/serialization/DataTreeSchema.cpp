@@ -1,6 +1,7 @@
 #include "platform/serialization/DataTreeSchema.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 #include "platform/Log.h"
@@ -83,6 +84,9 @@ void DataTreeRecordSchema::Register() {
     // The bases are complete by now (each was built before it was named), so the chain is kept.
     _chain.clear();
     for (const DataTreeRecordSchema* s = this; s; s = s->_base) _chain.insert(_chain.begin(), s);
+    _hasBeforeDeserialize = false;
+    for (const DataTreeRecordSchema* level : _chain)
+        _hasBeforeDeserialize = _hasBeforeDeserialize || !level->_beforeDeserialize.empty();
     Registry& registry = TheRegistry();
     registry.byType.emplace(_type, this);
     auto [it, added] = registry.byName.emplace(_fullName, this);
@@ -161,6 +165,56 @@ bool DataTreeRecordSchema::WriteObject(const void* object, DataTree& out, DataTr
     return true;
 }
 
+bool DataTreeRecordSchema::PrepareSource(const DataTree& node, DataTreeReadContext& ctx, const DataTree*& source,
+                                         const DataTree*& changed, std::vector<std::string_view>& changedKeys) const {
+    // Only the steps that would change this node run; when none would, nothing is copied.
+    std::vector<const BeforeDeserializeStep*> steps;
+    bool wholeNode = false;
+    for (const DataTreeRecordSchema* level : _chain)
+        for (const auto& before : level->_beforeDeserialize) {
+            if (before.needed && !before.needed(node)) continue;
+            steps.push_back(&before);
+            wholeNode = wholeNode || before.keys.empty();
+            for (const auto& key : before.keys)
+                if (std::find(changedKeys.begin(), changedKeys.end(), key) == changedKeys.end())
+                    changedKeys.emplace_back(key);
+        }
+    if (steps.empty()) {
+        changedKeys.clear();
+        return true;
+    }
+    auto runSteps = [&steps](DataTree& tree) {
+        for (const BeforeDeserializeStep* before : steps) before->step(tree);
+    };
+    if (wholeNode) {
+        // The steps work on a copy, and copying recurses: refuse a node too deep to copy safely.
+        if (ctx.Checking() && DataTreeJson::Depth(node) > DataTreeMaxDepth + 1)
+            return ctx.Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+        source = &ctx.Prepared(node, [&] {
+            DataTree copy = node;
+            runSteps(copy);
+            return copy;
+        });
+        changedKeys.clear();
+        if (!source->is_object()) return ctx.Fail(_fullName + ": its before-deserialize step left no object");
+        return true;
+    }
+    for (std::string_view key : changedKeys)
+        if (const DataTree* entry = DataTreeDetail::FindKey(node, key);
+            entry && DataTreeJson::Depth(*entry) > DataTreeMaxDepth)
+            return ctx.Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+    changed = &ctx.Prepared(node, [&] {
+        DataTree part = DataTree::object();
+        for (std::string_view key : changedKeys)
+            if (const DataTree* entry = DataTreeDetail::FindKey(node, key))
+                DataTreeDetail::Append(part, std::string(key), *entry);
+        runSteps(part);
+        return part;
+    });
+    if (!changed->is_object()) return ctx.Fail(_fullName + ": its before-deserialize step left no object");
+    return true;
+}
+
 bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTreeReadContext& ctx) const {
     if (!ctx.Enter()) return false;
     if (!node.is_object()) {
@@ -168,76 +222,40 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
         ctx.Leave();
         return false;
     }
-    const auto& chain = _chain;
     // Members are read from `source`; those under `changedKeys` from the node the before-deserialize steps
     // changed, when the steps name the keys they need instead of taking a copy of the whole node.
     const DataTree* source = &node;
     const DataTree* changed = nullptr;
     std::vector<std::string_view> changedKeys;
-    bool hasBeforeSteps = false;
-    bool wholeNode = false;
-    for (const DataTreeRecordSchema* level : chain)
-        for (const auto& before : level->_beforeDeserialize) {
-            hasBeforeSteps = true;
-            wholeNode = wholeNode || before.keys.empty();
-            for (const auto& key : before.keys)
-                if (std::find(changedKeys.begin(), changedKeys.end(), key) == changedKeys.end())
-                    changedKeys.emplace_back(key);
-        }
-    auto runSteps = [&chain](DataTree& tree) {
-        for (const DataTreeRecordSchema* level : chain)
-            for (const auto& before : level->_beforeDeserialize) before.step(tree);
-    };
-    auto fail = [&](const std::string& message) {
-        ctx.Fail(message);
+    if (_hasBeforeDeserialize && !PrepareSource(node, ctx, source, changed, changedKeys)) {
         ctx.Leave();
         return false;
-    };
-    if (hasBeforeSteps && wholeNode) {
-        // The steps work on a copy, and copying recurses: refuse a node too deep to copy safely.
-        if (ctx.Checking() && DataTreeJson::Depth(node) > DataTreeMaxDepth + 1)
-            return fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
-        source = &ctx.Prepared(node, [&] {
-            DataTree copy = node;
-            runSteps(copy);
-            return copy;
-        });
-        if (!source->is_object()) return fail(_fullName + ": its before-deserialize step left no object");
-        changedKeys.clear();
-    } else if (hasBeforeSteps) {
-        for (std::string_view key : changedKeys)
-            if (const DataTree* entry = DataTreeDetail::FindKey(node, key);
-                entry && DataTreeJson::Depth(*entry) > DataTreeMaxDepth)
-                return fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
-        changed = &ctx.Prepared(node, [&] {
-            DataTree part = DataTree::object();
-            for (std::string_view key : changedKeys)
-                if (const DataTree* entry = DataTreeDetail::FindKey(node, key))
-                    DataTreeDetail::Append(part, std::string(key), *entry);
-            runSteps(part);
-            return part;
-        });
-        if (!changed->is_object()) return fail(_fullName + ": its before-deserialize step left no object");
     }
-    // Members are saved in the order they are listed, so the search for each starts after the last found.
-    const auto& entries = static_cast<const DataTree::object_t::Container&>(
-        source->get_ref<const DataTree::object_t&>());
+    // Members are saved in the order they are listed, so each is looked for from the entry after the last
+    // found, and is most often that very entry.
+    const auto& entries = source->get_ref<const DataTree::object_t&>();
+    const auto first = entries.begin();
+    const size_t count = entries.size();
     size_t next = 0;
+    auto isKey = [](std::string_view key, const std::string& name) {
+        return key.size() == name.size() && std::memcmp(key.data(), name.data(), name.size()) == 0;
+    };
     auto findMember = [&](const std::string& name) -> const DataTree* {
         if (changed && std::find(changedKeys.begin(), changedKeys.end(), name) != changedKeys.end())
             return DataTreeDetail::FindKey(*changed, name);
-        for (size_t pass = 0; pass < 2; ++pass) {
-            size_t from = pass == 0 ? next : 0;
-            size_t to = pass == 0 ? entries.size() : std::min(next, entries.size());
-            for (size_t i = from; i < to; ++i)
-                if (entries[i].first == name) {
-                    next = i + 1;
-                    return &entries[i].second;
-                }
-        }
+        for (size_t i = next; i < count; ++i)
+            if (isKey((first + static_cast<std::ptrdiff_t>(i))->first, name)) {
+                next = i + 1;
+                return &(first + static_cast<std::ptrdiff_t>(i))->second;
+            }
+        for (size_t i = 0; i < next && i < count; ++i)
+            if (isKey((first + static_cast<std::ptrdiff_t>(i))->first, name)) {
+                next = i + 1;
+                return &(first + static_cast<std::ptrdiff_t>(i))->second;
+            }
         return nullptr;
     };
-    for (const DataTreeRecordSchema* level : chain) {
+    for (const DataTreeRecordSchema* level : _chain) {
         void* levelObject = object ? CastTo(object, *level) : nullptr;
         for (const auto& member : level->_members) {
             const DataTree* value = findMember(member->Name());
@@ -252,7 +270,7 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
         }
     }
     if (object && !ctx.Checking())
-        for (const DataTreeRecordSchema* level : chain)
+        for (const DataTreeRecordSchema* level : _chain)
             for (const auto& step : level->_afterDeserialize) step(CastTo(object, *level));
     ctx.Leave();
     return true;

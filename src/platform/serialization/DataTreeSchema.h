@@ -62,6 +62,9 @@ public:
     virtual bool AfterSerializeSetsOwnEntriesOnly() const { return false; }
     // On the record's node before any member is read from it; the object exists but is not filled yet.
     virtual void OnBeforeDeserialize(DataTree& /*tree*/) {}
+    // Whether OnBeforeDeserialize would change anything in `tree` (the record's node as read). When it
+    // would not, the step is not run and nothing is copied for it.
+    virtual bool BeforeDeserializeNeeded(const DataTree& /*tree*/) const { return true; }
     // The keys OnBeforeDeserialize reads or changes. When given, it works on an object node holding copies
     // of just these entries (those present), and members under other keys are read from the tree as it
     // is, so a large record is not copied whole. Empty: it works on a copy of the whole node.
@@ -114,9 +117,11 @@ public:
     void AddAfterSerialize(std::function<void(const void*, DataTree&)> step, bool ownEntriesOnly = false) {
         _afterSerialize.push_back({std::move(step), ownEntriesOnly});
     }
-    // `keys`: see DataTreeProcessor::BeforeDeserializeKeys.
-    void AddBeforeDeserialize(std::function<void(DataTree&)> step, std::vector<std::string> keys = {}) {
-        _beforeDeserialize.push_back({std::move(step), std::move(keys)});
+    // `keys` and `needed` (null: always): see DataTreeProcessor::BeforeDeserializeKeys and
+    // BeforeDeserializeNeeded.
+    void AddBeforeDeserialize(std::function<void(DataTree&)> step, std::vector<std::string> keys = {},
+                              std::function<bool(const DataTree&)> needed = {}) {
+        _beforeDeserialize.push_back({std::move(step), std::move(keys), std::move(needed)});
     }
     void AddAfterDeserialize(std::function<void(void*)> step) { _afterDeserialize.push_back(std::move(step)); }
     // Makes the finished schema findable by type and by name.
@@ -145,8 +150,13 @@ private:
     struct BeforeDeserializeStep {
         std::function<void(DataTree&)> step;
         std::vector<std::string> keys;
+        std::function<bool(const DataTree&)> needed;
     };
     std::vector<BeforeDeserializeStep> _beforeDeserialize;
+    bool _hasBeforeDeserialize = false; // at any level of the chain
+    // Where ReadObject reads the members from, after the before-deserialize steps; false after failing.
+    bool PrepareSource(const DataTree& node, DataTreeReadContext& ctx, const DataTree*& source,
+                       const DataTree*& changed, std::vector<std::string_view>& changedKeys) const;
     std::vector<std::function<void(void*)>> _afterDeserialize;
 };
 
@@ -273,8 +283,9 @@ public:
                 processor->OnAfterSerialize(*static_cast<const T*>(o), tree);
             },
             processor->AfterSerializeSetsOwnEntriesOnly());
-        _schema.AddBeforeDeserialize([processor](DataTree& tree) { processor->OnBeforeDeserialize(tree); },
-                                     processor->BeforeDeserializeKeys());
+        _schema.AddBeforeDeserialize(
+            [processor](DataTree& tree) { processor->OnBeforeDeserialize(tree); }, processor->BeforeDeserializeKeys(),
+            [processor](const DataTree& tree) { return processor->BeforeDeserializeNeeded(tree); });
         _schema.AddAfterDeserialize([processor](void* o) { processor->OnAfterDeserialize(*static_cast<T*>(o)); });
         return *this;
     }

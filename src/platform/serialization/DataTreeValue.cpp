@@ -45,18 +45,40 @@ bool KindMismatch(const char* expected, const DataTree& node, DataTreeReadContex
     return ctx.Fail(std::string("expected ") + expected + ", found " + node.type_name());
 }
 
-const DataTree& Unwrapped(const DataTree& node) {
-    if (node.is_object())
-        if (const DataTree* content = FindKey(node, DataTreeKeys::Content)) return *content;
+const DataTree& UnwrappedObject(const DataTree& node) {
+    if (const DataTree* content = FindKey(node, DataTreeKeys::Content)) return *content;
     return node;
 }
 
 const DataTree* FindKey(const DataTree& node, std::string_view key) {
     if (!node.is_object()) return nullptr;
     // Sizes first: most keys of a record differ from a marker key in length already.
-    for (const auto& [name, value] : node.get_ref<const DataTree::object_t&>())
-        if (name.size() == key.size() && std::memcmp(name.data(), key.data(), key.size()) == 0) return &value;
+    for (const auto& entry : node.get_ref<const DataTree::object_t&>()) {
+        std::string_view name = entry.first;
+        if (name.size() == key.size() && std::memcmp(name.data(), key.data(), key.size()) == 0) return &entry.second;
+    }
     return nullptr;
+}
+
+Markers FindMarkers(const DataTree& node) {
+    Markers found;
+    if (!node.is_object()) return found;
+    for (const auto& entry : node.get_ref<const DataTree::object_t&>()) {
+        std::string_view key = entry.first;
+        // Every marker key starts with '$' and is 3 to 8 bytes long.
+        if (key.size() < 3 || key.size() > 8 || key[0] != '$') continue;
+        const DataTree** slot = nullptr;
+        if (key == DataTreeKeys::Type)
+            slot = &found.type;
+        else if (key == DataTreeKeys::Content)
+            slot = &found.content;
+        else if (key == DataTreeKeys::Id)
+            slot = &found.id;
+        else if (key == DataTreeKeys::Ref)
+            slot = &found.ref;
+        if (slot && !*slot) *slot = &entry.second;
+    }
+    return found;
 }
 
 bool ReadSigned(const DataTree& node, int64_t min, int64_t max, int64_t& value, DataTreeReadContext& ctx) {
@@ -130,12 +152,12 @@ bool ReadFloating(const DataTree& node, double& value, DataTreeReadContext& ctx)
     return KindMismatch("a number", node, ctx);
 }
 
-bool ParseIntegerKey(const std::string& text, int64_t& value) {
+bool ParseIntegerKey(std::string_view text, int64_t& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-bool ParseUnsignedKey(const std::string& text, uint64_t& value) {
+bool ParseUnsignedKey(std::string_view text, uint64_t& value) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }

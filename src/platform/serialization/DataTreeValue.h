@@ -37,10 +37,20 @@ bool ReadSigned(const DataTree& node, int64_t min, int64_t max, int64_t& value, 
 bool ReadUnsigned(const DataTree& node, uint64_t max, uint64_t& value, DataTreeReadContext& ctx);
 bool ReadFloating(const DataTree& node, double& value, DataTreeReadContext& ctx);
 bool KindMismatch(const char* expected, const DataTree& node, DataTreeReadContext& ctx);
+const DataTree& UnwrappedObject(const DataTree& node);
 // The node inside a {"$type": ..., "$content": value} wrapper, or the node itself.
-const DataTree& Unwrapped(const DataTree& node);
+inline const DataTree& Unwrapped(const DataTree& node) { return node.is_object() ? UnwrappedObject(node) : node; }
 // The first entry under `key` of an object node; null for other nodes.
 const DataTree* FindKey(const DataTree& node, std::string_view key);
+// The first entry under each marker key of an object node, found in one look at its keys; all null
+// for other nodes.
+struct Markers {
+    const DataTree* type = nullptr;
+    const DataTree* content = nullptr;
+    const DataTree* id = nullptr;
+    const DataTree* ref = nullptr;
+};
+Markers FindMarkers(const DataTree& node);
 // Appends without a duplicate check (the caller knows the key is new).
 inline void Append(DataTree& object, std::string key, DataTree value) {
     object.get_ref<DataTree::object_t&>().emplace_back(std::move(key), std::move(value));
@@ -171,18 +181,18 @@ std::string KeyText(const K& key) {
     }
 }
 
-bool ParseIntegerKey(const std::string& text, int64_t& value);
-bool ParseUnsignedKey(const std::string& text, uint64_t& value);
+bool ParseIntegerKey(std::string_view text, int64_t& value);
+bool ParseUnsignedKey(std::string_view text, uint64_t& value);
 
 // A dictionary key from the text of an object node's key.
 template <typename K>
-bool ParseKey(const std::string& text, K& key, DataTreeReadContext& ctx) {
+bool ParseKey(std::string_view text, K& key, DataTreeReadContext& ctx) {
     if constexpr (std::is_same_v<K, std::string>) {
         key = text;
         return true;
     } else if constexpr (ReflectedEnum<K>) {
         if (EnumInfo<K>::TryParse(text, key)) return true;
-        return ctx.Fail("\"" + text + "\" is no member of " + EnumInfo<K>::FullName());
+        return ctx.Fail("\"" + std::string(text) + "\" is no member of " + EnumInfo<K>::FullName());
     } else if constexpr (Integer<K>) {
         if constexpr (std::is_signed_v<K>) {
             int64_t v = 0;
@@ -197,7 +207,7 @@ bool ParseKey(const std::string& text, K& key, DataTreeReadContext& ctx) {
                 return true;
             }
         }
-        return ctx.Fail("the key \"" + text + "\" is not an integer that fits");
+        return ctx.Fail("the key \"" + std::string(text) + "\" is not an integer that fits");
     } else {
         return ctx.Fail("a dictionary with these keys must be an array of \"Key\"/\"Value\" objects");
     }
@@ -429,7 +439,8 @@ private:
         if constexpr (DataTreeRecordType<U>) {
             const DataTreeRecordSchema& declared = DataTreeSchemaOf<U>();
             if (!node.is_object()) return DataTreeDetail::KindMismatch("an object", node, ctx);
-            if (const DataTree* ref = DataTreeDetail::FindKey(node, DataTreeKeys::Ref)) {
+            const DataTreeDetail::Markers markers = DataTreeDetail::FindMarkers(node);
+            if (const DataTree* ref = markers.ref) {
                 std::string id = DataTreeReadContext::IdText(*ref);
                 DataTreeReadContext::Definition* definition = id.empty() ? nullptr : ctx.Find(id);
                 if (!definition) return ctx.Fail("\"$ref\" to the unknown id \"" + id + "\"");
@@ -457,15 +468,14 @@ private:
                 return true;
             }
             const DataTreeRecordSchema* selected = &declared;
-            if (const DataTree* type = DataTreeDetail::FindKey(node, DataTreeKeys::Type); type && type->is_string()) {
+            if (const DataTree* type = markers.type; type && type->is_string()) {
                 if (const DataTreeRecordSchema* found = declared.FindDerived(type->get_ref<const std::string&>()))
                     selected = found;
                 else
                     ctx.Warn("\"$type\" " + type->get_ref<const std::string&>() + " names no " + declared.FullName() +
                              "; read as " + declared.FullName());
             }
-            const DataTree* content = DataTreeDetail::FindKey(node, DataTreeKeys::Content);
-            if (!content) content = &node;
+            const DataTree* content = markers.content ? markers.content : &node;
             std::shared_ptr<void> object;
             void* objectPointer = nullptr;
             if (target && !ctx.Checking()) {
@@ -495,7 +505,7 @@ private:
                     skip = true;
                 }
             }
-            if (const DataTree* idNode = DataTreeDetail::FindKey(node, DataTreeKeys::Id)) {
+            if (const DataTree* idNode = markers.id) {
                 DataTreeReadContext::Definition definition;
                 definition.node = content;
                 definition.schema = selected;
@@ -508,8 +518,9 @@ private:
                 *target = std::shared_ptr<U>(object, static_cast<U*>(selected->CastTo(objectPointer, declared)));
             return true;
         } else {
+            const DataTreeDetail::Markers markers = DataTreeDetail::FindMarkers(node);
             if (node.is_object()) {
-                if (const DataTree* ref = DataTreeDetail::FindKey(node, DataTreeKeys::Ref)) {
+                if (const DataTree* ref = markers.ref) {
                     std::string id = DataTreeReadContext::IdText(*ref);
                     DataTreeReadContext::Definition* definition = id.empty() ? nullptr : ctx.Find(id);
                     if (!definition) return ctx.Fail("\"$ref\" to the unknown id \"" + id + "\"");
@@ -534,8 +545,8 @@ private:
             if (target && !ctx.Checking()) object = *target ? *target : std::make_shared<U>();
             const DataTree* content = &node;
             if (node.is_object()) {
-                if (const DataTree* wrapped = DataTreeDetail::FindKey(node, DataTreeKeys::Content)) content = wrapped;
-                if (const DataTree* idNode = DataTreeDetail::FindKey(node, DataTreeKeys::Id)) {
+                if (const DataTree* wrapped = markers.content) content = wrapped;
+                if (const DataTree* idNode = markers.id) {
                     DataTreeReadContext::Definition definition;
                     definition.node = content;
                     definition.type = typeid(U);
@@ -669,10 +680,14 @@ private:
             return true;
         };
         if (n->is_object()) {
-            for (auto it = n->begin(); it != n->end(); ++it) {
-                if (DataTreeKeys::IsReserved(it.key())) continue;
+            const auto& entries = n->get_ref<const DataTree::object_t&>();
+            if constexpr (requires { target->reserve(size_t{}); })
+                if (target) target->reserve(target->size() + entries.size());
+            for (const auto& entry : entries) {
+                std::string_view text = entry.first;
+                if (DataTreeKeys::IsReserved(text)) continue;
                 K key{};
-                if (!DataTreeDetail::ParseKey<K>(it.key(), key, ctx) || !put(std::move(key), it.value())) return false;
+                if (!DataTreeDetail::ParseKey<K>(text, key, ctx) || !put(std::move(key), entry.second)) return false;
             }
         } else {
             static const DataTree missing;
@@ -748,11 +763,9 @@ private:
     template <size_t... I>
     static bool ReadVariantAt(V* target, const DataTree& node, DataTreeReadContext& ctx, std::index_sequence<I...>) {
         std::string name;
-        if (const DataTree* type = node.is_object() ? DataTreeDetail::FindKey(node, DataTreeKeys::Type) : nullptr;
-            type && type->is_string())
-            name = type->get<std::string>();
-        const DataTree* content = node.is_object() ? DataTreeDetail::FindKey(node, DataTreeKeys::Content) : nullptr;
-        const DataTree& valueNode = content ? *content : node;
+        const DataTreeDetail::Markers markers = DataTreeDetail::FindMarkers(node);
+        if (const DataTree* type = markers.type; type && type->is_string()) name = type->get<std::string>();
+        const DataTree& valueNode = markers.content ? *markers.content : node;
         int chosen = -1;
         if (!name.empty())
             ((chosen < 0 && DataTreeDetail::GeneralTypeName<std::variant_alternative_t<I, V>>() == name

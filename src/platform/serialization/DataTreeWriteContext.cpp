@@ -38,12 +38,9 @@ bool DataTreeKeys::IsReserved(std::string_view key) {
            (key == Type || key == Content || key == Id || key == Ref || key == Version);
 }
 
-bool DataTreeWriteContext::Enter() {
-    if (++_depth > DataTreeMaxDepth) {
-        --_depth;
-        return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
-    }
-    return true;
+bool DataTreeWriteContext::TooDeep() {
+    --_depth;
+    return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
 }
 
 bool DataTreeWriteContext::Fail(std::string message) {

@@ -21,7 +21,7 @@ public:
     explicit DataTreeWriteContext(bool eagerIds = false) : _eager(eagerIds) {}
 
     // Counts one level of nesting; fails once the tree would be deeper than DataTreeMaxDepth.
-    bool Enter();
+    bool Enter() { return ++_depth <= DataTreeMaxDepth || TooDeep(); }
     void Leave() { --_depth; }
 
     // Keeps the first failure; always returns false so callers can `return ctx.Fail(...)`.
@@ -71,6 +71,7 @@ private:
         bool record = true;
         bool referenced = false;
     };
+    bool TooDeep();
     bool Shift(int mark, bool underContent);
     DataTree* Locate(DataTree& tree, const Placed& placed) const;
     bool IsReferenced(const std::string& id) const;
