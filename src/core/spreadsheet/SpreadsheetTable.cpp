@@ -435,6 +435,15 @@ private:
         default:
             break;
         }
+        if (std::int64_t whole = 0; _in.SmallWhole(whole)) {
+            if constexpr (std::is_same_v<T, bool>)
+                values.push_back(false);
+            else if constexpr (std::is_same_v<T, double>)
+                values.push_back(static_cast<double>(whole));
+            else
+                values.push_back(IntValue(whole));
+            return true;
+        }
         Kind kind{};
         if (!_in.Number(kind)) return false;
         if constexpr (std::is_same_v<T, bool>) {

@@ -204,6 +204,25 @@ public:
         Peek();
         return _scanner.ReadNumber(kind);
     }
+    // A whole number of up to 18 digits: what the library reads as an integer of the same value either
+    // way. False with nothing taken when the next value is not one (the caller then reads it by Number).
+    bool SmallWhole(int64_t& value) {
+        Peek();
+        const char* p = _scanner._at;
+        const char* const end = _scanner._end;
+        const bool negative = p < end && *p == '-';
+        if (negative) ++p;
+        const char* const digits = p;
+        uint64_t whole = 0;
+        while (p < end && *p >= '0' && *p <= '9' && p - digits < 19)
+            whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
+        const auto count = p - digits;
+        if (count == 0 || count > 18 || (*digits == '0' && count > 1)) return false;
+        if (p < end && (*p == '.' || *p == 'e' || *p == 'E' || (*p >= '0' && *p <= '9'))) return false;
+        _scanner._at = p;
+        value = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
+        return true;
+    }
     int64_t Integer() const { return _scanner._integer; }
     uint64_t Unsigned() const { return _scanner._unsigned; }
     double Float() const { return _scanner._float; }
