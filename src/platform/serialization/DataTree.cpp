@@ -119,13 +119,9 @@ void ThrowTooLarge() { throw std::length_error("data tree: too many elements"); 
 
 } // namespace DataTreeStorage
 
-void DataTreeKey::Assign(std::string_view text) {
+void DataTreeKey::AssignLong(std::string_view text) {
     if (text.size() > std::numeric_limits<uint32_t>::max()) DataTreeStorage::ThrowTooLarge();
     _size = static_cast<uint32_t>(text.size());
-    if (_size <= InlineCapacity) {
-        if (_size != 0) std::memcpy(_bytes, text.data(), _size);
-        return;
-    }
     char* heap = static_cast<char*>(DataTreeStorage::Allocate(_size));
     std::memcpy(heap, text.data(), _size);
     std::memcpy(_bytes, &heap, sizeof heap);
@@ -262,6 +258,15 @@ void DataTree::Release(int depth) noexcept {
     }
     _type = value_t::null;
     _v.integer = 0;
+}
+
+DataTree& DataTree::MoveAssignHeld(DataTree& other) noexcept {
+    if (this == &other) return *this;
+    // Taken first: `other` may live inside this node.
+    DataTree taken(std::move(other));
+    Release(0);
+    TakeFrom(taken);
+    return *this;
 }
 
 void DataTree::ReleaseIteratively() noexcept {

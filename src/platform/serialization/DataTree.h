@@ -48,7 +48,7 @@ class DataTreeKey {
 public:
     static constexpr size_t InlineCapacity = 20;
 
-    DataTreeKey() noexcept : _size(0) {}
+    DataTreeKey() noexcept : _bytes{}, _size(0) {}
     explicit DataTreeKey(std::string_view text) { Assign(text); }
     DataTreeKey(const DataTreeKey& other) { Assign(other.view()); }
     DataTreeKey(DataTreeKey&& other) noexcept : _size(other._size) {
@@ -84,8 +84,16 @@ public:
     const char* begin() const noexcept { return data(); }
     const char* end() const noexcept { return data() + _size; }
 
-    friend bool operator==(const DataTreeKey& a, const DataTreeKey& b) noexcept { return a.view() == b.view(); }
-    friend bool operator==(const DataTreeKey& a, std::string_view b) noexcept { return a.view() == b; }
+    // Most keys that differ already differ in length, first or last byte: those are compared before the rest.
+    static bool SameText(std::string_view a, std::string_view b) noexcept {
+        const size_t n = a.size();
+        if (n != b.size()) return false;
+        if (n == 0) return true;
+        if (a[0] != b[0] || a[n - 1] != b[n - 1]) return false;
+        return std::memcmp(a.data(), b.data(), n) == 0;
+    }
+    friend bool operator==(const DataTreeKey& a, const DataTreeKey& b) noexcept { return SameText(a.view(), b.view()); }
+    friend bool operator==(const DataTreeKey& a, std::string_view b) noexcept { return SameText(a.view(), b); }
     friend bool operator==(const DataTreeKey& a, const char* b) noexcept { return a.view() == std::string_view(b); }
     friend bool operator==(const DataTreeKey& a, const std::string& b) noexcept { return a.view() == b; }
     friend bool operator<(const DataTreeKey& a, const DataTreeKey& b) noexcept { return a.view() < b.view(); }
@@ -101,7 +109,14 @@ private:
         std::memcpy(&text, _bytes, sizeof text);
         return text;
     }
-    void Assign(std::string_view text);
+    void Assign(std::string_view text) {
+        if (text.size() > InlineCapacity) return AssignLong(text);
+        _size = static_cast<uint32_t>(text.size());
+        // The unused tail is zeroed too, so the whole buffer may be copied as it stands.
+        std::memset(_bytes, 0, sizeof _bytes);
+        if (_size != 0) std::memcpy(_bytes, text.data(), _size);
+    }
+    void AssignLong(std::string_view text);
     void Release() noexcept {
         if (_size > InlineCapacity) DataTreeStorage::Free(HeapText(), _size);
     }
@@ -387,16 +402,12 @@ public:
         return *this;
     }
     DataTree& operator=(DataTree&& other) noexcept {
-        if (this == &other) return *this;
         if (_type != value_t::string && _type != value_t::object && _type != value_t::array) {
-            TakeFrom(other); // nothing held here, so `other` cannot live inside this node
+            // Nothing is held here, so `other` cannot live inside this node.
+            if (this != &other) TakeFrom(other);
             return *this;
         }
-        // Taken first: `other` may live inside this node.
-        DataTree taken(std::move(other));
-        Release(0);
-        TakeFrom(taken);
-        return *this;
+        return MoveAssignHeld(other);
     }
     ~DataTree() {
         if (_type == value_t::string || _type == value_t::object || _type == value_t::array) Release(0);
@@ -627,6 +638,7 @@ private:
     // Frees what the node holds and leaves it null; `depth` bounds the recursion into children.
     void Release(int depth) noexcept;
     void ReleaseIteratively() noexcept;
+    DataTree& MoveAssignHeld(DataTree& other) noexcept;
     const DataTree* FindValue(std::string_view key) const noexcept;
     void AsArray();
     void AsObject();
@@ -875,8 +887,7 @@ inline DataTree::item_range<true> DataTree::items() const noexcept { return item
 inline const DataTree* DataTree::FindValue(std::string_view key) const noexcept {
     if (_type != value_t::object) return nullptr;
     for (const DataTreeEntry& entry : _v.object)
-        if (entry.first.size() == key.size() && std::memcmp(entry.first.data(), key.data(), key.size()) == 0)
-            return &entry.second;
+        if (entry.first == key) return &entry.second;
     return nullptr;
 }
 
@@ -888,8 +899,7 @@ inline const DataTree* DataTree::find_value(std::string_view key, size_t& hint) 
         size_t from = pass == 0 ? hint : 0;
         size_t to = pass == 0 ? count : (hint < count ? hint : count);
         for (size_t i = from; i < to; ++i) {
-            const DataTreeKey& name = entries[i].first;
-            if (name.size() == key.size() && std::memcmp(name.data(), key.data(), key.size()) == 0) {
+            if (entries[i].first == key) {
                 hint = i + 1;
                 return &entries[i].second;
             }

@@ -1,6 +1,7 @@
 #include "platform/serialization/DataTreeBinaryPrinter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -15,9 +16,15 @@ std::vector<uint8_t> DataTreeBinaryPrinter::ToBinary(const DataTree& tree) {
 
 DataTreeResult DataTreeBinaryPrinter::ToBinary(const DataTree& tree, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    bytes.reserve(InitialCapacity);
+    // Saves of one game are much alike in size: room for a little more than the last one saves regrowing.
+    static std::atomic<size_t> lastSize{0};
+    const size_t last = lastSize.load(std::memory_order_relaxed);
+    bytes.reserve(std::max(InitialCapacity, last + last / 8));
     DataTreeResult result = BuildBinary(tree, bytes);
-    if (result.Failed()) bytes.clear();
+    if (result.Failed())
+        bytes.clear();
+    else
+        lastSize.store(bytes.size(), std::memory_order_relaxed);
     return result;
 }
 
@@ -51,6 +58,16 @@ void DataTreeBinaryPrinter::ByteSink::Int32(int32_t value) {
     uint8_t* p = Room(4);
     for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
     _used += 4;
+}
+
+void DataTreeBinaryPrinter::ByteSink::Key(const DataTreeKey& key) {
+    if (key.size() > DataTreeKey::InlineCapacity) return Text(key.view());
+    // A key held in place is copied whole (its tail is zeroed) behind its one length byte; what lies past
+    // the key is overwritten next or cut off by Finish.
+    uint8_t* p = Room(1 + DataTreeKey::InlineCapacity);
+    p[0] = static_cast<uint8_t>(key.size());
+    std::memcpy(p + 1, key.data(), DataTreeKey::InlineCapacity);
+    _used += 1 + key.size();
 }
 
 void DataTreeBinaryPrinter::ByteSink::Text(std::string_view text) {
@@ -91,7 +108,7 @@ bool DataTreeBinaryPrinter::Build(const DataTree& node, ByteSink& out, int depth
         out.Byte(Object);
         out.Int32(static_cast<int32_t>(entries.size()));
         for (const auto& [key, value] : entries) {
-            out.Text(key.view());
+            out.Key(key);
             if (!Build(value, out, depth + 1)) return false;
         }
         return true;

@@ -42,6 +42,8 @@ private:
         void Byte(uint8_t value) { *Room(1) = value, ++_used; }
         void Int32(int32_t value);
         void Text(std::string_view text);
+        // The same form for an object's key.
+        void Key(const DataTreeKey& key);
         void Finish() { _out.resize(_used); }
         // Keeps the failure's message; returns false for `return out.Fail(...)`.
         bool Fail(std::string message) {

@@ -184,6 +184,11 @@ TEST(DataTreeType, CopiesAreDeepAndMovesLeaveNull) {
     EXPECT_TRUE(copy.is_null()); // NOLINT(bugprone-use-after-move): the moved-from state is defined
     EXPECT_EQ(moved["list"][2]["deep"].get<std::string>(), "changed");
 
+    for (DataTree value : {DataTree(5), DataTree("text"), DataTree::array({1})}) {
+        DataTree& alias = value;
+        value = std::move(alias);
+        EXPECT_FALSE(value.is_null());
+    }
     DataTree self = original;
     self = self;
     EXPECT_EQ(self, original);
