@@ -137,15 +137,14 @@ bool DataTreeRecordSchema::WriteObject(const void* object, DataTree& out, DataTr
     for (const DataTreeRecordSchema* level : chain) {
         const void* levelObject = CastTo(object, *level);
         for (const auto& member : level->_members) {
-            DataTree value;
             ctx.SetPosition(entries.size());
-            if (!member->Write(levelObject, value, ctx)) {
+            // Names are unique within a record (checked when added), so no look-up is needed. The value is
+            // written in its place (a failed write drops the whole tree).
+            if (!member->Write(levelObject, entries.emplace_back(member->Name(), nullptr).second, ctx)) {
                 ctx.PopPosition();
                 ctx.Leave();
                 return false;
             }
-            // Names are unique within a record (checked when added), so no look-up is needed.
-            entries.emplace_back(member->Name(), std::move(value));
         }
     }
     ctx.PopPosition();

@@ -1,6 +1,7 @@
 #include "platform/serialization/DataTreeValue.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -8,13 +9,59 @@
 
 namespace Platform::DataTreeDetail {
 
+namespace {
+
+// The double nearest to a decimal in to_chars' scientific form ("-1.2345e-07"). Its digits as an integer
+// and a power of ten up to 1e22 are both exact doubles, so one multiplication or division rounds once to
+// the nearest; other decimals go through from_chars.
+double DecimalToDouble(const char* text, const char* end) {
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    uint64_t digits = 0;
+    int count = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') {
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+            ++count;
+        }
+    int exponent = 0;
+    if (p < end) {
+        ++p;
+        const bool below = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        for (; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+        if (below) exponent = -exponent;
+    }
+    const int scale = exponent - (count - 1);
+    if (count == 0 || count > 15 || scale > 22 || scale < -22) {
+        double value = 0;
+        std::from_chars(text, end, value);
+        return value;
+    }
+    const double magnitude = scale >= 0 ? static_cast<double>(digits) * powers[scale]
+                                        : static_cast<double>(digits) / powers[-scale];
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
 double FloatToTree(float value) {
     // The extremes are widened as they are, so the largest float is never written above its own value.
     if (!std::isfinite(value) || std::fabs(value) == std::numeric_limits<float>::max())
         return static_cast<double>(value);
+    char text[64];
+    // A normal float that is no power of two: its shortest round-trip form is the decimal the search
+    // below finds (floats lie closer together than 6 digits can tell, and the gaps on both sides are
+    // equal, so the shortest form is the nearest decimal of its length). One conversion does then.
+    if (value == 0 || (std::isnormal(value) && (std::bit_cast<uint32_t>(value) & 0x7fffffu) != 0)) {
+        const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+        return DecimalToDouble(text, end);
+    }
     // The fewest significant digits, at least 6, whose correctly rounded decimal reads back as the same
     // float. No decimal shorter than the shortest round-trip form reads back, so the search starts there.
-    char text[64];
     const auto shortest = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
     int digits = static_cast<int>(std::find(text, shortest.ptr, 'e') - text);
     if (digits > 1) --digits; // the decimal point

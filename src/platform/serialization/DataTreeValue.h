@@ -231,7 +231,8 @@ struct DataTreeValue {
         } else if constexpr (std::is_enum_v<V>) {
             if constexpr (ReflectedEnum<V>) {
                 std::string name = EnumInfo<V>::NameOf(value);
-                out = name.empty() ? EnumInfo<V>::ToString(value) : name;
+                if (name.empty()) name = EnumInfo<V>::ToString(value);
+                out = std::move(name);
             } else {
                 out = static_cast<int64_t>(value);
             }
@@ -255,10 +256,9 @@ struct DataTreeValue {
             items.reserve(value.size());
             ctx.PushPosition(0);
             for (const auto& item : value) {
-                DataTree node;
                 ctx.SetPosition(items.size());
-                if (!DataTreeValue<std::remove_cvref_t<decltype(item)>>::Write(item, node, ctx)) return false;
-                items.push_back(std::move(node));
+                if (!DataTreeValue<std::remove_cvref_t<decltype(item)>>::Write(item, items.emplace_back(), ctx))
+                    return false;
             }
             ctx.PopPosition();
             ctx.Leave();
@@ -630,10 +630,13 @@ private:
                 entries.reserve(map.size());
                 ctx.PushPosition(0);
                 for (auto it = map.begin(); it != map.end(); ++it) {
-                    DataTree value;
                     ctx.SetPosition(entries.size());
-                    if (!DataTreeValue<M>::Write(it->second, value, ctx)) return false;
-                    entries.emplace_back(DataTreeDetail::KeyText<K>(it->first), std::move(value));
+                    DataTree* value;
+                    if constexpr (std::is_same_v<K, std::string>)
+                        value = &entries.emplace_back(it->first, nullptr).second;
+                    else
+                        value = &entries.emplace_back(DataTreeDetail::KeyText<K>(it->first), nullptr).second;
+                    if (!DataTreeValue<M>::Write(it->second, *value, ctx)) return false;
                 }
                 ctx.PopPosition();
             }
@@ -724,8 +727,9 @@ private:
                         auto& entries = content.get_ref<DataTree::object_t&>();
                         out.get_ref<DataTree::object_t&>().reserve(entries.size() + 1);
                         DataTreeDetail::Append(out, DataTreeKeys::Type, std::move(name));
+                        auto& merged = out.get_ref<DataTree::object_t&>();
                         for (auto& entry : entries)
-                            DataTreeDetail::Append(out, std::string(entry.first), std::move(entry.second));
+                            merged.emplace_back(std::move(entry.first), std::move(entry.second));
                         if (!ctx.MovedBehindType(mark)) return false;
                     } else {
                         out = DataTree::object();

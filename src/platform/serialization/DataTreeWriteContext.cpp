@@ -158,25 +158,20 @@ bool DataTreeWriteContext::FinishIds(DataTree& tree) {
         DataTree* node = Locate(tree, placed);
         if (!node) return RequireEagerIds();
         std::string id = std::to_string(i + 1);
-        DataTree withId = DataTree::object();
-        auto& out = withId.get_ref<DataTree::object_t&>();
         if (placed.record) {
             if (!node->is_object()) return RequireEagerIds();
             auto& entries = node->get_ref<DataTree::object_t&>();
             if (placed.slot > entries.size()) return RequireEagerIds();
-            out.reserve(entries.size() + 1);
-            size_t at = 0;
-            for (auto& entry : entries) {
-                if (at++ == placed.slot) out.emplace_back(DataTreeKeys::Id, std::move(id));
-                out.emplace_back(std::string(entry.first), std::move(entry.second));
-            }
-            if (placed.slot == entries.size()) out.emplace_back(DataTreeKeys::Id, std::move(id));
+            entries.insert(entries.begin() + placed.slot,
+                           DataTree::object_t::value_type(DataTreeKeys::Id, std::move(id)));
         } else {
-            out.reserve(2);
-            out.emplace_back(DataTreeKeys::Id, std::move(id));
-            out.emplace_back(DataTreeKeys::Content, std::move(*node));
+            DataTree wrapper = DataTree::object();
+            auto& entries = wrapper.get_ref<DataTree::object_t&>();
+            entries.reserve(2);
+            entries.emplace_back(DataTreeKeys::Id, std::move(id));
+            entries.emplace_back(DataTreeKeys::Content, std::move(*node));
+            *node = std::move(wrapper);
         }
-        *node = std::move(withId);
     }
     return true;
 }
