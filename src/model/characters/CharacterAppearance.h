@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +18,45 @@ class DataTreeSchema;
 
 namespace QOVA::Model {
 
+// Appearance keys are short table names: hashed inline eight bytes at a time, they cost a fraction of
+// the library's string hash. Only lookups see it; the maps keep their insertion order.
+struct AppearanceKeyHash {
+    std::size_t operator()(const std::string& key) const noexcept {
+        const char* p = key.data();
+        std::size_t n = key.size();
+        std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+        auto mix = [&h](std::uint64_t word) {
+            h = (h ^ word) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        };
+        if (n >= 8) {
+            for (; n > 8; p += 8, n -= 8) mix(Load<std::uint64_t>(p));
+            mix(Load<std::uint64_t>(p + n - 8)); // the last eight bytes, overlapping the words before
+        } else if (n >= 4) {
+            mix(Load<std::uint32_t>(p) | static_cast<std::uint64_t>(Load<std::uint32_t>(p + n - 4)) << 32);
+        } else if (n > 0) {
+            mix(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+                static_cast<unsigned char>(p[n - 1]) << 16);
+        }
+        h *= 0x94D049BB133111EBull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+
+private:
+    template <typename Word>
+    static Word Load(const char* p) noexcept {
+        Word word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    }
+};
+
 // A look as small integers: each appearance key maps to a row of that key's design table
 // (row 0 is the header, so the first item is row 1). An absent key is an empty slot.
 class CharacterAppearance {
 public:
     // Kept in a vector: a look is filled once and read often.
-    using ValueMap = tsl::ordered_map<std::string, std::int32_t, std::hash<std::string>, std::equal_to<std::string>,
+    using ValueMap = tsl::ordered_map<std::string, std::int32_t, AppearanceKeyHash, std::equal_to<std::string>,
                                       std::allocator<std::pair<std::string, std::int32_t>>,
                                       std::vector<std::pair<std::string, std::int32_t>>>;
 
