@@ -122,6 +122,68 @@ void RenderQueue::AddPixelQuad(SDL_Texture* texture, const SDL_FRect& r, Color t
     PushQuad(texture, v, key);
 }
 
+namespace {
+
+Uint8 Mix(Uint8 a, Uint8 b, float t) { return static_cast<Uint8>(std::lround(a + (b - a) * t)); }
+
+SDL_Color Mix(SDL_Color a, SDL_Color b, float t) {
+    return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
+}
+
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+} // namespace
+
+void RenderQueue::ClipRectangle(SDL_Vertex* v, const SDL_Rect& clip) {
+    // Only the rectangles PushQuad makes: corners bottom-left, bottom-right, top-right, top-left,
+    // straight texture coordinates, one colour per edge along x.
+    if (v[0].position.y != v[1].position.y || v[2].position.y != v[3].position.y ||
+        v[0].position.x != v[3].position.x || v[1].position.x != v[2].position.x ||
+        v[0].tex_coord.y != v[1].tex_coord.y || v[2].tex_coord.y != v[3].tex_coord.y ||
+        v[0].tex_coord.x != v[3].tex_coord.x || v[1].tex_coord.x != v[2].tex_coord.x ||
+        !SameColor(v[0].color, v[1].color) || !SameColor(v[2].color, v[3].color))
+        return;
+    const float x0 = v[0].position.x, x1 = v[1].position.x, y0 = v[0].position.y, y1 = v[3].position.y;
+    if (x0 == x1 || y0 == y1) return;
+    const float left = static_cast<float>(clip.x), right = left + static_cast<float>(clip.w);
+    const float top = static_cast<float>(clip.y), bottom = top + static_cast<float>(clip.h);
+    auto cut = [](float a, float b, float lo, float hi, float& ta, float& tb) {
+        // The part of a..b (either way round) inside lo..hi, as fractions of the way from a to b.
+        float from = std::clamp(a, lo, hi), to = std::clamp(b, lo, hi);
+        ta = (from - a) / (b - a);
+        tb = (to - a) / (b - a);
+    };
+    float tx0 = 0, tx1 = 1, ty0 = 0, ty1 = 1;
+    cut(x0, x1, left, right, tx0, tx1);
+    cut(y0, y1, top, bottom, ty0, ty1);
+    if (tx0 == 0 && tx1 == 1 && ty0 == 0 && ty1 == 1) return;
+    const float u0 = v[0].tex_coord.x, u1 = v[1].tex_coord.x, w0 = v[0].tex_coord.y, w1 = v[3].tex_coord.y;
+    const SDL_Color c0 = v[0].color, c1 = v[3].color;
+    const float nx0 = x0 + (x1 - x0) * tx0, nx1 = x0 + (x1 - x0) * tx1;
+    const float ny0 = y0 + (y1 - y0) * ty0, ny1 = y0 + (y1 - y0) * ty1;
+    const float nu0 = u0 + (u1 - u0) * tx0, nu1 = u0 + (u1 - u0) * tx1;
+    const float nw0 = w0 + (w1 - w0) * ty0, nw1 = w0 + (w1 - w0) * ty1;
+    const SDL_Color nc0 = Mix(c0, c1, ty0), nc1 = Mix(c0, c1, ty1);
+    v[0] = {{nx0, ny0}, nc0, {nu0, nw0}};
+    v[1] = {{nx1, ny0}, nc0, {nu1, nw0}};
+    v[2] = {{nx1, ny1}, nc1, {nu1, nw1}};
+    v[3] = {{nx0, ny1}, nc1, {nu0, nw1}};
+}
+
+bool RenderQueue::Overlaps(const Command& c, const SDL_Rect& clip) const {
+    if (c.vertexCount <= 0) return false;
+    float minX = _vertices[c.firstVertex].position.x, maxX = minX;
+    float minY = _vertices[c.firstVertex].position.y, maxY = minY;
+    for (int k = 1; k < c.vertexCount; ++k) {
+        const SDL_FPoint& p = _vertices[c.firstVertex + k].position;
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    const float left = static_cast<float>(clip.x), top = static_cast<float>(clip.y);
+    const float right = left + static_cast<float>(clip.w), bottom = top + static_cast<float>(clip.h);
+    return clip.w > 0 && clip.h > 0 && maxX > left && minX < right && maxY > top && minY < bottom;
+}
+
 void RenderQueue::Flush(SDL_Renderer* renderer) {
     _lastBatches = 0;
     if (!renderer || _commands.empty()) return;
@@ -145,13 +207,25 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         while (j < _commands.size() && _commands[j].texture == _commands[i].texture &&
                sameClip(_commands[j].clip, _commands[i].clip)) {
             const Command& c = _commands[j];
+            // A drawing wholly outside its clip shows nothing, and the software renderer can read
+            // past a picture's pixels when asked to clip one to nothing.
+            if (c.clip && !Overlaps(c, *c.clip)) {
+                ++j;
+                continue;
+            }
             int base = static_cast<int>(_batchVertices.size());
             _batchVertices.insert(_batchVertices.end(), _vertices.begin() + c.firstVertex,
                                   _vertices.begin() + c.firstVertex + c.vertexCount);
+            if (c.clip && c.texture && c.vertexCount == 4)
+                ClipRectangle(&_batchVertices[static_cast<size_t>(base)], *c.clip);
             for (int k = 0; k < c.indexCount; ++k) _batchIndices.push_back(base + _indices[c.firstIndex + k]);
             ++j;
         }
         const Command& head = _commands[i];
+        if (_batchIndices.empty()) {
+            i = j;
+            continue;
+        }
         if (head.clip)
             SDL_RenderSetClipRect(renderer, &*head.clip);
         else

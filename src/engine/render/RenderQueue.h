@@ -56,6 +56,11 @@ private:
     };
     SDL_Color Pack(Platform::Color c) const;
     void PushQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4], SortKey key);
+    // Whether any of the command's vertices' bounds covers part of `clip`.
+    bool Overlaps(const Command& c, const SDL_Rect& clip) const;
+    // Cuts a textured rectangle to the part inside `clip`, with its picture and colours cut alike, so
+    // the renderer never clips a large picture drawn partly off its target itself.
+    static void ClipRectangle(SDL_Vertex* v, const SDL_Rect& clip);
 
     Affine2D _toPixels;
     Platform::Color _tint = Platform::Color::White();

@@ -145,3 +145,35 @@ TEST(RenderQueue, QuarterTurnTurnsThePictureInsteadOfMirroringIt) {
         EXPECT_TRUE(IsColor(renderer.Pixel(c.blueX, c.blueY), 0, 0, 255));
     }
 }
+
+TEST(RenderQueue, APictureDrawnPartlyOffItsClipShowsTheRightPartAndNothingOutside) {
+    QOVATest::SoftwareRenderer renderer;
+    RenderTexture target(64, 64);
+    SDL_SetRenderTarget(renderer.Get(), target.Native());
+    SDL_SetRenderDrawColor(renderer.Get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.Get());
+
+    // Left half red, right half blue, drawn from x = -20 to 20: only the blue half is on the target.
+    auto texture = Texture::Create(40, 8, "halves");
+    SDL_Surface* surface = texture->Surface();
+    SDL_Rect red{0, 0, 20, 8}, blue{20, 0, 20, 8};
+    SDL_FillRect(surface, &red, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    SDL_FillRect(surface, &blue, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    texture->MarkDirty();
+    RenderQueue queue;
+    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.SetClip(SDL_Rect{0, 0, 16, 64});
+    queue.AddPixelQuad(texture->Native(), SDL_FRect{-20, 10, 40, 8}, Color::White(), Color::White(), {});
+    // Wholly outside the clip: drawn nowhere.
+    queue.AddPixelQuad(texture->Native(), SDL_FRect{30, 30, 10, 8}, Color::White(), Color::White(), {});
+    queue.Flush(renderer.Get());
+
+    SDL_Surface* pixels = target.ReadSurface();
+    ASSERT_NE(pixels, nullptr);
+    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 2, 14), 0, 0, 255));
+    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 14, 14), 0, 0, 255));
+    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 18, 14), 0, 0, 0));
+    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 34, 34), 0, 0, 0));
+    SDL_FreeSurface(pixels);
+    SDL_SetRenderTarget(renderer.Get(), nullptr);
+}
