@@ -1,5 +1,7 @@
 #include <regex>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +107,32 @@ TEST(ContentText, TranslationsLoadAndNameEnglishKeys) {
                     << StringsLanguageLoader::GetCodeForLanguage(language) << " translates " << rows[r][0]
                     << ", which has no English string";
             }
+    }
+}
+
+// The achievements a mini-game unlocks itself: the player reads how to earn them from the text alone.
+TEST(ContentText, MiniGameAchievementsDescribeTheDeedThatUnlocksThem) {
+    Platform::ContentIndex::Rescan();
+    std::vector<std::string> missing;
+    auto english = LoadLanguage(GameLanguage::English, missing);
+    struct Case {
+        const char* key;
+        std::vector<const char*> words;
+    };
+    const std::vector<Case> cases = {
+        {"#achievement13", {"food", "mouth"}},            // a bite flung into the candidate's mouth
+        {"#achievement18", {"tiles", "Hard", "misstep"}}, // the tiles crossed on Hard with no misstep
+        {"#achievement19", {"dessert", "50/50", "Hard"}}, // an exact split of the dessert on Hard
+    };
+    for (const Case& c : cases) {
+        const std::string key = c.key;
+        const std::string_view* name = english.GetString(key + "Name");
+        const std::string_view* title = english.GetString(key);
+        const std::string_view* description = english.GetString(key + "Desc");
+        ASSERT_TRUE(name && title && description) << key;
+        EXPECT_EQ(*title, *name) << key;
+        for (const char* word : c.words)
+            EXPECT_NE(description->find(word), std::string_view::npos) << key << " \"" << *description << "\"";
     }
 }
 
