@@ -6,12 +6,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "minigames/SoundLog.h"
 #include "minigames/TimingGameFixture.h"
 #include "minigames/timing/PerfumeMiniGame.h"
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/Date.h"
+#include "shell/audio/OneShotAudio.h"
 #include "support/LogCapture.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -198,6 +200,30 @@ TEST_F(PerfumeMiniGameTest, TooLittleIsNotEnoughInRedAndReportsNoSuccess) {
     RunSeconds(6);
     EXPECT_EQ(results, (std::vector<Result>{Result::NotEnough}));
     EXPECT_FALSE(state->Date->MidDateMinigameSuccess);
+}
+
+// The result label sounds the verdict as it moves in; the game adds no second one.
+TEST_F(PerfumeMiniGameTest, TheVerdictSoundPlaysOnce) {
+    QOVA::OneShotAudio::BindEvents();
+    struct Case {
+        double sprayed;
+        Result result;
+        const char* sound;
+    };
+    for (const Case& c :
+         {Case{4, Result::Perfect, "PositiveResultSFX"}, Case{1, Result::NotEnough, "NegativeResultSFX"}}) {
+        game->GetGameObject()->SetActive(true);
+        Play();
+        HoldFor(c.sprayed);
+        SoundLog sounds;
+        Finish()->Button()->onClick.Invoke();
+        ASSERT_EQ(game->Result(), c.result);
+        RunSeconds(6);
+        EXPECT_EQ(sounds.Only({"PositiveResultSFX", "NegativeResultSFX"}), std::vector<std::string>{c.sound})
+            << c.sprayed << " s";
+        EXPECT_EQ(sounds.Count("GenericHUDAppearSFX"), 1) << "the final time appears once";
+    }
+    EXPECT_EQ(results, (std::vector<Result>{Result::Perfect, Result::NotEnough}));
 }
 
 TEST_F(PerfumeMiniGameTest, HoldsOutsideTheAreaAndEarlyTapsDoNothing) {

@@ -360,10 +360,13 @@ Engine::Routine PerfumeMiniGame::ResultSequence() {
             Model::GameText::GetString(verdict.key));
     }
     ChangeExpression(verdict.expression);
-    if (verdict.correct)
-        OneShotAudio::PositiveResultSFX();
-    else
-        OneShotAudio::NegativeResultSFX();
+    // The result label plays the verdict's sound as it moves in; only a scene without one plays it here.
+    if (!_parts.resultLabel) {
+        if (verdict.correct)
+            OneShotAudio::PositiveResultSFX();
+        else
+            OneShotAudio::NegativeResultSFX();
+    }
     co_await Engine::Wait::Until([this] { return _resultLabelDone; });
     SetActive(ObjectOf(_parts.finalSprayTimeLabel), false);
     co_await Engine::Wait::Seconds(1);
