@@ -15,6 +15,7 @@
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
+#include "ui/UIImage.h"
 
 namespace MiniGameTest {
 namespace {
@@ -109,6 +110,43 @@ TEST_F(ConversationPickerMiniGameTest, TheLeverSpinsTheReelsThatStopInTurnAndOff
     EXPECT_EQ(picks, std::vector<Type>{type});
     EXPECT_TRUE(log.Contains("<b>" + Platform::EnumInfo<Type>::ToString(type) + "</b> conversation picked."));
     EXPECT_FALSE(game->GetGameObject()->ActiveSelf());
+}
+
+// Every topic's name lies right of its round icon and inside its button, at a size it fits.
+TEST_F(ConversationPickerMiniGameTest, EveryTopicNameStandsClearOfItsIcon) {
+    auto showAll = [&] {
+        Start();
+        for (ConversationPickerWheel* wheel : Wheels())
+            for (auto* item : wheel->Items()) item->SetButtonActive(true);
+        RunSeconds(0.4);
+    };
+    for (auto [key, text] : std::initializer_list<std::pair<const char*, const char*>>{{"#convname09", "Activity"},
+                                                                                       {"#convname10", "Control"},
+                                                                                       {"#convname11", "Social Life"},
+                                                                                       {"#convname12", "Tradition"},
+                                                                                       {"#convname13", "Romance"}})
+        strings->AddString(key, text);
+    state->Progression.ConversationsUnlocked = AllConversationTypes;
+    showAll();
+    for (auto* item : Parts().middleWheel->Items()) {
+        const auto& parts = item->GetParts();
+        const std::string name = parts.label->Text();
+        const Platform::Rect label = parts.label->Rectangle()->ScreenRect();
+        const Platform::Rect icon = Engine::UI::RectTransform::Of(parts.icon->GetGameObject())->ScreenRect();
+        const Platform::Rect button = parts.button->GetComponent<Engine::UI::RectTransform>()->ScreenRect();
+        EXPECT_GE(label.xMin(), icon.xMax() + 2) << name;
+        EXPECT_LE(label.xMax(), button.xMax()) << name;
+        const Platform::Vector2 room = parts.label->Rectangle()->Size();
+        // A single word cannot wrap, so it must fit on its line; a name of two words may take two.
+        if (name.find(' ') == std::string::npos) {
+            EXPECT_LE(parts.label->PreferredWidth(), room.x + 0.5f) << name;
+        }
+        EXPECT_LE(parts.label->PreferredHeight(), room.y + 0.5f) << name;
+    }
+    // The longest names side by side, every entry showing its name.
+    state->Progression.ConversationsUnlocked = {Type::Occupation, Type::Horoscope, Type::JuicySecrets};
+    showAll();
+    Shot("minigame_wheelpicker_long_names.png");
 }
 
 TEST_F(ConversationPickerMiniGameTest, ThreeAlikeOnThePaylinePayTheJackpot) {

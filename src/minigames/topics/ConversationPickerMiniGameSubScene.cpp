@@ -28,6 +28,12 @@ using namespace MiniGameUi;
 using namespace TopicsUi;
 constexpr float EntryHeight = 120;
 constexpr float EntryWidth = 250;
+constexpr float IconSize = 90;
+constexpr float IconX = -72;
+// The name takes the room between the icon's right edge and the button's, with a gap on each side.
+constexpr float LabelGap = 8;
+constexpr float LabelLeft = IconX + IconSize / 2 + LabelGap;
+constexpr float LabelRight = (EntryWidth - 12) / 2 - LabelGap;
 
 UIConversationPickerItem* BuildEntry(GameObject* container) {
     Engine::UI::RectTransform* rect = Rect(container, "Item", {0, 0}, {EntryWidth, EntryHeight});
@@ -43,8 +49,9 @@ UIConversationPickerItem* BuildEntry(GameObject* container) {
     parts.button = button;
     parts.buttonParentRT = Rect(button->GetGameObject(), "ButtonParent", {0, 0}, {EntryWidth, EntryHeight});
     button->Label()->SetText("");
-    parts.icon = Icon(parts.nonButtonButtonRT->GetGameObject(), "Icon", {-72, 0}, {90, 90});
-    parts.label = BoldText(root, "Label", {45, 0}, {150, EntryHeight - 10}, 30, {0.1f, 0.08f, 0.14f, 1});
+    parts.icon = Icon(parts.nonButtonButtonRT->GetGameObject(), "Icon", {IconX, 0}, {IconSize, IconSize});
+    parts.label = BoldText(root, "Label", {(LabelLeft + LabelRight) / 2, 0}, {LabelRight - LabelLeft, EntryHeight - 10},
+                           30, {0.1f, 0.08f, 0.14f, 1});
     parts.label->wordWrapping = true;
     parts.label->autoSize = true;
     parts.label->fontSizeMin = 18;
