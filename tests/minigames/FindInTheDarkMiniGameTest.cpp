@@ -194,7 +194,7 @@ TEST_F(FindInTheDarkMiniGameTest, InTheDarkOnlyTheEyesKeepTheirLightUntilAPick) 
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(Place(i)->IsLit(), i == wrong) << "only the picked figure is lit";
     EXPECT_FALSE(game->CanCheat());
     EXPECT_EQ(Place(CorrectIndex())->GetParts().resultImage->sprite->Name(), "IC_Accept");
-    EXPECT_EQ(Place(wrong)->GetParts().resultLabel->Text(), "Wrong!");
+    EXPECT_EQ(Place(wrong)->GetParts().captionLabel->Text(), "Wrong!");
     RunSeconds(FindInTheDarkMiniGame::RevealSeconds);
     ASSERT_EQ(results, std::vector<Result>{Result::Fail});
     EXPECT_EQ(pickedPeople.front(), game->Characters()[wrong]) << "the story gets the decoy picked";

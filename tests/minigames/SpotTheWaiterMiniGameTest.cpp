@@ -69,7 +69,7 @@ TEST_F(SpotTheWaiterMiniGameTest, ThreeUniformedWaitersWithNamesAndTheRealOneSom
     for (int i = 0; i < 3; ++i) {
         auto& person = game->CharacterArray()[static_cast<std::size_t>(i)];
         people.insert(person.get());
-        EXPECT_EQ(Place(i)->GetParts().nameLabel->Text(), person->FirstName());
+        EXPECT_EQ(Place(i)->GetParts().captionLabel->Text(), person->FirstName());
         EXPECT_EQ(person == waiter ? -10 : SpotTheWaiterMiniGame::FakeWaiterId, person->ID());
         std::int32_t shirt = 0;
         EXPECT_TRUE(person->Appearance.TryGetClothing("clothesInner", shirt));

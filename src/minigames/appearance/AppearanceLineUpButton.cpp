@@ -30,7 +30,7 @@ void AppearanceLineUpButton::Dress(const LineUpParts& parts, std::shared_ptr<Mod
     }
 }
 
-void AppearanceLineUpButton::ShowVerdict(const LineUpParts& parts) {
+void AppearanceLineUpButton::ShowVerdict(const LineUpParts& parts, bool lock) {
     if (parts.resultImage) {
         parts.resultImage->GetGameObject()->SetActive(true);
         parts.resultImage->ChangeSprite(_isCorrect ? "IC_Accept" : "IC_Cancel");
@@ -39,8 +39,11 @@ void AppearanceLineUpButton::ShowVerdict(const LineUpParts& parts) {
     if (auto* controller = parts.button->ButtonStateController()) {
         const UIButtonStyle& style = _isCorrect ? parts.correctButtonStyle : parts.incorrectButtonStyle;
         if (style) controller->ChangeStyle(style);
-        controller->SetInteractable(false);
-    } else if (auto* inner = parts.button->Button()) {
+        if (lock)
+            controller->SetInteractable(false);
+        else
+            controller->ForceInputStateChange(UIButtonInputState::None);
+    } else if (auto* inner = parts.button->Button(); inner && lock) {
         inner->SetInteractable(false);
     }
 }

@@ -29,7 +29,7 @@ bool FindInTheDarkButton::KeepsMaterialInTheDark(const std::string& objectName) 
 void FindInTheDarkButton::Setup(std::shared_ptr<Model::Character> character, SceneCharacter* sceneCharacter,
                                 bool isCorrect, const Model::CharacterAppearance* appearance) {
     Dress(_parts, std::move(character), sceneCharacter, isCorrect, appearance);
-    if (_parts.resultLabel) _parts.resultLabel->SetText(Model::GameText::GetString("#uiHidden01"));
+    if (_parts.captionLabel) _parts.captionLabel->SetText(Model::GameText::GetString("#uiHidden01"));
 }
 
 void FindInTheDarkButton::Clicked() {
@@ -58,8 +58,8 @@ void FindInTheDarkButton::ShowResult(FindInTheDarkMiniGameResult result, bool pi
     }
     AppearanceGameKit::Expression(_sceneCharacter, expression);
     ShowVerdict(_parts);
-    if (_parts.resultLabel)
-        _parts.resultLabel->SetText(
+    if (_parts.captionLabel)
+        _parts.captionLabel->SetText(
             Model::GameText::GetString(_isCorrect ? "#minigameResultCorrect" : "#minigameResultWrong"));
 }
 

@@ -64,8 +64,8 @@ FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canv
         K::Figure figure = K::MakeFigure(object, name + "Figure", {0, 40}, {440, 640}, 1.45f);
         FindInTheDarkButton::Parts p;
         p.uiCharacter = figure.mirror;
-        p.resultLabel = MiniGameUi::Text(object, "Result", {0, -330}, {440, 80}, 50, {1, 1, 1, 1});
-        p.resultLabel->bold = true;
+        p.captionLabel = MiniGameUi::Text(object, "Result", {0, -330}, {440, 80}, 50, {1, 1, 1, 1});
+        p.captionLabel->bold = true;
         p.resultImage = K::ResultImage(object, {180, 310}, {100, 100});
         p.button = button;
         p.defaultButtonStyle = normalStyle;

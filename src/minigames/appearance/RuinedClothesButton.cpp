@@ -23,7 +23,7 @@ void RuinedClothesButton::Setup(std::shared_ptr<Model::Character> character, Sce
                                 bool isCorrect, int index, const Model::CharacterAppearance* appearance) {
     if (_parts.shadow) _parts.shadow->SetActive(true);
     Dress(_parts, std::move(character), sceneCharacter, isCorrect, appearance);
-    if (_parts.resultLabel) _parts.resultLabel->SetText(std::to_string(index));
+    if (_parts.captionLabel) _parts.captionLabel->SetText(std::to_string(index));
 }
 
 void RuinedClothesButton::Clicked() {

@@ -75,8 +75,8 @@ RuinedClothesMiniGame* RuinedClothesMiniGameSubScene::BuildGame(GameObject* canv
         p.shadow = MiniGameUi::Panel(object, "Shadow", {0, -250}, {300, 50}, {0, 0, 0, 0.25f})->GetGameObject();
         K::Figure figure = K::MakeFigure(object, name + "Figure", {0, 30}, {400, 620}, 1.35f);
         p.uiCharacter = figure.mirror;
-        p.resultLabel = MiniGameUi::Text(object, "Number", {0, -310}, {400, 80}, 56, {0.25f, 0.12f, 0.25f, 1});
-        p.resultLabel->bold = true;
+        p.captionLabel = MiniGameUi::Text(object, "Number", {0, -310}, {400, 80}, 56, {0.25f, 0.12f, 0.25f, 1});
+        p.captionLabel->bold = true;
         p.resultImage = K::ResultImage(object, {160, 300}, {100, 100});
         p.button = button;
         p.defaultButtonStyle = normalStyle;

@@ -62,14 +62,16 @@ void SpotTheWaiterMiniGame::Setup(const CharacterMiniGameParams& params) {
 
     for (std::size_t i = 0; i < _parts.characterObjects.size(); ++i) {
         auto& place = _parts.characterObjects[i];
-        if (place.SceneCharacter) {
+        const bool correct = _characterArray[i] == _correctCharacter;
+        // The button dresses the rig it mirrors.
+        if (place.Button) {
+            place.Button->GetGameObject()->SetActive(true);
+            place.Button->Setup(_characterArray[i], place.SceneCharacter, correct);
+        } else if (place.SceneCharacter) {
             place.SceneCharacter->Setup(_characterArray[i]);
-            AppearanceGameKit::Expression(place.SceneCharacter, "default player");
         }
-        if (!place.Button) continue;
-        place.Button->GetGameObject()->SetActive(true);
-        place.Button->Setup(_characterArray[i], place.SceneCharacter);
-        if (_characterArray[i] == _correctCharacter && _parts.tutorialPointer)
+        AppearanceGameKit::Expression(place.SceneCharacter, "default player");
+        if (correct && place.Button && _parts.tutorialPointer)
             _parts.tutorialPointer->GetTransform().SetPosition(place.Button->GetTransform().Position());
     }
     if (_parts.dismissBelvyFullscreenButton) _parts.dismissBelvyFullscreenButton->AssignOnClick([this] { Retry(); });
@@ -135,12 +137,9 @@ void SpotTheWaiterMiniGame::CharacterChosen(const std::shared_ptr<Model::Charact
     for (std::size_t i = 0; i < _parts.characterObjects.size(); ++i) {
         auto& place = _parts.characterObjects[i];
         if (!place.Button) continue;
-        if (_characterArray[i] == _correctCharacter) {
-            place.Button->SetAsCorrect();
+        place.Button->ShowResult();
+        if (place.Button->IsCorrect())
             AppearanceGameKit::Expression(place.SceneCharacter, right ? "ecstatic player" : "distraught player");
-        } else {
-            place.Button->SetAsIncorrect();
-        }
     }
     if (right)
         OneShotAudio::PositiveResultSFX();

@@ -74,13 +74,13 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
         SpotTheWaiterMiniGameButton::Parts p;
         K::Figure figure = K::MakeFigure(object, name + "Figure", {0, 40}, {400, 600}, 1.3f);
         p.uiCharacter = figure.mirror;
-        p.nameLabel = MiniGameUi::Text(object, "Name", {0, -300}, {400, 80}, 52, {0.2f, 0.1f, 0.2f, 1});
-        p.nameLabel->bold = true;
+        p.captionLabel = MiniGameUi::Text(object, "Name", {0, -300}, {400, 80}, 52, {0.2f, 0.1f, 0.2f, 1});
+        p.captionLabel->bold = true;
         p.button = button;
         p.resultImage = K::ResultImage(object, {160, 290}, {100, 100});
-        p.regularStyle = regular;
-        p.correctStyle = correct;
-        p.incorrectStyle = incorrect;
+        p.defaultButtonStyle = regular;
+        p.correctButtonStyle = correct;
+        p.incorrectButtonStyle = incorrect;
         p.characterYPositionRange = tuning.heightRange;
         place->SetParts(p);
         Engine::ObjectRef<SpotTheWaiterMiniGameButton> ref(place);
