@@ -23,6 +23,7 @@
 #include "platform/ContentIndex.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "platform/Workers.h"
 #include "shell/OrvaDataSystemsManager.h"
 
 namespace {
@@ -65,9 +66,16 @@ bool LoadLanguage(GameLanguage language) {
 }
 
 // The game's data start-up as the root object runs it: the story resources and every design table
-// side by side, then the English strings, then the colour cache, on a headless frame loop.
+// side by side, then the English strings, then the colour cache, on a headless frame loop. Files are
+// read and decoded on the workers; the time is wall time and the CPU time that of every thread.
+// First argument: the number of workers (-1: the game's own number for this machine; 0: everything on
+// the main thread). Second: 1 to time the freeing of the loaded data too, which the game never does
+// while it runs (0: it is freed outside the timing).
 void BM_DataStartUp(benchmark::State& state) {
     Quiet();
+    const int workers = Platform::Workers::Count();
+    if (state.range(0) >= 0) Platform::Workers::SetCount(static_cast<int>(state.range(0)));
+    const bool timeTheFreeing = state.range(1) != 0;
     Engine::Application app;
     Engine::Application::Options options;
     options.headless = true;
@@ -78,22 +86,38 @@ void BM_DataStartUp(benchmark::State& state) {
     }
     int frames = 0;
     for (auto _ : state) {
-        QOVA::SpreadsheetDatabase db;
-        QOVA::Model::GenerationTable::UseDatabase(&db);
+        auto db = std::make_unique<QOVA::SpreadsheetDatabase>();
+        QOVA::Model::GenerationTable::UseDatabase(db.get());
         QOVA::ColorData::Clear();
         auto* data = Engine::GameObject::Create("OrvaDataSystemsManager")->AddComponent<QOVA::OrvaDataSystemsManager>();
-        data->SetSpreadsheetDatabase(&db);
+        data->SetSpreadsheetDatabase(db.get());
         data->Initialise();
         for (frames = 0; frames < 100 && !data->AllSystemsInitialised(); ++frames) app.RunFrame();
         if (!data->AllSystemsInitialised()) state.SkipWithError("the data start-up did not finish");
+        benchmark::DoNotOptimize(db);
+        if (!timeTheFreeing) state.PauseTiming();
         Engine::DestroyImmediate(data->GetGameObject());
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
-        benchmark::DoNotOptimize(db);
+        db.reset();
+        if (!timeTheFreeing) state.ResumeTiming();
     }
     state.counters["frames"] = frames;
+    state.counters["workers"] = Platform::Workers::Count();
     app.Shutdown();
+    Platform::Workers::SetCount(workers);
 }
-BENCHMARK(BM_DataStartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataStartUp)
+    ->ArgNames({"workers", "freeing"})
+    ->Args({-1, 0})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({-1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // The same loads without the frame loop or the colour cache: what the frames add.
 void BM_DataLoadsAlone(benchmark::State& state) {
@@ -105,7 +129,7 @@ void BM_DataLoadsAlone(benchmark::State& state) {
         benchmark::DoNotOptimize(db);
     }
 }
-BENCHMARK(BM_DataLoadsAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataLoadsAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 // The same with every translation's file too: every file of the pack's data.
 void BM_WholePack(benchmark::State& state) {
@@ -120,7 +144,7 @@ void BM_WholePack(benchmark::State& state) {
         benchmark::DoNotOptimize(db);
     }
 }
-BENCHMARK(BM_WholePack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholePack)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 std::vector<std::filesystem::path> PackFiles() {
     std::vector<std::filesystem::path> files;

@@ -1,35 +1,84 @@
 #include "platform/MainQueue.h"
 
+#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/Workers.h"
 
 namespace Platform {
+
+struct MainQueue::Place {
+    Callback callback;
+    bool filled = false;
+};
+
 namespace {
+struct Entry {
+    MainQueue::Callback callback;
+    MainQueue::Reservation place; // set for a kept place
+};
+
 std::mutex g_mutex;
-std::deque<MainQueue::Callback> g_queue;
+std::condition_variable g_filled;
+std::deque<Entry> g_queue;
+
+// The callback of an entry, waiting for a kept place to be filled. While it waits, the main thread
+// runs queued worker jobs itself: cheaper than sleeping and being woken for each one.
+MainQueue::Callback Take(Entry& entry) {
+    if (!entry.place) return std::move(entry.callback);
+    while (true) {
+        {
+            std::lock_guard lock(g_mutex);
+            if (entry.place->filled) return std::move(entry.place->callback);
+        }
+        if (!Workers::RunOneQueued()) break;
+    }
+    std::unique_lock lock(g_mutex);
+    g_filled.wait(lock, [&] { return entry.place->filled; });
+    return std::move(entry.place->callback);
+}
 } // namespace
 
 void MainQueue::Post(Callback callback) {
     if (!callback) return;
     std::lock_guard lock(g_mutex);
-    g_queue.push_back(std::move(callback));
+    g_queue.push_back({std::move(callback), nullptr});
+}
+
+MainQueue::Reservation MainQueue::Reserve() {
+    auto place = std::make_shared<Place>();
+    std::lock_guard lock(g_mutex);
+    g_queue.push_back({nullptr, place});
+    return place;
+}
+
+void MainQueue::Fill(const Reservation& place, Callback callback) {
+    if (!place) return;
+    {
+        std::lock_guard lock(g_mutex);
+        if (place->filled) return;
+        place->callback = std::move(callback);
+        place->filled = true;
+    }
+    g_filled.notify_all();
 }
 
 std::size_t MainQueue::Drain() {
-    std::deque<Callback> batch;
+    std::deque<Entry> batch;
     {
         std::lock_guard lock(g_mutex);
         batch.swap(g_queue);
     }
     std::size_t ran = 0;
-    for (auto& callback : batch) {
+    for (auto& entry : batch) {
+        Callback callback = Take(entry);
         // One faulty callback must not take the rest of the frame's work with it.
         try {
-            callback();
+            if (callback) callback();
         } catch (const std::exception& e) {
             Log::Error(std::string("Main queue callback failed: ") + e.what());
         } catch (...) {
@@ -52,8 +101,12 @@ std::size_t MainQueue::PendingCount() {
 }
 
 void MainQueue::Clear() {
-    std::lock_guard lock(g_mutex);
-    g_queue.clear();
+    std::deque<Entry> dropped;
+    {
+        std::lock_guard lock(g_mutex);
+        dropped.swap(g_queue);
+    }
+    // Destroyed outside the lock: a callback's captures may post or clear in their destructors.
 }
 
 } // namespace Platform

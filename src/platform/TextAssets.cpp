@@ -15,6 +15,7 @@
 #include "platform/ContentIndex.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
+#include "platform/Workers.h"
 
 namespace Platform {
 namespace {
@@ -66,22 +67,40 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 } // namespace
 
-void TextAssets::LoadText(const std::string& address, Callback callback) {
-    bool success = false;
-    std::string text, error;
-    if (auto path = ContentIndex::Resolve(address)) {
-        if (auto contents = ReadFile(*path)) {
-            success = true;
-            text = std::move(*contents);
-        } else {
-            error = "Could not read text asset \"" + address + "\" at " + *path;
-        }
-    } else {
-        error = "No text asset at address \"" + address + "\"";
+void TextAssets::LoadText(const std::string& address, Callback callback, Prepare prepare) {
+    auto path = ContentIndex::Resolve(address);
+    if (!path) {
+        std::string error = "No text asset at address \"" + address + "\"";
+        Log::Error(error);
+        MainQueue::Post([callback = std::move(callback), error = std::move(error)] {
+            if (callback) callback(false, std::string(), error);
+        });
+        return;
     }
-    if (!success) Log::Error(error);
-    MainQueue::Post([callback = std::move(callback), success, text = std::move(text), error = std::move(error)] {
-        if (callback) callback(success, text, error);
+    // The reading and the preparing need nothing of the main thread; their result takes the place kept
+    // now, so it still arrives on the next drain and in order.
+    auto place = MainQueue::Reserve();
+    Workers::Run([place, address, path = std::move(*path), callback = std::move(callback),
+                  prepare = std::move(prepare)]() mutable {
+        auto contents = ReadFile(path);
+        const bool success = contents.has_value();
+        std::string text, error;
+        if (success) {
+            text = std::move(*contents);
+            // A failing preparation leaves the work to the callback, as if there had been none.
+            try {
+                if (prepare) prepare(text);
+            } catch (...) {
+            }
+        } else {
+            error = "Could not read text asset \"" + address + "\" at " + path;
+        }
+        prepare = nullptr;
+        MainQueue::Fill(place, [callback = std::move(callback), success, text = std::move(text),
+                                error = std::move(error)] {
+            if (!success) Log::Error(error);
+            if (callback) callback(success, text, error);
+        });
     });
 }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/ContentIndex.h"
 #include "platform/DataFolder.h"
 #include "platform/MainQueue.h"
 #include "platform/TextAssets.h"
+#include "platform/Workers.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -26,6 +30,7 @@ protected:
         Platform::MainQueue::Clear();
     }
     void TearDown() override {
+        Platform::Workers::SetCount(_workers);
         Platform::MainQueue::Clear();
         Platform::DataFolder::SetContentPath(_saved);
         Platform::ContentIndex::Rescan();
@@ -35,6 +40,7 @@ protected:
 private:
     QOVATest::TempDir _dir;
     std::string _saved;
+    int _workers = Platform::Workers::Count();
 };
 
 } // namespace
@@ -63,6 +69,75 @@ TEST(MainQueue, AThrowingCallbackIsLoggedAndTheRestStillRun) {
     Platform::MainQueue::Drain();
     EXPECT_TRUE(ran);
     EXPECT_TRUE(log.Contains("boom"));
+}
+
+// A place kept in the queue runs in its turn, and the drain that reaches it waits for it.
+TEST(MainQueue, AKeptPlaceRunsInItsTurnOnceFilledFromAnotherThread) {
+    Platform::MainQueue::Clear();
+    std::vector<int> order;
+    Platform::MainQueue::Post([&] { order.push_back(1); });
+    auto place = Platform::MainQueue::Reserve();
+    Platform::MainQueue::Post([&] { order.push_back(3); });
+    EXPECT_EQ(Platform::MainQueue::PendingCount(), 3u);
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        Platform::MainQueue::Fill(place, [&] { order.push_back(2); });
+    });
+    EXPECT_EQ(Platform::MainQueue::Drain(), 3u);
+    late.join();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Platform::MainQueue::PendingCount(), 0u);
+}
+
+TEST(MainQueue, APlaceIsFilledOnceAndADroppedPlaceMayStillBeFilled) {
+    Platform::MainQueue::Clear();
+    std::vector<int> order;
+    auto place = Platform::MainQueue::Reserve();
+    Platform::MainQueue::Fill(place, [&] { order.push_back(1); });
+    Platform::MainQueue::Fill(place, [&] { order.push_back(99); });
+    Platform::MainQueue::DrainAll();
+    EXPECT_EQ(order, (std::vector<int>{1}));
+
+    auto dropped = Platform::MainQueue::Reserve();
+    Platform::MainQueue::Clear();
+    Platform::MainQueue::Fill(dropped, [&] { order.push_back(2); });
+    EXPECT_EQ(Platform::MainQueue::DrainAll(), 0u);
+    EXPECT_EQ(order, (std::vector<int>{1}));
+}
+
+namespace {
+// Puts the default number of workers back after a test that changed it.
+class WorkerCount : public ::testing::Test {
+protected:
+    void TearDown() override { Platform::Workers::SetCount(_saved); }
+    int _saved = Platform::Workers::Count();
+};
+} // namespace
+
+TEST_F(WorkerCount, JobsRunOnWorkersOrAtOnceWithoutThem) {
+    const auto caller = std::this_thread::get_id();
+    Platform::Workers::SetCount(0);
+    EXPECT_EQ(Platform::Workers::Count(), 0);
+    std::thread::id ranOn;
+    Platform::Workers::Run([&] { ranOn = std::this_thread::get_id(); });
+    EXPECT_EQ(ranOn, caller);
+
+    Platform::Workers::SetCount(3);
+    EXPECT_EQ(Platform::Workers::Count(), 3);
+    std::atomic<int> done = 0, onCaller = 0;
+    for (int i = 0; i < 200; ++i)
+        Platform::Workers::Run([&] {
+            if (std::this_thread::get_id() == caller) ++onCaller;
+            ++done;
+        });
+    Platform::Workers::Run([] { throw std::runtime_error("a failing job ends only itself"); });
+    // Changing the count lets every queued job finish first.
+    Platform::Workers::SetCount(1);
+    EXPECT_EQ(done.load(), 200);
+    EXPECT_EQ(onCaller.load(), 0);
+    Platform::Workers::Run([&] { ++done; });
+    Platform::Workers::SetCount(0);
+    EXPECT_EQ(done.load(), 201);
 }
 
 TEST_F(ContentFolder, AddressesAreFileNamesWithoutExtension) {
@@ -105,6 +180,62 @@ TEST_F(ContentFolder, LoadTextCompletesOnTheQueueNeverInline) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(text, "key,text\n");
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// Files read and prepared on workers (or by the main thread while it waits, or at once without
+// workers) still complete on the next drain, in the order they were asked for, each prepared before
+// its callback.
+TEST_F(ContentFolder, PreparedLoadsCompleteInOrderOnTheNextDrain) {
+    constexpr int files = 40;
+    for (int i = 0; i < files; ++i)
+        WriteFile(Root() + "/tables/t" + std::to_string(i) + ".csv", std::string(static_cast<size_t>(i * 997), 'x'));
+    Platform::ContentIndex::Rescan();
+    for (int workers : {0, 1, 4}) {
+        Platform::Workers::SetCount(workers);
+        std::vector<size_t> prepared(files, SIZE_MAX);
+        std::vector<int> order;
+        for (int i = 0; i < files; ++i) {
+            Platform::TextAssets::LoadText(
+                "t" + std::to_string(i),
+                [&, i](bool success, const std::string& text, const std::string&) {
+                    EXPECT_TRUE(success);
+                    EXPECT_EQ(text.size(), prepared[static_cast<size_t>(i)]) << i;
+                    order.push_back(i);
+                },
+                [&, i](const std::string& text) { prepared[static_cast<size_t>(i)] = text.size(); });
+        }
+        EXPECT_TRUE(order.empty());
+        Platform::MainQueue::Drain();
+        ASSERT_EQ(order.size(), static_cast<size_t>(files)) << workers;
+        for (int i = 0; i < files; ++i) {
+            EXPECT_EQ(order[static_cast<size_t>(i)], i);
+            EXPECT_EQ(prepared[static_cast<size_t>(i)], static_cast<size_t>(i * 997));
+        }
+    }
+}
+
+// A file that goes between the scan and the read fails on the drain, with its error logged there and
+// nothing prepared.
+TEST_F(ContentFolder, AFileGoneBeforeItsReadFailsWithoutPreparing) {
+    WriteFile(Root() + "/tables/gone.csv", "x");
+    Platform::ContentIndex::Rescan();
+    ASSERT_TRUE(Platform::ContentIndex::Contains("gone"));
+    std::filesystem::remove(Root() + "/tables/gone.csv");
+    QOVATest::LogCapture log;
+    bool prepared = false, called = false;
+    Platform::TextAssets::LoadText(
+        "gone",
+        [&](bool success, const std::string& text, const std::string& error) {
+            called = true;
+            EXPECT_FALSE(success);
+            EXPECT_TRUE(text.empty());
+            EXPECT_NE(error.find("Could not read text asset \"gone\""), std::string::npos) << error;
+        },
+        [&](const std::string&) { prepared = true; });
+    Platform::MainQueue::Drain();
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(prepared);
+    EXPECT_EQ(log.Texts(Platform::LogLevel::Error).size(), 1u);
 }
 
 TEST_F(ContentFolder, MissingAddressFailsWithAnErrorLog) {

@@ -109,19 +109,33 @@ void SpreadsheetDatabase::ConfigurationLoaded(const std::string& configFilePath,
     }
     std::weak_ptr<SpreadsheetDatabase*> self = _self;
     for (auto& request : requests) {
-        _fileLoader->LoadFile(request.path, [self, name = request.name, folder = request.folder](const std::string& t) {
-            if (auto alive = self.lock(); alive && *alive) (*alive)->TableLoaded(name, folder, t);
-        });
+        // The text becomes a table beside its loading; the database takes it on the main thread.
+        auto decoded = std::make_shared<DecodedTable>();
+        _fileLoader->LoadFileAndPrepare(
+            request.path,
+            [decoded](const std::string& text) {
+                auto table = std::make_shared<SpreadsheetTable>(SpreadsheetTable::FromText(text, &decoded->error));
+                decoded->table = std::move(table);
+            },
+            [self, name = request.name, folder = request.folder, decoded](const std::string& t) {
+                if (auto alive = self.lock(); alive && *alive) (*alive)->TableLoaded(name, folder, t, decoded.get());
+            });
     }
 }
 
-void SpreadsheetDatabase::TableLoaded(const std::string& name, const std::string& folder, const std::string& text) {
-    auto table = std::make_shared<SpreadsheetTable>();
+void SpreadsheetDatabase::TableLoaded(const std::string& name, const std::string& folder, const std::string& text,
+                                      DecodedTable* decoded) {
+    const bool wasDecoded = decoded && decoded->table;
+    auto table = wasDecoded ? std::move(decoded->table) : std::make_shared<SpreadsheetTable>();
     if (text.empty()) {
         Platform::Log::Error("Could not load table " + name);
+        *table = SpreadsheetTable();
     } else {
         std::string error;
-        *table = SpreadsheetTable::FromText(text, &error);
+        if (wasDecoded)
+            error = std::move(decoded->error);
+        else
+            *table = SpreadsheetTable::FromText(text, &error);
         if (!error.empty()) {
             Platform::Log::Error("Could not load table " + name + ": its text is not valid JSON (" + error + ")");
             *table = SpreadsheetTable();

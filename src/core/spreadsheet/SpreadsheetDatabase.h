@@ -68,7 +68,13 @@ public:
 
 private:
     void ConfigurationLoaded(const std::string& configFilePath, const std::string& text);
-    void TableLoaded(const std::string& name, const std::string& folder, const std::string& text);
+    // A table's text read into a table beside its loading (empty when that did not happen).
+    struct DecodedTable {
+        std::shared_ptr<SpreadsheetTable> table;
+        std::string error;
+    };
+    void TableLoaded(const std::string& name, const std::string& folder, const std::string& text,
+                     DecodedTable* decoded = nullptr);
     std::shared_ptr<SpreadsheetTable> Find(std::string_view tableName) const;
 
     tsl::ordered_map<std::string, std::shared_ptr<SpreadsheetTable>> _tables;

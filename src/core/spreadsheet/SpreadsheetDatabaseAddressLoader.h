@@ -10,6 +10,7 @@ public:
     bool IncludeFolderInPath() const override { return false; }
     bool LoadOfflineFiles() const override { return true; }
     void LoadFile(const std::string& assetPath, Callback onCompleteCallback) override;
+    void LoadFileAndPrepare(const std::string& assetPath, Prepare prepare, Callback onCompleteCallback) override;
 };
 
 } // namespace QOVA

@@ -330,6 +330,22 @@ bool StringToolbox::IsUpperCaseFirst(std::string_view text) {
 }
 
 bool StringToolbox::TryParseInt(std::string_view text, std::int32_t& result, bool errorOnFail) {
+    // Most cells are a few plain digits, maybe after a minus: read those at once. Nine digits
+    // cannot overflow; anything else takes the general rules.
+    if (const bool negative = !text.empty() && text.front() == '-';
+        text.size() > std::size_t(negative) && text.size() <= std::size_t(negative) + 9) {
+        std::int32_t value = 0;
+        bool plain = true;
+        for (std::size_t i = negative; i < text.size() && plain; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned('0');
+            plain = digit <= 9;
+            if (plain) value = value * 10 + static_cast<std::int32_t>(digit);
+        }
+        if (plain) {
+            result = negative ? -value : value;
+            return true;
+        }
+    }
     NumberParts parts;
     if (ScanNumber(text, parts) && PartsToInt(parts, result)) return true;
     if (errorOnFail) Platform::Log::Error("Failed to parse " + std::string(text) + " as int");

@@ -5,6 +5,9 @@
 #include "model/text/GameText.h"
 #include "platform/TextAssets.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 namespace QOVA::Model {
@@ -19,18 +22,23 @@ struct StringsLanguageLoader::Load {
     std::string codeAwaitingResources;
 
     static void AddFile(const std::shared_ptr<Load>& load, const std::string& address) {
-        Platform::TextAssets::LoadText(address, [load](bool success, const std::string& text, const std::string&) {
-            // Not through a conditional expression: that would copy the whole text.
-            if (success)
-                load->AddFileToStrings(text);
-            else
-                load->AddFileToStrings(std::string());
-        });
+        // The rows are found beside the loading; only adding them to the table waits for the main thread.
+        auto rows = std::make_shared<FileRows>();
+        Platform::TextAssets::LoadText(
+            address,
+            [load, rows](bool success, const std::string& text, const std::string&) {
+                // A failed file arrives empty and still counts, so the load always completes.
+                if (success && !rows->complete) ReadRows(text, *rows);
+                if (success)
+                    load->AddFileToStrings(text, *rows);
+                else
+                    load->AddFileToStrings(std::string(), FileRows());
+            },
+            [rows](const std::string& text) { ReadRows(text, *rows); });
     }
 
-    void AddFileToStrings(const std::string& text) {
-        // A failed file arrives empty and still counts, so the load always completes.
-        AddStringsFromFile(*strings, text, resourceKeys.get());
+    void AddFileToStrings(const std::string& text, const FileRows& rows) {
+        AddRows(*strings, text, rows, resourceKeys.get());
         if (++filesLoaded < filesToLoad) return;
         GameText::SetStrings(strings);
         if (auto callback = std::move(finished)) callback();
@@ -65,8 +73,16 @@ std::vector<std::string> StringsLanguageLoader::GetFileNamesForLanguage(GameLang
 
 void StringsLanguageLoader::AddStringsFromFile(GameTextStrings& strings, std::string_view csvText,
                                                const ResourceKeyMap* resourceKeys) {
-    const bool english = strings.Language() == GameLanguage::English;
-    // The cells are read as views of the text, and only the ones kept are copied.
+    FileRows rows;
+    ReadRows(csvText, rows);
+    AddRows(strings, csvText, rows, resourceKeys);
+}
+
+void StringsLanguageLoader::ReadRows(std::string_view csvText, FileRows& rows) {
+    rows.rows.clear();
+    rows.complete = false;
+    // Files past 4 GiB cannot be placed in 32 bits; no language file comes near.
+    if (csvText.size() > UINT32_MAX) return;
     CSVHelper::RowView cells;
     bool header = true;
     CSVHelper::ForEachLine(csvText, [&](std::string_view line) {
@@ -77,27 +93,43 @@ void StringsLanguageLoader::AddStringsFromFile(GameTextStrings& strings, std::st
         cells.clear();
         CSVHelper::SplitCsvLineFast(line, cells);
         if (cells.empty() || cells[0].empty()) return;
-        const std::string_view key = cells[0];
+        FileRows::Row row{};
+        row.cells = static_cast<std::uint8_t>(std::min<std::size_t>(cells.size(), 3));
+        for (std::size_t c = 0; c < row.cells; ++c) {
+            row.at[c] = static_cast<std::uint32_t>(cells[c].data() - csvText.data());
+            row.length[c] = static_cast<std::uint32_t>(cells[c].size());
+        }
+        rows.rows.push_back(row);
+    });
+    rows.complete = true;
+}
+
+void StringsLanguageLoader::AddRows(GameTextStrings& strings, std::string_view csvText, const FileRows& rows,
+                                    const ResourceKeyMap* resourceKeys) {
+    const bool english = strings.Language() == GameLanguage::English;
+    for (const auto& row : rows.rows) {
+        auto cell = [&](int c) { return csvText.substr(row.at[c], row.length[c]); };
+        const std::string_view key = cell(0);
         if (english) {
             // An empty cell counts as not given, so a blank override never hides the text.
-            if (cells.size() > 2 && !cells[2].empty())
-                strings.AddString(key, cells[2]);
-            else if (cells.size() > 1)
-                strings.AddString(key, cells[1]);
+            if (row.cells > 2 && row.length[2] > 0)
+                strings.AddString(key, cell(2));
+            else if (row.cells > 1)
+                strings.AddString(key, cell(1));
             else
                 strings.AddString(key, key);
-            return;
+            continue;
         }
         // A translated row without text falls back to the English one.
-        if (cells.size() < 2 || cells[1].empty()) return;
+        if (row.cells < 2 || row.length[1] == 0) continue;
         std::string_view mappedKey = key;
         if (resourceKeys) {
             auto it = resourceKeys->find(key);
             if (it != resourceKeys->end()) mappedKey = it->second;
         }
-        strings.AddString(mappedKey, cells[1]);
-        if (cells.size() > 2 && !cells[2].empty()) strings.AddSubject(mappedKey, cells[2]);
-    });
+        strings.AddString(mappedKey, cell(1));
+        if (row.cells > 2 && row.length[2] > 0) strings.AddSubject(mappedKey, cell(2));
+    }
 }
 
 bool StringsLanguageLoader::AddResourceKeysFromText(ResourceKeyMap& map, std::string_view resourcesJson) {

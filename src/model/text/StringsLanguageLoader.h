@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,21 @@ public:
     // optional subject; a key found in the resource map is replaced by the mapped key.
     static void AddStringsFromFile(GameTextStrings& strings, std::string_view csvText,
                                    const ResourceKeyMap* resourceKeys = nullptr);
+
+    // The same in two steps: the rows of a file found apart from the table (beside its loading), then
+    // added. A row keeps its first three cells as places in the text, which may move in between.
+    struct FileRows {
+        struct Row {
+            std::uint32_t at[3];
+            std::uint32_t length[3];
+            std::uint8_t cells; // how many of the row's cells, at most three
+        };
+        std::vector<Row> rows;
+        bool complete = false; // set once the whole text was read
+    };
+    static void ReadRows(std::string_view csvText, FileRows& rows);
+    static void AddRows(GameTextStrings& strings, std::string_view csvText, const FileRows& rows,
+                        const ResourceKeyMap* resourceKeys = nullptr);
 
     // Adds "<pretty key><letter>" -> "<resource key><letter>" for the voice letters a to e of
     // every resource with a "prettyKey"; false (nothing added) when the text is not a JSON object.

@@ -237,17 +237,31 @@ TEST(SpreadsheetDatabase, TheAddressLoaderReadsContentByName) {
     Platform::MainQueue::Clear();
     std::filesystem::create_directories(dir.Path() + "/tables");
     std::ofstream(dir.Path() + "/tables/SpreadsheetConfig.csv")
-        << "name,folder,offline\nrestaurants,F,offline\ngone,F\n";
+        << "name,folder,offline\nrestaurants,F,offline\ngone,F\nbroken,F\nvenues,G\n";
     std::ofstream(dir.Path() + "/tables/restaurants.csv") << "key,city\ncafe,Paris\n";
+    std::ofstream(dir.Path() + "/tables/broken.json") << "{\"arrayData\": [[\"key\"]";
+    std::ofstream(dir.Path() + "/tables/venues.json")
+        << R"({"name":"x","folder":"y","arrayData":[["key","seats"],["bar","12"]],"intDataColumnsDict":{"seats":[0,12]}})";
 
     QOVATest::LogCapture log;
     Counted c;
     c.db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
     EXPECT_EQ(c.finished, 0); // nothing completes inside Initialise
-    for (int frame = 0; frame < 10 && !c.finished; ++frame) Platform::MainQueue::Drain();
+    // The configuration on the first drain, every table (read and decoded on workers) on the second.
+    Platform::MainQueue::Drain();
+    EXPECT_EQ(c.finished, 0);
+    Platform::MainQueue::Drain();
     EXPECT_EQ(c.finished, 1);
     EXPECT_EQ(c.db.GetTable("restaurants")->GetValue("cafe", "city"), "Paris");
+    EXPECT_EQ(c.db.GetTable("restaurants")->folder, "F");
+    auto venues = c.db.GetTable("venues");
+    EXPECT_EQ(venues->name, "venues");
+    EXPECT_EQ(venues->folder, "G");
+    ASSERT_TRUE(venues->intDataColumnsDict.has_value());
+    EXPECT_EQ(venues->intDataColumnsDict->at("seats"), (std::vector<std::int32_t>{0, 12}));
     EXPECT_TRUE(log.Contains("Could not load table gone"));
+    EXPECT_TRUE(log.Contains("Could not load table broken: its text is not valid JSON"));
+    EXPECT_EQ(c.db.GetTable("broken")->Length(), 0);
 
     Platform::DataFolder::SetContentPath(saved);
     Platform::ContentIndex::Rescan();

@@ -47,6 +47,17 @@ TEST(StringToolboxParse, IntegerCases) {
         {"\t9\n", true, 9},
         {"1e-1", false, 0},
         {"100e-2", true, 1},
+        // Plain digits, the common cell, at the edges of their quick reading.
+        {"0", true, 0},
+        {"-0", true, 0},
+        {"007", true, 7},
+        {"999999999", true, 999999999},
+        {"-999999999", true, -999999999},
+        {"1000000000", true, 1000000000},
+        {"-", false, 0},
+        {"-a", false, 0},
+        {"9x", false, 0},
+        {"12 ", true, 12},
     };
     for (auto& c : cases) {
         int value = -999;

@@ -1,0 +1,125 @@
+#include "platform/Workers.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace Platform {
+namespace {
+
+// Start-up reads about a hundred small files at once. The main thread helps while it waits and then
+// takes the results one by one, so past two workers it is the main thread that sets the pace and
+// more threads only add waking and sleeping.
+constexpr int MaxDefaultWorkers = 2;
+
+class Pool {
+public:
+    Pool() { Start(DefaultCount()); }
+
+    void Run(Workers::Job job) {
+        {
+            std::lock_guard lock(_mutex);
+            if (!_threads.empty()) {
+                _jobs.push_back(std::move(job));
+                _wake.notify_one();
+                return;
+            }
+        }
+        RunGuarded(job);
+    }
+
+    bool RunOneQueued() {
+        Workers::Job job;
+        {
+            std::lock_guard lock(_mutex);
+            if (_jobs.empty()) return false;
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
+        }
+        RunGuarded(job);
+        return true;
+    }
+
+    int Count() {
+        std::lock_guard lock(_mutex);
+        return static_cast<int>(_threads.size());
+    }
+
+    void SetCount(int count) {
+        std::lock_guard change(_changeMutex);
+        Stop();
+        Start(std::max(count, 0));
+    }
+
+private:
+    static int DefaultCount() {
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        return std::clamp(cores - 1, 0, MaxDefaultWorkers);
+    }
+
+    static void RunGuarded(Workers::Job& job) {
+        // A job reports its own failures; one that throws must not end the worker.
+        try {
+            if (job) job();
+        } catch (...) {
+        }
+    }
+
+    void Start(int count) {
+        std::lock_guard lock(_mutex);
+        _stopping = false;
+        for (int i = 0; i < count; ++i) _threads.emplace_back([this] { Work(); });
+    }
+
+    // Lets the queued jobs finish, then ends the threads.
+    void Stop() {
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+            threads.swap(_threads);
+        }
+        _wake.notify_all();
+        for (auto& thread : threads) thread.join();
+    }
+
+    void Work() {
+        while (true) {
+            Workers::Job job;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+                if (_jobs.empty()) return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            RunGuarded(job);
+        }
+    }
+
+    std::mutex _changeMutex;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<Workers::Job> _jobs;
+    std::vector<std::thread> _threads;
+    bool _stopping = false;
+};
+
+// Never destroyed: a worker may still be waiting for a job while the program's statics go.
+Pool& ThePool() {
+    static Pool* pool = new Pool();
+    return *pool;
+}
+
+} // namespace
+
+void Workers::Run(Job job) { ThePool().Run(std::move(job)); }
+bool Workers::RunOneQueued() { return ThePool().RunOneQueued(); }
+int Workers::Count() { return ThePool().Count(); }
+void Workers::SetCount(int count) { ThePool().SetCount(count); }
+
+} // namespace Platform
