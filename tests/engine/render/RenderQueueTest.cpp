@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTexture.h"
@@ -35,14 +37,39 @@ bool IsColor(Screenshot::Rgba p, int r, int g, int b) {
     return std::abs(p.r - r) <= 2 && std::abs(p.g - g) <= 2 && std::abs(p.b - b) <= 2;
 }
 
+// A 64 x 64 software renderer; a test may draw into a black render texture instead and read it back.
+class RenderQueueTest : public ::testing::Test {
+protected:
+    void DrawIntoRenderTexture() {
+        _target = std::make_unique<RenderTexture>(64, 64);
+        SDL_SetRenderTarget(renderer.Get(), _target->Native());
+        renderer.Clear();
+    }
+    // Read back once, after the drawing.
+    Screenshot::Rgba TargetPixel(int x, int y) {
+        if (!_pixels && _target) _pixels = _target->ReadSurface();
+        if (!_pixels) {
+            ADD_FAILURE() << "the render texture was not read back";
+            return {};
+        }
+        return Screenshot::PixelAt(_pixels, x, y);
+    }
+    void TearDown() override {
+        if (_pixels) SDL_FreeSurface(_pixels);
+        if (_target) SDL_SetRenderTarget(renderer.Get(), nullptr);
+    }
+
+    QOVATest::SoftwareRenderer renderer;
+
+private:
+    std::unique_ptr<RenderTexture> _target;
+    SDL_Surface* _pixels = nullptr;
+};
+
 } // namespace
 
-TEST(RenderQueue, SpriteWithPivotRotationAndTintLandsOnExpectedPixelsOfARenderTexture) {
-    QOVATest::SoftwareRenderer renderer;
-    RenderTexture target(64, 64);
-    SDL_SetRenderTarget(renderer.Get(), target.Native());
-    SDL_SetRenderDrawColor(renderer.Get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.Get());
+TEST_F(RenderQueueTest, SpriteWithPivotRotationAndTintLandsOnExpectedPixelsOfARenderTexture) {
+    DrawIntoRenderTexture();
 
     // A white 20 x 4 bar pivoted at its left end, rotated 90 degrees: it points up from the origin.
     auto bar = SolidSprite(20, 4, Color::White(), {0, 2});
@@ -51,19 +78,14 @@ TEST(RenderQueue, SpriteWithPivotRotationAndTintLandsOnExpectedPixelsOfARenderTe
     queue.AddSprite(*bar, Affine2D::TRS({0, 0}, 90, {1, 1}), Color(1, 0, 0, 1), false, false, {});
     queue.Flush(renderer.Get());
 
-    SDL_Surface* pixels = target.ReadSurface();
-    ASSERT_NE(pixels, nullptr);
     // World (0, 10) is pixel (32, 22); world (10, 0) stays black.
-    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 32, 22), 255, 0, 0));
-    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 32, 13), 255, 0, 0));
-    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 42, 32), 0, 0, 0));
-    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 32, 36), 0, 0, 0)); // below the pivot
-    SDL_FreeSurface(pixels);
-    SDL_SetRenderTarget(renderer.Get(), nullptr);
+    EXPECT_TRUE(IsColor(TargetPixel(32, 22), 255, 0, 0));
+    EXPECT_TRUE(IsColor(TargetPixel(32, 13), 255, 0, 0));
+    EXPECT_TRUE(IsColor(TargetPixel(42, 32), 0, 0, 0));
+    EXPECT_TRUE(IsColor(TargetPixel(32, 36), 0, 0, 0)); // below the pivot
 }
 
-TEST(RenderQueue, SortingLayerThenOrderThenSubmission) {
-    QOVATest::SoftwareRenderer renderer;
+TEST_F(RenderQueueTest, SortingLayerThenOrderThenSubmission) {
     auto red = SolidSprite(10, 10, Color(1, 0, 0), {5, 5});
     auto green = SolidSprite(10, 10, Color(0, 1, 0), {5, 5});
     auto blue = SolidSprite(10, 10, Color(0, 0, 1), {5, 5});
@@ -82,8 +104,7 @@ TEST(RenderQueue, SortingLayerThenOrderThenSubmission) {
     EXPECT_TRUE(IsColor(renderer.Pixel(52, 32), 0, 0, 255));
 }
 
-TEST(RenderQueue, NineSliceKeepsCornersAndLightTintsWorldDrawings) {
-    QOVATest::SoftwareRenderer renderer;
+TEST_F(RenderQueueTest, NineSliceKeepsCornersAndLightTintsWorldDrawings) {
     // 4 x 4 texture: red 1-pixel frame, white inside; sliced to 40 x 20 keeps a 1-pixel frame.
     auto texture = Texture::Create(4, 4, "frame");
     SDL_Surface* s = texture->Surface();
@@ -120,8 +141,7 @@ TEST(CameraView, WorldScreenAndViewportRoundTrip) {
     EXPECT_FLOAT_EQ(view.WorldBounds().width, 20);
 }
 
-TEST(RenderQueue, QuarterTurnTurnsThePictureInsteadOfMirroringIt) {
-    QOVATest::SoftwareRenderer renderer;
+TEST_F(RenderQueueTest, QuarterTurnTurnsThePictureInsteadOfMirroringIt) {
     // 20 x 10 picture: red on the left, blue on the right.
     auto texture = Texture::Create(20, 10, "pair");
     SDL_Surface* s = texture->Surface();
@@ -146,12 +166,8 @@ TEST(RenderQueue, QuarterTurnTurnsThePictureInsteadOfMirroringIt) {
     }
 }
 
-TEST(RenderQueue, APictureDrawnPartlyOffItsClipShowsTheRightPartAndNothingOutside) {
-    QOVATest::SoftwareRenderer renderer;
-    RenderTexture target(64, 64);
-    SDL_SetRenderTarget(renderer.Get(), target.Native());
-    SDL_SetRenderDrawColor(renderer.Get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer.Get());
+TEST_F(RenderQueueTest, APictureDrawnPartlyOffItsClipShowsTheRightPartAndNothingOutside) {
+    DrawIntoRenderTexture();
 
     // Left half red, right half blue, drawn from x = -20 to 20: only the blue half is on the target.
     auto texture = Texture::Create(40, 8, "halves");
@@ -168,12 +184,8 @@ TEST(RenderQueue, APictureDrawnPartlyOffItsClipShowsTheRightPartAndNothingOutsid
     queue.AddPixelQuad(texture->Native(), SDL_FRect{30, 30, 10, 8}, Color::White(), Color::White(), {});
     queue.Flush(renderer.Get());
 
-    SDL_Surface* pixels = target.ReadSurface();
-    ASSERT_NE(pixels, nullptr);
-    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 2, 14), 0, 0, 255));
-    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 14, 14), 0, 0, 255));
-    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 18, 14), 0, 0, 0));
-    EXPECT_TRUE(IsColor(Screenshot::PixelAt(pixels, 34, 34), 0, 0, 0));
-    SDL_FreeSurface(pixels);
-    SDL_SetRenderTarget(renderer.Get(), nullptr);
+    EXPECT_TRUE(IsColor(TargetPixel(2, 14), 0, 0, 255));
+    EXPECT_TRUE(IsColor(TargetPixel(14, 14), 0, 0, 255));
+    EXPECT_TRUE(IsColor(TargetPixel(18, 14), 0, 0, 0));
+    EXPECT_TRUE(IsColor(TargetPixel(34, 34), 0, 0, 0));
 }
