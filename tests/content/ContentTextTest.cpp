@@ -1,3 +1,4 @@
+#include <map>
 #include <regex>
 #include <set>
 #include <string_view>
@@ -110,8 +111,9 @@ TEST(ContentText, TranslationsLoadAndNameEnglishKeys) {
     }
 }
 
-// The achievements a mini-game unlocks itself: the player reads how to earn them from the text alone.
-TEST(ContentText, MiniGameAchievementsDescribeTheDeedThatUnlocksThem) {
+// The achievements unlocked by the screen that sees the deed: the player reads how to earn them from
+// the text alone.
+TEST(ContentText, AchievementsDescribeTheDeedThatUnlocksThem) {
     Platform::ContentIndex::Rescan();
     std::vector<std::string> missing;
     auto english = LoadLanguage(GameLanguage::English, missing);
@@ -123,6 +125,21 @@ TEST(ContentText, MiniGameAchievementsDescribeTheDeedThatUnlocksThem) {
         {"#achievement13", {"food", "mouth"}},            // a bite flung into the candidate's mouth
         {"#achievement18", {"tiles", "Hard", "misstep"}}, // the tiles crossed on Hard with no misstep
         {"#achievement19", {"dessert", "50/50", "Hard"}}, // an exact split of the dessert on Hard
+        {"#achievement1", {"date", "menu", "late"}},      // the date ends before the menu, not for lateness
+        {"#achievement4", {"secret", "first question", "wrong guess"}},
+        {"#achievement6", {"last question", "three", "secrets"}},
+        {"#achievement7", {"every treatment", "salon"}},
+        {"#achievement12", {"Match", "humblest", "richest"}}, // affluence 1 with affluence 4
+        {"#achievement21", {"match", "Chic", "Edgy"}},
+        {"#achievement22", {"match", "Glam", "Arty"}},
+        {"#achievement23", {"match", "Practical", "Hipster"}},
+        {"#achievement24", {"match", "Academic", "Sporty"}},
+        {"#achievement25", {"match", "Vintage", "Geeky"}},
+        {"#achievement26", {"match", "three", "late"}}, // late to each of three or more dates
+        {"#achievement28", {"match", "more than 4 strikes"}},
+        {"#achievement32", {"secret", "big head"}}, // the three look modes
+        {"#achievement33", {"secret", "aliens"}},
+        {"#achievement34", {"secret", "elves"}},
     };
     for (const Case& c : cases) {
         const std::string key = c.key;
@@ -133,6 +150,24 @@ TEST(ContentText, MiniGameAchievementsDescribeTheDeedThatUnlocksThem) {
         EXPECT_EQ(*title, *name) << key;
         for (const char* word : c.words)
             EXPECT_NE(description->find(word), std::string_view::npos) << key << " \"" << *description << "\"";
+    }
+}
+
+// Two achievements with one title or one description would look like the same deed twice.
+TEST(ContentText, NoTwoAchievementsShareATitleOrADescription) {
+    Platform::ContentIndex::Rescan();
+    std::vector<std::string> missing;
+    auto english = LoadLanguage(GameLanguage::English, missing);
+    std::map<std::string, std::string> titles, descriptions;
+    for (int n = 1; n <= 34; ++n) {
+        const std::string key = "#achievement" + std::to_string(n);
+        const std::string_view* name = english.GetString(key + "Name");
+        const std::string_view* description = english.GetString(key + "Desc");
+        ASSERT_TRUE(name && description) << key;
+        auto [title, newTitle] = titles.emplace(std::string(*name), key);
+        EXPECT_TRUE(newTitle) << key << " and " << title->second << " are both \"" << *name << "\"";
+        auto [text, newText] = descriptions.emplace(std::string(*description), key);
+        EXPECT_TRUE(newText) << key << " and " << text->second << " both read \"" << *description << "\"";
     }
 }
 
