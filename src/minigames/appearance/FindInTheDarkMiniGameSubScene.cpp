@@ -90,36 +90,13 @@ FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canv
     return game;
 }
 
-void FindInTheDarkMiniGameSubScene::Awake() { _game = GetComponentInChildren<FindInTheDarkMiniGame>(true); }
-
 void FindInTheDarkMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
-    FindInTheDarkMiniGame* game = _game.Get();
-    if (!game) return;
-    TakeStateCandidate();
-    CharacterMiniGameParams params;
-    params.Difficulty = Model::Difficulty::Easy;
-    params.Character = _candidate;
-    game->Setup(params);
-    if (ShowCandidateFirst()) {
-        HideIntroOnTap(1, [](AppearanceGameSubScene& scene) {
-            if (auto* g = static_cast<FindInTheDarkMiniGameSubScene&>(scene)._game.Get()) g->Show(true);
-        });
-        return;
-    }
-    HideIntro(1);
-    game->Show(false);
+    PlayWithCandidate();
 }
 
 void FindInTheDarkMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    const K::SceneCanvas made = K::MakeSceneCanvas(scene, SceneName, {0.08f, 0.07f, 0.12f, 1});
-    GameObject* root = made.root;
-    GameObject* canvasObject = made.canvas;
-    K::Figure onScreen = K::MakeFigure(canvasObject, "OnScreenCandidate", {0, 0}, {700, 900}, 2);
-    BuildGame(canvasObject);
-    UIFullscreenButton* button = K::TapToStart(canvasObject, "This is your date. Tap when ready");
-    root->AddComponent<FindInTheDarkMiniGameSubScene>()->SetOnScreenCandidate(onScreen.rig, onScreen.mirror, button);
-    root->SetActive(true);
+    BuildSceneOf(scene, {0.08f, 0.07f, 0.12f, 1}, "This is your date. Tap when ready");
 }
 
 void FindInTheDarkMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }

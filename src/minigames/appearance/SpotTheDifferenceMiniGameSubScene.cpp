@@ -95,45 +95,16 @@ SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObje
     return game;
 }
 
-void SpotTheDifferenceMiniGameSubScene::Awake() { _game = GetComponentInChildren<SpotTheDifferenceMiniGame>(true); }
-
 void SpotTheDifferenceMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
-    SpotTheDifferenceMiniGame* game = _game.Get();
-    if (!game) return;
-    TakeStateCandidate();
-    CharacterMiniGameParams params;
-    params.Difficulty = Model::Difficulty::Easy;
-    params.Character = _candidate;
-    game->Setup(params);
-    if (ShowCandidateFirst()) {
-        UIFullscreenButton* button = _fullscreenButton.Get();
-        Engine::ObjectRef<SpotTheDifferenceMiniGameSubScene> self(this);
-        button->AssignOnClick([self] {
-            if (!self) return;
-            SpotTheDifferenceMiniGame* g = self->_game.Get();
-            if (!g) return;
-            g->ChangeCandidateAppearance(false, self->_introSceneCharacter.Get(), nullptr);
-            self->HideIntro(1);
-            g->Show(true);
-        });
-        return;
-    }
-    HideIntro(1);
-    game->Show(false);
+    PlayWithCandidate([this](SpotTheDifferenceMiniGame& game) {
+        game.ChangeCandidateAppearance(false, _introSceneCharacter.Get(), nullptr);
+    });
 }
 
+// The candidate at the table before the change, as the date would show them.
 void SpotTheDifferenceMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    const K::SceneCanvas made = K::MakeSceneCanvas(scene, SceneName, {0.3f, 0.22f, 0.28f, 1});
-    GameObject* root = made.root;
-    GameObject* canvasObject = made.canvas;
-    // The candidate at the table before the change, as the date would show them.
-    K::Figure onScreen = K::MakeFigure(canvasObject, "OnScreenCandidate", {0, 0}, {700, 900}, 2);
-    BuildGame(canvasObject);
-    UIFullscreenButton* button = K::TapToStart(canvasObject, "Remember this look, then tap to continue");
-    root->AddComponent<SpotTheDifferenceMiniGameSubScene>()->SetOnScreenCandidate(onScreen.rig, onScreen.mirror,
-                                                                                  button);
-    root->SetActive(true);
+    BuildSceneOf(scene, {0.3f, 0.22f, 0.28f, 1}, "Remember this look, then tap to continue");
 }
 
 void SpotTheDifferenceMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
