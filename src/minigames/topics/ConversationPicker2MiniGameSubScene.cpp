@@ -157,19 +157,6 @@ ConversationPicker2MiniGame* ConversationPicker2MiniGameSubScene::BuildGame(Game
     return game;
 }
 
-void ConversationPicker2MiniGameSubScene::Awake() {
-    _miniGame = GetComponentInChildren<ConversationPicker2MiniGame>(true);
-}
-
-void ConversationPicker2MiniGameSubScene::SceneLoaded(int flow) {
-    SubSceneRoot::SceneLoaded(flow);
-    MiniGameStandAlone::SetUpEasy(_miniGame.Get(), false);
-}
-
-void ConversationPicker2MiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    MiniGameStandAlone::BuildOnRestaurantCanvas<ConversationPicker2MiniGameSubScene>(scene);
-}
-
 void ConversationPicker2MiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
 
 } // namespace QOVA

@@ -131,19 +131,6 @@ ConversationPicker3MiniGame* ConversationPicker3MiniGameSubScene::BuildGame(Game
     return game;
 }
 
-void ConversationPicker3MiniGameSubScene::Awake() {
-    _miniGame = GetComponentInChildren<ConversationPicker3MiniGame>(true);
-}
-
-void ConversationPicker3MiniGameSubScene::SceneLoaded(int flow) {
-    SubSceneRoot::SceneLoaded(flow);
-    MiniGameStandAlone::SetUpEasy(_miniGame.Get(), false);
-}
-
-void ConversationPicker3MiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    MiniGameStandAlone::BuildOnRestaurantCanvas<ConversationPicker3MiniGameSubScene>(scene);
-}
-
 void ConversationPicker3MiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
 
 } // namespace QOVA
