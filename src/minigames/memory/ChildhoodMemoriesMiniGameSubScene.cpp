@@ -88,31 +88,9 @@ ChildhoodMemoriesMiniGame* ChildhoodMemoriesMiniGameSubScene::BuildGame(GameObje
     return game;
 }
 
-void ChildhoodMemoriesMiniGameSubScene::Awake() { _game = GetComponentInChildren<ChildhoodMemoriesMiniGame>(true); }
-
-void ChildhoodMemoriesMiniGameSubScene::CreateTestData() {
-    SubSceneRoot::CreateTestData();
-    Kit::EnsureClient();
-}
-
 void ChildhoodMemoriesMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
-    ChildhoodMemoriesMiniGame* game = _game.Get();
-    DialoguePlayer* dialogue = _dialoguePlayer.Get();
-    if (!game) return;
-    Kit::SetupClient(dialogue);
-    game->OnSceneLoaded();
-    Kit::StartDialogueGame(game, dialogue, Model::Difficulty::Easy, false);
-}
-
-void ChildhoodMemoriesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    Kit::StandaloneScene built = Kit::BuildStandaloneScene(scene, SceneName);
-    GameObject* root = built.root;
-    GameObject* canvasObject = built.canvas;
-    const Kit::DialogueStage& stage = built.stage;
-    BuildGame(canvasObject);
-    root->AddComponent<ChildhoodMemoriesMiniGameSubScene>()->SetDialoguePlayer(stage.dialogue);
-    root->SetActive(true);
+    PlayWithClient(Model::Difficulty::Easy, false);
 }
 
 void ChildhoodMemoriesMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }

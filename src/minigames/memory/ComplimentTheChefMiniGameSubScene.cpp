@@ -48,38 +48,18 @@ ComplimentTheChefMiniGame* ComplimentTheChefMiniGameSubScene::BuildGame(GameObje
     return game;
 }
 
-void ComplimentTheChefMiniGameSubScene::Awake() { _game = GetComponentInChildren<ComplimentTheChefMiniGame>(true); }
-
-void ComplimentTheChefMiniGameSubScene::CreateTestData() {
-    SubSceneRoot::CreateTestData();
-    MemoryGameKit::EnsureClient();
-}
-
 void ComplimentTheChefMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
     Platform::Log::Message("ComplimentTheChefMiniGameSubScene.SceneLoaded");
-    ComplimentTheChefMiniGame* game = _game.Get();
-    DialoguePlayer* dialogue = _dialoguePlayer.Get();
-    if (!game) return;
-    ConversationCharacter* client = MemoryGameKit::SetupClient(dialogue);
-    Earpiece* earpiece = client ? MemoryGameKit::FindEarpiece(client->SceneCharacter.Get()) : nullptr;
-    if (earpiece) earpiece->Show();
-    Engine::ObjectRef<Earpiece> earpieceRef(earpiece);
-    _earpieceTalk = game->OnChoice.Subscribe([earpieceRef] {
-        if (earpieceRef) earpieceRef->Talk();
-    });
-    game->OnSceneLoaded();
-    MemoryGameKit::StartDialogueGame(game, dialogue, Model::Difficulty::Medium, false);
-}
-
-void ComplimentTheChefMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    MemoryGameKit::StandaloneScene built = MemoryGameKit::BuildStandaloneScene(scene, SceneName);
-    GameObject* root = built.root;
-    GameObject* canvasObject = built.canvas;
-    const MemoryGameKit::DialogueStage& stage = built.stage;
-    BuildGame(canvasObject);
-    root->AddComponent<ComplimentTheChefMiniGameSubScene>()->SetDialoguePlayer(stage.dialogue);
-    root->SetActive(true);
+    PlayWithClient(
+        Model::Difficulty::Medium, false, [this](ComplimentTheChefMiniGame& game, ConversationCharacter* client) {
+            Earpiece* earpiece = client ? MemoryGameKit::FindEarpiece(client->SceneCharacter.Get()) : nullptr;
+            if (earpiece) earpiece->Show();
+            Engine::ObjectRef<Earpiece> earpieceRef(earpiece);
+            _earpieceTalk = game.OnChoice.Subscribe([earpieceRef] {
+                if (earpieceRef) earpieceRef->Talk();
+            });
+        });
 }
 
 void ComplimentTheChefMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }

@@ -123,31 +123,9 @@ StifleTheFartMiniGame* StifleTheFartMiniGameSubScene::BuildGame(GameObject* canv
     return game;
 }
 
-void StifleTheFartMiniGameSubScene::Awake() { _game = GetComponentInChildren<StifleTheFartMiniGame>(true); }
-
-void StifleTheFartMiniGameSubScene::CreateTestData() {
-    SubSceneRoot::CreateTestData();
-    Kit::EnsureClient();
-}
-
 void StifleTheFartMiniGameSubScene::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
-    StifleTheFartMiniGame* game = _game.Get();
-    DialoguePlayer* dialogue = _dialoguePlayer.Get();
-    if (!game) return;
-    Kit::SetupClient(dialogue);
-    game->OnSceneLoaded();
-    Kit::StartDialogueGame(game, dialogue, Model::Difficulty::Easy, true);
-}
-
-void StifleTheFartMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    Kit::StandaloneScene built = Kit::BuildStandaloneScene(scene, SceneName);
-    GameObject* root = built.root;
-    GameObject* canvasObject = built.canvas;
-    const Kit::DialogueStage& stage = built.stage;
-    BuildGame(canvasObject);
-    root->AddComponent<StifleTheFartMiniGameSubScene>()->SetDialoguePlayer(stage.dialogue);
-    root->SetActive(true);
+    PlayWithClient(Model::Difficulty::Easy, true);
 }
 
 void StifleTheFartMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
