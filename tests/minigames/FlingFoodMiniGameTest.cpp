@@ -20,6 +20,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/PhysicsWorldFixture.h"
+#include "minigames/SoundLog.h"
 #include "minigames/physics/FlingFoodCameraManager.h"
 #include "minigames/physics/FlingFoodMiniGame.h"
 #include "minigames/physics/FlingFoodMiniGameFoodSplat.h"
@@ -32,6 +33,7 @@
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
+#include "shell/audio/OneShotAudio.h"
 #include "support/LogCapture.h"
 #include "support/ShippedPack.h"
 #include "ui/BelvyMessageTitle.h"
@@ -408,6 +410,50 @@ TEST_F(FlingFoodMiniGameTest, HittingTheCandidateLeavesASplatInTheFoodsColour) {
     ASSERT_TRUE(app.RunUntil([&] { return !results.empty(); }, 400));
     EXPECT_EQ(results, (std::vector<Result>{Result::HitCandidate}));
 }
+
+struct VerdictSoundCase {
+    const char* area; // where the throw ends; none for three throws onto the table
+    Result result;
+    const char* sound;
+};
+
+class FlingFoodVerdictSoundTest : public FlingFoodMiniGameTest,
+                                  public ::testing::WithParamInterface<VerdictSoundCase> {};
+
+// The result label sounds the verdict as it moves in; the game adds no second one, right or wrong.
+TEST_P(FlingFoodVerdictSoundTest, TheVerdictSoundPlaysOnce) {
+    const VerdictSoundCase& c = GetParam();
+    QOVA::OneShotAudio::BindEvents();
+    Play();
+    SoundLog sounds;
+    if (c.area) {
+        Throw();
+        DropFoodAt(WorldOf(c.area));
+    } else {
+        // The failed rounds have their own sound; only the last one gives the Wrong verdict.
+        for (int failure = 1; failure <= 3; ++failure) {
+            if (failure > 1) WaitForRound();
+            Throw();
+            DropFoodAt({-1, -1.8f});
+            ASSERT_TRUE(app.RunUntil([&] { return game->NumFailures() == failure; }, 400));
+        }
+        EXPECT_EQ(sounds.Count("FlingFoodFailRoundSFX"), 2);
+    }
+    ASSERT_TRUE(app.RunUntil([&] { return !results.empty(); }, 600));
+    EXPECT_EQ(results, std::vector<Result>{c.result});
+    EXPECT_EQ(sounds.Only({"PositiveResultSFX", "NegativeResultSFX"}), std::vector<std::string>{c.sound});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, FlingFoodVerdictSoundTest,
+    ::testing::Values(VerdictSoundCase{"PlateArea", Result::OnPlate, "PositiveResultSFX"},
+                      VerdictSoundCase{"CandidateMouthArea", Result::InMouth, "PositiveResultSFX"},
+                      VerdictSoundCase{"CandidateBodyArea", Result::HitCandidate, "NegativeResultSFX"},
+                      VerdictSoundCase{"OverHead", Result::ThrownOverCandidate, "NegativeResultSFX"},
+                      VerdictSoundCase{nullptr, Result::DroppedOnTable, "NegativeResultSFX"}),
+    [](const ::testing::TestParamInfo<VerdictSoundCase>& info) {
+        return std::string(info.param.area ? info.param.area : "ThreeThrowsOntoTheTable");
+    });
 
 TEST_F(FlingFoodMiniGameTest, AHintInTheFirstRoundKeepsTheLongerArcAndIsNotOfferedAgain) {
     Play();

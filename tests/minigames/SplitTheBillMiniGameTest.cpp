@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/MiniGameScreenshot.h"
+#include "minigames/SoundLog.h"
 #include "minigames/prizes/SplitTheBillCoinDropper.h"
 #include "minigames/prizes/SplitTheBillMiniGame.h"
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
@@ -18,6 +19,7 @@
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
+#include "shell/audio/OneShotAudio.h"
 #include "ui/UIResultLabel.h"
 
 namespace MiniGameTest {
@@ -159,6 +161,33 @@ TEST_F(SplitTheBillMiniGameTest, TheOldFashionedCandidateWantsTheClientToPay) {
         EXPECT_EQ(SplitTheBillMiniGame::IsSuccess(c.result, candidate.get()), c.success);
         EXPECT_FALSE(game->GetGameObject()->ActiveSelf());
     }
+}
+
+// The result label sounds the verdict as it moves in; the game adds no second one.
+TEST_F(SplitTheBillMiniGameTest, TheVerdictSoundPlaysOnce) {
+    QOVA::OneShotAudio::BindEvents();
+    struct Case {
+        bool old;
+        char last;
+        const char* sound;
+    };
+    // Old-fashioned: the client paying is right, the date paying is wrong.
+    for (Case c : {Case{true, 'L', "PositiveResultSFX"}, Case{true, 'R', "NegativeResultSFX"}}) {
+        SCOPED_TRACE(c.last);
+        candidate->Personality->SetOldTrait(c.old);
+        game->GetGameObject()->SetActive(true);
+        Tune(1);
+        Play();
+        Land(std::string(1, c.last));
+        game->SpawnCoin();
+        ASSERT_EQ(game->CoinsInPlay().size(), 1u);
+        SoundLog sounds;
+        game->CoinLandedInBin(c.last == 'L' ? game->GetParts().leftBin : game->GetParts().rightBin,
+                              game->CoinsInPlay()[0].Get());
+        RunSeconds(4);
+        EXPECT_EQ(sounds.Only({"PositiveResultSFX", "NegativeResultSFX"}), std::vector<std::string>{c.sound});
+    }
+    EXPECT_EQ(results, (std::vector<Result>{Result::ClientPays, Result::DatePays}));
 }
 
 TEST_F(SplitTheBillMiniGameTest, TheDropButtonCountsDownTheCooldownAndRefusesDropsMeanwhile) {

@@ -112,6 +112,16 @@ void RefreshColliders(Engine::GameObject* object) {
     for (Engine::Collider2D* collider : object->GetComponentsInChildren<Engine::Collider2D>(true))
         if (collider->IsActiveAndEnabled()) collider->Refresh();
 }
+
+// The result label plays the verdict's sound as it moves in; only a scene without one plays it here.
+void VerdictSoundWithoutLabel(const UIResultLabel* label, bool right) {
+    if (label) return;
+    if (right)
+        OneShotAudio::PositiveResultSFX();
+    else
+        OneShotAudio::NegativeResultSFX();
+}
+
 } // namespace
 
 FlingFoodTuning FlingFoodTuning::Load(const std::string& address) {
@@ -797,7 +807,7 @@ void FlingFoodMiniGame::OnFinishedMoving(FlingFoodMiniGameTriggerType type) {
     switch (type) {
     case FlingFoodMiniGameTriggerType::Plate:
         later(0.1f, [](FlingFoodMiniGame& game) {
-            OneShotAudio::PositiveResultSFX();
+            VerdictSoundWithoutLabel(game._parts.resultLabel, true);
             game.Animate("characterAnim_happy01");
             game.ReportSuccess();
         });
@@ -807,7 +817,7 @@ void FlingFoodMiniGame::OnFinishedMoving(FlingFoodMiniGameTriggerType type) {
         if (Engine::ParticleSystem* eat = _parts.eatPFX) eat->Play();
         OneShotAudio::FlingFoodInMouthSFX();
         later(0.1f, [](FlingFoodMiniGame& game) {
-            OneShotAudio::PositiveResultSFX();
+            VerdictSoundWithoutLabel(game._parts.resultLabel, true);
             game.Animate("characterAnim_happy03");
             game.ReportSuccess();
             if (game._player) game._player->Achievements.UnlockAchievement(MouthAchievement);
@@ -845,7 +855,7 @@ void FlingFoodMiniGame::OnFinishedMoving(FlingFoodMiniGameTriggerType type) {
 void FlingFoodMiniGame::EndWithOutcome(FlingFoodMiniGameResult outcome) {
     const bool success = outcome == FlingFoodMiniGameResult::OnPlate || outcome == FlingFoodMiniGameResult::InMouth;
     const float delay = success ? 0 : 1;
-    if (!success) OneShotAudio::NegativeResultSFX();
+    if (!success) VerdictSoundWithoutLabel(_parts.resultLabel, false);
     Engine::ObjectRef<FlingFoodMiniGame> ref(this);
     auto finish = [ref, delay, outcome] {
         FlingFoodMiniGame* game = ref.Get();
@@ -868,7 +878,7 @@ void FlingFoodMiniGame::Fail() {
     ++_numFailures;
     Engine::ObjectRef<FlingFoodMiniGame> ref(this);
     if (_numFailures >= MAX_FAILURES) {
-        OneShotAudio::NegativeResultSFX();
+        VerdictSoundWithoutLabel(_parts.resultLabel, false);
         auto finish = [ref] {
             if (FlingFoodMiniGame* game = ref.Get())
                 game->After(1, [ref] {

@@ -387,9 +387,13 @@ Engine::Routine SplitTheBillMiniGame::EndSequence() {
     if (success) {
         const auto& state = Model::GameState::Current();
         if (state && state->Date) state->Date->ReportMinigameSuccess(SuccessKey, state->Player);
-        OneShotAudio::PositiveResultSFX();
-    } else {
-        OneShotAudio::NegativeResultSFX();
+    }
+    // The result label plays the verdict's sound as it moves in; only a scene without one plays it here.
+    if (!_parts.resultLabel) {
+        if (success)
+            OneShotAudio::PositiveResultSFX();
+        else
+            OneShotAudio::NegativeResultSFX();
     }
     Engine::ObjectRef<SplitTheBillMiniGame> self(this);
     auto finish = [self] {
