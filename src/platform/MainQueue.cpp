@@ -22,9 +22,16 @@ struct Entry {
     MainQueue::Reservation place; // set for a kept place
 };
 
-std::mutex g_mutex;
-std::condition_variable g_filled;
-std::deque<Entry> g_queue;
+struct State {
+    std::mutex mutex;
+    std::condition_variable filled;
+    std::deque<Entry> queue;
+};
+// Never destroyed: a worker may still fill a place while the program's statics go.
+State& TheState() {
+    static State* state = new State();
+    return *state;
+}
 
 // The callback of an entry, waiting for a kept place to be filled. While it waits, the main thread
 // runs queued worker jobs itself: cheaper than sleeping and being woken for each one.
@@ -32,46 +39,46 @@ MainQueue::Callback Take(Entry& entry) {
     if (!entry.place) return std::move(entry.callback);
     while (true) {
         {
-            std::lock_guard lock(g_mutex);
+            std::lock_guard lock(TheState().mutex);
             if (entry.place->filled) return std::move(entry.place->callback);
         }
         if (!Workers::RunOneQueued()) break;
     }
-    std::unique_lock lock(g_mutex);
-    g_filled.wait(lock, [&] { return entry.place->filled; });
+    std::unique_lock lock(TheState().mutex);
+    TheState().filled.wait(lock, [&] { return entry.place->filled; });
     return std::move(entry.place->callback);
 }
 } // namespace
 
 void MainQueue::Post(Callback callback) {
     if (!callback) return;
-    std::lock_guard lock(g_mutex);
-    g_queue.push_back({std::move(callback), nullptr});
+    std::lock_guard lock(TheState().mutex);
+    TheState().queue.push_back({std::move(callback), nullptr});
 }
 
 MainQueue::Reservation MainQueue::Reserve() {
     auto place = std::make_shared<Place>();
-    std::lock_guard lock(g_mutex);
-    g_queue.push_back({nullptr, place});
+    std::lock_guard lock(TheState().mutex);
+    TheState().queue.push_back({nullptr, place});
     return place;
 }
 
 void MainQueue::Fill(const Reservation& place, Callback callback) {
     if (!place) return;
     {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(TheState().mutex);
         if (place->filled) return;
         place->callback = std::move(callback);
         place->filled = true;
     }
-    g_filled.notify_all();
+    TheState().filled.notify_all();
 }
 
 std::size_t MainQueue::Drain() {
     std::deque<Entry> batch;
     {
-        std::lock_guard lock(g_mutex);
-        batch.swap(g_queue);
+        std::lock_guard lock(TheState().mutex);
+        batch.swap(TheState().queue);
     }
     std::size_t ran = 0;
     for (auto& entry : batch) {
@@ -96,15 +103,15 @@ std::size_t MainQueue::DrainAll(int maxRounds) {
 }
 
 std::size_t MainQueue::PendingCount() {
-    std::lock_guard lock(g_mutex);
-    return g_queue.size();
+    std::lock_guard lock(TheState().mutex);
+    return TheState().queue.size();
 }
 
 void MainQueue::Clear() {
     std::deque<Entry> dropped;
     {
-        std::lock_guard lock(g_mutex);
-        dropped.swap(g_queue);
+        std::lock_guard lock(TheState().mutex);
+        dropped.swap(TheState().queue);
     }
     // Destroyed outside the lock: a callback's captures may post or clear in their destructors.
 }
