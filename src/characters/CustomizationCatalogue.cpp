@@ -29,6 +29,7 @@ CustomizationCatalogue& CustomizationCatalogue::Instance() {
 
 void CustomizationCatalogue::Forget() {
     _loaded = false;
+    ++_generation;
     _names.clear();
     _recipes.clear();
     _built.clear();

@@ -24,6 +24,8 @@ public:
 
     // Reads the content again on the next request (tests and tools).
     void Forget();
+    // Changes with every Forget: assets built before it are other objects than those after.
+    unsigned Generation() const { return _generation; }
 
 private:
     struct Part {
@@ -48,6 +50,7 @@ private:
     Engine::SpritePtr SpriteFor(const Recipe& recipe, const std::string& suffix);
 
     bool _loaded = false;
+    unsigned _generation = 0;
     std::vector<std::string> _names;
     std::map<std::string, Recipe> _recipes;
     std::map<std::string, CustomizationDataPtr> _built;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -46,9 +47,17 @@ std::vector<ShapeSetDataPtr<TShape>> SetsOf(const std::string& kindName) {
     return sets;
 }
 
+// The sets match a face's asset by identity, so they are built again once the catalogue has been
+// read again: sets of the old assets would match no face built after.
 template <class TShape>
 const std::vector<ShapeSetDataPtr<TShape>>& CachedSets(const std::string& kindName) {
-    static const auto sets = SetsOf<TShape>(kindName);
+    static std::vector<ShapeSetDataPtr<TShape>> sets;
+    static std::optional<unsigned> builtFor;
+    const unsigned generation = CustomizationCatalogue::Instance().Generation();
+    if (builtFor != generation) {
+        sets = SetsOf<TShape>(kindName);
+        builtFor = generation;
+    }
     return sets;
 }
 

@@ -129,6 +129,25 @@ TEST_F(SceneCharacterShippedTest, EveryClipLoadsAndPlaysWithTheVoiceFirst) {
     EXPECT_EQ(voiced.size(), 1u);
 }
 
+// The face sets are kept between characters; after the catalogue is read again (as the preview
+// tools do) a new face must still find its shapes.
+TEST_F(SceneCharacterShippedTest, AFaceBuiltAfterTheCatalogueIsReadAgainStillChangesExpression) {
+    auto expressed = [&] {
+        auto* c = SceneCharacterBuilder::Create(nullptr, "happy player");
+        c->GetComponent<CharacterIdling>()->StopIdling();
+        c->Setup(Person());
+        c->Emote()->ChangeExpression("happy player");
+        app.RunFrames(2);
+        return c;
+    };
+    auto* before = expressed();
+    EXPECT_NE(Shown(before, "Mouth").find("_Smile"), std::string::npos);
+    CustomizationCatalogue::Instance().Forget();
+    auto* after = expressed();
+    EXPECT_NE(Shown(after, "Mouth").find("_Smile"), std::string::npos) << Shown(after, "Mouth");
+    EXPECT_FALSE(log.Contains("found for"));
+}
+
 TEST_F(SceneCharacterShippedTest, AClickOnTheInterfaceDoesNotPokeTheCharacterUnderIt) {
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
     auto* canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::UI::Canvas>();

@@ -14,6 +14,7 @@
 #include "shell/loading/UILoadingParticle.h"
 #include "shell/loading/UILoadingScreen.h"
 #include "shell/loading/UITransition.h"
+#include "support/TableGuard.h"
 
 using namespace ShellTest;
 using QOVA::LoadingScreenState;
@@ -21,12 +22,6 @@ using QOVA::UILoadingScreen;
 using QOVA::UITransition;
 
 namespace {
-
-void RegisterTable(const std::string& name, const std::string& csv) {
-    auto table = std::make_shared<QOVA::SpreadsheetTable>(QOVA::SpreadsheetTable::FromCSV(csv));
-    table->name = name;
-    QOVA::SpreadsheetDatabase::Instance().RegisterTable(table);
-}
 
 Engine::UI::Label* LabelNamed(Engine::GameObject* root, const std::string& name) {
     for (auto* label : root->GetComponentsInChildren<Engine::UI::Label>(true))
@@ -38,7 +33,7 @@ class LoadingScreenTest : public OverlayFixture {
 protected:
     void SetUp() override {
         OverlayFixture::SetUp();
-        RegisterTable("belvy_loading_lines", "key\n#line1\n#line2\n");
+        tables.RegisterCsv("belvy_loading_lines", "key\n#line1\n#line2\n");
         SetTexts({{"#line1", "Polishing the roses..."},
                   {"#line2", "Warming up the candles..."},
                   {"#tipMouse", "Click @UI/Submit to choose a date."},
@@ -51,9 +46,10 @@ protected:
     void TearDown() override {
         if (top) top->SetLoadingScreen(nullptr);
         OverlayFixture::TearDown();
+        tables.Restore();
     }
     void Tips(const std::string& rows) {
-        RegisterTable("belvy_tips", "key,Min Level,description,Condition,belvyface\n" + rows);
+        tables.RegisterCsv("belvy_tips", "key,Min Level,description,Condition,belvyface\n" + rows);
     }
     Engine::UI::Label* Tip() { return LabelNamed(screen->GetGameObject(), "Tip"); }
     Engine::UI::CanvasGroup* Speech() {
@@ -66,6 +62,7 @@ protected:
         return app.RunUntil([&] { return screen->State() == LoadingScreenState::Showing; }, 500);
     }
 
+    QOVATest::TableGuard tables;
     UILoadingScreen* screen = nullptr;
 };
 
