@@ -80,8 +80,15 @@ void GameTextStrings::Table::Set(std::string_view key, std::string_view text, Te
     slot.text = store.Keep(text);
 }
 
-void GameTextStrings::Table::Grow() {
-    const std::size_t size = _slots.empty() ? 256 : _slots.size() * 2;
+void GameTextStrings::Table::Grow() { Rehash(_slots.empty() ? 256 : _slots.size() * 2); }
+
+void GameTextStrings::Table::Reserve(std::size_t count) {
+    std::size_t size = _slots.empty() ? 256 : _slots.size();
+    while (count * 4 > size * 3) size *= 2;
+    if (size != _slots.size()) Rehash(size);
+}
+
+void GameTextStrings::Table::Rehash(std::size_t size) {
     std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(size));
     const std::size_t mask = size - 1;
     for (const Slot& slot : old) {

@@ -29,6 +29,8 @@ public:
     void AddSubject(std::string_view key, std::string_view subject) { _keyToSubjectDict.Set(key, subject, _store); }
 
     std::size_t Count() const { return _gameText.Size(); }
+    // Makes room for this many more texts at once, instead of growing step by step.
+    void Reserve(std::size_t moreTexts) { _gameText.Reserve(_gameText.Size() + moreTexts); }
 
 private:
     // Copies of texts in blocks that never move, so the tables hold views and a language's few
@@ -55,6 +57,7 @@ private:
         const std::string_view* Find(std::string_view key) const;
         void Set(std::string_view key, std::string_view text, TextStore& store);
         std::size_t Size() const { return _count; }
+        void Reserve(std::size_t count);
 
     private:
         struct Slot {
@@ -64,6 +67,7 @@ private:
         };
         std::size_t SlotOf(std::string_view key, std::size_t hash) const;
         void Grow();
+        void Rehash(std::size_t size);
 
         std::vector<Slot> _slots; // a power of two in size, at most three quarters used
         std::size_t _count = 0;

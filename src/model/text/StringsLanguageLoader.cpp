@@ -107,6 +107,7 @@ void StringsLanguageLoader::ReadRows(std::string_view csvText, FileRows& rows) {
 void StringsLanguageLoader::AddRows(GameTextStrings& strings, std::string_view csvText, const FileRows& rows,
                                     const ResourceKeyMap* resourceKeys) {
     const bool english = strings.Language() == GameLanguage::English;
+    strings.Reserve(rows.rows.size());
     for (const auto& row : rows.rows) {
         auto cell = [&](int c) { return csvText.substr(row.at[c], row.length[c]); };
         const std::string_view key = cell(0);
