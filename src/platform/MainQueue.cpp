@@ -1,5 +1,6 @@
 #include "platform/MainQueue.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -13,7 +14,8 @@ namespace Platform {
 
 struct MainQueue::Place {
     Callback callback;
-    bool filled = false;
+    // Set once the callback is in place, so the main thread can look without taking the lock.
+    std::atomic<bool> filled = false;
 };
 
 namespace {
@@ -37,16 +39,14 @@ State& TheState() {
 // runs queued worker jobs itself: cheaper than sleeping and being woken for each one.
 MainQueue::Callback Take(Entry& entry) {
     if (!entry.place) return std::move(entry.callback);
-    while (true) {
-        {
-            std::lock_guard lock(TheState().mutex);
-            if (entry.place->filled) return std::move(entry.place->callback);
-        }
+    auto& place = *entry.place;
+    while (!place.filled.load(std::memory_order_acquire))
         if (!Workers::RunOneQueued()) break;
+    if (!place.filled.load(std::memory_order_acquire)) {
+        std::unique_lock lock(TheState().mutex);
+        TheState().filled.wait(lock, [&] { return place.filled.load(std::memory_order_acquire); });
     }
-    std::unique_lock lock(TheState().mutex);
-    TheState().filled.wait(lock, [&] { return entry.place->filled; });
-    return std::move(entry.place->callback);
+    return std::move(place.callback);
 }
 } // namespace
 
@@ -66,10 +66,11 @@ MainQueue::Reservation MainQueue::Reserve() {
 void MainQueue::Fill(const Reservation& place, Callback callback) {
     if (!place) return;
     {
+        // Under the lock, so a drain that has just found the place empty is already waiting.
         std::lock_guard lock(TheState().mutex);
-        if (place->filled) return;
+        if (place->filled.load(std::memory_order_relaxed)) return;
         place->callback = std::move(callback);
-        place->filled = true;
+        place->filled.store(true, std::memory_order_release);
     }
     TheState().filled.notify_all();
 }

@@ -24,6 +24,10 @@ public:
         {
             std::lock_guard lock(_mutex);
             if (!_threads.empty()) {
+                if (t_batchDepth > 0) {
+                    t_held.push_back(std::move(job));
+                    return;
+                }
                 _jobs.push_back(std::move(job));
                 _wake.notify_one();
                 return;
@@ -32,7 +36,30 @@ public:
         RunGuarded(job);
     }
 
+    // Hands the jobs a batch held back to the workers in one go.
+    void Release() {
+        if (t_held.empty()) return;
+        std::vector<Workers::Job> held;
+        held.swap(t_held);
+        bool noWorkers = false;
+        {
+            std::lock_guard lock(_mutex);
+            for (auto& job : held) _jobs.push_back(std::move(job));
+            noWorkers = _threads.empty();
+            if (!noWorkers) _wake.notify_all();
+        }
+        // The workers went meanwhile: the jobs run here.
+        if (noWorkers)
+            while (RunOneQueued()) {
+            }
+    }
+
+    static thread_local int t_batchDepth;
+    static thread_local std::vector<Workers::Job> t_held;
+
     bool RunOneQueued() {
+        // A thread that waits inside its own batch lets its jobs go rather than wait for ever.
+        if (!t_held.empty()) Release();
         Workers::Job job;
         {
             std::lock_guard lock(_mutex);
@@ -109,6 +136,9 @@ private:
     bool _stopping = false;
 };
 
+thread_local int Pool::t_batchDepth = 0;
+thread_local std::vector<Workers::Job> Pool::t_held;
+
 // Never destroyed: a worker may still be waiting for a job while the program's statics go.
 Pool& ThePool() {
     static Pool* pool = new Pool();
@@ -121,5 +151,10 @@ void Workers::Run(Job job) { ThePool().Run(std::move(job)); }
 bool Workers::RunOneQueued() { return ThePool().RunOneQueued(); }
 int Workers::Count() { return ThePool().Count(); }
 void Workers::SetCount(int count) { ThePool().SetCount(count); }
+
+Workers::Batch::Batch() { ++Pool::t_batchDepth; }
+Workers::Batch::~Batch() {
+    if (--Pool::t_batchDepth == 0) ThePool().Release();
+}
 
 } // namespace Platform

@@ -19,6 +19,17 @@ public:
     static int Count();
     // Sets the number of workers for the jobs from now on; jobs already queued finish first.
     static void SetCount(int count);
+
+    // While one lives, the jobs this thread hands to Run wait, and all go to the workers at once when the
+    // outermost ends: starting many jobs one by one would wake the workers for each and contend with
+    // them for every hand-over. Without workers the jobs still run at once.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 } // namespace Platform

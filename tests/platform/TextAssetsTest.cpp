@@ -182,6 +182,40 @@ TEST_F(ContentFolder, LoadTextCompletesOnTheQueueNeverInline) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// A batch holds this thread's jobs back until its outermost end, then hands them all over; without
+// workers a job still runs at once.
+TEST_F(WorkerCount, ABatchHoldsItsJobsUntilItsOutermostEnd) {
+    Platform::Workers::SetCount(2);
+    std::atomic<int> done = 0;
+    {
+        Platform::Workers::Batch outer;
+        {
+            Platform::Workers::Batch inner;
+            for (int i = 0; i < 10; ++i) Platform::Workers::Run([&] { ++done; });
+        }
+        Platform::Workers::Run([&] { ++done; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(done.load(), 0);
+    }
+    Platform::Workers::SetCount(0); // lets the queued jobs finish
+    EXPECT_EQ(done.load(), 11);
+
+    // Waiting inside one's own batch (a drain reaching a kept place) lets the held jobs go.
+    Platform::Workers::SetCount(1);
+    {
+        Platform::Workers::Batch batch;
+        auto place = Platform::MainQueue::Reserve();
+        Platform::Workers::Run([place] { Platform::MainQueue::Fill(place, [] {}); });
+        Platform::MainQueue::DrainAll();
+        EXPECT_EQ(Platform::MainQueue::PendingCount(), 0u);
+    }
+    Platform::Workers::SetCount(0);
+
+    Platform::Workers::Batch batch;
+    Platform::Workers::Run([&] { ++done; });
+    EXPECT_EQ(done.load(), 12);
+}
+
 // Files read and prepared on workers (or by the main thread while it waits, or at once without
 // workers) still complete on the next drain, in the order they were asked for, each prepared before
 // its callback.

@@ -4,6 +4,7 @@
 
 #include "core/spreadsheet/CSVHelper.h"
 #include "platform/Log.h"
+#include "platform/Workers.h"
 
 namespace QOVA {
 namespace {
@@ -108,6 +109,7 @@ void SpreadsheetDatabase::ConfigurationLoaded(const std::string& configFilePath,
         return;
     }
     std::weak_ptr<SpreadsheetDatabase*> self = _self;
+    Platform::Workers::Batch batch;
     for (auto& request : requests) {
         // The text becomes a table beside its loading; the database takes it on the main thread.
         auto decoded = std::make_shared<DecodedTable>();

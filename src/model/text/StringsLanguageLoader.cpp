@@ -4,6 +4,7 @@
 #include "core/toolbox/Logger.h"
 #include "model/text/GameText.h"
 #include "platform/TextAssets.h"
+#include "platform/Workers.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -163,6 +164,7 @@ void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback
     auto files = GetFileNamesForLanguage(language);
     load->filesToLoad = static_cast<int>(files.size());
     if (code == "en") {
+        Platform::Workers::Batch batch;
         for (const auto& file : files) Load::AddFile(load, file);
         return;
     }
