@@ -163,6 +163,10 @@ void SpreadsheetDatabase::RegisterTable(std::shared_ptr<SpreadsheetTable> table)
     _tables[name] = std::move(table);
 }
 
+bool SpreadsheetDatabase::UnregisterTable(std::string_view tableName) {
+    return _tables.erase(std::string(tableName)) > 0;
+}
+
 std::shared_ptr<SpreadsheetTable> SpreadsheetDatabase::Find(std::string_view tableName) const {
     auto it = _tables.find(std::string(tableName));
     return it == _tables.end() ? nullptr : it->second;

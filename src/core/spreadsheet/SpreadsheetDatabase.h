@@ -64,6 +64,8 @@ public:
 
     // Registers a table under its name (tools and tests build tables in code).
     void RegisterTable(std::shared_ptr<SpreadsheetTable> table);
+    // Forgets a registered table (tests put the database back as they found it); true when it was there.
+    bool UnregisterTable(std::string_view tableName);
     void OnTablesFinishedLoading();
 
 private:

@@ -195,6 +195,11 @@ TEST(SpreadsheetDatabase, LookupsLogTheirFailures) {
     log.Clear();
     EXPECT_FALSE(db.DoesTableExist("u", true));
     EXPECT_TRUE(log.Contains("All loaded spreadsheet tables:"));
+
+    // A table can be forgotten again, once.
+    EXPECT_TRUE(db.UnregisterTable("t"));
+    EXPECT_FALSE(db.DoesTableExist("t"));
+    EXPECT_FALSE(db.UnregisterTable("t"));
 }
 
 TEST(SpreadsheetDatabase, StringsAndTheEditorInstance) {
