@@ -126,23 +126,28 @@ void UICharacter::Setup() {
 
 void UICharacter::ComputeScales() {
     _srToScaleDict.clear();
+    _scalesPending.clear();
     for (Engine::SpriteRenderer* renderer : _spriteRenderers) {
-        Engine::Transform* transform = &renderer->GetTransform();
-        if (!renderer->GetGameObject()->ActiveSelf() || (!renderer->GetSprite() && transform->ChildCount() == 0)) {
-            _srToScaleDict[renderer] = {1, 1, 1};
-            continue;
-        }
-        Platform::Vector3 scale = transform->LocalScale();
-        for (Engine::Transform* parent = transform->Parent(); parent; parent = parent->Parent()) {
-            Platform::Vector3 s = parent->LocalScale();
-            scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
-            const std::string& name = parent->GetGameObject()->Name();
-            if (std::find(rootObjectNamesForScaling.begin(), rootObjectNamesForScaling.end(), name) !=
-                rootObjectNamesForScaling.end())
-                break;
-        }
+        Platform::Vector3 scale{1, 1, 1};
+        if (!AccumulatedScale(renderer, scale)) _scalesPending.insert(renderer);
         _srToScaleDict[renderer] = scale;
     }
+}
+
+bool UICharacter::AccumulatedScale(Engine::SpriteRenderer* renderer, Platform::Vector3& scale) const {
+    Engine::Transform* transform = &renderer->GetTransform();
+    if (!renderer->GetGameObject()->ActiveSelf() || (!renderer->GetSprite() && transform->ChildCount() == 0))
+        return false;
+    scale = transform->LocalScale();
+    for (Engine::Transform* parent = transform->Parent(); parent; parent = parent->Parent()) {
+        Platform::Vector3 s = parent->LocalScale();
+        scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
+        const std::string& name = parent->GetGameObject()->Name();
+        if (std::find(rootObjectNamesForScaling.begin(), rootObjectNamesForScaling.end(), name) !=
+            rootObjectNamesForScaling.end())
+            break;
+    }
+    return true;
 }
 
 void UICharacter::UpdateImages() {
@@ -153,6 +158,10 @@ void UICharacter::UpdateImages() {
         Engine::UI::Image* image = ImageFor(renderer);
         if (!image) continue;
         Engine::Transform& imageTransform = image->GetTransform();
+        // A face part swapped in later must not be mirrored at the placeholder size.
+        if (auto pending = _scalesPending.find(renderer); !updateScaleInRealTime && pending != _scalesPending.end() &&
+                                                          AccumulatedScale(renderer, _srToScaleDict[renderer]))
+            _scalesPending.erase(pending);
         image->sprite = renderer->GetSprite();
         // The renderer's material counts too: a darkened rig is mirrored dark.
         image->SetColor(image->sprite && renderer->GetGameObject()->ActiveInHierarchy()

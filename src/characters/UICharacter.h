@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ protected:
 private:
     void CollectSpriteRenderers();
     void ComputeScales();
+    bool AccumulatedScale(Engine::SpriteRenderer* renderer, Platform::Vector3& scale) const;
     void UpdateImages();
     bool IsMaskImage(const Engine::UI::Image* image) const;
 
@@ -60,6 +62,8 @@ private:
     std::vector<Engine::SpriteRenderer*> _sortedSpriteRenderers;
     std::map<const Engine::SpriteRenderer*, Engine::UI::Image*> _srToImageDict;
     std::map<const Engine::SpriteRenderer*, Platform::Vector3> _srToScaleDict;
+    // Parts hidden or empty at set-up: their scale is taken when they are first shown.
+    std::set<const Engine::SpriteRenderer*> _scalesPending;
     std::map<std::string, Engine::UI::Mask*> _maskObjectNameToMaskDict;
     const CharacterCustomizer* _characterCustomizerUsedForSpriteRenderers = nullptr;
 };

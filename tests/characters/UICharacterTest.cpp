@@ -102,6 +102,36 @@ TEST_F(UICharacterTest, ImagesCopyTheRigEveryFrameAndAHiddenPartTurnsTransparent
     EXPECT_NEAR(armImage->GetTransform().LocalPosition().x, 200, 1e-3f);
 }
 
+// A face part hidden or empty at set-up (another mouth, a later expression) is mirrored at the
+// rig's size once it shows, like the part that was visible from the start.
+TEST_F(UICharacterTest, APartShownAfterSetupTakesTheRigsScale) {
+    auto* head = Part("Head", 0);
+    head->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    auto* neutral = Part("MouthNeutral", 1, head->GetGameObject());
+    auto* hidden = Part("MouthSad", 1, head->GetGameObject());
+    auto* empty = Part("MouthHappy", 1, head->GetGameObject());
+    for (auto* mouth : {neutral, hidden, empty}) mouth->GetTransform().SetLocalScale({0.8f, 0.6f, 1});
+    hidden->GetGameObject()->SetActive(false);
+    const Engine::SpritePtr happy = empty->GetSprite();
+    empty->SetSprite(Engine::SpritePtr{});
+    mirror->BuildImagePool(4);
+    mirror->Setup(customizer);
+    EXPECT_EQ(mirror->ScaleFor(hidden), (Platform::Vector3{1, 1, 1})) << "a placeholder while nothing shows";
+
+    // The expression changes: the neutral mouth goes, the others show.
+    neutral->GetGameObject()->SetActive(false);
+    hidden->GetGameObject()->SetActive(true);
+    empty->SetSprite(happy);
+    app.RunFrame();
+    for (auto* mouth : {hidden, empty}) {
+        SCOPED_TRACE(mouth->GetGameObject()->Name());
+        const Platform::Vector3 shown = mirror->ImageFor(mouth)->GetTransform().LocalScale();
+        EXPECT_FLOAT_EQ(shown.x, 0.4f);
+        EXPECT_FLOAT_EQ(shown.y, 0.3f);
+        EXPECT_EQ(mirror->ScaleFor(mouth), mirror->ScaleFor(neutral)) << "the size of the mouth seen at set-up";
+    }
+}
+
 TEST_F(UICharacterTest, AnExhaustedPoolLogsAndMirrorsOnlyTheFirstInSortingOrder) {
     LogCapture log;
     auto* top = Part("Top", 9);
