@@ -16,6 +16,14 @@ size_t FindChar(std::string_view s, size_t from, char c) {
     return hit ? static_cast<size_t>(static_cast<const char*>(hit) - s.data()) : std::string_view::npos;
 }
 
+// FindChar for the end of a field: most fields are a few bytes, shorter than a library call is worth.
+size_t FindFieldEnd(std::string_view s, size_t from, char c) {
+    const size_t quick = std::min(s.size(), from + 16);
+    for (size_t i = from; i < quick; ++i)
+        if (s[i] == c) return i;
+    return FindChar(s, quick, c);
+}
+
 // Splits into string or string_view fields alike.
 template <typename Fields>
 void SplitFast(std::string_view line, Fields& fields) {
@@ -39,7 +47,7 @@ void SplitFast(std::string_view line, Fields& fields) {
             quoted = true;
             continue;
         }
-        size_t end = FindChar(line, p, quoted ? '"' : ',');
+        size_t end = FindFieldEnd(line, p, quoted ? '"' : ',');
         if (end == std::string_view::npos) end = n;
         fields.emplace_back(line.substr(p, end - p));
         p = quoted ? end + 1 : end;

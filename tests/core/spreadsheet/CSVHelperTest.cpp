@@ -29,6 +29,12 @@ TEST(CSVHelper, SplittingOneLine) {
         {"", {}},
         {"\"unclosed,rest", {"unclosed,rest"}},
         {"say \"hi\"", {"say \"hi\""}}, // a quote inside a field is text
+        // Fields around and past sixteen bytes, where the search changes its way.
+        {"abcdefghijklmnop,q", {"abcdefghijklmnop", "q"}},
+        {"abcdefghijklmnopq,r", {"abcdefghijklmnopq", "r"}},
+        {"abcdefghijklmnopqrstuvwxyz0123456789", {"abcdefghijklmnopqrstuvwxyz0123456789"}},
+        {"\"a long quoted field, with a comma past sixteen\",end", {"a long quoted field, with a comma past sixteen", "end"}},
+        {"x,abcdefghijklmnopqrstuvwxyz,", {"x", "abcdefghijklmnopqrstuvwxyz"}},
     };
     for (auto& c : cases) EXPECT_EQ(CSVHelper::SplitCsvLineFast(c.line), c.fields) << c.line;
 }
