@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -183,19 +184,34 @@ public:
     explicit Reader(std::string_view text) : _scanner(text) {}
 
     // The next byte, or 0 at the end of the text.
-    char Peek() {
+    [[gnu::always_inline]] char Peek() {
         _scanner.SkipSpace();
         return _scanner._at < _scanner._end ? *_scanner._at : '\0';
     }
     // Takes the byte when it is next.
-    bool Take(char c) {
+    [[gnu::always_inline]] bool Take(char c) {
         if (Peek() != c) return false;
         ++_scanner._at;
         return true;
     }
     // A string; the view holds until the next call.
-    bool String(std::string_view& text) {
-        if (!Take('"') || !_scanner.ReadString()) return false;
+    [[gnu::always_inline]] bool String(std::string_view& text) {
+        if (!Take('"')) return false;
+        // Most strings are a few plain bytes: those are taken here; anything else is read in full.
+        const char* const start = _scanner._at;
+        const char* const quick = start + std::min<std::ptrdiff_t>(_scanner._end - start, 16);
+        for (const char* p = start; p < quick; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c == '"') {
+                _scanner._decoded = false;
+                _scanner._view = std::string_view(start, static_cast<size_t>(p - start));
+                _scanner._at = p + 1;
+                text = _scanner._view;
+                return true;
+            }
+            if (c == '\\' || c < 0x20 || c >= 0x80) break;
+        }
+        if (!_scanner.ReadString()) return false;
         text = _scanner._view;
         return true;
     }
@@ -206,7 +222,7 @@ public:
     }
     // A whole number of up to 18 digits: what the library reads as an integer of the same value either
     // way. False with nothing taken when the next value is not one (the caller then reads it by Number).
-    bool SmallWhole(int64_t& value) {
+    [[gnu::always_inline]] bool SmallWhole(int64_t& value) {
         Peek();
         const char* p = _scanner._at;
         const char* const end = _scanner._end;

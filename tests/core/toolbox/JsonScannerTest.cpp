@@ -168,3 +168,24 @@ TEST(JsonScanner, AHandlerThatAnswersFalseStopsTheScan) {
     EXPECT_EQ(JsonScanner::Scan(text, deep), JsonScanner::Result::Done);
     EXPECT_EQ(deep.events.size(), 200000u);
 }
+
+// The pull reader's strings, short ones taken at once and the rest read in full, are what the library
+// reads, and it refuses what the library refuses, at every length around the quick path's reach.
+TEST(JsonScannerReader, StringsOfEveryShapeReadAsTheLibraryReadsThem) {
+    std::vector<std::string> bodies = {"", "a", "plain", "caf\xC3\xA9", "tab\\there", "quote\\\"d", "\\u00e9t\xC3\xA9",
+                                       "line\nfeed", "bad\xFF", "back\\\\slash"};
+    for (size_t length : {14u, 15u, 16u, 17u, 30u}) {
+        for (const char* tail : {"", "\\n", "\xC3\xA9", "\x01"}) bodies.push_back(std::string(length, 'x') + tail);
+    }
+    for (const auto& body : bodies) {
+        const std::string text = "\"" + body + "\"";
+        const Json expected = Json::parse(text, nullptr, false);
+        JsonScanner::Reader reader(text);
+        std::string_view got;
+        const bool ok = reader.String(got) && reader.AtEnd();
+        ASSERT_EQ(ok, !expected.is_discarded()) << text;
+        if (ok) {
+            EXPECT_EQ(std::string(got), expected.get<std::string>()) << text;
+        }
+    }
+}
