@@ -67,6 +67,8 @@ InputReader::~InputReader() {
                          &_taxiHome, &_achievements, &_belvyPins, &_dailyChallenges, &_mainMenu, &_online})
         s->connections.clear();
     _gameplayAndUI.clear();
+    // Whoever still holds the suppression can no longer end it through this reader.
+    if (!_clickthroughSuppressors.empty()) PromptSuppression::SuppressAllPrompts = false;
     if (_instance == this) _instance = nullptr;
 }
 

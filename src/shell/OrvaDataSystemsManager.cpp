@@ -62,7 +62,12 @@ void OrvaDataSystemsManager::LoadEnglishStrings(Callback onFinished) {
     Model::StringsLanguageLoader().LoadDefaultLanguage(std::move(onFinished));
 }
 
-void OrvaDataSystemsManager::BuildColourCache() { ColorData::Init(); }
+void OrvaDataSystemsManager::BuildColourCache() {
+    // From the tables just loaded: a cache filled earlier (before the tables were in) would
+    // otherwise count as built and keep its missing colours.
+    ColorData::Clear();
+    ColorData::Init();
+}
 
 void OrvaDataSystemsManager::OnSpreadsheetsLoaded() {
     if (_spreadsheetListener) Database().OnFinishedLoading.Remove(_spreadsheetListener);

@@ -80,6 +80,9 @@ std::pair<std::string, BelvyFaceType> BelvyTipGenerator::NextTip() {
         if (_currentTipIndex >= static_cast<int>(list->size())) {
             VXToolbox::ArrayToolbox::Shuffle(*list);
             _currentTipIndex = 0;
+            // The new order gets a whole pass: the shuffle may have moved a fitting tip behind
+            // the ones already tried.
+            tried = 0;
         }
         int row = (*list)[static_cast<size_t>(_currentTipIndex)];
         const std::string& condition = Cell(table, row, conditionColumn);

@@ -8,13 +8,16 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "platform/MainQueue.h"
 
 namespace EngineTest {
 
-// A headless application per test: every scene, routine and timer starts fresh.
+// A headless application per test: every scene, routine, timer and queued completion starts fresh.
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A load an earlier test started but never waited for would complete inside this one.
+        Platform::MainQueue::Clear();
         Engine::Application::Options options;
         options.headless = true;
         options.width = 320;

@@ -169,6 +169,18 @@ TEST_F(InputReaderTest, PauseAndClickthroughEachHoldTheirClaim) {
     EXPECT_EQ(GameplayActionsOn(), 8);
 }
 
+// The flag is the reader's own suppression: a reader that goes while a message still holds it (the
+// message's scene unloaded after the root) must not leave every later button without its prompt.
+TEST_F(InputReaderTest, AReaderThatGoesWhileSuppressingLeavesThePromptsShown) {
+    int message = 0;
+    reader->PushClickthroughInputSuppression(&message);
+    ASSERT_TRUE(PromptSuppression::SuppressAllPrompts);
+    root->reader = nullptr;
+    Engine::DestroyImmediate(reader);
+    reader = nullptr;
+    EXPECT_FALSE(PromptSuppression::SuppressAllPrompts);
+}
+
 TEST_F(InputReaderTest, ClickthroughFromTwoSourcesSuppressesPromptsOnce) {
     reader->EnableOnlineControls();
     std::vector<InputType> refreshes;

@@ -94,6 +94,15 @@ TEST_F(BelvyTipGeneratorTest, TipsWrittenForAnotherInputTypeAreSkipped) {
     }
 }
 
+// A pass that runs past the end of the list goes on over the reshuffled list, so a tip that fits is
+// always found, wherever the shuffle put it.
+TEST_F(BelvyTipGeneratorTest, ADrawAcrossAReshuffleStillFindsTheTipThatFits) {
+    UsePad();
+    Table({{"#mouse", "0", "", "mouse", ""}, {"#plain", "0", "", "", ""}});
+    auto dealt = Deal(40);
+    EXPECT_EQ(std::set<std::string>(dealt.begin(), dealt.end()), std::set<std::string>{"plain"});
+}
+
 TEST_F(BelvyTipGeneratorTest, WhenNoTipFitsTheDrawEndsAfterOnePassWithNothing) {
     UseMouse();
     Table({{"#pad", "0", "", "gamepad", "positive01"}, {"#touch", "0", "", "touch", ""}});

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/toolbox/RandomGenerator.h"
+#include "core/toolbox/RandomToolbox.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -11,6 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "model/text/GameText.h"
+#include "platform/MainQueue.h"
 #include "ui/BelvyFace.h"
 
 namespace QOVATest {
@@ -21,6 +25,14 @@ protected:
     static constexpr float Frame = 1.0f / 60;
 
     void SetUp() override {
+        // A load an earlier test started but never waited for would complete inside this one.
+        Platform::MainQueue::Clear();
+        // The draws start where a program of this one test starts them, whatever ran before.
+        VXToolbox::RandomToolbox::SetBaseSeed(0);
+        VXToolbox::RandomToolbox::SetDeterministicEventCount(0);
+        VXToolbox::RandomGenerator::Shared().InitState(0);
+        // Texts, symbols and subjects too: an earlier test may have installed the shipped language.
+        QOVA::Model::GameText::Reset();
         Engine::Application::Options options;
         options.headless = true;
         options.width = ScreenWidth();
