@@ -6,14 +6,12 @@
 
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
-#include "support/ShippedPack.h"
 
 namespace QOVATest {
 
-// Tables a test registers in the game's database, put back as they were when the guard goes.
-// The database cannot drop a table and the start-up keeps a table it finds there, so without this
-// a test's table reaches every later test of the program. A table that was not there before is
-// replaced by the shipped one, which the start-up would have loaded, or else by an empty one.
+// Tables a test registers in (or removes from) the game's database, put back as they were when the
+// guard goes. The start-up keeps a table it finds there, so without this a test's table reaches
+// every later test of the program.
 class TableGuard {
 public:
     TableGuard() = default;
@@ -23,39 +21,38 @@ public:
 
     void Register(std::shared_ptr<QOVA::SpreadsheetTable> table) {
         if (!table) return;
-        auto& database = QOVA::SpreadsheetDatabase::Instance();
-        if (!_before.count(table->name))
-            _before[table->name] = database.DoesTableExist(table->name) ? database.GetTable(table->name) : nullptr;
-        database.RegisterTable(std::move(table));
+        Remember(table->name);
+        QOVA::SpreadsheetDatabase::Instance().RegisterTable(std::move(table));
     }
     void RegisterCsv(const std::string& name, std::string_view csv) {
         auto table = std::make_shared<QOVA::SpreadsheetTable>(QOVA::SpreadsheetTable::FromCSV(csv));
         table->name = name;
         Register(std::move(table));
     }
+    // The table is missing until the guard goes.
+    void Remove(const std::string& name) {
+        Remember(name);
+        QOVA::SpreadsheetDatabase::Instance().UnregisterTable(name);
+    }
 
     void Restore() {
-        if (_before.empty()) return;
-        std::unique_ptr<QOVA::SpreadsheetDatabase> shipped;
+        auto& database = QOVA::SpreadsheetDatabase::Instance();
         for (auto& [name, table] : _before) {
-            auto back = table;
-            if (!back) {
-                if (!shipped) {
-                    shipped = std::make_unique<QOVA::SpreadsheetDatabase>();
-                    LoadShippedPack(*shipped);
-                }
-                if (shipped->DoesTableExist(name)) back = shipped->GetTable(name);
-            }
-            if (!back) {
-                back = std::make_shared<QOVA::SpreadsheetTable>();
-                back->name = name;
-            }
-            QOVA::SpreadsheetDatabase::Instance().RegisterTable(back);
+            if (table)
+                database.RegisterTable(table);
+            else
+                database.UnregisterTable(name);
         }
         _before.clear();
     }
 
 private:
+    void Remember(const std::string& name) {
+        if (_before.count(name)) return;
+        auto& database = QOVA::SpreadsheetDatabase::Instance();
+        _before[name] = database.DoesTableExist(name) ? database.GetTable(name) : nullptr;
+    }
+
     std::map<std::string, std::shared_ptr<QOVA::SpreadsheetTable>> _before;
 };
 

@@ -8,6 +8,7 @@
 #include "model/characters/CharacterFeatureStrings.h"
 #include "model/characters/CharacterPersonality.h"
 #include "model/characters/TownNameGenerator.h"
+#include "support/TableGuard.h"
 
 using namespace QOVA::Model;
 
@@ -16,11 +17,10 @@ namespace {
 TEST(CharacterTablesTest, AffluenceFromTheOccupationsTable) {
     CharacterPersonality p;
     p.SetOccupation("#job4");
-    // Before the table exists nothing is cached. The shared database cannot drop a table, so this is
-    // only seen while no earlier test of the program registered one.
-    if (!QOVA::SpreadsheetDatabase::Instance().DoesTableExist("occupations")) {
-        EXPECT_EQ(p.Affluence(), 1);
-    }
+    // Before the table exists nothing is cached.
+    QOVATest::TableGuard tables;
+    tables.Remove("occupations");
+    EXPECT_EQ(p.Affluence(), 1);
     QOVATest::RegisterCsvTable("occupations", "key,Success\n#job0,0\n#job4,4\n#jobEmpty,\n#jobBad,lots\n#job3,3\n");
     EXPECT_EQ(p.Affluence(), 4);
     for (auto [key, expected] :
