@@ -399,6 +399,11 @@ void GameText::SetStrings(std::shared_ptr<GameTextStrings> strings) {
     TranslationText::AddGenderSymbolsForLanguage(language);
 }
 
+void GameText::SetEnglishFallback(std::shared_ptr<GameTextStrings> strings) {
+    if (!strings || strings->Language() != GameLanguage::English) return;
+    S().englishStrings = std::move(strings);
+}
+
 GameLanguage GameText::Language() {
     auto& s = S();
     return s.translatedStrings ? s.translatedStrings->Language() : s.englishStrings->Language();

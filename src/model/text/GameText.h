@@ -52,6 +52,8 @@ public:
     // Tables. A non-English table becomes the translation; an English one replaces the
     // English texts and drops the translation.
     static void SetStrings(std::shared_ptr<GameTextStrings> strings);
+    // An English table that replaces the English texts only, keeping the translation.
+    static void SetEnglishFallback(std::shared_ptr<GameTextStrings> strings);
     static GameLanguage Language();
 
     // Subjects.

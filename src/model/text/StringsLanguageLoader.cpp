@@ -14,8 +14,15 @@
 namespace QOVA::Model {
 
 // State of one load, shared with the file completions so the loader may be dropped meanwhile.
+namespace {
+// The latest language asked for, over every loader: a load that a newer one overtook must not
+// put its language on screen when it finishes last.
+std::uint64_t g_latestRequest = 0;
+} // namespace
+
 struct StringsLanguageLoader::Load {
     std::shared_ptr<GameTextStrings> strings;
+    std::uint64_t request = 0;
     int filesLoaded = 0;
     int filesToLoad = 0;
     FinishedCallback finished;
@@ -41,7 +48,10 @@ struct StringsLanguageLoader::Load {
     void AddFileToStrings(const std::string& text, const FileRows& rows) {
         AddRows(*strings, text, rows, resourceKeys.get());
         if (++filesLoaded < filesToLoad) return;
-        GameText::SetStrings(strings);
+        if (request == g_latestRequest)
+            GameText::SetStrings(strings);
+        else
+            GameText::SetEnglishFallback(strings); // an overtaken English load still renews the fallback texts
         if (auto callback = std::move(finished)) callback();
     }
 };
@@ -160,6 +170,7 @@ void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback
     if (!load->strings) load->strings = std::make_shared<GameTextStrings>(language);
     std::string code = GetCodeForLanguage(language);
     load->finished = std::move(onFinishedLoadingCallback);
+    load->request = ++g_latestRequest;
     load->filesLoaded = 0;
     auto files = GetFileNamesForLanguage(language);
     load->filesToLoad = static_cast<int>(files.size());

@@ -122,3 +122,32 @@ TEST_F(LanguageFilesTest, ATranslationWithoutResourcesLoadsWithoutTheMapAndLogs)
 }
 
 } // namespace
+
+// Two languages asked for one after the other, the first still loading: the one asked for last is
+// shown, whichever load ends last. Both still call back.
+TEST_F(LanguageFilesTest, TheLanguageAskedForLastIsShownWhicheverLoadEndsLast) {
+    WriteEnglish({{"en_UIText", "Key,English\n#hello,Hello\n#only,Only English\n"}});
+    Write("resources_master.json", R"({"res_1":{"prettyKey":"Greeting"}})");
+    Write("fr_all.csv", "Key,Text\n#hello,Bonjour\n");
+    ASSERT_TRUE(Load(GameLanguage::English));
+
+    // French reads the resources first, so English, asked for after it, ends first.
+    int called = 0;
+    StringsLanguageLoader().LoadLanguage(GameLanguage::French, [&] { ++called; });
+    StringsLanguageLoader().LoadLanguage(GameLanguage::English, [&] { ++called; });
+    Platform::MainQueue::DrainAll();
+    EXPECT_EQ(called, 2);
+    EXPECT_EQ(GameText::Language(), GameLanguage::English);
+    EXPECT_EQ(GameText::GetString("#hello"), "Hello");
+
+    // An English load overtaken by a translation leaves the translation on screen and still renews
+    // the English texts behind it.
+    WriteEnglish({{"en_UIText", "Key,English\n#hello,Hello\n#only,Only English renewed\n"}});
+    StringsLanguageLoader().LoadLanguage(GameLanguage::English, [&] { ++called; });
+    StringsLanguageLoader().LoadLanguage(GameLanguage::French, [&] { ++called; });
+    Platform::MainQueue::DrainAll();
+    EXPECT_EQ(called, 4);
+    EXPECT_EQ(GameText::Language(), GameLanguage::French);
+    EXPECT_EQ(GameText::GetString("#hello"), "Bonjour");
+    EXPECT_EQ(GameText::GetString("#only"), "Only English renewed");
+}
