@@ -12,6 +12,12 @@ void SpreadsheetDatabaseAddressLoader::LoadFile(const std::string& assetPath, Ca
 
 void SpreadsheetDatabaseAddressLoader::LoadFileAndPrepare(const std::string& assetPath, Prepare prepare,
                                                           Callback onCompleteCallback) {
+    // The loader promises prepare only non-empty texts.
+    Platform::TextAssets::Prepare prepareText;
+    if (prepare)
+        prepareText = [prepare = std::move(prepare)](const std::string& text) {
+            if (!text.empty()) prepare(text);
+        };
     Platform::TextAssets::LoadText(
         assetPath,
         [callback = std::move(onCompleteCallback)](bool success, const std::string& text, const std::string&) {
@@ -22,10 +28,7 @@ void SpreadsheetDatabaseAddressLoader::LoadFileAndPrepare(const std::string& ass
             else
                 callback(std::string());
         },
-        prepare ? Platform::TextAssets::Prepare([prepare = std::move(prepare)](const std::string& text) {
-            if (!text.empty()) prepare(text);
-        })
-                : Platform::TextAssets::Prepare());
+        std::move(prepareText));
 }
 
 } // namespace QOVA

@@ -33,6 +33,17 @@ SpritePtr SolidSprite(int w, int h, Color color, Vector2 pivot) {
     return std::make_shared<Sprite>("solid", texture, Platform::Rect(0, 0, float(w), float(h)), pivot, 1.0f);
 }
 
+// A picture red in its left half and blue in its right half.
+std::shared_ptr<Texture> RedThenBlue(int w, int h, const char* name) {
+    auto texture = Texture::Create(w, h, name);
+    SDL_Surface* s = texture->Surface();
+    SDL_Rect left{0, 0, w / 2, h}, right{w / 2, 0, w - w / 2, h};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    texture->MarkDirty();
+    return texture;
+}
+
 bool IsColor(Screenshot::Rgba p, int r, int g, int b) {
     return std::abs(p.r - r) <= 2 && std::abs(p.g - g) <= 2 && std::abs(p.b - b) <= 2;
 }
@@ -143,12 +154,7 @@ TEST(CameraView, WorldScreenAndViewportRoundTrip) {
 
 TEST_F(RenderQueueTest, QuarterTurnTurnsThePictureInsteadOfMirroringIt) {
     // 20 x 10 picture: red on the left, blue on the right.
-    auto texture = Texture::Create(20, 10, "pair");
-    SDL_Surface* s = texture->Surface();
-    SDL_Rect left{0, 0, 10, 10}, right{10, 0, 10, 10};
-    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-    texture->MarkDirty();
+    auto texture = RedThenBlue(20, 10, "pair");
     Sprite pair("pair", texture, {0, 0, 20, 10}, {10, 5}, 1.0f);
     struct Case {
         float degrees;
@@ -170,12 +176,7 @@ TEST_F(RenderQueueTest, APictureDrawnPartlyOffItsClipShowsTheRightPartAndNothing
     DrawIntoRenderTexture();
 
     // Left half red, right half blue, drawn from x = -20 to 20: only the blue half is on the target.
-    auto texture = Texture::Create(40, 8, "halves");
-    SDL_Surface* surface = texture->Surface();
-    SDL_Rect red{0, 0, 20, 8}, blue{20, 0, 20, 8};
-    SDL_FillRect(surface, &red, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
-    SDL_FillRect(surface, &blue, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
-    texture->MarkDirty();
+    auto texture = RedThenBlue(40, 8, "halves");
     RenderQueue queue;
     queue.Begin(PixelCamera().WorldToTargetPixels());
     queue.SetClip(SDL_Rect{0, 0, 16, 64});

@@ -131,11 +131,16 @@ TEST_F(LanguageFilesTest, TheLanguageAskedForLastIsShownWhicheverLoadEndsLast) {
     Write("fr_all.csv", "Key,Text\n#hello,Bonjour\n");
     ASSERT_TRUE(Load(GameLanguage::English));
 
-    // French reads the resources first, so English, asked for after it, ends first.
+    // Asks for both before either ends, then lets them end.
     int called = 0;
-    StringsLanguageLoader().LoadLanguage(GameLanguage::French, [&] { ++called; });
-    StringsLanguageLoader().LoadLanguage(GameLanguage::English, [&] { ++called; });
-    Platform::MainQueue::DrainAll();
+    auto askForBoth = [&](GameLanguage first, GameLanguage second) {
+        StringsLanguageLoader().LoadLanguage(first, [&] { ++called; });
+        StringsLanguageLoader().LoadLanguage(second, [&] { ++called; });
+        Platform::MainQueue::DrainAll();
+    };
+
+    // French reads the resources first, so English, asked for after it, ends first.
+    askForBoth(GameLanguage::French, GameLanguage::English);
     EXPECT_EQ(called, 2);
     EXPECT_EQ(GameText::Language(), GameLanguage::English);
     EXPECT_EQ(GameText::GetString("#hello"), "Hello");
@@ -143,9 +148,7 @@ TEST_F(LanguageFilesTest, TheLanguageAskedForLastIsShownWhicheverLoadEndsLast) {
     // An English load overtaken by a translation leaves the translation on screen and still renews
     // the English texts behind it.
     WriteEnglish({{"en_UIText", "Key,English\n#hello,Hello\n#only,Only English renewed\n"}});
-    StringsLanguageLoader().LoadLanguage(GameLanguage::English, [&] { ++called; });
-    StringsLanguageLoader().LoadLanguage(GameLanguage::French, [&] { ++called; });
-    Platform::MainQueue::DrainAll();
+    askForBoth(GameLanguage::English, GameLanguage::French);
     EXPECT_EQ(called, 4);
     EXPECT_EQ(GameText::Language(), GameLanguage::French);
     EXPECT_EQ(GameText::GetString("#hello"), "Bonjour");
