@@ -38,8 +38,7 @@ protected:
 TEST_F(ClothesPreviewTest, EveryOptionIsWornByACopyOfTheCharacter) {
     Engine::Application app;
     Engine::Application::Options options;
-    Tools::LineupLayout layout;
-    layout.captionHeight = 70;
+    auto layout = Tools::LineupLayout::People();
     options.headless = true;
     options.width = layout.Width(6);
     options.height = layout.Height(6);
@@ -63,7 +62,9 @@ TEST_F(ClothesPreviewTest, EveryOptionIsWornByACopyOfTheCharacter) {
         auto& look = *previews[i].appearance;
         EXPECT_EQ(look.Clothing.at("clothesInner"), 2);
         EXPECT_EQ(look.Clothing.at("clothesInnerColor"), optionsList[i].color1);
-        if (optionsList[i].color2 >= 0) EXPECT_EQ(look.Clothing.at("clothesInnerColor2"), optionsList[i].color2);
+        if (optionsList[i].color2 >= 0) {
+            EXPECT_EQ(look.Clothing.at("clothesInnerColor2"), optionsList[i].color2);
+        }
     }
     EXPECT_NE(previews[0].caption.find("</color>"), std::string::npos);
 
@@ -77,7 +78,7 @@ TEST_F(ClothesPreviewTest, EveryOptionIsWornByACopyOfTheCharacter) {
 
     std::vector<Tools::LineupEntry> entries;
     for (std::size_t i = 0; i < previews.size() && i < 6; ++i)
-        entries.push_back({character, previews[i].appearance, previews[i].caption, "", ""});
+        entries.push_back({character, previews[i].appearance, previews[i].swatchCaption, "", ""});
     EXPECT_TRUE(Tools::ToolPicture::DrawLineup(app, entries, layout, "Previewing All Options - inner_clothes item 2",
                                                ToolScreenshotPath("clothes_options")));
     app.Shutdown();

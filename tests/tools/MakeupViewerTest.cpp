@@ -100,17 +100,13 @@ TEST_F(MakeupViewerTest, ThePreviewsAreDrawnSideBySideWithTheirColourNames) {
     MakeupViewerScene viewer;
     viewer.OnLoaded();
     viewer.OnMakeupTypeIndexChanged(1);
+    viewer.OnMakeupItemIndexChanged(1);
     viewer.OnHeavynessIndexChanged(2);
     std::vector<Tools::LineupEntry> entries;
     for (auto& preview : viewer.Previews())
         entries.push_back({viewer.Character(), preview.appearance,
-                           Tools::ToolPicture::ColourLabel("eyeshadow_colour", preview.colorRow), "", ""});
-    Tools::LineupLayout layout;
-    layout.columns = 5;
-    layout.cellWidth = 200;
-    layout.cellHeight = 220;
-    layout.pixelsPerUnit = 220;
-    layout.focusHeight = 3.3f;
+                           Tools::ToolPicture::SwatchLabel("eyeshadow_colour", preview.colorRow), "", ""});
+    auto layout = Tools::LineupLayout::Faces();
     Engine::Application app;
     Engine::Application::Options options;
     options.headless = true;

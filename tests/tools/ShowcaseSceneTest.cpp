@@ -92,8 +92,7 @@ TEST_F(ShowcaseSceneTest, SixCharactersAreDrawnWithTheirExpressions) {
                            scene.CurrentCharacter()->DisplayName() + "\n<size=80%>" + scene.CurrentAct() + "</size>",
                            scene.CurrentAct(), ""});
     }
-    Tools::LineupLayout layout;
-    layout.captionHeight = 56;
+    auto layout = Tools::LineupLayout::People();
     Engine::Application app;
     Engine::Application::Options options;
     options.headless = true;

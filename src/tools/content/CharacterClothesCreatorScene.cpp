@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "tools/content/ToolFiles.h"
+#include "tools/content/ToolPicture.h"
 
 namespace QOVA::Tools {
 
@@ -404,11 +405,7 @@ std::int32_t IntCell(const GenerationTable& table, std::int32_t row, std::int32_
 } // namespace
 
 std::string CharacterClothesCreatorScene::ColorLabelText(std::int32_t colorRow) {
-    auto colors = GenerationTable::Get(ColorSheet);
-    auto name = colors.ColumnIndex("name");
-    auto hex = colors.ColumnIndex("hex");
-    return "<color=" + colors.Cell(colorRow, hex >= 0 ? hex : 1) + ">" + colors.Cell(colorRow, name >= 0 ? name : 0) +
-           "</color>";
+    return ToolPicture::ColourLabel(ColorSheet, colorRow);
 }
 
 std::shared_ptr<Model::Character> CharacterClothesCreatorScene::RandomStereotypeCharacter(
@@ -463,15 +460,18 @@ std::vector<CharacterClothesCreatorScene::PreviewData> CharacterClothesCreatorSc
         auto look = std::make_shared<Model::CharacterAppearance>(DressedForCurrentItem(character));
         look->Clothing[(*keys)[1]] = option.color1;
         std::string caption = ColorLabelText(option.color1);
+        std::string swatches = ToolPicture::SwatchLabel(ColorSheet, option.color1);
         if (option.color2 >= 0) {
             look->Clothing[(*keys)[2]] = option.color2;
             caption += "\n" + ColorLabelText(option.color2);
+            swatches += "\n" + ToolPicture::SwatchLabel(ColorSheet, option.color2);
         }
         if (option.overlayColor >= 0) {
             look->Clothing[(*keys)[3]] = option.overlayColor;
             caption += "\n" + ColorLabelText(option.overlayColor);
+            swatches += "\n" + ToolPicture::SwatchLabel(ColorSheet, option.overlayColor);
         }
-        previews.push_back({option, look, caption});
+        previews.push_back({option, look, caption, swatches});
     }
     return previews;
 }

@@ -41,6 +41,8 @@ public:
         std::shared_ptr<Model::CharacterAppearance> appearance;
         // The colours' label texts, one line each.
         std::string caption;
+        // The same with colour squares and names in ink, for pictures.
+        std::string swatchCaption;
     };
     struct ClothesItemAndColorData {
         std::int32_t clothesItemIndex = 0;

@@ -125,14 +125,13 @@ int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, To
         auto character = scene.RandomStereotypeCharacter(type.value_or(Model::Stereotype::Edgy));
         std::vector<LineupEntry> entries;
         for (auto& preview : scene.CreatePreviews(*character, type))
-            entries.push_back({character, preview.appearance, preview.caption, "", ""});
-        LineupLayout layout;
-        layout.captionHeight = 70;
+            entries.push_back({character, preview.appearance, preview.swatchCaption, "", ""});
+        auto layout = LineupLayout::People();
         auto title = type ? "Previewing Options for " + Platform::EnumInfo<Model::Stereotype>::NameOf(*type)
                           : std::string("Previewing All Options");
         title += " - " + a.words[1] + " item " + a.words[2];
         auto path = a.Value("--out", a.words[1] + "_" + a.words[2] + "_options.png");
-        if (!session.StartEngine(std::max(660, layout.Width(entries.size())), layout.Height(entries.size())) ||
+        if (!session.StartEngine(layout.Width(entries.size()), layout.Height(entries.size())) ||
             !ToolPicture::DrawLineup(*session.App(), entries, layout, title, path))
             return 1;
         out << "drew " << entries.size() << " options into " << path << "\n";

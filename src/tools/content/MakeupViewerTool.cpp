@@ -21,7 +21,8 @@ const std::set<std::string> kFlags{"--help"};
 const char* MakeupViewerTool::Usage() {
     return "usage: qova_makeup_viewer [--type blush|eyeshadow|lipstick] [--skin ROW] [--item ROW] [--heaviness ROW]\n"
            "                          [--out FILE.png] [--content DIR]\n"
-           "Draws one face per colour of the make-up type's colour table (ROWs are table rows, from 1) into FILE\n"
+           "Draws one face per colour of the make-up type's colour table (ROWs are table rows, from 1; the item\n"
+           "defaults to row 2, the first that is not \"none\") into FILE\n"
            "(default makeup_<type>.png).";
 }
 
@@ -50,10 +51,13 @@ int MakeupViewerTool::Run(const std::vector<std::string>& args, std::ostream& ou
         if (MakeupViewerScene::makeupTypesArray[i] == type) typeIndex = static_cast<int>(i);
     if (typeIndex < 0) return UsageError(out, tool, "not a make-up type: " + type, Usage());
     scene.OnMakeupTypeIndexChanged(typeIndex);
+    // Row 1 of the item tables is "none"; the first real item shows more.
     auto pick = [&](const char* name, const MakeupViewerScene::List& list, auto choose) {
-        auto row = a.IntValue(name, 1, 1, std::max<int>(1, static_cast<int>(list.entries.size())));
+        int rows = std::max<int>(1, static_cast<int>(list.entries.size()));
+        int fallback = std::string(name) == "--item" ? std::min(2, rows) : 1;
+        auto row = a.IntValue(name, fallback, 1, rows);
         if (!row) return false;
-        (scene.*choose)(*row - 1);
+        if (list.shown) (scene.*choose)(*row - 1);
         return true;
     };
     if (!pick("--skin", scene.SkinColorList(), &MakeupViewerScene::OnSkinColorIndexChanged) ||
@@ -66,19 +70,11 @@ int MakeupViewerTool::Run(const std::vector<std::string>& args, std::ostream& ou
         LineupEntry entry;
         entry.character = scene.Character();
         entry.appearance = preview.appearance;
-        entry.caption = ToolPicture::ColourLabel(MakeupViewerScene::MakeupTypes()[typeIndex].colorTable,
-                                                 preview.colorRow) +
-                        "\n<size=75%>" + preview.label + "</size>";
+        entry.caption = ToolPicture::SwatchLabel(MakeupViewerScene::MakeupTypes()[typeIndex].colorTable, preview.colorRow);
         entries.push_back(entry);
     }
-    LineupLayout layout;
-    layout.columns = 5;
-    layout.cellWidth = 200;
-    layout.cellHeight = 220;
-    layout.pixelsPerUnit = 220;
-    layout.focusHeight = 3.3f;
-    layout.captionHeight = 56;
-    if (!session.StartEngine(std::max(640, layout.Width(entries.size())), layout.Height(entries.size()))) return 1;
+    auto layout = LineupLayout::Faces();
+    if (!session.StartEngine(layout.Width(entries.size()), layout.Height(entries.size()))) return 1;
     auto path = a.Value("--out", "makeup_" + type + ".png");
     if (!ToolPicture::DrawLineup(*session.App(), entries, layout, scene.Title(), path)) return 1;
     out << "drew " << entries.size() << " previews into " << path << "\n";

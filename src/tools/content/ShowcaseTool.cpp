@@ -65,9 +65,8 @@ int ShowcaseTool::Run(const std::vector<std::string>& args, std::ostream& out, T
         (scene.PlaysAnimations() ? entry.clip : entry.expression) = scene.CurrentAct();
         entries.push_back(entry);
     }
-    LineupLayout layout;
-    layout.focusHeight = 2.0f + scene.CharacterPosY();
-    layout.captionHeight = 56;
+    auto layout = LineupLayout::People();
+    layout.focusHeight -= scene.CharacterPosY(); // the character stands raised
     if (!session.StartEngine(layout.Width(entries.size()), layout.Height(entries.size()))) return 1;
     auto path = a.Value("--out", "showcase.png");
     auto title = "Showcase: " + Platform::EnumInfo<Model::Stereotype>::NameOf(*stereotype) +

@@ -20,10 +20,17 @@ struct LineupLayout {
     int cellHeight = 440;
     int captionHeight = 44;
     int titleHeight = 40;
+    // Room for the title when there are few people.
+    int minWidth = 600;
     float pixelsPerUnit = 100;
-    // The height above a person's feet that sits in the middle of the cell: about 2 for the whole
-    // person, about 3.3 for a face.
-    float focusHeight = 2.0f;
+    // The height above a person's root that sits in the middle of the cell: about 1.8 for the
+    // whole person (head and shoulders), about 2.4 for a face.
+    float focusHeight = 1.8f;
+
+    // Head and shoulders, six to a row.
+    static LineupLayout People();
+    // Faces close up, five to a row, for looking at make-up.
+    static LineupLayout Faces();
 
     int Rows(std::size_t count) const;
     int Width(std::size_t count) const;
@@ -49,6 +56,9 @@ public:
                            const LineupLayout& layout, const std::string& title, const std::string& pngPath);
     // The colour label of a table row: its name in its own colour, "<color=#hex>name</color>".
     static std::string ColourLabel(const std::string& table, int row);
+    // For pictures: a square of the row's colour, then its name in ink, readable on any background
+    // (a name written in its own colour vanishes when the colour is white or pale).
+    static std::string SwatchLabel(const std::string& table, int row);
     // A row's display name: its "name" cell, else its first cell.
     static std::string RowName(const std::string& table, int row);
 };
