@@ -74,7 +74,7 @@ int ClothesTool::Main(const std::vector<std::string>& args) {
     if (auto content = a.values.find("--content"); content != a.values.end())
         Platform::DataFolder::SetContentPath(content->second);
     ToolSession session;
-    if (!session.LoadDesignData() || !session.StartEngine(64, 64)) return 1;
+    if (!session.LoadDesignData()) return 1;
     return Run(args, std::cout, session);
 }
 

@@ -61,7 +61,10 @@ int ShowcaseTool::Run(const std::vector<std::string>& args, std::ostream& out, T
         if (i > 0 || *stereotype != Model::Stereotype::Edgy) scene.RandomStereotypeClicked(*stereotype);
         LineupEntry entry;
         entry.character = scene.CurrentCharacter();
-        entry.caption = scene.CurrentCharacter()->DisplayName() + "\n<size=80%>" + scene.CurrentAct() + "</size>";
+        // Clip names share a long prefix that would not fit under the person.
+        auto act = scene.CurrentAct();
+        if (act.rfind("characterAnim_", 0) == 0) act = act.substr(14);
+        entry.caption = scene.CurrentCharacter()->DisplayName() + "\n<size=80%>" + act + "</size>";
         (scene.PlaysAnimations() ? entry.clip : entry.expression) = scene.CurrentAct();
         entries.push_back(entry);
     }
