@@ -171,3 +171,27 @@ TEST_F(ClothesExportTest, RecommendationsScoreColoursForTheItemsTypes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ClothesExportTest, StatisticsCountOptionsAndPrimariesPerTypeAndGender) {
+    CharacterClothesCreatorScene scene(dir.Path(), std::make_shared<SceneCharacterCustomizationData>());
+    ASSERT_TRUE(scene.SelectSheet("inner_clothes"));
+    scene.SelectItem(1); // suits edgy; no "gender_score" column
+    auto empty = scene.UpdateStatsForItem();
+    EXPECT_EQ(empty.totalOptions, 0);
+    EXPECT_TRUE(empty.Missing(0, 0));
+    EXPECT_FALSE(empty.Missing(0, 1)); // vintage scores 0
+    EXPECT_EQ(empty.mascFemme, "N/A");
+    for (int colour : {2, 3}) // black for women, red for men
+        scene.SetColorChecked(CharacterClothesCreatorScene::SelectionMode::PrimaryColor, colour, true);
+    auto stats = scene.UpdateStatsForItem();
+    EXPECT_EQ(stats.totalOptions, 2);
+    EXPECT_EQ(stats.options[0][0], 1);
+    EXPECT_EQ(stats.options[1][0], 1);
+    EXPECT_EQ(stats.primaries[0][3], 1);
+    EXPECT_FALSE(stats.Missing(0, 0));
+    EXPECT_EQ(stats.typeScores[0], 1);
+}
+
+} // namespace

@@ -520,4 +520,40 @@ std::string CharacterClothesCreatorScene::RecommendationText(const ColorScoreInf
     return ColorLabelText(info.colorIndex) + " for " + types + ".";
 }
 
+CharacterClothesCreatorScene::ItemStats CharacterClothesCreatorScene::UpdateStatsForItem() const {
+    using S = Model::AppearanceSheetsStrings;
+    ItemStats stats;
+    auto colors = GenerationTable::Get(ColorSheet);
+    auto sheet = GenerationTable::Get(_currentSheet);
+    auto options = CreateThreeColorDataForCurrentItem();
+    std::vector<std::int32_t> primaries;
+    if (auto* primary = Member(CurrentItemRecord(), kPrimary)) primaries = Values(*primary);
+    for (int t = 0; t < 10; ++t) {
+        std::int32_t score = 0;
+        auto column = sheet.ColumnIndex(S::typeHeaders[static_cast<std::size_t>(t)]);
+        if (column >= 0 && VXToolbox::StringToolbox::TryParseInt(sheet.Cell(_currentItemRow, column), score))
+            stats.typeScores[static_cast<std::size_t>(t)] = score;
+        for (int g = 0; g < 2; ++g) {
+            auto& header = g == 0 ? S::femaleGenderTypeHeaders[static_cast<std::size_t>(t)]
+                                  : S::maleGenderTypeHeaders[static_cast<std::size_t>(t)];
+            auto c = colors.ColumnIndex(header);
+            for (auto p : primaries)
+                if (IntCell(colors, p, c) > 0) ++stats.primaries[g][t];
+            for (auto& o : options)
+                if (IntCell(colors, o.color1, c) > 0) ++stats.options[g][t];
+        }
+    }
+    stats.totalOptions = static_cast<std::int32_t>(options.size());
+    auto genderColumn = sheet.ColumnIndex(S::genderScoreColumnHeader);
+    if (genderColumn < 0) {
+        stats.mascFemme = "N/A";
+    } else {
+        static const char* const names[] = {"Fully Masc", "Partially Masc", "Unisex", "Partially Femme", "Fully Femme"};
+        std::int32_t g = 0;
+        if (VXToolbox::StringToolbox::TryParseInt(sheet.Cell(_currentItemRow, genderColumn), g) && g >= -2 && g <= 2)
+            stats.mascFemme = names[g + 2];
+    }
+    return stats;
+}
+
 } // namespace QOVA::Tools

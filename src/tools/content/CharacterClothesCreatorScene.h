@@ -44,6 +44,21 @@ public:
         // The same with colour squares and names in ink, for pictures.
         std::string swatchCaption;
     };
+    // How the item's colours cover the stereotypes, per gender column of "clothes_colour".
+    struct ItemStats {
+        // [0] women ("edgy" ..), [1] men ("m_edgy" ..), indexed by stereotype.
+        std::array<std::array<std::int32_t, 10>, 2> primaries{};
+        std::array<std::array<std::int32_t, 10>, 2> options{};
+        // The item's own "edgy" .. "academic" cells; none where a cell does not read.
+        std::array<std::optional<std::int32_t>, 10> typeScores{};
+        std::int32_t totalOptions = 0;
+        // "Fully Masc" .. "Fully Femme", "N/A" without a "gender_score" column, empty for another value.
+        std::string mascFemme;
+        // A type the item suits with no option for that gender column: shown red on the screen.
+        bool Missing(int gender, int type) const {
+            return options[gender][type] == 0 && typeScores[type].value_or(0) > 0;
+        }
+    };
     struct ClothesItemAndColorData {
         std::int32_t clothesItemIndex = 0;
         std::vector<ThreeColorData> colorDataList;
@@ -131,6 +146,7 @@ public:
     // Colours worth adding, best first: for one stereotype, or summed over the types the item suits.
     std::vector<ColorScoreInfo> CreateRecommendations(RecommendationType type, Model::Stereotype current) const;
     static std::string RecommendationText(const ColorScoreInfo& info, RecommendationType type);
+    ItemStats UpdateStatsForItem() const;
     // The colour's name in its own colour, for rich text.
     static std::string ColorLabelText(std::int32_t colorRow);
 

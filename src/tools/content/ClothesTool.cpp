@@ -59,6 +59,7 @@ void PrintOptions(const Scene& scene, std::ostream& out) {
 const char* ClothesTool::Usage() {
     return "usage: qova_clothes_tool [--data-dir DIR] COMMAND\n"
            "  show SHEET ITEM                      the item's record and its colour options\n"
+           "  stats SHEET ITEM                     options and primary colours per type and gender\n"
            "  recommend SHEET ITEM [--type NAME]   colours that suit the item's types (or one type)\n"
            "  preview SHEET ITEM [--type NAME] [--out FILE.png]   the options on a random character\n"
            "  check|uncheck SHEET ITEM COLOUR [--pool primary|second|overlay]\n"
@@ -109,6 +110,22 @@ int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, To
     if (command == "show") {
         changed = false;
         out << Platform::DataTreeJson::ToText(*scene.CurrentItemRecord(), true) << "\n";
+    } else if (command == "stats") {
+        changed = false;
+        auto stats = scene.UpdateStatsForItem();
+        out << "type        score  women  men   (options, primary colours)\n";
+        for (int t = 0; t < 10; ++t) {
+            auto cell = [&](int g) {
+                auto text = std::to_string(stats.options[g][t]) + "(" + std::to_string(stats.primaries[g][t]) + ")";
+                return (stats.Missing(g, t) ? "!" : " ") + text;
+            };
+            auto& score = stats.typeScores[static_cast<std::size_t>(t)];
+            auto name = Platform::EnumInfo<Model::Stereotype>::NameOf(static_cast<Model::Stereotype>(t));
+            out << name << std::string(12 - name.size(), ' ') << (score ? std::to_string(*score) : "-") << "\t"
+                << cell(0) << "\t" << cell(1) << "\n";
+        }
+        out << "Total number of options = " << stats.totalOptions << "\n" << stats.mascFemme
+            << "\n(! marks a type the item suits with no option for that gender)\n";
     } else if (command == "recommend") {
         changed = false;
         auto type = a.values.count("--type") ? StereotypeNamed(a.Value("--type", "")) : std::nullopt;
