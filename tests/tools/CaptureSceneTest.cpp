@@ -148,8 +148,9 @@ TEST_F(CaptureSceneTest, TheCaptureIsAPngOfTheWholeTarget) {
                   Tools::ToolFiles::SafeFileName(scene.CurrentCharacter()->DisplayName()) + "_export_", 0),
               0u);
     EXPECT_GT(std::filesystem::file_size(path), 2000u);
-    std::filesystem::create_directories(std::filesystem::path(ToolScreenshotPath("capture")).parent_path());
-    std::filesystem::copy_file(path, ToolScreenshotPath("capture"), std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(ToolScreenshot("capture", [&](const std::string& shot) {
+        return std::filesystem::copy_file(path, shot, std::filesystem::copy_options::overwrite_existing);
+    }));
     EXPECT_TRUE(log.Contains("Captured character to " + path + "."));
     app.Shutdown();
     ColorData::Clear();

@@ -79,8 +79,9 @@ TEST_F(ClothesPreviewTest, EveryOptionIsWornByACopyOfTheCharacter) {
     std::vector<Tools::LineupEntry> entries;
     for (std::size_t i = 0; i < previews.size() && i < 6; ++i)
         entries.push_back({character, previews[i].appearance, previews[i].swatchCaption, "", ""});
-    EXPECT_TRUE(Tools::ToolPicture::DrawLineup(app, entries, layout, "Previewing All Options - inner_clothes item 2",
-                                               ToolScreenshotPath("clothes_options")));
+    EXPECT_TRUE(ToolScreenshot("clothes_options", [&](const std::string& path) {
+        return Tools::ToolPicture::DrawLineup(app, entries, layout, "Previewing All Options - inner_clothes item 2", path);
+    }));
     app.Shutdown();
 }
 

@@ -113,8 +113,9 @@ TEST_F(MakeupViewerTest, ThePreviewsAreDrawnSideBySideWithTheirColourNames) {
     options.width = layout.Width(entries.size());
     options.height = layout.Height(entries.size());
     ASSERT_TRUE(app.Init(options));
-    EXPECT_TRUE(Tools::ToolPicture::DrawLineup(app, entries, layout, viewer.Title(), ToolScreenshotPath("makeup_viewer")));
-    EXPECT_TRUE(std::filesystem::exists(ToolScreenshotPath("makeup_viewer")));
+    EXPECT_TRUE(ToolScreenshot("makeup_viewer", [&](const std::string& path) {
+        return Tools::ToolPicture::DrawLineup(app, entries, layout, viewer.Title(), path);
+    }));
     SceneCharacter::VoicePlayer() = nullptr;
     app.Shutdown();
     ColorData::Clear();

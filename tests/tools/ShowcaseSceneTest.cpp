@@ -99,7 +99,9 @@ TEST_F(ShowcaseSceneTest, SixCharactersAreDrawnWithTheirExpressions) {
     options.width = layout.Width(entries.size());
     options.height = layout.Height(entries.size());
     ASSERT_TRUE(app.Init(options));
-    EXPECT_TRUE(Tools::ToolPicture::DrawLineup(app, entries, layout, "Showcase", ToolScreenshotPath("showcase")));
+    EXPECT_TRUE(ToolScreenshot("showcase", [&](const std::string& path) {
+        return Tools::ToolPicture::DrawLineup(app, entries, layout, "Showcase", path);
+    }));
     EXPECT_FALSE(log.Contains("No expression with name"));
     app.Shutdown();
     ColorData::Clear();
