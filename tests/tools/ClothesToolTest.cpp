@@ -21,6 +21,8 @@ protected:
         for (auto& t : GenerationTest::TypeColumns) male += (male.empty() ? "m_" : ",m_") + t;
         db.Add(MakeTable("clothes_colour", {"key,name,hex," + male + "," + GenerationTest::TypeHeader,
                                             "c1,white,#FFFFFF," + GenerationTest::AllTypes(1) + "," +
+                                                GenerationTest::AllTypes(1),
+                                            "c2,black,#1A1A1A," + GenerationTest::AllTypes(1) + "," +
                                                 GenerationTest::AllTypes(1)}));
         db.Add(MakeTable("hats", {"key,name," + GenerationTest::TypeHeader + ",Filename",
                                   "h1,none," + GenerationTest::AllTypes(0) + ",Nothing",
@@ -49,7 +51,10 @@ TEST_F(ClothesToolTest, CommandsEditTheCatalogueAndExportTheTables) {
     EXPECT_EQ(Run({"remove-custom", "hats", "2", "1", "-1", "-1"}), 2);
     EXPECT_EQ(Run({"strategy", "hats", "2", "PerPrimaryColor"}), 0);
     EXPECT_EQ(Run({"add-custom", "hats", "2", "1", "-1", "-1"}), 0);
-    EXPECT_EQ(Run({"add-custom", "hats", "2", "5", "-1", "-1"}), 2); // not a primary colour
+    EXPECT_EQ(Run({"add-custom", "hats", "2", "2", "-1", "-1"}), 2); // not a primary colour
+    EXPECT_EQ(Run({"add-custom", "hats", "2", "1", "-1", "-2"}), 2); // not a colour
+    EXPECT_EQ(Run({"check", "hats", "2", "1", "--pool", "second"}), 0);
+    EXPECT_EQ(Run({"uncheck", "hats", "2", "1", "--pool", "second"}), 0);
     EXPECT_EQ(Run({"export", "--out", "Tables", "--warnings", "Warnings"}), 0);
     std::string table;
     ASSERT_TRUE(Tools::ToolFiles::ReadText(dir.Path() + "/Tables/hats_clothes_colors.txt", table));
@@ -64,6 +69,10 @@ TEST_F(ClothesToolTest, ALineThatDoesNotFitShowsTheUsage) {
         {"check", "shoes", "1", "2"},
         {"check", "hats", "x", "2"},
         {"check", "hats", "2"},
+        {"check", "hats", "3", "1"},  // the sheet has items 1 and 2
+        {"check", "hats", "2", "3"},  // the colour table has two colours
+        {"check", "hats", "2", "0"},
+        {"add-custom", "hats", "2", "1", "4", "-1"},
         {"check", "hats", "2", "1", "--pool", "sideways"},
         {"strategy", "hats", "2", "1"},
         {"juggle", "hats", "2"},

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "core/toolbox/StringToolbox.h"
+#include "model/characters/generation/GenerationTable.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/serialization/DataTreeJson.h"
@@ -105,6 +106,12 @@ int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, To
     int item = 0;
     if (a.words.size() < 3 || !Int(a.words[2], item) || item < 1) return Fail(out, "which sheet and item?");
     if (!scene.SelectSheet(a.words[1])) return Fail(out, "not a clothing sheet: " + a.words[1]);
+    auto rows = Model::GenerationTable::Get(a.words[1]).Length();
+    if (item >= rows)
+        return Fail(out, a.words[1] + " has items 1 to " + std::to_string(rows - 1) + ", not " + a.words[2]);
+    // A colour that is not a row of the colour table would be written into the game's tables.
+    const auto colourRows = Model::GenerationTable::Get(Scene::ColorSheet).Length();
+    auto badColour = [&](int row, bool noneAllowed) { return noneAllowed && row == -1 ? false : row < 1 || row >= colourRows; };
     scene.SelectItem(item);
     bool changed = true;
     if (command == "show") {
@@ -154,7 +161,8 @@ int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, To
         out << "drew " << entries.size() << " options into " << path << "\n";
     } else if (command == "check" || command == "uncheck") {
         int colour = 0;
-        if (a.words.size() < 4 || !Int(a.words[3], colour) || colour < 1) return Fail(out, "which colour row?");
+        if (a.words.size() < 4 || !Int(a.words[3], colour) || badColour(colour, false))
+            return Fail(out, "which colour row (1 to " + std::to_string(colourRows - 1) + ")?");
         auto pool = a.Value("--pool", "primary");
         auto mode = pool == "primary"  ? Scene::SelectionMode::PrimaryColor
                     : pool == "second" ? Scene::SelectionMode::SecondColorPool
@@ -170,8 +178,9 @@ int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, To
         scene.ChangeStrategy(strategy);
     } else if (command == "add-custom" || command == "remove-custom") {
         int p = 0, s = 0, o = 0;
-        if (a.words.size() < 6 || !Int(a.words[3], p) || !Int(a.words[4], s) || !Int(a.words[5], o))
-            return Fail(out, "which primary, second and overlay colour rows?");
+        if (a.words.size() < 6 || !Int(a.words[3], p) || !Int(a.words[4], s) || !Int(a.words[5], o) ||
+            badColour(p, false) || badColour(s, true) || badColour(o, true))
+            return Fail(out, "which primary, second and overlay colour rows (-1 for none)?");
         if (command == "add-custom") {
             auto* primary = scene.CurrentItemRecord()->find_value("primary");
             if (!primary || !primary->contains(std::to_string(p)))
