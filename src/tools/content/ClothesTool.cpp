@@ -58,7 +58,7 @@ void PrintOptions(const Scene& scene, std::ostream& out) {
 } // namespace
 
 const char* ClothesTool::Usage() {
-    return "usage: qova_clothes_tool [--data-dir DIR] COMMAND\n"
+    return "usage: qova_clothes_tool [--data-dir DIR] [--content DIR] COMMAND\n"
            "  show SHEET ITEM                      the item's record and its colour options\n"
            "  stats SHEET ITEM                     options and primary colours per type and gender\n"
            "  recommend SHEET ITEM [--type NAME]   colours that suit the item's types (or one type)\n"
