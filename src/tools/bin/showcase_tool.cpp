@@ -1,0 +1,7 @@
+// Runs the tool over the game's content pack; see its usage text.
+#include <string>
+#include <vector>
+
+#include "tools/content/ShowcaseTool.h"
+
+int main(int argc, char** argv) { return QOVA::Tools::ShowcaseTool::Main(std::vector<std::string>(argv + 1, argv + argc)); }

@@ -1,0 +1,20 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace QOVA::Tools {
+
+class ToolSession;
+
+// The make-up viewer: every colour of a make-up type on one fixed face, drawn side by side with
+// the colour names.
+struct MakeupViewerTool {
+    static const char* Usage();
+    // Loads the content, starts a headless engine and runs; the process's exit code.
+    static int Main(const std::vector<std::string>& args);
+    // Over design data already loaded; starts the session's engine at the size it needs.
+    static int Run(const std::vector<std::string>& args, std::ostream& out, ToolSession& session);
+};
+
+} // namespace QOVA::Tools

@@ -1,0 +1,61 @@
+#include "tools/content/ToolSession.h"
+
+#include <chrono>
+#include <thread>
+
+#include "characters/ColorData.h"
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
+#include "engine/Application.h"
+#include "model/state/GameState.h"
+#include "platform/ContentIndex.h"
+#include "platform/Log.h"
+#include "platform/MainQueue.h"
+
+namespace QOVA::Tools {
+
+ToolSession::ToolSession() = default;
+
+ToolSession::~ToolSession() {
+    if (_app) _app->Shutdown();
+}
+
+bool ToolSession::LoadDesignData() {
+    auto& database = SpreadsheetDatabase::Instance();
+    bool finished = database.IsInitialised();
+    if (!finished) {
+        auto listener = database.OnFinishedLoading.Add([&] { finished = true; });
+        database.Initialise("SpreadsheetConfig", std::make_shared<SpreadsheetDatabaseAddressLoader>());
+        // The loads finish on workers and hand back through the main queue.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!finished && std::chrono::steady_clock::now() < deadline)
+            if (Platform::MainQueue::Drain() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        database.OnFinishedLoading.Remove(listener);
+    }
+    if (!finished) {
+        Platform::Log::Error("The design tables did not load.");
+        return false;
+    }
+    ColorData::Clear();
+    ColorData::Init();
+    if (!Model::GameState::Current()) Model::GameState::Set(std::make_shared<Model::GameState>());
+    return true;
+}
+
+bool ToolSession::StartEngine(int width, int height) {
+    if (_app) return true;
+    _app = std::make_unique<Engine::Application>();
+    Engine::Application::Options options;
+    options.headless = true;
+    options.title = "QOVA tools";
+    options.width = width;
+    options.height = height;
+    if (!_app->Init(options)) {
+        Platform::Log::Error("The engine did not start.");
+        _app.reset();
+        return false;
+    }
+    return true;
+}
+
+} // namespace QOVA::Tools
