@@ -127,8 +127,8 @@ TEST_F(AgencyExteriorUITest, APaintUpgradeHidesTheLooksAndFocusesTheFirstColour)
 }
 
 TEST_F(AgencyExteriorUITest, RowsSharingAKeyTakeTheTypeOfTheFirst) {
-    EXPECT_EQ(ui->UpgradeTypeOf(2), AgencyUpgradeType::InPlace);
     ui->SetupTables();
+    EXPECT_EQ(ui->UpgradeTypeOf(2), AgencyUpgradeType::InPlace);
     EXPECT_EQ(ui->UpgradeTypeOf(3), AgencyUpgradeType::InPlace);
     QOVATest::LogCapture log;
     EXPECT_EQ(ui->UpgradeTypeOf(9), AgencyUpgradeType::Unknown);

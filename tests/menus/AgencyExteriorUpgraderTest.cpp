@@ -162,7 +162,7 @@ TEST_F(AgencyExteriorUpgraderTest, RemovingAndResettingSwitchSectionsOffAndFollo
     upgrader->RemoveLastUpgrade();
     EXPECT_FALSE(On(2));
     EXPECT_EQ(upgrader->CurrentLevel(), 2);
-    EXPECT_TRUE(walls[0]->Enabled()) << "rules for the two records left";
+    EXPECT_TRUE(walls[0]->Enabled()) << "what section 2 hid shows again once it is gone";
 
     upgrader->AddUpgrade(2, 1);
     upgrader->PreviewLevel(1, 1);

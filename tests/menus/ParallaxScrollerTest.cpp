@@ -47,7 +47,7 @@ protected:
     // A 4:3 view (three quarters of the 16:9 screen) or the whole screen.
     void Narrow(bool narrow) { camera->viewport = {0, 0, narrow ? 0.75f : 1.0f, 1}; }
     float HalfWidth() const {
-        return camera->orthographicSize * camera->PixelWidth() / static_cast<float>(camera->PixelHeight());
+        return camera->orthographicSize * ParallaxScroller::AspectOf(camera);
     }
     float X(GameObject* go) const { return go->GetTransform().Position().x; }
 

@@ -130,7 +130,7 @@ void Window(GameObject* parent, const std::string& name, Vector3 at, Vector2 siz
 
 GameObject* Street(GameObject* parent) {
     GameObject* street = GameObject::Create("Street", &parent->GetTransform());
-    Block(street, "Sky", {0, 4, 0}, {40, 14}, {0.7f, 0.86f, 0.98f, 1}, -100);
+    Block(street, "Sky", {0, 3.5f, 0}, {40, 16}, {0.7f, 0.86f, 0.98f, 1}, -100);
     const Color houses[] = {{0.8f, 0.72f, 0.85f, 1}, {0.72f, 0.82f, 0.76f, 1}, {0.88f, 0.78f, 0.66f, 1},
                             {0.76f, 0.76f, 0.88f, 1}};
     for (int i = 0; i < 4; ++i) {
@@ -140,6 +140,7 @@ GameObject* Street(GameObject* parent) {
     }
     Block(street, "Pavement", {0, -0.75f, 0}, {40, 1.5f}, {0.72f, 0.7f, 0.7f, 1}, -80);
     Block(street, "Kerb", {0, -1.45f, 0}, {40, 0.2f}, {0.5f, 0.48f, 0.5f, 1}, -79);
+    Block(street, "Road", {0, -3.1f, 0}, {40, 3.1f}, {0.4f, 0.4f, 0.44f, 1}, -80);
     return street;
 }
 
@@ -217,7 +218,10 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
         for (int i = 0; i < 3; ++i) Window(look, "Window" + std::to_string(i), {-2 + i * 2.0f, 4.3f, 0}, {1, 1}, 20);
         look = first.Look(1);
         Window(look, "WideWindow", {0, 4.4f, 0}, {3.6f, 1.2f}, 20);
-        first.TintInLook(Block(look, "Balcony", {0, 3.55f, 0}, {4.2f, 0.5f}, {0.3f, 0.3f, 0.35f, 1}, 23));
+        Block(look, "Balcony", {0, 3.7f, 0}, {4.2f, 0.35f}, {0.3f, 0.3f, 0.35f, 1}, 23);
+        for (int i = 0; i < 7; ++i)
+            Block(look, "Baluster" + std::to_string(i), {-1.8f + i * 0.6f, 3.95f, 0}, {0.1f, 0.4f},
+                  {0.3f, 0.3f, 0.35f, 1}, 23);
         look = first.Look(2);
         for (int i = 0; i < 2; ++i)
             Window(look, "RoundWindow" + std::to_string(i), {-1.5f + i * 3.0f, 4.3f, 0}, {1.3f, 1.3f}, 20, true);
@@ -334,7 +338,7 @@ AgencyExteriorUI* Chooser(GameObject* parent) {
     canvasObject->AddComponent<Engine::UI::RectTransform>();
 
     Engine::UI::Image* panel =
-        MiniGameUi::Panel(canvasObject, "AgencyExteriorPanel", {0, -395}, {1500, 270}, {1, 0.97f, 0.94f, 0.94f});
+        MiniGameUi::Panel(canvasObject, "AgencyExteriorPanel", {0, -420}, {1500, 230}, {1, 0.97f, 0.94f, 0.94f});
     GameObject* panelObject = panel->GetGameObject();
     auto* ui = panelObject->AddComponent<AgencyExteriorUI>();
 
@@ -344,7 +348,7 @@ AgencyExteriorUI* Chooser(GameObject* parent) {
         return UIButtonTemplates::BuildButton(*rect->GetGameObject(), style, caption);
     };
 
-    GameObject* options = MiniGameUi::Rect(panelObject, "Options", {-420, 60}, {600, 110})->GetGameObject();
+    GameObject* options = MiniGameUi::Rect(panelObject, "Options", {-420, 50}, {600, 100})->GetGameObject();
     ui->_optionsContainer = Engine::UI::RectTransform::Of(options);
     for (int i = 0; i < 3; ++i)
         ui->_optionsButtons.emplace_back(button(options, "Option" + std::to_string(i), {-200.0f + i * 200, 0},
@@ -355,7 +359,7 @@ AgencyExteriorUI* Chooser(GameObject* parent) {
                          std::vector<Engine::ObjectRef<Engine::UI::Image>>& swatches) {
         GameObject* row = MiniGameUi::Rect(panelObject, name, {-420, y}, {600, 80})->GetGameObject();
         for (int i = 0; i < 6; ++i) {
-            UIButton* b = button(row, name + "Colour" + std::to_string(i), {-250.0f + i * 100, 0}, {84, 72}, "Icon", "");
+            UIButton* b = button(row, name + "Colour" + std::to_string(i), {-250.0f + i * 100, 0}, {84, 72}, "Base", "");
             Engine::UI::Image* swatch =
                 MiniGameUi::Panel(b->GetGameObject(), "Swatch", {0, 0}, {56, 46}, Color::White());
             swatch->raycastTarget = false;
@@ -364,13 +368,14 @@ AgencyExteriorUI* Chooser(GameObject* parent) {
         }
         return Engine::UI::RectTransform::Of(row);
     };
-    ui->_colorsContainer1 = colourRow("ColoursTop", -30, ui->_colorsButtons1, ui->_colorsSwatches1);
-    ui->_colorsContainer2 = colourRow("ColoursBottom", -105, ui->_colorsButtons2, ui->_colorsSwatches2);
+    ui->_colorsContainer1 = colourRow("ColoursTop", -25, ui->_colorsButtons1, ui->_colorsSwatches1);
+    ui->_colorsContainer2 = colourRow("ColoursBottom", -100, ui->_colorsButtons2, ui->_colorsSwatches2);
 
-    MiniGameUi::Text(panelObject, "ChooseTitle", {330, 70}, {560, 70}, 40, MiniGameUi::Ink)
+    MiniGameUi::Text(panelObject, "ChooseTitle", {330, 60}, {560, 70}, 40, MiniGameUi::Ink)
         ->SetText(Model::GameText::GetString("#agencyExteriorChoose"));
-    UIButton* lockIn = button(panelObject, "LockIn", {330, -45}, {360, 110}, "Continue",
+    UIButton* lockIn = button(panelObject, "LockIn", {330, -40}, {360, 100}, "Primary",
                               Model::GameText::GetString("#agencyExteriorLockIn"));
+    if (!lockIn->AnimateParent()) lockIn->SetAnimateParent(Engine::UI::RectTransform::Of(lockIn->GetGameObject()));
     ui->_lockInButton = lockIn;
     Engine::ObjectRef<AgencyExteriorUI> ref(ui);
     lockIn->AssignOnClick([ref] {
@@ -379,8 +384,8 @@ AgencyExteriorUI* Chooser(GameObject* parent) {
 
     ui->_defaultButtonStyle = UIButtonStyles::Get("Option");
     ui->_selectedOptionButtonStyle = UIButtonStyles::Get("Primary");
-    ui->_defaultColorButtonStyle = UIButtonStyles::Get("Icon");
-    ui->_selectedColorButtonStyle = UIButtonStyles::Get("Tab");
+    ui->_defaultColorButtonStyle = UIButtonStyles::Get("Base");
+    ui->_selectedColorButtonStyle = UIButtonStyles::Get("Primary");
     return ui;
 }
 

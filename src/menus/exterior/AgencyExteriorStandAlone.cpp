@@ -88,8 +88,8 @@ void AgencyExteriorStandAlone::Confirm() {
 void AgencyExteriorStandAlone::BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Engine::GameObject::Create(SceneName, scene);
     root->SetActive(false);
-    Engine::Camera* camera = MiniGameStandAlone::MainCamera(root, {1.5f, 3.2f, -10});
-    camera->orthographicSize = 5.2f;
+    Engine::Camera* camera = MiniGameStandAlone::MainCamera(root, {1.5f, 2.6f, -10});
+    camera->orthographicSize = 6;
     if (!Engine::UI::EventSystem::Current())
         Engine::GameObject::Create("EventSystem", &root->GetTransform())->AddComponent<Engine::UI::EventSystem>();
     AgencyBuildingBuilder::Street(root);

@@ -87,7 +87,9 @@ void AgencyExteriorUpgrader::RemoveLastUpgrade() {
     const int removed = std::prev(_currentUpgradeOptions.end())->first;
     _currentUpgradeOptions.erase(removed);
     SetSectionActive(_previewedLevel >= 0 ? _previewedLevel : removed, false);
-    UpdateHidden(CurrentLevel());
+    // The rules follow the last section still standing, as if it had just been added: going by the
+    // count of records would keep hiding what the removed section covered.
+    UpdateHidden(_currentUpgradeOptions.empty() ? 0 : std::prev(_currentUpgradeOptions.end())->first);
 }
 
 void AgencyExteriorUpgrader::ResetAllUpgrades() {

@@ -31,11 +31,14 @@ void Place(const Moves& moves, float e) {
 float Clamp01(float v) { return std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f); }
 } // namespace
 
-float ParallaxScroller::CameraAspect() const {
-    Engine::Camera* camera = Camera.Get();
-    if (!camera || camera->PixelHeight() <= 0) return 0;
-    return static_cast<float>(camera->PixelWidth()) / static_cast<float>(camera->PixelHeight());
+float ParallaxScroller::AspectOf(const Engine::Camera* camera) {
+    if (!camera) return 0;
+    const float height = camera->PixelHeight() * camera->viewport.height;
+    if (!(height > 0)) return 0;
+    return camera->PixelWidth() * camera->viewport.width / height;
 }
+
+float ParallaxScroller::CameraAspect() const { return AspectOf(Camera.Get()); }
 
 const ParallaxScrollingLayer* ParallaxScroller::FindContentLayer(Engine::Transform* target) const {
     if (!target) return nullptr;

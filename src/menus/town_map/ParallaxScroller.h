@@ -48,6 +48,9 @@ public:
     // The first layer holding the target or one of its ancestors; nullptr when none does.
     const ParallaxScrollingLayer* FindContentLayer(Engine::Transform* target) const;
 
+    // Width over height of what the camera shows, its viewport included.
+    static float AspectOf(const Engine::Camera* camera);
+
     bool IsScrollingToTarget() const { return !_scrollingRoutine.IsDone(); }
     bool IsScrolling() const { return _isScrolling; }
 
