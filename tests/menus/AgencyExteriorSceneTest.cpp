@@ -102,6 +102,7 @@ TEST_F(AgencyExteriorSceneTest, TheBuildingGrowsAsTheKeyboardPicksLooksAndColour
     for (int level = 3; level < upgrader->NumberOfSections(); ++level) {
         ASSERT_EQ(chooser->CurrentLevel(), level);
         if (level == 7) chooser->SetCurrentOption(1);
+        if (!chooser->Colors().empty()) chooser->SetColor(level % static_cast<int>(chooser->Colors().size()));
         chooser->LockedInCurrentLevel();
         RunSeconds(2);
     }

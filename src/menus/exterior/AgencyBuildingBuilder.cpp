@@ -21,11 +21,27 @@
 #include "menus/exterior/AgencyExteriorUI.h"
 #include "menus/exterior/AgencyExteriorUpgrade.h"
 #include "menus/exterior/AgencyExteriorUpgrader.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/text/GameText.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonStyles.h"
 #include "ui/UIButtonTemplates.h"
+
+namespace QOVA {
+
+AgencyExteriorTuning AgencyExteriorTuning::Load(const std::string& address) {
+    AgencyExteriorTuning tuning;
+    MiniGameTuningReader reader("[AgencyExterior] ", address);
+    if (!reader.IsLoaded()) return tuning;
+    reader.Number("silhouetteBlinkDuration", tuning.silhouetteBlinkDuration, 0.0f, 5.0f);
+    reader.Number("silhouetteBlinks", tuning.silhouetteBlinks, 0, 10);
+    reader.Point("cameraPosition", tuning.cameraPosition);
+    reader.Number("cameraSize", tuning.cameraSize, 1.0f, 50.0f);
+    return tuning;
+}
+
+} // namespace QOVA
 
 namespace QOVA::AgencyBuildingBuilder {
 
@@ -85,13 +101,16 @@ struct Section {
     void TintInLook(SpriteRenderer* renderer) { upgrade->_upgradeOptions.back()._tintables.emplace_back(renderer); }
 };
 
-Section NewSection(GameObject* parent, int number, Vector3 feedbackAt, Engine::UI::RawImage* silhouette) {
+Section NewSection(GameObject* parent, int number, Vector3 feedbackAt, Engine::UI::RawImage* silhouette,
+                   const AgencyExteriorTuning& tuning) {
     Section section;
     section.object = GameObject::Create(std::to_string(number), &parent->GetTransform());
     section.object->SetActive(false);
     section.upgrade = section.object->AddComponent<AgencyExteriorUpgrade>();
     section.upgrade->_animations.emplace_back(section.object->AddComponent<Engine::Animation>());
     section.upgrade->_displayImage = silhouette;
+    section.upgrade->_silhouetteBlinkDuration = tuning.silhouetteBlinkDuration;
+    section.upgrade->_silhouetteBlinks = tuning.silhouetteBlinks;
     auto* feedback = section.object->AddComponent<AgencyExteriorFeedbackPlayer>();
     feedback->_previewParticleSystems.emplace_back(Sparkles(section.object, "PreviewSparkles", feedbackAt,
                                                             {1, 0.95f, 0.55f, 1}, true));
@@ -144,7 +163,7 @@ GameObject* Street(GameObject* parent) {
     return street;
 }
 
-AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera) {
+AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera, const AgencyExteriorTuning& tuning) {
     const int fading = Engine::Physics2D::DefineLayer(AgencyExteriorUpgrade::FadingSpritesLayerName);
     GameObject* root = GameObject::Create("AgencyBuilding", &parent->GetTransform());
     root->SetActive(false);
@@ -183,7 +202,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
     upgrader->_upgradeAnimation = ScaleClip("agency_section_upgrade", 0.5f, 1.08f);
 
     // 0: the ground floor, painted in the agency's colour.
-    Section ground = NewSection(upgrades, 0, {0, 1.5f, 0}, silhouette);
+    Section ground = NewSection(upgrades, 0, {0, 1.5f, 0}, silhouette, tuning);
     SpriteRenderer* groundWalls = Block(ground.object, "GroundWalls", {0, 1.5f, 0}, {6, 3}, Cream, 10);
     ground.upgrade->_tintableRenderers.emplace_back(groundWalls);
     {
@@ -195,7 +214,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
     }
 
     // 1: the awning over the door, three looks.
-    Section awning = NewSection(upgrades, 1, {0, 2.2f, 0}, silhouette);
+    Section awning = NewSection(upgrades, 1, {0, 2.2f, 0}, silhouette, tuning);
     {
         GameObject* look = awning.Look(0);
         awning.TintInLook(Block(look, "Awning", {0, 2.05f, 0}, {2, 0.4f}, {0.95f, 0.45f, 0.6f, 1}, 22));
@@ -210,7 +229,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
     }
 
     // 2: the first floor, three looks of windows.
-    Section first = NewSection(upgrades, 2, {0, 4.25f, 0}, silhouette);
+    Section first = NewSection(upgrades, 2, {0, 4.25f, 0}, silhouette, tuning);
     SpriteRenderer* firstWalls = Block(first.object, "FirstWalls", {0, 4.25f, 0}, {6, 2.5f}, Cream, 10);
     first.upgrade->_tintableRenderers.emplace_back(firstWalls);
     {
@@ -228,7 +247,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
     }
 
     // 3 and 6: fresh coats of paint over the walls standing by then.
-    Section paint3 = NewSection(upgrades, 3, {0, 3, 0}, silhouette);
+    Section paint3 = NewSection(upgrades, 3, {0, 3, 0}, silhouette, tuning);
     std::vector<RendererRef> coat3;
     {
         GameObject* look = paint3.Look(0);
@@ -239,7 +258,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
     }
 
     // 4: the agency's sign between the floors, three looks.
-    Section sign = NewSection(upgrades, 4, {0, 3.2f, 0}, silhouette);
+    Section sign = NewSection(upgrades, 4, {0, 3.2f, 0}, silhouette, tuning);
     {
         GameObject* look = sign.Look(0);
         sign.TintInLook(Block(look, "SignBoard", {0, 3.2f, 0}, {3, 0.6f}, {0.85f, 0.2f, 0.3f, 1}, 24, true));
@@ -251,7 +270,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
     }
 
     // 5: the side wing, two looks.
-    Section wing = NewSection(upgrades, 5, {4.5f, 1.75f, 0}, silhouette);
+    Section wing = NewSection(upgrades, 5, {4.5f, 1.75f, 0}, silhouette, tuning);
     SpriteRenderer* wingWalls = Block(wing.object, "WingWalls", {4.5f, 1.75f, 0}, {3, 3.5f}, Cream, 10);
     wing.upgrade->_tintableRenderers.emplace_back(wingWalls);
     {
@@ -264,7 +283,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
             Block(look, "Mullion" + std::to_string(i), {3.7f + i * 0.8f, 1.8f, 0}, {0.08f, 2.8f}, {1, 1, 1, 1}, 21);
     }
 
-    Section paint6 = NewSection(upgrades, 6, {1.5f, 3, 0}, silhouette);
+    Section paint6 = NewSection(upgrades, 6, {1.5f, 3, 0}, silhouette, tuning);
     std::vector<RendererRef> coat6;
     {
         GameObject* look = paint6.Look(0);
@@ -276,7 +295,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
     }
 
     // 7: the roof, three looks.
-    Section roof = NewSection(upgrades, 7, {0, 6, 0}, silhouette);
+    Section roof = NewSection(upgrades, 7, {0, 6, 0}, silhouette, tuning);
     {
         GameObject* look = roof.Look(0);
         roof.TintInLook(Block(look, "FlatRoof", {0, 5.7f, 0}, {6.6f, 0.5f}, {0.3f, 0.3f, 0.38f, 1}, 15));
@@ -290,7 +309,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
     }
 
     // 8: the front garden, two looks.
-    Section garden = NewSection(upgrades, 8, {0, 0.3f, 0}, silhouette);
+    Section garden = NewSection(upgrades, 8, {0, 0.3f, 0}, silhouette, tuning);
     {
         GameObject* look = garden.Look(0);
         for (int i = 0; i < 12; ++i) {
@@ -307,7 +326,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera)
     }
 
     // 9: the heart on the roof, two looks.
-    Section heart = NewSection(upgrades, 9, {0, 7.5f, 0}, silhouette);
+    Section heart = NewSection(upgrades, 9, {0, 7.5f, 0}, silhouette, tuning);
     {
         GameObject* look = heart.Look(0);
         Block(look, "Pole", {0, 6.6f, 0}, {0.15f, 1.4f}, Frame, 17);

@@ -88,12 +88,14 @@ void AgencyExteriorStandAlone::Confirm() {
 void AgencyExteriorStandAlone::BuildScene(Engine::Scene& scene) {
     Engine::GameObject* root = Engine::GameObject::Create(SceneName, scene);
     root->SetActive(false);
-    Engine::Camera* camera = MiniGameStandAlone::MainCamera(root, {1.5f, 2.6f, -10});
-    camera->orthographicSize = 6;
+    const AgencyExteriorTuning tuning = AgencyExteriorTuning::Load();
+    Engine::Camera* camera =
+        MiniGameStandAlone::MainCamera(root, {tuning.cameraPosition.x, tuning.cameraPosition.y, -10});
+    camera->orthographicSize = tuning.cameraSize;
     if (!Engine::UI::EventSystem::Current())
         Engine::GameObject::Create("EventSystem", &root->GetTransform())->AddComponent<Engine::UI::EventSystem>();
     AgencyBuildingBuilder::Street(root);
-    AgencyExteriorUpgrader* upgrader = AgencyBuildingBuilder::Building(root, camera);
+    AgencyExteriorUpgrader* upgrader = AgencyBuildingBuilder::Building(root, camera, tuning);
     AgencyExteriorUI* chooser = AgencyBuildingBuilder::Chooser(root);
     auto* standAlone = root->AddComponent<AgencyExteriorStandAlone>();
     standAlone->_upgrader = upgrader;

@@ -20,6 +20,7 @@
 #include "menus/town_map/LocationsSubSceneRoot.h"
 #include "menus/town_map/ParallaxScroller.h"
 #include "minigames/frame/MiniGameStandAlone.h"
+#include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/timing/TimingGameLayout.h"
 #include "ui/BelvyMessageSpeech.h"
@@ -102,9 +103,27 @@ const Look Looks[10] = {
 
 constexpr float Spacing = 1.75f;
 constexpr float FirstX = -Spacing * 4.5f;
+
+// The map's tuning file: scroll speeds and how much a looked-at location grows.
+struct TownMapTuning {
+    float locationScrollingSpeed = 8;
+    float creditsScrollingSpeed = 5;
+    float selectedScale = 1.2f;
+
+    static TownMapTuning Load() {
+        TownMapTuning tuning;
+        MiniGameTuningReader reader("[TownMap] ", "tuning/TownMap.json");
+        if (!reader.IsLoaded()) return tuning;
+        reader.Number("locationScrollingSpeed", tuning.locationScrollingSpeed, 0.1f, 200.0f);
+        reader.Number("creditsScrollingSpeed", tuning.creditsScrollingSpeed, 0.1f, 200.0f);
+        reader.Number("selectedScale", tuning.selectedScale, 0.5f, 3.0f);
+        return tuning;
+    }
+};
 } // namespace
 
 void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
+    const TownMapTuning tuning = TownMapTuning::Load();
     GameObject* root = GameObject::Create(SceneName, scene);
     root->SetActive(false);
     Engine::Camera* camera = MiniGameStandAlone::MainCamera(root, {0, 2.5f, -10});
@@ -154,7 +173,7 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
         location->transition = Engine::UI::SelectionTransition::None;
         location->_collider = collider;
         location->_spriteRenderer = picture;
-        location->_selectedScale = 1.2f;
+        location->_selectedScale = tuning.selectedScale;
         location->_stereotypeLabel = SceneText(slot, "Label", {0, look.size.y / 2 + 0.45f, 0}, 30, {1, 1, 1, 1});
         location->_lockedIcon = Block(slot, "Padlock", {0, 0, 0}, {0.5f, 0.45f}, {0.95f, 0.8f, 0.2f, 1}, 12, 8);
         location->_lockedIcon.Get()->GetGameObject()->SetActive(false);
@@ -173,6 +192,8 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
     auto* scroller = root->AddComponent<ParallaxScroller>();
     scroller->Camera = camera;
     scroller->_backgroundReference = skyRenderer;
+    scroller->_locationScrollingSpeed = tuning.locationScrollingSpeed;
+    scroller->_creditsScrollingSpeed = tuning.creditsScrollingSpeed;
     scroller->_parallaxScrollingLayers.push_back({6, {far}});
     scroller->_parallaxScrollingLayers.push_back({9.75f, {street}});
     scroller->_parallaxScrollingLayers.push_back({12, {front}});
