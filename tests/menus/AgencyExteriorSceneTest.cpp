@@ -113,3 +113,19 @@ TEST_F(AgencyExteriorSceneTest, TheBuildingGrowsAsTheKeyboardPicksLooksAndColour
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AgencyExteriorSceneTest, EverySectionHasTheLooksAndTheUpgradeRowsTheTablesGiveIt) {
+    chooser->SetupTables();
+    EXPECT_EQ(chooser->MaxUpgradeLevel() + 1, upgrader->NumberOfSections());
+    for (int level = 0; level < upgrader->NumberOfSections(); ++level) {
+        const int looks = static_cast<int>(upgrader->Section(level)->_upgradeOptions.size());
+        EXPECT_EQ(looks, chooser->OptionCount(level)) << "upgrade " << level;
+        EXPECT_LE(looks, static_cast<int>(chooser->_optionsButtons.size())) << "upgrade " << level;
+        for (int look = 0; look < looks; ++look)
+            EXPECT_TRUE(upgrader->HasLevelTintable(level, look)) << "upgrade " << level << " look " << look;
+    }
+}
+
+} // namespace

@@ -75,6 +75,9 @@ TEST_F(AgencyExteriorUITest, ANewChoiceStartsWithLookZeroThenItsFirstColour) {
     EXPECT_FALSE(Shown(ui->_colorsContainer2));
     EXPECT_EQ(ShownButtons(ui->_colorsButtons1), 2);
     EXPECT_EQ(ui->_colorsSwatches1[1].Get()->GetColor(), (Color{0, 1, 0, 1})) << "each button shows its colour";
+    EXPECT_EQ(ShownButtons(ui->_optionsButtons), 3);
+    ui->SetCurrentLevel(2);
+    EXPECT_EQ(ShownButtons(ui->_optionsButtons), 1) << "an upgrade without rows offers its one look";
 }
 
 TEST_F(AgencyExteriorUITest, EachLookRemembersItsColourAndAnIndexTooLargeFallsBackToTheFirst) {

@@ -10,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -206,6 +207,21 @@ TEST_F(TownMapTest, TheViewShowsOnlyUnlockedPlacesWithTheHostesssCommentsAndJump
     auto sub = map->OnClosed.Subscribe([&] { ++closed; });
     map->_backButton.Get()->Button()->onClick.Invoke();
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(TownMapTest, TheCreditsHideTheLocationsShowTheStreetSignAndReportTheEndOfTheScroll) {
+    int finished = 0;
+    auto sub = map->OnCreditsFinished.Subscribe([&] { ++finished; });
+    map->SetNewTownName("Heartford");
+    Open(Mode::Credits);
+    for (int i = 0; i < 10; ++i) EXPECT_FALSE(At(i)->GetGameObject()->ActiveSelf()) << i;
+    EXPECT_TRUE(map->_sceneTownSign.Get()->ActiveSelf());
+    EXPECT_FALSE(map->_uiTownSign.Get()->ActiveSelf());
+    EXPECT_EQ(map->_sceneTownSignLabel.Get()->Text(), "Lovehaven");
+    EXPECT_EQ(map->_sceneNewTownSignLabel.Get()->Text(), "Heartford");
+    EXPECT_NE(map->FrontParallaxObjects(), nullptr);
+    RunSeconds(5);
+    EXPECT_EQ(finished, 1);
 }
 
 class TownMapScreenTest : public TownMapTest {

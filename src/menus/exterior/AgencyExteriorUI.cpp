@@ -1,5 +1,6 @@
 #include "menus/exterior/AgencyExteriorUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/spreadsheet/SpreadsheetDatabase.h"
@@ -156,11 +157,28 @@ void AgencyExteriorUI::LoadAgencyPaintColors() {
     }
 }
 
+int AgencyExteriorUI::OptionCount(int level) const {
+    if (!_agencyExteriorTable) return 0;
+    const SpreadsheetTable& table = *_agencyExteriorTable;
+    const int indexColumn = table.GetColumnIndexByName("Upgrade Index");
+    if (indexColumn < 0) return 0;
+    const std::string wanted = std::to_string(level);
+    int count = 0;
+    for (int row = 1; row < table.Length(); ++row) {
+        const auto& cells = table[row];
+        if (indexColumn < static_cast<int>(cells.size()) && cells[static_cast<size_t>(indexColumn)] == wanted) ++count;
+    }
+    return count;
+}
+
 void AgencyExteriorUI::SetupButtons() {
     Engine::ObjectRef<AgencyExteriorUI> self(this);
+    // A button for a look the upgrade does not have would change nothing on the building.
+    const int looks = std::max(1, OptionCount(_currentLevel));
     for (size_t i = 0; i < _optionsButtons.size(); ++i)
         if (UIButton* button = _optionsButtons[i].Get()) {
             const int index = static_cast<int>(i);
+            button->GetGameObject()->SetActive(index < looks);
             button->ClearOnClick();
             button->AssignOnClick([self, index] {
                 if (AgencyExteriorUI* ui = self.Get()) ui->SetCurrentOption(index);

@@ -63,6 +63,8 @@ public:
     void LoadColors(int level, int option, AgencyUpgradeType upgradeType);
     void LoadAgencyPaintColors();
     void SetupButtons();
+    // The looks of an upgrade: its rows in "agency_exterior".
+    int OptionCount(int level) const;
 
 private:
     bool FirstColourRowShown() const;

@@ -194,7 +194,7 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
     scroller->_backgroundReference = skyRenderer;
     scroller->_locationScrollingSpeed = tuning.locationScrollingSpeed;
     scroller->_creditsScrollingSpeed = tuning.creditsScrollingSpeed;
-    scroller->_parallaxScrollingLayers.push_back({6, {far}});
+    scroller->_parallaxScrollingLayers.push_back({10, {far}});
     scroller->_parallaxScrollingLayers.push_back({9.75f, {street}});
     scroller->_parallaxScrollingLayers.push_back({12, {front}});
     map->_parallaxScroller = scroller;
