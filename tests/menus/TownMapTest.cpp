@@ -251,3 +251,24 @@ TEST_F(TownMapScreenTest, TheKeyboardPicksALocationToUnlock) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TownMapScreenTest, InTheViewTheHostessCommentsOnAnUnlockedPlace) {
+    const auto order = map->GetOrderedStereotypesByAffinity(Stereotype::Chic);
+    Unlock({0, 3}, order);
+    Open(Mode::View);
+    Events()->SetSelectedGameObject(At(0)->GetGameObject());
+    app.RunFrame();
+    Key(SDLK_RIGHT);
+    ASSERT_EQ(Events()->CurrentSelectedGameObject(), At(3)->GetGameObject()) << "locked places are skipped";
+    Key(SDLK_RETURN);
+    BelvyMessageSpeech* speech = map->_belvyMessageSpeech.Get();
+    EXPECT_TRUE(speech->GetGameObject()->ActiveSelf());
+    RunSeconds(1.5);
+    MenuTest::SaveScreenshot("town_map_view_comment.png");
+    Key(SDLK_LEFT);
+    EXPECT_EQ(Events()->CurrentSelectedGameObject(), At(0)->GetGameObject());
+}
+
+} // namespace
