@@ -272,3 +272,31 @@ TEST_F(TownMapScreenTest, InTheViewTheHostessCommentsOnAnUnlockedPlace) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TownMapTest, AClickOnALocationPicksIt) {
+    const auto order = map->GetOrderedStereotypesByAffinity(Stereotype::Chic);
+    Unlock({0}, order);
+    Open(Mode::SelectLocation);
+    auto click = [&](LocationController* location) {
+        Platform::Vector3 screen = Engine::Camera::Main()->WorldToScreenPoint(location->GetTransform().Position());
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = static_cast<int>(screen.x);
+            e.button.y = static_cast<int>(180 - screen.y);
+            SDL_PushEvent(&e);
+            app.RunFrame();
+        }
+    };
+    click(At(8));
+    EXPECT_EQ(map->SelectedLocation(), nullptr) << "a black location does not answer";
+    click(At(1));
+    EXPECT_EQ(map->SelectedLocation(), At(1));
+    EXPECT_TRUE(At(1)->IsPendingConfirmation());
+    EXPECT_TRUE(map->_continueButton.Get()->GetGameObject()->ActiveSelf());
+}
+
+} // namespace
