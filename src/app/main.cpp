@@ -10,6 +10,7 @@
 #include "characters/RigPreviewScenes.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
+#include "menus/MenuScenes.h"
 #include "minigames/frame/MiniGameScenes.h"
 #include "online/OnlineServiceFactory.h"
 #include "platform/CommandLine.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     if (!app.Init(options)) return 1;
     QOVA::ShellScenes::Register();
     QOVA::MiniGameScenes::Register();
+    QOVA::MenuScenes::Register();
     QOVA::RigPreviewScenes::Register();
     // The rig's preview screens open instead of the game, for the artists.
     std::string firstScene = QOVA::ShellScenes::BootScene;
