@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/RigPreviewScenes.h"
+#include "date/flow/DateScenes.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "minigames/frame/MiniGameScenes.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     if (!app.Init(options)) return 1;
     QOVA::ShellScenes::Register();
     QOVA::MiniGameScenes::Register();
+    QOVA::DateScenes::Register();
     QOVA::RigPreviewScenes::Register();
     // The rig's preview screens open instead of the game, for the artists.
     std::string firstScene = QOVA::ShellScenes::BootScene;
