@@ -7,6 +7,7 @@
 #include "engine/render/ShapePainter.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "minigames/physics/PhysicsGameArt.h"
 #include "model/text/GameText.h"
 #include "platform/EnumInfo.h"
@@ -65,13 +66,23 @@ GameObject* DateArt::BuildStreet(GameObject* parent, Model::DateVenue venue, boo
     // The venue's name on its sign, from the language files.
     std::string caption = Model::GameText::GetString("#restaurant" + VenueName(venue));
     if (venue == Model::DateVenue::Unknown) caption = Model::GameText::GetString("#dateStandInStreet");
-    auto sign = Engine::ShapeSprites::Cap("DateSign_" + VenueName(venue), caption, Engine::CapShape::Pill,
-                                          {0.98f, 0.95f, 0.85f, 1}, {0.2f, 0.1f, 0.1f, 1});
-    auto* signRenderer = Back(street, "Sign", sign, {1, 1}, Color::White(), -80, {0, 4.7f});
-    if (sign) {
-        float w = sign->Size().x, h = sign->Size().y;
-        float scale = std::min(6.5f / std::max(w, 0.01f), 1.1f / std::max(h, 0.01f));
-        signRenderer->GetTransform().SetLocalScale({scale, scale, 1});
+    // The sign board, and the name on it shrunk until it fits the board.
+    Back(street, "SignBoard", Art::Square(), {7, 1.1f}, {0.98f, 0.95f, 0.85f, 1}, -82, {0, 4.7f});
+    GameObject* signText = Child(street, "Sign");
+    signText->GetTransform().SetLocalPosition({0, 4.7f, 0});
+    auto* text = signText->AddComponent<Engine::TextRenderer>();
+    text->SetSortingLayerName("Background");
+    text->SetSortingOrder(-80);
+    Engine::TextStyle style;
+    style.fontSize = 64;
+    style.bold = true;
+    style.alignment = Engine::TextAlignment::Center;
+    style.color = {0.25f, 0.1f, 0.1f, 1};
+    text->SetStyle(style);
+    text->SetText(caption);
+    for (int i = 0; i < 8 && text->PreferredSize().x > 6.4f; ++i) {
+        style.fontSize = style.fontSize * 85 / 100;
+        text->SetStyle(style);
     }
     Back(street, "Pavement", Art::Square(), {40, 1.2f}, {0.62f, 0.6f, 0.58f, 1}, -70, {0, -2.9f});
     Back(street, "Road", Art::Square(), {40, 3.5f}, {0.22f, 0.22f, 0.25f, 1}, -70, {0, -5.2f});

@@ -24,6 +24,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -78,6 +79,7 @@ void BuildDateScene(Engine::Scene& scene) {
     GameObject* root = GameObject::Create(DateScenes::DateScene, scene);
     root->SetActive(false);
     MiniGameStandAlone::MainCamera(root, {0, 0, -10})->orthographicSize = 5.4f;
+    GameObject::Create("EventSystem", &root->GetTransform())->AddComponent<Engine::UI::EventSystem>();
     GameObject* canvas = MiniGameStandAlone::Canvas(root);
     canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 200;
     DateSceneRoot::Parts parts;
@@ -254,22 +256,26 @@ void BuildRestaurantBackground(Engine::Scene& scene) {
 }
 
 template <class StandIn>
-void BuildStandIn(Engine::Scene& scene, const char* name, Color backdrop, bool overRestaurant) {
+StandIn* BuildStandIn(Engine::Scene& scene, const char* name, Color backdrop, bool overRestaurant) {
     GameObject* root = GameObject::Create(name, scene);
     root->SetActive(false);
     GameObject* canvas = MiniGameStandAlone::Canvas(root);
     canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 10;
     if (!overRestaurant)
         MiniGameUi::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, backdrop)->raycastTarget = false;
-    auto* card = MiniGameUi::Panel(canvas, "Card", {0, 120}, {1300, 420}, {0.98f, 0.95f, 0.9f, 0.95f});
+    // Over the restaurant the card and button keep to the top, clear of the couple and the table.
+    const Vector2 cardAt = overRestaurant ? Vector2{0, 400} : Vector2{0, 120};
+    const Vector2 cardSize = overRestaurant ? Vector2{1500, 200} : Vector2{1300, 420};
+    const Vector2 buttonAt = overRestaurant ? Vector2{0, 200} : Vector2{0, -300};
+    auto* card = MiniGameUi::Panel(canvas, "Card", cardAt, cardSize, {0.98f, 0.95f, 0.9f, 0.95f});
     card->raycastTarget = false;
     DateStandInSubSceneRoot::Parts parts;
-    parts.caption = MiniGameUi::Text(canvas, "Caption", {0, 120}, {1200, 380}, 54, MiniGameUi::Ink);
-    parts.continueButton = MiniGameUi::Button(canvas, "Continue", {0, -300}, {520, 140}, {0.98f, 0.55f, 0.7f, 1},
+    parts.caption = MiniGameUi::Text(canvas, "Caption", cardAt, {cardSize.x - 100, cardSize.y - 40}, 50, MiniGameUi::Ink);
+    parts.continueButton = MiniGameUi::Button(canvas, "Continue", buttonAt, {520, 130}, {0.98f, 0.55f, 0.7f, 1},
                                               {0.55f, 0.15f, 0.3f, 1}, Model::GameText::GetString("#dateStandInContinue"));
     auto* standIn = root->AddComponent<StandIn>();
     standIn->SetParts(parts);
-    root->SetActive(true);
+    return standIn;
 }
 
 void Scene(const char* name, Engine::SceneRegistry::Builder builder) {
@@ -314,19 +320,29 @@ void DateScenes::Register() {
     Scene(TaxiArriveScene, BuildTaxiArrive);
     Scene(RestaurantBackgroundScene, BuildRestaurantBackground);
     Scene(RestaurantScene, [](Engine::Scene& s) {
-        BuildStandIn<RestaurantSubSceneRoot>(s, RestaurantScene, {}, true);
+        auto* restaurant = BuildStandIn<RestaurantSubSceneRoot>(s, RestaurantScene, {}, true);
+        GameObject* root = restaurant->GetGameObject();
+        SceneCharacter* seats[2] = {};
+        const float xs[2] = {-3.2f, 3.2f};
+        for (int i = 0; i < 2; ++i) {
+            GameObject* seat = GameObject::Create(i == 0 ? "ClientSeat" : "CandidateSeat", &root->GetTransform());
+            seat->GetTransform().SetLocalPosition({xs[i], -3.4f, 0});
+            seats[i] = SceneCharacterBuilder::Create(&seat->GetTransform(), i == 0 ? "Client" : "Candidate");
+        }
+        restaurant->SetCouple(seats[0], seats[1]);
+        root->SetActive(true);
     });
     Scene(TaxiHomeScene, [](Engine::Scene& s) {
-        BuildStandIn<TaxiHomeSubSceneRoot>(s, TaxiHomeScene, {0.12f, 0.12f, 0.28f, 1}, false);
+        BuildStandIn<TaxiHomeSubSceneRoot>(s, TaxiHomeScene, {0.12f, 0.12f, 0.28f, 1}, false)->GetGameObject()->SetActive(true);
     });
     Scene(DateFailedScene, [](Engine::Scene& s) {
-        BuildStandIn<DateFailedSubSceneRoot>(s, DateFailedScene, {0.3f, 0.3f, 0.4f, 1}, false);
+        BuildStandIn<DateFailedSubSceneRoot>(s, DateFailedScene, {0.3f, 0.3f, 0.4f, 1}, false)->GetGameObject()->SetActive(true);
     });
     Scene(DateSuccessScene, [](Engine::Scene& s) {
-        BuildStandIn<DateSuccessSubSceneRoot>(s, DateSuccessScene, {0.95f, 0.6f, 0.75f, 1}, false);
+        BuildStandIn<DateSuccessSubSceneRoot>(s, DateSuccessScene, {0.95f, 0.6f, 0.75f, 1}, false)->GetGameObject()->SetActive(true);
     });
     Scene(PostDateAnalysisScene, [](Engine::Scene& s) {
-        BuildStandIn<PostDateAnalysisSubSceneRoot>(s, PostDateAnalysisScene, {0.36f, 0.08f, 0.24f, 1}, false);
+        BuildStandIn<PostDateAnalysisSubSceneRoot>(s, PostDateAnalysisScene, {0.36f, 0.08f, 0.24f, 1}, false)->GetGameObject()->SetActive(true);
     });
     for (int v = 1; v <= 15; ++v) {
         auto venue = static_cast<Model::DateVenue>(v);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/SceneCharacter.h"
 #include "date/flow/DateSceneRoot.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,8 @@
 #include "model/text/GameText.h"
 #include "platform/EnumInfo.h"
 #include "shell/Top.h"
+#include "input/InputManager.h"
+#include "input/InputReader.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
@@ -36,13 +39,21 @@ void DateStandInSubSceneRoot::SetParts(const Parts& parts) {
     if (auto* button = _continueButton.Get()) {
         Engine::ObjectRef<DateStandInSubSceneRoot> self(this);
         button->AssignOnClick([self] {
-            auto* root = self.Get();
-            if (!root) return;
-            root->OnContinue();
-            DateSceneRoot* date = nullptr;
-            if (Top* top = Top::Instance(); top && top->TryGetSceneRoot(date)) date->GoToNextScreen();
+            if (auto* root = self.Get()) root->Continue();
         });
     }
+}
+
+void DateStandInSubSceneRoot::Continue() {
+    _padSubmit.Reset();
+    OnContinue();
+    DateSceneRoot* date = nullptr;
+    if (Top* top = Top::Instance(); top && top->TryGetSceneRoot(date)) date->GoToNextScreen();
+}
+
+void DateStandInSubSceneRoot::OnDisable() {
+    _padSubmit.Reset();
+    SubSceneRoot::OnDisable();
 }
 
 void DateStandInSubSceneRoot::SceneBegin() {
@@ -52,6 +63,33 @@ void DateStandInSubSceneRoot::SceneBegin() {
     if (auto* button = _continueButton.Get())
         if (auto* events = Engine::UI::EventSystem::Current())
             events->SetSelectedGameObject(button->GetGameObject());
+    // The keyboard reaches the focused button through the event system; the pad's Submit comes as
+    // the interface action.
+    Top* top = Top::Instance();
+    if (InputReader* reader = top ? top->GetInputReader() : nullptr) {
+        Engine::ObjectRef<DateStandInSubSceneRoot> self(this);
+        _padSubmit = reader->OnUISubmit.Subscribe([self] {
+            auto* root = self.Get();
+            auto* manager = Top::Instance() ? Top::Instance()->GetInputManager() : nullptr;
+            if (!root || !manager || manager->CurrentInputType() != InputType::Gamepad) return;
+            auto* button = root->_continueButton.Get();
+            auto* events = Engine::UI::EventSystem::Current();
+            if (button && events && events->CurrentSelectedGameObject() == button->GetGameObject()) root->Continue();
+        });
+    }
+}
+
+void RestaurantSubSceneRoot::SetCouple(SceneCharacter* client, SceneCharacter* candidate) {
+    _client = client;
+    _candidate = candidate;
+}
+
+void RestaurantSubSceneRoot::SceneActivatedBeforeBegin() {
+    DateStandInSubSceneRoot::SceneActivatedBeforeBegin();
+    const auto& state = Model::GameState::Current();
+    if (!state) return;
+    if (auto* c = _client.Get(); c && state->Client()) c->Setup(state->Client());
+    if (auto* c = _candidate.Get(); c && state->Candidate()) c->Setup(state->Candidate());
 }
 
 std::string RestaurantSubSceneRoot::Describe() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "model/dates/DateOutcome.h"
 #include "shell/SubSceneRoot.h"
@@ -27,6 +28,8 @@ public:
 
     bool IsLoaded() override { return true; }
     void SceneBegin() override;
+    // Moves the date on, as the button does.
+    void Continue();
     UIButton* ContinueButton() const { return _continueButton.Get(); }
     Engine::UI::Label* Caption() const { return _caption.Get(); }
 
@@ -36,14 +39,30 @@ protected:
     // Called before the date moves on.
     virtual void OnContinue() {}
 
+    void OnDisable() override;
+
 private:
+    Engine::Subscription _padSubmit;
     Engine::ObjectRef<Engine::UI::Label> _caption;
     Engine::ObjectRef<UIButton> _continueButton;
 };
 
+class SceneCharacter;
+
+// Seats the couple at the venue's table.
 class RestaurantSubSceneRoot : public DateStandInSubSceneRoot {
+public:
+    void SetCouple(SceneCharacter* client, SceneCharacter* candidate);
+    void SceneActivatedBeforeBegin() override;
+    SceneCharacter* ClientCharacter() const { return _client.Get(); }
+    SceneCharacter* CandidateCharacter() const { return _candidate.Get(); }
+
 protected:
     std::string Describe() const override;
+
+private:
+    Engine::ObjectRef<SceneCharacter> _client;
+    Engine::ObjectRef<SceneCharacter> _candidate;
 };
 
 // Settles the outcome with a simple rule until the real ride home does: a walkout when the strikes

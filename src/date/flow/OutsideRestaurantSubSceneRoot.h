@@ -56,13 +56,14 @@ public:
     OrvaData::StoryManager& GetStoryManager() { return *storyManager; }
     Engine::GameObject* LoadedBackground() const { return _background.Get(); }
     SceneCharacter* ClientCharacter() const { return _clientCharacter.Get(); }
+    // Offers the node to GetPrototypeNodeHandler; without a handler the error is logged and the story waits.
+    void ProcessPrototypeNode(OrvaData::StoryContext& context);
 
 protected:
     std::unique_ptr<OrvaData::StoryManager> storyManager;
 
 private:
     void OnBackgroundLoaded(Engine::GameObject* background);
-    void ProcessPrototypeNode(OrvaData::StoryContext& context);
     void OnStoryEnded();
 
     std::vector<Engine::ObjectRef<SceneNodeHandler>> _sceneNodeHandlers;
