@@ -10,6 +10,7 @@
 #include "date/flow/DiningSetup.h"
 #include "date/flow/GiftSpriteRegistry.h"
 #include "date/flow/RandomSpriteColor.h"
+#include "date/flow/RestaurantBackgroundCharacterColorAdjuster.h"
 #include "date/flow/RestaurantBackgroundSubSceneRoot.h"
 #include "date/flow/RestaurantGift.h"
 #include "date/flow/TaxiArriveSubSceneRoot.h"
@@ -297,6 +298,10 @@ const RestaurantAssetList& DateScenes::Restaurants() {
             asset->taxiArriveBackgroundObject = ArriveTemplate(venue);
             asset->taxiHomeBackgroundObject = HomeTemplate(venue);
             asset->foodAtlas = DateArt::FoodAtlas(venue);
+            // Diners take on a little of the room's colour.
+            Color room = DateArt::VenueColour(venue);
+            asset->backgroundCharacterContrastAmount = 0.35f;
+            asset->backgroundCharacterContrastTint = {0.5f + room.r * 0.5f, 0.5f + room.g * 0.5f, 0.5f + room.b * 0.5f, 1};
             asset->venueScene = std::make_shared<PlayableSceneData>(
                 VenueSetName(venue),
                 std::vector<SceneRef>{SceneRef(DateScene), SceneRef(TaxiArriveScene), SceneRef(RestaurantScene),
@@ -330,6 +335,7 @@ void DateScenes::Register() {
             seats[i] = SceneCharacterBuilder::Create(&seat->GetTransform(), i == 0 ? "Client" : "Candidate");
         }
         restaurant->SetCouple(seats[0], seats[1]);
+        root->AddComponent<RestaurantBackgroundCharacterColorAdjuster>()->SetRestaurants(DateScenes::Restaurants());
         root->SetActive(true);
     });
     Scene(TaxiHomeScene, [](Engine::Scene& s) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "characters/BackgroundCharacter.h"
 #include "characters/SceneCharacter.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "core/helpers/SpriteRendererCollection.h"
+#include "date/flow/RestaurantAsset.h"
+#include "date/flow/RestaurantBackgroundCharacterColorAdjuster.h"
 #include "core/story/StoryContext.h"
 #include "core/story/StoryManager.h"
 #include "date/flow/DateArt.h"
@@ -279,6 +284,39 @@ TEST_F(DateSceneFlowTest, APrototypeWithoutAHandlerLogsTheErrorAndTheStoryWaits)
         "No handler for Prototype node Taxi Leave. Add one in code or add the UIDebugNodeHandler to the scene."));
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(context->CurrentNode().ID(), "mystery");
+}
+
+TEST_F(DateSceneFlowTest, BackgroundDinersShareOneMaterialShadedForTheVenue) {
+    StartDate(DateVenue::Japanese);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    auto* restaurant = Sub<RestaurantSubSceneRoot>();
+    auto* adjuster = restaurant->GetComponent<QOVA::RestaurantBackgroundCharacterColorAdjuster>();
+    ASSERT_NE(adjuster, nullptr);
+    QOVA::SceneCharacter* diners[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        diners[i] = QOVA::SceneCharacterBuilder::Create(&restaurant->GetTransform(), "Diner" + std::to_string(i));
+        diners[i]->GetGameObject()->AddComponent<QOVA::BackgroundCharacter>();
+        diners[i]->GetGameObject()->AddComponent<QOVA::SpriteRendererCollection>()->Collect();
+    }
+    auto* noCollection = QOVA::SceneCharacterBuilder::Create(&restaurant->GetTransform(), "Stray");
+    noCollection->GetGameObject()->AddComponent<QOVA::BackgroundCharacter>();
+    QOVATest::LogCapture log;
+    adjuster->OnSceneLoaded();
+    EXPECT_TRUE(log.Contains("Character Stray has been added to the RestaurantBackgroundCharacterColorAdjuster, but "
+                             "doesn't have a SpriteRendererCollection component which is required."));
+    const auto* asset = QOVA::RestaurantAsset::Find(QOVA::DateScenes::Restaurants(), DateVenue::Japanese);
+    auto material = adjuster->ClonedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Contrast"), asset->backgroundCharacterContrastAmount);
+    EXPECT_EQ(material->GetColor("_ContrastTint"), asset->backgroundCharacterContrastTint);
+    for (auto* diner : diners) {
+        auto& sprites = diner->GetGameObject()->GetComponent<QOVA::SpriteRendererCollection>()->SpriteRenderers();
+        ASSERT_FALSE(sprites.empty());
+        for (auto* sprite : sprites) EXPECT_EQ(sprite->GetMaterial(), material);
+    }
+    // The couple at the table keep their own look.
+    for (auto* sprite : restaurant->ClientCharacter()->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(true))
+        EXPECT_NE(sprite->GetMaterial(), material);
 }
 
 TEST_F(DateSceneFlowTest, PeopleMadeForTheDateAreRemovedWhenItEnds) {
