@@ -82,6 +82,9 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_TRUE(log.Contains("The story has ended"));
     EXPECT_EQ(tutorials.shown.size(), 1u);
     EXPECT_FLOAT_EQ(Date()->RestaurantMusic().Volume(), 1.0f);
+    // The street's sounds stop with its story.
+    EXPECT_FALSE(arrive->Ambience().IsPlaying());
+    EXPECT_FALSE(arrive->RainAmbience().IsPlaying());
     auto* background = Sub<QOVA::RestaurantBackgroundSubSceneRoot>();
     ASSERT_NE(background, nullptr);
     EXPECT_TRUE(background->GetGameObject()->ActiveSelf());
@@ -93,7 +96,10 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     PressEnter();
     ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
     EXPECT_FALSE(background->GetGameObject()->ActiveSelf());
+    // The venue's music fades out over a second as the restaurant ends.
+    EXPECT_TRUE(Date()->RestaurantMusic().IsPlaying());
     app.RunFrames(60);
+    EXPECT_FALSE(Date()->RestaurantMusic().IsPlaying());
     Shot("date_taxi_home.png");
 
     state->Date->ClientScore = 3;
@@ -176,6 +182,7 @@ TEST_F(DateSceneFlowTest, ADeveloperRestartNeitherEndsNorSavesAndReplaysTheSameS
     EXPECT_EQ(restored->Date->Venue, DateVenue::French);
     EXPECT_EQ(restored->Client()->ID(), client->ID());
     EXPECT_EQ(restored->Candidate()->ID(), candidate->ID());
+    EXPECT_EQ(VXToolbox::RandomToolbox::BaseSeed(), seed);
     EXPECT_EQ(QOVA::DebugState::Seed, seed);
     EXPECT_EQ(QOVA::DebugState::DeterministicEventCount, events);
     EXPECT_FALSE(QOVA::DebugState::IsRestartingDate);

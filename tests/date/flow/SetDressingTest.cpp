@@ -10,7 +10,9 @@
 #include "date/flow/RandomSpriteColor.h"
 #include "date/flow/RestaurantAsset.h"
 #include "date/flow/RestaurantGift.h"
+#include "core/spreadsheet/SpreadsheetTable.h"
 #include "engine/render/SpriteRenderer.h"
+#include "model/dates/DateVenueHelper.h"
 #include "minigames/physics/PhysicsGameArt.h"
 
 namespace DateTest {
@@ -161,6 +163,26 @@ TEST_F(SetDressingTest, AVenueAssetIsFoundByItsRowAndWithoutARowIsNeverChosen) {
         const auto* asset = QOVA::RestaurantAsset::Find(QOVA::DateScenes::Restaurants(), venue);
         ASSERT_NE(asset, nullptr) << v;
         EXPECT_EQ(asset->venueScene->Name(), QOVA::DateScenes::VenueSetName(venue));
+    }
+}
+
+TEST_F(SetDressingTest, EveryVenueHasItsCrockeryAndEveryDishItsOwnPicture) {
+    for (int v = 1; v <= 15; ++v) {
+        auto venue = static_cast<DateVenue>(v);
+        SCOPED_TRACE(v);
+        for (const char* piece : {"plate", "bowl", "dessertPlate", "knifeAndFork", "spoon"})
+            EXPECT_NE(QOVA::DateArt::Crockery(venue, piece), nullptr) << piece;
+        auto table = QOVA::SpreadsheetDatabase::Instance().GetTable(QOVA::Model::DateVenueHelper::DateVenueToFoodSheet(venue));
+        ASSERT_NE(table, nullptr);
+        int column = table->GetColumnIndexByName("Asset Name");
+        ASSERT_GE(column, 0);
+        std::set<const Engine::Sprite*> pictures;
+        for (int row = 1; row < table->Length(); ++row) {
+            auto sprite = QOVA::DateArt::Food(table->Item(row)[static_cast<std::size_t>(column)]);
+            ASSERT_NE(sprite, nullptr);
+            pictures.insert(sprite.get());
+        }
+        EXPECT_EQ(pictures.size(), static_cast<std::size_t>(table->Length() - 1));
     }
 }
 
