@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "characters/RigPreviewScenes.h"
+#include "date/flow/DateScenes.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
 #include "menus/MenuScenes.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     QOVA::ShellScenes::Register();
     QOVA::MiniGameScenes::Register();
     QOVA::MenuScenes::Register();
+    QOVA::DateScenes::Register();
     QOVA::RigPreviewScenes::Register();
     // The rig's preview screens open instead of the game, for the artists.
     std::string firstScene = QOVA::ShellScenes::BootScene;
