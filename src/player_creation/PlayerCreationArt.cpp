@@ -65,11 +65,13 @@ Engine::SpritePtr FoodIcon(bool vegetarian, bool small) {
 }
 
 Engine::SpritePtr TraitIcon(int category, bool first) {
-    static const char* captions[5][2] = {{"Active", "Relaxed"},     {"Control", "Carefree"}, {"Intro", "Extro"},
-                                         {"Old", "New"},            {"Romantic", "Spicy"}};
+    static const char* names[5][2] = {{"Active", "Relaxed"}, {"Controlled", "Carefree"}, {"Introvert", "Extrovert"},
+                                      {"Old", "New"},        {"Romantic", "Spicy"}};
+    // Short enough to sit inside the disc.
+    static const char* captions[5][2] = {{"Act", "Rlx"}, {"Ctl", "Free"}, {"Intr", "Extr"}, {"Old", "New"}, {"Rom", "Hot"}};
     if (category < 0 || category > 4) return nullptr;
     int side = first ? 0 : 1;
-    return MiniGameUi::RoundSprite(std::string("IC_Trait_") + captions[category][side], captions[category][side],
+    return MiniGameUi::RoundSprite(std::string("IC_Trait_") + names[category][side], captions[category][side],
                                    Hue(category * 2 + side, 10), Dark);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -304,7 +305,7 @@ void BuildQuestions(Build& b, PlayerCreationSceneRoot::Screens& s) {
     Engine::ObjectRef<PlayerCreationScreenPersonalityQuestions> ref(screen);
     for (int i = 0; i < 2; ++i) {
         float x = i == 0 ? -330.0f : 330.0f;
-        UIButton* option = Option(o, "Option" + std::to_string(i + 1), {x, -200}, {520, 200}, "", 38);
+        UIButton* option = Option(o, "Answer" + std::to_string(i + 1), {x, -200}, {520, 200}, "", 38);
         option->Label()->GetGameObject()->GetComponent<Engine::UI::RectTransform>()->SetAnchoredPosition({50, 0});
         option->Label()->GetGameObject()->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({400, 190});
         Image* icon = Ui::Panel(option->GetGameObject(), "Icon", {-190, 0}, {110, 110}, {1, 1, 1, 1});
@@ -498,6 +499,9 @@ void PlayerCreationScenes::BuildScene(Engine::Scene& scene) {
     GameObject* root = GameObject::Create("PlayerCreationSceneRoot", scene);
     root->SetActive(false);
     auto* sceneRoot = root->AddComponent<PlayerCreationSceneRoot>();
+    // The menu it opens over takes no interface input of its own yet.
+    if (!Engine::UI::EventSystem::Current())
+        GameObject::Create("EventSystem", scene)->AddComponent<Engine::UI::EventSystem>();
     Build b;
     b.sceneRoot = root;
     // People are drawn through their portraits; the rigs themselves stay out of sight.
