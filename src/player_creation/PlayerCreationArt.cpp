@@ -36,7 +36,7 @@ Color Hue(int index, int count) {
 } // namespace
 
 Engine::SpritePtr StarSignIcon(Model::Horoscope sign) {
-    static const char* captions[] = {"Ari", "Tau", "Gem", "Can", "Leo", "Vir", "Lib", "Sco", "Sag", "Cap", "Aqu", "Pis"};
+    static const char* captions[] = {"Ar", "Ta", "Ge", "Cn", "Le", "Vi", "Li", "Sc", "Sg", "Cp", "Aq", "Pi"};
     int i = static_cast<int>(sign);
     if (i < 0 || i > 11) return nullptr;
     return MiniGameUi::RoundSprite(UIImageFilenamesHelper::GetHoroscopeImage(i), captions[i], Hue(i, 12), Dark);
@@ -51,7 +51,7 @@ Engine::SpritePtr GenderIcon(Model::Gender gender) {
 }
 
 Engine::SpritePtr AttractionIcon(Model::AttractedTo attraction) {
-    static const char* captions[] = {"M", "W", "M+W", "NB", "NB+M", "NB+W", "All"};
+    static const char* captions[] = {"M", "W", "MW", "NB", "NM", "NW", "A"};
     int i = static_cast<int>(attraction);
     if (i < 0 || i > 6) return nullptr;
     return MiniGameUi::RoundSprite("IC_Likes_" + Platform::EnumInfo<Model::AttractedTo>::ToString(attraction),
@@ -60,15 +60,15 @@ Engine::SpritePtr AttractionIcon(Model::AttractedTo attraction) {
 
 Engine::SpritePtr FoodIcon(bool vegetarian, bool small) {
     std::string name = UIImageFilenamesHelper::GetFoodPreferenceImage(vegetarian, small);
-    return vegetarian ? MiniGameUi::RoundSprite(name, "Veg", {0.4f, 0.8f, 0.35f, 1}, Dark)
-                      : MiniGameUi::RoundSprite(name, "Meat", {0.8f, 0.35f, 0.3f, 1}, White);
+    return vegetarian ? MiniGameUi::RoundSprite(name, "Vg", {0.4f, 0.8f, 0.35f, 1}, Dark)
+                      : MiniGameUi::RoundSprite(name, "Mt", {0.8f, 0.35f, 0.3f, 1}, White);
 }
 
 Engine::SpritePtr TraitIcon(int category, bool first) {
     static const char* names[5][2] = {{"Active", "Relaxed"}, {"Controlled", "Carefree"}, {"Introvert", "Extrovert"},
                                       {"Old", "New"},        {"Romantic", "Spicy"}};
-    // Short enough to sit inside the disc.
-    static const char* captions[5][2] = {{"Act", "Rlx"}, {"Ctl", "Free"}, {"Intr", "Extr"}, {"Old", "New"}, {"Rom", "Hot"}};
+    // Two letters stay inside the disc.
+    static const char* captions[5][2] = {{"Ac", "Rx"}, {"Ct", "Cf"}, {"In", "Ex"}, {"Ol", "Nw"}, {"Ro", "Sp"}};
     if (category < 0 || category > 4) return nullptr;
     int side = first ? 0 : 1;
     return MiniGameUi::RoundSprite(std::string("IC_Trait_") + names[category][side], captions[category][side],
@@ -79,7 +79,8 @@ Engine::SpritePtr StereotypeIcon(Model::Stereotype stereotype) {
     int i = static_cast<int>(stereotype);
     std::string name = UIImageFilenamesHelper::GetStereotypeImage(i);
     if (name.empty()) return nullptr;
-    std::string caption = Platform::EnumInfo<Model::Stereotype>::ToString(stereotype);
+    // The type's name stands beside the icon; two letters stay inside the disc.
+    std::string caption = Platform::EnumInfo<Model::Stereotype>::ToString(stereotype).substr(0, 2);
     return MiniGameUi::RoundSprite(name, caption, Hue(i, 10), Dark);
 }
 

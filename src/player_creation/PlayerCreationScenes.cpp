@@ -479,6 +479,15 @@ void BuildIdCardAndWelcome(Build& b, PlayerCreationSceneRoot::Screens& s) {
     Engine::UI::RectTransform::Of(badgeObject)->SetAnchoredPosition({0, -60});
     badgeObject->GetTransform().SetLocalScale({1.6f, 1.6f, 1});
     badge->setupOnLoad = false;
+    // The badge's portrait mirrors a rig of the new avatar.
+    badge->sceneCharacter = SceneCharacterBuilder::Create(b.rigs, "BadgeRig");
+    if (UICharacter* mirror = badge->uiCharacter.Get()) {
+        // Head and shoulders inside the round frame, as the candidate portraits are drawn at a third the size.
+        mirror->positionScale = 107;
+        mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
+        if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Platform::Vector2{0, -80});
+    }
     card->SetNameBadge(badge);
     s.idCard = card;
 

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "model/characters/Character.h"
 #include "model/characters/CharacterFeatureStrings.h"
 #include "model/characters/StereotypeHelper.h"
@@ -131,6 +132,11 @@ void PlayerCreationScreenStereotype::Setup(const std::vector<std::string>& inter
         if (!button) continue;
         bool used = i < _offered.size();
         button->GetGameObject()->SetActive(used);
+        // Two or three offers sit centred, side by side.
+        if (auto* rect = Engine::UI::RectTransform::Of(button->GetGameObject())) {
+            float slot = static_cast<float>(i) - (static_cast<float>(_offered.size()) - 1) / 2;
+            rect->SetAnchoredPosition({slot * 480, rect->AnchoredPosition().y});
+        }
         if (used) {
             if (i < _parts.buttonImages.size() && _parts.buttonImages[i])
                 _parts.buttonImages[i]->sprite = PlayerCreationArt::StereotypeIcon(_offered[i]);
