@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -40,6 +41,8 @@
 #include "ui/UILabelLocalise.h"
 #include "ui/UINameBadge.h"
 #include "ui/UINameBadgeTemplates.h"
+#include "ui/UINavigationInputField.h"
+#include "ui/UISearchBar.h"
 #include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
@@ -62,6 +65,7 @@ struct Build {
     GameObject* sceneRoot = nullptr;
     GameObject* panel = nullptr;
     UIButton* continueButton = nullptr;
+    UIButton* backButton = nullptr;
     Engine::Transform* rigs = nullptr;
 };
 
@@ -141,6 +145,41 @@ UICharacterButton* CharacterButton(Build& b, GameObject* parent, const std::stri
     mirror->positionScale = size.y / 5.2f;
     characterButton->uiCharacter = mirror;
     return characterButton;
+}
+
+// The searchable list over a page: a header, a search field, a back button and a grid of options.
+UISearchBar* SearchBar(GameObject* parent, const std::string& headerKey) {
+    GameObject* root = Ui::Rect(parent, "SearchBar", {0, 0}, {1920, 1080})->GetGameObject();
+    root->SetActive(false);
+    Ui::Panel(root, "Backing", {0, -20}, {1860, 1000}, CardColour);
+    UISearchBar::Parts parts;
+    parts.headerLabel = KeyCaption(root, "Header", {-560, 420}, {600, 70}, 44, headerKey);
+    Image* back = Ui::Panel(root, "SearchField", {120, 420}, {640, 70}, {1, 1, 1, 1});
+    auto* field = back->GetGameObject()->AddComponent<UINavigationInputField>();
+    field->textComponent = Ui::Text(back->GetGameObject(), "SearchFieldText", {0, 0}, {610, 60}, 34, Ui::Ink);
+    field->characterLimit = 30;
+    parts.searchInputField = field;
+    UIButton* cancel = KeyOption(root, "SearchCancel", {700, 420}, {300, 80}, "#playerCreationBack", 36);
+    GameObject* options = Ui::Rect(root, "Options", {0, -50}, {1800, 830})->GetGameObject();
+    auto* grid = options->AddComponent<Engine::UI::GridLayoutGroup>();
+    grid->cellSize = {350, 50};
+    grid->spacing = {10, 8};
+    grid->constraint = Engine::UI::GridConstraint::FixedColumnCount;
+    grid->constraintCount = 5;
+    parts.optionsContainer = Engine::UI::RectTransform::Of(options);
+    parts.optionTemplate = [](Engine::Transform& container) {
+        return Option(container.GetGameObject(), "Option", {0, 0}, {334, 36}, "", 24)->GetGameObject();
+    };
+    auto* bar = root->AddComponent<UISearchBar>();
+    bar->SetParts(parts);
+    Engine::ObjectRef<UISearchBar> ref(bar);
+    OnClick(cancel, [ref] {
+        if (auto* p = ref.Get()) p->OnCancelClicked();
+    });
+    field->onValueChanged.AddListener([ref](const std::string& text) {
+        if (auto* p = ref.Get()) p->OnInputFieldEndEdit(text);
+    });
+    return bar;
 }
 
 void BuildBasicInfo(Build& b, PlayerCreationSceneRoot::Screens& s) {
@@ -328,8 +367,9 @@ void BuildQuestions(Build& b, PlayerCreationSceneRoot::Screens& s) {
 void BuildInterests(Build& b, PlayerCreationSceneRoot::Screens& s) {
     auto* screen = AddScreen<PlayerCreationScreenInterests>(b, "Interests", false);
     GameObject* o = screen->GetGameObject();
-    Ui::Panel(o, "Card", {0, 0}, {1300, 760}, CardColour)->raycastTarget = false;
-    KeyCaption(o, "Title", {0, 300}, {1100, 80}, 52, "#playerCreationInterestsTitle");
+    GameObject* card = Ui::Panel(o, "Card", {0, 0}, {1300, 760}, CardColour)->GetGameObject();
+    card->GetComponent<Image>()->raycastTarget = false;
+    GameObject* title = KeyCaption(o, "Title", {0, 300}, {1100, 80}, 52, "#playerCreationInterestsTitle")->GetGameObject();
     PlayerCreationScreenInterests::Parts parts;
     Engine::ObjectRef<PlayerCreationScreenInterests> ref(screen);
     for (int i = 0; i < PlayerCreationScreenInterests::SlotCount; ++i) {
@@ -347,8 +387,16 @@ void BuildInterests(Build& b, PlayerCreationSceneRoot::Screens& s) {
             if (auto* p = ref.Get()) p->RandomizeInterest(number);
         };
         OnClick(slot.randomizeButton, randomize);
-        // Until the searchable list is built, choosing a slot draws an interest as well.
-        OnClick(slot.interestButton, randomize);
+        OnClick(slot.interestButton, [ref, number] {
+            if (auto* p = ref.Get()) p->OpenSearchBar(number);
+        });
+    }
+    parts.searchBar = SearchBar(o, "#playerCreationInterestsTitle");
+    parts.backButton = b.backButton;
+    parts.hiddenWhileSearching = {card, title};
+    for (const auto& slot : parts.slots) {
+        parts.hiddenWhileSearching.push_back(slot.interestButton->GetGameObject());
+        parts.hiddenWhileSearching.push_back(slot.randomizeButton->GetGameObject());
     }
     screen->SetScreenParts(parts);
     s.interests = screen;
@@ -357,8 +405,9 @@ void BuildInterests(Build& b, PlayerCreationSceneRoot::Screens& s) {
 void BuildOccupation(Build& b, PlayerCreationSceneRoot::Screens& s) {
     auto* screen = AddScreen<PlayerCreationScreenOccupation>(b, "Occupation", false);
     GameObject* o = screen->GetGameObject();
-    Ui::Panel(o, "Card", {0, 0}, {1300, 560}, CardColour)->raycastTarget = false;
-    KeyCaption(o, "Title", {0, 180}, {1100, 80}, 52, "#playerCreationOccupationTitle");
+    GameObject* card = Ui::Panel(o, "Card", {0, 0}, {1300, 560}, CardColour)->GetGameObject();
+    card->GetComponent<Image>()->raycastTarget = false;
+    GameObject* title = KeyCaption(o, "Title", {0, 180}, {1100, 80}, 52, "#playerCreationOccupationTitle")->GetGameObject();
     PlayerCreationScreenOccupation::Parts parts;
     parts.occupationButton = Option(o, "OccupationButton", {-90, 0}, {760, 130}, "", 42);
     parts.label = parts.occupationButton->Label();
@@ -371,7 +420,12 @@ void BuildOccupation(Build& b, PlayerCreationSceneRoot::Screens& s) {
         if (auto* p = ref.Get()) p->RandomizeOccupation();
     };
     OnClick(randomize, draw);
-    OnClick(parts.occupationButton, draw);
+    OnClick(parts.occupationButton, [ref] {
+        if (auto* p = ref.Get()) p->OpenSearchBar();
+    });
+    parts.searchBar = SearchBar(o, "#playerCreationOccupationTitle");
+    parts.backButton = b.backButton;
+    parts.hiddenWhileSearching = {card, title, parts.occupationButton->GetGameObject(), randomize->GetGameObject()};
     screen->SetScreenParts(parts);
     s.occupation = screen;
 }
@@ -530,6 +584,7 @@ void PlayerCreationScenes::BuildScene(Engine::Scene& scene) {
     continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
     UIButton* backButton = KeyOption(canvasObject, "BackButton", {-760, -470}, {300, 100}, "#playerCreationBack", 44);
     b.continueButton = continueButton;
+    b.backButton = backButton;
 
     PlayerCreationSceneRoot::Screens screens;
     BuildBasicInfo(b, screens);

@@ -46,6 +46,7 @@ void PlayerCreationScreenInterests::Setup(const std::shared_ptr<Model::Character
     if (character && character->Personality)
         for (int slot = 1; slot <= SlotCount; ++slot)
             SetInterestIndex(slot, _list.RowOfKey(character->Personality->Hobbies[static_cast<std::size_t>(slot - 1)]));
+    if (_parts.searchBar) _parts.searchBar->Setup(_list.Options());
     for (const Slot& slot : _parts.slots) {
         UIButton* interest = slot.interestButton;
         Engine::ObjectRef<UIButton> randomize(slot.randomizeButton);
@@ -58,6 +59,7 @@ void PlayerCreationScreenInterests::Setup(const std::shared_ptr<Model::Character
 
 void PlayerCreationScreenInterests::Show() {
     MakeVisible();
+    SetSearching(false);
     RefreshContinueButton();
     if (Top* top = Top::Instance())
         if (InputReader* reader = top->GetInputReader()) {
@@ -101,6 +103,50 @@ std::vector<std::string> PlayerCreationScreenInterests::OptionsForSlot(int slot)
 void PlayerCreationScreenInterests::ChooseInterest(int slot, const std::string& text) {
     int row = _list.RowOfText(text);
     if (row != 0) SetInterestIndex(slot, row);
+}
+
+bool PlayerCreationScreenInterests::IsSearching() const {
+    return _parts.searchBar && _parts.searchBar->GetGameObject()->ActiveSelf();
+}
+
+void PlayerCreationScreenInterests::SetSearching(bool searching) {
+    for (const Slot& slot : _parts.slots)
+        if (slot.interestButton && slot.interestButton->Button()) slot.interestButton->Button()->SetInteractable(!searching);
+    if (UIButton* button = ContinueButton()) button->GetGameObject()->SetActive(!searching);
+    if (_parts.backButton) _parts.backButton->GetGameObject()->SetActive(!searching);
+    for (Engine::GameObject* object : _parts.hiddenWhileSearching)
+        if (object) object->SetActive(!searching);
+    if (_parts.searchBar) _parts.searchBar->GetGameObject()->SetActive(searching);
+}
+
+void PlayerCreationScreenInterests::OpenSearchBar(int slot) {
+    if (IsSearching() || !_parts.searchBar || slot < 1 || slot > SlotCount) return;
+    _searchedSlot = slot;
+    SetSearching(true);
+    SetContinueInteractable(false);
+    UISearchBar* bar = _parts.searchBar;
+    bar->Filter(OptionsForSlot(slot));
+    Engine::ObjectRef<PlayerCreationScreenInterests> self(this);
+    bar->OnOptionSelected.SetListener([self](const std::string& text) {
+        if (auto* screen = self.Get()) {
+            screen->ChooseInterest(screen->_searchedSlot, text);
+            screen->CloseSearch();
+        }
+    });
+    bar->OnCancel.SetListener([self] {
+        if (auto* screen = self.Get()) screen->CloseSearch();
+    });
+    OneShotAudio::GenericGUISelectSFX();
+}
+
+void PlayerCreationScreenInterests::CloseSearch() {
+    SetSearching(false);
+    RefreshContinueButton();
+    // The focus goes back to the slot that was searched.
+    if (auto* events = Engine::UI::EventSystem::Current())
+        if (_searchedSlot >= 1 && _searchedSlot <= SlotCount)
+            if (UIButton* button = _parts.slots[static_cast<std::size_t>(_searchedSlot - 1)].interestButton)
+                events->SetSelectedGameObject(button->GetGameObject());
 }
 
 void PlayerCreationScreenInterests::ApplyScreenToCharacter(Model::Character& character) {

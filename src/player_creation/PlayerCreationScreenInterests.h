@@ -8,6 +8,7 @@
 #include "model/characters/Gender.h"
 #include "player_creation/PlayerCreationPickList.h"
 #include "player_creation/PlayerCreationScreen.h"
+#include "ui/UISearchBar.h"
 
 namespace QOVA {
 
@@ -25,6 +26,9 @@ public:
     };
     struct Parts {
         std::array<Slot, SlotCount> slots{};
+        UISearchBar* searchBar = nullptr;
+        UIButton* backButton = nullptr;
+        std::vector<Engine::GameObject*> hiddenWhileSearching;
     };
     void SetScreenParts(const Parts& parts) { _parts = parts; }
 
@@ -43,10 +47,16 @@ public:
     std::vector<std::string> OptionsForSlot(int slot) const;
     // Chosen from a list: the row behind the displayed text.
     void ChooseInterest(int slot, const std::string& text);
+    // The searchable list for a slot, over the page; choosing or cancelling closes it.
+    void OpenSearchBar(int slot);
+    void CloseSearch();
+    bool IsSearching() const;
     const PlayerCreationPickList& List() const { return _list; }
 
 private:
     void RefreshContinueButton();
+    void SetSearching(bool searching);
+    int _searchedSlot = 0;
 
     Parts _parts;
     PlayerCreationPickList _list;

@@ -28,12 +28,14 @@ void PlayerCreationScreenOccupation::Setup(const std::shared_ptr<Model::Characte
     _list.Build(SpreadsheetDatabase::Instance().GetTable(TableName), [gender](const std::string& key) {
         return Model::GameText::GetStringAndReplaceSymbolsWithGender(key, gender);
     });
+    if (_parts.searchBar) _parts.searchBar->Setup(_list.Options());
     SetOccupationIndex(0);
     if (character && character->Personality) SetOccupationIndex(_list.RowOfKey(character->Personality->Occupation()));
 }
 
 void PlayerCreationScreenOccupation::Show() {
     MakeVisible();
+    SetSearching(false);
     SetOccupationIndex(_index);
     if (Top* top = Top::Instance())
         if (InputReader* reader = top->GetInputReader()) {
@@ -66,6 +68,47 @@ void PlayerCreationScreenOccupation::RandomizeOccupation() {
 void PlayerCreationScreenOccupation::ChooseOccupation(const std::string& text) {
     int row = _list.RowOfText(text);
     if (row != 0) SetOccupationIndex(row);
+}
+
+bool PlayerCreationScreenOccupation::IsSearching() const {
+    return _parts.searchBar && _parts.searchBar->GetGameObject()->ActiveSelf();
+}
+
+void PlayerCreationScreenOccupation::SetSearching(bool searching) {
+    if (_parts.occupationButton && _parts.occupationButton->Button())
+        _parts.occupationButton->Button()->SetInteractable(!searching);
+    if (UIButton* button = ContinueButton()) button->GetGameObject()->SetActive(!searching);
+    if (_parts.backButton) _parts.backButton->GetGameObject()->SetActive(!searching);
+    for (Engine::GameObject* object : _parts.hiddenWhileSearching)
+        if (object) object->SetActive(!searching);
+    if (_parts.searchBar) _parts.searchBar->GetGameObject()->SetActive(searching);
+}
+
+void PlayerCreationScreenOccupation::OpenSearchBar() {
+    if (IsSearching() || !_parts.searchBar) return;
+    SetSearching(true);
+    SetContinueInteractable(false);
+    UISearchBar* bar = _parts.searchBar;
+    // Every job is offered; nothing is left out.
+    bar->Filter(_list.Options());
+    Engine::ObjectRef<PlayerCreationScreenOccupation> self(this);
+    bar->OnOptionSelected.SetListener([self](const std::string& text) {
+        if (auto* screen = self.Get()) {
+            screen->ChooseOccupation(text);
+            screen->CloseSearch();
+        }
+    });
+    bar->OnCancel.SetListener([self] {
+        if (auto* screen = self.Get()) screen->CloseSearch();
+    });
+    OneShotAudio::GenericGUISelectSFX();
+}
+
+void PlayerCreationScreenOccupation::CloseSearch() {
+    SetSearching(false);
+    SetOccupationIndex(_index);
+    if (auto* events = Engine::UI::EventSystem::Current())
+        if (_parts.occupationButton) events->SetSelectedGameObject(_parts.occupationButton->GetGameObject());
 }
 
 void PlayerCreationScreenOccupation::ApplyScreenToCharacter(Model::Character& character) {

@@ -7,6 +7,7 @@
 #include "model/characters/Gender.h"
 #include "player_creation/PlayerCreationPickList.h"
 #include "player_creation/PlayerCreationScreen.h"
+#include "ui/UISearchBar.h"
 
 namespace QOVA {
 
@@ -18,6 +19,9 @@ public:
         UIButton* occupationButton = nullptr;
         Engine::UI::Label* label = nullptr;
         Engine::UI::Image* checkMark = nullptr;
+        UISearchBar* searchBar = nullptr;
+        UIButton* backButton = nullptr;
+        std::vector<Engine::GameObject*> hiddenWhileSearching;
     };
     void SetScreenParts(const Parts& parts) { _parts = parts; }
 
@@ -29,12 +33,18 @@ public:
     void RandomizeOccupation();
     void SetOccupationIndex(int row);
     void ChooseOccupation(const std::string& text);
+    // The searchable list of every job, over the page; choosing or cancelling closes it.
+    void OpenSearchBar();
+    void CloseSearch();
+    bool IsSearching() const;
     int OccupationIndex() const { return _index; }
     std::string OccupationName() const;
     std::string OccupationKey() const { return _list.KeyOf(_index); }
     const PlayerCreationPickList& List() const { return _list; }
 
 private:
+    void SetSearching(bool searching);
+
     Parts _parts;
     PlayerCreationPickList _list;
     int _index = 0;

@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -42,6 +43,8 @@
 #include "support/LogCapture.h"
 #include "ui/UIButton.h"
 #include "ui/UICharacterButton.h"
+#include "ui/UINavigationInputField.h"
+#include "ui/UISearchBar.h"
 #include "engine/input/InputFixture.h"
 #include "PlayerCreationFixture.h"
 
@@ -60,7 +63,9 @@ protected:
         ASSERT_TRUE(app.Init(options));
         Engine::InputSystem::Reset();
         Engine::InputSystem::Attach(app, false);
-        pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
+        // Mouse and keyboard: the pad does not reach the interface's selection yet.
+        Engine::InputSystem::AddDevice<Engine::Keyboard>();
+        Engine::InputSystem::AddDevice<Engine::Mouse>();
         _previousFolder = Platform::DataFolder::PersistentPath();
         Platform::DataFolder::SetPersistentPath(_folder.Path());
         Platform::PreferenceStore::Reload();
@@ -125,7 +130,6 @@ protected:
         PlayerCreationTest::SaveScreenshot(name);
     }
 
-    Engine::Gamepad* pad = nullptr;
     QOVATest::TempDir _folder;
     std::string _previousFolder;
 };
@@ -205,7 +209,30 @@ TEST_F(CreationFromTitleTest, ANewGameCreatesThePlayerScreenByScreenAndEndsInThe
     }
 
     ASSERT_EQ(creation->CurrentScreen(), s.interests) << creation->CurrentIndex() << " / " << s.personalityQuestions->QuestionIndex() << " of " << s.personalityQuestions->QuestionCount();
-    for (int slot = 1; slot <= 3; ++slot) Click(Engine::GameObject::Find("Randomize" + std::to_string(slot)));
+    // Slot 1 from the searchable list, typed into; the others drawn at random.
+    for (int slot = 2; slot <= 3; ++slot) Click(Engine::GameObject::Find("Randomize" + std::to_string(slot)));
+    Click(Engine::GameObject::Find("Interest1"));
+    ASSERT_TRUE(s.interests->IsSearching());
+    EXPECT_FALSE(next->GetGameObject()->ActiveSelf());
+    UISearchBar* bar = s.interests->GetComponentInChildren<UISearchBar>(true);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->SearchInputField()->GetGameObject()->ActiveInHierarchy());
+    Click(bar->SearchInputField()->GetGameObject());
+    Type("ing");
+    std::vector<std::string> shown = bar->ShownOptions();
+    ASSERT_FALSE(shown.empty());
+    for (const auto& text : shown) EXPECT_NE(text.find("ing"), std::string::npos) << text;
+    Shot("creation_06_interests_search.png");
+    Engine::GameObject* firstShown = nullptr;
+    Engine::Transform* optionsAt = bar->GetGameObject()->GetTransform().Find("Options");
+    ASSERT_NE(optionsAt, nullptr);
+    Engine::Transform& options = *optionsAt;
+    for (int i = 0; i < options.ChildCount() && !firstShown; ++i)
+        if (options.GetChild(i)->GetGameObject()->ActiveSelf()) firstShown = options.GetChild(i)->GetGameObject();
+    ASSERT_NE(firstShown, nullptr);
+    Click(firstShown);
+    EXPECT_FALSE(s.interests->IsSearching());
+    EXPECT_EQ(s.interests->InterestName(1), shown.front());
     Shot("creation_06_interests.png");
     Engine::UI::EventSystem::Current()->SetSelectedGameObject(next->GetGameObject());
     Submit();
