@@ -182,6 +182,8 @@ TEST_F(CreationFlowTest, ShowcaseEditsNeedAcceptingAndCancelRestoresTheSavedAvat
     EXPECT_FALSE(ContinueShown());
     EXPECT_TRUE(BackShown());
     EXPECT_NE(root->EditedCharacter(), state->Player.Avatar); // a working copy
+    // The questions show the saved traits: option 1 for a trait that is set, option 2 otherwise.
+    for (int i = 0; i < 15; ++i) EXPECT_EQ(S().personalityQuestions->Answer(i), i < 3 ? 1 : 2) << i;
 
     // Backing out of an edit leaves nothing to confirm.
     root->EditPreferences();

@@ -36,6 +36,7 @@
 #include "player_creation/PlayerCreationScreenSummary.h"
 #include "player_creation/PlayerCreationScreenWelcome.h"
 #include "shell/PlaceholderSceneRoot.h"
+#include "shell/PlayableSceneData.h"
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
 #include "shell/title/TitleSceneRoot.h"
@@ -291,6 +292,14 @@ TEST_F(CreationFromTitleTest, ANewGameCreatesThePlayerScreenByScreenAndEndsInThe
     PlaceholderSceneRoot* menu = nullptr;
     EXPECT_TRUE(top->TryGetSceneRoot(menu, false));
     Shot("creation_12_main_menu.png");
+
+    // Back at the menu later, a created player stays in the menu.
+    top->ChangeScene(PlayableSceneData::Find(ShellScenes::MainMenuSet));
+    ASSERT_TRUE(app.RunUntil([&] { return !top->IsChangingScene(); }, 600));
+    app.RunFrames(3);
+    PlayerCreationSceneRoot* again = nullptr;
+    ASSERT_TRUE(top->TryGetSubSceneRoot(again, false));
+    EXPECT_FALSE(again->GetGameObject()->ActiveSelf());
 }
 
 } // namespace
