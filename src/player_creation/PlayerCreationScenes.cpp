@@ -20,7 +20,9 @@
 #include "minigames/frame/MiniGameUi.h"
 #include "model/text/GameText.h"
 #include "player_creation/PlayerCreationArt.h"
+#include "model/characters/StereotypeHelper.h"
 #include "player_creation/PlayerCreationSceneRoot.h"
+#include "player_creation/PlayerCreationSearchFilters.h"
 #include "player_creation/PlayerCreationScreenBasicInfo.h"
 #include "player_creation/PlayerCreationScreenCharacterPersonalize.h"
 #include "player_creation/PlayerCreationScreenCharacters.h"
@@ -147,19 +149,26 @@ UICharacterButton* CharacterButton(Build& b, GameObject* parent, const std::stri
     return characterButton;
 }
 
-// The searchable list over a page: a header, a search field, a back button and a grid of options.
-UISearchBar* SearchBar(GameObject* parent, const std::string& headerKey) {
+// The searchable list over a page: a header, a search field, the type filter, a back button and a
+// grid of options.
+struct Search {
+    UISearchBar* bar = nullptr;
+    PlayerCreationSearchFilters* filters = nullptr;
+};
+Search SearchBar(GameObject* parent) {
     GameObject* root = Ui::Rect(parent, "SearchBar", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     Ui::Panel(root, "Backing", {0, -20}, {1860, 1000}, CardColour);
     UISearchBar::Parts parts;
-    parts.headerLabel = KeyCaption(root, "Header", {-560, 420}, {600, 70}, 44, headerKey);
-    Image* back = Ui::Panel(root, "SearchField", {120, 420}, {640, 70}, {1, 1, 1, 1});
+    parts.headerLabel = KeyCaption(root, "Header", {-660, 420}, {420, 70}, 44, "#playerCreationFilterSearch");
+    Image* back = Ui::Panel(root, "SearchField", {-60, 420}, {640, 70}, {1, 1, 1, 1});
     auto* field = back->GetGameObject()->AddComponent<UINavigationInputField>();
     field->textComponent = Ui::Text(back->GetGameObject(), "SearchFieldText", {0, 0}, {610, 60}, 34, Ui::Ink);
     field->characterLimit = 30;
     parts.searchInputField = field;
-    UIButton* cancel = KeyOption(root, "SearchCancel", {700, 420}, {300, 80}, "#playerCreationBack", 36);
+    UIButton* types = KeyOption(root, "FilterButton", {440, 420}, {260, 80}, "#playerCreationFilterTypes", 32);
+    parts.filterButton = types;
+    UIButton* cancel = KeyOption(root, "SearchCancel", {740, 420}, {260, 80}, "#playerCreationBack", 36);
     GameObject* options = Ui::Rect(root, "Options", {0, -50}, {1800, 830})->GetGameObject();
     auto* grid = options->AddComponent<Engine::UI::GridLayoutGroup>();
     grid->cellSize = {350, 50};
@@ -172,14 +181,47 @@ UISearchBar* SearchBar(GameObject* parent, const std::string& headerKey) {
     };
     auto* bar = root->AddComponent<UISearchBar>();
     bar->SetParts(parts);
+
+    // The types, two rows of five, and the way back to every option.
+    GameObject* panel = Ui::Rect(root, "FiltersPanel", {0, -60}, {1800, 700})->GetGameObject();
+    panel->SetActive(false);
+    auto* filters = root->AddComponent<PlayerCreationSearchFilters>();
+    Engine::ObjectRef<PlayerCreationSearchFilters> filtersRef(filters);
+    for (int i = 0; i < PlayerCreationScreenStereotype::StereotypeCount; ++i) {
+        auto type = static_cast<Model::Stereotype>(i);
+        Vector2 at{-720.0f + 360.0f * static_cast<float>(i % 5), i < 5 ? 180.0f : -60.0f};
+        UIButton* button = Option(panel, "Filter" + std::to_string(i + 1), at, {330, 200},
+                                  Model::StereotypeHelper::GetDisplayString(type, Model::Gender::Male), 32);
+        auto* labelRect = Engine::UI::RectTransform::Of(button->Label()->GetGameObject());
+        labelRect->SetAnchoredPosition({0, -65});
+        labelRect->SetSizeDelta({320, 60});
+        Image* icon = Ui::Panel(button->GetGameObject(), "Icon", {0, 25}, {110, 110}, {1, 1, 1, 1});
+        icon->sprite = Art::StereotypeIcon(type);
+        icon->raycastTarget = false;
+        OnClick(button, [filtersRef, type] {
+            if (auto* f = filtersRef.Get()) f->FilterSearchBar(type);
+        });
+    }
+    OnClick(KeyOption(panel, "ShowAll", {0, -290}, {420, 90}, "#playerCreationFilterAll", 34), [filtersRef] {
+        if (auto* f = filtersRef.Get()) f->StopFilteringSearchBar();
+    });
+    PlayerCreationSearchFilters::Parts filterParts;
+    filterParts.searchBar = bar;
+    filterParts.filtersPanel = panel;
+    filterParts.listObjects = {options, back->GetGameObject()};
+    filters->SetParts(filterParts);
+
     Engine::ObjectRef<UISearchBar> ref(bar);
     OnClick(cancel, [ref] {
         if (auto* p = ref.Get()) p->OnCancelClicked();
     });
+    OnClick(types, [filtersRef] {
+        if (auto* f = filtersRef.Get()) f->ToggleFilters();
+    });
     field->onValueChanged.AddListener([ref](const std::string& text) {
         if (auto* p = ref.Get()) p->OnInputFieldEndEdit(text);
     });
-    return bar;
+    return {bar, filters};
 }
 
 void BuildBasicInfo(Build& b, PlayerCreationSceneRoot::Screens& s) {
@@ -391,7 +433,9 @@ void BuildInterests(Build& b, PlayerCreationSceneRoot::Screens& s) {
             if (auto* p = ref.Get()) p->OpenSearchBar(number);
         });
     }
-    parts.searchBar = SearchBar(o, "#playerCreationInterestsTitle");
+    Search search = SearchBar(o);
+    parts.searchBar = search.bar;
+    parts.filters = search.filters;
     parts.backButton = b.backButton;
     parts.hiddenWhileSearching = {card, title};
     for (const auto& slot : parts.slots) {
@@ -423,7 +467,9 @@ void BuildOccupation(Build& b, PlayerCreationSceneRoot::Screens& s) {
     OnClick(parts.occupationButton, [ref] {
         if (auto* p = ref.Get()) p->OpenSearchBar();
     });
-    parts.searchBar = SearchBar(o, "#playerCreationOccupationTitle");
+    Search search = SearchBar(o);
+    parts.searchBar = search.bar;
+    parts.filters = search.filters;
     parts.backButton = b.backButton;
     parts.hiddenWhileSearching = {card, title, parts.occupationButton->GetGameObject(), randomize->GetGameObject()};
     screen->SetScreenParts(parts);

@@ -117,6 +117,11 @@ void PlayerCreationScreenInterests::SetSearching(bool searching) {
     for (Engine::GameObject* object : _parts.hiddenWhileSearching)
         if (object) object->SetActive(!searching);
     if (_parts.searchBar) _parts.searchBar->GetGameObject()->SetActive(searching);
+    if (_parts.filters) {
+        if (_parts.filters->FiltersShown()) _parts.filters->ShowFilters(false);
+        _parts.filters->Listen(searching);
+        _parts.filters->Setup(&_list);
+    }
 }
 
 void PlayerCreationScreenInterests::OpenSearchBar(int slot) {

@@ -8,6 +8,7 @@
 #include "model/characters/Gender.h"
 #include "player_creation/PlayerCreationPickList.h"
 #include "player_creation/PlayerCreationScreen.h"
+#include "player_creation/PlayerCreationSearchFilters.h"
 #include "ui/UISearchBar.h"
 
 namespace QOVA {
@@ -27,6 +28,7 @@ public:
     struct Parts {
         std::array<Slot, SlotCount> slots{};
         UISearchBar* searchBar = nullptr;
+        PlayerCreationSearchFilters* filters = nullptr;
         UIButton* backButton = nullptr;
         std::vector<Engine::GameObject*> hiddenWhileSearching;
     };

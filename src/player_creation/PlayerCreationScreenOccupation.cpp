@@ -82,6 +82,11 @@ void PlayerCreationScreenOccupation::SetSearching(bool searching) {
     for (Engine::GameObject* object : _parts.hiddenWhileSearching)
         if (object) object->SetActive(!searching);
     if (_parts.searchBar) _parts.searchBar->GetGameObject()->SetActive(searching);
+    if (_parts.filters) {
+        if (_parts.filters->FiltersShown()) _parts.filters->ShowFilters(false);
+        _parts.filters->Listen(searching);
+        _parts.filters->Setup(&_list);
+    }
 }
 
 void PlayerCreationScreenOccupation::OpenSearchBar() {

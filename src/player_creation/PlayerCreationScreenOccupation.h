@@ -7,6 +7,7 @@
 #include "model/characters/Gender.h"
 #include "player_creation/PlayerCreationPickList.h"
 #include "player_creation/PlayerCreationScreen.h"
+#include "player_creation/PlayerCreationSearchFilters.h"
 #include "ui/UISearchBar.h"
 
 namespace QOVA {
@@ -20,6 +21,7 @@ public:
         Engine::UI::Label* label = nullptr;
         Engine::UI::Image* checkMark = nullptr;
         UISearchBar* searchBar = nullptr;
+        PlayerCreationSearchFilters* filters = nullptr;
         UIButton* backButton = nullptr;
         std::vector<Engine::GameObject*> hiddenWhileSearching;
     };

@@ -239,7 +239,28 @@ TEST_F(CreationFromTitleTest, ANewGameCreatesThePlayerScreenByScreenAndEndsInThe
     Submit();
 
     ASSERT_EQ(creation->CurrentScreen(), s.occupation);
-    Click(Engine::GameObject::Find("RandomizeOccupation"));
+    // The job from the list, narrowed to one type through the filter panel.
+    Click(Engine::GameObject::Find("OccupationButton"));
+    ASSERT_TRUE(s.occupation->IsSearching());
+    UISearchBar* jobs = s.occupation->GetComponentInChildren<UISearchBar>(true);
+    Engine::Transform* jobsRoot = &jobs->GetGameObject()->GetTransform();
+    Click(jobsRoot->Find("FilterButton")->GetGameObject());
+    ASSERT_TRUE(jobsRoot->Find("FiltersPanel")->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(jobs->HeaderLabel()->Text(), "Choose a type");
+    Shot("creation_07_occupation_filters.png");
+    Click(jobsRoot->Find("FiltersPanel/Filter9")->GetGameObject()); // Geeky
+    EXPECT_FALSE(jobsRoot->Find("FiltersPanel")->GetGameObject()->ActiveSelf());
+    std::vector<std::string> geeky = jobs->ShownOptions();
+    EXPECT_EQ(geeky, s.occupation->List().OptionsFor(Model::Stereotype::Geeky));
+    ASSERT_FALSE(geeky.empty());
+    Engine::Transform* jobOptions = jobsRoot->Find("Options");
+    for (int i = 0; i < jobOptions->ChildCount(); ++i)
+        if (jobOptions->GetChild(i)->GetGameObject()->ActiveSelf()) {
+            Click(jobOptions->GetChild(i)->GetGameObject());
+            break;
+        }
+    EXPECT_FALSE(s.occupation->IsSearching());
+    EXPECT_EQ(s.occupation->OccupationName(), geeky.front());
     Shot("creation_07_occupation.png");
     Engine::UI::EventSystem::Current()->SetSelectedGameObject(next->GetGameObject());
     Submit();

@@ -16,7 +16,9 @@
 #include "player_creation/PlayerCreationScreenPreferences.h"
 #include "player_creation/PlayerCreationScreenStereotype.h"
 #include "player_creation/PlayerCreationScreenWelcome.h"
+#include "player_creation/PlayerCreationSearchFilters.h"
 #include "player_creation/UIPersonalityQuestionsProgressBar.h"
+#include "ui/UISearchBar.h"
 #include "PlayerCreationFixture.h"
 #include "support/TableGuard.h"
 
@@ -140,6 +142,32 @@ TEST_F(ScreenRulesTest, RandomInterestsNeverRepeatNorDrawTheLastRow) {
         previous = occupation->OccupationIndex();
     }
     EXPECT_TRUE(ContinueOn());
+}
+
+TEST_F(ScreenRulesTest, TheFilterNarrowsTheListToATypeAndRemovingItShowsEveryInterest) {
+    ASSERT_NE(Open(), nullptr);
+    auto* interests = root->Parts().interests;
+    interests->Show();
+    interests->RandomizeInterest(1);
+    interests->RandomizeInterest(2);
+    interests->OpenSearchBar(3);
+    ASSERT_TRUE(interests->IsSearching());
+    auto* bar = interests->GetComponentInChildren<UISearchBar>(true);
+    auto* filters = interests->GetComponentInChildren<PlayerCreationSearchFilters>(true);
+    EXPECT_EQ(bar->FilteredOptions(), interests->OptionsForSlot(3));
+    // Asking for the open panel again closes it.
+    filters->ShowFilters(true);
+    EXPECT_TRUE(filters->FiltersShown());
+    filters->ShowFilters(true);
+    EXPECT_FALSE(filters->FiltersShown());
+    filters->FilterSearchBar(Stereotype::Sporty);
+    EXPECT_EQ(bar->FilteredOptions(), interests->List().OptionsFor(Stereotype::Sporty));
+    filters->StopFilteringSearchBar();
+    // The whole list, the other slots' interests included.
+    EXPECT_EQ(bar->FilteredOptions(), interests->List().Options());
+    bar->OnCancelClicked();
+    EXPECT_FALSE(interests->IsSearching());
+    EXPECT_EQ(interests->InterestIndex(3), 0); // cancelling chose nothing
 }
 
 TEST_F(ScreenRulesTest, StereotypesAreOfferedByScoreWithTiesInOrder) {
