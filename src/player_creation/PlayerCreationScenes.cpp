@@ -176,11 +176,21 @@ Search SearchBar(GameObject* parent) {
     grid->constraint = Engine::UI::GridConstraint::FixedColumnCount;
     grid->constraintCount = 5;
     parts.optionsContainer = Engine::UI::RectTransform::Of(options);
-    parts.optionTemplate = [](Engine::Transform& container) {
-        return Option(container.GetGameObject(), "Option", {0, 0}, {334, 36}, "", 24)->GetGameObject();
+    // Cancel on any control of the list goes back to the page.
+    auto barRef = std::make_shared<Engine::ObjectRef<UISearchBar>>();
+    auto cancelList = [barRef] {
+        if (auto* p = barRef->Get()) p->OnCancelClicked();
+    };
+    parts.optionTemplate = [cancelList](Engine::Transform& container) {
+        UIButton* option = Option(container.GetGameObject(), "Option", {0, 0}, {334, 36}, "", 24);
+        option->AssignOnCancel(cancelList);
+        return option->GetGameObject();
     };
     auto* bar = root->AddComponent<UISearchBar>();
     bar->SetParts(parts);
+    *barRef = bar;
+    cancel->AssignOnCancel(cancelList);
+    types->AssignOnCancel(cancelList);
 
     // The types, two rows of five, and the way back to every option.
     GameObject* panel = Ui::Rect(root, "FiltersPanel", {0, -60}, {1800, 700})->GetGameObject();
@@ -200,6 +210,10 @@ Search SearchBar(GameObject* parent) {
         icon->raycastTarget = false;
         OnClick(button, [filtersRef, type] {
             if (auto* f = filtersRef.Get()) f->FilterSearchBar(type);
+        });
+        // Cancel in the panel of types goes back to the list.
+        button->AssignOnCancel([filtersRef] {
+            if (auto* f = filtersRef.Get()) f->ShowFilters(false);
         });
     }
     OnClick(KeyOption(panel, "ShowAll", {0, -290}, {420, 90}, "#playerCreationFilterAll", 34), [filtersRef] {

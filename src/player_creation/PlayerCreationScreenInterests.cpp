@@ -3,6 +3,7 @@
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "engine/ui/EventSystem.h"
 #include "input/InputReader.h"
+#include "ui/UINavigationInputField.h"
 #include "model/characters/Character.h"
 #include "model/text/GameText.h"
 #include "model/text/TranslationText.h"
@@ -141,6 +142,9 @@ void PlayerCreationScreenInterests::OpenSearchBar(int slot) {
     bar->OnCancel.SetListener([self] {
         if (auto* screen = self.Get()) screen->CloseSearch();
     });
+    // The open list takes the focus, on its search field.
+    if (auto* events = Engine::UI::EventSystem::Current())
+        if (auto* field = bar->SearchInputField()) events->SetSelectedGameObject(field->GetGameObject());
     OneShotAudio::GenericGUISelectSFX();
 }
 

@@ -3,6 +3,7 @@
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "engine/ui/EventSystem.h"
 #include "input/InputReader.h"
+#include "ui/UINavigationInputField.h"
 #include "model/characters/Character.h"
 #include "model/text/GameText.h"
 #include "shell/Top.h"
@@ -106,6 +107,9 @@ void PlayerCreationScreenOccupation::OpenSearchBar() {
     bar->OnCancel.SetListener([self] {
         if (auto* screen = self.Get()) screen->CloseSearch();
     });
+    // The open list takes the focus, on its search field.
+    if (auto* events = Engine::UI::EventSystem::Current())
+        if (auto* field = bar->SearchInputField()) events->SetSelectedGameObject(field->GetGameObject());
     OneShotAudio::GenericGUISelectSFX();
 }
 

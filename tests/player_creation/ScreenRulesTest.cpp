@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <SDL.h>
+
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "engine/GameObject.h"
@@ -165,7 +167,15 @@ TEST_F(ScreenRulesTest, TheFilterNarrowsTheListToATypeAndRemovingItShowsEveryInt
     filters->StopFilteringSearchBar();
     // The whole list, the other slots' interests included.
     EXPECT_EQ(bar->FilteredOptions(), interests->List().Options());
-    bar->OnCancelClicked();
+    // Escape on an option goes back to the page.
+    Engine::Transform* options = bar->GetGameObject()->GetTransform().Find("Options");
+    ASSERT_NE(options, nullptr);
+    events->SetSelectedGameObject(options->GetChild(0)->GetGameObject());
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    events->HandleSdlEvent(escape);
+    app.RunFrame();
     EXPECT_FALSE(interests->IsSearching());
     EXPECT_EQ(interests->InterestIndex(3), 0); // cancelling chose nothing
 }
