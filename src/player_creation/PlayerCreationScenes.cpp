@@ -568,7 +568,10 @@ void BuildStereotype(Build& b, PlayerCreationSceneRoot::Screens& s) {
     GameObject* calculating = Ui::Rect(o, "Calculating", {0, -40}, {1200, 200})->GetGameObject();
     parts.calculatingGroup = calculating->AddComponent<Engine::UI::CanvasGroup>();
     parts.calculatingText = Caption(calculating, "CalculatingText", {0, 0}, {1100, 120}, 56, "", {1, 1, 1, 1});
-    GameObject* buttons = Ui::Rect(o, "Buttons", {0, -60}, {1500, 500})->GetGameObject();
+    GameObject* calculated = Ui::Rect(o, "Calculated", {0, 160}, {1200, 90})->GetGameObject();
+    parts.calculatedGroup = calculated->AddComponent<Engine::UI::CanvasGroup>();
+    KeyCaption(calculated, "CalculatedText", {0, 0}, {1200, 80}, 48, "#playerCreationTypesFound", {1, 1, 1, 1});
+    GameObject* buttons = Ui::Rect(o, "Buttons", {0, -130}, {1500, 500})->GetGameObject();
     parts.buttonsGroup = buttons->AddComponent<Engine::UI::CanvasGroup>();
     for (int i = 0; i < 3; ++i) {
         UIButton* button = Option(buttons, "Stereotype" + std::to_string(i + 1), {-480.0f + 480.0f * i, 0}, {400, 420}, "", 44);

@@ -20,7 +20,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "player_creation/PlayerCreationArt.h"
-#include "player_creation/PlayerCreationTuning.h"
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
@@ -163,18 +162,76 @@ void PlayerCreationScreenStereotype::Show() {
     SetContinueInteractable(false);
     _revealed = false;
     SetGroup(_parts.buttonsGroup, 0, false);
-    SetGroup(_parts.calculatingGroup, 1, false);
+    SetGroup(_parts.calculatingGroup, 0, false);
+    SetGroup(_parts.calculatedGroup, 0, false);
     if (!IsShowcaseMode) ShowBelvyMessage(BelvySpeech(), "#belvyNewPlayer07");
-    if (_parts.calculatingText) _parts.calculatingText->SetText(Model::GameText::GetString("#playerCreationCalculateTypes"));
+    if (_parts.calculatingText) {
+        _parts.calculatingText->SetText(Model::GameText::GetString("#playerCreationCalculateTypes"));
+        _parts.calculatingText->SetAlpha(0);
+    }
+    // "Working out your type...": in, a pulse of the text, out, then the offers.
     Engine::ObjectRef<PlayerCreationScreenStereotype> self(this);
-    Engine::Tweens::DelayedCall(PlayerCreationTuning::Current().stereotypeRevealSeconds, [self] {
-        if (auto* screen = self.Get()) screen->Reveal();
+    FadeGroup(_parts.calculatingGroup, 1, 1.0f, 0, [self] {
+        auto* screen = self.Get();
+        if (!screen) return;
+        screen->PulseText(2, [self] {
+            auto* screen = self.Get();
+            if (!screen) return;
+            screen->PulseText(0, [self] {
+                auto* screen = self.Get();
+                if (!screen) return;
+                screen->FadeGroup(screen->_parts.calculatingGroup, 0, 0.5f, 0, [self] {
+                    auto* screen = self.Get();
+                    if (!screen) return;
+                    screen->FadeGroup(screen->_parts.calculatedGroup, 1, 0.5f, 0, {});
+                    screen->FadeGroup(screen->_parts.buttonsGroup, 1, 0.5f, 0.5f, [self] {
+                        if (auto* screen = self.Get()) screen->Reveal();
+                    });
+                });
+            });
+        });
     });
+}
+
+void PlayerCreationScreenStereotype::FadeGroup(Engine::UI::CanvasGroup* group, float to, float seconds, float delay,
+                                               std::function<void()> then) {
+    if (!group) {
+        if (then) then();
+        return;
+    }
+    Engine::ObjectRef<Engine::UI::CanvasGroup> ref(group);
+    auto tween = Engine::Tweens::Value(group, group->alpha, to, seconds, [ref](const float& alpha) {
+        if (auto* g = ref.Get()) g->alpha = alpha;
+    });
+    if (!tween) {
+        group->alpha = to;
+        if (then) then();
+        return;
+    }
+    tween->SetDelay(delay);
+    if (then) tween->OnComplete(std::move(then));
+}
+
+void PlayerCreationScreenStereotype::PulseText(int roundTrips, std::function<void()> then) {
+    Engine::UI::Label* text = _parts.calculatingText;
+    if (!text) {
+        if (then) then();
+        return;
+    }
+    Engine::ObjectRef<Engine::UI::Label> ref(text);
+    auto tween = Engine::Tweens::Value(text, text->Alpha(), 1.0f, 0.5f, [ref](const float& alpha) {
+        if (auto* label = ref.Get()) label->SetAlpha(alpha);
+    });
+    if (!tween) {
+        if (then) then();
+        return;
+    }
+    if (roundTrips > 0) tween->SetPingPong(roundTrips);
+    if (then) tween->OnComplete(std::move(then));
 }
 
 void PlayerCreationScreenStereotype::Reveal() {
     if (!GetGameObject()->ActiveInHierarchy()) return;
-    SetGroup(_parts.calculatingGroup, 0, false);
     SetGroup(_parts.buttonsGroup, 1, true);
     _revealed = true;
     if (auto* events = Engine::UI::EventSystem::Current())

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     using Scores = std::array<int, StereotypeCount>;
     struct Parts {
         Engine::UI::CanvasGroup* calculatingGroup = nullptr;
+        Engine::UI::CanvasGroup* calculatedGroup = nullptr;
         Engine::UI::Label* calculatingText = nullptr;
         Engine::UI::CanvasGroup* buttonsGroup = nullptr;
         std::vector<UIButton*> buttons;
@@ -47,6 +49,9 @@ public:
 
 private:
     void Reveal();
+    // One step of the reveal: the group's alpha from where it is to `to`, then `then`.
+    void FadeGroup(Engine::UI::CanvasGroup* group, float to, float seconds, float delay, std::function<void()> then);
+    void PulseText(int roundTrips, std::function<void()> then);
 
     Parts _parts;
     Scores _scores{};

@@ -11,7 +11,6 @@ PlayerCreationTuning PlayerCreationTuning::Load(const std::string& address) {
     reader.Number("nameRedrawLimit", tuning.nameRedrawLimit, 1, 1000);
     reader.Number("continueBobHeight", tuning.continueBobHeight, 0, 200);
     reader.Number("continueBobSeconds", tuning.continueBobSeconds, 0.1f, 10);
-    reader.Number("stereotypeRevealSeconds", tuning.stereotypeRevealSeconds, 0, 20);
     return tuning;
 }
 

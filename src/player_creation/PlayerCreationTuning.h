@@ -10,8 +10,6 @@ struct PlayerCreationTuning {
     // The welcome's continue button bobs this high, once each way per period.
     float continueBobHeight = 20;
     float continueBobSeconds = 1;
-    // The stereotype screen "works out" the types for this long before offering them.
-    float stereotypeRevealSeconds = 3.5f;
 
     static PlayerCreationTuning Load(const std::string& address = "tuning/PlayerCreation.json");
     static const PlayerCreationTuning& Current();
