@@ -43,6 +43,7 @@
 #include "shell/title/TitleScreenAnimationController.h"
 #include "support/LogCapture.h"
 #include "ui/UIButton.h"
+#include "ui/BelvyMessageSpeech.h"
 #include "ui/UICharacterButton.h"
 #include "ui/UINavigationInputField.h"
 #include "ui/UISearchBar.h"
@@ -299,6 +300,11 @@ TEST_F(CreationFromTitleTest, ANewGameCreatesThePlayerScreenByScreenAndEndsInThe
     Submit();
 
     ASSERT_EQ(creation->CurrentScreen(), s.welcome);
+    Shot("creation_11_welcome_first.png");
+    // The player's name is filled into the hostess's greeting.
+    std::string greeting = s.welcome->BelvySpeech()->SpeechLabel()->Text();
+    EXPECT_NE(greeting.find("Ada"), std::string::npos) << greeting;
+    EXPECT_EQ(greeting.find('@'), std::string::npos) << greeting;
     int coins = state->Player.Coins();
     Submit();
     EXPECT_EQ(state->Player.Coins(), coins + 100);
