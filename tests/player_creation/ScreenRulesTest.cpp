@@ -8,6 +8,7 @@
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "model/characters/Character.h"
 #include "model/progression/Player.h"
 #include "player_creation/PlayerCreationScreenBasicInfo.h"
@@ -17,6 +18,7 @@
 #include "player_creation/PlayerCreationScreenPersonalityQuestions.h"
 #include "player_creation/PlayerCreationScreenPreferences.h"
 #include "player_creation/PlayerCreationScreenStereotype.h"
+#include "player_creation/PlayerCreationScreenSummary.h"
 #include "player_creation/PlayerCreationScreenWelcome.h"
 #include "player_creation/PlayerCreationSearchFilters.h"
 #include "player_creation/UIPersonalityQuestionsProgressBar.h"
@@ -229,6 +231,25 @@ TEST_F(ScreenRulesTest, LooksAreKeptForTheSameGenderAndAttractionAndRedrawnOther
     EXPECT_EQ(looks->SelectedCharacter(), looks->Candidate(0));
     EXPECT_EQ(looks->Candidate(0)->Appearance.Features, edited.Features);
     EXPECT_NE(looks->Candidate(2), oldRight);
+}
+
+TEST_F(ScreenRulesTest, AColourKeyNoLongerInItsTableFallsBackQuietly) {
+    ASSERT_NE(Open(), nullptr);
+    auto character = Model::Character::Create(state->GenerateID());
+    character->AddPersonalityData();
+    character->Personality->EyeColourPreference = "eyeColor003";
+    character->Personality->HairColourPreference = "no such hair";
+    // The preferences show row 1 for the missing key.
+    root->Parts().preferences->Setup(character);
+    EXPECT_EQ(root->Parts().preferences->EyeColorIndex(), 3);
+    EXPECT_EQ(root->Parts().preferences->HairColorIndex(), 1);
+    // The card leaves that colour as it was.
+    auto* hair = root->Parts().summary->GetGameObject()->GetTransform().Find("Content/HairColour");
+    ASSERT_NE(hair, nullptr);
+    auto* image = hair->GetGameObject()->GetComponent<Engine::UI::Image>();
+    image->SetColor({0.1f, 0.2f, 0.3f, 1});
+    root->Parts().summary->Fill(*character, character);
+    EXPECT_FLOAT_EQ(image->GetColor().g, 0.2f);
 }
 
 TEST_F(ScreenRulesTest, TheWelcomeGivesOneHundredCoinsOnceAtItsSecondLine) {
