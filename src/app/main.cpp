@@ -17,6 +17,7 @@
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "player_creation/PlayerCreationScenes.h"
 #include "shell/ShellScenes.h"
 
 namespace {
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     Engine::Application::Options options;
     options.headless = Platform::CommandLine::Has("--headless");
     if (!app.Init(options)) return 1;
+    // Before the shell's scenes, whose main-menu set takes it in.
+    QOVA::PlayerCreationScenes::Register();
     QOVA::ShellScenes::Register();
     QOVA::MiniGameScenes::Register();
     QOVA::MenuScenes::Register();

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/Component.h"
+#include "engine/Wait.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
@@ -11,11 +13,33 @@
 #include "shell/BootSceneRoot.h"
 #include "shell/PlaceholderSceneRoot.h"
 #include "shell/PlayableSceneData.h"
+#include "model/state/GameState.h"
+#include "shell/SubSceneRoot.h"
 #include "shell/Top.h"
 #include "shell/title/TitleScreenBuilder.h"
 
 namespace QOVA {
 namespace {
+
+// Until the main menu is built: once the scene change into the menu has ended, a player who has no
+// character yet is sent to player creation (the menu set's sub-scene); otherwise it stays closed.
+class MainMenuStartUpHook : public Engine::Component {
+protected:
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    Engine::Routine Run() {
+        co_await Engine::Wait::Until([] { return Top::Instance() && !Top::Instance()->IsChangingScene(); });
+        Top* top = Top::Instance();
+        const auto& state = Model::GameState::Current();
+        bool created = state && state->Player.HasCreatedCharacter;
+        for (SubSceneRoot* sub : top->SubSceneRoots()) {
+            sub->GetGameObject()->SetActive(!created);
+            if (!created) sub->SceneBegin();
+            break;
+        }
+    }
+};
 
 void RegisterPlaceholder(const char* sceneName) {
     if (Engine::SceneRegistry::Contains(sceneName)) return;
@@ -30,13 +54,15 @@ void RegisterPlaceholder(const char* sceneName) {
         label->SetText(name + "\n(this screen is still to come)");
         label->fontSize = 64;
         label->alignment = Engine::TextAlignment::Center;
+        if (name == ShellScenes::MainMenuScene) root->AddComponent<MainMenuStartUpHook>();
     });
 }
 
-void RegisterSet(const char* setName, const char* sceneName) {
+void RegisterSet(const char* setName, const char* sceneName, const char* subSceneName = nullptr) {
     if (PlayableSceneData::Contains(setName)) return;
-    PlayableSceneData::Register(
-        std::make_shared<PlayableSceneData>(setName, std::vector<SceneRef>{SceneRef(sceneName)}));
+    std::vector<SceneRef> scenes{SceneRef(sceneName)};
+    if (subSceneName && Engine::SceneRegistry::Contains(subSceneName)) scenes.emplace_back(subSceneName);
+    PlayableSceneData::Register(std::make_shared<PlayableSceneData>(setName, std::move(scenes)));
 }
 
 } // namespace
@@ -47,7 +73,8 @@ void ShellScenes::Register() {
     TitleScreenBuilder::Register();
     RegisterPlaceholder(MainMenuScene);
     RegisterSet(TitleSet, TitleScene);
-    RegisterSet(MainMenuSet, MainMenuScene);
+    // Player creation joins the menu's set when it is registered (before this call).
+    RegisterSet(MainMenuSet, MainMenuScene, "PlayerCreation");
     Engine::SceneRegistry::Register(BootScene, [](Engine::Scene& scene) {
         Top::Create(true);
         auto first = PlayableSceneData::Find(TitleSet);

@@ -1,0 +1,83 @@
+#pragma once
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "model/characters/Gender.h"
+#include "model/characters/Horoscope.h"
+#include "player_creation/BannedWords.h"
+#include "player_creation/PlayerCreationScreen.h"
+
+namespace QOVA {
+
+// The first page: first and last name (typed or drawn at random), birthday with its star sign, gender.
+class PlayerCreationScreenBasicInfo : public PlayerCreationScreen {
+public:
+    struct Parts {
+        Engine::UI::InputField* firstNameField = nullptr;
+        Engine::UI::InputField* lastNameField = nullptr;
+        Engine::UI::Label* monthLabel = nullptr;
+        Engine::UI::Label* dayLabel = nullptr;
+        Engine::UI::Image* starSignImage = nullptr;
+        Engine::UI::Label* starSignLabel = nullptr;
+        Engine::UI::Image* genderImage = nullptr;
+        Engine::UI::Label* genderLabel = nullptr;
+    };
+    void SetScreenParts(const Parts& parts);
+
+    void Setup(const std::shared_ptr<Model::Character>& character) override;
+    void Show() override;
+    void Hide() override;
+    bool ShouldHaveBackButton() const override { return IsShowcaseMode; }
+    void ApplyScreenToCharacter(Model::Character& character) override;
+
+    void IncreaseMonth();
+    void DecreaseMonth();
+    void IncreaseDay();
+    void DecreaseDay();
+    void IncreaseGender();
+    void DecreaseGender();
+    void RandomizeNames();
+    void OnFirstNameInputFieldEnd(const std::string& text);
+    void OnLastNameInputFieldEnd(const std::string& text);
+
+    void SetMonth(int month);
+    void SetDay(int day);
+    void SetGender(Model::Gender gender);
+
+    int Month() const { return _month; }
+    int Day() const { return _day; }
+    Model::Horoscope StarSign() const { return _starSign; }
+    Model::Gender Gender() const { return _gender; }
+    std::string FirstName() const;
+    std::string LastName() const;
+    std::string FullName() const { return FirstName() + " " + LastName(); }
+    bool IsStringValid(const std::string& text, std::string& cleaned) const {
+        return _bannedWords.IsStringValid(text, cleaned);
+    }
+    BannedWords& Words() { return _bannedWords; }
+    bool CanContinue() const;
+
+    // Days of the month in a leap year, so 29 February is a birthday.
+    static int DaysInMonth(int month);
+    static std::string GenderTextKey(Model::Gender gender);
+
+private:
+    void EndNameEdit(Engine::UI::InputField* field, const std::string& text, const char* warning);
+    void ShowNames(const std::string& first, const std::string& last);
+    void RefreshContinueButton();
+    void RefreshStarSign();
+    std::string DrawCleanName(bool first, const std::string& fallback);
+
+    Parts _parts;
+    int _month = 1;
+    int _day = 1;
+    Model::Horoscope _starSign = Model::Horoscope::Capricorn;
+    Model::Gender _gender = Model::Gender::Female;
+    BannedWords _bannedWords;
+    Engine::Subscription _randomize;
+};
+
+} // namespace QOVA
