@@ -369,6 +369,39 @@ TEST_F(GameStateFlow, AnOnlineIdUnlocksTheOnlineFeaturesOnLoading) {
     EXPECT_TRUE(loaded->Progression.BelvyPinsUnlocked);
 }
 
+// A save written while a list was shorter is read over today's longer default list.
+TEST_F(GameStateFlow, ASaveWithShorterUnlockListsLoadsEachKeyOnce) {
+    // Read item by item over the default lists, a shorter saved list keeps the default's tail.
+    const auto ends = state->Progression.EndDateDilemmasUnlocked;
+    const auto talks = state->Progression.ConversationsUnlocked;
+    ASSERT_GE(ends.size(), 2u);
+    ASSERT_GE(talks.size(), 4u);
+    auto tree = Platform::DataTreeSerializer::ToTree(*state);
+    Platform::DataTree savedEnds = Platform::DataTree::array();
+    savedEnds.push_back(ends[1]);
+    tree["Progression"]["EndDateDilemmasUnlocked"] = savedEnds;
+    auto allTalks = tree["Progression"]["ConversationsUnlocked"];
+    Platform::DataTree savedTalks = Platform::DataTree::array();
+    savedTalks.push_back(allTalks[2]);
+    savedTalks.push_back(allTalks[0]);
+    tree["Progression"]["ConversationsUnlocked"] = savedTalks;
+
+    auto loaded = std::make_shared<GameState>();
+    ASSERT_TRUE(Platform::DataTreeSerializer::Deserialize(tree, *loaded).Succeeded());
+    EXPECT_EQ(loaded->Progression.EndDateDilemmasUnlocked, std::vector<std::string>{ends[1]});
+    // The saved order first, then the default's tail without what the save already named.
+    std::vector<ConversationType> expected{talks[2], talks[0]};
+    expected.insert(expected.end(), talks.begin() + 3, talks.end());
+    EXPECT_EQ(loaded->Progression.ConversationsUnlocked, expected);
+
+    // A save that holds every key once loads exactly as written.
+    auto again = std::make_shared<GameState>();
+    ASSERT_TRUE(Platform::DataTreeSerializer::Deserialize(Platform::DataTreeSerializer::ToTree(*state), *again)
+                    .Succeeded());
+    EXPECT_EQ(again->Progression.ConversationsUnlocked, talks);
+    EXPECT_EQ(again->Progression.EndDateDilemmasUnlocked, ends);
+}
+
 TEST_F(GameStateFlow, AFullyUnlockedStateForDeveloperScenes) {
     // Levels and unlocks read the game's own database.
     std::vector<std::shared_ptr<QOVA::SpreadsheetTable>> tables;
