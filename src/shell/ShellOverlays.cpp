@@ -79,10 +79,11 @@ Engine::SpritePtr PhoneSprite() {
 
 // A plate with the icon at its left and the number beside it, with sparkles behind the icon.
 template <class T>
-T* BuildCounter(GameObject& object, Vector2 anchor, Vector2 position, const Engine::SpritePtr& icon, Color numberColor) {
+T* BuildCounter(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position, const Engine::SpritePtr& icon,
+                Color numberColor) {
     RectTransform* rect = RectTransform::Of(&object);
     rect->SetAnchors(anchor, anchor);
-    rect->SetPivot({0.5f, 0.5f});
+    rect->SetPivot(pivot);
     rect->SetAnchoredPosition(position);
     rect->SetSizeDelta({300, 96});
     auto* plate = AddImage(Stretched(object, "Plate"), ShellSprites::Get("UI_PopupPanel"));
@@ -109,13 +110,15 @@ T* BuildCounter(GameObject& object, Vector2 anchor, Vector2 position, const Engi
 } // namespace
 
 UICoinsDisplay* ShellOverlays::BuildCoinsDisplay(GameObject& object) {
-    return BuildCounter<UICoinsDisplay>(object, {1, 1}, {-180, -70}, ShellSprites::Get("IC_Coin"),
+    return BuildCounter<UICoinsDisplay>(object, {1, 1}, {0.5f, 0.5f}, {-180, -70}, ShellSprites::Get("IC_Coin"),
                                         {1, 0.88f, 0.35f, 1});
 }
 
 UIPearlsDisplay* ShellOverlays::BuildPearlsDisplay(GameObject& object) {
-    // Under the phone button, at the left edge it slides in from.
-    return BuildCounter<UIPearlsDisplay>(object, {0, 1}, {180, -190}, PearlSprite(), {0.95f, 0.93f, 1, 1});
+    // Under the phone button. Held by its right edge, so a position of 0 parks it just off the
+    // left edge it slides in from.
+    return BuildCounter<UIPearlsDisplay>(object, {0, 1}, {1, 0.5f}, {330, -190}, PearlSprite(),
+                                         {0.95f, 0.93f, 1, 1});
 }
 
 GameObject* ShellOverlays::BuildPhoneButton(GameObject& object) {

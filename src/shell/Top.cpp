@@ -17,6 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
 #include "input/Controls.h"
+#include "input/CursorController.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/SimulateTouchOnlyInput.h"
@@ -76,7 +77,11 @@ Top* Top::Create(bool runStartUp) {
     auto* vocalTools = root->AddComponent<VocalTools>();
     // The shared overlays are in place before the start-up calls their scene-loaded callbacks.
     ShellOverlays::Built overlays;
-    if (runStartUp) overlays = ShellOverlays::Build(*root);
+    if (runStartUp) {
+        overlays = ShellOverlays::Build(*root);
+        // The game's own pointer for mouse players; hidden under a pad or touch.
+        root->AddComponent<CursorController>()->UseGamePictures();
+    }
     Top* top = root->AddComponent<Top>();
     top->_fader = overlays.fader;
     if (overlays.coins) top->SetCoinsDisplay(overlays.coins->GetGameObject());
@@ -124,7 +129,6 @@ void Top::DestroyInstance() {
 void Top::StartUp() {
     // Each step is logged, so a start-up that stops part way shows where.
     auto step = [](const char* name) { Platform::Log::Message(std::string("Start-up: ") + name); };
-    step("command line");
     SetupCommandLineSettings();
     step("settings and sound buses");
     SetupSettingsAndSound();
