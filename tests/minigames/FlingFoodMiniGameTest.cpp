@@ -344,7 +344,8 @@ TEST_F(FlingFoodMiniGameTest, LandingOnThePlateAndRollingOffFailsAndTheThirdFail
     auto sub = food->OnTriggerChanged.Subscribe([&](Trigger t) { changes.push_back(t); });
     const Vector2 plate = WorldOf("PlateArea");
     DropFoodAt(plate);
-    food->Body()->SetVelocity({2.5f, 1});
+    // A hop over the lip: the plate keeps food that only rolls.
+    food->Body()->SetVelocity({-3, 3.5f});
     ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 400));
     EXPECT_EQ(changes, (std::vector<Trigger>{Trigger::Plate, Trigger::Unknown}));
     EXPECT_TRUE(log.Contains("Entered Trigger PlateArea"));
