@@ -386,20 +386,27 @@ TEST_F(GameStateFlow, ASaveWithShorterUnlockListsLoadsEachKeyOnce) {
     savedTalks.push_back(allTalks[0]);
     tree["Progression"]["ConversationsUnlocked"] = savedTalks;
 
+    // What a load reads over: today's defaults, with the saved items in front and each key once.
+    auto keptOnce = [](auto saved, const auto& defaults) {
+        for (std::size_t i = saved.size(); i < defaults.size(); ++i)
+            if (std::find(saved.begin(), saved.end(), defaults[i]) == saved.end()) saved.push_back(defaults[i]);
+        return saved;
+    };
     auto loaded = std::make_shared<GameState>();
+    const auto defaultEnds = loaded->Progression.EndDateDilemmasUnlocked;
+    const auto defaultTalks = loaded->Progression.ConversationsUnlocked;
     ASSERT_TRUE(Platform::DataTreeSerializer::Deserialize(tree, *loaded).Succeeded());
-    EXPECT_EQ(loaded->Progression.EndDateDilemmasUnlocked, std::vector<std::string>{ends[1]});
-    // The saved order first, then the default's tail without what the save already named.
-    std::vector<ConversationType> expected{talks[2], talks[0]};
-    expected.insert(expected.end(), talks.begin() + 3, talks.end());
-    EXPECT_EQ(loaded->Progression.ConversationsUnlocked, expected);
+    EXPECT_EQ(loaded->Progression.EndDateDilemmasUnlocked, keptOnce(std::vector<std::string>{ends[1]}, defaultEnds));
+    const auto& loadedTalks = loaded->Progression.ConversationsUnlocked;
+    EXPECT_EQ(loadedTalks, keptOnce(std::vector<ConversationType>{talks[2], talks[0]}, defaultTalks));
+    EXPECT_EQ(std::set<ConversationType>(loadedTalks.begin(), loadedTalks.end()).size(), loadedTalks.size());
 
-    // A save that holds every key once loads exactly as written.
+    // A save that holds every key once keeps them all, in its order.
     auto again = std::make_shared<GameState>();
     ASSERT_TRUE(Platform::DataTreeSerializer::Deserialize(Platform::DataTreeSerializer::ToTree(*state), *again)
                     .Succeeded());
-    EXPECT_EQ(again->Progression.ConversationsUnlocked, talks);
-    EXPECT_EQ(again->Progression.EndDateDilemmasUnlocked, ends);
+    EXPECT_EQ(again->Progression.ConversationsUnlocked, keptOnce(talks, defaultTalks));
+    EXPECT_EQ(again->Progression.EndDateDilemmasUnlocked, keptOnce(ends, defaultEnds));
 }
 
 TEST_F(GameStateFlow, AFullyUnlockedStateForDeveloperScenes) {
