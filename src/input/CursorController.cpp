@@ -103,7 +103,6 @@ void CursorController::UpdateCursorVisibility(InputType inputType) {
     if (SimulateTouchOnlyInput::Enabled) {
         Engine::Cursor::SetVisible(true);
         RestoreSystemCursor();
-        return;
     }
     Engine::Cursor::SetVisible(inputType == InputType::MouseKeyboard);
 }

@@ -309,6 +309,7 @@ TEST_F(RootOverlaysTest, TheGamesCursorShowsForAMousePlayerAndHidesForAPad) {
     ASSERT_EQ(top->GetInputManager()->CurrentInputType(), QOVA::InputType::MouseKeyboard);
     EXPECT_TRUE(Engine::Cursor::Visible());
     EXPECT_EQ(Engine::Cursor::Texture(), cursor->ScaledDefaultCursor());
+    Photograph(app, "root_cursor.png");
     Engine::InputSystem::Press(mouse->LeftButton());
     app.RunFrame();
     EXPECT_TRUE(cursor->IsUsingPressedCursor());
