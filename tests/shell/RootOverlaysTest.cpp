@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/input/InputFixture.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/input/Cursor.h"
@@ -309,7 +312,34 @@ TEST_F(RootOverlaysTest, TheGamesCursorShowsForAMousePlayerAndHidesForAPad) {
     ASSERT_EQ(top->GetInputManager()->CurrentInputType(), QOVA::InputType::MouseKeyboard);
     EXPECT_TRUE(Engine::Cursor::Visible());
     EXPECT_EQ(Engine::Cursor::Texture(), cursor->ScaledDefaultCursor());
-    Photograph(app, "root_cursor.png");
+    // The arrow is drawn: a good part of its picture is opaque.
+    auto opaque = [](const Engine::TexturePtr& picture) {
+        SDL_Surface* surface = picture ? picture->Surface() : nullptr;
+        if (!surface) return 0;
+        int count = 0;
+        SDL_LockSurface(surface);
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x) {
+                const auto* pixel = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+                if (pixel[3] > 128) ++count;
+            }
+        SDL_UnlockSurface(surface);
+        return count;
+    };
+    EXPECT_GT(opaque(cursor->ScaledDefaultCursor()), 200);
+    EXPECT_GT(opaque(cursor->ScaledPressedCursor()), 150);
+    // Both pictures shown large on the overlay canvas, to be looked at.
+    auto* canvas = top->CoinsDisplay()->GetTransform().Parent()->GetGameObject();
+    int shown = 0;
+    for (const Engine::TexturePtr& picture : {cursor->defaultCursor, cursor->pressedCursor}) {
+        auto* go = Engine::GameObject::Create("CursorPicture", &canvas->GetTransform());
+        auto* rect = go->AddComponent<Engine::UI::RectTransform>();
+        rect->SetSizeDelta({192, 192});
+        rect->SetAnchoredPosition({-150.0f + 300.0f * static_cast<float>(shown++), 0});
+        go->AddComponent<Engine::UI::Image>()->sprite = Engine::Sprite::FromTexture("CursorPicture", picture);
+    }
+    app.RunFrame();
+    Photograph(app, "root_cursor_pictures.png");
     Engine::InputSystem::Press(mouse->LeftButton());
     app.RunFrame();
     EXPECT_TRUE(cursor->IsUsingPressedCursor());
