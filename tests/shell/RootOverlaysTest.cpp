@@ -12,6 +12,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputFixture.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -312,6 +313,20 @@ TEST_F(RootOverlaysTest, TheGamesCursorShowsForAMousePlayerAndHidesForAPad) {
     ASSERT_EQ(top->GetInputManager()->CurrentInputType(), QOVA::InputType::MouseKeyboard);
     EXPECT_TRUE(Engine::Cursor::Visible());
     EXPECT_EQ(Engine::Cursor::Texture(), cursor->ScaledDefaultCursor());
+    // Drawn over the title's interface at the pointer, not under it.
+    Photograph(app, "root_cursor_over_title.png");
+    auto frame = Engine::Texture::LoadPng(std::string(QOVA_TEST_TMP) + "/screenshots/root_cursor_over_title.png");
+    ASSERT_NE(frame, nullptr);
+    {
+        SDL_Surface* surface = frame->Surface();
+        const float scale = static_cast<float>(Engine::Screen::Height()) / 1080;
+        const int x = static_cast<int>(200 - cursor->ScaledHotSpot().x + 6 * scale);
+        const int y = static_cast<int>(Engine::Screen::Height() - 200 - cursor->ScaledHotSpot().y + 20 * scale);
+        SDL_LockSurface(surface);
+        const auto* pixel = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+        EXPECT_GT(pixel[0], 200) << "the arrow's pink at " << x << ", " << y;
+        SDL_UnlockSurface(surface);
+    }
     // The arrow is drawn: a good part of its picture is opaque.
     auto opaque = [](const Engine::TexturePtr& picture) {
         SDL_Surface* surface = picture ? picture->Surface() : nullptr;
