@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "player_creation/PlayerCreationScenes.h"
 #include "shell/ShellScenes.h"
+#include "shell/Top.h"
 
 namespace {
 // Every switch the game reads, wherever it reads it; the README lists the same.
@@ -26,6 +27,8 @@ const std::vector<Platform::CommandLine::Switch> kSwitches = {
     {"--headless", ""},           {"--frames", "N"},    {"--screenshot", "FILE.png"},
     {"--data-dir", "DIR"},        {"--content", "DIR"}, {QOVA::OnlineServiceFactory::TestServiceSwitch, ""},
     {"-simulate-touch-only", ""}, {"--version", ""},    {QOVA::RigPreviewScenes::Switch, "customization|animation"},
+    {QOVA::Top::ScreenFullScreenSwitch, "0|1"}, {QOVA::Top::ScreenWidthSwitch, "N"},
+    {QOVA::Top::ScreenHeightSwitch, "N"},
 };
 } // namespace
 

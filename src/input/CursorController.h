@@ -26,6 +26,9 @@ public:
     Platform::Vector2 ScaledHotSpot() const { return _scaledHotSpot; }
     bool IsUsingPressedCursor() const { return _isUsingPressedCursor; }
 
+    // The game's own pictures, drawn at start: a pink arrow, and a smaller deeper one while pressed.
+    void UseGamePictures();
+
     // A copy of the source stretched by scale (sizes rounded half to even); null without a source.
     static Engine::TexturePtr ScaleTexture(const Engine::TexturePtr& source, float scale);
 

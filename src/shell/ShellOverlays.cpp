@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/render/ShapePainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,14 @@
 #include "shell/loading/UILoadingParticle.h"
 #include "shell/loading/UILoadingScreen.h"
 #include "shell/loading/UITransition.h"
+#include "shell/pause/UICancelButton.h"
 #include "ui/BelvyFace.h"
+#include "ui/SparkleEffect.h"
+#include "ui/UIButton.h"
+#include "ui/UIButtonTemplates.h"
+#include "ui/UICoinsDisplay.h"
+#include "ui/UIFader.h"
+#include "ui/UIPearlsDisplay.h"
 #include "ui/TopBelvyMessage.h"
 #include "ui/UIBubbleSprites.h"
 #include "ui/UIWidgetTemplates.h"
@@ -31,15 +39,98 @@ using Platform::Vector2;
 
 using namespace ShellUIParts;
 
-void ShellOverlays::Build(GameObject& root) {
+ShellOverlays::Built ShellOverlays::Build(GameObject& root) {
     GameObject* overlays = GameObject::Create("Overlays", &root.GetTransform());
     overlays->AddComponent<RectTransform>();
     overlays->AddComponent<Engine::UI::Canvas>()->sortingOrder = SortingOrder;
+    Built built;
+    // The screens' fade goes under the counters, so the money stays readable through it.
+    built.fader = UIWidgetTemplates::BuildFader(*GameObject::Create("Fader", &overlays->GetTransform()));
+    built.coins = BuildCoinsDisplay(*GameObject::Create("CoinsDisplay", &overlays->GetTransform()));
+    built.pearls = BuildPearlsDisplay(*GameObject::Create("PearlsDisplay", &overlays->GetTransform()));
+    built.phoneButton = BuildPhoneButton(*GameObject::Create("PhoneButton", &overlays->GetTransform()));
     // The pop-up first, so the loading screen covers it while a scene changes.
     BuildAchievementPopup(*GameObject::Create("AchievementPopup", &overlays->GetTransform()));
     // The hostess's top message goes over the screens and the pop-up, under the loading screen.
     BuildTopBelvyMessage(*GameObject::Create("TopBelvyMessage", &overlays->GetTransform()));
     BuildLoadingScreen(*GameObject::Create("LoadingScreen", &overlays->GetTransform()));
+    return built;
+}
+
+namespace {
+
+Engine::SpritePtr PearlSprite() {
+    return Engine::ShapePainter::Registered("IC_Pearl", 96, 96, {}, [](Engine::ShapePainter& p) {
+        p.Circle(48, 48, 44, {0.62f, 0.6f, 0.72f});
+        p.Circle(48, 48, 39, {0.94f, 0.92f, 0.98f});
+        p.Circle(40, 40, 14, {1, 1, 1});
+    });
+}
+
+Engine::SpritePtr PhoneSprite() {
+    return Engine::ShapePainter::Registered("IC_Phone", 96, 96, {}, [](Engine::ShapePainter& p) {
+        p.RoundedRect(26, 6, 44, 84, 10, {0.2f, 0.14f, 0.24f});
+        p.RoundedRect(31, 16, 34, 58, 4, {0.55f, 0.85f, 0.95f});
+        p.Circle(48, 82, 4, {0.85f, 0.8f, 0.9f});
+        p.Circle(48, 32, 7, {0.93f, 0.33f, 0.55f});
+        p.RoundedRect(38, 46, 20, 16, 5, {0.93f, 0.33f, 0.55f});
+    });
+}
+
+// A plate with the icon at its left and the number beside it, with sparkles behind the icon.
+template <class T>
+T* BuildCounter(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position, const Engine::SpritePtr& icon,
+                Color numberColor) {
+    RectTransform* rect = RectTransform::Of(&object);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(pivot);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta({300, 96});
+    auto* plate = AddImage(Stretched(object, "Plate"), ShellSprites::Get("UI_PopupPanel"));
+    plate->type = Engine::UI::ImageType::Sliced;
+
+    RectTransform* sparkles = Child(object, "Sparkles", {0, 0.5f}, {56, 0}, {10, 10});
+    auto* effect = sparkles->GetGameObject()->AddComponent<SparkleEffect>();
+    for (int i = 0; i < 8; ++i) {
+        RectTransform* sparkle = Child(*sparkles->GetGameObject(), "Sparkle", {0.5f, 0.5f}, {0, 0}, {22, 22});
+        AddImage(sparkle, ShellSprites::Get("UI_Glow"), {1, 0.95f, 0.6f, 1});
+        effect->sparkles.emplace_back(sparkle);
+    }
+    effect->ResetSparkles();
+
+    auto* counter = object.AddComponent<T>();
+    counter->image = AddImage(Child(object, "Icon", {0, 0.5f}, {56, 0}, {78, 78}), icon);
+    counter->text = AddLabel(Child(object, "Amount", {0, 0.5f}, {192, 0}, {190, 70}), 46, numberColor,
+                             Engine::TextAlignment::Right);
+    counter->text->bold = true;
+    counter->sparkleEffect = effect;
+    return counter;
+}
+
+} // namespace
+
+UICoinsDisplay* ShellOverlays::BuildCoinsDisplay(GameObject& object) {
+    return BuildCounter<UICoinsDisplay>(object, {1, 1}, {0.5f, 0.5f}, {-180, -70}, ShellSprites::Get("IC_Coin"),
+                                        {1, 0.88f, 0.35f, 1});
+}
+
+UIPearlsDisplay* ShellOverlays::BuildPearlsDisplay(GameObject& object) {
+    // Under the phone button. Held by its right edge, so a position of 0 parks it just off the
+    // left edge it slides in from.
+    return BuildCounter<UIPearlsDisplay>(object, {0, 1}, {1, 0.5f}, {330, -190}, PearlSprite(),
+                                         {0.95f, 0.93f, 1, 1});
+}
+
+GameObject* ShellOverlays::BuildPhoneButton(GameObject& object) {
+    RectTransform* rect = RectTransform::Of(&object);
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetAnchoredPosition({90, -75});
+    rect->SetSizeDelta({120, 120});
+    UIButton* button = UIButtonTemplates::BuildButton(object, "Icon");
+    AddImage(Child(object, "Phone", {0.5f, 0.5f}, {0, 0}, {92, 92}), PhoneSprite());
+    object.AddComponent<UIPhoneButton>();
+    (void)button;
+    return &object;
 }
 
 TopBelvyMessageDisplay* ShellOverlays::BuildTopBelvyMessage(GameObject& object) {

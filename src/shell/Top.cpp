@@ -1,5 +1,8 @@
 #include "shell/Top.h"
 
+#include <cerrno>
+#include <cstdlib>
+
 #include "characters/CharacterSecretModeHelper.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
@@ -14,6 +17,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/PlayerInput.h"
 #include "input/Controls.h"
+#include "input/CursorController.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/SimulateTouchOnlyInput.h"
@@ -43,6 +47,7 @@
 #include "shell/title/TitleSceneRoot.h"
 #include "ui/BelvyFace.h"
 #include "ui/UICoinsDisplay.h"
+#include "ui/UIFader.h"
 #include "ui/UIPearlsDisplay.h"
 #include "ui/UIRootHooks.h"
 #include "ui/UIWidgetTemplates.h"
@@ -71,8 +76,17 @@ Top* Top::Create(bool runStartUp) {
     root->AddComponent<OneShotAudio>();
     auto* vocalTools = root->AddComponent<VocalTools>();
     // The shared overlays are in place before the start-up calls their scene-loaded callbacks.
-    if (runStartUp) ShellOverlays::Build(*root);
+    ShellOverlays::Built overlays;
+    if (runStartUp) {
+        overlays = ShellOverlays::Build(*root);
+        // The game's own pointer for mouse players; hidden under a pad or touch.
+        root->AddComponent<CursorController>()->UseGamePictures();
+    }
     Top* top = root->AddComponent<Top>();
+    top->_fader = overlays.fader;
+    if (overlays.coins) top->SetCoinsDisplay(overlays.coins->GetGameObject());
+    if (overlays.pearls) top->SetPearlsDisplay(overlays.pearls->GetGameObject());
+    top->SetPhoneButton(overlays.phoneButton);
     top->_inputManager = manager;
     top->_inputReader = reader;
     top->_vocalTools = vocalTools;
@@ -115,6 +129,7 @@ void Top::DestroyInstance() {
 void Top::StartUp() {
     // Each step is logged, so a start-up that stops part way shows where.
     auto step = [](const char* name) { Platform::Log::Message(std::string("Start-up: ") + name); };
+    SetupCommandLineSettings();
     step("settings and sound buses");
     SetupSettingsAndSound();
     step("model log");
@@ -151,6 +166,8 @@ void Top::SetupSettingsAndSound() {
         settings.SetFullScreen(Engine::Screen::FullScreen());
         Model::GameSettings::Save();
     }
+    // The window opens at a default size; the player's stored mode (or this run's switches) replaces it.
+    ApplyStartScreenMode(settings, UIPauseMenu::EngineDisplay());
     _settingsSubscriptions = AudioVolumeHelper::FollowSettings(settings);
     AudioVolumeHelper::ApplySettings(settings);
 }
@@ -352,6 +369,53 @@ void Top::OpenPauseMenu() {
 
 void Top::SetupCommandLineSettings() {
     if (Platform::CommandLine::Has("-simulate-touch-only")) SimulateTouchOnlyInput::Enabled = true;
+}
+
+bool Top::HasScreenCommandLineSwitches() {
+    return Platform::CommandLine::Has(ScreenFullScreenSwitch) || Platform::CommandLine::Has(ScreenWidthSwitch) ||
+           Platform::CommandLine::Has(ScreenHeightSwitch);
+}
+
+std::optional<Top::ScreenMode> Top::CommandLineScreenMode(const Model::GameSettings& settings) {
+    if (!HasScreenCommandLineSwitches()) return std::nullopt;
+    ScreenMode mode{settings.ResolutionWidth, settings.ResolutionHeight, settings.FullScreen};
+    // A value that is not a number in range is reported and the stored value kept.
+    auto read = [](const char* name, int low, int high, int& into) {
+        auto value = Platform::CommandLine::ValueOf(name);
+        if (!value) return;
+        char* end = nullptr;
+        errno = 0;
+        long number = std::strtol(value->c_str(), &end, 10);
+        if (value->empty() || *end != '\0' || errno == ERANGE || number < low || number > high) {
+            Platform::Log::Warning(std::string(name) + " needs a whole number from " + std::to_string(low) + " to " +
+                                   std::to_string(high) + ", not '" + *value + "'; the stored value is kept.");
+            return;
+        }
+        into = static_cast<int>(number);
+    };
+    int fullScreen = mode.fullScreen ? 1 : 0;
+    read(ScreenFullScreenSwitch, 0, 1, fullScreen);
+    read(ScreenWidthSwitch, 1, MaxScreenSide, mode.width);
+    read(ScreenHeightSwitch, 1, MaxScreenSide, mode.height);
+    mode.fullScreen = fullScreen != 0;
+    return mode;
+}
+
+void Top::ApplyStartScreenMode(Model::GameSettings& settings, Model::GameDisplay display) {
+    if (auto mode = CommandLineScreenMode(settings)) {
+        // The switches hold for this run only: the stored choice is applied through them, never replaced.
+        auto set = std::move(display.SetResolution);
+        if (set && mode->width > 0 && mode->height > 0)
+            display.SetResolution = [set, m = *mode](int, int, bool) { set(m.width, m.height, m.fullScreen); };
+        else
+            display.SetResolution = nullptr;
+    }
+    // "No particular rate" leaves the engine's own pace at start; battery saving still lowers it.
+    if (auto rate = std::move(display.SetTargetFrameRate))
+        display.SetTargetFrameRate = [rate](int fps) {
+            if (fps > 0) rate(fps);
+        };
+    settings.ApplyGraphics(display);
 }
 
 void Top::SetPhoneButton(Engine::GameObject* phoneButton) { _phoneButton = phoneButton; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/SingleInstance.h"
 #include "input/InputRoot.h"
 #include "model/dates/DateVenue.h"
+#include "model/state/GameSettings.h"
 #include "online/OnlineManager.h"
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
@@ -39,6 +41,7 @@ class DailyChallengesManager;
 class InputManager;
 class OnlineLettersManager;
 class TutorialMessageDisplay;
+class UIFader;
 class InputReader;
 class LoadingScreenControl;
 class OrvaDataSystemsManager;
@@ -78,6 +81,23 @@ public:
     // "-simulate-touch-only" on the command line switches touch-only simulation on.
     void SetupCommandLineSettings();
 
+    // The screen switches replace the stored window mode for one run; each takes a value.
+    static constexpr const char* ScreenFullScreenSwitch = "-screen-fullscreen";
+    static constexpr const char* ScreenWidthSwitch = "-screen-width";
+    static constexpr const char* ScreenHeightSwitch = "-screen-height";
+    static constexpr int MaxScreenSide = 16384;
+    struct ScreenMode {
+        int width = 0;
+        int height = 0;
+        bool fullScreen = false;
+    };
+    static bool HasScreenCommandLineSwitches();
+    // With any screen switch: the stored mode with the switches' values over it; nothing without one.
+    static std::optional<ScreenMode> CommandLineScreenMode(const Model::GameSettings& settings);
+    // At start: the stored resolution and full-screen choice (kept in the allowed ratios), or this
+    // run's switches in their place.
+    static void ApplyStartScreenMode(Model::GameSettings& settings, Model::GameDisplay display);
+
     // Shared overlays register themselves here; each may be missing.
     void SetLoadingScreen(LoadingScreenControl* loadingScreen) { _loadingScreen = loadingScreen; }
     LoadingScreenControl* LoadingScreen() const { return _loadingScreen; }
@@ -85,6 +105,9 @@ public:
     void SetCoinsDisplay(Engine::GameObject* coinsDisplay);
     void SetPearlsDisplay(Engine::GameObject* pearlsDisplay);
     Engine::GameObject* CoinsDisplay() const { return _coinsDisplay.Get(); }
+    Engine::GameObject* PhoneButton() const { return _phoneButton.Get(); }
+    // The full-screen fade screens share; none when the root was made without its overlays.
+    UIFader* Fader() const { return _fader.Get(); }
     Engine::GameObject* PearlsDisplay() const { return _pearlsDisplay.Get(); }
     OrvaDataSystemsManager* DataSystemsManager() const { return _dataSystemsManager; }
     // Character voices and the hostess's voice-over.
@@ -220,6 +243,7 @@ private:
     Engine::ObjectRef<Engine::GameObject> _phoneButton;
     Engine::ObjectRef<Engine::GameObject> _coinsDisplay;
     Engine::ObjectRef<Engine::GameObject> _pearlsDisplay;
+    Engine::ObjectRef<UIFader> _fader;
     bool _runStartUp = false;
 
     std::string _loadedFilename;

@@ -46,8 +46,10 @@ void BelvyMessageTitle::Show(BelvyMessageTitleType messageType, const std::strin
         label->SetColor(look->FontMaterial().faceColor);
         label->outlineWidth = look->FontMaterial().outlineWidth;
         label->outlineColor = look->FontMaterial().outlineColor;
-        if (shouldAutoSizeWidth && _titleLayoutElement)
+        if (shouldAutoSizeWidth && _titleLayoutElement) {
+            FitTitleToOneLine(*label);
             VXToolbox::UIToolbox::AutoSizeTextWidth(label, _titleLayoutElement.Get(), autoMinWidth, autoMaxWidth);
+        }
     }
     if (_belvyFace) _belvyFace->ChangeFace(face);
     if (_currentTween) Engine::Tweens::Kill(_currentTween->Id(), false);
@@ -58,6 +60,13 @@ void BelvyMessageTitle::Show(BelvyMessageTitleType messageType, const std::strin
         if (_canvasGroup) _canvasGroup->alpha = 0;
         _delayedShowRoutine = StartRoutine(DelayedShowRoutine());
     }
+}
+
+void BelvyMessageTitle::FitTitleToOneLine(Engine::UI::Label& label) {
+    if (_titleFontSize <= 0) _titleFontSize = label.fontSize;
+    label.fontSize = _titleFontSize;
+    // Capped at the widest banner, a longer line would wrap out of its one-line box.
+    while (label.PreferredWidth() > autoMaxWidth && label.fontSize - 1 >= minFittedFontSize) label.fontSize -= 1;
 }
 
 Engine::Routine BelvyMessageTitle::DelayedShowRoutine() {

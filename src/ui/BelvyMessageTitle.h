@@ -43,6 +43,8 @@ public:
     bool shouldAutoSizeWidth = true;
     float autoMinWidth = 300;
     float autoMaxWidth = 1400;
+    // A title wider than autoMaxWidth at its label's size is drawn smaller, down to this, to stay one line.
+    float minFittedFontSize = 36;
     ColorGradientFontMaterialPair regularColorData, positiveColorData, negativeColorData;
 
     void SetParts(Engine::UI::Label* titleLabel, Engine::UI::LayoutElement* titleLayoutElement, BelvyFace* face,
@@ -66,7 +68,10 @@ protected:
 private:
     Engine::Routine DelayedShowRoutine();
 
+    void FitTitleToOneLine(Engine::UI::Label& label);
+
     Engine::ObjectRef<Engine::UI::Label> _titleLabel;
+    float _titleFontSize = 0; // the label's own size, taken at the first show
     Engine::ObjectRef<Engine::UI::LayoutElement> _titleLayoutElement;
     Engine::ObjectRef<BelvyFace> _belvyFace;
     Engine::ObjectRef<BelvyGlitzyBubble> _glitzyBubble;

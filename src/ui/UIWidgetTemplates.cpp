@@ -176,7 +176,7 @@ Title* BuildTitle(GameObject& root, bool withSmallLine) {
     auto* title = AddLabel(titleRect, 64, Color::White());
     title->bold = true;
     auto* titleSize = titleRect->GetGameObject()->AddComponent<Engine::UI::LayoutElement>();
-    titleSize->preferredHeight = 84;
+    titleSize->preferredHeight = UIWidgetTemplates::TitleLineHeight;
 
     BelvyGlitzyBubble* lights = BuildLights(root);
     auto* component = root.AddComponent<Title>();

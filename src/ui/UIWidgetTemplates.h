@@ -16,6 +16,12 @@ class UIChoiceBubble;
 class UIFader;
 class UISpeechBubble;
 
+// Lights along one side of a title banner at two per 100 pixels, always an odd count.
+constexpr int TitleLightsAlong(float side) {
+    const int k = static_cast<int>(side / 100 * 2);
+    return k % 2 != 0 ? k : k + 1;
+}
+
 // The shared interface pieces of the hostess and the fades, each built in one place and
 // registered as an object template under "UI/<Type>". A builder fills a fresh object that sits
 // under a canvas (or under a rectangle of one).
@@ -40,9 +46,16 @@ public:
 
     static constexpr int ChoiceSlotCount = 4;
 
-    // Lights in a title's pool: enough for a banner of the widest fitted text.
-    static constexpr int TitleLightPoolSize = 64;
     static constexpr float TitleLightSize = 22;
+    static constexpr float TitleLineHeight = 84;
+    // The widest banner: the widest fitted title, the face, the spacing and the padding; the
+    // tallest: the face or the two lines of a multiline title, with the padding.
+    static constexpr float TitleMaxBannerWidth = 1400 + 120 + 18 + 44 + 52;
+    static constexpr float TitleMaxBannerHeight = 34 * 1.5f + TitleLineHeight + 30 + 30;
+    // Lights in a title's pool: enough for both rows and both columns of the largest banner, at
+    // two lights per 100 pixels (an odd count per side), with a few to spare.
+    static constexpr int TitleLightPoolSize =
+        2 * TitleLightsAlong(TitleMaxBannerWidth) + 2 * TitleLightsAlong(TitleMaxBannerHeight) + 4;
 };
 
 } // namespace QOVA

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "characters/CharacterIdling.h"
+#include "characters/CharacterSecretModeHelper.h"
 #include "characters/ColorData.h"
 #include "characters/CustomizationCatalogue.h"
 #include "characters/SceneCharacterBuilder.h"
@@ -167,6 +168,57 @@ TEST_F(SceneCharacterShippedTest, AClickOnTheInterfaceDoesNotPokeTheCharacterUnd
     EXPECT_FALSE(c->AnimationPlayer()->GetAnimation()->IsPlaying("characterAnim_poked01"));
     c->PressAt({1200, 200});
     EXPECT_TRUE(c->AnimationPlayer()->GetAnimation()->IsPlaying("characterAnim_poked01"));
+}
+
+// The look modes move the skin row by a fixed step: the shipped table holds each ordinary row's
+// alien and elf variant there, so nobody is drawn black.
+TEST_F(SceneCharacterShippedTest, AlienAndElfPeopleTakeTheirOrdinaryRowsVariant) {
+    struct Case {
+        CharacterSecretMode mode;
+        int offset;
+    };
+    auto person = Person();
+    for (int ordinary : {1, 3, 6}) {
+        person->Appearance.Features["skinColor"] = ordinary;
+        for (const Case& c : {Case{CharacterSecretMode::None, 0}, Case{CharacterSecretMode::Alien, 6},
+                              Case{CharacterSecretMode::Elf, 12}}) {
+            CharacterSecretModeHelper::SecretMode = c.mode;
+            auto* character = SceneCharacterBuilder::Create();
+            character->Setup(person);
+            const Color expected = ColorData::GetColor("skin_colour", ordinary + c.offset);
+            const Color shown = character->GetCharacterCustomizer()->GetCharacterSkin()->Color;
+            EXPECT_EQ(shown, expected) << "row " << ordinary << " offset " << c.offset;
+            EXPECT_GT(expected.a, 0.5f) << "row " << ordinary + c.offset << " missing";
+            EXPECT_GT(expected.r + expected.g + expected.b, 0.3f) << "row " << ordinary + c.offset;
+            if (c.offset > 0) EXPECT_NE(expected, ColorData::GetColor("skin_colour", ordinary));
+        }
+    }
+    CharacterSecretModeHelper::SecretMode = CharacterSecretMode::None;
+}
+
+// Waiters and stylists are dressed from their own tables, with the rows their creators pick.
+TEST_F(SceneCharacterShippedTest, WaitersAndStylistsWearTheirTablesRows) {
+    auto waiterLook = Person();
+    waiterLook->Appearance.BodyType = Model::BodyType::Masculine;
+    waiterLook->Appearance.Clothing = {{"clothesInner", 3}, {"clothesOuter", 5}};
+    auto* waiter = SceneCharacterBuilder::Create(nullptr, "Waiter", SceneCharacter::CharacterType::Waiter);
+    waiter->Setup(waiterLook);
+    EXPECT_NE(Shown(waiter, "InnerClothes").find("InnerClothes03M"), std::string::npos)
+        << Shown(waiter, "InnerClothes");
+    EXPECT_NE(Shown(waiter, "OuterClothes").find("OuterClothes05"), std::string::npos)
+        << Shown(waiter, "OuterClothes");
+
+    auto stylistLook = Person();
+    stylistLook->Appearance.Clothing = {{"clothesInner", 1}};
+    auto* stylist = SceneCharacterBuilder::Create(nullptr, "Stylist", SceneCharacter::CharacterType::Stylist);
+    stylist->Setup(stylistLook);
+    EXPECT_NE(Shown(stylist, "InnerClothes").find("InnerClothes10F"), std::string::npos)
+        << Shown(stylist, "InnerClothes");
+    // A regular person with the same row wears the ordinary table's item.
+    auto* regular = SceneCharacterBuilder::Create();
+    regular->Setup(stylistLook);
+    EXPECT_NE(Shown(regular, "InnerClothes").find("InnerClothes01F"), std::string::npos)
+        << Shown(regular, "InnerClothes");
 }
 
 } // namespace

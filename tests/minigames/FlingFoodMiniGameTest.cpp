@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "engine/Screen.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -342,7 +344,8 @@ TEST_F(FlingFoodMiniGameTest, LandingOnThePlateAndRollingOffFailsAndTheThirdFail
     auto sub = food->OnTriggerChanged.Subscribe([&](Trigger t) { changes.push_back(t); });
     const Vector2 plate = WorldOf("PlateArea");
     DropFoodAt(plate);
-    food->Body()->SetVelocity({2.5f, 1});
+    // A hop over the lip: the plate keeps food that only rolls.
+    food->Body()->SetVelocity({-3, 3.5f});
     ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 400));
     EXPECT_EQ(changes, (std::vector<Trigger>{Trigger::Plate, Trigger::Unknown}));
     EXPECT_TRUE(log.Contains("Entered Trigger PlateArea"));
@@ -454,6 +457,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<VerdictSoundCase>& info) {
         return std::string(info.param.area ? info.param.area : "ThreeThrowsOntoTheTable");
     });
+
+// Food thrown at the middle of the candidate's plate along the ballistic arc for the launch angle
+// (the condiment taken away, so only the plate decides) lands there and stays.
+class FlingFoodAimedThrowTest : public FlingFoodMiniGameTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(FlingFoodAimedThrowTest, AnAimedThrowLandsOnThePlateAndStays) {
+    const float degrees = GetParam();
+    Play();
+    game->GetParts().obstaclesParentGO->SetActive(false);
+    Pull({-0.9f, -0.9f});
+    ASSERT_EQ(game->InputState(), State::AwaitingFire);
+    // Aimed from where the food leaves the fork at the top of the plate's floor.
+    const Vector2 from = FoodAt();
+    const Platform::Vector3 dish = Named("CandidatePlate")->GetTransform().Position();
+    const Vector2 to{dish.x, dish.y + 0.12f + 0.15f};
+    const float g = -Engine::Physics2D::Gravity().y * food->Body()->GravityScale();
+    const float angle = degrees * 3.14159265f / 180, dx = to.x - from.x, dy = to.y - from.y;
+    const float speed =
+        std::sqrt(g * dx * dx / (2 * std::cos(angle) * std::cos(angle) * (dx * std::tan(angle) - dy)));
+    game->GetProjectile()->shotVelocity = {speed * std::cos(angle), speed * std::sin(angle)};
+    std::vector<Trigger> ends;
+    auto sub = food->OnFinishedMoving.Subscribe([&](Trigger t) { ends.push_back(t); });
+    game->GetParts().fireButton->Button()->onClick.Invoke();
+    ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 900));
+    EXPECT_EQ(ends, std::vector<Trigger>{Trigger::Plate}) << "came to rest at " << FoodAt().x << ", " << FoodAt().y;
+    ASSERT_TRUE(app.RunUntil([&] { return !results.empty(); }, 600));
+    EXPECT_EQ(results, std::vector<Result>{Result::OnPlate});
+}
+
+INSTANTIATE_TEST_SUITE_P(LaunchAngles, FlingFoodAimedThrowTest,
+                         ::testing::Values(20.0f, 30.0f, 40.0f, 50.0f, 60.0f, 70.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return std::to_string(static_cast<int>(info.param)) + "Degrees";
+                         });
 
 TEST_F(FlingFoodMiniGameTest, AHintInTheFirstRoundKeepsTheLongerArcAndIsNotOfferedAgain) {
     Play();

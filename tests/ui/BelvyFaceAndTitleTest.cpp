@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,9 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "model/text/GameTextStrings.h"
+#include "model/text/StringsLanguageLoader.h"
+#include "platform/TextAssets.h"
 #include "support/LogCapture.h"
 #include "ui/BelvyFace.h"
 #include "ui/BelvyFaceSprites.h"
@@ -226,6 +231,63 @@ TEST_F(TitleTest, MultilineRemembersItsSmallLine) {
     multi->ShowWithPreviousValues();
     EXPECT_EQ(multi->SmallLabel()->Text(), "Round 2");
     EXPECT_EQ(multi->TitleLabel()->Text(), "Find the pairs");
+}
+
+// The shipped hostess lines that make the widest banners, on a screen of a real size.
+class ShippedTitleTest : public TitleTest {
+protected:
+    int ScreenWidth() const override { return 1280; }
+    void SetUp() override {
+        TitleTest::SetUp();
+        auto strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        for (const char* file : {"en_Belvy", "en_MiniGameDialogue"})
+            if (auto csv = Platform::TextAssets::ReadNow(file))
+                QOVA::Model::StringsLanguageLoader::AddStringsFromFile(*strings, *csv);
+        QOVA::Model::GameText::SetStrings(strings);
+    }
+    void TearDown() override {
+        QOVA::Model::GameText::Reset();
+        TitleTest::TearDown();
+    }
+    void Photograph(const std::string& name) {
+        std::filesystem::create_directories(QOVA_TEST_TMP "/screenshots");
+        bool saved = false;
+        app.RequestScreenshot(QOVA_TEST_TMP "/screenshots/" + name, [&](bool ok) { saved = ok; });
+        app.RunFrame();
+        EXPECT_TRUE(saved);
+    }
+};
+
+TEST_F(ShippedTitleTest, TheWidestTitlesGetAFullBorderAndStayOneLineInTheirBox) {
+    for (const char* key :
+         {"#belvyspider02", "#belvyspider03", "#belvyselfie01", "#belvydividedessert03", "#belvyroseknickers01"}) {
+        SCOPED_TRACE(key);
+        const std::string text = QOVA::Model::GameText::GetString(key);
+        ASSERT_NE(text, key) << "the shipped line";
+        LogCapture log;
+        title->Show(text);
+        app.RunFrames(3);
+        EXPECT_FALSE(log.Contains("ran out of lights"));
+        std::map<std::string, int> sides;
+        for (auto& light : bubble->LightsInUse())
+            ++sides[light->GetTransform().Parent()->Parent()->GetGameObject()->Name()];
+        for (const char* side : {"TopLights", "RightLights", "BottomLights", "LeftLights"})
+            EXPECT_GT(sides[side], 0) << side;
+        EXPECT_EQ(sides["TopLights"], sides["BottomLights"]);
+        EXPECT_EQ(sides["LeftLights"], sides["RightLights"]);
+        Engine::UI::Label* label = title->TitleLabel();
+        auto* box = Engine::UI::RectTransform::Of(label->GetGameObject());
+        EXPECT_EQ(label->LineCount(), 1);
+        EXPECT_LE(label->PreferredHeight(), box->Height() + 0.5f);
+        EXPECT_LE(label->PreferredWidth(), box->Width() + 0.5f);
+        EXPECT_LE(box->Width(), title->autoMaxWidth + 0.5f);
+    }
+    // Drawn smaller only as much as the widest banner needs; a short title keeps the full size.
+    EXPECT_GE(title->TitleLabel()->fontSize, title->minFittedFontSize);
+    Photograph("title_banner_widest.png");
+    title->Show("Go!");
+    app.RunFrames(2);
+    EXPECT_FLOAT_EQ(title->TitleLabel()->fontSize, 64);
 }
 
 } // namespace QOVATest

@@ -204,6 +204,54 @@ TEST_F(ButtonFamilyTest, AnimatedResultEndsHiddenAndReadyAgain) {
     EXPECT_FLOAT_EQ(wrong->GetComponentInChildren<Engine::UI::Label>(true)->GetColor().a, 0);
 }
 
+// A click-anywhere button stretched over the screen through its holders covers the canvas: no warning.
+TEST_F(ButtonFamilyTest, AFullscreenButtonStretchedThroughItsHoldersDoesNotWarn) {
+    QOVATest::LogCapture log;
+    auto* holder = MakeRect("Holder", Root(), 0, 0, 10, 10);
+    holder->Stretch();
+    auto* button = MakeRect("Button", holder->GetGameObject(), 0, 0, 10, 10);
+    button->Stretch();
+    button->GetGameObject()->AddComponent<Engine::UI::Button>();
+    button->GetGameObject()->AddComponent<UIFullscreenButton>()->OnSceneLoaded();
+    EXPECT_FALSE(log.Contains("Fullscreen Continue Button"));
+    // A holder with a margin leaves part of the screen uncovered: still the warning.
+    holder->SetOffsetMin({40, 0});
+    button->GetGameObject()->GetComponent<UIFullscreenButton>()->OnSceneLoaded();
+    EXPECT_TRUE(log.Contains("Fullscreen Continue Button is not placed directly under a Canvas"));
+}
+
+// The button lies exactly over its target wherever the target and the button's holder sit.
+TEST_F(ButtonFamilyTest, AFullscreenButtonCoversAnOffsetTarget) {
+    struct Case {
+        float holderX, holderY; // the button's holder, away from the canvas origin
+        float parentX, parentY; // the target's parent
+        float x, y, w, h;       // the target inside its parent
+    };
+    const Case cases[] = {{0, 0, 0, 0, 20, 30, 120, 80},
+                          {0, 0, 200, 100, 20, 30, 120, 80},
+                          {150, 60, 200, 100, 35, 10, 90, 140},
+                          {300, 200, 0, 0, 0, 0, 60, 60}};
+    for (const Case& c : cases) {
+        auto* holder = MakeRect("Holder", Root(), c.holderX, c.holderY, 10, 10);
+        auto* buttonRect = MakeRect("Button", holder->GetGameObject(), 0, 0, 10, 10);
+        buttonRect->GetGameObject()->AddComponent<Engine::UI::Button>();
+        auto* button = buttonRect->GetGameObject()->AddComponent<UIFullscreenButton>();
+        auto* parent = MakeRect("TargetParent", Root(), c.parentX, c.parentY, 400, 300);
+        auto* target = MakeRect("Target", parent->GetGameObject(), c.x, c.y, c.w, c.h);
+        button->SetTarget(target);
+        button->SetAutoUpdate(true);
+        app.RunFrame();
+        const auto want = target->GetWorldCorners();
+        const auto got = buttonRect->GetWorldCorners();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[i].x, want[i].x, 0.01f) << "corner " << i << " target at " << c.parentX + c.x;
+            EXPECT_NEAR(got[i].y, want[i].y, 0.01f) << "corner " << i << " target at " << c.parentY + c.y;
+        }
+        Engine::DestroyImmediate(holder->GetGameObject());
+        Engine::DestroyImmediate(parent->GetGameObject());
+    }
+}
+
 TEST_F(ButtonFamilyTest, SceneLoadedChecksOfTheFullscreenButtonAndTheCanvasCamera) {
     QOVATest::LogCapture log;
     // Directly under a canvas: quiet. Deeper without a target: the warning.

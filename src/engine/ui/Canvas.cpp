@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/input/Cursor.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
@@ -57,6 +58,8 @@ void Canvas::OnEnable() {
     if (app && (hook.app != app || !hook.subscription.IsActive())) {
         hook.app = app;
         hook.subscription = app->OnDraw.Subscribe([](SDL_Renderer* r) { Canvas::DrawAll(r); });
+        // Handlers draw in subscription order: the software cursor goes over the interface.
+        Cursor::Attach(*app);
     }
 }
 

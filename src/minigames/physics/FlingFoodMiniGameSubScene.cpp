@@ -187,7 +187,9 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     Art::AddArt(table, "Cloth", Art::Square(), {17.4f, 1.1f}, {0.96f, 0.94f, 0.9f, 1}, 100, {0, -0.5f});
     Art::AddArt(table, "Hem", Art::Square(), {17.4f, 0.14f}, {0.75f, 0.2f, 0.25f, 1}, 101, {0, -1.0f});
     parts.obstaclesParentGO = Child(table, "Obstacles", {0, 0});
-    parts.plateGO = Target(table, "CandidatePlate", {2.5f, 0}, FlingFoodMiniGameColliderType::Plate, 0.14f,
+    // The plate's lip rises above its floor by more than the food's radius, so food that lands
+    // rolling is stopped there instead of rolling on over it.
+    parts.plateGO = Target(table, "CandidatePlate", {2.5f, 0}, FlingFoodMiniGameColliderType::Plate, 0.34f,
                            {1, 1, 1, 1}, parts.dirtyPlateFoodSpriteRenderer);
     parts.bowlGO = Target(table, "CandidateBowl", {2.5f, 0}, FlingFoodMiniGameColliderType::Bowl, 0.4f,
                           {0.6f, 0.8f, 0.95f, 1}, parts.dirtyBowlFoodSpriteRenderer);

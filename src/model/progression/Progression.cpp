@@ -38,6 +38,25 @@ Progression::Progression() {
     _nextDilemmaUnlockIndex = 1;
 }
 
+namespace {
+template <typename T>
+void KeepFirstOfEach(std::vector<T>& list) {
+    std::vector<T> kept;
+    kept.reserve(list.size());
+    for (auto& item : list)
+        if (std::find(kept.begin(), kept.end(), item) == kept.end()) kept.push_back(std::move(item));
+    list = std::move(kept);
+}
+} // namespace
+
+void Progression::DropRepeatedUnlocks() {
+    KeepFirstOfEach(StereotypesUnlocked);
+    KeepFirstOfEach(StereotypeUnlockOrder);
+    KeepFirstOfEach(ConversationsUnlocked);
+    KeepFirstOfEach(MidDateDilemmasUnlocked);
+    KeepFirstOfEach(EndDateDilemmasUnlocked);
+}
+
 bool Progression::JuicySecretsUnlocked() const {
     return std::find(ConversationsUnlocked.begin(), ConversationsUnlocked.end(), ConversationType::JuicySecrets) !=
            ConversationsUnlocked.end();

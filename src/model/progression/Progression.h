@@ -78,6 +78,9 @@ public:
     void UnlockBelvyPins(Player& player);
     void ResetForPrestige();
     void UnlockAllConversations();
+    // After a load: a saved list read over a longer default keeps the default's tail, so each
+    // unlock list keeps only the first of any repeated key, in the saved order.
+    void DropRepeatedUnlocks();
 
     bool UpdateDilemmasList(const std::string& tableName, std::vector<std::string>& dilemmas, int unlockNumber);
     void UnlockNextDilemma();

@@ -59,6 +59,7 @@ bool GameStateProcessor::BeforeDeserializeNeeded(const DataTree& tree) const {
 
 void GameStateProcessor::OnAfterDeserialize(GameState& state) {
     state.PostDeserialize();
+    state.Progression.DropRepeatedUnlocks();
     if (state.Online.HasID()) {
         state.Progression.OnlineUnlocked = true;
         state.Progression.BelvyPinsUnlocked = true;

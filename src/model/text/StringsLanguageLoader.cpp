@@ -107,6 +107,8 @@ void StringsLanguageLoader::ReadRows(std::string_view csvText, FileRows& rows) {
         FileRows::Row row{};
         row.cells = static_cast<std::uint8_t>(std::min<std::size_t>(cells.size(), 3));
         for (std::size_t c = 0; c < row.cells; ++c) {
+            // An empty cell's view points nowhere, so it is placed at the start of the text.
+            if (cells[c].empty()) continue;
             row.at[c] = static_cast<std::uint32_t>(cells[c].data() - csvText.data());
             row.length[c] = static_cast<std::uint32_t>(cells[c].size());
         }
@@ -123,8 +125,8 @@ void StringsLanguageLoader::AddRows(GameTextStrings& strings, std::string_view c
         auto cell = [&](int c) { return csvText.substr(row.at[c], row.length[c]); };
         const std::string_view key = cell(0);
         if (english) {
-            // An empty cell counts as not given, so a blank override never hides the text.
-            if (row.cells > 2 && row.length[2] > 0)
+            // The third cell is the text whenever the row reaches it, even left empty.
+            if (row.cells > 2)
                 strings.AddString(key, cell(2));
             else if (row.cells > 1)
                 strings.AddString(key, cell(1));

@@ -369,6 +369,46 @@ TEST_F(GameStateFlow, AnOnlineIdUnlocksTheOnlineFeaturesOnLoading) {
     EXPECT_TRUE(loaded->Progression.BelvyPinsUnlocked);
 }
 
+// A save written while a list was shorter is read over today's longer default list.
+TEST_F(GameStateFlow, ASaveWithShorterUnlockListsLoadsEachKeyOnce) {
+    // Read item by item over the default lists, a shorter saved list keeps the default's tail.
+    const auto ends = state->Progression.EndDateDilemmasUnlocked;
+    const auto talks = state->Progression.ConversationsUnlocked;
+    ASSERT_GE(ends.size(), 2u);
+    ASSERT_GE(talks.size(), 4u);
+    auto tree = Platform::DataTreeSerializer::ToTree(*state);
+    Platform::DataTree savedEnds = Platform::DataTree::array();
+    savedEnds.push_back(ends[1]);
+    tree["Progression"]["EndDateDilemmasUnlocked"] = savedEnds;
+    auto allTalks = tree["Progression"]["ConversationsUnlocked"];
+    Platform::DataTree savedTalks = Platform::DataTree::array();
+    savedTalks.push_back(allTalks[2]);
+    savedTalks.push_back(allTalks[0]);
+    tree["Progression"]["ConversationsUnlocked"] = savedTalks;
+
+    // What a load reads over: today's defaults, with the saved items in front and each key once.
+    auto keptOnce = [](auto saved, const auto& defaults) {
+        for (std::size_t i = saved.size(); i < defaults.size(); ++i)
+            if (std::find(saved.begin(), saved.end(), defaults[i]) == saved.end()) saved.push_back(defaults[i]);
+        return saved;
+    };
+    auto loaded = std::make_shared<GameState>();
+    const auto defaultEnds = loaded->Progression.EndDateDilemmasUnlocked;
+    const auto defaultTalks = loaded->Progression.ConversationsUnlocked;
+    ASSERT_TRUE(Platform::DataTreeSerializer::Deserialize(tree, *loaded).Succeeded());
+    EXPECT_EQ(loaded->Progression.EndDateDilemmasUnlocked, keptOnce(std::vector<std::string>{ends[1]}, defaultEnds));
+    const auto& loadedTalks = loaded->Progression.ConversationsUnlocked;
+    EXPECT_EQ(loadedTalks, keptOnce(std::vector<ConversationType>{talks[2], talks[0]}, defaultTalks));
+    EXPECT_EQ(std::set<ConversationType>(loadedTalks.begin(), loadedTalks.end()).size(), loadedTalks.size());
+
+    // A save that holds every key once keeps them all, in its order.
+    auto again = std::make_shared<GameState>();
+    ASSERT_TRUE(Platform::DataTreeSerializer::Deserialize(Platform::DataTreeSerializer::ToTree(*state), *again)
+                    .Succeeded());
+    EXPECT_EQ(again->Progression.ConversationsUnlocked, keptOnce(talks, defaultTalks));
+    EXPECT_EQ(again->Progression.EndDateDilemmasUnlocked, keptOnce(ends, defaultEnds));
+}
+
 TEST_F(GameStateFlow, AFullyUnlockedStateForDeveloperScenes) {
     // Levels and unlocks read the game's own database.
     std::vector<std::shared_ptr<QOVA::SpreadsheetTable>> tables;

@@ -65,4 +65,39 @@ TEST(StringsLanguageLoaderTest, TranslatedColumnsAndResourceKeys) {
     EXPECT_EQ(strings.GetString("#blank"), nullptr);
 }
 
+// Empty cells between commas: each row keeps its place, the rows after it still load.
+TEST(StringsLanguageLoaderTest, EmptyCellsLoadAsTheirColumns) {
+    GameTextStrings english(GameLanguage::English);
+    StringsLanguageLoader::AddStringsFromFile(english, "Key,Text,Override\n"
+                                                       "#k,,\n"
+                                                       "#n,,,x\n"
+                                                       "#m,first,,x\n"
+                                                       "#o,,second\n"
+                                                       ",lost,key\n"
+                                                       "#after,fine\n");
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    for (const Case& c : {Case{"#k", ""}, Case{"#n", ""}, Case{"#m", ""}, Case{"#o", "second"},
+                          Case{"#after", "fine"}}) {
+        const auto* text = english.GetString(c.key);
+        ASSERT_NE(text, nullptr) << c.key;
+        EXPECT_EQ(*text, c.text) << c.key;
+    }
+    EXPECT_EQ(english.GetString(""), nullptr);
+
+    GameTextStrings german(GameLanguage::German);
+    StringsLanguageLoader::AddStringsFromFile(german, "Key,Text,Subject\n"
+                                                      "#k,,\n"
+                                                      "#n,,,x\n"
+                                                      "#s,Text,,x\n"
+                                                      "#after,gut\n");
+    EXPECT_EQ(german.GetString("#k"), nullptr);
+    EXPECT_EQ(german.GetString("#n"), nullptr);
+    EXPECT_EQ(*german.GetString("#s"), "Text");
+    EXPECT_EQ(german.GetSubject("#s"), nullptr);
+    EXPECT_EQ(*german.GetString("#after"), "gut");
+}
+
 } // namespace
