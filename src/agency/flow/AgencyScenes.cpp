@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,7 @@
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 #include "ui/UISpeechBubble.h"
+#include "ui/UIImage.h"
 #include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
@@ -75,10 +77,30 @@ BelvyMessageTitle* Title(GameObject* parent, const std::string& name, Vector2 at
     return title;
 }
 
-Color DifficultyColour(Model::Difficulty d) {
-    return d == Model::Difficulty::Hard     ? Color{0.85f, 0.1f, 0.1f, 1}
-           : d == Model::Difficulty::Medium ? Color{0.8f, 0.55f, 0.0f, 1}
-                                            : Color{0.1f, 0.55f, 0.2f, 1};
+
+// The bubble's affluence, gender and attraction badges, drawn once into the lobby's atlas.
+constexpr const char* kLobbyIconAtlas = "LobbyIcons";
+void RegisterLobbyIcons() {
+    struct Icon {
+        const char* name;
+        const char* caption;
+        Color fill;
+    };
+    const Color gold{0.98f, 0.78f, 0.2f, 1}, blue{0.35f, 0.55f, 0.95f, 1}, rose{0.95f, 0.45f, 0.65f, 1},
+        violet{0.6f, 0.45f, 0.85f, 1}, green{0.3f, 0.7f, 0.45f, 1};
+    const Icon icons[] = {
+        {"IC_Stars_1", "1*", gold},          {"IC_Stars_2", "2*", gold},           {"IC_Stars_3", "3*", gold},
+        {"ic_vip_star_360", "VIP", gold},    {"IC_Gender_M", "M", blue},           {"IC_Gender_F", "F", rose},
+        {"IC_Gender_N", "NB", violet},       {"IC_Sexuality_M", "M", blue},        {"IC_Sexuality_F", "W", rose},
+        {"IC_Sexuality_FM", "MW", green},    {"IC_Sexuality_N", "NB", violet},     {"IC_Sexuality_MN", "NM", violet},
+        {"IC_Sexuality_FN", "NW", violet},   {"IC_Sexuality_All", "All", green},
+    };
+    for (const auto& icon : icons) {
+        if (Engine::Sprites::Find(kLobbyIconAtlas, icon.name)) continue;
+        Engine::Sprites::Register(Engine::ShapeSprites::Cap(icon.name, icon.caption, Engine::CapShape::Circle, icon.fill,
+                                                            Color::White()),
+                                  kLobbyIconAtlas);
+    }
 }
 
 // The office: a papered wall, the skirting and the carpet, and the door the clients come through.
@@ -106,6 +128,7 @@ void BuildLobby(Engine::Scene& scene) {
     MiniGameTuningReader reader("[Lobby] ", "tuning/Lobby.json");
     GameObject* root = GameObject::Create(AgencyScenes::LobbyScene, scene);
     root->SetActive(false);
+    RegisterLobbyIcons();
     LobbySubSceneRoot::Parts parts;
     reader.Number("megaphoneCost", parts.megaphoneCost, 10, 100);
     // The door at the left, where newcomers enter.
@@ -124,11 +147,12 @@ void BuildLobby(Engine::Scene& scene) {
         slot.button = MiniGameUi::Button(canvas, fmt::format("ClientButton{0}", i + 1), {slotX[i] * 100, -470},
                                          {300, 80}, kPink, kPinkEdge, GameText::GetString("#lobbyChooseClient"), 40);
         GameObject* bubbleObject =
-            MiniGameUi::Rect(canvas, fmt::format("ClientBubble{0}", i + 1), {slotX[i] * 100, 330}, {10, 10})->GetGameObject();
+            MiniGameUi::Rect(canvas, fmt::format("ClientBubble{0}", i + 1), {slotX[i] * 100 - 120, 40}, {10, 10})->GetGameObject();
         slot.bubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
+        for (auto* image : bubbleObject->GetComponentsInChildren<UIImage>(true)) image->SetAtlas(kLobbyIconAtlas);
         parts.slots.push_back(slot);
     }
-    parts.belvyMessage = Title(canvas, "BelvyTitle", {0, 440});
+    parts.belvyMessage = Title(canvas, "BelvyTitle", {0, -40});
     parts.continueButton = MiniGameUi::Button(canvas, "Continue", {720, -470}, {360, 110}, kPink, kPinkEdge,
                                               GameText::GetString("#lobbyContinue"));
     parts.backButton = MiniGameUi::Button(canvas, "Back", {-800, 450}, {220, 90}, kGrey, kGreyEdge,
@@ -150,7 +174,7 @@ void BuildLobby(Engine::Scene& scene) {
                                           {0.5f, 0.38f, 0.1f, 1}, GameText::GetString("#lobbyBell"), 40);
     parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {800, 450}, {220, 90}, {0.55f, 0.8f, 0.95f, 1},
                                            {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyTelephone"), 36);
-    GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {0, 250}, {220, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
+    GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-560, 330}, {220, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
     auto* clock = clockObject->AddComponent<UILobbyClock>();
     auto* time = MiniGameUi::Text(clockObject, "Time", {0, 0}, {200, 80}, 52, MiniGameUi::Ink);
     time->SetText(UILobbyClock::NoTime);
@@ -164,7 +188,7 @@ void BuildConfirm(Engine::Scene& scene) {
     GameObject* root = GameObject::Create(AgencyScenes::HotseatDateConfirmScene, scene);
     root->SetActive(false);
     HotseatDateConfirmSubSceneRoot::Parts parts;
-    const float xs[2] = {-3.5f, 3.5f};
+    const float xs[2] = {-5.0f, 5.0f};
     GameObject* canvas = SubCanvas(root, 10);
     for (int i = 0; i < 2; ++i) {
         GameObject* spot = GameObject::Create(i == 0 ? "ClientSpot" : "CandidateSpot", &root->GetTransform());
@@ -177,9 +201,9 @@ void BuildConfirm(Engine::Scene& scene) {
         (i == 0 ? parts.clientCharacter : parts.candidateCharacter) = character;
         (i == 0 ? parts.clientNameLabel : parts.candidateNameLabel) = label;
     }
-    GameObject* heart = MiniGameUi::Panel(canvas, "Heart", {0, -120}, {160, 160}, {0.95f, 0.3f, 0.45f, 1})->GetGameObject();
+    GameObject* heart = MiniGameUi::Panel(canvas, "Heart", {0, -110}, {160, 160}, {0.95f, 0.3f, 0.45f, 1})->GetGameObject();
     heart->GetComponent<Engine::UI::Image>()->sprite = MiniGameUi::RoundSprite("AgencyConfirmHeart", "?", {0.95f, 0.3f, 0.45f, 1}, Color::White());
-    parts.areYouSureBelvy = Title(canvas, "AreYouSure", {0, 440});
+    parts.areYouSureBelvy = Title(canvas, "AreYouSure", {0, -40});
     GameObject* panel = MiniGameUi::Panel(canvas, "DiscussedConversations", {0, 250}, {700, 130}, {1, 1, 1, 0.85f})->GetGameObject();
     MiniGameUi::Text(panel, "Caption", {0, 45}, {680, 40}, 28, MiniGameUi::Ink)->SetText(GameText::GetString("#confirmDiscussedTopics"));
     GameObject* icons = MiniGameUi::Rect(panel, "Icons", {0, -15}, {680, 80})->GetGameObject();
@@ -195,9 +219,9 @@ void BuildConfirm(Engine::Scene& scene) {
             image->sprite = MiniGameUi::RoundSprite("AgencyTopic_" + sprite, sprite.substr(3, 2), {0.9f, 0.9f, 1, 1},
                                                     MiniGameUi::Ink);
     };
-    parts.confirmButton = MiniGameUi::Button(canvas, "Confirm", {280, -300}, {360, 110}, kPink, kPinkEdge,
+    parts.confirmButton = MiniGameUi::Button(canvas, "Confirm", {190, -330}, {300, 110}, kPink, kPinkEdge,
                                              GameText::GetString("#confirmYes"));
-    parts.cancelButton = MiniGameUi::Button(canvas, "Cancel", {-280, -300}, {360, 110}, kGrey, kGreyEdge,
+    parts.cancelButton = MiniGameUi::Button(canvas, "Cancel", {-190, -330}, {300, 110}, kGrey, kGreyEdge,
                                             GameText::GetString("#confirmNo"));
     root->AddComponent<HotseatDateConfirmSubSceneRoot>()->SetParts(parts);
     root->SetActive(true);
@@ -241,7 +265,7 @@ UIButton* MakeListItem(GameObject& parent, const RestaurantAsset& restaurant, Mo
     name->autoSize = true;
     name->fontSizeMin = 18;
     name->fontSizeMax = 30;
-    auto* level = MiniGameUi::Text(object, "Difficulty", {30, -26}, {340, 40}, 28, DifficultyColour(difficulty));
+    auto* level = MiniGameUi::Text(object, "Difficulty", {30, -26}, {340, 40}, 28, Envelope::DifficultyColour(difficulty));
     level->SetText(Model::DifficultyHelper::GetStringForDifficulty(difficulty) +
                    (visited ? "  " + GameText::GetString("#envelopeVisited") : std::string()));
     return button;
@@ -268,10 +292,10 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     parts.makeEnvelope = [size = parts.envelopeSize](GameObject& container) { return MakeEnvelope(container, size); };
     parts.makeListItem = MakeListItem;
     parts.restaurants = DateScenes::Restaurants();
-    parts.title = Title(canvas, "Title", {0, 440});
+    parts.title = Title(canvas, "Title", {0, -40});
     GameObject* multi = MiniGameUi::Rect(canvas, "MultilineTitle", {0, 0}, {900, 160})->GetGameObject();
     parts.multilineTitle = UIWidgetTemplates::BuildBelvyMessageMultilineTitle(*multi);
-    RectOf(multi)->SetAnchoredPosition({0, 420});
+    RectOf(multi)->SetAnchoredPosition({0, -40});
     multi->SetActive(false);
     GameObject* reveal = MiniGameUi::Panel(canvas, "Reveal", {0, 120}, {700, 420}, {0.98f, 0.95f, 0.9f, 1})->GetGameObject();
     parts.revealFlag = MiniGameUi::Panel(reveal, "Flag", {0, 70}, {300, 200}, Color::White());
@@ -279,7 +303,7 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     parts.revealName->bold = true;
     parts.revealDifficulty = MiniGameUi::Text(reveal, "Difficulty", {0, -160}, {660, 60}, 40, MiniGameUi::Ink);
     parts.revealPanel = reveal;
-    GameObject* speech = MiniGameUi::Rect(canvas, "Speech", {0, -330}, {1400, 200})->GetGameObject();
+    GameObject* speech = MiniGameUi::Rect(canvas, "Speech", {-120, -300}, {1200, 200})->GetGameObject();
     parts.speech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
     speech->SetActive(false);
     parts.continueButton = MiniGameUi::Button(canvas, "Continue", {720, -470}, {360, 110}, kPink, kPinkEdge,

@@ -379,11 +379,17 @@ Engine::Routine DateEnvelopeMiniGame::RevealAfter(float seconds) {
 void DateEnvelopeMiniGame::Reveal() {
     if (!_selected) return;
     if (auto* panel = _parts.revealPanel) panel->SetActive(true);
+    // The reveal card takes over from the opened envelope.
+    for (auto& ref : _envelopes)
+        if (auto* e = ref.Get()) e->GetGameObject()->SetActive(false);
     if (auto* flag = _parts.revealFlag) flag->sprite = FlagSprites::Get(VenueName(_selectedVenue));
     if (auto* name = _parts.revealName) name->SetText(GameText::GetString(_selected->key));
     Play("envelope_restaurant_type_popup");
     const Model::Difficulty difficulty = DifficultyOf(*_selected);
-    if (auto* label = _parts.revealDifficulty) label->SetText(Model::DifficultyHelper::GetStringForDifficulty(difficulty));
+    if (auto* label = _parts.revealDifficulty) {
+        label->SetText(Model::DifficultyHelper::GetStringForDifficulty(difficulty));
+        label->SetColor(Envelope::DifficultyColour(difficulty));
+    }
     Play("envelope_restaurant_difficulty_popup");
     const std::string comment = Model::BelvyCommentPlaylist::GetComment(CommentKey);
     GameText::AddLiteralStringForSymbol("@RestaurantName", GameText::GetString(_selected->key));

@@ -93,6 +93,7 @@ public:
     const std::vector<UIButton*>& ListItems() const { return _listItems; }
     bool IsWarningShown() const { return _warningShown; }
     const std::string& LastVoiceKey() const { return _lastVoiceKey; }
+    const Parts& GetParts() const { return _parts; }
 
     // The rules of the draw, each on its own.
     static RestaurantAssetList UnlockedRestaurants(const RestaurantAssetList& assets, Model::Progression& progression);

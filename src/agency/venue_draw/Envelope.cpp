@@ -15,6 +15,12 @@
 
 namespace QOVA {
 
+Platform::Color Envelope::DifficultyColour(Model::Difficulty difficulty) {
+    if (difficulty == Model::Difficulty::Hard) return {0.85f, 0.1f, 0.1f, 1};
+    if (difficulty == Model::Difficulty::Medium) return {0.8f, 0.55f, 0.0f, 1};
+    return {0.1f, 0.55f, 0.2f, 1};
+}
+
 void Envelope::SetParts(const Parts& parts) {
     _parts = parts;
     if (auto* button = _parts.button) {
@@ -36,9 +42,7 @@ void Envelope::Setup(std::shared_ptr<const RestaurantAsset> restaurant, Model::D
         flag->sprite = FlagSprites::Get(Platform::EnumInfo<Model::DateVenue>::ToString(_venue));
     if (auto* text = _parts.difficultyText) {
         text->SetText(Model::DifficultyHelper::GetStringForDifficulty(difficulty));
-        text->SetColor(difficulty == Model::Difficulty::Hard     ? Platform::Color{0.85f, 0.1f, 0.1f, 1}
-                       : difficulty == Model::Difficulty::Medium ? Platform::Color{0.8f, 0.55f, 0.0f, 1}
-                                                                 : Platform::Color{0.1f, 0.55f, 0.2f, 1});
+        text->SetColor(DifficultyColour(difficulty));
     }
     if (_parts.visitedWarning) _parts.visitedWarning->SetActive(visited);
     OpenEnvelope();

@@ -7,6 +7,7 @@
 #include "engine/ObjectRef.h"
 #include "model/dates/DateVenue.h"
 #include "model/dates/Difficulty.h"
+#include "platform/Math.h"
 
 namespace Engine::UI {
 class CanvasGroup;
@@ -32,6 +33,8 @@ public:
         Engine::UI::CanvasGroup* group = nullptr;
     };
     void SetParts(const Parts& parts);
+    // Easy green, Medium amber, Hard red; anything else reads as Easy.
+    static Platform::Color DifficultyColour(Model::Difficulty difficulty);
 
     void Setup(std::shared_ptr<const RestaurantAsset> restaurant, Model::Difficulty difficulty, bool visited);
     void SetInteractable(bool interactable);
