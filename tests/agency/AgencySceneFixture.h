@@ -164,11 +164,12 @@ protected:
         app.RunFrame();
     }
     // The Enter key as the window reports it, to the focused control.
-    void PressEnter() {
+    void PressEnter() { Key(SDLK_RETURN); }
+    void Key(SDL_Keycode key) {
         SDL_Event down{};
         down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = SDLK_RETURN;
-        down.key.keysym.scancode = SDL_SCANCODE_RETURN;
+        down.key.keysym.sym = key;
+        down.key.keysym.scancode = SDL_GetScancodeFromKey(key);
         SDL_PushEvent(&down);
         SDL_Event up = down;
         up.type = SDL_KEYUP;

@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
@@ -150,6 +151,7 @@ void BuildLobby(Engine::Scene& scene) {
             MiniGameUi::Rect(canvas, fmt::format("ClientBubble{0}", i + 1), {slotX[i] * 100 - 120, 40}, {10, 10})->GetGameObject();
         slot.bubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
         for (auto* image : bubbleObject->GetComponentsInChildren<UIImage>(true)) image->SetAtlas(kLobbyIconAtlas);
+        slot.focusCandidate = slot.button->GetGameObject()->AddComponent<UISelectableCandidate>();
         parts.slots.push_back(slot);
     }
     parts.belvyMessage = Title(canvas, "BelvyTitle", {0, -40});

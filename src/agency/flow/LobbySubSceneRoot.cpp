@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
+#include "input/UISelectableCandidate.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "model/characters/Character.h"
 #include "model/characters/CharacterClientState.h"
@@ -181,6 +182,7 @@ void LobbySubSceneRoot::LoadLobby(bool enforceMinimumTimer, int additionalNewCha
     const int size = LobbySize();
     for (int i = static_cast<int>(_parts.slots.size()) - 1; i >= 0; --i) {
         const Slot& slot = _parts.slots[static_cast<std::size_t>(i)];
+        if (slot.focusCandidate) slot.focusCandidate->SetEnabled(i == std::min<int>(size, _parts.slots.size()) - 1);
         if (!slot.character) continue;
         if (i >= size) {
             slot.character->GetGameObject()->SetActive(false);
@@ -274,12 +276,13 @@ Engine::Routine LobbySubSceneRoot::WalkIn() {
         co_await Engine::Wait::Seconds(std::max(lastClip * 0.5f, 0.5f));
     }
     _newCharacters = 0;
+    // Clients can be chosen from here on, so the pad's focus arriving on a slot points at its client.
+    _playedEnterAnimations = true;
     Show(_parts.backButton, true);
     Show(_parts.locationsButton, true);
     ShowSlotButtons();
     ShowHostessTitle();
     UpdateMegaphone();
-    _playedEnterAnimations = true;
 }
 
 Engine::Routine LobbySubSceneRoot::QueueRoutine() {

@@ -24,6 +24,7 @@ class SceneCharacter;
 class UIButton;
 class UILobbyClock;
 class UISpeechBubble;
+class UISelectableCandidate;
 
 namespace Model {
 class Character;
@@ -42,6 +43,8 @@ public:
         SceneCharacter* character = nullptr;
         UIButton* button = nullptr;
         UISpeechBubble* bubble = nullptr;
+        // The pad's first focus: only the highest occupied slot's is on.
+        UISelectableCandidate* focusCandidate = nullptr;
     };
     struct Parts {
         std::vector<Slot> slots;

@@ -7,6 +7,7 @@
 #include "agency/flow/UILobbyClock.h"
 #include "characters/CharacterSecretModeHelper.h"
 #include "characters/SceneCharacter.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "model/matchmaking/Lobby.h"
@@ -234,6 +235,29 @@ TEST_F(LobbyTest, SelectingAClientShowsTheirBubbleAndContinueAndAgainOnlyRefocus
     EXPECT_EQ(state->Client(), chosen);
     ASSERT_NE(state->ClientDatingHistory, nullptr);
     EXPECT_EQ(chosen->ClientState()->DatingHistory, state->ClientDatingHistory);
+}
+
+TEST_F(LobbyTest, ThePadPointsAtTheLastClientFirstAndTheKeysChooseAnother) {
+    ExperiencedAgency(2);
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    auto* lobby = Lobby();
+    // The pad's first press takes the focus to the highest occupied slot, which points at that client.
+    Tap(*pad->Control("dpad/left"));
+    ASSERT_TRUE(app.RunUntil([&] { return lobby->HoveredSlot() == 1; }, 30));
+    EXPECT_TRUE(lobby->GetParts().slots[1].bubble->GetGameObject()->ActiveSelf());
+    // The arrow key moves the focus on; Enter chooses that client, and again goes on with them.
+    Key(SDLK_LEFT);
+    ASSERT_TRUE(app.RunUntil([&] {
+        return Engine::UI::EventSystem::Current()->CurrentSelectedGameObject() ==
+               lobby->GetParts().slots[0].button->GetGameObject();
+    }, 30));
+    Key(SDLK_RETURN);
+    ASSERT_EQ(lobby->SelectedSlot(), 0);
+    EXPECT_EQ(lobby->HoveredSlot(), -1);
+    Key(SDLK_RETURN);
+    EXPECT_TRUE(IsCurrent<QOVA::HotseatSubSceneRoot>());
+    EXPECT_EQ(state->Client(), state->LobbyList()[0]);
 }
 
 TEST_F(LobbyTest, TheShufflerNeverKeepsTheStartingOrderAndLeavesLonePlacesAlone) {
