@@ -31,6 +31,7 @@ protected:
 TEST_F(AgencyPlaythroughTest, APlayerTakesTheFirstClientFromTheLobbyToAConfirmedDateAtADrawnVenue) {
     OpenAgency();
     ASSERT_TRUE(WaitForWalkIn());
+    app.RunFrames(5);
     auto* lobby = Lobby();
     const auto client = state->LobbyList().front();
     // The first client's button, focused as the pad would, chosen with the Enter key.
