@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "agency/flow/AgencyScenes.h"
 #include "characters/RigPreviewScenes.h"
 #include "date/flow/DateScenes.h"
 #include "engine/Application.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     QOVA::MiniGameScenes::Register();
     QOVA::MenuScenes::Register();
     QOVA::DateScenes::Register();
+    QOVA::AgencyScenes::Register();
     QOVA::RigPreviewScenes::Register();
     // The rig's preview screens open instead of the game, for the artists.
     std::string firstScene = QOVA::ShellScenes::BootScene;

@@ -1,0 +1,388 @@
+#include "agency/flow/AgencyScenes.h"
+
+#include <fmt/format.h>
+
+#include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/flow/DatingAgencySceneRoot.h"
+#include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
+#include "agency/flow/LobbySubSceneRoot.h"
+#include "agency/flow/UILobbyClock.h"
+#include "agency/venue_draw/DateEnvelopeMiniGame.h"
+#include "agency/venue_draw/DateEnvelopeMiniGameSubScene.h"
+#include "agency/venue_draw/Envelope.h"
+#include "characters/SceneCharacter.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "date/flow/DateScenes.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ShapeSprites.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameStandAlone.h"
+#include "minigames/frame/MiniGameTuning.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "minigames/physics/PhysicsGameArt.h"
+#include "model/dates/DifficultyHelper.h"
+#include "model/text/GameText.h"
+#include "platform/EnumInfo.h"
+#include "shell/PlayableSceneData.h"
+#include "shell/SceneRef.h"
+#include "shell/ShellScenes.h"
+#include "ui/BelvyMessageMultilineTitle.h"
+#include "ui/BelvyMessageSpeech.h"
+#include "ui/BelvyMessageTitle.h"
+#include "ui/FlagSprites.h"
+#include "ui/UIButton.h"
+#include "ui/UICheatButton.h"
+#include "ui/UISpeechBubble.h"
+#include "ui/UIImage.h"
+#include "ui/UIWidgetTemplates.h"
+
+namespace QOVA {
+
+namespace {
+using Engine::GameObject;
+using Platform::Color;
+using Platform::Vector2;
+using Art = PhysicsGameArt;
+using Model::GameText;
+
+const Color kPink{0.98f, 0.55f, 0.7f, 1};
+const Color kPinkEdge{0.55f, 0.15f, 0.3f, 1};
+const Color kGrey{0.85f, 0.85f, 0.88f, 1};
+const Color kGreyEdge{0.35f, 0.35f, 0.4f, 1};
+
+Engine::UI::RectTransform* RectOf(GameObject* object) { return object->GetComponent<Engine::UI::RectTransform>(); }
+
+// The canvas of a sub-screen, drawn over the agency's room.
+GameObject* SubCanvas(GameObject* root, int order) {
+    GameObject* canvas = MiniGameStandAlone::Canvas(root);
+    canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = order;
+    return canvas;
+}
+
+BelvyMessageTitle* Title(GameObject* parent, const std::string& name, Vector2 at) {
+    GameObject* object = MiniGameUi::Rect(parent, name, {0, 0}, {900, 120})->GetGameObject();
+    BelvyMessageTitle* title = UIWidgetTemplates::BuildBelvyMessageTitle(*object);
+    RectOf(object)->SetAnchoredPosition(at);
+    object->SetActive(false);
+    return title;
+}
+
+
+// The bubble's affluence, gender and attraction badges, drawn once into the lobby's atlas.
+constexpr const char* kLobbyIconAtlas = "LobbyIcons";
+void RegisterLobbyIcons() {
+    struct Icon {
+        const char* name;
+        const char* caption;
+        Color fill;
+    };
+    const Color gold{0.98f, 0.78f, 0.2f, 1}, blue{0.35f, 0.55f, 0.95f, 1}, rose{0.95f, 0.45f, 0.65f, 1},
+        violet{0.6f, 0.45f, 0.85f, 1}, green{0.3f, 0.7f, 0.45f, 1};
+    const Icon icons[] = {
+        {"IC_Stars_1", "1*", gold},          {"IC_Stars_2", "2*", gold},           {"IC_Stars_3", "3*", gold},
+        {"ic_vip_star_360", "VIP", gold},    {"IC_Gender_M", "M", blue},           {"IC_Gender_F", "F", rose},
+        {"IC_Gender_N", "NB", violet},       {"IC_Sexuality_M", "M", blue},        {"IC_Sexuality_F", "W", rose},
+        {"IC_Sexuality_FM", "MW", green},    {"IC_Sexuality_N", "NB", violet},     {"IC_Sexuality_MN", "NM", violet},
+        {"IC_Sexuality_FN", "NW", violet},   {"IC_Sexuality_All", "All", green},
+    };
+    for (const auto& icon : icons) {
+        if (Engine::Sprites::Find(kLobbyIconAtlas, icon.name)) continue;
+        Engine::Sprites::Register(Engine::ShapeSprites::Cap(icon.name, icon.caption, Engine::CapShape::Circle, icon.fill,
+                                                            Color::White()),
+                                  kLobbyIconAtlas);
+    }
+}
+
+// The office: a papered wall, the skirting and the carpet, and the door the clients come through.
+void BuildMainScene(Engine::Scene& scene) {
+    MiniGameTuningReader reader("[DatingAgency] ", "tuning/DatingAgency.json");
+    GameObject* root = GameObject::Create(AgencyScenes::MainScene, scene);
+    root->SetActive(false);
+    MiniGameStandAlone::MainCamera(root, {0, 0, -10})->orthographicSize = 5.4f;
+    GameObject::Create("EventSystem", &root->GetTransform())->AddComponent<Engine::UI::EventSystem>();
+    auto back = [&](const std::string& name, Vector2 size, Color c, int order, Vector2 at) {
+        Art::AddArt(root, name, Art::Square(), size, c, order, at)->SetSortingLayerName("Background");
+    };
+    back("Wall", {20, 11}, {0.93f, 0.82f, 0.86f, 1}, -100, {0, 0.5f});
+    for (int i = 0; i < 9; ++i)
+        back("Stripe", {0.35f, 11}, {0.96f, 0.88f, 0.91f, 1}, -99, {-8.0f + 2.0f * static_cast<float>(i), 0.5f});
+    back("Skirting", {20, 0.4f}, {0.55f, 0.3f, 0.35f, 1}, -96, {0, -3.1f});
+    back("Carpet", {20, 3}, {0.62f, 0.2f, 0.3f, 1}, -97, {0, -4.7f});
+    auto* agency = root->AddComponent<DatingAgencySceneRoot>();
+    agency->mainMenuScene = PlayableSceneData::Find(ShellScenes::MainMenuSet);
+    reader.Number("outsideAgencyMusicVolume", agency->outsideAgencyMusicVolume, 0, 1);
+    root->SetActive(true);
+}
+
+void BuildLobby(Engine::Scene& scene) {
+    MiniGameTuningReader reader("[Lobby] ", "tuning/Lobby.json");
+    GameObject* root = GameObject::Create(AgencyScenes::LobbyScene, scene);
+    root->SetActive(false);
+    RegisterLobbyIcons();
+    LobbySubSceneRoot::Parts parts;
+    reader.Number("megaphoneCost", parts.megaphoneCost, 10, 100);
+    // The door at the left, where newcomers enter.
+    GameObject* door = GameObject::Create("Door", &root->GetTransform());
+    door->GetTransform().SetLocalPosition({-7.6f, -0.4f, 0});
+    Art::AddArt(door, "DoorFrame", Art::Square(), {2.2f, 5.2f}, {0.4f, 0.22f, 0.18f, 1}, -90)->SetSortingLayerName("Background");
+    Art::AddArt(door, "DoorLeaf", Art::Square(), {1.8f, 4.9f}, {0.7f, 0.45f, 0.3f, 1}, -89)->SetSortingLayerName("Background");
+    parts.door = &door->GetTransform();
+    const float slotX[3] = {-4.2f, 0, 4.2f};
+    GameObject* canvas = SubCanvas(root, 10);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* spot = GameObject::Create(fmt::format("ClientSlot{0}", i + 1), &root->GetTransform());
+        spot->GetTransform().SetLocalPosition({slotX[i], -3.6f, 0});
+        LobbySubSceneRoot::Slot slot;
+        slot.character = SceneCharacterBuilder::Create(&spot->GetTransform(), fmt::format("Client{0}", i + 1));
+        slot.button = MiniGameUi::Button(canvas, fmt::format("ClientButton{0}", i + 1), {slotX[i] * 100, -470},
+                                         {300, 80}, kPink, kPinkEdge, GameText::GetString("#lobbyChooseClient"), 40);
+        GameObject* bubbleObject =
+            MiniGameUi::Rect(canvas, fmt::format("ClientBubble{0}", i + 1), {slotX[i] * 100 - 120, 40}, {10, 10})->GetGameObject();
+        slot.bubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
+        for (auto* image : bubbleObject->GetComponentsInChildren<UIImage>(true)) image->SetAtlas(kLobbyIconAtlas);
+        slot.focusCandidate = slot.button->GetGameObject()->AddComponent<UISelectableCandidate>();
+        parts.slots.push_back(slot);
+    }
+    parts.belvyMessage = Title(canvas, "BelvyTitle", {0, -40});
+    parts.continueButton = MiniGameUi::Button(canvas, "Continue", {720, -470}, {360, 110}, kPink, kPinkEdge,
+                                              GameText::GetString("#lobbyContinue"));
+    parts.backButton = MiniGameUi::Button(canvas, "Back", {-800, 450}, {220, 90}, kGrey, kGreyEdge,
+                                          GameText::GetString("#lobbyBack"), 40);
+    parts.locationsButton = MiniGameUi::Button(canvas, "Map", {-560, 450}, {220, 90}, kGrey, kGreyEdge,
+                                               GameText::GetString("#lobbyMap"), 40);
+    parts.phoneAFriendButton = MiniGameUi::Button(canvas, "PhoneAFriend", {-800, 330}, {220, 90}, kGrey, kGreyEdge,
+                                                  GameText::GetString("#lobbyPhoneAFriend"), 34);
+    UIButton* megaphone = MiniGameUi::Button(canvas, "Megaphone", {800, 330}, {240, 90}, {1, 0.85f, 0.2f, 1},
+                                             {0.5f, 0.35f, 0, 1}, GameText::GetString("#lobbyMegaphone"), 36);
+    parts.megaphoneButton = megaphone->GetGameObject();
+    GameObject* tag = MiniGameUi::Panel(parts.megaphoneButton, "PriceTag", {150, 45}, {100, 60}, {0.98f, 0.75f, 0.1f, 1})
+                          ->GetGameObject();
+    parts.megaphoneCostLabel = MiniGameUi::Text(tag, "Cost", {0, 0}, {90, 50}, 34, MiniGameUi::Ink);
+    UIButton* panic = MiniGameUi::Button(canvas, "PanicButton", {800, 200}, {240, 90}, {0.9f, 0.2f, 0.2f, 1},
+                                         {0.45f, 0.05f, 0.05f, 1}, GameText::GetString("#lobbyPanic"), 36);
+    parts.panicButton = panic->GetGameObject();
+    parts.bellButton = MiniGameUi::Button(canvas, "Bell", {560, 450}, {200, 90}, {0.95f, 0.8f, 0.35f, 1},
+                                          {0.5f, 0.38f, 0.1f, 1}, GameText::GetString("#lobbyBell"), 40);
+    parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {800, 450}, {220, 90}, {0.55f, 0.8f, 0.95f, 1},
+                                           {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyTelephone"), 36);
+    GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-560, 330}, {220, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
+    auto* clock = clockObject->AddComponent<UILobbyClock>();
+    auto* time = MiniGameUi::Text(clockObject, "Time", {0, 0}, {200, 80}, 52, MiniGameUi::Ink);
+    time->SetText(UILobbyClock::NoTime);
+    clock->SetTimeText(time);
+    parts.lobbyClock = clock;
+    root->AddComponent<LobbySubSceneRoot>()->SetParts(parts);
+    root->SetActive(true);
+}
+
+void BuildConfirm(Engine::Scene& scene) {
+    GameObject* root = GameObject::Create(AgencyScenes::HotseatDateConfirmScene, scene);
+    root->SetActive(false);
+    HotseatDateConfirmSubSceneRoot::Parts parts;
+    const float xs[2] = {-5.0f, 5.0f};
+    GameObject* canvas = SubCanvas(root, 10);
+    for (int i = 0; i < 2; ++i) {
+        GameObject* spot = GameObject::Create(i == 0 ? "ClientSpot" : "CandidateSpot", &root->GetTransform());
+        spot->GetTransform().SetLocalPosition({xs[i], -3.6f, 0});
+        SceneCharacter* character = SceneCharacterBuilder::Create(&spot->GetTransform(), i == 0 ? "Client" : "Candidate");
+        GameObject* plate = MiniGameUi::Panel(canvas, i == 0 ? "ClientName" : "CandidateName", {xs[i] * 100, -470},
+                                              {360, 80}, {0.98f, 0.95f, 0.9f, 0.95f})
+                                ->GetGameObject();
+        auto* label = MiniGameUi::Text(plate, "Name", {0, 0}, {340, 70}, 44, MiniGameUi::Ink);
+        (i == 0 ? parts.clientCharacter : parts.candidateCharacter) = character;
+        (i == 0 ? parts.clientNameLabel : parts.candidateNameLabel) = label;
+    }
+    GameObject* heart = MiniGameUi::Panel(canvas, "Heart", {0, -110}, {160, 160}, {0.95f, 0.3f, 0.45f, 1})->GetGameObject();
+    heart->GetComponent<Engine::UI::Image>()->sprite = MiniGameUi::RoundSprite("AgencyConfirmHeart", "?", {0.95f, 0.3f, 0.45f, 1}, Color::White());
+    parts.areYouSureBelvy = Title(canvas, "AreYouSure", {0, -40});
+    GameObject* panel = MiniGameUi::Panel(canvas, "DiscussedConversations", {0, 250}, {700, 130}, {1, 1, 1, 0.85f})->GetGameObject();
+    MiniGameUi::Text(panel, "Caption", {0, 45}, {680, 40}, 28, MiniGameUi::Ink)->SetText(GameText::GetString("#confirmDiscussedTopics"));
+    GameObject* icons = MiniGameUi::Rect(panel, "Icons", {0, -15}, {680, 80})->GetGameObject();
+    parts.discussedConversations = panel;
+    parts.discussedConversationsIconsParent = icons;
+    parts.makeIcon = [](GameObject& parent, const std::string& sprite) {
+        const int index = parent.GetTransform().ChildCount();
+        auto* disc = MiniGameUi::Panel(&parent, "Icon", {-300 + 75.0f * static_cast<float>(index), 0}, {70, 70},
+                                       {0.2f, 0.2f, 0.3f, 1});
+        auto* image = MiniGameUi::Panel(disc->GetGameObject(), "Image", {0, 0}, {56, 56}, Color::White());
+        image->sprite = Engine::Sprites::Find(sprite);
+        if (!image->sprite)
+            image->sprite = MiniGameUi::RoundSprite("AgencyTopic_" + sprite, sprite.substr(3, 2), {0.9f, 0.9f, 1, 1},
+                                                    MiniGameUi::Ink);
+    };
+    parts.confirmButton = MiniGameUi::Button(canvas, "Confirm", {190, -330}, {300, 110}, kPink, kPinkEdge,
+                                             GameText::GetString("#confirmYes"));
+    parts.cancelButton = MiniGameUi::Button(canvas, "Cancel", {-190, -330}, {300, 110}, kGrey, kGreyEdge,
+                                            GameText::GetString("#confirmNo"));
+    root->AddComponent<HotseatDateConfirmSubSceneRoot>()->SetParts(parts);
+    root->SetActive(true);
+}
+
+Envelope* MakeEnvelope(GameObject& container, Vector2 size) {
+    auto* button = MiniGameUi::Button(&container, "Envelope", {0, 0}, size, {0.98f, 0.95f, 0.85f, 1},
+                                      {0.6f, 0.5f, 0.35f, 1}, "", 40);
+    GameObject* object = button->GetGameObject();
+    Envelope::Parts parts;
+    parts.button = button;
+    parts.flagImage = MiniGameUi::Panel(object, "Flag", {0, 30}, {size.x * 0.7f, size.x * 0.47f}, Color::White());
+    parts.flagImage->raycastTarget = false;
+    parts.closedImage = MiniGameUi::Panel(object, "Seal", {0, 0}, {size.x * 0.4f, size.x * 0.4f}, Color::White());
+    parts.closedImage->sprite = MiniGameUi::RoundSprite("EnvelopeSeal", "?", {0.8f, 0.15f, 0.25f, 1}, Color::White());
+    parts.closedImage->raycastTarget = false;
+    parts.difficultyText = MiniGameUi::Text(object, "Difficulty", {0, -size.y * 0.3f}, {size.x - 20, 60}, 40, MiniGameUi::Ink);
+    parts.difficultyText->bold = true;
+    auto* visited = MiniGameUi::Panel(object, "Visited", {size.x * 0.32f, size.y * 0.38f}, {110, 44}, {0.2f, 0.45f, 0.8f, 1});
+    visited->raycastTarget = false;
+    MiniGameUi::Text(visited->GetGameObject(), "VisitedText", {0, 0}, {104, 40}, 24, Color::White())
+        ->SetText(GameText::GetString("#envelopeVisited"));
+    parts.visitedWarning = visited->GetGameObject();
+    parts.group = object->AddComponent<Engine::UI::CanvasGroup>();
+    auto* envelope = object->AddComponent<Envelope>();
+    envelope->SetParts(parts);
+    return envelope;
+}
+
+UIButton* MakeListItem(GameObject& parent, const RestaurantAsset& restaurant, Model::Difficulty difficulty, bool visited) {
+    const int index = parent.GetTransform().ChildCount();
+    const int column = index % 3, row = index / 3;
+    const Vector2 at{-560 + 560.0f * static_cast<float>(column), 250 - 130.0f * static_cast<float>(row)};
+    auto* button = MiniGameUi::Button(&parent, "Restaurant", at, {520, 110}, {0.98f, 0.95f, 0.9f, 1}, kGreyEdge, "", 30);
+    GameObject* object = button->GetGameObject();
+    auto* flag = MiniGameUi::Panel(object, "Flag", {-200, 0}, {96, 64}, Color::White());
+    flag->sprite = FlagSprites::Get(Platform::EnumInfo<Model::DateVenue>::ToString(restaurant.GetNationality()));
+    flag->raycastTarget = false;
+    auto* name = MiniGameUi::Text(object, "Name", {30, 18}, {340, 50}, 30, MiniGameUi::Ink);
+    name->SetText(GameText::GetString(restaurant.key));
+    name->autoSize = true;
+    name->fontSizeMin = 18;
+    name->fontSizeMax = 30;
+    auto* level = MiniGameUi::Text(object, "Difficulty", {30, -26}, {340, 40}, 28, Envelope::DifficultyColour(difficulty));
+    level->SetText(Model::DifficultyHelper::GetStringForDifficulty(difficulty) +
+                   (visited ? "  " + GameText::GetString("#envelopeVisited") : std::string()));
+    return button;
+}
+
+void BuildDateEnvelope(Engine::Scene& scene) {
+    MiniGameTuningReader reader("[DateEnvelope] ", "tuning/DateEnvelopeMiniGame.json");
+    DateEnvelopeMiniGame::Tuning tuning;
+    reader.Number("maxEnvelopesToShow", tuning.maxEnvelopesToShow, 3, 9);
+    reader.Number("shuffleDuration", tuning.shuffleDuration, 0.1f, 3);
+    reader.Number("timeBetweenShuffles", tuning.timeBetweenShuffles, 0, 3);
+    reader.Number("numberOfShuffles", tuning.numberOfShuffles, 0, 20);
+    int cheatCost = 20, timesCanCheat = -1;
+    reader.Number("cheatCost", cheatCost, 0, 1000);
+    reader.Number("timesCanCheat", timesCanCheat, -1, 100);
+
+    GameObject* root = GameObject::Create(AgencyScenes::DateEnvelopeScene, scene);
+    root->SetActive(false);
+    GameObject* canvas = SubCanvas(root, 10);
+    MiniGameUi::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, {0.36f, 0.08f, 0.24f, 0.9f})->raycastTarget = false;
+    DateEnvelopeMiniGame::Parts parts;
+    parts.envelopeSize = {300, 300};
+    parts.envelopeContainer = MiniGameUi::Rect(canvas, "Envelopes", {0, -30}, {1400, 800})->GetGameObject();
+    parts.makeEnvelope = [size = parts.envelopeSize](GameObject& container) { return MakeEnvelope(container, size); };
+    parts.makeListItem = MakeListItem;
+    parts.restaurants = DateScenes::Restaurants();
+    parts.title = Title(canvas, "Title", {0, -40});
+    GameObject* multi = MiniGameUi::Rect(canvas, "MultilineTitle", {0, 0}, {900, 160})->GetGameObject();
+    parts.multilineTitle = UIWidgetTemplates::BuildBelvyMessageMultilineTitle(*multi);
+    RectOf(multi)->SetAnchoredPosition({0, -40});
+    multi->SetActive(false);
+    GameObject* reveal = MiniGameUi::Panel(canvas, "Reveal", {0, 120}, {700, 420}, {0.98f, 0.95f, 0.9f, 1})->GetGameObject();
+    parts.revealFlag = MiniGameUi::Panel(reveal, "Flag", {0, 70}, {300, 200}, Color::White());
+    parts.revealName = MiniGameUi::Text(reveal, "Name", {0, -80}, {660, 70}, 50, MiniGameUi::Ink);
+    parts.revealName->bold = true;
+    parts.revealDifficulty = MiniGameUi::Text(reveal, "Difficulty", {0, -160}, {660, 60}, 40, MiniGameUi::Ink);
+    parts.revealPanel = reveal;
+    GameObject* speech = MiniGameUi::Rect(canvas, "Speech", {-120, -300}, {1200, 200})->GetGameObject();
+    parts.speech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
+    speech->SetActive(false);
+    parts.continueButton = MiniGameUi::Button(canvas, "Continue", {720, -470}, {360, 110}, kPink, kPinkEdge,
+                                              GameText::GetString("#envelopeContinue"));
+    GameObject* list = MiniGameUi::Rect(canvas, "List", {0, 0}, {1800, 900})->GetGameObject();
+    parts.list = list;
+    parts.listItemsParent = MiniGameUi::Rect(list, "Items", {0, 0}, {1800, 900})->GetGameObject();
+    GameObject* hand = MiniGameUi::Panel(canvas, "HandPointer", {0, -250}, {90, 90}, Color::White())->GetGameObject();
+    hand->GetComponent<Engine::UI::Image>()->sprite =
+        MiniGameUi::RoundSprite("EnvelopeHand", "!", {1, 0.85f, 0.2f, 1}, MiniGameUi::Ink);
+    parts.handPointer = hand;
+    parts.fullscreenButton = MiniGameUi::Button(canvas, "TapAnywhere", {0, 0}, {1904, 1064}, {0, 0, 0, 0.01f},
+                                                {0, 0, 0, 0}, "");
+    UICheatButton* hint = MiniGameUi::HintButton(canvas, "ListButton", {-720, -470}, {360, 110},
+                                                 GameText::GetString("#envelopeChooseFromList"));
+    parts.freeCheatButton = hint->GetGameObject();
+    auto* game = root->AddComponent<DateEnvelopeMiniGame>();
+    game->SetTuning(tuning);
+    game->SetCheatCost(cheatCost);
+    game->SetTimesCanCheat(timesCanCheat);
+    game->SetCheatButton(hint);
+    Engine::ObjectRef<DateEnvelopeMiniGame> gameRef(game);
+    parts.continueButton->AssignOnClick([gameRef] {
+        if (auto* g = gameRef.Get()) g->EndGame();
+    });
+    game->SetParts(parts);
+    root->AddComponent<DateEnvelopeMiniGameSubScene>()->SetMiniGame(game);
+    root->SetActive(true);
+}
+
+template <class StandIn>
+void BuildStandIn(Engine::Scene& scene, const char* name, Color backdrop, const char* forwardKey, const char* backKey) {
+    GameObject* root = GameObject::Create(name, scene);
+    root->SetActive(false);
+    GameObject* canvas = SubCanvas(root, 10);
+    MiniGameUi::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, backdrop)->raycastTarget = false;
+    auto* card = MiniGameUi::Panel(canvas, "Card", {0, 120}, {1300, 420}, {0.98f, 0.95f, 0.9f, 0.95f});
+    card->raycastTarget = false;
+    AgencyStandInSubSceneRoot::Parts parts;
+    parts.caption = MiniGameUi::Text(canvas, "Caption", {0, 120}, {1200, 380}, 50, MiniGameUi::Ink);
+    parts.forwardButton = MiniGameUi::Button(canvas, "Forward", {backKey ? 300.0f : 0.0f, -300}, {520, 130}, kPink,
+                                             kPinkEdge, GameText::GetString(forwardKey));
+    if (backKey)
+        parts.backButton = MiniGameUi::Button(canvas, "Back", {-300, -300}, {520, 130}, kGrey, kGreyEdge,
+                                              GameText::GetString(backKey));
+    root->AddComponent<StandIn>()->SetParts(parts);
+    root->SetActive(true);
+}
+
+void Scene(const char* name, Engine::SceneRegistry::Builder builder) {
+    Engine::SceneRegistry::Register(name, std::move(builder));
+}
+} // namespace
+
+void AgencyScenes::Register() {
+    Scene(MainScene, BuildMainScene);
+    Scene(LobbyScene, BuildLobby);
+    Scene(HotseatDateConfirmScene, BuildConfirm);
+    Scene(DateEnvelopeScene, BuildDateEnvelope);
+    Scene(HotseatScene, [](Engine::Scene& s) {
+        BuildStandIn<HotseatSubSceneRoot>(s, HotseatScene, {0.25f, 0.12f, 0.3f, 1}, "#agencyStandInToDate",
+                                          "#agencyStandInBack");
+    });
+    Scene(SalonScene, [](Engine::Scene& s) {
+        BuildStandIn<SalonSubSceneRoot>(s, SalonScene, {0.6f, 0.35f, 0.55f, 1}, "#agencyStandInContinue", nullptr);
+    });
+    Scene(GiftShopScene, [](Engine::Scene& s) {
+        BuildStandIn<GiftShopSubSceneRoot>(s, GiftShopScene, {0.3f, 0.5f, 0.45f, 1}, "#agencyStandInContinue", nullptr);
+    });
+    Scene(LocationsScene, [](Engine::Scene& s) {
+        BuildStandIn<LocationsSubSceneRoot>(s, LocationsScene, {0.3f, 0.45f, 0.3f, 1}, "#agencyStandInClose", nullptr);
+    });
+    PlayableSceneData::Register(std::make_shared<PlayableSceneData>(
+        DateScenes::AgencySet,
+        std::vector<SceneRef>{SceneRef(MainScene), SceneRef(LobbyScene), SceneRef(HotseatScene),
+                              SceneRef(HotseatDateConfirmScene), SceneRef(DateEnvelopeScene), SceneRef(SalonScene),
+                              SceneRef(GiftShopScene), SceneRef(LocationsScene)}));
+}
+
+} // namespace QOVA

@@ -1,0 +1,87 @@
+#pragma once
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/ObjectRef.h"
+#include "shell/SubSceneRoot.h"
+
+namespace Engine::UI {
+class Label;
+}
+
+namespace QOVA {
+
+class UIButton;
+class DatingAgencySceneRoot;
+
+// Stand-ins for the agency's screens that are still to be built (the hot seat, the salon, the gift
+// shop and the town map): a caption saying what belongs here and a forward button (and, for the hot
+// seat, a back button), so that a visit can be played from the lobby to the date. Each keeps the type
+// name the agency's root looks for.
+class AgencyStandInSubSceneRoot : public SubSceneRoot {
+public:
+    struct Parts {
+        Engine::UI::Label* caption = nullptr;
+        UIButton* forwardButton = nullptr;
+        UIButton* backButton = nullptr;
+    };
+    void SetParts(const Parts& parts);
+
+    bool IsLoaded() override { return true; }
+    void SceneBegin() override;
+    void Forward();
+    void Back();
+    UIButton* ForwardButton() const { return _forwardButton.Get(); }
+    UIButton* BackButton() const { return _backButton.Get(); }
+    Engine::UI::Label* Caption() const { return _caption.Get(); }
+
+protected:
+    virtual std::string Describe() const = 0;
+    virtual void OnForward(DatingAgencySceneRoot& root);
+    virtual void OnBack(DatingAgencySceneRoot&) {}
+    void OnDisable() override;
+
+private:
+    Engine::Subscription _padSubmit;
+    Engine::Subscription _padCancel;
+    Engine::ObjectRef<Engine::UI::Label> _caption;
+    Engine::ObjectRef<UIButton> _forwardButton;
+    Engine::ObjectRef<UIButton> _backButton;
+};
+
+// The hot seat until its story and candidate choice are built: it takes the first black-book
+// candidate that suits the client (before the first date, the tuned perfect match) and asks for the date.
+class HotseatSubSceneRoot : public AgencyStandInSubSceneRoot {
+public:
+    void SceneBegin() override;
+    // How often the hot seat began in its between-dates state, for the flow's checks.
+    int betweenDatesBegins = 0;
+
+protected:
+    std::string Describe() const override;
+    void OnBack(DatingAgencySceneRoot& root) override;
+};
+
+class SalonSubSceneRoot : public AgencyStandInSubSceneRoot {
+protected:
+    std::string Describe() const override;
+};
+
+class GiftShopSubSceneRoot : public AgencyStandInSubSceneRoot {
+protected:
+    std::string Describe() const override;
+};
+
+// The town map shown over the lobby; in view mode it only looks, and its close button raises OnClosed.
+class LocationsSubSceneRoot : public AgencyStandInSubSceneRoot {
+public:
+    enum class Mode { Unknown = 0, Play = 1, View = 2 };
+    Mode SceneMode = Mode::Unknown;
+    Engine::Event<> OnClosed;
+
+protected:
+    std::string Describe() const override;
+    void OnForward(DatingAgencySceneRoot& root) override;
+};
+
+} // namespace QOVA

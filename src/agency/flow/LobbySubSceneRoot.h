@@ -1,0 +1,144 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/ObjectRef.h"
+#include "engine/Routine.h"
+#include "engine/audio/SoundHandle.h"
+#include "shell/SubSceneRoot.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+namespace UI {
+class Label;
+}
+} // namespace Engine
+
+namespace QOVA {
+
+class BelvyMessageTitle;
+class SceneCharacter;
+class UIButton;
+class UILobbyClock;
+class UISpeechBubble;
+class UISelectableCandidate;
+
+namespace Model {
+class Character;
+}
+
+// The agency's lobby: the waiting clients in their slots, their arrival through the door, the timed
+// queue after the first date, and the lobby's extras (megaphone, panic alarm, bell and telephone).
+class LobbySubSceneRoot : public SubSceneRoot {
+public:
+    static constexpr const char* EnterClipFormat = "characterAnim_enter_lobby_client{0}";
+    static constexpr const char* SelectedClip = "characterAnim_selected";
+    static constexpr const char* PresentExpression = "happy player";
+    static constexpr int BellRingsForSecret = 8;
+
+    struct Slot {
+        SceneCharacter* character = nullptr;
+        UIButton* button = nullptr;
+        UISpeechBubble* bubble = nullptr;
+        // The pad's first focus: only the highest occupied slot's is on.
+        UISelectableCandidate* focusCandidate = nullptr;
+    };
+    struct Parts {
+        std::vector<Slot> slots;
+        UIButton* continueButton = nullptr;
+        BelvyMessageTitle* belvyMessage = nullptr;
+        UIButton* backButton = nullptr;
+        UIButton* locationsButton = nullptr;
+        UIButton* phoneAFriendButton = nullptr;
+        Engine::Transform* door = nullptr;
+        UILobbyClock* lobbyClock = nullptr;
+        Engine::GameObject* panicButton = nullptr;
+        Engine::GameObject* megaphoneButton = nullptr;
+        Engine::UI::Label* megaphoneCostLabel = nullptr;
+        UIButton* bellButton = nullptr;
+        UIButton* phoneButton = nullptr;
+        int megaphoneCost = 50;
+    };
+    void SetParts(const Parts& parts);
+
+    void SceneLoaded(int flow) override;
+    void SceneBegin() override;
+    void SceneEnd() override;
+    bool IsLoaded() override { return true; }
+
+    void LoadLobby(bool enforceMinimumTimer, int additionalNewCharacters);
+
+    void CharacterButtonClicked(int index);
+    void CharacterButtonSelected(int index);
+    void DeselectClicked();
+    void ContinueButtonClicked();
+    void OnBack();
+    void TriggerMegaphone();
+    void TriggerPhoneAFriend();
+    void ScenePanicAlarmButtonClicked();
+    void SceneBellButtonClicked();
+    void ScenePhoneButtonClicked();
+    void LocationsButtonClicked();
+    void ResetCharacters();
+
+    bool ShouldShowMegaphoneButton() const;
+    bool ShouldShowPanicButton() const;
+    bool ShouldShowLobbyClockCountdown() const;
+    bool PlayedEnterAnimations() const { return _playedEnterAnimations; }
+    bool IsPanicAlarmOn() const { return _panicAlarmLoopSFX.IsPlaying(); }
+    int SelectedSlot() const { return _selectedSlot; }
+    int HoveredSlot() const { return _hoveredSlot; }
+    int BellSequenceCounter() const { return _bellSequenceCounter; }
+    int MegaphoneCost() const { return _megaphoneCost; }
+    bool IsQueueRoutineRunning() const { return !_queueRoutine.IsDone(); }
+    const Parts& GetParts() const { return _parts; }
+    UILobbyClock* Clock() const { return _parts.lobbyClock; }
+
+    // The speech text a selected client says about themself, and the bubble's three icons.
+    static std::string SpeechTextFor(const Model::Character& client);
+    static std::string AffluenceIcon(int affluence);
+    static std::string GenderIcon(int gender);
+    static std::string SexualityIcon(int attractedTo);
+
+protected:
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine WalkIn();
+    Engine::Routine QueueRoutine();
+    void StartWalkIn();
+    void EnableControls();
+    void DisableControls();
+    void AfterTutorial();
+    void ShowHostessTitle();
+    void UpdateMegaphone();
+    void SelectCharacter(int index);
+    void DeselectCharacter(int slot, bool showTitle);
+    void PointAtCharacter(int index);
+    void ShowSlotButtons();
+    void RemoveTextSymbols();
+    void ShowClockOrDashes();
+    int LobbySize() const;
+    static void Show(UIButton* button, bool visible);
+    static void Show(Engine::GameObject* object, bool visible);
+    bool IsVisible(Engine::GameObject* object) const;
+
+    Parts _parts;
+    int _megaphoneCost = 50;
+    int _selectedSlot = -1;
+    int _hoveredSlot = -1;
+    int _newCharacters = 0;
+    bool _playedEnterAnimations = false;
+    int _bellSequenceCounter = 0;
+    Engine::RoutineHandle _queueRoutine;
+    Engine::RoutineHandle _walkInRoutine;
+    Engine::SoundHandle _selectedClientLoopSFX;
+    Engine::SoundHandle _panicAlarmLoopSFX;
+    std::vector<Engine::Subscription> _controls;
+};
+
+} // namespace QOVA

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "agency/AgencySceneFixture.h"
+#include "agency/flow/CharacterAttractedToHelper.h"
+#include "agency/flow/UILobbyClock.h"
+#include "characters/CharacterSecretModeHelper.h"
+#include "characters/SceneCharacter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "model/matchmaking/Lobby.h"
+#include "model/progression/ProgressionClock.h"
+#include "ui/Shuffler.h"
+#include "ui/UIButton.h"
+#include "ui/UISpeechBubble.h"
+
+namespace AgencyTest {
+namespace {
+
+using QOVA::LobbySubSceneRoot;
+using QOVA::Model::AttractedTo;
+
+class LobbyTest : public AgencySceneFixture {
+protected:
+    void TearDown() override {
+        QOVA::CharacterSecretModeHelper::SetSecretMode(QOVA::CharacterSecretMode::None);
+        AgencySceneFixture::TearDown();
+    }
+    int SaveFiles() const {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path()))
+            if (entry.path().extension() == ".txt") ++n;
+        return n;
+    }
+    void RemoveSaves() {
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path()))
+            if (entry.path().extension() == ".txt") std::filesystem::remove(entry.path());
+    }
+    // After the first date, with the given clients waiting and an empty queue.
+    void ExperiencedAgency(int clients) {
+        CompleteADate();
+        for (int i = 0; i < clients; ++i) state->Lobby->LobbyList.push_back(MakeCharacter(true));
+        state->Lobby->SetLobbyClientsWaitingInQueue(0);
+        state->Lobby->LastClientCreatedDateTime = QOVA::Model::ProgressionClock::UtcNow();
+        state->Lobby->NextQueueClientTimespan = Platform::TimeSpan::FromMinutes(10);
+    }
+};
+
+TEST_F(LobbyTest, TheLobbySavesOnlyWhenClientsArriveAndTheyWalkIn) {
+    ExperiencedAgency(0);
+    state->Lobby->SetLobbyClientsWaitingInQueue(1);
+    OpenAgency();
+    // The queued client came in: the game was saved, and the newcomer walks in through the door.
+    EXPECT_GT(SaveFiles(), 0);
+    auto* lobby = Lobby();
+    EXPECT_FALSE(lobby->PlayedEnterAnimations());
+    EXPECT_FALSE(lobby->GetParts().slots[0].button->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(WaitForWalkIn());
+    const auto& slot = lobby->GetParts().slots[0];
+    EXPECT_TRUE(slot.character->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(slot.button->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(lobby->GetParts().slots[1].character->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(lobby->GetParts().slots[1].button->GetGameObject()->ActiveSelf());
+    // Nobody new: no save.
+    RemoveSaves();
+    lobby->LoadLobby(true, 0);
+    EXPECT_EQ(SaveFiles(), 0);
+    EXPECT_TRUE(slot.character->GetGameObject()->ActiveSelf()) << "a client already there stands in place";
+}
+
+TEST_F(LobbyTest, TheQueueRoutineRunsOnlyAfterTheFirstDateAndWritesTheClock) {
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    EXPECT_FALSE(Lobby()->IsQueueRoutineRunning());
+    EXPECT_EQ(Lobby()->Clock()->Text(), QOVA::UILobbyClock::NoTime);
+    app.RunFrames(130);
+    EXPECT_EQ(Lobby()->Clock()->Text(), QOVA::UILobbyClock::NoTime);
+}
+
+TEST_F(LobbyTest, AfterTheFirstDateTheQueueBringsTheNextClientWhenDue) {
+    ExperiencedAgency(1);
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    EXPECT_TRUE(Lobby()->IsQueueRoutineRunning());
+    app.RunFrames(70);
+    const std::string text = Lobby()->Clock()->Text();
+    EXPECT_TRUE(text == "9:59" || text == "9:58") << text;
+    // The next client is due now.
+    state->Lobby->LastClientCreatedDateTime =
+        QOVA::Model::ProgressionClock::UtcNow() - Platform::TimeSpan::FromMinutes(11);
+    ASSERT_TRUE(app.RunUntil([&] { return state->LobbyList().size() >= 2; }, 200));
+    EXPECT_FALSE(Lobby()->PlayedEnterAnimations());
+    ASSERT_TRUE(WaitForWalkIn());
+    EXPECT_TRUE(Lobby()->GetParts().slots[1].character->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(LobbyTest, TheClockShowsMinutesAndSecondsOfTheSpan) {
+    struct Case {
+        Platform::TimeSpan span;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Platform::TimeSpan(0, 0, 0), "0:00"},         {Platform::TimeSpan(0, 1, 5), "1:05"},
+        {Platform::TimeSpan(0, 12, 59), "12:59"},      {Platform::TimeSpan(2, 3, 4), "3:04"},
+        {Platform::TimeSpan::FromSeconds(-20), "0:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(QOVA::UILobbyClock::Format(c.span), c.text);
+}
+
+TEST_F(LobbyTest, TheMegaphoneCallsOnlyTheClientsThereIsRoomForAndChargesNothingWhenNobodyWouldCome) {
+    ExperiencedAgency(1);
+    state->Progression.CanCallClients = true;
+    state->Player.AddCoins(500 - state->Player.Coins());
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    auto* lobby = Lobby();
+    EXPECT_EQ(lobby->GetParts().megaphoneCostLabel->Text(), "50");
+    ASSERT_TRUE(lobby->GetParts().megaphoneButton->ActiveSelf());
+    lobby->TriggerMegaphone();
+    EXPECT_EQ(state->Player.Coins(), 450);
+    EXPECT_EQ(state->LobbyList().size(), 3u);
+    EXPECT_EQ(state->Lobby->LobbyClientsWaitingInQueue(), 0);
+    ASSERT_TRUE(WaitForWalkIn());
+    // A full lobby hides the megaphone; its input does nothing and costs nothing.
+    EXPECT_FALSE(lobby->GetParts().megaphoneButton->ActiveSelf());
+    lobby->TriggerMegaphone();
+    EXPECT_EQ(state->Player.Coins(), 450);
+    EXPECT_EQ(state->LobbyList().size(), 3u);
+}
+
+TEST_F(LobbyTest, TheMegaphoneWithoutEnoughCoinsChangesNothing) {
+    ExperiencedAgency(1);
+    state->Progression.CanCallClients = true;
+    state->Player.AddCoins(10 - state->Player.Coins());
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    QOVATest::LogCapture log;
+    Lobby()->TriggerMegaphone();
+    EXPECT_EQ(state->Player.Coins(), 10);
+    EXPECT_EQ(state->LobbyList().size(), 1u);
+    EXPECT_TRUE(Lobby()->PlayedEnterAnimations());
+}
+
+TEST_F(LobbyTest, AFullAgencyAnswersPhoneAFriendWithTheHostessLine) {
+    ExperiencedAgency(3);
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    auto* lobby = Lobby();
+    // Hidden (not online), the friend button does nothing.
+    lobby->TriggerPhoneAFriend();
+    EXPECT_TRUE(tutorials.shown.empty() || tutorials.shown.back() !=
+                                               QOVA::Model::GameText::GetStringAndReplaceSymbols("#belvyPhoneFriendQueueFull01"));
+    lobby->GetParts().phoneAFriendButton->GetGameObject()->SetActive(true);
+    lobby->TriggerPhoneAFriend();
+    ASSERT_FALSE(tutorials.shown.empty());
+    EXPECT_EQ(tutorials.shown.back(), QOVA::Model::GameText::GetStringAndReplaceSymbols("#belvyPhoneFriendQueueFull01"));
+}
+
+TEST_F(LobbyTest, EightBellsThenThePhoneToggleBigHeads) {
+    OpenAgency();
+    auto* lobby = Lobby();
+    using QOVA::CharacterSecretMode;
+    auto ring = [&](int bells) {
+        for (int i = 0; i < bells; ++i) lobby->SceneBellButtonClicked();
+        lobby->ScenePhoneButtonClicked();
+        EXPECT_EQ(lobby->BellSequenceCounter(), 0);
+    };
+    ring(8);
+    EXPECT_EQ(QOVA::CharacterSecretModeHelper::SecretMode, CharacterSecretMode::BigHead);
+    ring(9);
+    EXPECT_EQ(QOVA::CharacterSecretModeHelper::SecretMode, CharacterSecretMode::BigHead);
+    ring(8);
+    EXPECT_EQ(QOVA::CharacterSecretModeHelper::SecretMode, CharacterSecretMode::None);
+    ring(7);
+    EXPECT_EQ(QOVA::CharacterSecretModeHelper::SecretMode, CharacterSecretMode::None);
+}
+
+TEST_F(LobbyTest, AttractionAndBubbleIconsFollowTheClient) {
+    struct Case {
+        AttractedTo attractedTo;
+        const char* key;
+        const char* icon;
+    };
+    const Case cases[] = {
+        {AttractedTo::Men, "#lobbySpeech02", "IC_Sexuality_M"},
+        {AttractedTo::Women, "#lobbySpeech03", "IC_Sexuality_F"},
+        {AttractedTo::MenWomen, "#lobbySpeech04", "IC_Sexuality_FM"},
+        {AttractedTo::NonBinary, "#lobbySpeech05", "IC_Sexuality_N"},
+        {AttractedTo::NonBinaryAndMen, "#lobbySpeech06", "IC_Sexuality_MN"},
+        {AttractedTo::NonBinaryAndWomen, "#lobbySpeech07", "IC_Sexuality_FN"},
+        {AttractedTo::All, "#lobbySpeech08", "IC_Sexuality_All"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QOVA::CharacterAttractedToHelper::AttractedToKey(c.attractedTo), c.key);
+        EXPECT_EQ(QOVA::CharacterAttractedToHelper::GetAttractedToDialogueString(c.attractedTo),
+                  QOVA::Model::GameText::GetString(c.key));
+        EXPECT_EQ(LobbySubSceneRoot::SexualityIcon(static_cast<int>(c.attractedTo)), c.icon);
+    }
+    EXPECT_EQ(QOVA::CharacterAttractedToHelper::GetAttractedToDialogueString(static_cast<AttractedTo>(42)),
+              "something undefined");
+    EXPECT_EQ(LobbySubSceneRoot::AffluenceIcon(4), "ic_vip_star_360");
+    EXPECT_EQ(LobbySubSceneRoot::AffluenceIcon(0), "IC_Stars_1");
+    EXPECT_EQ(LobbySubSceneRoot::GenderIcon(2), "IC_Gender_N");
+
+    auto client = MakeCharacter(true);
+    client->AttractedTo = AttractedTo::Women;
+    const std::string speech = LobbySubSceneRoot::SpeechTextFor(*client);
+    EXPECT_NE(speech.find(client->FirstName()), std::string::npos) << speech;
+    EXPECT_NE(speech.find(QOVA::Model::GameText::GetString("#lobbySpeech03")), std::string::npos) << speech;
+    EXPECT_EQ(speech.find('@'), std::string::npos) << speech;
+}
+
+TEST_F(LobbyTest, SelectingAClientShowsTheirBubbleAndContinueAndAgainOnlyRefocusesContinue) {
+    ExperiencedAgency(2);
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    auto* lobby = Lobby();
+    lobby->CharacterButtonClicked(1);
+    EXPECT_EQ(lobby->SelectedSlot(), 1);
+    EXPECT_TRUE(lobby->GetParts().continueButton->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(lobby->GetParts().slots[1].bubble->GetGameObject()->ActiveSelf());
+    lobby->CharacterButtonClicked(1);
+    EXPECT_EQ(lobby->SelectedSlot(), 1);
+    lobby->CharacterButtonClicked(0);
+    EXPECT_EQ(lobby->SelectedSlot(), 0);
+    lobby->OnBack();
+    EXPECT_EQ(lobby->SelectedSlot(), -1);
+    EXPECT_TRUE(IsCurrent<QOVA::LobbySubSceneRoot>());
+    // Continue makes the client the game's and starts an empty history.
+    lobby->CharacterButtonClicked(1);
+    auto chosen = state->LobbyList()[1];
+    lobby->ContinueButtonClicked();
+    EXPECT_EQ(state->Client(), chosen);
+    ASSERT_NE(state->ClientDatingHistory, nullptr);
+    EXPECT_EQ(chosen->ClientState()->DatingHistory, state->ClientDatingHistory);
+}
+
+TEST_F(LobbyTest, ThePadPointsAtTheLastClientFirstAndTheKeysChooseAnother) {
+    ExperiencedAgency(2);
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    auto* lobby = Lobby();
+    // The pad's first press takes the focus to the highest occupied slot, which points at that client.
+    Tap(*pad->Control("dpad/left"));
+    ASSERT_TRUE(app.RunUntil([&] { return lobby->HoveredSlot() == 1; }, 30));
+    EXPECT_TRUE(lobby->GetParts().slots[1].bubble->GetGameObject()->ActiveSelf());
+    // The arrow key moves the focus on; Enter chooses that client, and again goes on with them.
+    Key(SDLK_LEFT);
+    ASSERT_TRUE(app.RunUntil([&] {
+        return Engine::UI::EventSystem::Current()->CurrentSelectedGameObject() ==
+               lobby->GetParts().slots[0].button->GetGameObject();
+    }, 30));
+    Key(SDLK_RETURN);
+    ASSERT_EQ(lobby->SelectedSlot(), 0);
+    EXPECT_EQ(lobby->HoveredSlot(), -1);
+    Key(SDLK_RETURN);
+    EXPECT_TRUE(IsCurrent<QOVA::HotseatSubSceneRoot>());
+    EXPECT_EQ(state->Client(), state->LobbyList()[0]);
+}
+
+TEST_F(LobbyTest, TheShufflerNeverKeepsTheStartingOrderAndLeavesLonePlacesAlone) {
+    for (int count = 2; count <= 9; ++count)
+        for (int round = 0; round < 20; ++round) {
+            auto order = QOVA::Shuffler::DrawOrder(count);
+            bool moved = false;
+            for (int i = 0; i < count; ++i) moved |= order[static_cast<std::size_t>(i)] != i;
+            EXPECT_TRUE(moved) << count;
+        }
+    EXPECT_EQ(QOVA::Shuffler::DrawOrder(1), std::vector<int>{0});
+    EXPECT_TRUE(QOVA::Shuffler::DrawOrder(0).empty());
+    // Rects that all stand at one place have nowhere to go.
+    OpenAgency();
+    Engine::GameObject* a = Engine::GameObject::Create("A", &Lobby()->GetGameObject()->GetTransform());
+    Engine::GameObject* b = Engine::GameObject::Create("B", &Lobby()->GetGameObject()->GetTransform());
+    auto* ra = a->AddComponent<Engine::UI::RectTransform>();
+    auto* rb = b->AddComponent<Engine::UI::RectTransform>();
+    ra->SetAnchoredPosition({10, 20});
+    rb->SetAnchoredPosition({10, 20});
+    QOVA::Shuffler::Shuffle({ra, rb}, 0.2f);
+    app.RunFrames(30);
+    EXPECT_EQ(ra->AnchoredPosition().x, 10);
+    EXPECT_EQ(rb->AnchoredPosition().y, 20);
+    QOVA::Shuffler::Shuffle({}, 0.2f);
+    Engine::DestroyImmediate(a);
+    Engine::DestroyImmediate(b);
+}
+
+} // namespace
+} // namespace AgencyTest

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "agency/AgencySceneFixture.h"
+#include "agency/venue_draw/Envelope.h"
+#include "date/flow/RestaurantAsset.h"
+#include "model/dates/ClientDatingHistory.h"
+#include "model/dates/ClientDatingHistoryWithCandidate.h"
+#include "ui/UIButton.h"
+#include "ui/UICheatButton.h"
+
+namespace AgencyTest {
+namespace {
+
+using QOVA::DateEnvelopeMiniGame;
+using QOVA::RestaurantAsset;
+using QOVA::RestaurantAssetList;
+using QOVA::Model::DateVenue;
+
+std::vector<DateVenue> Venues(const RestaurantAssetList& list) {
+    std::vector<DateVenue> venues;
+    for (const auto& r : list) venues.push_back(r->GetNationality());
+    return venues;
+}
+
+class DateEnvelopeMiniGameTest : public AgencySceneFixture {
+protected:
+    void Unlock(const std::string& key) { state->Progression.UnlockItem(state->Player, key); }
+    RestaurantAssetList Unlocked() {
+        return DateEnvelopeMiniGame::UnlockedRestaurants(QOVA::DateScenes::Restaurants(), state->Progression);
+    }
+    // A client and candidate at the venue draw, with the draw begun.
+    void AtTheDraw() {
+        auto client = MakeCharacter(true), candidate = MakeCharacter(false);
+        state->Lobby->LobbyList.push_back(client);
+        state->SetClient(client);
+        state->SetCandidate(candidate);
+        state->ClientDatingHistory = std::make_shared<QOVA::Model::ClientDatingHistory>();
+        OpenAgency();
+        Sub<QOVA::HotseatSubSceneRoot>()->Forward();
+        Sub<QOVA::HotseatDateConfirmSubSceneRoot>()->ConfirmClicked();
+        ASSERT_TRUE(IsCurrent<QOVA::DateEnvelopeMiniGameSubScene>());
+        game = Sub<QOVA::DateEnvelopeMiniGameSubScene>()->MiniGame();
+        ASSERT_NE(game, nullptr);
+    }
+    void Shuffle() {
+        ASSERT_TRUE(app.RunUntil([&] { return game->CurrentPhase() == DateEnvelopeMiniGame::Phase::WaitingForStart; }, 300));
+        game->StartShuffle();
+        ASSERT_TRUE(app.RunUntil([&] { return game->CurrentPhase() == DateEnvelopeMiniGame::Phase::Picking; }, 1200));
+    }
+    QOVA::Envelope* EnvelopeAt(DateVenue venue) {
+        for (auto& ref : game->Envelopes())
+            if (auto* e = ref.Get(); e && e->DateVenue() == venue) return e;
+        return nullptr;
+    }
+    DateEnvelopeMiniGame* game = nullptr;
+};
+
+TEST_F(DateEnvelopeMiniGameTest, TheThreeStartingVenuesAreAlwaysUnlockedAndEachUnlockAddsItsVenueOnce) {
+    EXPECT_EQ(Venues(Unlocked()), (std::vector<DateVenue>{DateVenue::British, DateVenue::Jamaican, DateVenue::American}));
+    Unlock("#restaurantItalianUnlock");
+    Unlock("#restaurantJamaicanUnlock");
+    Unlock("#restaurantFrenchUnlock");
+    EXPECT_EQ(Venues(Unlocked()), (std::vector<DateVenue>{DateVenue::British, DateVenue::Jamaican, DateVenue::American,
+                                                          DateVenue::French, DateVenue::Italian}));
+}
+
+TEST_F(DateEnvelopeMiniGameTest, VisitedVenuesAreOfferedFirstUpToTheMaximum) {
+    for (const char* key : {"#restaurantFrenchUnlock", "#restaurantItalianUnlock", "#restaurantChineseUnlock",
+                            "#restaurantSpanishUnlock", "#restaurantIndianUnlock"})
+        Unlock(key);
+    const RestaurantAssetList unlocked = Unlocked();
+    ASSERT_EQ(unlocked.size(), 8u);
+    const std::set<DateVenue> visited{DateVenue::British, DateVenue::French, DateVenue::Italian, DateVenue::Chinese};
+    auto isVisited = [&](const RestaurantAsset& r) { return visited.count(r.GetNationality()) > 0; };
+    std::set<DateVenue> seenInThree;
+    for (int round = 0; round < 30; ++round) {
+        auto three = Venues(DateEnvelopeMiniGame::BuildOffer(unlocked, isVisited, 3));
+        ASSERT_EQ(three.size(), 3u);
+        for (auto v : three) {
+            EXPECT_TRUE(visited.count(v)) << "only visited venues when they alone fill the offer";
+            seenInThree.insert(v);
+        }
+        auto six = Venues(DateEnvelopeMiniGame::BuildOffer(unlocked, isVisited, 6));
+        ASSERT_EQ(six.size(), 6u);
+        EXPECT_EQ(std::count_if(six.begin(), six.end(), [&](DateVenue v) { return visited.count(v) > 0; }), 4);
+        EXPECT_EQ(std::set<DateVenue>(six.begin(), six.end()).size(), 6u);
+    }
+    EXPECT_EQ(seenInThree.size(), 4u) << "the three are a random choice of the four";
+}
+
+TEST_F(DateEnvelopeMiniGameTest, EnvelopesAreLaidOutInRowsByCount) {
+    const std::vector<std::vector<int>> rows = {{}, {1}, {2}, {3}, {2, 2}, {2, 3}, {3, 3}, {3, 4}, {4, 4}, {3, 3, 3}};
+    for (int n = 0; n <= 9; ++n) EXPECT_EQ(DateEnvelopeMiniGame::RowLengths(n), rows[static_cast<std::size_t>(n)]) << n;
+    const auto four = DateEnvelopeMiniGame::LayoutPositions(4, {100, 200});
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_FLOAT_EQ(four[0].x, -50);
+    EXPECT_FLOAT_EQ(four[1].x, 50);
+    EXPECT_FLOAT_EQ(four[0].y, 100);
+    EXPECT_FLOAT_EQ(four[2].y, -100);
+    const auto nine = DateEnvelopeMiniGame::LayoutPositions(9, {100, 200});
+    EXPECT_FLOAT_EQ(nine[0].y, 110);
+    EXPECT_FLOAT_EQ(nine[8].y, -290);
+    EXPECT_FLOAT_EQ(nine[8].x, 100);
+    const auto seven = DateEnvelopeMiniGame::LayoutPositions(7, {100, 200});
+    EXPECT_FLOAT_EQ(seven[3].x, -150);
+}
+
+TEST_F(DateEnvelopeMiniGameTest, ThePaidListIsSortedByDifficultyKeepingTheUnlockedOrderWithinALevel) {
+    for (const char* key : {"#restaurantThaiUnlock", "#restaurantItalianUnlock", "#restaurantFrenchUnlock"}) Unlock(key);
+    const auto sorted = Venues(DateEnvelopeMiniGame::SortedByDifficulty(Unlocked()));
+    EXPECT_EQ(sorted, (std::vector<DateVenue>{DateVenue::British, DateVenue::American, DateVenue::French,
+                                              DateVenue::Jamaican, DateVenue::Italian, DateVenue::Thai}));
+}
+
+TEST_F(DateEnvelopeMiniGameTest, VoiceKeysNumberTheVenuesAsTheRecordingsDo) {
+    struct Case {
+        DateVenue venue;
+        const char* ending;
+    };
+    const Case cases[] = {{DateVenue::British, "01"}, {DateVenue::Jamaican, "06"}, {DateVenue::Spanish, "07"},
+                          {DateVenue::German, "09"},  {DateVenue::Thai, "15"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DateEnvelopeMiniGame::VoiceKey("#belvy_restaurant_chosenb", c.venue),
+                  std::string("#belvy_restaurant_chosenb_restaurantName") + c.ending);
+}
+
+TEST_F(DateEnvelopeMiniGameTest, OnTheFirstDateOnlyTheBritishEnvelopeMayBePicked) {
+    AtTheDraw();
+    ASSERT_TRUE(game->IsFirstDate());
+    EXPECT_EQ(game->Envelopes().size(), 3u);
+    Shuffle();
+    QOVA::Envelope* jamaican = EnvelopeAt(DateVenue::Jamaican);
+    ASSERT_NE(jamaican, nullptr);
+    jamaican->OnEnvelopeClicked();
+    EXPECT_TRUE(game->IsWarningShown());
+    EXPECT_EQ(game->CurrentPhase(), DateEnvelopeMiniGame::Phase::Picking);
+    EXPECT_EQ(game->SelectedRestaurant(), nullptr);
+    // The paid hint answers with the same warning and costs nothing.
+    const int coins = state->Player.Coins();
+    game->OnCheat();
+    EXPECT_EQ(state->Player.Coins(), coins);
+    game->StartShuffle(); // the click that dismisses the warning
+    EXPECT_FALSE(game->IsWarningShown());
+    EnvelopeAt(DateVenue::British)->OnEnvelopeClicked();
+    EXPECT_EQ(game->SelectedRestaurantVenue(), DateVenue::British);
+    ASSERT_TRUE(app.RunUntil([&] { return game->CurrentPhase() == DateEnvelopeMiniGame::Phase::WaitingForContinue; }, 300));
+    EXPECT_NE(game->LastVoiceKey().find("_restaurantName01"), std::string::npos);
+}
+
+TEST_F(DateEnvelopeMiniGameTest, PayingOpensTheListAndPayingAgainClosesIt) {
+    CompleteADate();
+    for (const char* key : {"#restaurantThaiUnlock", "#restaurantFrenchUnlock"}) Unlock(key);
+    state->Player.AddCoins(100 - state->Player.Coins());
+    AtTheDraw();
+    Shuffle();
+    EXPECT_FALSE(game->IsFirstDate());
+    game->OnCheat();
+    EXPECT_EQ(game->CurrentPhase(), DateEnvelopeMiniGame::Phase::ListOpen);
+    EXPECT_EQ(state->Player.Coins(), 80);
+    ASSERT_EQ(game->ListItems().size(), 5u);
+    EXPECT_EQ(game->ListOrder().front()->GetNationality(), DateVenue::British);
+    EXPECT_EQ(game->ListOrder().back()->GetNationality(), DateVenue::Thai);
+    game->OnCheat();
+    EXPECT_EQ(game->CurrentPhase(), DateEnvelopeMiniGame::Phase::Picking);
+    EXPECT_EQ(state->Player.Coins(), 60);
+    game->OnCheat();
+    game->PickFromList(4);
+    EXPECT_EQ(game->SelectedRestaurantVenue(), DateVenue::Thai);
+    ASSERT_TRUE(app.RunUntil([&] { return game->CurrentPhase() == DateEnvelopeMiniGame::Phase::WaitingForContinue; }, 400));
+    game->EndGame();
+    EXPECT_EQ(Agency()->SelectedVenue(), DateVenue::Thai);
+}
+
+TEST_F(DateEnvelopeMiniGameTest, WithoutEnoughCoinsTheListStaysShut) {
+    CompleteADate();
+    state->Player.AddCoins(5 - state->Player.Coins());
+    AtTheDraw();
+    Shuffle();
+    game->OnCheat();
+    EXPECT_EQ(game->CurrentPhase(), DateEnvelopeMiniGame::Phase::Picking);
+    EXPECT_EQ(state->Player.Coins(), 5);
+}
+
+} // namespace
+} // namespace AgencyTest
