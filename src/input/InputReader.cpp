@@ -1,6 +1,7 @@
 #include "input/InputReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Screen.h"
 #include "engine/Time.h"
@@ -9,6 +10,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventSystem.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
 #include "input/PromptSuppression.h"
@@ -31,6 +34,15 @@ void Raise(Connections& c, Engine::InputAction& action, Engine::Event<>& event) 
 }
 
 bool IsGamepadControl(const Context& context) { return dynamic_cast<Engine::Gamepad*>(context.Device()) != nullptr; }
+
+// The direction a pad's stick or d-pad points the interface's focus, by its larger axis; none inside
+// the dead zone.
+Engine::UI::MoveDirection PadDirection(Platform::Vector2 v) {
+    constexpr float deadZone = 0.5f;
+    if (std::max(std::abs(v.x), std::abs(v.y)) < deadZone) return Engine::UI::MoveDirection::None;
+    if (std::abs(v.x) > std::abs(v.y)) return v.x > 0 ? Engine::UI::MoveDirection::Right : Engine::UI::MoveDirection::Left;
+    return v.y > 0 ? Engine::UI::MoveDirection::Up : Engine::UI::MoveDirection::Down;
+}
 
 // Equal when the squared distance is below 1e-10, as a float.
 bool SameDirection(Platform::Vector2 a, Platform::Vector2 b) {
@@ -117,10 +129,34 @@ void InputReader::ConnectGameplayAndUI() {
     Raise(c, gameplay.PreviousPage(), OnGameplayPreviousPage);
 
     auto ui = _controls->UI();
-    Performed(c, ui.Navigate(), [this](const Context& context) { OnUINavigate.Invoke(context.ReadVector2()); });
-    Raise(c, ui.Submit(), OnUISubmit);
-    Raise(c, ui.Cancel(), OnUICancel);
+    // The keyboard reaches the interface's focus through its own key events; a pad's moves, presses
+    // and backs go to it from here, one move each time the stick or d-pad takes a new direction.
+    Performed(c, ui.Navigate(), [this](const Context& context) {
+        const Vector2 value = context.ReadVector2();
+        OnUINavigate.Invoke(value);
+        if (IsGamepadControl(context)) MovePadFocus(value);
+    });
+    // A rest of any device ends the pad's move, so the next push moves again.
+    c.push_back(ui.Navigate().OnCanceled.Subscribe([this](const Context&) { MovePadFocus({}); }));
+    Performed(c, ui.Submit(), [this](const Context& context) {
+        OnUISubmit.Invoke();
+        if (IsGamepadControl(context))
+            if (auto* events = Engine::UI::EventSystem::Current()) events->Submit();
+    });
+    Performed(c, ui.Cancel(), [this](const Context& context) {
+        OnUICancel.Invoke();
+        if (IsGamepadControl(context))
+            if (auto* events = Engine::UI::EventSystem::Current()) events->Cancel();
+    });
     Raise(c, ui.ExtraAction(), OnUIExtraAction);
+}
+
+void InputReader::MovePadFocus(Vector2 value) {
+    const Engine::UI::MoveDirection direction = PadDirection(value);
+    if (direction == _padFocusDirection) return;
+    _padFocusDirection = direction;
+    if (direction == Engine::UI::MoveDirection::None) return;
+    if (auto* events = Engine::UI::EventSystem::Current()) events->Navigate(direction);
 }
 
 void InputReader::Update() {

@@ -11,6 +11,10 @@
 #include "input/Controls.h"
 #include "platform/Math.h"
 
+namespace Engine::UI {
+enum class MoveDirection;
+} // namespace Engine::UI
+
 namespace QOVA {
 
 // The one place the game listens to the input-action system: it owns the game's action set and
@@ -161,6 +165,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    // A pad's stick or d-pad moves the interface focus once per new direction.
+    void MovePadFocus(Vector2 value);
 
 private:
     const Engine::InputSettings* _inputSettings = &Engine::InputSettings::Current();
@@ -207,6 +213,8 @@ private:
     Vector2 _prevPointerPosition;
     Vector2 _currentPointerPosition;
     Vector2 _lastGamepadStickValue;
+    // The pad direction that last moved the interface focus.
+    Engine::UI::MoveDirection _padFocusDirection{};
     std::vector<Engine::InputActionMap*> _mapsEnabledBeforePause;
     std::vector<Engine::InputActionMap*> _mapsEnabledBeforeClickthrough;
     bool _pauseClaim = false;

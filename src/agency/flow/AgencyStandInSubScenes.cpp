@@ -48,20 +48,17 @@ void AgencyStandInSubSceneRoot::SetParts(const Parts& parts) {
 void AgencyStandInSubSceneRoot::OnForward(DatingAgencySceneRoot& root) { root.GoToNextScreen(); }
 
 void AgencyStandInSubSceneRoot::Forward() {
-    _padSubmit.Reset();
     _padCancel.Reset();
     if (auto* root = Agency()) OnForward(*root);
 }
 
 void AgencyStandInSubSceneRoot::Back() {
     if (!_backButton.Get()) return;
-    _padSubmit.Reset();
     _padCancel.Reset();
     if (auto* root = Agency()) OnBack(*root);
 }
 
 void AgencyStandInSubSceneRoot::OnDisable() {
-    _padSubmit.Reset();
     _padCancel.Reset();
     SubSceneRoot::OnDisable();
 }
@@ -71,22 +68,10 @@ void AgencyStandInSubSceneRoot::SceneBegin() {
     if (auto* caption = _caption.Get()) caption->SetText(Describe());
     if (auto* button = _forwardButton.Get())
         if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(button->GetGameObject());
-    // Keys reach the focused button through the event system; the pad's Submit and Cancel come as actions.
+    // Keys and the pad reach the focused button through the event system; Cancel from any device steps back.
     Top* top = Top::Instance();
     if (InputReader* reader = top ? top->GetInputReader() : nullptr) {
         Engine::ObjectRef<AgencyStandInSubSceneRoot> self(this);
-        _padSubmit = reader->OnUISubmit.Subscribe([self] {
-            auto* root = self.Get();
-            auto* manager = Top::Instance() ? Top::Instance()->GetInputManager() : nullptr;
-            if (!root || !manager || manager->CurrentInputType() != InputType::Gamepad) return;
-            auto* events = Engine::UI::EventSystem::Current();
-            if (!events) return;
-            if (auto* b = root->_forwardButton.Get(); b && events->CurrentSelectedGameObject() == b->GetGameObject())
-                root->Forward();
-            else if (auto* back = root->_backButton.Get();
-                     back && events->CurrentSelectedGameObject() == back->GetGameObject())
-                root->Back();
-        });
         _padCancel = reader->OnUICancel.Subscribe([self] {
             if (auto* root = self.Get()) root->Back();
         });

@@ -42,7 +42,6 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Subscription _padSubmit;
     Engine::Subscription _padCancel;
     Engine::ObjectRef<Engine::UI::Label> _caption;
     Engine::ObjectRef<UIButton> _forwardButton;

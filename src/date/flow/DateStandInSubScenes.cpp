@@ -45,14 +45,12 @@ void DateStandInSubSceneRoot::SetParts(const Parts& parts) {
 }
 
 void DateStandInSubSceneRoot::Continue() {
-    _padSubmit.Reset();
     OnContinue();
     DateSceneRoot* date = nullptr;
     if (Top* top = Top::Instance(); top && top->TryGetSceneRoot(date)) date->GoToNextScreen();
 }
 
 void DateStandInSubSceneRoot::OnDisable() {
-    _padSubmit.Reset();
     SubSceneRoot::OnDisable();
 }
 
@@ -63,20 +61,6 @@ void DateStandInSubSceneRoot::SceneBegin() {
     if (auto* button = _continueButton.Get())
         if (auto* events = Engine::UI::EventSystem::Current())
             events->SetSelectedGameObject(button->GetGameObject());
-    // The keyboard reaches the focused button through the event system; the pad's Submit comes as
-    // the interface action.
-    Top* top = Top::Instance();
-    if (InputReader* reader = top ? top->GetInputReader() : nullptr) {
-        Engine::ObjectRef<DateStandInSubSceneRoot> self(this);
-        _padSubmit = reader->OnUISubmit.Subscribe([self] {
-            auto* root = self.Get();
-            auto* manager = Top::Instance() ? Top::Instance()->GetInputManager() : nullptr;
-            if (!root || !manager || manager->CurrentInputType() != InputType::Gamepad) return;
-            auto* button = root->_continueButton.Get();
-            auto* events = Engine::UI::EventSystem::Current();
-            if (button && events && events->CurrentSelectedGameObject() == button->GetGameObject()) root->Continue();
-        });
-    }
 }
 
 void RestaurantSubSceneRoot::SetCouple(SceneCharacter* client, SceneCharacter* candidate) {
