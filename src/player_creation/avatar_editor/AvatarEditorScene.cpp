@@ -42,6 +42,7 @@ const Color Plum{0.3f, 0.16f, 0.36f, 1};
 const Color CardColour{0.98f, 0.94f, 0.97f, 0.96f};
 constexpr int CategoryButtonCount = 8;
 constexpr Vector2 OptionSize{250, 330};
+constexpr float PreviewScale = 1.5f;
 
 // The editor's categories and groups: the look's keys over the appearance tables.
 struct Catalogue {
@@ -214,32 +215,35 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
     parts.root = root;
 
     // The player, left.
-    Ui::Panel(o, "PreviewCard", {-620, 0}, {600, 860}, CardColour)->raycastTarget = false;
-    parts.playerRect = Ui::Rect(o, "PlayerPreview", {-620, -40}, {560, 780});
+    Ui::Panel(o, "PreviewCard", {-470, 0}, {440, 860}, CardColour)->raycastTarget = false;
+    parts.playerRect = Ui::Rect(o, "PlayerPreview", {-470, -40}, {420, 780});
+    parts.playerRect->GetGameObject()->AddComponent<Engine::UI::RectMask>();
     parts.playerCharacter = SceneCharacterBuilder::Create(rigs, "AvatarEditorPlayerRig");
-    auto* mirror = Ui::Rect(parts.playerRect->GetGameObject(), "PlayerPortrait", {0, -780 * 0.42f}, {560, 780})
+    auto* mirror = Ui::Rect(parts.playerRect->GetGameObject(), "PlayerPortrait", {0, -OptionSize.y * 0.42f * PreviewScale}, {OptionSize.x, OptionSize.y})
                        ->GetGameObject()
                        ->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
-    mirror->positionScale = 780 / 5.2f;
+    // Drawn at an option's proportions, scaled up, so the parts keep their places.
+    mirror->positionScale = OptionSize.y / 5.2f;
+    mirror->GetTransform().SetLocalScale({PreviewScale, PreviewScale, 1});
     parts.playerMirror = mirror;
     parts.widthShowingOptions = tuning.widthShowingOptions;
 
-    Ui::Panel(o, "EditorCard", {330, -10}, {1180, 960}, CardColour)->raycastTarget = false;
+    Ui::Panel(o, "EditorCard", {230, -10}, {940, 960}, CardColour)->raycastTarget = false;
 
     // Tabs.
-    GameObject* tabs = Ui::Rect(o, "Tabs", {330, 400}, {1180, 100})->GetGameObject();
+    GameObject* tabs = Ui::Rect(o, "Tabs", {230, 400}, {940, 100})->GetGameObject();
     parts.tabsContainer = tabs;
     const char* tabKeys[6] = {"#avatarEditorTabFeatures", "#avatarEditorTabHair",       "#avatarEditorTabMakeup",
                               "#avatarEditorTabProportions", "#avatarEditorTabBody", "#avatarEditorTabHead"};
     for (int i = 0; i < 6; ++i) {
         parts.tabButtons[static_cast<std::size_t>(i)] =
-            KeyButton(tabs, std::string("Tab") + std::to_string(i), {-480 + i * 192.0f, 0}, {176, 76}, tabKeys[i], 28);
+            KeyButton(tabs, std::string("Tab") + std::to_string(i), {-370 + i * 148.0f, 0}, {136, 70}, tabKeys[i], 26);
     }
     parts.groups = {&k.features, &k.hair, &k.makeup, &k.clothing, &k.head};
 
     // Category buttons.
-    GameObject* categories = Ui::Rect(o, "CategoryButtons", {330, 270}, {620, 800})->GetGameObject();
+    GameObject* categories = Ui::Rect(o, "CategoryButtons", {230, 270}, {620, 800})->GetGameObject();
     parts.categoryButtonsContainer = categories;
     for (int i = 0; i < CategoryButtonCount; ++i) {
         const std::string name = "Category" + std::to_string(i);
@@ -253,54 +257,53 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
     }
 
     // Option page.
-    GameObject* options = Ui::Rect(o, "OptionButtons", {330, 20}, {1100, 700})->GetGameObject();
+    GameObject* options = Ui::Rect(o, "OptionButtons", {230, 20}, {860, 700})->GetGameObject();
     parts.optionButtonsContainer = options;
     for (int i = 0; i < 6; ++i) {
-        Vector2 at{-300.0f + 300.0f * static_cast<float>(i % 3), i < 3 ? 175.0f : -185.0f};
+        Vector2 at{-270.0f + 270.0f * static_cast<float>(i % 3), i < 3 ? 175.0f : -185.0f};
         parts.optionsButtons.push_back(OptionButton(options, rigs, i, at));
     }
-    parts.categoryTitle = Caption(o, "CategoryTitle", {330, 405}, {700, 80}, 48, "");
+    parts.categoryTitle = Caption(o, "CategoryTitle", {160, 405}, {520, 80}, 46, "");
     parts.categoryTitle->bold = true;
-    parts.noOptionsMessage = Caption(o, "NoOptions", {330, 40}, {800, 120}, 40, "#avatarEditorNoOptions")->GetGameObject();
+    parts.noOptionsMessage = Caption(o, "NoOptions", {230, 40}, {760, 120}, 40, "#avatarEditorNoOptions")->GetGameObject();
 
-    GameObject* pager = Ui::Rect(o, "Pager", {330, -400}, {700, 80})->GetGameObject();
+    GameObject* pager = Ui::Rect(o, "Pager", {230, -395}, {700, 80})->GetGameObject();
     parts.pagerContainer = pager;
-    parts.prevPageButton = KeyButton(pager, "PrevPage", {-300, 0}, {90, 70}, "", 44);
-    parts.nextPageButton = KeyButton(pager, "NextPage", {300, 0}, {90, 70}, "", 44);
+    parts.prevPageButton = KeyButton(pager, "PrevPage", {-230, 0}, {90, 70}, "", 44);
+    parts.nextPageButton = KeyButton(pager, "NextPage", {230, 0}, {90, 70}, "", 44);
     parts.prevPageButton->Label()->SetText("<");
     parts.nextPageButton->Label()->SetText(">");
     std::vector<Engine::UI::Image*> dots;
     for (int i = 0; i < 8; ++i) dots.push_back(Ui::Panel(pager, "Dot" + std::to_string(i), {-140 + 40.0f * i, -10}, {22, 22}, Plum));
-    Label* pagerLabel = Caption(pager, "PagerLabel", {0, 30}, {420, 40}, 1, "");
-    pagerLabel->GetGameObject()->SetActive(false);
+    // The pager names the open category in the page's title.
     parts.featurePager = pager->AddComponent<UICategoryPager>();
-    parts.featurePager->SetParts(parts.prevPageButton->Button(), parts.nextPageButton->Button(), pagerLabel, dots, Plum,
+    parts.featurePager->SetParts(parts.prevPageButton->Button(), parts.nextPageButton->Button(), parts.categoryTitle, dots, Plum,
                                  {Plum.r, Plum.g, Plum.b, 0.3f});
 
     // Show-incompatible toggle.
-    Engine::UI::Image* toggleFrame = Ui::Panel(o, "ShowIncompatible", {790, 405}, {260, 76}, Art::OptionEdge);
-    Ui::Panel(toggleFrame->GetGameObject(), "ShowIncompatibleFace", {0, 0}, {246, 62}, Art::OptionFace)->raycastTarget =
+    Engine::UI::Image* toggleFrame = Ui::Panel(o, "ShowIncompatible", {560, 405}, {230, 76}, Art::OptionEdge);
+    Ui::Panel(toggleFrame->GetGameObject(), "ShowIncompatibleFace", {0, 0}, {216, 62}, Art::OptionFace)->raycastTarget =
         false;
     auto* toggle = toggleFrame->GetGameObject()->AddComponent<Engine::UI::Toggle>();
-    Ui::Panel(toggleFrame->GetGameObject(), "Box", {-95, 0}, {40, 40}, Art::OptionEdge)->raycastTarget = false;
-    Engine::UI::Image* check = Ui::Panel(toggleFrame->GetGameObject(), "Check", {-95, 0}, {26, 26}, Art::ChosenFace);
+    Ui::Panel(toggleFrame->GetGameObject(), "Box", {-80, 0}, {40, 40}, Art::OptionEdge)->raycastTarget = false;
+    Engine::UI::Image* check = Ui::Panel(toggleFrame->GetGameObject(), "Check", {-80, 0}, {26, 26}, Art::ChosenFace);
     check->raycastTarget = false;
     toggle->graphic = check;
-    Caption(toggleFrame->GetGameObject(), "ShowIncompatibleLabel", {25, 0}, {180, 60}, 26, "#avatarEditorShowAll");
+    Caption(toggleFrame->GetGameObject(), "ShowIncompatibleLabel", {25, 0}, {150, 60}, 26, "#avatarEditorShowAll");
     toggle->onValueChanged.AddListener([ref](bool value) {
         if (auto* s = ref.Get()) s->OnShowIncompatibleToggled(value);
     });
     parts.showIncompatibleToggle = toggle;
 
     // Incompatible popup, over the preview's foot.
-    Engine::UI::Image* popup = Ui::Panel(o, "IncompatiblePopup", {-620, -330}, {560, 110}, {0.95f, 0.55f, 0.1f, 1});
+    Engine::UI::Image* popup = Ui::Panel(o, "IncompatiblePopup", {-470, -330}, {420, 120}, {0.95f, 0.55f, 0.1f, 1});
     popup->raycastTarget = false;
-    parts.incompatibleText = Caption(popup->GetGameObject(), "IncompatibleText", {0, 0}, {530, 100}, 28, "",
+    parts.incompatibleText = Caption(popup->GetGameObject(), "IncompatibleText", {0, 0}, {400, 110}, 28, "",
                                      {1, 1, 1, 1});
     parts.incompatiblePopup = popup->GetGameObject();
 
     // Proportions.
-    GameObject* proportions = Ui::Rect(o, "Proportions", {330, 0}, {1000, 700})->GetGameObject();
+    GameObject* proportions = Ui::Rect(o, "Proportions", {230, 0}, {1000, 700})->GetGameObject();
     parts.proportionsScreen = proportions;
     auto* editor = proportions->AddComponent<PlayerCreationScreenCharacterProportionEditor>();
     parts.proportionEditor = editor;
@@ -327,9 +330,9 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
     }
 
     // Continue, back, finish.
-    parts.innerBackButton = KeyButton(o, "EditorBack", {-620, -470}, {300, 84}, "#avatarEditorBack", 36);
-    parts.innerContinueButton = KeyButton(o, "EditorContinue", {780, -470}, {320, 84}, "#avatarEditorContinue", 36);
-    parts.innerFinishButton = KeyButton(o, "EditorFinish", {780, -470}, {320, 84}, "#avatarEditorFinish", 36);
+    parts.innerBackButton = KeyButton(o, "EditorBack", {-470, -490}, {300, 84}, "#avatarEditorBack", 36);
+    parts.innerContinueButton = KeyButton(o, "EditorContinue", {520, -490}, {280, 84}, "#avatarEditorContinue", 36);
+    parts.innerFinishButton = KeyButton(o, "EditorFinish", {520, -490}, {280, 84}, "#avatarEditorFinish", 36);
     Bind(parts.innerBackButton, ref, [](Screen& s) { s.OnBackClicked(); });
     Bind(parts.innerContinueButton, ref, [](Screen& s) { s.OnContinueClicked(); });
     Bind(parts.innerFinishButton, ref, [](Screen& s) { s.OnFinishClicked(); });
