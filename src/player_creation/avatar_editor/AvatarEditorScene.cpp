@@ -238,7 +238,7 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
                               "#avatarEditorTabProportions", "#avatarEditorTabBody", "#avatarEditorTabHead"};
     for (int i = 0; i < 6; ++i) {
         parts.tabButtons[static_cast<std::size_t>(i)] =
-            KeyButton(tabs, std::string("Tab") + std::to_string(i), {-370 + i * 148.0f, 0}, {136, 70}, tabKeys[i], 26);
+            KeyButton(tabs, std::string("Tab") + std::to_string(i), {-370 + i * 148.0f, 0}, {136, 70}, tabKeys[i], 24);
     }
     parts.groups = {&k.features, &k.hair, &k.makeup, &k.clothing, &k.head};
 
@@ -250,7 +250,7 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
         auto* container = Ui::Rect(categories, name, {0, -118.0f * i}, {620, 100});
         Screen::CategoryButton button;
         button.Container = container;
-        button.Category = KeyButton(container->GetGameObject(), name + "Button", {-50, 0}, {504, 84}, "", 34);
+        button.Category = KeyButton(container->GetGameObject(), name + "Button", {-36, 0}, {518, 84}, "", 31);
         button.RemoveButton = KeyButton(container->GetGameObject(), name + "Remove", {270, 0}, {64, 64}, "", 40);
         if (button.RemoveButton->Label()) button.RemoveButton->Label()->SetText("X");
         parts.categoryButtons.push_back(button);

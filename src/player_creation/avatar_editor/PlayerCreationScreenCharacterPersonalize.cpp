@@ -328,7 +328,7 @@ void PlayerCreationScreenCharacterPersonalize::RestorePairedButtons() {
 // The buttons stand in one column, a pair side by side at half width, in button order.
 void PlayerCreationScreenCharacterPersonalize::LayoutCategoryButtons() {
     constexpr float RowHeight = 118;
-    constexpr float Width = 620;
+    constexpr float Width = 700;
     float y = 0;
     std::vector<bool> placed(_parts.categoryButtons.size(), false);
     for (std::size_t i = 0; i < _parts.categoryButtons.size(); ++i) {
@@ -341,11 +341,11 @@ void PlayerCreationScreenCharacterPersonalize::LayoutCategoryButtons() {
         if (entry) {
             auto* row = Engine::UI::RectTransform::Of(entry->RowWrapper.Get());
             if (row) row->SetAnchoredPosition({0, y});
-            container->SetSizeDelta({Width / 2 - 15, RowHeight - 18});
-            container->SetAnchoredPosition({-Width / 4 - 8, 0});
+            container->SetSizeDelta({Width / 2 - 8, RowHeight - 18});
+            container->SetAnchoredPosition({-Width / 4 - 4, 0});
             if (auto* paired = entry->PairedContainer.Get()) {
-                paired->SetSizeDelta({Width / 2 - 15, RowHeight - 18});
-                paired->SetAnchoredPosition({Width / 4 + 8, 0});
+                paired->SetSizeDelta({Width / 2 - 8, RowHeight - 18});
+                paired->SetAnchoredPosition({Width / 4 + 4, 0});
                 for (std::size_t j = 0; j < _parts.categoryButtons.size(); ++j)
                     if (_parts.categoryButtons[j].Container.Get() == paired) placed[j] = true;
             }
@@ -362,19 +362,19 @@ void PlayerCreationScreenCharacterPersonalize::LayoutCategoryButtons() {
         if (!container || !category) continue;
         float w = container->SizeDelta().x;
         if (auto* rect = Engine::UI::RectTransform::Of(category->GetGameObject())) {
-            rect->SetSizeDelta({w - 100, container->SizeDelta().y});
-            rect->SetAnchoredPosition({-50, 0});
+            rect->SetSizeDelta({w - 86, container->SizeDelta().y});
+            rect->SetAnchoredPosition({-36, 0});
         }
         for (auto* child : {category->Label()})
             if (auto* rect = child ? Engine::UI::RectTransform::Of(child->GetGameObject()) : nullptr)
-                rect->SetSizeDelta({w - 130, container->SizeDelta().y - 10});
+                rect->SetSizeDelta({w - 100, container->SizeDelta().y - 10});
         if (auto* face = category->GetGameObject()->GetTransform().ChildCount() > 0
                              ? Engine::UI::RectTransform::Of(category->GetGameObject()->GetTransform().GetChild(0)->GetGameObject())
                              : nullptr)
-            face->SetSizeDelta({w - 116, container->SizeDelta().y - 16});
+            face->SetSizeDelta({w - 102, container->SizeDelta().y - 16});
         if (auto* remove = button.RemoveButton.Get())
             if (auto* rect = Engine::UI::RectTransform::Of(remove->GetGameObject()))
-                rect->SetAnchoredPosition({w / 2 - 40, 0});
+                rect->SetAnchoredPosition({w / 2 - 36, 0});
     }
 }
 

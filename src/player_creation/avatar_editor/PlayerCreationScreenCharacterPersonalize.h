@@ -70,7 +70,7 @@ public:
         Engine::UI::Label* incompatibleText = nullptr;
         Engine::UI::Toggle* showIncompatibleToggle = nullptr;
         Engine::GameObject* noOptionsMessage = nullptr;
-        ButtonStyle defaultStyle{{0.45f, 0.25f, 0.5f, 1}}, selectedStyle{{1, 0.55f, 0.1f, 1}},
+        ButtonStyle defaultStyle{{0.45f, 0.25f, 0.5f, 1}}, selectedStyle{{0.85f, 0.15f, 0.55f, 1}},
             selectedRemoveStyle{{1, 0.2f, 0.2f, 1}}, removeStyle{{0.45f, 0.25f, 0.5f, 1}};
         std::array<const AvatarCategoryGroup*, 5> groups{}; // features, hair, makeup, clothing, head
         const AvatarCategory* bodyAccessoriesCategory = nullptr;
