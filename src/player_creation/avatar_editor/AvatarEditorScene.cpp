@@ -286,6 +286,7 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
         false;
     auto* toggle = toggleFrame->GetGameObject()->AddComponent<Engine::UI::Toggle>();
     Ui::Panel(toggleFrame->GetGameObject(), "Box", {-80, 0}, {40, 40}, Art::OptionEdge)->raycastTarget = false;
+    Ui::Panel(toggleFrame->GetGameObject(), "BoxInside", {-80, 0}, {30, 30}, {1, 1, 1, 1})->raycastTarget = false;
     Engine::UI::Image* check = Ui::Panel(toggleFrame->GetGameObject(), "Check", {-80, 0}, {26, 26}, Art::ChosenFace);
     check->raycastTarget = false;
     toggle->graphic = check;
