@@ -338,4 +338,45 @@ TEST_F(AvatarEditorScreenTest, FinishHandsTheLookToTheFlow) {
     EXPECT_EQ(root->EditedCharacter()->Appearance.Features.at(F::hairstyle), 6);
 }
 
+TEST_F(AvatarEditorScreenTest, HiddenHairstylesLeaveGapsInTheNumbering) {
+    ASSERT_NE(OpenEditor(), nullptr);
+    CharacterAppearance& look = editor->Character()->Appearance;
+    look.Clothing[C::hairAccessory[0]] = 2;
+    editor->Setup(editor->Character());
+    editor->ShowCategoryGroup(Group(1));
+    OpenCategory(0);
+    // Hairstyles that would take the accessory off are hidden until the toggle is switched on.
+    EXPECT_FALSE(P().showIncompatibleToggle->IsOn());
+    EXPECT_TRUE(On(P().showIncompatibleToggle->GetGameObject()));
+    auto shown = editor->FilteredOptions();
+    ASSERT_FALSE(shown.empty());
+    ASSERT_LT(shown.size(), editor->Options().size());
+    std::vector<int> numbers;
+    for (auto* button : P().optionsButtons)
+        if (button->GetGameObject()->ActiveSelf()) numbers.push_back(std::stoi(button->_counterText->Text()));
+    bool gap = false;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const auto* option = shown[static_cast<std::size_t>(editor->PageNumber() * 6) + i];
+        EXPECT_EQ(numbers[i], static_cast<int>(option - editor->Options().data()) + 1);
+        if (i > 0 && numbers[i] > numbers[i - 1] + 1) gap = true;
+    }
+    for (std::size_t i = 1; i < shown.size(); ++i) gap = gap || shown[i] - shown[i - 1] > 1;
+    EXPECT_TRUE(gap);
+    editor->ToggleIncompatible();
+    EXPECT_EQ(editor->FilteredOptions().size(), editor->Options().size());
+    EXPECT_EQ(editor->PageNumber(), 0);
+}
+
+TEST_F(AvatarEditorScreenTest, LeavingTheGamepadClearsTheCategorySelection) {
+    ASSERT_NE(OpenEditor(), nullptr);
+    Focus(CategoryButton(0));
+    editor->OnInputTypeChanged(QOVA::InputType::Gamepad);
+    EXPECT_EQ(Focus(), CategoryButton(0)->GetGameObject());
+    editor->OnInputTypeChanged(QOVA::InputType::MouseKeyboard);
+    EXPECT_EQ(Focus(), nullptr);
+    Focus(P().innerFinishButton);
+    editor->OnInputTypeChanged(QOVA::InputType::Touch);
+    EXPECT_EQ(Focus(), P().innerFinishButton->GetGameObject()); // only category buttons lose it
+}
+
 } // namespace
