@@ -121,7 +121,8 @@ const Catalogue& Categories(const AvatarEditorTuning& tuning) {
         clothing(k.glasses, k.glassesColours, "#avatarEditorGlasses", S::glassesSheet, C::glasses, true, true);
         clothing(k.earrings, k.earringsColours, "#avatarEditorEarrings", S::earringsSheet, C::earrings, true, true);
 
-        k.features = {"Features", {&k.skin, &k.eyes, &k.eyeColour, &k.eyebrows, &k.nose, &k.mouth, &k.facialHair},
+        k.features = {"Features",
+                      {&k.skin, &k.eyes, &k.eyeColour, &k.eyebrows, &k.nose, &k.mouth, &k.facialHair},
                       {{&k.eyes, &k.eyeColour}, {&k.nose, &k.mouth}}};
         k.hair = {"Hair", {&k.hairstyle, &k.hairColour}, {}};
         k.makeup = {"Makeup",
@@ -219,7 +220,8 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
     parts.playerRect = Ui::Rect(o, "PlayerPreview", {-470, -40}, {420, 780});
     parts.playerRect->GetGameObject()->AddComponent<Engine::UI::RectMask>();
     parts.playerCharacter = SceneCharacterBuilder::Create(rigs, "AvatarEditorPlayerRig");
-    auto* mirror = Ui::Rect(parts.playerRect->GetGameObject(), "PlayerPortrait", {0, -OptionSize.y * 0.42f * PreviewScale}, {OptionSize.x, OptionSize.y})
+    auto* mirror = Ui::Rect(parts.playerRect->GetGameObject(), "PlayerPortrait",
+                            {0, -OptionSize.y * 0.42f * PreviewScale}, {OptionSize.x, OptionSize.y})
                        ->GetGameObject()
                        ->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
@@ -234,11 +236,11 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
     // Tabs.
     GameObject* tabs = Ui::Rect(o, "Tabs", {230, 400}, {940, 100})->GetGameObject();
     parts.tabsContainer = tabs;
-    const char* tabKeys[6] = {"#avatarEditorTabFeatures", "#avatarEditorTabHair",       "#avatarEditorTabMakeup",
+    const char* tabKeys[6] = {"#avatarEditorTabFeatures",    "#avatarEditorTabHair", "#avatarEditorTabMakeup",
                               "#avatarEditorTabProportions", "#avatarEditorTabBody", "#avatarEditorTabHead"};
     for (int i = 0; i < 6; ++i) {
-        parts.tabButtons[static_cast<std::size_t>(i)] =
-            KeyButton(tabs, std::string("Tab") + std::to_string(i), {-370 + i * 148.0f, 0}, {136, 70}, tabKeys[i], 24);
+        parts.tabButtons[static_cast<std::size_t>(i)] = KeyButton(tabs, std::string("Tab") + std::to_string(i),
+                                                                  {-370 + i * 148.0f, 0}, {136, 70}, tabKeys[i], 24);
     }
     parts.groups = {&k.features, &k.hair, &k.makeup, &k.clothing, &k.head};
 
@@ -265,7 +267,8 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
     }
     parts.categoryTitle = Caption(o, "CategoryTitle", {160, 405}, {520, 80}, 46, "");
     parts.categoryTitle->bold = true;
-    parts.noOptionsMessage = Caption(o, "NoOptions", {230, 40}, {760, 120}, 40, "#avatarEditorNoOptions")->GetGameObject();
+    parts.noOptionsMessage =
+        Caption(o, "NoOptions", {230, 40}, {760, 120}, 40, "#avatarEditorNoOptions")->GetGameObject();
 
     GameObject* pager = Ui::Rect(o, "Pager", {230, -395}, {700, 80})->GetGameObject();
     parts.pagerContainer = pager;
@@ -274,11 +277,12 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
     parts.prevPageButton->Label()->SetText("<");
     parts.nextPageButton->Label()->SetText(">");
     std::vector<Engine::UI::Image*> dots;
-    for (int i = 0; i < 8; ++i) dots.push_back(Ui::Panel(pager, "Dot" + std::to_string(i), {-140 + 40.0f * i, -10}, {22, 22}, Plum));
+    for (int i = 0; i < 8; ++i)
+        dots.push_back(Ui::Panel(pager, "Dot" + std::to_string(i), {-140 + 40.0f * i, -10}, {22, 22}, Plum));
     // The pager names the open category in the page's title.
     parts.featurePager = pager->AddComponent<UICategoryPager>();
-    parts.featurePager->SetParts(parts.prevPageButton->Button(), parts.nextPageButton->Button(), parts.categoryTitle, dots, Plum,
-                                 {Plum.r, Plum.g, Plum.b, 0.3f});
+    parts.featurePager->SetParts(parts.prevPageButton->Button(), parts.nextPageButton->Button(), parts.categoryTitle,
+                                 dots, Plum, {Plum.r, Plum.g, Plum.b, 0.3f});
 
     // Show-incompatible toggle.
     Engine::UI::Image* toggleFrame = Ui::Panel(o, "ShowIncompatible", {560, 405}, {230, 76}, Art::OptionEdge);

@@ -115,8 +115,7 @@ std::vector<CharacterChangeOption> AvatarOptionList::GenerateOptionsFromSheet(co
             continue;
         // The skin colours past the sixth are not offered.
         if (category.SpreadsheetName == S::skinColorsSheet && r >= 7) continue;
-        if (colourMode &&
-            AvatarOptionRules::IntCell(table->Item(r), 0, category.SpreadsheetName, r, -1) != wornItem)
+        if (colourMode && AvatarOptionRules::IntCell(table->Item(r), 0, category.SpreadsheetName, r, -1) != wornItem)
             continue;
         CharacterAppearance applied = base;
         OptionResult result = AvatarOptionRules::ProcessOptionForCharacter(
@@ -130,8 +129,8 @@ std::vector<CharacterChangeOption> AvatarOptionList::GenerateOptionsFromSheet(co
         option.Index = r;
         option.Valid = result.valid;
         if (category.Type == OptionType::Clothing)
-            option.MannequinAppearance =
-                std::make_shared<CharacterAppearance>(CreateMannequinAppearance(applied, category, context));
+            option.MannequinAppearance = std::make_shared<CharacterAppearance>(
+                CreateMannequinAppearance(applied, category, context));
         options.push_back(std::move(option));
     }
     return options;
@@ -192,8 +191,7 @@ int AvatarOptionList::GetSelectedButtonIndex(const std::vector<CharacterChangeOp
     }
     if (!context.temporary) return -1;
     const std::string& key = category.PrimaryKeys[0];
-    if (!Lookup(context.temporary->Features, key, value))
-        return &category == context.lipstickCategory ? 0 : -1;
+    if (!Lookup(context.temporary->Features, key, value)) return &category == context.lipstickCategory ? 0 : -1;
     return PositionWithIndex(options, value, value - (key == F::blush || key == F::eyeshadow ? 2 : 1));
 }
 

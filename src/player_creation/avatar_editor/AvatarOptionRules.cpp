@@ -199,8 +199,7 @@ void AvatarOptionRules::AssignDefaultColors(CharacterAppearance& appearance, con
         for (int k = 0; k < 3; ++k) {
             std::int32_t value = 0;
             bool has = Has(appearance.Clothing, slotKeys[static_cast<std::size_t>(k + 1)], &value);
-            if (has ? value != set[static_cast<std::size_t>(k)] : set[static_cast<std::size_t>(k)] != -1)
-                return false;
+            if (has ? value != set[static_cast<std::size_t>(k)] : set[static_cast<std::size_t>(k)] != -1) return false;
         }
         return true;
     };
@@ -221,8 +220,8 @@ bool AvatarOptionRules::ApplyHat(CharacterAppearance& appearance, const std::str
     return true;
 }
 
-bool AvatarOptionRules::ApplyHairAccessory(CharacterAppearance& appearance, const std::string& key,
-                                           std::int32_t row, Model::Gender gender) {
+bool AvatarOptionRules::ApplyHairAccessory(CharacterAppearance& appearance, const std::string& key, std::int32_t row,
+                                           Model::Gender gender) {
     bool valid = true;
     appearance.Clothing[key] = row;
     std::int32_t hair = -1;
@@ -255,7 +254,7 @@ bool AvatarOptionRules::ApplyGenericClothing(CharacterAppearance& appearance, co
     std::int32_t inner = -1, outer = -1, accessory = -1;
     bool hasOuter = Has(appearance.Clothing, C::outerClothes[0], &outer);
     Tags innerTags = Has(appearance.Clothing, C::innerClothes[0], &inner) ? TagRow(S::innerClothesTagsSheet, inner)
-                                                                           : Tags{};
+                                                                          : Tags{};
     Tags outerTags = hasOuter ? TagRow(S::outerClothesTagsSheet, outer) : Tags{};
     if (!innerTags.empty() && Has(appearance.Clothing, C::innerBodyAccessory[0], &accessory) &&
         IsAccessoryIncompatible(TagRow(S::bodyAccessoriesTagsSheet, accessory),
@@ -341,7 +340,8 @@ bool AvatarOptionRules::ApplyBodyAccessory(CharacterAppearance& appearance, cons
     bool valid = true;
     if (!invalidTags.empty() && layerTest(invalidTags)) {
         valid = false;
-        if (layer != BodyAccessoryLayer::Outer) ReplaceInnerClothingWithoutTags(innerTags, S::innerClothesSheet, appearance);
+        if (layer != BodyAccessoryLayer::Outer)
+            ReplaceInnerClothingWithoutTags(innerTags, S::innerClothesSheet, appearance);
         appearance.ClearOuterClothing();
     } else if (!tags.empty() && !layerTest(tags)) {
         ReplaceInnerClothingWithTags(tags, S::innerClothesSheet, appearance);

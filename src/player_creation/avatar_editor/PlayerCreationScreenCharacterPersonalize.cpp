@@ -6,7 +6,6 @@
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "minigames/frame/MiniGameUi.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
+#include "minigames/frame/MiniGameUi.h"
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/CharacterFeatureStrings.h"
 #include "model/state/GameState.h"
@@ -66,8 +66,10 @@ void PlayerCreationScreenCharacterPersonalize::SetScreenParts(const Parts& parts
 PlayerCreationSceneRoot* PlayerCreationScreenCharacterPersonalize::Root() const {
     if (auto* root = _root.Get()) return root;
     PlayerCreationSceneRoot* found = nullptr;
-    if (Top* top = Top::Instance()) top->TryGetSubSceneRoot(found);
-    else Platform::Log::Error("[AvatarEditor] No player creation to hand the look back to.");
+    if (Top* top = Top::Instance())
+        top->TryGetSubSceneRoot(found);
+    else
+        Platform::Log::Error("[AvatarEditor] No player creation to hand the look back to.");
     return found;
 }
 
@@ -103,11 +105,15 @@ void PlayerCreationScreenCharacterPersonalize::ConnectControls() {
         };
     };
     if (InputReader* reader = top->GetInputReader()) {
-        _inputSubscriptions.push_back(reader->OnNextCategory.Subscribe(call(&PlayerCreationScreenCharacterPersonalize::NextCategory)));
-        _inputSubscriptions.push_back(reader->OnPreviousCategory.Subscribe(call(&PlayerCreationScreenCharacterPersonalize::PreviousCategory)));
-        _inputSubscriptions.push_back(reader->OnRemoveCategory.Subscribe(
-            call(static_cast<void (PlayerCreationScreenCharacterPersonalize::*)()>(&PlayerCreationScreenCharacterPersonalize::RemoveCategory))));
-        _inputSubscriptions.push_back(reader->OnToggleIncompatible.Subscribe(call(&PlayerCreationScreenCharacterPersonalize::ToggleIncompatible)));
+        _inputSubscriptions.push_back(
+            reader->OnNextCategory.Subscribe(call(&PlayerCreationScreenCharacterPersonalize::NextCategory)));
+        _inputSubscriptions.push_back(
+            reader->OnPreviousCategory.Subscribe(call(&PlayerCreationScreenCharacterPersonalize::PreviousCategory)));
+        _inputSubscriptions.push_back(
+            reader->OnRemoveCategory.Subscribe(call(static_cast<void (PlayerCreationScreenCharacterPersonalize::*)()>(
+                &PlayerCreationScreenCharacterPersonalize::RemoveCategory))));
+        _inputSubscriptions.push_back(reader->OnToggleIncompatible.Subscribe(
+            call(&PlayerCreationScreenCharacterPersonalize::ToggleIncompatible)));
         reader->EnableAvatarCreationControls();
     }
     if (InputManager* input = top->GetInputManager())
@@ -300,13 +306,12 @@ void PlayerCreationScreenCharacterPersonalize::SetupPairedButtons(const AvatarCa
         if (l < 0 || r < 0 || l >= buttons || r >= buttons) continue;
         auto* left = _parts.categoryButtons[static_cast<std::size_t>(l)].Container.Get();
         auto* right = _parts.categoryButtons[static_cast<std::size_t>(r)].Container.Get();
-        if (!left || !right || !left->GetGameObject()->ActiveSelf() || !right->GetGameObject()->ActiveSelf())
-            continue;
+        if (!left || !right || !left->GetGameObject()->ActiveSelf() || !right->GetGameObject()->ActiveSelf()) continue;
         Engine::Transform* parent = left->GetTransform().Parent();
         if (!parent) continue;
-        Engine::GameObject* row =
-            MiniGameUi::Rect(parent->GetGameObject(), "PairedRow", left->AnchoredPosition(), left->SizeDelta())
-                ->GetGameObject();
+        Engine::GameObject* row = MiniGameUi::Rect(parent->GetGameObject(), "PairedRow", left->AnchoredPosition(),
+                                                   left->SizeDelta())
+                                      ->GetGameObject();
         left->GetTransform().SetParent(&row->GetTransform(), false);
         right->GetTransform().SetParent(&row->GetTransform(), false);
         _pairedButtonEntries.push_back({left, right, row});
@@ -369,7 +374,8 @@ void PlayerCreationScreenCharacterPersonalize::LayoutCategoryButtons() {
             if (auto* rect = child ? Engine::UI::RectTransform::Of(child->GetGameObject()) : nullptr)
                 rect->SetSizeDelta({w - 100, container->SizeDelta().y - 10});
         if (auto* face = category->GetGameObject()->GetTransform().ChildCount() > 0
-                             ? Engine::UI::RectTransform::Of(category->GetGameObject()->GetTransform().GetChild(0)->GetGameObject())
+                             ? Engine::UI::RectTransform::Of(
+                                   category->GetGameObject()->GetTransform().GetChild(0)->GetGameObject())
                              : nullptr)
             face->SetSizeDelta({w - 102, container->SizeDelta().y - 16});
         if (auto* remove = button.RemoveButton.Get())
@@ -469,7 +475,7 @@ void PlayerCreationScreenCharacterPersonalize::RemoveCategory(const AvatarCatego
                     }
                 }
                 auto accessories = db.DoesTableExist(S::bodyAccessoriesSheet) ? db.GetTable(S::bodyAccessoriesSheet)
-                                                                               : nullptr;
+                                                                              : nullptr;
                 for (const auto* slot : {&C::innerBodyAccessory, &C::outerBodyAccessory, &C::skinBodyAccessory}) {
                     auto worn = committed.Clothing.find((*slot)[0]);
                     if (worn == committed.Clothing.end() || !accessories) continue;
@@ -477,7 +483,8 @@ void PlayerCreationScreenCharacterPersonalize::RemoveCategory(const AvatarCatego
                     std::string cell;
                     if (column >= 0 && worn->second >= 0 && worn->second < accessories->Length()) {
                         const auto& cells = accessories->Item(worn->second);
-                        if (static_cast<std::size_t>(column) < cells.size()) cell = cells[static_cast<std::size_t>(column)];
+                        if (static_cast<std::size_t>(column) < cells.size())
+                            cell = cells[static_cast<std::size_t>(column)];
                     }
                     if (cell.empty() || std::find(innerTags.begin(), innerTags.end(), cell) != innerTags.end())
                         continue;
@@ -509,7 +516,8 @@ void PlayerCreationScreenCharacterPersonalize::OnInputTypeChanged(InputType type
     auto* events = Engine::UI::EventSystem::Current();
     if (!events) return;
     for (auto& button : _parts.categoryButtons)
-        if (events->CurrentSelectedGameObject() && events->CurrentSelectedGameObject() == ObjectOf(button.Category.Get()))
+        if (events->CurrentSelectedGameObject() &&
+            events->CurrentSelectedGameObject() == ObjectOf(button.Category.Get()))
             events->SetSelectedGameObject(nullptr);
 }
 
@@ -563,10 +571,11 @@ void PlayerCreationScreenCharacterPersonalize::SetupOption() {
     if (_parts.categoryTitle) _parts.categoryTitle->GetGameObject()->SetActive(true);
     if (_parts.showIncompatibleToggle)
         _parts.showIncompatibleToggle->SetIsOnWithoutNotify(category->SpreadsheetName == S::hairAccessoriesSheet ||
-                                                           category->SpreadsheetName == S::hatsSheet);
+                                                            category->SpreadsheetName == S::hatsSheet);
     TweenOptionsContainerIn();
     if (category->Type == OptionType::BodyType)
-        _options = AvatarOptionList::GenerateBodyTypeOptions(_character ? _character->Appearance : _temporaryAppearance);
+        _options = AvatarOptionList::GenerateBodyTypeOptions(_character ? _character->Appearance
+                                                                        : _temporaryAppearance);
     else
         _options = AvatarOptionList::GenerateOptionsFromSheet(Context(_colourMode));
     SetupButtons(category->Type, _colourMode);
@@ -581,8 +590,8 @@ void PlayerCreationScreenCharacterPersonalize::SetupOption() {
 }
 
 void PlayerCreationScreenCharacterPersonalize::SetupButtons(OptionType type, bool colourMode) {
-    std::vector<int> shown = AvatarOptionList::Filter(
-        _options, _parts.showIncompatibleToggle && _parts.showIncompatibleToggle->IsOn());
+    std::vector<int> shown = AvatarOptionList::Filter(_options, _parts.showIncompatibleToggle &&
+                                                                    _parts.showIncompatibleToggle->IsOn());
     int s = AvatarOptionList::GetSelectedButtonIndex(_options, Context(colourMode), type, colourMode);
     const int pageSize = static_cast<int>(_parts.optionsButtons.size());
     _totalPages = AvatarOptionList::TotalPages(static_cast<int>(shown.size()), pageSize);
@@ -601,8 +610,8 @@ void PlayerCreationScreenCharacterPersonalize::SetupButtons(OptionType type, boo
 
 void PlayerCreationScreenCharacterPersonalize::UpdateButtonsForCurrentPage() {
     if (!_currentCategory) return;
-    std::vector<int> shown = AvatarOptionList::Filter(
-        _options, _parts.showIncompatibleToggle && _parts.showIncompatibleToggle->IsOn());
+    std::vector<int> shown = AvatarOptionList::Filter(_options, _parts.showIncompatibleToggle &&
+                                                                    _parts.showIncompatibleToggle->IsOn());
     const int pageSize = static_cast<int>(_parts.optionsButtons.size());
     const Platform::Vector3 position{_currentCategory->CharacterPosition.x, _currentCategory->CharacterPosition.y, 0};
     const Platform::Vector3 scale{_currentCategory->CharacterScale.x, _currentCategory->CharacterScale.y, 0};
@@ -695,7 +704,8 @@ void PlayerCreationScreenCharacterPersonalize::UpdateIncompatiblePopup() {
                                                      _currentCategory->Type, _currentCategory->IsClothingColor);
     bool show = false;
     if (s >= 0 && s < static_cast<int>(_options.size())) {
-        auto shown = AvatarOptionList::Filter(_options, _parts.showIncompatibleToggle && _parts.showIncompatibleToggle->IsOn());
+        auto shown = AvatarOptionList::Filter(_options,
+                                              _parts.showIncompatibleToggle && _parts.showIncompatibleToggle->IsOn());
         show = AvatarOptionList::PositionOf(shown, s) >= 0 && !_options[static_cast<std::size_t>(s)].Valid;
     }
     bool wasOn = popup->ActiveSelf();

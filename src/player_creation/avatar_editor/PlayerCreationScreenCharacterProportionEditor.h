@@ -39,8 +39,8 @@ public:
     static int StepOf(float scale);
 
 private:
-    void Change(int& step, float Model::CharacterAppearance::*scale, Engine::UI::Label* label,
-                const std::string& key, int direction);
+    void Change(int& step, float Model::CharacterAppearance::*scale, Engine::UI::Label* label, const std::string& key,
+                int direction);
     static void UpdateLabel(Engine::UI::Label* label, const std::string& caption, int step);
     static void PlayDirectionSFX(int direction);
 

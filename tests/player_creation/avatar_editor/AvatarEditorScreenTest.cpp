@@ -41,11 +41,23 @@ protected:
         return root->CurrentScreen() == editor ? editor : nullptr;
     }
     const QOVA::PlayerCreationSceneRoot::Screens& S() const { return root->Parts(); }
+    // The candidate looks are drawn at random; without headwear or body accessories no option of
+    // the tests' lists is hidden, so the pages are known.
+    void PlainLook() {
+        CharacterAppearance& look = editor->Character()->Appearance;
+        look.ClearHeadwear();
+        look.ClearBodyAccessories();
+        editor->Setup(editor->Character());
+    }
     const PlayerCreationScreenCharacterPersonalize::Parts& P() const { return editor->ScreenParts(); }
     static bool On(Engine::GameObject* o) { return o && o->ActiveInHierarchy(); }
     static bool On(QOVA::UIButton* b) { return b && b->GetGameObject()->ActiveInHierarchy(); }
-    QOVA::UIButton* CategoryButton(int i) const { return P().categoryButtons[static_cast<std::size_t>(i)].Category.Get(); }
-    QOVA::UIButton* RemoveButton(int i) const { return P().categoryButtons[static_cast<std::size_t>(i)].RemoveButton.Get(); }
+    QOVA::UIButton* CategoryButton(int i) const {
+        return P().categoryButtons[static_cast<std::size_t>(i)].Category.Get();
+    }
+    QOVA::UIButton* RemoveButton(int i) const {
+        return P().categoryButtons[static_cast<std::size_t>(i)].RemoveButton.Get();
+    }
     const QOVA::AvatarCategoryGroup* Group(int tab) const { return P().groups[static_cast<std::size_t>(tab)]; }
     void Key(SDL_Keycode key) {
         SDL_Event e{};
@@ -114,6 +126,7 @@ TEST_F(AvatarEditorScreenTest, OpensOnTheFeaturesTabAndTheCategoryActionsWalkThe
 
 TEST_F(AvatarEditorScreenTest, AChoiceIsPreviewedDroppedByBackAndKeptByContinue) {
     ASSERT_NE(OpenEditor(), nullptr);
+    PlainLook();
     editor->ShowCategoryGroup(Group(1));
     const CharacterAppearance before = editor->Character()->Appearance;
     OpenCategory(0); // hairstyle
@@ -149,6 +162,7 @@ TEST_F(AvatarEditorScreenTest, AChoiceIsPreviewedDroppedByBackAndKeptByContinue)
 
 TEST_F(AvatarEditorScreenTest, CategoryActionsTurnPagesWhileAListIsOpen) {
     ASSERT_NE(OpenEditor(), nullptr);
+    PlainLook();
     editor->ShowCategoryGroup(Group(1));
     OpenCategory(0);
     ASSERT_GT(editor->TotalPages(), 1);
@@ -163,6 +177,7 @@ TEST_F(AvatarEditorScreenTest, CategoryActionsTurnPagesWhileAListIsOpen) {
 
 TEST_F(AvatarEditorScreenTest, ContinueLeadsIntoTheColourSetsAndBackReturnsToTheItemStillPending) {
     ASSERT_NE(OpenEditor(), nullptr);
+    PlainLook();
     editor->ShowCategoryGroup(Group(3));
     const int committedTop = editor->Character()->Appearance.Clothing.at(C::innerClothes[0]);
     OpenCategory(1); // tops
@@ -177,7 +192,8 @@ TEST_F(AvatarEditorScreenTest, ContinueLeadsIntoTheColourSetsAndBackReturnsToThe
     app.RunFrames(40); // the page shrinks, the colours open at its midpoint
     ASSERT_EQ(editor->CurrentCategory(), tops->FollowUpCategory);
     EXPECT_FALSE(editor->Options().empty());
-    for (auto& option : editor->Options()) EXPECT_EQ(option.DataCharacter->Appearance.Clothing.at(C::innerClothes[0]), chosen);
+    for (auto& option : editor->Options())
+        EXPECT_EQ(option.DataCharacter->Appearance.Clothing.at(C::innerClothes[0]), chosen);
     Shot("top_colours");
 
     editor->OnBackClicked();
@@ -189,6 +205,7 @@ TEST_F(AvatarEditorScreenTest, ContinueLeadsIntoTheColourSetsAndBackReturnsToThe
 
 TEST_F(AvatarEditorScreenTest, HatsShowTheirIncompatibleOptionsAndOtherListsHideThem) {
     ASSERT_NE(OpenEditor(), nullptr);
+    PlainLook();
     CharacterAppearance& look = editor->Character()->Appearance;
     look.Clothing[C::hairAccessory[0]] = 2;
     editor->Setup(editor->Character());

@@ -62,9 +62,11 @@ TEST_F(AvatarOptionListTest, EachKindOfCategoryStartsAtItsOwnRowAndSkipsBlacklis
         std::vector<int> neverOffered; // gender score -10 in the shipped tables, or the unused first row
     };
     const std::vector<Case> cases{
-        {Category(OptionType::Clothing, "inner_clothes", {C::innerClothes.begin(), C::innerClothes.end()}), 1,
+        {Category(OptionType::Clothing, "inner_clothes", {C::innerClothes.begin(), C::innerClothes.end()}),
+         1,
          {2, 3, 4, 49}},
-        {Category(OptionType::Clothing, "outer_clothes", {C::outerClothes.begin(), C::outerClothes.end()}), 2,
+        {Category(OptionType::Clothing, "outer_clothes", {C::outerClothes.begin(), C::outerClothes.end()}),
+         2,
          {1, 5, 44, 45, 46}},
         {Category(OptionType::Clothing, "hats", {C::hat.begin(), C::hat.end()}), 2, {1, 28}},
         {Category(OptionType::Makeup, "blush_colour", {F::blushColor}), 1, {}},

@@ -2,8 +2,8 @@
 
 #include "model/characters/CharacterFeatureStrings.h"
 #include "platform/Log.h"
-#include "player_creation/avatar_editor/AvatarOptionRules.h"
 #include "player_creation/avatar_editor/AvatarEditorTables.h"
+#include "player_creation/avatar_editor/AvatarOptionRules.h"
 
 namespace {
 
@@ -44,13 +44,15 @@ protected:
         tables.Set("inner_clothes_clothes_colors", {{"1", "1", "-1", "-1"}, {"2", "8", "9", "-1"}});
         tables.Set("outer_clothes_tags", {{"tags"}, {"coat"}, {"vest"}});
         tables.Set("outer_clothes_clothes_colors", {{"1", "3", "-1", "-1"}, {"2", "3", "-1", "-1"}});
-        tables.Set("body_accessories",
-                   {{"key", "Layer", "Clothing Tags"}, {"tattoo", "Skin", ""}, {"brooch", "Outer", "coat"},
-                    {"tie", "Inner", "formal"}, {"odd", "Elsewhere", ""}});
+        tables.Set("body_accessories", {{"key", "Layer", "Clothing Tags"},
+                                        {"tattoo", "Skin", ""},
+                                        {"brooch", "Outer", "coat"},
+                                        {"tie", "Inner", "formal"},
+                                        {"odd", "Elsewhere", ""}});
         tables.Set("body_accessories_tags", {{"tags"}, {""}, {"coat"}, {"formal"}, {""}});
         tables.Set("body_accessories_invalid_tags", {{"tags"}, {"casual"}, {""}, {""}, {""}});
-        tables.Set("body_accessories_clothes_colors", {{"1", "2", "-1", "-1"}, {"2", "5", "-1", "-1"},
-                                                       {"3", "6", "-1", "-1"}});
+        tables.Set("body_accessories_clothes_colors",
+                   {{"1", "2", "-1", "-1"}, {"2", "5", "-1", "-1"}, {"3", "6", "-1", "-1"}});
     }
     AvatarEditorTest::TableSwap tables;
 };
@@ -106,8 +108,8 @@ TEST_F(AvatarOptionRulesTest, UnfitHairAccessoryMovesToTheFirstFittingFallbackHa
     };
     // Accessory 2 fits 41 and 58; the fallbacks are tried as 58, 34, 41, 1.
     // Accessory 3 fits only 5, which is no fallback, so the hairstyle stays.
-    for (const Case& c : std::vector<Case>{{41, 2, true, 41}, {1, 2, false, 58}, {34, 2, false, 58},
-                                           {5, 3, true, 5}, {1, 3, false, 1}}) {
+    for (const Case& c : std::vector<Case>{
+             {41, 2, true, 41}, {1, 2, false, 58}, {34, 2, false, 58}, {5, 3, true, 5}, {1, 3, false, 1}}) {
         CharacterAppearance look;
         look.Features[F::hairstyle] = c.hairstyle;
         EXPECT_EQ(AvatarOptionRules::ApplyHairAccessory(look, C::hairAccessory[0], c.accessory, Gender::Male), c.valid)
