@@ -34,6 +34,7 @@
 #include "player_creation/PlayerCreationScreenStereotype.h"
 #include "player_creation/PlayerCreationScreenSummary.h"
 #include "player_creation/PlayerCreationScreenWelcome.h"
+#include "player_creation/avatar_editor/AvatarEditorScene.h"
 #include "player_creation/UIPersonalityQuestionsProgressBar.h"
 #include "ui/BelvyMessageSpeech.h"
 #include "ui/BelvyPersonalityQuestion.h"
@@ -344,23 +345,7 @@ void BuildCharacters(Build& b, PlayerCreationSceneRoot::Screens& s) {
 }
 
 void BuildPersonalize(Build& b, PlayerCreationSceneRoot::Screens& s, PlayerCreationSceneRoot* root) {
-    auto* screen = AddScreen<PlayerCreationScreenCharacterPersonalize>(b, "CharacterPersonalize", false);
-    GameObject* o = screen->GetGameObject();
-    PlayerCreationScreenCharacterPersonalize::Parts parts;
-    Ui::Panel(o, "Card", {0, 0}, {900, 860}, CardColour)->raycastTarget = false;
-    parts.caption = KeyCaption(o, "Caption", {0, 360}, {820, 80}, 44, "#playerCreationEditorComing");
-    parts.preview = CharacterButton(b, o, "Preview", {0, -20}, {420, 580});
-    parts.backButton = KeyOption(o, "EditorBack", {-220, -380}, {300, 100}, "#playerCreationBack", 40);
-    parts.doneButton = KeyOption(o, "EditorDone", {220, -380}, {300, 100}, "#playerCreationDone", 40);
-    Engine::ObjectRef<PlayerCreationSceneRoot> rootRef(root);
-    OnClick(parts.doneButton, [rootRef] {
-        if (auto* r = rootRef.Get()) r->ConfirmCharacterPersonalization(true);
-    });
-    OnClick(parts.backButton, [rootRef] {
-        if (auto* r = rootRef.Get()) r->ConfirmCharacterPersonalization(false);
-    });
-    screen->SetScreenParts(parts);
-    s.characterPersonalize = screen;
+    s.characterPersonalize = BuildAvatarEditor(b.panel, b.continueButton, b.rigs, root);
 }
 
 void BuildQuestions(Build& b, PlayerCreationSceneRoot::Screens& s) {
