@@ -30,10 +30,6 @@ void RenderQueue::PushQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4], SortK
     int first = static_cast<int>(_vertices.size());
     int firstIndex = static_cast<int>(_indices.size());
     _vertices.insert(_vertices.end(), v, v + 4);
-    // SDL draws an axis-aligned textured quad as a plain copy, which cannot turn a picture a
-    // quarter turn and mirrors it instead. A quad whose first edge runs vertically is nudged by a
-    // hundredth of a pixel so it is drawn as the two triangles it is.
-    if (texture && std::fabs(v[0].position.x - v[1].position.x) < 1e-3f) _vertices[first + 1].position.x += 0.01f;
     for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(i);
     _commands.push_back({key, static_cast<std::uint32_t>(_commands.size()), texture, first, 4, firstIndex, 6, _clip});
 }
@@ -97,10 +93,6 @@ void RenderQueue::AddMesh(SDL_Texture* texture, const std::vector<MeshVertex>& v
         _vertices.push_back({{p.x, p.y}, Pack(mv.color), {mv.uv.x, mv.uv.y}});
     }
     int count = static_cast<int>(vertices.size());
-    // A textured four-corner mesh turned a quarter turn reaches SDL as an axis-aligned quad too,
-    // so it gets the same nudge as PushQuad's.
-    if (texture && count == 4 && std::fabs(_vertices[first].position.x - _vertices[first + 1].position.x) < 1e-3f)
-        _vertices[first + 1].position.x += 0.01f;
     size_t usable = indices.size() - indices.size() % 3;
     for (size_t i = 0; i < usable; ++i) _indices.push_back(std::clamp(indices[i], 0, count - 1));
     _commands.push_back({key, static_cast<std::uint32_t>(_commands.size()), texture, first, count, firstIndex,
@@ -184,6 +176,112 @@ bool RenderQueue::Overlaps(const Command& c, const SDL_Rect& clip) const {
     return clip.w > 0 && clip.h > 0 && maxX > left && minX < right && maxY > top && minY < bottom;
 }
 
+namespace {
+
+// One drawing of a rectangle through the renderer's copy path.
+struct Copy {
+    SDL_Rect source{};
+    SDL_FRect target{};
+    double angle = 0; // degrees, clockwise on screen, about the target's centre
+    int flip = SDL_FLIP_NONE;
+    SDL_Color color{};
+};
+
+bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// Whether four corners (in order round the edge, drawn as triangles 0-1-2 and 0-2-3) with one
+// colour are a rectangle showing an unsheared, axis-aligned part of the picture, and if so the
+// copy that draws the same. Anything else (gradients, meshes, skewed or sheared pictures) is not.
+bool AsCopy(const SDL_Vertex* v, const int* indices, int textureWidth, int textureHeight, Copy& out) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int k = 0; k < 6; ++k)
+        if (indices[k] != kQuad[k]) return false;
+    for (int k = 1; k < 4; ++k)
+        if (!SameColor(v[k].color, v[0].color)) return false;
+    const SDL_FPoint p0 = v[0].position, p1 = v[1].position, p3 = v[3].position;
+    const SDL_FPoint e1{p1.x - p0.x, p1.y - p0.y}, e3{p3.x - p0.x, p3.y - p0.y};
+    const float len1 = std::hypot(e1.x, e1.y), len3 = std::hypot(e3.x, e3.y);
+    if (len1 < 1e-3f || len3 < 1e-3f) return false;
+    constexpr float kPixel = 1e-2f;
+    // A parallelogram with a right angle.
+    if (!Near(p0.x + v[2].position.x, p1.x + p3.x, kPixel) || !Near(p0.y + v[2].position.y, p1.y + p3.y, kPixel))
+        return false;
+    if (std::fabs(e1.x * e3.x + e1.y * e3.y) > 1e-3f * len1 * len3) return false;
+    // The picture: a rectangle of texture coordinates whose sides follow the quad's sides.
+    const SDL_FPoint t0 = v[0].tex_coord, t1 = v[1].tex_coord, t3 = v[3].tex_coord;
+    const float tw = static_cast<float>(textureWidth), th = static_cast<float>(textureHeight);
+    const float uvPixel = 1e-2f / std::max(1.0f, std::max(tw, th));
+    if (!Near(t0.x + v[2].tex_coord.x, t1.x + t3.x, uvPixel) || !Near(t0.y + v[2].tex_coord.y, t1.y + t3.y, uvPixel))
+        return false;
+    const SDL_FPoint d1{t1.x - t0.x, t1.y - t0.y}, d3{t3.x - t0.x, t3.y - t0.y};
+    SDL_FPoint uEdge, vEdge; // screen edges along which u and v grow
+    float du, dv;
+    if (Near(d1.y, 0, uvPixel) && Near(d3.x, 0, uvPixel)) {
+        du = d1.x, dv = d3.y, uEdge = e1, vEdge = e3;
+    } else if (Near(d1.x, 0, uvPixel) && Near(d3.y, 0, uvPixel)) {
+        du = d3.x, dv = d1.y, uEdge = e3, vEdge = e1;
+    } else {
+        return false;
+    }
+    if (Near(du, 0, uvPixel) || Near(dv, 0, uvPixel)) return false;
+    if (du < 0) uEdge = {-uEdge.x, -uEdge.y};
+    if (dv < 0) vEdge = {-vEdge.x, -vEdge.y};
+    const float width = std::hypot(uEdge.x, uEdge.y), height = std::hypot(vEdge.x, vEdge.y);
+
+    const float u0 = std::min(t0.x, t0.x + du), u1 = std::max(t0.x, t0.x + du);
+    const float w0 = std::min(t0.y, t0.y + dv), w1 = std::max(t0.y, t0.y + dv);
+    const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(w0 * th));
+    out.source = {sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx, static_cast<int>(std::lround(w1 * th)) - sy};
+    if (out.source.w <= 0 || out.source.h <= 0) return false;
+
+    // Screen y runs down, so an unmirrored picture has v a quarter turn clockwise of u.
+    const bool mirrored = uEdge.x * vEdge.y - uEdge.y * vEdge.x < 0;
+    SDL_FPoint across = mirrored ? SDL_FPoint{-uEdge.x, -uEdge.y} : uEdge;
+    double angle = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) * 180.0 / M_PI;
+    out.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // Straight and half turns are flips, which the copy does without a turned picture.
+    if (std::fabs(angle) < 1e-3) {
+        angle = 0;
+    } else if (std::fabs(std::fabs(angle) - 180.0) < 1e-3) {
+        angle = 0;
+        out.flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
+    out.angle = angle;
+    const float cx = (p0.x + v[2].position.x) / 2, cy = (p0.y + v[2].position.y) / 2;
+    out.target = {cx - width / 2, cy - height / 2, width, height};
+    out.color = v[0].color;
+    return true;
+}
+
+void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
+    SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+    SDL_SetTextureAlphaMod(texture, copy.color.a);
+    if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
+    else
+        SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, copy.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(copy.flip));
+}
+
+// A plain-colour rectangle with straight sides, as the fill it is.
+bool AsFill(const SDL_Vertex* v, const int* indices, SDL_FRect& out) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int k = 0; k < 6; ++k)
+        if (indices[k] != kQuad[k]) return false;
+    for (int k = 1; k < 4; ++k)
+        if (!SameColor(v[k].color, v[0].color)) return false;
+    const SDL_FPoint a = v[0].position, b = v[1].position, c = v[2].position, d = v[3].position;
+    const bool along = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x;
+    const bool across = a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y;
+    if (!along && !across) return false;
+    const float x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x), y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
+    if (x1 <= x0 || y1 <= y0) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+} // namespace
+
 void RenderQueue::Flush(SDL_Renderer* renderer) {
     _lastBatches = 0;
     if (!renderer || _commands.empty()) return;
@@ -198,41 +296,79 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         if (a.has_value() != b.has_value()) return false;
         return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
     };
-    size_t i = 0;
-    while (i < _commands.size()) {
-        size_t j = i;
+    auto flushTriangles = [&](SDL_Texture* texture) {
+        if (_batchIndices.empty()) return;
+        SDL_RenderGeometry(renderer, texture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
+                           _batchIndices.data(), static_cast<int>(_batchIndices.size()));
+        ++_lastBatches;
         _batchVertices.clear();
         _batchIndices.clear();
-        // Consecutive drawings of one texture and clip go out in one call.
-        while (j < _commands.size() && _commands[j].texture == _commands[i].texture &&
-               sameClip(_commands[j].clip, _commands[i].clip)) {
-            const Command& c = _commands[j];
+    };
+    size_t i = 0;
+    while (i < _commands.size()) {
+        const Command& head = _commands[i];
+        SDL_Texture* texture = head.texture;
+        int textureWidth = 0, textureHeight = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        if (head.clip)
+            SDL_RenderSetClipRect(renderer, &*head.clip);
+        else
+            SDL_RenderSetClipRect(renderer, nullptr);
+        _batchVertices.clear();
+        _batchIndices.clear();
+        bool copied = false;
+        size_t j = i;
+        // Consecutive drawings of one texture and clip go out together: rectangles as copies (the
+        // renderer's fast path), the rest as one call of triangles between them, in draw order.
+        while (j < _commands.size() && _commands[j].texture == texture && sameClip(_commands[j].clip, head.clip)) {
+            const Command& c = _commands[j++];
             // A drawing wholly outside its clip shows nothing, and the software renderer can read
             // past a picture's pixels when asked to clip one to nothing.
-            if (c.clip && !Overlaps(c, *c.clip)) {
-                ++j;
+            if (c.clip && !Overlaps(c, *c.clip)) continue;
+            if (c.vertexCount == 4 && c.indexCount == 6) {
+                SDL_Vertex quad[4];
+                std::copy_n(_vertices.begin() + c.firstVertex, 4, quad);
+                const int* quadIndices = &_indices[static_cast<size_t>(c.firstIndex)];
+                Copy copy;
+                SDL_FRect fill;
+                // A copy is clipped by the renderer itself, picture and all.
+                if (texture && AsCopy(quad, quadIndices, textureWidth, textureHeight, copy)) {
+                    flushTriangles(texture);
+                    DrawCopy(renderer, texture, copy);
+                    copied = true;
+                    continue;
+                }
+                if (!texture && AsFill(quad, quadIndices, fill)) {
+                    flushTriangles(texture);
+                    SDL_SetRenderDrawColor(renderer, quad[0].color.r, quad[0].color.g, quad[0].color.b,
+                                           quad[0].color.a);
+                    SDL_RenderFillRectF(renderer, &fill);
+                    continue;
+                }
+                if (c.clip && texture) ClipRectangle(quad, *c.clip);
+                // SDL may draw an axis-aligned textured quad as a plain copy of its own, which cannot
+                // turn a picture a quarter turn and mirrors it instead. A quad whose first edge runs
+                // vertically is nudged by a hundredth of a pixel so it is drawn as the triangles it is.
+                if (texture && std::fabs(quad[0].position.x - quad[1].position.x) < 1e-3f) quad[1].position.x += 0.01f;
+                int base = static_cast<int>(_batchVertices.size());
+                _batchVertices.insert(_batchVertices.end(), quad, quad + 4);
+                for (int k = 0; k < 6; ++k) _batchIndices.push_back(base + quadIndices[k]);
                 continue;
             }
             int base = static_cast<int>(_batchVertices.size());
             _batchVertices.insert(_batchVertices.end(), _vertices.begin() + c.firstVertex,
                                   _vertices.begin() + c.firstVertex + c.vertexCount);
-            if (c.clip && c.texture && c.vertexCount == 4)
-                ClipRectangle(&_batchVertices[static_cast<size_t>(base)], *c.clip);
+            if (texture && c.vertexCount == 4 &&
+                std::fabs(_batchVertices[base].position.x - _batchVertices[base + 1].position.x) < 1e-3f)
+                _batchVertices[base + 1].position.x += 0.01f;
             for (int k = 0; k < c.indexCount; ++k) _batchIndices.push_back(base + _indices[c.firstIndex + k]);
-            ++j;
         }
-        const Command& head = _commands[i];
-        if (_batchIndices.empty()) {
-            i = j;
-            continue;
+        flushTriangles(texture);
+        // Copies leave their colour on the shared texture; put it back for anyone else drawing it.
+        if (copied) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
         }
-        if (head.clip)
-            SDL_RenderSetClipRect(renderer, &*head.clip);
-        else
-            SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderGeometry(renderer, head.texture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
-                           _batchIndices.data(), static_cast<int>(_batchIndices.size()));
-        ++_lastBatches;
         i = j;
     }
     SDL_RenderSetClipRect(renderer, nullptr);

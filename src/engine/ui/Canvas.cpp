@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
+#include "engine/render/FrameDrawing.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +30,7 @@ std::vector<Canvas*>& AllCanvases() {
 struct DrawHook {
     Application* app = nullptr;
     Subscription subscription;
+    Subscription skipped; // a frame not drawn still lays its canvases out
 };
 DrawHook& Hook() {
     static DrawHook hook;
@@ -57,6 +59,7 @@ void Canvas::OnEnable() {
     if (app && (hook.app != app || !hook.subscription.IsActive())) {
         hook.app = app;
         hook.subscription = app->OnDraw.Subscribe([](SDL_Renderer* r) { Canvas::DrawAll(r); });
+        hook.skipped = FrameDrawing::OnSkipped().Subscribe([] { Canvas::ForceUpdateCanvases(); });
     }
 }
 
