@@ -10,6 +10,7 @@ using Platform::Vector2;
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 } // namespace
 
 void RenderQueue::Begin(const Affine2D& worldToPixels, Color globalTint) {
@@ -99,6 +100,54 @@ void RenderQueue::AddMesh(SDL_Texture* texture, const std::vector<MeshVertex>& v
                          static_cast<int>(usable), _clip});
 }
 
+bool RenderQueue::SameDrawing(const RenderQueue& other) const {
+    if (_commands.size() != other._commands.size() || _vertices.size() != other._vertices.size() ||
+        _indices != other._indices)
+        return false;
+    for (std::size_t i = 0; i < _commands.size(); ++i) {
+        const Command &x = _commands[i], &y = other._commands[i];
+        if (x.texture != y.texture || x.firstVertex != y.firstVertex || x.vertexCount != y.vertexCount ||
+            x.firstIndex != y.firstIndex || x.indexCount != y.indexCount || x.key.layer != y.key.layer ||
+            x.key.order != y.key.order || x.key.depth != y.key.depth || x.clip.has_value() != y.clip.has_value())
+            return false;
+        if (x.clip && (x.clip->x != y.clip->x || x.clip->y != y.clip->y || x.clip->w != y.clip->w ||
+                       x.clip->h != y.clip->h))
+            return false;
+    }
+    for (std::size_t i = 0; i < _vertices.size(); ++i) {
+        const SDL_Vertex &x = _vertices[i], &y = other._vertices[i];
+        if (x.position.x != y.position.x || x.position.y != y.position.y || !SameColor(x.color, y.color) ||
+            x.tex_coord.x != y.tex_coord.x || x.tex_coord.y != y.tex_coord.y)
+            return false;
+    }
+    return true;
+}
+
+std::optional<SDL_FRect> RenderQueue::Bounds() const {
+    BoundsBuilder bounds;
+    for (const Command& c : _commands)
+        for (int k = 0; k < c.vertexCount; ++k) {
+            const SDL_FPoint& p = _vertices[static_cast<std::size_t>(c.firstVertex + k)].position;
+            bounds.Add({p.x, p.y});
+        }
+    if (bounds.Empty()) return std::nullopt;
+    Platform::Rect r = bounds.Result();
+    return SDL_FRect{r.x, r.y, r.width, r.height};
+}
+
+void RenderQueue::Translate(float dx, float dy) {
+    for (SDL_Vertex& v : _vertices) {
+        v.position.x += dx;
+        v.position.y += dy;
+    }
+    const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
+    for (Command& c : _commands)
+        if (c.clip) {
+            c.clip->x += ix;
+            c.clip->y += iy;
+        }
+}
+
 void RenderQueue::AddPixelQuad(SDL_Texture* texture, const SDL_FRect& r, Color top, Color bottom, SortKey key,
                                const SDL_FRect* uv) {
     SDL_FRect t = uv ? *uv : SDL_FRect{0, 0, 1, 1};
@@ -121,8 +170,6 @@ Uint8 Mix(Uint8 a, Uint8 b, float t) { return static_cast<Uint8>(std::lround(a +
 SDL_Color Mix(SDL_Color a, SDL_Color b, float t) {
     return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
 }
-
-bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 } // namespace
 
