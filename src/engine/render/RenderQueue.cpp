@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/OpaquePictures.h"
+
 namespace Engine {
 
 using Platform::Color;
@@ -296,18 +298,30 @@ bool AsCopy(const SDL_Vertex* v, const int* indices, int textureWidth, int textu
     out.angle = angle;
     const float cx = (p0.x + v[2].position.x) / 2, cy = (p0.y + v[2].position.y) / 2;
     out.target = {cx - width / 2, cy - height / 2, width, height};
+    if (angle == 0) {
+        // The renderer cuts a copy's corners down to whole pixels; rounding them instead covers the
+        // pixels whose centres the rectangle covers, as its triangles would.
+        const float x0 = std::round(out.target.x), y0 = std::round(out.target.y);
+        const float x1 = std::round(out.target.x + width), y1 = std::round(out.target.y + height);
+        if (x1 <= x0 || y1 <= y0) return false;
+        out.target = {x0, y0, x1 - x0, y1 - y0};
+    }
     out.color = v[0].color;
     return true;
 }
 
-void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
+void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, const Copy& copy) {
     SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
     SDL_SetTextureAlphaMod(texture, copy.color.a);
+    // Blending an opaque picture at full alpha changes nothing but the time it takes.
+    const bool plain = opaque && copy.color.a == 255 && copy.angle == 0;
+    if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
     else
         SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, copy.angle, nullptr,
                           static_cast<SDL_RendererFlip>(copy.flip));
+    if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 // A plain-colour rectangle with straight sides, as the fill it is.
@@ -321,7 +335,9 @@ bool AsFill(const SDL_Vertex* v, const int* indices, SDL_FRect& out) {
     const bool along = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x;
     const bool across = a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y;
     if (!along && !across) return false;
-    const float x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x), y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
+    // Whole pixels, those whose centres the rectangle covers.
+    const float x0 = std::round(std::min(a.x, c.x)), x1 = std::round(std::max(a.x, c.x));
+    const float y0 = std::round(std::min(a.y, c.y)), y1 = std::round(std::max(a.y, c.y));
     if (x1 <= x0 || y1 <= y0) return false;
     out = {x0, y0, x1 - x0, y1 - y0};
     return true;
@@ -357,6 +373,7 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         SDL_Texture* texture = head.texture;
         int textureWidth = 0, textureHeight = 0;
         if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        const bool opaque = OpaquePictures::IsOpaque(texture);
         if (head.clip)
             SDL_RenderSetClipRect(renderer, &*head.clip);
         else
@@ -381,7 +398,7 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                 // A copy is clipped by the renderer itself, picture and all.
                 if (texture && AsCopy(quad, quadIndices, textureWidth, textureHeight, copy)) {
                     flushTriangles(texture);
-                    DrawCopy(renderer, texture, copy);
+                    DrawCopy(renderer, texture, opaque, copy);
                     copied = true;
                     continue;
                 }
@@ -389,7 +406,11 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                     flushTriangles(texture);
                     SDL_SetRenderDrawColor(renderer, quad[0].color.r, quad[0].color.g, quad[0].color.b,
                                            quad[0].color.a);
+                    // A solid fill blends to its own colour, so it need not blend.
+                    const bool solid = quad[0].color.a == 255;
+                    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
                     SDL_RenderFillRectF(renderer, &fill);
+                    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                     continue;
                 }
                 if (c.clip && texture) ClipRectangle(quad, *c.clip);

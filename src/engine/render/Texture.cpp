@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/OpaquePictures.h"
 #include "engine/render/RenderTexture.h"
 
 namespace Engine {
@@ -93,6 +94,29 @@ std::shared_ptr<Texture> Texture::ScaledCopy(int width, int height) {
     return result;
 }
 
+namespace {
+// What an opaque picture's user data points at.
+char g_opaque = 0;
+} // namespace
+
+bool OpaquePictures::IsOpaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &g_opaque;
+}
+
+void OpaquePictures::Mark(SDL_Texture* texture, bool opaque) {
+    if (texture) SDL_SetTextureUserData(texture, opaque ? &g_opaque : nullptr);
+}
+
+bool OpaquePictures::AllOpaque(SDL_Surface* surface) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x)
+            if (row[x * 4 + 3] != 255) return false;
+    }
+    return true;
+}
+
 int Texture::Width() const { return _surface->w; }
 int Texture::Height() const { return _surface->h; }
 
@@ -102,6 +126,7 @@ SDL_Texture* Texture::Native() {
     if (_native && _generation != Graphics::Generation()) _native = nullptr; // belonged to an old renderer
     if (_native && _dirty) {
         SDL_UpdateTexture(_native, nullptr, _surface->pixels, _surface->pitch);
+        OpaquePictures::Mark(_native, OpaquePictures::AllOpaque(_surface));
         _dirty = false;
     }
     if (!_native) {
@@ -110,6 +135,7 @@ SDL_Texture* Texture::Native() {
         if (_native) {
             SDL_UpdateTexture(_native, nullptr, _surface->pixels, _surface->pitch);
             SDL_SetTextureBlendMode(_native, SDL_BLENDMODE_BLEND);
+            OpaquePictures::Mark(_native, OpaquePictures::AllOpaque(_surface));
         }
         _generation = Graphics::Generation();
         _dirty = false;

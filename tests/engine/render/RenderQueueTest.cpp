@@ -252,3 +252,20 @@ TEST_F(RenderQueueTest, CopiesKeepTintAndTransparencyOnlyForThemselvesAndGradien
     SDL_RenderCopy(renderer.Get(), white->GetTexture()->Native(), nullptr, &spot);
     EXPECT_TRUE(IsColor(renderer.Pixel(1, 1), 255, 255, 255));
 }
+
+TEST_F(RenderQueueTest, AnOpaquePictureDrawsTheSameWhetherOrNotItBlends) {
+    // Opaque green, copied straight, half transparent, and turned: each as a blended copy would be.
+    auto green = SolidSprite(10, 10, Color(0, 1, 0), {5, 5});
+    renderer.Clear(0, 0, 255);
+    RenderQueue queue;
+    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.AddSprite(*green, Affine2D::Translation({-15, 0}), Color::White(), false, false, {});
+    queue.AddSprite(*green, Affine2D::Translation({0, 0}), Color(1, 1, 1, 0.5f), false, false, {});
+    queue.AddSprite(*green, Affine2D::TRS({15, 0}, 45, {1, 1}), Color::White(), false, false, {});
+    queue.Flush(renderer.Get());
+    EXPECT_TRUE(IsColor(renderer.Pixel(17, 32), 0, 255, 0));
+    EXPECT_TRUE(IsColor(renderer.Pixel(32, 32), 0, 128, 127));
+    EXPECT_TRUE(IsColor(renderer.Pixel(47, 32), 0, 255, 0));
+    // The turned square's corner of its box stays the background.
+    EXPECT_TRUE(IsColor(renderer.Pixel(42, 27), 0, 0, 255));
+}
