@@ -116,10 +116,13 @@ bool RenderQueue::SameDrawing(const RenderQueue& other) const {
                        x.clip->h != y.clip->h))
             return false;
     }
+    // Corners that moved by less than a thousandth of a pixel (rounding in a turned frame) are the same.
+    constexpr float kPixel = 1e-3f, kTexel = 1e-6f;
     for (std::size_t i = 0; i < _vertices.size(); ++i) {
         const SDL_Vertex &x = _vertices[i], &y = other._vertices[i];
-        if (x.position.x != y.position.x || x.position.y != y.position.y || !SameColor(x.color, y.color) ||
-            x.tex_coord.x != y.tex_coord.x || x.tex_coord.y != y.tex_coord.y)
+        if (std::fabs(x.position.x - y.position.x) > kPixel || std::fabs(x.position.y - y.position.y) > kPixel ||
+            !SameColor(x.color, y.color) || std::fabs(x.tex_coord.x - y.tex_coord.x) > kTexel ||
+            std::fabs(x.tex_coord.y - y.tex_coord.y) > kTexel)
             return false;
     }
     return true;

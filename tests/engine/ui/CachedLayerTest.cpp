@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/FrameDrawing.h"
 #include "engine/ui/CachedLayer.h"
 
 using namespace Engine::UI;
@@ -22,10 +23,13 @@ protected:
         MakeImage("Right", wheel, 50, 0, 50, 40, {0, 0, 1, 1});
         MakeImage("Glass", wheel, 10, 10, 20, 20, {0, 1, 0, 0.5f});
         layer = wheel->AddComponent<CachedLayer>();
+        // Each frame drawn once, as with a window.
+        Engine::FrameDrawing::SetDrawEveryFrame(true);
+        app.RunFrame();
     }
-    // Screen pixel (x from the left, y from the top) of the drawn frame.
+    // Screen pixel (x from the left, y from the top) of the last frame.
     Screenshot::Rgba At(int x, int y) {
-        SDL_Surface* shot = DrawCanvases();
+        SDL_Surface* shot = Screenshot::Capture();
         Screenshot::Rgba p = Screenshot::PixelAt(shot, x, y);
         SDL_FreeSurface(shot);
         return p;
@@ -41,7 +45,7 @@ protected:
 
 TEST_F(CachedLayerTest, AnUnchangedLayerIsDrawnOnceAndTurnsAsOnePicture) {
     // Upright: red on the left, blue on the right, the glass mixes green into the red.
-    EXPECT_TRUE(Near(At(125, 120), 255, 0, 0));
+    EXPECT_TRUE(Near(At(150, 120), 255, 0, 0));
     EXPECT_TRUE(Near(At(190, 120), 0, 0, 255));
     EXPECT_TRUE(Near(At(130, 120), 128, 128, 0)); // half-transparent green over red keeps its colour
     EXPECT_TRUE(layer->ShowedPicture());
@@ -54,22 +58,23 @@ TEST_F(CachedLayerTest, AnUnchangedLayerIsDrawnOnceAndTurnsAsOnePicture) {
     // A quarter turn anticlockwise puts the red half below the centre and the blue half above.
     wheel->GetTransform().SetLocalRotation(90);
     app.RunFrame();
-    EXPECT_TRUE(Near(At(160, 150), 255, 0, 0));
-    EXPECT_TRUE(Near(At(160, 90), 0, 0, 255));
+    EXPECT_TRUE(Near(At(160, 135), 255, 0, 0));
+    EXPECT_TRUE(Near(At(160, 105), 0, 0, 255));
     EXPECT_TRUE(Near(At(190, 120), 0, 0, 0));
     // Turned by any angle, still the same picture.
     wheel->GetTransform().SetLocalRotation(30);
     app.RunFrame();
     EXPECT_TRUE(Near(At(160 - 13, 120 + 8), 255, 0, 0)); // 15 px along the turned left half
     EXPECT_TRUE(Near(At(160 + 13, 120 - 8), 0, 0, 255));
+    EXPECT_TRUE(layer->ShowedPicture());
     EXPECT_EQ(layer->RenderCount(), 1);
 }
 
 TEST_F(CachedLayerTest, AChangeInsideRedrawsThePictureAndAStreamOfChangesDrawsThePartsDirectly) {
-    EXPECT_TRUE(Near(At(125, 120), 255, 0, 0));
+    EXPECT_TRUE(Near(At(150, 120), 255, 0, 0));
     left->SetColor({1, 1, 0, 1});
     app.RunFrame();
-    EXPECT_TRUE(Near(At(125, 120), 255, 255, 0));
+    EXPECT_TRUE(Near(At(150, 120), 255, 255, 0));
     EXPECT_EQ(layer->RenderCount(), 2);
 
     // A part that changes every frame: after a few the parts are drawn straight, and still right.
@@ -77,7 +82,7 @@ TEST_F(CachedLayerTest, AChangeInsideRedrawsThePictureAndAStreamOfChangesDrawsTh
         float red = 0.2f + 0.1f * static_cast<float>(frame);
         left->SetColor({red, 0, 0, 1});
         app.RunFrame();
-        EXPECT_TRUE(Near(At(125, 120), static_cast<int>(std::lround(red * 255)), 0, 0)) << frame;
+        EXPECT_TRUE(Near(At(150, 120), static_cast<int>(std::lround(red * 255)), 0, 0)) << frame;
     }
     EXPECT_FALSE(layer->ShowedPicture());
     EXPECT_LE(layer->RenderCount(), 4);
