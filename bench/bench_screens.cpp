@@ -1,7 +1,8 @@
 // Frame time of every scene the game registers, at 1280x720 on the software renderer, headless,
 // drawing every frame: the median and the worst frame of each, the frame's update and its drawing
 // apart, with two floors measured in the same run: the empty scene, and a bare SDL loop that only
-// clears and presents. Run by hand: bench_screens [frames per scene, default 120] [scene name ...]
+// clears and presents. Run by hand: bench_screens [frames per scene, default 120] [scene name ...];
+// QOVA_BENCH_SHOTS=DIR also writes a picture of each scene there.
 #include <SDL.h>
 
 #include <algorithm>
@@ -17,10 +18,12 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneRegistry.h"
 #include "engine/render/FrameDrawing.h"
+#include "engine/render/RenderTexture.h"
 #include "minigames/frame/MiniGameScenes.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "shell/SceneRoot.h"
 #include "shell/ShellScenes.h"
 
 namespace {
@@ -97,7 +100,16 @@ bool Switch(Engine::Application& app, const std::string& name) {
         if (scene != Engine::SceneManager::PersistentScene()) Engine::SceneManager::UnloadSceneAsync(scene);
     app.RunFrames(2);
     Engine::SceneManager::LoadSceneAsync(name);
-    return app.RunUntil([&] { return Engine::SceneManager::IsLoaded(name); }, 600);
+    if (!app.RunUntil([&] { return Engine::SceneManager::IsLoaded(name); }, 600)) return false;
+    // What the game's flow does with a scene it loads: its roots hear that it loaded and began, so a
+    // mini-game on its own sets itself up and shows.
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName(name);
+    for (QOVA::SceneRoot* root : Engine::SceneManager::FindObjectsOfType<QOVA::SceneRoot>())
+        if (root->GetGameObject()->GetScene() == scene) {
+            root->SceneLoaded(0);
+            root->SceneBegin();
+        }
+    return true;
 }
 
 } // namespace
@@ -150,6 +162,9 @@ int main(int argc, char** argv) {
             continue;
         }
         Report(name, Measure(app, frames));
+        // QOVA_BENCH_SHOTS=DIR keeps a picture of each scene as it was measured.
+        if (const char* shots = std::getenv("QOVA_BENCH_SHOTS"))
+            Engine::Screenshot::CaptureToPng(std::string(shots) + "/" + name + ".png");
     }
     app.Shutdown();
     SDL_Quit();

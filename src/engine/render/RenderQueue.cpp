@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/OpaquePictures.h"
+#include "engine/render/ScaledPictures.h"
 
 namespace Engine {
 
@@ -313,7 +314,15 @@ bool AsCopy(const SDL_Vertex* v, const int* indices, int textureWidth, int textu
     return true;
 }
 
-void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, const Copy& copy) {
+void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {
+    // A picture stretched to the same size as on the last frame is drawn from its kept stretch.
+    if (keepStretch && copy.angle == 0 && copy.flip == SDL_FLIP_NONE &&
+        (copy.target.w != static_cast<float>(copy.source.w) || copy.target.h != static_cast<float>(copy.source.h)))
+        if (SDL_Texture* scaled = ScaledPictures::Find(renderer, texture, copy.source, static_cast<int>(copy.target.w),
+                                                       static_cast<int>(copy.target.h))) {
+            texture = scaled;
+            copy.source = {0, 0, static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
+        }
     SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
     SDL_SetTextureAlphaMod(texture, copy.color.a);
     // Blending an opaque picture at full alpha changes nothing but the time it takes.
@@ -325,7 +334,54 @@ void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, const C
         SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, copy.angle, nullptr,
                           static_cast<SDL_RendererFlip>(copy.flip));
     if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (keepStretch) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
 }
+
+// Leaves out the margin of the picture where every pixel is transparent, which a blended copy
+// would visit for nothing. False when none of the copied part shows.
+bool CropToVisible(Copy& copy, const SDL_Rect& visible) {
+    if (copy.angle != 0) return true;
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&copy.source, &visible, &shown)) return false;
+    const SDL_Rect& s = copy.source;
+    // Worth it only when a good part of the copy is margin.
+    if (static_cast<long>(shown.w) * shown.h * 10 > static_cast<long>(s.w) * s.h * 9) return true;
+    const float sx = copy.target.w / static_cast<float>(s.w), sy = copy.target.h / static_cast<float>(s.h);
+    const bool flipX = (copy.flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (copy.flip & SDL_FLIP_VERTICAL) != 0;
+    const int left = flipX ? s.x + s.w - (shown.x + shown.w) : shown.x - s.x;
+    const int top = flipY ? s.y + s.h - (shown.y + shown.h) : shown.y - s.y;
+    const float x0 = std::round(copy.target.x + left * sx), y0 = std::round(copy.target.y + top * sy);
+    const float x1 = std::round(copy.target.x + (left + shown.w) * sx);
+    const float y1 = std::round(copy.target.y + (top + shown.h) * sy);
+    if (x1 <= x0 || y1 <= y0) return false;
+    copy.source = shown;
+    copy.target = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+// The one colour of a small part of a picture, when all its pixels have it: a stretched slice of
+// a panel's middle, which is then drawn as the fill it amounts to.
+std::optional<SDL_Color> UniformColor(SDL_Surface* pixels, const SDL_Rect& part) {
+    constexpr int kLargestPart = 64;
+    if (!pixels || part.w <= 0 || part.h <= 0 || part.w * part.h > kLargestPart || part.x < 0 || part.y < 0 ||
+        part.x + part.w > pixels->w || part.y + part.h > pixels->h)
+        return std::nullopt;
+    auto at = [&](int x, int y) {
+        return static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
+    };
+    const Uint8* first = at(part.x, part.y);
+    for (int y = part.y; y < part.y + part.h; ++y)
+        for (int x = part.x; x < part.x + part.w; ++x) {
+            const Uint8* p = at(x, y);
+            if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2] || p[3] != first[3]) return std::nullopt;
+        }
+    return SDL_Color{first[0], first[1], first[2], first[3]};
+}
+
+Uint8 Modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
 
 // A plain-colour rectangle with straight sides, as the fill it is.
 bool AsFill(const SDL_Vertex* v, const int* indices, SDL_FRect& out) {
@@ -376,7 +432,8 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         SDL_Texture* texture = head.texture;
         int textureWidth = 0, textureHeight = 0;
         if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-        const bool opaque = OpaquePictures::IsOpaque(texture);
+        const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
+        const bool opaque = picture && picture->opaque;
         if (head.clip)
             SDL_RenderSetClipRect(renderer, &*head.clip);
         else
@@ -401,7 +458,19 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                 // A copy is clipped by the renderer itself, picture and all.
                 if (texture && AsCopy(quad, quadIndices, textureWidth, textureHeight, copy)) {
                     flushTriangles(texture);
-                    DrawCopy(renderer, texture, opaque, copy);
+                    if (picture && !CropToVisible(copy, picture->visible)) continue;
+                    if (copy.angle == 0 && picture)
+                        if (std::optional<SDL_Color> plain = UniformColor(picture->pixels, copy.source)) {
+                            const SDL_Color c{Modulate(plain->r, copy.color.r), Modulate(plain->g, copy.color.g),
+                                              Modulate(plain->b, copy.color.b), Modulate(plain->a, copy.color.a)};
+                            if (c.a == 0) continue;
+                            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                            SDL_RenderFillRectF(renderer, &copy.target);
+                            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                            continue;
+                        }
+                    DrawCopy(renderer, texture, opaque, copy, picture != nullptr);
                     copied = true;
                     continue;
                 }
