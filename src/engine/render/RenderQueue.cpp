@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/OpaquePictures.h"
@@ -383,23 +384,50 @@ std::optional<SDL_Color> UniformColor(SDL_Surface* pixels, const SDL_Rect& part)
 
 Uint8 Modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
 
-// A plain-colour rectangle with straight sides, as the fill it is.
+// A plain-colour rectangle with straight sides, as the fill it is: four corners of one colour in
+// any order, split into two triangles along a diagonal.
 bool AsFill(const SDL_Vertex* v, const int* indices, SDL_FRect& out) {
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    for (int k = 0; k < 6; ++k)
-        if (indices[k] != kQuad[k]) return false;
     for (int k = 1; k < 4; ++k)
         if (!SameColor(v[k].color, v[0].color)) return false;
-    const SDL_FPoint a = v[0].position, b = v[1].position, c = v[2].position, d = v[3].position;
-    const bool along = a.y == b.y && c.y == d.y && a.x == d.x && b.x == c.x;
-    const bool across = a.x == b.x && c.x == d.x && a.y == d.y && b.y == c.y;
-    if (!along && !across) return false;
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int k = 1; k < 4; ++k) {
+        minX = std::min(minX, v[k].position.x), maxX = std::max(maxX, v[k].position.x);
+        minY = std::min(minY, v[k].position.y), maxY = std::max(maxY, v[k].position.y);
+    }
+    int corners = 0; // one bit per corner of the bounds, so each is met once
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p = v[k].position;
+        if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
+        corners |= 1 << ((p.x == maxX ? 1 : 0) + (p.y == maxY ? 2 : 0));
+    }
+    if (corners != 0xF) return false;
+    // Two triangles, each of three corners, sharing the two that lie across from each other.
+    int first = 0, second = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (indices[k] < 0 || indices[k] > 3 || indices[k + 3] < 0 || indices[k + 3] > 3) return false;
+        first |= 1 << indices[k];
+        second |= 1 << indices[k + 3];
+    }
+    const int shared = first & second;
+    if (std::popcount(static_cast<unsigned>(first)) != 3 || std::popcount(static_cast<unsigned>(second)) != 3 ||
+        std::popcount(static_cast<unsigned>(shared)) != 2)
+        return false;
+    int a = -1, b = -1;
+    for (int k = 0; k < 4; ++k)
+        if (shared & (1 << k)) (a < 0 ? a : b) = k;
+    if (v[a].position.x == v[b].position.x || v[a].position.y == v[b].position.y) return false;
     // Whole pixels, those whose centres the rectangle covers.
-    const float x0 = std::round(std::min(a.x, c.x)), x1 = std::round(std::max(a.x, c.x));
-    const float y0 = std::round(std::min(a.y, c.y)), y1 = std::round(std::max(a.y, c.y));
+    const float x0 = std::round(minX), x1 = std::round(maxX), y0 = std::round(minY), y1 = std::round(maxY);
     if (x1 <= x0 || y1 <= y0) return false;
     out = {x0, y0, x1 - x0, y1 - y0};
     return true;
+}
+
+// Blending what has no alpha anywhere leaves the target as it was.
+bool Invisible(const SDL_Vertex* v, int count) {
+    for (int k = 0; k < count; ++k)
+        if (v[k].color.a != 0) return false;
+    return count > 0;
 }
 
 } // namespace
@@ -449,6 +477,7 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
             // A drawing wholly outside its clip shows nothing, and the software renderer can read
             // past a picture's pixels when asked to clip one to nothing.
             if (c.clip && !Overlaps(c, *c.clip)) continue;
+            if (Invisible(&_vertices[static_cast<size_t>(c.firstVertex)], c.vertexCount)) continue;
             if (c.vertexCount == 4 && c.indexCount == 6) {
                 SDL_Vertex quad[4];
                 std::copy_n(_vertices.begin() + c.firstVertex, 4, quad);

@@ -269,3 +269,23 @@ TEST_F(RenderQueueTest, AnOpaquePictureDrawsTheSameWhetherOrNotItBlends) {
     // The turned square's corner of its box stays the background.
     EXPECT_TRUE(IsColor(renderer.Pixel(42, 27), 0, 0, 255));
 }
+
+TEST_F(RenderQueueTest, PlainRectanglesInAnyCornerOrderFillAndInvisibleOnesDrawNothing) {
+    renderer.Clear(0, 0, 255);
+    RenderQueue queue;
+    queue.Begin(PixelCamera().WorldToTargetPixels());
+    // Corners given from the top right, split along the other diagonal.
+    const Color half(1, 0, 0, 0.5f);
+    queue.AddMesh(nullptr, {{{10, 10}, half}, {{10, -10}, half}, {{-10, -10}, half}, {{-10, 10}, half}},
+                  {1, 2, 3, 3, 0, 1}, Affine2D{}, {});
+    // Wholly transparent over everything: leaves the picture as it is.
+    const Color none(1, 1, 1, 0);
+    queue.AddMesh(nullptr, {{{-32, -32}, none}, {{32, -32}, none}, {{32, 32}, none}, {{-32, 32}, none}},
+                  {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+    queue.Flush(renderer.Get());
+    EXPECT_TRUE(IsColor(renderer.Pixel(32, 32), 128, 0, 127));
+    EXPECT_TRUE(IsColor(renderer.Pixel(23, 23), 128, 0, 127));
+    EXPECT_TRUE(IsColor(renderer.Pixel(41, 41), 128, 0, 127));
+    EXPECT_TRUE(IsColor(renderer.Pixel(20, 32), 0, 0, 255));
+    EXPECT_TRUE(IsColor(renderer.Pixel(2, 2), 0, 0, 255));
+}
