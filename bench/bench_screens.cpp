@@ -2,7 +2,7 @@
 // drawing every frame: the median and the worst frame of each, the frame's update and its drawing
 // apart, with two floors measured in the same run: the empty scene, and a bare SDL loop that only
 // clears and presents. Run by hand: bench_screens [frames per scene, default 120] [scene name ...];
-// QOVA_BENCH_SHOTS=DIR also writes a picture of each scene there.
+// QOVA_BENCH_SHOTS=DIR also writes a picture of each scene there; QOVA_BENCH_SLOW=1 lists frames over 8 ms.
 #include <SDL.h>
 
 #include <algorithm>
@@ -90,6 +90,8 @@ Samples Measure(Engine::Application& app, int frames) {
         s.update.push_back(t.update);
         s.draw.push_back(t.draw);
         s.total.push_back(t.update + t.draw);
+        if (std::getenv("QOVA_BENCH_SLOW") && t.update + t.draw > 0.008)
+            std::fprintf(stderr, "slow frame %d: update %.3f ms, draw %.3f ms\n", i, t.update * 1e3, t.draw * 1e3);
     }
     return s;
 }
