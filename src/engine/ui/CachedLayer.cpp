@@ -140,6 +140,8 @@ bool CachedLayer::Redraw(SDL_Renderer* renderer, float scale) {
             return false;
         }
         SDL_SetTextureBlendMode(_picture, SDL_BLENDMODE_BLEND);
+        // Its parts were drawn at the size it is shown at; turned, it is smoothed as it is turned.
+        SDL_SetTextureScaleMode(_picture, SDL_ScaleModeLinear);
     }
     SDL_UpdateTexture(_picture, nullptr, pixels.data(), width * 4);
     _originX = ox;
