@@ -64,8 +64,7 @@ Samples BareSdlLoop(int frames) {
     for (int i = 0; i < kWarmUp + frames; ++i) {
         Uint64 start = SDL_GetPerformanceCounter();
         SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-        }
+        while (SDL_PollEvent(&event)) {}
         Uint64 drawStart = SDL_GetPerformanceCounter();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);

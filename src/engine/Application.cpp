@@ -68,7 +68,8 @@ bool Application::Init(const Options& options) {
         }
         // A display gets the machine's accelerated renderer in step with its refresh when it has one;
         // headless runs and machines without one draw in software.
-        if (!_headless) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!_headless)
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         g_vsync = false;
         SDL_RendererInfo info;

@@ -114,8 +114,8 @@ bool RenderQueue::SameDrawing(const RenderQueue& other) const {
             x.firstIndex != y.firstIndex || x.indexCount != y.indexCount || x.key.layer != y.key.layer ||
             x.key.order != y.key.order || x.key.depth != y.key.depth || x.clip.has_value() != y.clip.has_value())
             return false;
-        if (x.clip && (x.clip->x != y.clip->x || x.clip->y != y.clip->y || x.clip->w != y.clip->w ||
-                       x.clip->h != y.clip->h))
+        if (x.clip &&
+            (x.clip->x != y.clip->x || x.clip->y != y.clip->y || x.clip->w != y.clip->w || x.clip->h != y.clip->h))
             return false;
     }
     // Corners that moved by less than a thousandth of a pixel (rounding in a turned frame) are the same.
@@ -370,9 +370,7 @@ std::optional<SDL_Color> UniformColor(SDL_Surface* pixels, const SDL_Rect& part)
     if (!pixels || part.w <= 0 || part.h <= 0 || part.w * part.h > kLargestPart || part.x < 0 || part.y < 0 ||
         part.x + part.w > pixels->w || part.y + part.h > pixels->h)
         return std::nullopt;
-    auto at = [&](int x, int y) {
-        return static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4;
-    };
+    auto at = [&](int x, int y) { return static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4; };
     const Uint8* first = at(part.x, part.y);
     for (int y = part.y; y < part.y + part.h; ++y)
         for (int x = part.x; x < part.x + part.w; ++x) {

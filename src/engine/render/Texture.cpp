@@ -8,8 +8,8 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/OpaquePictures.h"
-#include "engine/render/ScaledPictures.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScaledPictures.h"
 
 namespace Engine {
 

@@ -84,7 +84,9 @@ bool CachedLayer::Submit(SDL_Renderer* renderer, RenderQueue& queue, const Affin
     const Color white = Color::White();
     queue.SetClip(items[0].clip);
     queue.AddMesh(_picture,
-                  {{{x0, bottom}, white, {0, 1}}, {{x1, bottom}, white, {1, 1}}, {{x1, top}, white, {1, 0}},
+                  {{{x0, bottom}, white, {0, 1}},
+                   {{x1, bottom}, white, {1, 1}},
+                   {{x1, top}, white, {1, 0}},
                    {{x0, top}, white, {0, 0}}},
                   {0, 1, 2, 0, 2, 3}, world, SortKey{});
     _showedPicture = true;

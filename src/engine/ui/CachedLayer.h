@@ -33,8 +33,8 @@ public:
     // Adds the drawing of `items` (this layer's part of a canvas's draw list) to `queue` as one
     // picture, redrawing the picture first when the parts changed. False when the parts must be
     // drawn directly (clipped differently, too large, or changing too often).
-    bool Submit(SDL_Renderer* renderer, RenderQueue& queue, const Affine2D& toPixels,
-                const Canvas::DrawItem* items, std::size_t count);
+    bool Submit(SDL_Renderer* renderer, RenderQueue& queue, const Affine2D& toPixels, const Canvas::DrawItem* items,
+                std::size_t count);
 
 private:
     bool Redraw(SDL_Renderer* renderer, float scale);

@@ -175,8 +175,8 @@ void Label::Submit(UIDrawContext& context) {
     if (scale <= 0) return;
     Platform::Rect local = rt->GetRect();
     float size = EffectiveFontSize();
-    const TexturePtr tex =
-        TextPictures::Get(_block, _text, StyleAt(size * scale, wordWrapping ? std::max(1.0f, local.width * scale) : 0));
+    const TexturePtr tex = TextPictures::Get(
+        _block, _text, StyleAt(size * scale, wordWrapping ? std::max(1.0f, local.width * scale) : 0));
     if (!tex) return;
     float w = tex->Width() / scale, h = tex->Height() / scale;
     float x = alignment == TextAlignment::Left     ? local.xMin()

@@ -201,8 +201,9 @@ TEST_F(RenderQueueTest, TurnedAndMirroredPicturesKeepTheirSidesWhereverTheyAreCo
         bool flipX, flipY;
         float redAngle; // where the red half lies, degrees anticlockwise from world +x
     };
-    for (auto c : {Case{30, false, false, 210}, Case{30, true, false, 30}, Case{-45, false, true, 135},
-                   Case{0, true, false, 0}, Case{0, false, true, 180}, Case{0, true, true, 0}, Case{135, true, false, 135}}) {
+    for (auto c :
+         {Case{30, false, false, 210}, Case{30, true, false, 30}, Case{-45, false, true, 135}, Case{0, true, false, 0},
+          Case{0, false, true, 180}, Case{0, true, true, 0}, Case{135, true, false, 135}}) {
         SCOPED_TRACE(testing::Message() << c.degrees << " flipX " << c.flipX << " flipY " << c.flipY);
         renderer.Clear();
         RenderQueue queue;
@@ -217,9 +218,9 @@ TEST_F(RenderQueueTest, TurnedAndMirroredPicturesKeepTheirSidesWhereverTheyAreCo
         EXPECT_TRUE(IsColor(renderer.Pixel(bx, by), 0, 0, 255));
         // Beyond the picture's end along its short side: nothing drawn.
         float across = a + 3.14159265f / 2;
-        EXPECT_TRUE(IsColor(renderer.Pixel(32 + int(std::lround(9 * std::cos(across))),
-                                           32 - int(std::lround(9 * std::sin(across)))),
-                            0, 0, 0));
+        EXPECT_TRUE(IsColor(
+            renderer.Pixel(32 + int(std::lround(9 * std::cos(across))), 32 - int(std::lround(9 * std::sin(across)))), 0,
+            0, 0));
     }
 }
 
@@ -232,12 +233,11 @@ TEST_F(RenderQueueTest, CopiesKeepTintAndTransparencyOnlyForThemselvesAndGradien
     queue.AddSprite(*white, Affine2D::Translation({-10, 0}), Color(1, 0, 0, 0.5f), false, false, {});
     queue.AddSprite(*white, Affine2D::Translation({10, 0}), Color::White(), false, false, {});
     // A plain rectangle, and a picture fading from white at its top to black at its bottom.
-    queue.AddMesh(nullptr,
-                  {{{-4, 20}, Color(0, 1, 0)}, {{4, 20}, Color(0, 1, 0)}, {{4, 28}, Color(0, 1, 0)},
-                   {{-4, 28}, Color(0, 1, 0)}},
-                  {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
-    queue.AddPixelQuad(white->GetTexture()->Native(), SDL_FRect{40, 40, 10, 20}, Color::White(),
-                       Color(0, 0, 0), {});
+    queue.AddMesh(
+        nullptr,
+        {{{-4, 20}, Color(0, 1, 0)}, {{4, 20}, Color(0, 1, 0)}, {{4, 28}, Color(0, 1, 0)}, {{-4, 28}, Color(0, 1, 0)}},
+        {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+    queue.AddPixelQuad(white->GetTexture()->Native(), SDL_FRect{40, 40, 10, 20}, Color::White(), Color(0, 0, 0), {});
     queue.Flush(renderer.Get());
     EXPECT_TRUE(IsColor(renderer.Pixel(22, 32), 128, 0, 127));
     EXPECT_TRUE(IsColor(renderer.Pixel(42, 32), 255, 255, 255));
