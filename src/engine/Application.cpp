@@ -11,6 +11,7 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/FrameDrawing.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenManager.h"
@@ -21,6 +22,9 @@ namespace Engine {
 namespace {
 Application* g_instance = nullptr;
 constexpr double kHeadlessStep = 1.0 / 60.0;
+bool g_vsync = false;    // presenting waits for the display, so the loop does not pace itself
+bool g_drawNext = false; // the next frame is drawn whatever the headless rule says
+bool g_present = true;   // a pending frame drawn for a reader is not presented
 } // namespace
 
 Application* Application::Instance() { return g_instance; }
@@ -62,13 +66,30 @@ bool Application::Init(const Options& options) {
             _sdlStarted = false;
             return false;
         }
-        Uint32 rendererFlags = _headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-        _renderer = SDL_CreateRenderer(_window, -1, rendererFlags);
-        if (!_renderer && !_headless) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        // A display gets the machine's accelerated renderer in step with its refresh when it has one;
+        // headless runs and machines without one draw in software.
+        if (!_headless)
+            _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        g_vsync = false;
+        SDL_RendererInfo info;
+        if (_renderer && !_headless && SDL_GetRendererInfo(_renderer, &info) == 0)
+            g_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         if (!_renderer) Platform::Log::Warning(std::string("No renderer; frames are not drawn: ") + SDL_GetError());
         Screen::Attach(_window, options.width, options.height);
         Graphics::SetRenderer(_renderer);
     }
+    // A reader of pixels outside a frame gets the frame a headless run did not draw.
+    FrameDrawing::Attach([this] {
+        if (!_renderer || _inFrame) return;
+        // The frame is the window's, whatever target the reader has set.
+        SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+        if (target) SDL_SetRenderTarget(_renderer, nullptr);
+        g_present = false;
+        Draw();
+        g_present = true;
+        if (target) SDL_SetRenderTarget(_renderer, target);
+    });
     _startCounter = _lastCounter = SDL_GetPerformanceCounter();
     _quitRequested = false;
     _initialised = true;
@@ -87,6 +108,7 @@ void Application::Shutdown() {
     RoutineScheduler::Reset();
     Time::Reset();
     Screen::Attach(nullptr, 0, 0);
+    FrameDrawing::Detach();
     TweenManager::Instance().KillAll();
     if (Graphics::Renderer() == _renderer) Graphics::SetRenderer(nullptr);
     if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -109,6 +131,7 @@ void Application::PollEvents() {
 }
 
 void Application::Draw() {
+    FrameDrawing::FrameDrawn();
     if (!_renderer) return;
     SDL_SetRenderDrawColor(_renderer, _clear[0], _clear[1], _clear[2], 255);
     SDL_RenderClear(_renderer);
@@ -122,7 +145,7 @@ void Application::Draw() {
         bool saved = SaveFrame(path);
         if (done) done(saved);
     }
-    SDL_RenderPresent(_renderer);
+    if (g_present) SDL_RenderPresent(_renderer);
 }
 
 void Application::RequestScreenshot(const std::string& path, std::function<void(bool)> done) {
@@ -179,12 +202,23 @@ void Application::RunFrame() {
     AudioManager::Update(Time::UnscaledDeltaTime());
     Lifecycle::RunLateUpdate();
 
-    Draw();
+    Uint64 drawStart = SDL_GetPerformanceCounter();
+    FrameDrawing::Times times;
+    times.update = static_cast<double>(drawStart - now) / frequency;
+    bool draw = !_headless || FrameDrawing::DrawsEveryFrame() || g_drawNext || !_screenshotPath.empty();
+    g_drawNext = false;
+    if (draw) {
+        Draw();
+        times.draw = static_cast<double>(SDL_GetPerformanceCounter() - drawStart) / frequency;
+    } else {
+        FrameDrawing::FrameSkipped();
+    }
+    FrameDrawing::SetLastFrame(times);
     RoutineScheduler::ResumeEndOfFrame();
     OnEndOfFrame.Invoke();
     Lifecycle::ProcessDestroyQueue();
 
-    if (!_headless && _targetFrameRate > 0) {
+    if (!_headless && !g_vsync && _targetFrameRate > 0) {
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         double budget = 1.0 / _targetFrameRate;
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
@@ -205,7 +239,11 @@ bool Application::RunUntil(const std::function<bool()>& pred, int maxFrames) {
 }
 
 int Application::Run(long maxFrames) {
-    for (long frame = 0; !_quitRequested && (maxFrames < 0 || frame < maxFrames); ++frame) RunFrame();
+    for (long frame = 0; !_quitRequested && (maxFrames < 0 || frame < maxFrames); ++frame) {
+        // The last frame of a counted run is the one left on screen.
+        if (frame == maxFrames - 1) g_drawNext = true;
+        RunFrame();
+    }
     return 0;
 }
 

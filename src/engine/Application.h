@@ -16,7 +16,7 @@ namespace Engine {
 // One frame: SDL events, the main-thread queue, time, pending scene loads and unloads, Start,
 // fixed steps (FixedUpdate, fixed-step routines), Update, frame routines, tweens, LateUpdate, the draw
 // phase (cameras, OnDraw, a requested screenshot, then present), end-of-frame routines, and the objects destroyed this
-// frame. Headless runs use SDL's dummy drivers, a software renderer and a fixed 1/60 s frame step with no sleeping.
+// frame. Headless runs use SDL's dummy drivers, a fixed 1/60 s step with no sleeping, and draw as FrameDrawing says.
 class Application {
 public:
     struct Options {

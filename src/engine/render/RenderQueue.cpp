@@ -1,7 +1,11 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+
+#include "engine/render/OpaquePictures.h"
+#include "engine/render/ScaledPictures.h"
 
 namespace Engine {
 
@@ -10,6 +14,7 @@ using Platform::Vector2;
 
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 } // namespace
 
 void RenderQueue::Begin(const Affine2D& worldToPixels, Color globalTint) {
@@ -30,10 +35,6 @@ void RenderQueue::PushQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4], SortK
     int first = static_cast<int>(_vertices.size());
     int firstIndex = static_cast<int>(_indices.size());
     _vertices.insert(_vertices.end(), v, v + 4);
-    // SDL draws an axis-aligned textured quad as a plain copy, which cannot turn a picture a
-    // quarter turn and mirrors it instead. A quad whose first edge runs vertically is nudged by a
-    // hundredth of a pixel so it is drawn as the two triangles it is.
-    if (texture && std::fabs(v[0].position.x - v[1].position.x) < 1e-3f) _vertices[first + 1].position.x += 0.01f;
     for (int i : {0, 1, 2, 0, 2, 3}) _indices.push_back(i);
     _commands.push_back({key, static_cast<std::uint32_t>(_commands.size()), texture, first, 4, firstIndex, 6, _clip});
 }
@@ -97,14 +98,61 @@ void RenderQueue::AddMesh(SDL_Texture* texture, const std::vector<MeshVertex>& v
         _vertices.push_back({{p.x, p.y}, Pack(mv.color), {mv.uv.x, mv.uv.y}});
     }
     int count = static_cast<int>(vertices.size());
-    // A textured four-corner mesh turned a quarter turn reaches SDL as an axis-aligned quad too,
-    // so it gets the same nudge as PushQuad's.
-    if (texture && count == 4 && std::fabs(_vertices[first].position.x - _vertices[first + 1].position.x) < 1e-3f)
-        _vertices[first + 1].position.x += 0.01f;
     size_t usable = indices.size() - indices.size() % 3;
     for (size_t i = 0; i < usable; ++i) _indices.push_back(std::clamp(indices[i], 0, count - 1));
     _commands.push_back({key, static_cast<std::uint32_t>(_commands.size()), texture, first, count, firstIndex,
                          static_cast<int>(usable), _clip});
+}
+
+bool RenderQueue::SameDrawing(const RenderQueue& other) const {
+    if (_commands.size() != other._commands.size() || _vertices.size() != other._vertices.size() ||
+        _indices != other._indices)
+        return false;
+    for (std::size_t i = 0; i < _commands.size(); ++i) {
+        const Command &x = _commands[i], &y = other._commands[i];
+        if (x.texture != y.texture || x.firstVertex != y.firstVertex || x.vertexCount != y.vertexCount ||
+            x.firstIndex != y.firstIndex || x.indexCount != y.indexCount || x.key.layer != y.key.layer ||
+            x.key.order != y.key.order || x.key.depth != y.key.depth || x.clip.has_value() != y.clip.has_value())
+            return false;
+        if (x.clip &&
+            (x.clip->x != y.clip->x || x.clip->y != y.clip->y || x.clip->w != y.clip->w || x.clip->h != y.clip->h))
+            return false;
+    }
+    // Corners that moved by less than a thousandth of a pixel (rounding in a turned frame) are the same.
+    constexpr float kPixel = 1e-3f, kTexel = 1e-6f;
+    for (std::size_t i = 0; i < _vertices.size(); ++i) {
+        const SDL_Vertex &x = _vertices[i], &y = other._vertices[i];
+        if (std::fabs(x.position.x - y.position.x) > kPixel || std::fabs(x.position.y - y.position.y) > kPixel ||
+            !SameColor(x.color, y.color) || std::fabs(x.tex_coord.x - y.tex_coord.x) > kTexel ||
+            std::fabs(x.tex_coord.y - y.tex_coord.y) > kTexel)
+            return false;
+    }
+    return true;
+}
+
+std::optional<SDL_FRect> RenderQueue::Bounds() const {
+    BoundsBuilder bounds;
+    for (const Command& c : _commands)
+        for (int k = 0; k < c.vertexCount; ++k) {
+            const SDL_FPoint& p = _vertices[static_cast<std::size_t>(c.firstVertex + k)].position;
+            bounds.Add({p.x, p.y});
+        }
+    if (bounds.Empty()) return std::nullopt;
+    Platform::Rect r = bounds.Result();
+    return SDL_FRect{r.x, r.y, r.width, r.height};
+}
+
+void RenderQueue::Translate(float dx, float dy) {
+    for (SDL_Vertex& v : _vertices) {
+        v.position.x += dx;
+        v.position.y += dy;
+    }
+    const int ix = static_cast<int>(std::lround(dx)), iy = static_cast<int>(std::lround(dy));
+    for (Command& c : _commands)
+        if (c.clip) {
+            c.clip->x += ix;
+            c.clip->y += iy;
+        }
 }
 
 void RenderQueue::AddPixelQuad(SDL_Texture* texture, const SDL_FRect& r, Color top, Color bottom, SortKey key,
@@ -129,8 +177,6 @@ Uint8 Mix(Uint8 a, Uint8 b, float t) { return static_cast<Uint8>(std::lround(a +
 SDL_Color Mix(SDL_Color a, SDL_Color b, float t) {
     return {Mix(a.r, b.r, t), Mix(a.g, b.g, t), Mix(a.b, b.b, t), Mix(a.a, b.a, t)};
 }
-
-bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 } // namespace
 
@@ -184,6 +230,206 @@ bool RenderQueue::Overlaps(const Command& c, const SDL_Rect& clip) const {
     return clip.w > 0 && clip.h > 0 && maxX > left && minX < right && maxY > top && minY < bottom;
 }
 
+namespace {
+
+// One drawing of a rectangle through the renderer's copy path.
+struct Copy {
+    SDL_Rect source{};
+    SDL_FRect target{};
+    double angle = 0; // degrees, clockwise on screen, about the target's centre
+    int flip = SDL_FLIP_NONE;
+    SDL_Color color{};
+};
+
+bool Near(float a, float b, float tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// Whether four corners (in order round the edge, drawn as triangles 0-1-2 and 0-2-3) with one
+// colour are a rectangle showing an unsheared, axis-aligned part of the picture, and if so the
+// copy that draws the same. Anything else (gradients, meshes, skewed or sheared pictures) is not.
+bool AsCopy(const SDL_Vertex* v, const int* indices, int textureWidth, int textureHeight, Copy& out) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (int k = 0; k < 6; ++k)
+        if (indices[k] != kQuad[k]) return false;
+    for (int k = 1; k < 4; ++k)
+        if (!SameColor(v[k].color, v[0].color)) return false;
+    const SDL_FPoint p0 = v[0].position, p1 = v[1].position, p3 = v[3].position;
+    const SDL_FPoint e1{p1.x - p0.x, p1.y - p0.y}, e3{p3.x - p0.x, p3.y - p0.y};
+    const float len1 = std::hypot(e1.x, e1.y), len3 = std::hypot(e3.x, e3.y);
+    if (len1 < 1e-3f || len3 < 1e-3f) return false;
+    constexpr float kPixel = 1e-2f;
+    // A parallelogram with a right angle.
+    if (!Near(p0.x + v[2].position.x, p1.x + p3.x, kPixel) || !Near(p0.y + v[2].position.y, p1.y + p3.y, kPixel))
+        return false;
+    if (std::fabs(e1.x * e3.x + e1.y * e3.y) > 1e-3f * len1 * len3) return false;
+    // The picture: a rectangle of texture coordinates whose sides follow the quad's sides.
+    const SDL_FPoint t0 = v[0].tex_coord, t1 = v[1].tex_coord, t3 = v[3].tex_coord;
+    const float tw = static_cast<float>(textureWidth), th = static_cast<float>(textureHeight);
+    const float uvPixel = 1e-2f / std::max(1.0f, std::max(tw, th));
+    if (!Near(t0.x + v[2].tex_coord.x, t1.x + t3.x, uvPixel) || !Near(t0.y + v[2].tex_coord.y, t1.y + t3.y, uvPixel))
+        return false;
+    const SDL_FPoint d1{t1.x - t0.x, t1.y - t0.y}, d3{t3.x - t0.x, t3.y - t0.y};
+    SDL_FPoint uEdge, vEdge; // screen edges along which u and v grow
+    float du, dv;
+    if (Near(d1.y, 0, uvPixel) && Near(d3.x, 0, uvPixel)) {
+        du = d1.x, dv = d3.y, uEdge = e1, vEdge = e3;
+    } else if (Near(d1.x, 0, uvPixel) && Near(d3.y, 0, uvPixel)) {
+        du = d3.x, dv = d1.y, uEdge = e3, vEdge = e1;
+    } else {
+        return false;
+    }
+    if (Near(du, 0, uvPixel) || Near(dv, 0, uvPixel)) return false;
+    if (du < 0) uEdge = {-uEdge.x, -uEdge.y};
+    if (dv < 0) vEdge = {-vEdge.x, -vEdge.y};
+    const float width = std::hypot(uEdge.x, uEdge.y), height = std::hypot(vEdge.x, vEdge.y);
+
+    const float u0 = std::min(t0.x, t0.x + du), u1 = std::max(t0.x, t0.x + du);
+    const float w0 = std::min(t0.y, t0.y + dv), w1 = std::max(t0.y, t0.y + dv);
+    const int sx = static_cast<int>(std::lround(u0 * tw)), sy = static_cast<int>(std::lround(w0 * th));
+    out.source = {sx, sy, static_cast<int>(std::lround(u1 * tw)) - sx, static_cast<int>(std::lround(w1 * th)) - sy};
+    if (out.source.w <= 0 || out.source.h <= 0) return false;
+
+    // Screen y runs down, so an unmirrored picture has v a quarter turn clockwise of u.
+    const bool mirrored = uEdge.x * vEdge.y - uEdge.y * vEdge.x < 0;
+    SDL_FPoint across = mirrored ? SDL_FPoint{-uEdge.x, -uEdge.y} : uEdge;
+    double angle = std::atan2(static_cast<double>(across.y), static_cast<double>(across.x)) * 180.0 / M_PI;
+    out.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // Straight and half turns are flips, which the copy does without a turned picture.
+    if (std::fabs(angle) < 1e-3) {
+        angle = 0;
+    } else if (std::fabs(std::fabs(angle) - 180.0) < 1e-3) {
+        angle = 0;
+        out.flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    }
+    out.angle = angle;
+    const float cx = (p0.x + v[2].position.x) / 2, cy = (p0.y + v[2].position.y) / 2;
+    out.target = {cx - width / 2, cy - height / 2, width, height};
+    if (angle == 0) {
+        // The renderer cuts a copy's corners down to whole pixels; rounding them instead covers the
+        // pixels whose centres the rectangle covers, as its triangles would.
+        const float x0 = std::round(out.target.x), y0 = std::round(out.target.y);
+        const float x1 = std::round(out.target.x + width), y1 = std::round(out.target.y + height);
+        if (x1 <= x0 || y1 <= y0) return false;
+        out.target = {x0, y0, x1 - x0, y1 - y0};
+    }
+    out.color = v[0].color;
+    return true;
+}
+
+void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {
+    // A picture stretched to the same size as on the last frame is drawn from its kept stretch.
+    if (keepStretch && copy.angle == 0 && copy.flip == SDL_FLIP_NONE &&
+        (copy.target.w != static_cast<float>(copy.source.w) || copy.target.h != static_cast<float>(copy.source.h)))
+        if (SDL_Texture* scaled = ScaledPictures::Find(renderer, texture, copy.source, static_cast<int>(copy.target.w),
+                                                       static_cast<int>(copy.target.h))) {
+            texture = scaled;
+            copy.source = {0, 0, static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
+        }
+    SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+    SDL_SetTextureAlphaMod(texture, copy.color.a);
+    // Blending an opaque picture at full alpha changes nothing but the time it takes.
+    const bool plain = opaque && copy.color.a == 255 && copy.angle == 0;
+    if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
+    else
+        SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, copy.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(copy.flip));
+    if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (keepStretch) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+}
+
+// Leaves out the margin of the picture where every pixel is transparent, which a blended copy
+// would visit for nothing. False when none of the copied part shows.
+bool CropToVisible(Copy& copy, const SDL_Rect& visible) {
+    if (copy.angle != 0) return true;
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&copy.source, &visible, &shown)) return false;
+    const SDL_Rect& s = copy.source;
+    // Worth it only when a good part of the copy is margin.
+    if (static_cast<long>(shown.w) * shown.h * 10 > static_cast<long>(s.w) * s.h * 9) return true;
+    const float sx = copy.target.w / static_cast<float>(s.w), sy = copy.target.h / static_cast<float>(s.h);
+    const bool flipX = (copy.flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (copy.flip & SDL_FLIP_VERTICAL) != 0;
+    const int left = flipX ? s.x + s.w - (shown.x + shown.w) : shown.x - s.x;
+    const int top = flipY ? s.y + s.h - (shown.y + shown.h) : shown.y - s.y;
+    const float x0 = std::round(copy.target.x + left * sx), y0 = std::round(copy.target.y + top * sy);
+    const float x1 = std::round(copy.target.x + (left + shown.w) * sx);
+    const float y1 = std::round(copy.target.y + (top + shown.h) * sy);
+    if (x1 <= x0 || y1 <= y0) return false;
+    copy.source = shown;
+    copy.target = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+// The one colour of a small part of a picture, when all its pixels have it: a stretched slice of
+// a panel's middle, which is then drawn as the fill it amounts to.
+std::optional<SDL_Color> UniformColor(SDL_Surface* pixels, const SDL_Rect& part) {
+    constexpr int kLargestPart = 64;
+    if (!pixels || part.w <= 0 || part.h <= 0 || part.w * part.h > kLargestPart || part.x < 0 || part.y < 0 ||
+        part.x + part.w > pixels->w || part.y + part.h > pixels->h)
+        return std::nullopt;
+    auto at = [&](int x, int y) { return static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch + x * 4; };
+    const Uint8* first = at(part.x, part.y);
+    for (int y = part.y; y < part.y + part.h; ++y)
+        for (int x = part.x; x < part.x + part.w; ++x) {
+            const Uint8* p = at(x, y);
+            if (p[0] != first[0] || p[1] != first[1] || p[2] != first[2] || p[3] != first[3]) return std::nullopt;
+        }
+    return SDL_Color{first[0], first[1], first[2], first[3]};
+}
+
+Uint8 Modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
+// A plain-colour rectangle with straight sides, as the fill it is: four corners of one colour in
+// any order, split into two triangles along a diagonal.
+bool AsFill(const SDL_Vertex* v, const int* indices, SDL_FRect& out) {
+    for (int k = 1; k < 4; ++k)
+        if (!SameColor(v[k].color, v[0].color)) return false;
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int k = 1; k < 4; ++k) {
+        minX = std::min(minX, v[k].position.x), maxX = std::max(maxX, v[k].position.x);
+        minY = std::min(minY, v[k].position.y), maxY = std::max(maxY, v[k].position.y);
+    }
+    int corners = 0; // one bit per corner of the bounds, so each is met once
+    for (int k = 0; k < 4; ++k) {
+        const SDL_FPoint p = v[k].position;
+        if ((p.x != minX && p.x != maxX) || (p.y != minY && p.y != maxY)) return false;
+        corners |= 1 << ((p.x == maxX ? 1 : 0) + (p.y == maxY ? 2 : 0));
+    }
+    if (corners != 0xF) return false;
+    // Two triangles, each of three corners, sharing the two that lie across from each other.
+    int first = 0, second = 0;
+    for (int k = 0; k < 3; ++k) {
+        if (indices[k] < 0 || indices[k] > 3 || indices[k + 3] < 0 || indices[k + 3] > 3) return false;
+        first |= 1 << indices[k];
+        second |= 1 << indices[k + 3];
+    }
+    const int shared = first & second;
+    if (std::popcount(static_cast<unsigned>(first)) != 3 || std::popcount(static_cast<unsigned>(second)) != 3 ||
+        std::popcount(static_cast<unsigned>(shared)) != 2)
+        return false;
+    int a = -1, b = -1;
+    for (int k = 0; k < 4; ++k)
+        if (shared & (1 << k)) (a < 0 ? a : b) = k;
+    if (v[a].position.x == v[b].position.x || v[a].position.y == v[b].position.y) return false;
+    // Whole pixels, those whose centres the rectangle covers.
+    const float x0 = std::round(minX), x1 = std::round(maxX), y0 = std::round(minY), y1 = std::round(maxY);
+    if (x1 <= x0 || y1 <= y0) return false;
+    out = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+// Blending what has no alpha anywhere leaves the target as it was.
+bool Invisible(const SDL_Vertex* v, int count) {
+    for (int k = 0; k < count; ++k)
+        if (v[k].color.a != 0) return false;
+    return count > 0;
+}
+
+} // namespace
+
 void RenderQueue::Flush(SDL_Renderer* renderer) {
     _lastBatches = 0;
     if (!renderer || _commands.empty()) return;
@@ -198,41 +444,98 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         if (a.has_value() != b.has_value()) return false;
         return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
     };
-    size_t i = 0;
-    while (i < _commands.size()) {
-        size_t j = i;
+    auto flushTriangles = [&](SDL_Texture* texture) {
+        if (_batchIndices.empty()) return;
+        SDL_RenderGeometry(renderer, texture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
+                           _batchIndices.data(), static_cast<int>(_batchIndices.size()));
+        ++_lastBatches;
         _batchVertices.clear();
         _batchIndices.clear();
-        // Consecutive drawings of one texture and clip go out in one call.
-        while (j < _commands.size() && _commands[j].texture == _commands[i].texture &&
-               sameClip(_commands[j].clip, _commands[i].clip)) {
-            const Command& c = _commands[j];
+    };
+    size_t i = 0;
+    while (i < _commands.size()) {
+        const Command& head = _commands[i];
+        SDL_Texture* texture = head.texture;
+        int textureWidth = 0, textureHeight = 0;
+        if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+        const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
+        const bool opaque = picture && picture->opaque;
+        if (head.clip)
+            SDL_RenderSetClipRect(renderer, &*head.clip);
+        else
+            SDL_RenderSetClipRect(renderer, nullptr);
+        _batchVertices.clear();
+        _batchIndices.clear();
+        bool copied = false;
+        size_t j = i;
+        // Consecutive drawings of one texture and clip go out together: rectangles as copies (the
+        // renderer's fast path), the rest as one call of triangles between them, in draw order.
+        while (j < _commands.size() && _commands[j].texture == texture && sameClip(_commands[j].clip, head.clip)) {
+            const Command& c = _commands[j++];
             // A drawing wholly outside its clip shows nothing, and the software renderer can read
             // past a picture's pixels when asked to clip one to nothing.
-            if (c.clip && !Overlaps(c, *c.clip)) {
-                ++j;
+            if (c.clip && !Overlaps(c, *c.clip)) continue;
+            if (Invisible(&_vertices[static_cast<size_t>(c.firstVertex)], c.vertexCount)) continue;
+            if (c.vertexCount == 4 && c.indexCount == 6) {
+                SDL_Vertex quad[4];
+                std::copy_n(_vertices.begin() + c.firstVertex, 4, quad);
+                const int* quadIndices = &_indices[static_cast<size_t>(c.firstIndex)];
+                Copy copy;
+                SDL_FRect fill;
+                // A copy is clipped by the renderer itself, picture and all.
+                if (texture && AsCopy(quad, quadIndices, textureWidth, textureHeight, copy)) {
+                    flushTriangles(texture);
+                    if (picture && !CropToVisible(copy, picture->visible)) continue;
+                    if (copy.angle == 0 && picture)
+                        if (std::optional<SDL_Color> plain = UniformColor(picture->pixels, copy.source)) {
+                            const SDL_Color c{Modulate(plain->r, copy.color.r), Modulate(plain->g, copy.color.g),
+                                              Modulate(plain->b, copy.color.b), Modulate(plain->a, copy.color.a)};
+                            if (c.a == 0) continue;
+                            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                            SDL_RenderFillRectF(renderer, &copy.target);
+                            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                            continue;
+                        }
+                    DrawCopy(renderer, texture, opaque, copy, picture != nullptr);
+                    copied = true;
+                    continue;
+                }
+                if (!texture && AsFill(quad, quadIndices, fill)) {
+                    flushTriangles(texture);
+                    SDL_SetRenderDrawColor(renderer, quad[0].color.r, quad[0].color.g, quad[0].color.b,
+                                           quad[0].color.a);
+                    // A solid fill blends to its own colour, so it need not blend.
+                    const bool solid = quad[0].color.a == 255;
+                    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                    SDL_RenderFillRectF(renderer, &fill);
+                    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                    continue;
+                }
+                if (c.clip && texture) ClipRectangle(quad, *c.clip);
+                // SDL may draw an axis-aligned textured quad as a plain copy of its own, which cannot
+                // turn a picture a quarter turn and mirrors it instead. A quad whose first edge runs
+                // vertically is nudged by a hundredth of a pixel so it is drawn as the triangles it is.
+                if (texture && std::fabs(quad[0].position.x - quad[1].position.x) < 1e-3f) quad[1].position.x += 0.01f;
+                int base = static_cast<int>(_batchVertices.size());
+                _batchVertices.insert(_batchVertices.end(), quad, quad + 4);
+                for (int k = 0; k < 6; ++k) _batchIndices.push_back(base + quadIndices[k]);
                 continue;
             }
             int base = static_cast<int>(_batchVertices.size());
             _batchVertices.insert(_batchVertices.end(), _vertices.begin() + c.firstVertex,
                                   _vertices.begin() + c.firstVertex + c.vertexCount);
-            if (c.clip && c.texture && c.vertexCount == 4)
-                ClipRectangle(&_batchVertices[static_cast<size_t>(base)], *c.clip);
+            if (texture && c.vertexCount == 4 &&
+                std::fabs(_batchVertices[base].position.x - _batchVertices[base + 1].position.x) < 1e-3f)
+                _batchVertices[base + 1].position.x += 0.01f;
             for (int k = 0; k < c.indexCount; ++k) _batchIndices.push_back(base + _indices[c.firstIndex + k]);
-            ++j;
         }
-        const Command& head = _commands[i];
-        if (_batchIndices.empty()) {
-            i = j;
-            continue;
+        flushTriangles(texture);
+        // Copies leave their colour on the shared texture; put it back for anyone else drawing it.
+        if (copied) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
         }
-        if (head.clip)
-            SDL_RenderSetClipRect(renderer, &*head.clip);
-        else
-            SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderGeometry(renderer, head.texture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
-                           _batchIndices.data(), static_cast<int>(_batchIndices.size()));
-        ++_lastBatches;
         i = j;
     }
     SDL_RenderSetClipRect(renderer, nullptr);

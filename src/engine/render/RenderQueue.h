@@ -43,6 +43,14 @@ public:
                       SortKey key, const SDL_FRect* uv = nullptr);
 
     void Flush(SDL_Renderer* renderer);
+
+    // Whether two recordings (before their flush) draw the same: the same pictures, corners,
+    // colours, clips and order.
+    bool SameDrawing(const RenderQueue& other) const;
+    // The target pixels the recorded drawings cover; none when nothing is recorded.
+    std::optional<SDL_FRect> Bounds() const;
+    // Moves every recorded drawing, and its clip, by target pixels.
+    void Translate(float dx, float dy);
     size_t CommandCount() const { return _commands.size(); }
     size_t BatchCountOfLastFlush() const { return _lastBatches; }
 

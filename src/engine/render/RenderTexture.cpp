@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/Camera.h"
+#include "engine/render/FrameDrawing.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
 #include "platform/Log.h"
 
 namespace Engine {
@@ -58,6 +61,14 @@ SDL_Surface* RenderTexture::ReadSurface() {
     SDL_Renderer* renderer = Graphics::Renderer();
     SDL_Texture* native = Native();
     if (!renderer || !native) return nullptr;
+    // A camera drawing into this target has not drawn a frame whose drawing was skipped.
+    if (FrameDrawing::Pending()) {
+        for (Camera* camera : RenderSystem::Cameras())
+            if (camera->TargetTexture().get() == this) {
+                FrameDrawing::DrawPending();
+                break;
+            }
+    }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, native);
     SDL_Surface* surface = Screenshot::Capture();
@@ -80,6 +91,8 @@ std::vector<std::uint32_t> RenderTexture::ReadPixels() {
 SDL_Surface* Screenshot::Capture() {
     SDL_Renderer* renderer = Graphics::Renderer();
     if (!renderer) return nullptr;
+    // The window shows the current frame even where a headless run skipped drawing it.
+    if (!SDL_GetRenderTarget(renderer)) FrameDrawing::DrawPending();
     int w = 0, h = 0;
     if (SDL_Texture* target = SDL_GetRenderTarget(renderer))
         SDL_QueryTexture(target, nullptr, nullptr, &w, &h);

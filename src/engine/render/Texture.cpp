@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <unordered_map>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/OpaquePictures.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScaledPictures.h"
 
 namespace Engine {
 
@@ -22,7 +25,10 @@ Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)
 
 Texture::~Texture() {
     // The renderer may already be gone when the last sprite dies at exit.
-    if (_native && _generation == Graphics::Generation() && Graphics::Renderer()) SDL_DestroyTexture(_native);
+    if (_native && _generation == Graphics::Generation() && Graphics::Renderer()) {
+        OpaquePictures::Forget(_native);
+        SDL_DestroyTexture(_native);
+    }
     SDL_FreeSurface(_surface);
 }
 
@@ -93,6 +99,60 @@ std::shared_ptr<Texture> Texture::ScaledCopy(int width, int height) {
     return result;
 }
 
+namespace {
+// The notes of the current renderer's textures; a new renderer starts with none.
+std::unordered_map<SDL_Texture*, OpaquePictures::Info>& Notes() {
+    static std::unordered_map<SDL_Texture*, OpaquePictures::Info> notes;
+    static std::uint64_t generation = 0;
+    if (generation != Graphics::Generation()) {
+        notes.clear();
+        generation = Graphics::Generation();
+    }
+    return notes;
+}
+} // namespace
+
+const OpaquePictures::Info* OpaquePictures::Find(SDL_Texture* texture) {
+    if (!texture) return nullptr;
+    auto& notes = Notes();
+    auto it = notes.find(texture);
+    return it == notes.end() ? nullptr : &it->second;
+}
+
+void OpaquePictures::Note(SDL_Texture* texture, SDL_Surface* surface) {
+    if (!texture) return;
+    ScaledPictures::Forget(texture); // stretched from the old pixels
+    Info& info = Notes()[texture];
+    info = {};
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        info.visible = {0, 0, surface ? surface->w : 0, surface ? surface->h : 0};
+        return;
+    }
+    info.pixels = surface;
+    bool opaque = true;
+    int minX = surface->w, minY = surface->h, maxX = -1, maxY = -1;
+    for (int y = 0; y < surface->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint8 a = row[x * 4 + 3];
+            if (a != 255) opaque = false;
+            if (a == 0) continue;
+            minX = x < minX ? x : minX;
+            maxX = x > maxX ? x : maxX;
+            minY = y < minY ? y : minY;
+            maxY = y;
+        }
+    }
+    info.opaque = opaque;
+    if (maxX >= 0) info.visible = {minX, minY, maxX - minX + 1, maxY - minY + 1};
+}
+
+void OpaquePictures::Forget(SDL_Texture* texture) {
+    if (!texture) return;
+    Notes().erase(texture);
+    ScaledPictures::Forget(texture);
+}
+
 int Texture::Width() const { return _surface->w; }
 int Texture::Height() const { return _surface->h; }
 
@@ -102,6 +162,7 @@ SDL_Texture* Texture::Native() {
     if (_native && _generation != Graphics::Generation()) _native = nullptr; // belonged to an old renderer
     if (_native && _dirty) {
         SDL_UpdateTexture(_native, nullptr, _surface->pixels, _surface->pitch);
+        OpaquePictures::Note(_native, _surface);
         _dirty = false;
     }
     if (!_native) {
@@ -110,6 +171,7 @@ SDL_Texture* Texture::Native() {
         if (_native) {
             SDL_UpdateTexture(_native, nullptr, _surface->pixels, _surface->pitch);
             SDL_SetTextureBlendMode(_native, SDL_BLENDMODE_BLEND);
+            OpaquePictures::Note(_native, _surface);
         }
         _generation = Graphics::Generation();
         _dirty = false;

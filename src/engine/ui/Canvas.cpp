@@ -7,9 +7,11 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/input/Cursor.h"
+#include "engine/render/FrameDrawing.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -30,6 +32,7 @@ std::vector<Canvas*>& AllCanvases() {
 struct DrawHook {
     Application* app = nullptr;
     Subscription subscription;
+    Subscription skipped; // a frame not drawn still lays its canvases out
 };
 DrawHook& Hook() {
     static DrawHook hook;
@@ -58,6 +61,7 @@ void Canvas::OnEnable() {
     if (app && (hook.app != app || !hook.subscription.IsActive())) {
         hook.app = app;
         hook.subscription = app->OnDraw.Subscribe([](SDL_Renderer* r) { Canvas::DrawAll(r); });
+        hook.skipped = FrameDrawing::OnSkipped().Subscribe([] { Canvas::ForceUpdateCanvases(); });
         // Handlers draw in subscription order: the software cursor goes over the interface.
         Cursor::Attach(*app);
     }
@@ -236,6 +240,18 @@ void SubmitFocusFrame(const Canvas& canvas, const FocusFrame& frame, RenderQueue
 }
 } // namespace
 
+namespace {
+// The nearest cached layer switched on above a graphic, inside the canvas.
+CachedLayer* LayerOf(const Canvas& canvas, Graphic* graphic) {
+    for (Transform* t = &graphic->GetTransform(); t; t = t->Parent()) {
+        GameObject* object = t->GetGameObject();
+        if (auto* layer = object->GetComponent<CachedLayer>(); layer && layer->Enabled()) return layer;
+        if (object == canvas.GetGameObject()) break;
+    }
+    return nullptr;
+}
+} // namespace
+
 void Canvas::DrawAll(SDL_Renderer* renderer) {
     if (!renderer) return;
     ForceUpdateCanvases();
@@ -246,15 +262,30 @@ void Canvas::DrawAll(SDL_Renderer* renderer) {
                                 : Affine2D{1, 0, 0, -1, 0, static_cast<float>(canvas->TargetHeight())};
         queue.Begin(toPixels);
         FocusFrame frame = FindFocusFrame(*canvas);
-        for (std::size_t i = 0; i < canvas->_drawList.size(); ++i) {
-            const DrawItem& item = canvas->_drawList[i];
-            if (!item.clip || (item.clip->w > 0 && item.clip->h > 0)) {
-                queue.SetClip(item.clip);
-                UIDrawContext context{queue, ToAffine(item.graphic->GetTransform().LocalToWorldMatrix()), toPixels,
-                                      item.alpha, SortKey{}};
-                item.graphic->Submit(context);
+        const auto& list = canvas->_drawList;
+        auto submit = [&](const DrawItem& item) {
+            if (item.clip && (item.clip->w <= 0 || item.clip->h <= 0)) return;
+            queue.SetClip(item.clip);
+            UIDrawContext context{queue, ToAffine(item.graphic->GetTransform().LocalToWorldMatrix()), toPixels,
+                                  item.alpha, SortKey{}};
+            item.graphic->Submit(context);
+        };
+        const bool layers = CachedLayer::Existing() > 0;
+        for (std::size_t i = 0; i < list.size();) {
+            // A cached layer's graphics are consecutive in the list (hierarchy order): one picture.
+            if (CachedLayer* layer = layers ? LayerOf(*canvas, list[i].graphic) : nullptr) {
+                std::size_t end = i + 1;
+                while (end < list.size() && LayerOf(*canvas, list[end].graphic) == layer) ++end;
+                if (!layer->Submit(renderer, queue, toPixels, &list[i], end - i))
+                    for (std::size_t k = i; k < end; ++k) submit(list[k]);
+                if (frame.drawn && frame.after >= i && frame.after < end)
+                    SubmitFocusFrame(*canvas, frame, queue, toPixels);
+                i = end;
+                continue;
             }
+            submit(list[i]);
             if (frame.drawn && i == frame.after) SubmitFocusFrame(*canvas, frame, queue, toPixels);
+            ++i;
         }
         queue.Flush(renderer);
     }

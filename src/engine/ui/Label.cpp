@@ -1,10 +1,73 @@
 #include "engine/ui/Label.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
 
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
+
+namespace {
+// Rendered label pictures by text and style, shared by every label: a label that goes back to a
+// text or size it showed before (a pulsing logo, a counter, a language switched back) draws the
+// picture it already made. The least recently shown go once the pictures pass the budget.
+class TextPictures {
+public:
+    static TexturePtr Get(TextBlock& block, const std::string& text, const TextStyle& style) {
+        TextPictures& c = Instance();
+        std::string key = Key(text, style);
+        if (auto it = c._entries.find(key); it != c._entries.end()) {
+            c._order.splice(c._order.begin(), c._order, it->second.position);
+            return it->second.texture;
+        }
+        block.SetText(text);
+        block.SetStyle(style);
+        TexturePtr texture = block.GetTexture();
+        if (!texture) return texture;
+        c._order.push_front(key);
+        c._bytes += Bytes(texture);
+        c._entries.emplace(std::move(key), Entry{texture, c._order.begin()});
+        while (c._bytes > kBudgetBytes && c._order.size() > 1) {
+            auto last = c._entries.find(c._order.back());
+            c._bytes -= Bytes(last->second.texture);
+            c._entries.erase(last);
+            c._order.pop_back();
+        }
+        return texture;
+    }
+
+private:
+    static constexpr std::int64_t kBudgetBytes = 48ll * 1024 * 1024;
+    struct Entry {
+        TexturePtr texture;
+        std::list<std::string>::iterator position;
+    };
+    static TextPictures& Instance() {
+        static TextPictures pictures;
+        return pictures;
+    }
+    static std::int64_t Bytes(const TexturePtr& t) { return static_cast<std::int64_t>(t->Width()) * t->Height() * 4; }
+    static std::string Key(const std::string& text, const TextStyle& s) {
+        auto colour = [](const Platform::Color& c) { return fmt::format("{},{},{},{}", c.r, c.g, c.b, c.a); };
+        std::string key = fmt::format("{}|{}|{}|{}|{}|{}{}{}|{}|{}|{}|", s.fontSize, colour(s.color),
+                                      static_cast<int>(s.alignment), s.wrapWidth, s.lineSpacing, s.richText ? 1 : 0,
+                                      s.bold ? 1 : 0, s.italic ? 1 : 0, s.maxVisibleCharacters, s.outlineWidth,
+                                      colour(s.outlineColor));
+        if (s.gradient) key += colour(s.gradient->first) + ";" + colour(s.gradient->second);
+        key += '\n';
+        key += text;
+        return key;
+    }
+
+    std::unordered_map<std::string, Entry> _entries;
+    std::list<std::string> _order; // most recently shown first
+    std::int64_t _bytes = 0;
+};
+} // namespace
 
 TextStyle Label::StyleAt(float size, float wrapWidth) const {
     TextStyle s;
@@ -112,9 +175,8 @@ void Label::Submit(UIDrawContext& context) {
     if (scale <= 0) return;
     Platform::Rect local = rt->GetRect();
     float size = EffectiveFontSize();
-    _block.SetText(_text);
-    _block.SetStyle(StyleAt(size * scale, wordWrapping ? std::max(1.0f, local.width * scale) : 0));
-    const TexturePtr& tex = _block.GetTexture();
+    const TexturePtr tex = TextPictures::Get(
+        _block, _text, StyleAt(size * scale, wordWrapping ? std::max(1.0f, local.width * scale) : 0));
     if (!tex) return;
     float w = tex->Width() / scale, h = tex->Height() / scale;
     float x = alignment == TextAlignment::Left     ? local.xMin()

@@ -12,6 +12,7 @@
 #include "engine/render/ShapePainter.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CachedLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -125,6 +126,8 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
 
     // The wheel: a body that only turns, its segments' triggers and the pegs between them.
     GameObject* wheel = Rect(frame, "Wheel", {0, 0}, {2 * WheelRadius, 2 * WheelRadius})->GetGameObject();
+    // Drawn once and turned as one picture; its segments only change when they light up.
+    wheel->AddComponent<Engine::UI::CachedLayer>();
     auto* wheelBody = wheel->AddComponent<Engine::Rigidbody2D>();
     wheelBody->SetGravityScale(0);
     wheelBody->SetConstraints(Engine::RigidbodyConstraints2D::FreezePosition);

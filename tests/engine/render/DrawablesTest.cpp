@@ -22,14 +22,12 @@ Camera* PixelCamera() {
     return camera;
 }
 
+// Runs one frame and reads it back (reading draws a frame a headless run skipped).
 Screenshot::Rgba DrawnPixel(Application& app, int x, int y) {
-    Screenshot::Rgba result;
-    auto sub = app.OnDraw.Subscribe([&](SDL_Renderer*) {
-        SDL_Surface* s = Screenshot::Capture();
-        result = Screenshot::PixelAt(s, x, y);
-        SDL_FreeSurface(s);
-    });
     app.RunFrame();
+    SDL_Surface* s = Screenshot::Capture();
+    Screenshot::Rgba result = Screenshot::PixelAt(s, x, y);
+    SDL_FreeSurface(s);
     return result;
 }
 

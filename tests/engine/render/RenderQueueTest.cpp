@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/render/CameraView.h"
@@ -189,4 +190,102 @@ TEST_F(RenderQueueTest, APictureDrawnPartlyOffItsClipShowsTheRightPartAndNothing
     EXPECT_TRUE(IsColor(TargetPixel(14, 14), 0, 0, 255));
     EXPECT_TRUE(IsColor(TargetPixel(18, 14), 0, 0, 0));
     EXPECT_TRUE(IsColor(TargetPixel(34, 34), 0, 0, 0));
+}
+
+TEST_F(RenderQueueTest, TurnedAndMirroredPicturesKeepTheirSidesWhereverTheyAreCopied) {
+    // 20 x 10 picture: red on the left, blue on the right, turned about its centre at the origin.
+    auto texture = RedThenBlue(20, 10, "pair");
+    Sprite pair("pair", texture, {0, 0, 20, 10}, {10, 5}, 1.0f);
+    struct Case {
+        float degrees;
+        bool flipX, flipY;
+        float redAngle; // where the red half lies, degrees anticlockwise from world +x
+    };
+    for (auto c :
+         {Case{30, false, false, 210}, Case{30, true, false, 30}, Case{-45, false, true, 135}, Case{0, true, false, 0},
+          Case{0, false, true, 180}, Case{0, true, true, 0}, Case{135, true, false, 135}}) {
+        SCOPED_TRACE(testing::Message() << c.degrees << " flipX " << c.flipX << " flipY " << c.flipY);
+        renderer.Clear();
+        RenderQueue queue;
+        queue.Begin(PixelCamera().WorldToTargetPixels());
+        queue.AddSprite(pair, Affine2D::TRS({0, 0}, c.degrees, {1, 1}), Color::White(), c.flipX, c.flipY, {});
+        queue.Flush(renderer.Get());
+        // Five pixels out from the centre along the picture's long side, both ways; world y runs up.
+        float a = c.redAngle * 3.14159265f / 180;
+        int rx = 32 + int(std::lround(5 * std::cos(a))), ry = 32 - int(std::lround(5 * std::sin(a)));
+        int bx = 32 - int(std::lround(5 * std::cos(a))), by = 32 + int(std::lround(5 * std::sin(a)));
+        EXPECT_TRUE(IsColor(renderer.Pixel(rx, ry), 255, 0, 0));
+        EXPECT_TRUE(IsColor(renderer.Pixel(bx, by), 0, 0, 255));
+        // Beyond the picture's end along its short side: nothing drawn.
+        float across = a + 3.14159265f / 2;
+        EXPECT_TRUE(IsColor(
+            renderer.Pixel(32 + int(std::lround(9 * std::cos(across))), 32 - int(std::lround(9 * std::sin(across)))), 0,
+            0, 0));
+    }
+}
+
+TEST_F(RenderQueueTest, CopiesKeepTintAndTransparencyOnlyForThemselvesAndGradientsStayGradients) {
+    auto white = SolidSprite(10, 10, Color::White(), {5, 5});
+    RenderQueue queue;
+    renderer.Clear(0, 0, 255);
+    queue.Begin(PixelCamera().WorldToTargetPixels());
+    // Half-transparent red over blue, then the same picture untinted beside it.
+    queue.AddSprite(*white, Affine2D::Translation({-10, 0}), Color(1, 0, 0, 0.5f), false, false, {});
+    queue.AddSprite(*white, Affine2D::Translation({10, 0}), Color::White(), false, false, {});
+    // A plain rectangle, and a picture fading from white at its top to black at its bottom.
+    queue.AddMesh(
+        nullptr,
+        {{{-4, 20}, Color(0, 1, 0)}, {{4, 20}, Color(0, 1, 0)}, {{4, 28}, Color(0, 1, 0)}, {{-4, 28}, Color(0, 1, 0)}},
+        {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+    queue.AddPixelQuad(white->GetTexture()->Native(), SDL_FRect{40, 40, 10, 20}, Color::White(), Color(0, 0, 0), {});
+    queue.Flush(renderer.Get());
+    EXPECT_TRUE(IsColor(renderer.Pixel(22, 32), 128, 0, 127));
+    EXPECT_TRUE(IsColor(renderer.Pixel(42, 32), 255, 255, 255));
+    EXPECT_TRUE(IsColor(renderer.Pixel(32, 8), 0, 255, 0));
+    Screenshot::Rgba top = renderer.Pixel(45, 41), bottom = renderer.Pixel(45, 58);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(bottom.r, 50);
+
+    // The picture itself is not left tinted for whoever draws it next.
+    renderer.Clear();
+    SDL_Rect spot{0, 0, 4, 4};
+    SDL_RenderCopy(renderer.Get(), white->GetTexture()->Native(), nullptr, &spot);
+    EXPECT_TRUE(IsColor(renderer.Pixel(1, 1), 255, 255, 255));
+}
+
+TEST_F(RenderQueueTest, AnOpaquePictureDrawsTheSameWhetherOrNotItBlends) {
+    // Opaque green, copied straight, half transparent, and turned: each as a blended copy would be.
+    auto green = SolidSprite(10, 10, Color(0, 1, 0), {5, 5});
+    renderer.Clear(0, 0, 255);
+    RenderQueue queue;
+    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.AddSprite(*green, Affine2D::Translation({-15, 0}), Color::White(), false, false, {});
+    queue.AddSprite(*green, Affine2D::Translation({0, 0}), Color(1, 1, 1, 0.5f), false, false, {});
+    queue.AddSprite(*green, Affine2D::TRS({15, 0}, 45, {1, 1}), Color::White(), false, false, {});
+    queue.Flush(renderer.Get());
+    EXPECT_TRUE(IsColor(renderer.Pixel(17, 32), 0, 255, 0));
+    EXPECT_TRUE(IsColor(renderer.Pixel(32, 32), 0, 128, 127));
+    EXPECT_TRUE(IsColor(renderer.Pixel(47, 32), 0, 255, 0));
+    // The turned square's corner of its box stays the background.
+    EXPECT_TRUE(IsColor(renderer.Pixel(42, 27), 0, 0, 255));
+}
+
+TEST_F(RenderQueueTest, PlainRectanglesInAnyCornerOrderFillAndInvisibleOnesDrawNothing) {
+    renderer.Clear(0, 0, 255);
+    RenderQueue queue;
+    queue.Begin(PixelCamera().WorldToTargetPixels());
+    // Corners given from the top right, split along the other diagonal.
+    const Color half(1, 0, 0, 0.5f);
+    queue.AddMesh(nullptr, {{{10, 10}, half}, {{10, -10}, half}, {{-10, -10}, half}, {{-10, 10}, half}},
+                  {1, 2, 3, 3, 0, 1}, Affine2D{}, {});
+    // Wholly transparent over everything: leaves the picture as it is.
+    const Color none(1, 1, 1, 0);
+    queue.AddMesh(nullptr, {{{-32, -32}, none}, {{32, -32}, none}, {{32, 32}, none}, {{-32, 32}, none}},
+                  {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+    queue.Flush(renderer.Get());
+    EXPECT_TRUE(IsColor(renderer.Pixel(32, 32), 128, 0, 127));
+    EXPECT_TRUE(IsColor(renderer.Pixel(23, 23), 128, 0, 127));
+    EXPECT_TRUE(IsColor(renderer.Pixel(41, 41), 128, 0, 127));
+    EXPECT_TRUE(IsColor(renderer.Pixel(20, 32), 0, 0, 255));
+    EXPECT_TRUE(IsColor(renderer.Pixel(2, 2), 0, 0, 255));
 }

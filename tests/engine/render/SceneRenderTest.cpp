@@ -50,12 +50,10 @@ Screenshot::Rgba Pixel(int x, int y) {
     return p;
 }
 
-// Runs one frame and reads the frame back in the draw phase, before it is presented.
+// Runs one frame and reads it back (reading draws a frame a headless run skipped).
 Screenshot::Rgba DrawnPixel(Application& app, int x, int y) {
-    Screenshot::Rgba result;
-    auto sub = app.OnDraw.Subscribe([&](SDL_Renderer*) { result = Pixel(x, y); });
     app.RunFrame();
-    return result;
+    return Pixel(x, y);
 }
 
 bool Is(Screenshot::Rgba p, int r, int g, int b) {

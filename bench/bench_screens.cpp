@@ -1,0 +1,173 @@
+// Frame time of every scene the game registers, at 1280x720 on the software renderer, headless,
+// drawing every frame: the median and the worst frame of each, the frame's update and its drawing
+// apart, with two floors measured in the same run: the empty scene, and a bare SDL loop that only
+// clears and presents. Run by hand: bench_screens [frames per scene, default 120] [scene name ...];
+// QOVA_BENCH_SHOTS=DIR also writes a picture of each scene there; QOVA_BENCH_SLOW=1 lists frames over 8 ms.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "characters/RigPreviewScenes.h"
+#include "engine/Application.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneRegistry.h"
+#include "engine/render/FrameDrawing.h"
+#include "engine/render/RenderTexture.h"
+#include "minigames/frame/MiniGameScenes.h"
+#include "platform/CommandLine.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "shell/SceneRoot.h"
+#include "shell/ShellScenes.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kWarmUp = 30;
+
+struct Samples {
+    std::vector<double> update, draw, total;
+};
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+
+void Report(const std::string& name, const Samples& s) {
+    std::printf("%-36s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f\n", name.c_str(), Median(s.total) * 1e3,
+                Worst(s.total) * 1e3, Median(s.update) * 1e3, Worst(s.update) * 1e3, Median(s.draw) * 1e3,
+                Worst(s.draw) * 1e3);
+    std::fflush(stdout);
+}
+
+// Clear and present, nothing else: what SDL's software renderer costs at this size.
+Samples BareSdlLoop(int frames) {
+    Samples s;
+    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) {
+        std::fprintf(stderr, "bare SDL loop: %s\n", SDL_GetError());
+        if (window) SDL_DestroyWindow(window);
+        return s;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (int i = 0; i < kWarmUp + frames; ++i) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {}
+        Uint64 drawStart = SDL_GetPerformanceCounter();
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+        Uint64 end = SDL_GetPerformanceCounter();
+        if (i < kWarmUp) continue;
+        s.update.push_back(static_cast<double>(drawStart - start) / frequency);
+        s.draw.push_back(static_cast<double>(end - drawStart) / frequency);
+        s.total.push_back(static_cast<double>(end - start) / frequency);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return s;
+}
+
+Samples Measure(Engine::Application& app, int frames) {
+    Samples s;
+    app.RunFrames(kWarmUp);
+    for (int i = 0; i < frames; ++i) {
+        app.RunFrame();
+        Engine::FrameDrawing::Times t = Engine::FrameDrawing::LastFrame();
+        s.update.push_back(t.update);
+        s.draw.push_back(t.draw);
+        s.total.push_back(t.update + t.draw);
+        if (std::getenv("QOVA_BENCH_SLOW") && t.update + t.draw > 0.008)
+            std::fprintf(stderr, "slow frame %d: update %.3f ms, draw %.3f ms\n", i, t.update * 1e3, t.draw * 1e3);
+    }
+    return s;
+}
+
+// Every loaded scene but the persistent one goes, then `name` is loaded alone.
+bool Switch(Engine::Application& app, const std::string& name) {
+    for (Engine::Scene* scene : Engine::SceneManager::AllScenes())
+        if (scene != Engine::SceneManager::PersistentScene()) Engine::SceneManager::UnloadSceneAsync(scene);
+    app.RunFrames(2);
+    Engine::SceneManager::LoadSceneAsync(name);
+    if (!app.RunUntil([&] { return Engine::SceneManager::IsLoaded(name); }, 600)) return false;
+    // What the game's flow does with a scene it loads: its roots hear that it loaded and began, so a
+    // mini-game on its own sets itself up and shows.
+    Engine::Scene* scene = Engine::SceneManager::GetSceneByName(name);
+    for (QOVA::SceneRoot* root : Engine::SceneManager::FindObjectsOfType<QOVA::SceneRoot>())
+        if (root->GetGameObject()->GetScene() == scene) {
+            root->SceneLoaded(0);
+            root->SceneBegin();
+        }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
+    std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
+    std::string data = (std::filesystem::temp_directory_path() / "qova_bench_screens").string();
+    std::filesystem::create_directories(data);
+    Platform::CommandLine::Set({"bench_screens", "--headless", "--data-dir", data});
+    Platform::DataFolder::SetContentPath(QOVA_CONTENT_DIR);
+    Platform::Log::SetEchoToStderr(false);
+
+    Engine::Application app;
+    Engine::Application::Options options;
+    options.headless = true;
+    options.width = kWidth;
+    options.height = kHeight;
+    if (!app.Init(options)) return 1;
+    QOVA::ShellScenes::Register();
+    QOVA::MiniGameScenes::Register();
+    QOVA::RigPreviewScenes::Register();
+    Engine::FrameDrawing::SetDrawEveryFrame(true);
+
+    std::printf("%d frames per scene at %dx%d, software renderer; milliseconds of CPU per frame\n", frames, kWidth,
+                kHeight);
+    std::printf("%-36s %8s %8s %8s %8s %8s %8s\n", "scene", "median", "worst", "upd med", "upd wst", "draw med",
+                "draw wst");
+    Report("(bare SDL loop)", BareSdlLoop(frames));
+
+    // The boot scene runs the data start-up and opens the title; the title is measured as it shows.
+    Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
+    if (!app.RunUntil([] { return Engine::SceneManager::IsLoaded(QOVA::ShellScenes::TitleScene); }, 3000)) {
+        std::fprintf(stderr, "the title never opened\n");
+        return 1;
+    }
+    std::vector<std::string> names = Engine::SceneRegistry::Names();
+    std::sort(names.begin(), names.end());
+    // The empty scene first: the floor of the engine's own frame.
+    std::stable_partition(names.begin(), names.end(),
+                          [](const std::string& n) { return n == QOVA::ShellScenes::EmptyScene; });
+    std::vector<std::string> order;
+    order.push_back(QOVA::ShellScenes::TitleScene);
+    for (const std::string& n : names)
+        if (n != QOVA::ShellScenes::TitleScene && n != QOVA::ShellScenes::BootScene) order.push_back(n);
+    for (const std::string& name : order) {
+        if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
+        if (name != QOVA::ShellScenes::TitleScene && !Switch(app, name)) {
+            std::printf("%-36s did not load\n", name.c_str());
+            continue;
+        }
+        Report(name, Measure(app, frames));
+        // QOVA_BENCH_SHOTS=DIR keeps a picture of each scene as it was measured.
+        if (const char* shots = std::getenv("QOVA_BENCH_SHOTS"))
+            Engine::Screenshot::CaptureToPng(std::string(shots) + "/" + name + ".png");
+    }
+    app.Shutdown();
+    SDL_Quit();
+    return 0;
+}

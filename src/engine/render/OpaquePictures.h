@@ -1,0 +1,25 @@
+#pragma once
+#include <SDL.h>
+
+namespace Engine {
+
+// What the uploader of a renderer texture found in its pixels: whether every pixel is opaque, and
+// the rectangle outside which every pixel is fully transparent. An opaque picture copied at full
+// alpha without turning is drawn without blending, and a copy skips the transparent margin; both
+// give the same pixels for much less work on the software renderer.
+class OpaquePictures {
+public:
+    struct Info {
+        bool opaque = false;
+        SDL_Rect visible{};            // texture pixels; empty when nothing shows
+        SDL_Surface* pixels = nullptr; // the texture's pixels (RGBA32), owned by its uploader
+    };
+    // What was found for the texture; null when nothing was (render targets, other textures).
+    static const Info* Find(SDL_Texture* texture);
+    // Looks at the surface (RGBA32, the texture's pixels) and notes it on the texture.
+    static void Note(SDL_Texture* texture, SDL_Surface* surface);
+    // Drops the note; before the texture is destroyed.
+    static void Forget(SDL_Texture* texture);
+};
+
+} // namespace Engine
