@@ -59,14 +59,8 @@ void AppearanceGameKit::ReadColour(const MiniGameTuningReader& reader, const cha
 }
 
 void AppearanceGameKit::ReadKeys(const MiniGameTuningReader& reader, const char* name, std::vector<std::string>& list) {
-    if (!reader.Has(name) || !reader.Json()[name].is_array()) {
-        reader.Warn(std::string("tuning has no list \"") + name + "\"; using the default.");
-        return;
-    }
-    std::vector<std::string> read;
-    for (const auto& entry : reader.Json()[name])
-        if (entry.is_string()) read.push_back(entry.get<std::string>());
-    list = std::move(read);
+    // An empty list is kept as written: a game may have nothing of a kind.
+    reader[name].Get(list, false);
 }
 
 UIButtonStyle AppearanceGameKit::StyleOfColour(const std::string& name, Platform::Color fill) {
