@@ -67,8 +67,9 @@ ContentJson ContentJson::Parse(std::string_view text, std::string file, Options 
     source->options = std::move(options);
     try {
         source->document = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
-        // The parser's own words say where and why ("syntax error ... at line 3, column 7").
+    } catch (const Json::exception& error) {
+        // The parser's own words say where and why ("syntax error ... at line 3, column 7", or a
+        // number too large for any width).
         std::string reason = error.what();
         if (auto at = reason.find("] "); at != std::string::npos) reason = reason.substr(at + 2);
         Log::Error(source->options.prefix + "\"" + source->file + "\" is not valid JSON: " + reason +

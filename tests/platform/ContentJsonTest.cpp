@@ -104,6 +104,7 @@ TEST(ContentJson, DamagedFilesAreNamedWithTheReason) {
     } cases[] = {
         {"{\"a\": ", "is not valid JSON"},
         {"", "is not valid JSON"},
+        {"{\"a\": -1e4300}", "is not valid JSON: number overflow parsing '-1e4300'"},
         {"12", "holds the number 12 where a record was expected"},
         {"\"x\"", "holds text \"x\" where a record was expected"},
     };

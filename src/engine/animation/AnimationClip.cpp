@@ -186,7 +186,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromContent(const Platform::Conten
     if (doc.Has("tracks")) {
         if (!doc["tracks"].IsList()) return fail(doc["tracks"], "tracks is not a list" + found(doc["tracks"]));
         for (const auto& t : doc["tracks"].Items()) {
-            if (!t.IsRecord() || !t["property"].IsText()) return fail(t, "track without property");
+            if (!t.IsRecord()) return fail(t, "expected a track record" + found(t));
+            if (!t["property"].IsText()) return fail(t["property"], "track without property" + found(t["property"]));
             std::string property;
             t.Text("property", property);
             auto it = PropertyNames().find(property);
@@ -202,7 +203,8 @@ std::shared_ptr<AnimationClip> AnimationClip::FromContent(const Platform::Conten
     if (doc.Has("sprites")) {
         if (!doc["sprites"].IsList()) return fail(doc["sprites"], "sprites is not a list" + found(doc["sprites"]));
         for (const auto& t : doc["sprites"].Items()) {
-            if (!t.IsRecord() || !t["keys"].IsList()) return fail(t, "sprite track without keys");
+            if (!t.IsRecord()) return fail(t, "expected a sprite track record" + found(t));
+            if (!t["keys"].IsList()) return fail(t["keys"], "sprite track without keys" + found(t["keys"]));
             SpriteTrack track;
             if (t.Has("path") && !t["path"].IsText()) return fail(t["path"], "expected a path" + found(t["path"]));
             t.Text("path", track.path);
@@ -224,7 +226,9 @@ std::shared_ptr<AnimationClip> AnimationClip::FromContent(const Platform::Conten
     if (doc.Has("events")) {
         if (!doc["events"].IsList()) return fail(doc["events"], "events is not a list" + found(doc["events"]));
         for (const auto& e : doc["events"].Items()) {
-            if (!e.IsRecord() || !e["time"].IsNumber() || !e["name"].IsText()) return fail(e, "bad event");
+            if (!e.IsRecord()) return fail(e, "expected an event record" + found(e));
+            if (!e["time"].IsNumber()) return fail(e["time"], "expected an event time" + found(e["time"]));
+            if (!e["name"].IsText()) return fail(e["name"], "expected an event name" + found(e["name"]));
             float time = 0;
             std::string name, argument;
             e["time"].Get(time, -Limit, Limit);
@@ -234,7 +238,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromContent(const Platform::Conten
         }
     }
     clip->UpdateLength();
-    if (doc["length"].IsNumber()) doc.Number("length", clip->length, 0.0f, Limit);
+    if (doc.Has("length")) doc.Number("length", clip->length, 0.0f, Limit);
     return clip;
 }
 

@@ -50,12 +50,12 @@ int g_parkedRigs = 0;
 
 void AppearanceGameKit::ReadColour(const MiniGameTuningReader& reader, const char* name, Platform::Color& colour) {
     std::string text;
-    if (reader.Has(name)) reader.Text(name, text);
+    if (!reader.IsLoaded() || !reader[name].Get(text)) return; // missing or of another kind: logged
     if (auto parsed = Engine::RichText::ParseHexColor(text)) {
         colour = *parsed;
         return;
     }
-    reader.Warn(std::string("tuning has no colour \"") + name + "\"; using the default.");
+    reader[name].Warn("text \"" + text + "\" is not a colour like #RRGGBB; keeping the default");
 }
 
 void AppearanceGameKit::ReadKeys(const MiniGameTuningReader& reader, const char* name, std::vector<std::string>& list) {

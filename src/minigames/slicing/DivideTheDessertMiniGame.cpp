@@ -81,7 +81,9 @@ bool ReadShape(const Platform::ContentJson& json, DessertShapeTuning& shape) {
     if (!json.IsRecord()) return false;
     shape.name = "Shape";
     json.Text("name", shape.name);
-    if (json["points"].IsList()) {
+    if (json.Has("points") && !json["points"].IsList()) {
+        json["points"].Refuse("a list of points");
+    } else if (json["points"].IsList()) {
         for (const auto& p : json["points"].Items()) {
             Vector2 point{0, 0};
             if (p.Get(point, -100, 100)) shape.outline.push_back(point);

@@ -73,11 +73,13 @@ TEST(ClipReader, CurveKeysWithHostileNumbersAreClampedAndWrongTangentsTakenFlat)
         R"({"k": [[0, 1e300], {"t": 1e39, "v": 2, "in": "steep", "out": null}, [2, -1e300]]})", "curve.json");
     Engine::AnimationCurve curve;
     ASSERT_TRUE(Engine::AnimationCurve::FromJson(keys["k"], curve));
+    // Keys are kept in time order: the clamped far time comes last.
     ASSERT_EQ(curve.Keys().size(), 3u);
     EXPECT_FLOAT_EQ(curve.Keys()[0].value, 1e6f);
-    EXPECT_FLOAT_EQ(curve.Keys()[1].time, 1e6f);
-    EXPECT_FLOAT_EQ(curve.Keys()[1].inTangent, 0);
-    EXPECT_FLOAT_EQ(curve.Keys()[1].outTangent, 0);
+    EXPECT_FLOAT_EQ(curve.Keys()[1].value, -1e6f);
+    EXPECT_FLOAT_EQ(curve.Keys()[2].time, 1e6f);
+    EXPECT_FLOAT_EQ(curve.Keys()[2].inTangent, 0);
+    EXPECT_FLOAT_EQ(curve.Keys()[2].outTangent, 0);
     EXPECT_EQ(log.Count("\"curve.json\" $.k[1].in: expected a number, found text \"steep\""), 1);
     EXPECT_FALSE(Engine::AnimationCurve::FromJson(keys["absent"], curve));
 }

@@ -38,12 +38,12 @@ TEST_F(GroupsReader, EveryTypeSwappedFieldOfTheShippedFileIsLoggedAndTheRestLoad
 
 // The groups file that stopped the game at start: a bus volume written as text.
 TEST_F(GroupsReader, ABusVolumeWrittenAsTextKeepsFullVolumeAndEveryGroupLoads) {
-    QOVATest::LogCapture log;
     const std::string damaged = QOVATest::FixtureText("content-readers/groups_bus_volume_text.json");
     ASSERT_FALSE(damaged.empty());
-    EXPECT_EQ(AudioManager::LoadGroups(damaged, "sounds/groups.json"),
-              AudioManager::LoadGroups(QOVATest::ShippedText("sounds/groups.json"), "sounds/groups.json"));
-    AudioManager::LoadGroups(damaged, "sounds/groups.json");
+    const int shipped = AudioManager::LoadGroups(QOVATest::ShippedText("sounds/groups.json"), "sounds/groups.json");
+    QOVATest::LogCapture log;
+    EXPECT_EQ(AudioManager::LoadGroups(damaged, "sounds/groups.json"), shipped);
+    EXPECT_FLOAT_EQ(AudioManager::BusAuthoredVolume("SFXBus"), 1.0f);
     int named = 0;
     for (const auto& line : log.Lines())
         if (line.text.find("\"sounds/groups.json\" $.buses[") != std::string::npos &&
