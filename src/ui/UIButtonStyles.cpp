@@ -94,6 +94,8 @@ UIButtonStyles::Library UIButtonStyles::Parse(const std::string& text, const std
         return library;
     }
     RegisterSkinSprites();
+    if (root.Has("visualDefinitions") && !root["visualDefinitions"].IsRecord())
+        root["visualDefinitions"].Refuse("a record of visual definitions");
     if (root["visualDefinitions"].IsRecord()) {
         for (const auto& [name, entry] : root["visualDefinitions"].Fields()) {
             if (ReadString(entry, "kind") != "Pairwright") {

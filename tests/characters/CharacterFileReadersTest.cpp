@@ -55,7 +55,9 @@ TEST_F(RigReader, EveryTypeSwappedFieldOfTheShippedRigIsLoggedAndARigIsBuilt) {
     const std::string shipped = QOVATest::ShippedText("characters/rig.json");
     ASSERT_FALSE(shipped.empty());
     QOVATest::ScopedContentFolder folder;
-    for (const auto& swap : QOVATest::TypeSwaps(shipped, 3)) {
+    const auto swaps = QOVATest::TypeSwaps(shipped, 3);
+    ASSERT_GT(swaps.size(), 50u);
+    for (const auto& swap : swaps) {
         folder.Write("characters/rig.json", swap.text);
         CharacterRigBuilder::Forget();
         QOVATest::LogCapture log;

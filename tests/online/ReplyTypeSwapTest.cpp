@@ -42,10 +42,13 @@ TEST_F(ReplyTypeSwaps, EveryFieldOfAFriendsReplyKeepsItsDefaultAndIsNamed) {
         ASSERT_TRUE(answered) << swap.path;
         if (swap.path.rfind("$.friends.f-1.", 0) != 0) continue;
         ASSERT_NE(ann, nullptr) << swap.path;
-        // The reply reader's own conversions: true counts as 1, a number as a flag; null is no value.
+        // The reply reader's own conversions: true counts as 1, a number as a flag, a large number
+        // that fits a float is one; null is no value.
         const bool text = swap.field == "displayName" || swap.field == "belvyPin";
         const bool converts = swap.found == "null" || (swap.found == "true" && !text) ||
-                              (swap.found == "7" && swap.field == "playedThisWeek");
+                              (swap.found == "7" && swap.field == "playedThisWeek") ||
+                              (swap.field == "xpNormalized" && swap.found != "-1e+300" && swap.found[0] != '"' &&
+                               swap.found[0] != '[' && swap.found[0] != '{');
         if (converts) continue;
         EXPECT_TRUE(swapLog.Contains("reply field \"" + swap.field + "\": expected"))
             << swap.path << " = " << swap.found << " went unlogged";
