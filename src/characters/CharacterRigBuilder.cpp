@@ -180,8 +180,18 @@ Engine::GameObject* CharacterRigBuilder::Build(Engine::Transform* parent, const 
                : modeName == "PerFrame"     ? SpringBonesManager::UpdateMode::PerFrame
                : modeName == "PerFixedStep" ? SpringBonesManager::UpdateMode::PerFixedStep
                                             : SpringBonesManager::UpdateMode::PerFrameLate;
-        auto axis = Pair(s, "axis", {1, 0});
-        builder->SetSpringAxis({axis.x, axis.y, 0});
+        // The axis is [x, y, z]; [x, y] lies in the picture's plane.
+        Platform::Vector3 axis{1, 0, 0};
+        if (const auto a = s["axis"]; a.Exists()) {
+            if (a.IsList() && (a.Size() == 2 || a.Size() == 3)) {
+                a.At(0).Get(axis.x, -1e6f, 1e6f);
+                a.At(1).Get(axis.y, -1e6f, 1e6f);
+                if (a.Size() == 3) a.At(2).Get(axis.z, -1e6f, 1e6f);
+            } else {
+                a.Refuse("an axis [x, y, z]");
+            }
+        }
+        builder->SetSpringAxis(axis);
         builder->SetDefaultSpringBoneSettings({Number(s, "stiffness", 0.5f), Number(s, "gravity", 0.5f)});
     }
     springs->Setup(builder, springSlots, mode);

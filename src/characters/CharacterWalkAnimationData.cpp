@@ -49,7 +49,7 @@ CharacterWalkAnimationData::FromJson(const std::string& text, std::string* error
         WalkTimings walk;
         if (!entry.IsRecord() || !entry["animation"].IsText() || !ReadPair(entry, "frames16By9", walk.Frames16By9) ||
             !ReadPair(entry, "frames4By3", walk.Frames4By3)) {
-            entry.Warn("a walk timing entry is skipped: " + entry.Describe());
+            entry.Warn("A walk timing entry is skipped: " + entry.Describe());
             continue;
         }
         entry.Text("animation", walk.Animation);

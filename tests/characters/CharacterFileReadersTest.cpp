@@ -96,7 +96,7 @@ TEST(CharacterFileReaders, EveryTypeSwappedWalkTimingIsSkippedWithAReasonAndNumb
         EXPECT_NO_THROW(read = CharacterWalkAnimationData::FromJson(swap.text, &error, "characters/walk_timings.json"));
         const bool refused = !read && error.find(swap.field) != std::string::npos;
         EXPECT_TRUE(refused || QOVATest::NamesFileAndField(log, "characters/walk_timings.json", swap) ||
-                    log.Contains("$.walkTimings[0]: a walk timing entry is skipped"))
+                    log.Contains("$.walkTimings[0]: A walk timing entry is skipped"))
             << swap.path << " = " << swap.found << " (error: " << error << ")";
     }
     QOVATest::LogCapture log;
