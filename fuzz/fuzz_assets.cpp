@@ -24,7 +24,8 @@
 #include "ui/UIButtonStyles.h"
 
 namespace {
-Engine::Application g_app;
+// Never destroyed: at exit the scene list it would unload is already gone.
+Engine::Application* g_app = new Engine::Application;
 std::string g_root;
 } // namespace
 
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     options.headless = true;
     options.width = 64;
     options.height = 36;
-    g_app.Init(options);
+    g_app->Init(options);
     // The rig is read from the content folder: one of this run's own, written again for each input.
     g_root = (std::filesystem::temp_directory_path() / ("qova_fuzz_assets_" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(std::filesystem::path(g_root) / "characters");

@@ -23,11 +23,11 @@ struct ContentJson::Source {
 namespace {
 const Json& NodeOf(const void* node) { return *static_cast<const Json*>(node); }
 
-// Text quoted in a message is cut short and kept on one line.
+// Text quoted in a message is cut short (on a character boundary) and kept on one line.
 std::string Quote(const std::string& text) {
     std::string shown;
     for (char c : text) {
-        if (shown.size() >= 40) {
+        if (shown.size() >= 40 && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
             shown += "...";
             break;
         }
@@ -38,9 +38,7 @@ std::string Quote(const std::string& text) {
 
 std::string NumberText(const Json& node) {
     if (node.is_number_integer()) return node.dump();
-    const double d = node.get<double>();
-    std::string text = Json(d).dump();
-    return text;
+    return Json(node.get<double>()).dump();
 }
 
 bool IsWhole(const Json& node) { return node.is_number_integer(); }
