@@ -1,8 +1,9 @@
 #include "characters/CharacterWalkAnimationData.h"
 
-#include <fmt/format.h>
+#include <cstdint>
+#include <limits>
 
-#include <nlohmann/json.hpp>
+#include "platform/ContentJson.h"
 
 #include "core/toolbox/StringToolbox.h"
 #include "platform/Log.h"
@@ -18,34 +19,40 @@ const WalkTimings* CharacterWalkAnimationData::GetTimingsForAnimation(const std:
 
 namespace {
 
-bool ReadPair(const nlohmann::json& entry, const char* key, Platform::Vector2Int& out) {
-    if (!entry.contains(key)) return true; // no correction for that screen shape
-    auto& pair = entry[key];
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer() || !pair[1].is_number_integer())
-        return false;
-    out = {pair[0].get<int>(), pair[1].get<int>()};
-    return out.x >= 0 && out.y >= 0;
+// Frame numbers are small and never negative; anything else refuses the entry before a cast.
+bool ReadPair(const Platform::ContentJson& entry, const char* key, Platform::Vector2Int& out) {
+    if (!entry.Has(key)) return true; // no correction for that screen shape
+    const auto pair = entry[key];
+    auto frame = [](const Platform::ContentJson& value, std::int32_t& into) {
+        std::int64_t n = -1;
+        if (!value.Get(n, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()) ||
+            n < 0 || n > 100000)
+            return false;
+        into = static_cast<std::int32_t>(n);
+        return true;
+    };
+    return pair.IsList() && pair.Size() == 2 && frame(pair.At(0), out.x) && frame(pair.At(1), out.y);
 }
 
 } // namespace
 
-std::shared_ptr<CharacterWalkAnimationData> CharacterWalkAnimationData::FromJson(const std::string& text,
-                                                                                 std::string* error) {
-    auto content = nlohmann::json::parse(text, nullptr, false);
-    if (content.is_discarded() || !content.is_object() || !content.contains("walkTimings") ||
-        !content["walkTimings"].is_array()) {
-        if (error) *error = "expected an object with a \"walkTimings\" list";
+std::shared_ptr<CharacterWalkAnimationData>
+CharacterWalkAnimationData::FromJson(const std::string& text, std::string* error, const std::string& file) {
+    const auto content = Platform::ContentJson::Parse(text, file, {"[Walk] "});
+    if (!content.IsLoaded() || !content["walkTimings"].IsList()) {
+        if (error)
+            *error = "expected an object with a \"walkTimings\" list, found " + content["walkTimings"].Describe();
         return nullptr;
     }
     std::vector<WalkTimings> timings;
-    for (auto& entry : content["walkTimings"]) {
+    for (const auto& entry : content["walkTimings"].Items()) {
         WalkTimings walk;
-        if (!entry.is_object() || !entry.contains("animation") || !entry["animation"].is_string() ||
-            !ReadPair(entry, "frames16By9", walk.Frames16By9) || !ReadPair(entry, "frames4By3", walk.Frames4By3)) {
-            Platform::Log::Warning(fmt::format("[Walk] A walk timing entry is skipped: {}", entry.dump()));
+        if (!entry.IsRecord() || !entry["animation"].IsText() || !ReadPair(entry, "frames16By9", walk.Frames16By9) ||
+            !ReadPair(entry, "frames4By3", walk.Frames4By3)) {
+            entry.Warn("A walk timing entry is skipped: " + entry.Describe());
             continue;
         }
-        walk.Animation = entry["animation"].get<std::string>();
+        entry.Text("animation", walk.Animation);
         timings.push_back(std::move(walk));
     }
     return std::make_shared<CharacterWalkAnimationData>(std::move(timings));
@@ -61,7 +68,7 @@ std::shared_ptr<const CharacterWalkAnimationData> CharacterWalkAnimationData::Ga
             return nullptr;
         }
         std::string error;
-        auto parsed = FromJson(*text, &error);
+        auto parsed = FromJson(*text, &error, address);
         if (!parsed) Platform::Log::Error("[Walk] " + address + " could not be read: " + error);
         return parsed;
     }();

@@ -26,7 +26,8 @@ public:
 
     // {"walkTimings": [{"animation": name, "frames16By9": [start, end], "frames4By3": [start, end]}]};
     // a malformed entry is logged and skipped.
-    static std::shared_ptr<CharacterWalkAnimationData> FromJson(const std::string& text, std::string* error = nullptr);
+    static std::shared_ptr<CharacterWalkAnimationData> FromJson(const std::string& text, std::string* error = nullptr,
+                                                                const std::string& file = "walk timings text");
     // The game's walk timings, "characters/walk_timings.json", read once (none when missing).
     static std::shared_ptr<const CharacterWalkAnimationData> Game();
 

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/ContentJson.h"
 
 #include "platform/ContentIndex.h"
 #include "platform/Log.h"
@@ -13,12 +13,13 @@ namespace QOVA {
 namespace {
 
 template <class E>
-E ReadShape(const nlohmann::ordered_json& record, const char* key, E fallback, const std::string& source) {
-    auto it = record.find(key);
-    if (it == record.end()) return fallback;
+E ReadShape(const Platform::ContentJson& record, const char* key, E fallback) {
+    if (!record.Has(key)) return fallback;
+    std::string name;
     E value = fallback;
-    if (!it->is_string() || !Platform::EnumInfo<E>::TryParse(it->get<std::string>(), value)) {
-        Platform::Log::Warning("[Expressions] " + source + ": unknown " + key + " shape " + it->dump());
+    if (!record.Text(key, name)) return fallback; // logged with what was found
+    if (!Platform::EnumInfo<E>::TryParse(name, value)) {
+        record[key].Warn("unknown " + std::string(key) + " shape \"" + name + "\"; keeping the default");
         return fallback;
     }
     return value;
@@ -28,21 +29,23 @@ E ReadShape(const nlohmann::ordered_json& record, const char* key, E fallback, c
 
 std::vector<ExpressionDataPtr> ExpressionData::FromJson(const std::string& json, const std::string& source) {
     std::vector<ExpressionDataPtr> records;
-    auto content = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (content.is_discarded() || !content.is_object() || !content["expressions"].is_array()) {
-        Platform::Log::Error("[Expressions] " + source + " could not be read.");
+    const auto content = Platform::ContentJson::Parse(json, source, {"[Expressions] "});
+    if (!content.IsLoaded()) return records; // the reason is logged
+    if (!content["expressions"].IsList()) {
+        content["expressions"].Warn("expected the list of expressions, found " + content["expressions"].Describe());
         return records;
     }
-    for (auto& record : content["expressions"]) {
-        if (!record.is_object() || !record["name"].is_string()) {
-            Platform::Log::Warning("[Expressions] " + source + ": a record without a name is skipped.");
+    for (const auto& record : content.RecordList("expressions")) {
+        std::string name;
+        if (!record["name"].IsText() || !record.Text("name", name)) {
+            record.Warn("a record without a name is skipped");
             continue;
         }
         auto data = std::make_shared<ExpressionData>();
-        data->Initialize(record["name"].get<std::string>(), ReadShape(record, "mouth", MouthShape::Neutral, source),
-                         ReadShape(record, "eyebrows", EyebrowsShape::Neutral, source),
-                         ReadShape(record, "eyes", EyesShape::Neutral, source),
-                         ReadShape(record, "direction", EyesDirection::Default, source));
+        data->Initialize(name, ReadShape(record, "mouth", MouthShape::Neutral),
+                         ReadShape(record, "eyebrows", EyebrowsShape::Neutral),
+                         ReadShape(record, "eyes", EyesShape::Neutral),
+                         ReadShape(record, "direction", EyesDirection::Default));
         records.push_back(std::move(data));
     }
     return records;
@@ -53,7 +56,7 @@ const std::vector<ExpressionDataPtr>& ExpressionData::GameExpressions() {
         const std::string address = "characters/expressions.json";
         auto path = Platform::ContentIndex::Resolve(address);
         if (!path) {
-            Platform::Log::Error("[Expressions] " + address + " is missing.");
+            Platform::Log::Error("[Expressions] \"" + address + "\" could not be read: it is not in the content pack.");
             return std::vector<ExpressionDataPtr>{};
         }
         std::ifstream in(*path);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
+#include "platform/ContentJson.h"
 
 #include "characters/CharacterAnimation.h"
 #include "characters/CharacterIdling.h"
@@ -87,23 +87,25 @@ const std::vector<Engine::AnimationClipPtr>& SceneCharacterBuilder::GameClips() 
         const std::string address = "characters/clips.json";
         auto path = Platform::ContentIndex::Resolve(address);
         if (!path) {
-            Platform::Log::Error("[SceneCharacter] " + address + " is missing.");
+            Platform::Log::Error("[SceneCharacter] \"" + address +
+                                 "\" could not be read: it is not in the content pack.");
             return out;
         }
         std::ifstream in(*path);
         std::stringstream text;
         text << in.rdbuf();
-        auto content = nlohmann::json::parse(text.str(), nullptr, false);
-        if (content.is_discarded() || !content.contains("clips") || !content["clips"].is_array()) {
-            Platform::Log::Error("[SceneCharacter] " + address + " could not be read.");
+        const auto content = Platform::ContentJson::Parse(text.str(), address, {"[SceneCharacter] "});
+        if (!content.IsLoaded()) return out; // the reason is logged
+        if (!content["clips"].IsList()) {
+            content["clips"].Warn("expected the list of clips, found " + content["clips"].Describe() + "; no clips");
             return out;
         }
-        for (auto& entry : content["clips"]) {
+        for (const auto& entry : content["clips"].Items()) {
             std::string error;
-            if (auto clip = Engine::AnimationClip::FromJson(entry.dump(), &error))
+            if (auto clip = Engine::AnimationClip::FromContent(entry, &error))
                 out.push_back(clip);
             else
-                Platform::Log::Warning("[SceneCharacter] A clip of " + address + " is skipped: " + error);
+                entry.Warn("clip skipped: " + error);
         }
         return out;
     }();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/Log.h"
+
 namespace QOVA {
 namespace {
 
@@ -50,6 +52,31 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
+}
+
+// What a reply held where another kind belongs, for the log line.
+std::string Described(const JSONValue& value) {
+    switch (value.type()) {
+    case JSONValue::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case JSONValue::value_t::string: {
+        const std::string& text = value.get_ref<const std::string&>();
+        return "text of " + std::to_string(text.size()) + " bytes";
+    }
+    case JSONValue::value_t::array: return "a list";
+    case JSONValue::value_t::object: return "a record";
+    case JSONValue::value_t::number_integer:
+    case JSONValue::value_t::number_unsigned:
+    case JSONValue::value_t::number_float: return "a number out of range";
+    default: return "another kind of value";
+    }
+}
+
+// A field the reply holds but that does not convert keeps the default, with a line; a missing field
+// or null is an ordinary empty answer and says nothing.
+void Refused(const std::string& key, const char* wanted, const JSONValue& value) {
+    if (value.is_null()) return;
+    Platform::Log::Warning("[Online] reply field \"" + key + "\": expected " + wanted + ", found " + Described(value) +
+                           "; keeping the default");
 }
 
 } // namespace
@@ -136,34 +163,47 @@ std::int32_t JSONData::GetInt(const JSONValue* map, const std::string& key, std:
     if (!value) return defaultValue;
     auto number = ToLong(*value);
     if (!number || *number < std::numeric_limits<std::int32_t>::min() ||
-        *number > std::numeric_limits<std::int32_t>::max())
+        *number > std::numeric_limits<std::int32_t>::max()) {
+        Refused(key, "a whole number", *value);
         return defaultValue;
+    }
     return static_cast<std::int32_t>(*number);
 }
 
 std::int64_t JSONData::GetLong(const JSONValue* map, const std::string& key, std::int64_t defaultValue) {
     const JSONValue* value = Find(map, key);
     if (!value) return defaultValue;
-    return ToLong(*value).value_or(defaultValue);
+    auto number = ToLong(*value);
+    if (!number) Refused(key, "a whole number", *value);
+    return number.value_or(defaultValue);
 }
 
 float JSONData::GetFloat(const JSONValue* map, const std::string& key, float defaultValue) {
     const JSONValue* value = Find(map, key);
     if (!value) return defaultValue;
     auto number = ToDouble(*value);
-    if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) return defaultValue;
+    if (!number || std::fabs(*number) > std::numeric_limits<float>::max()) {
+        Refused(key, "a number", *value);
+        return defaultValue;
+    }
     return static_cast<float>(*number);
 }
 
 bool JSONData::GetBool(const JSONValue* map, const std::string& key, bool defaultValue) {
     const JSONValue* value = Find(map, key);
     if (!value) return defaultValue;
-    return ToBool(*value).value_or(defaultValue);
+    auto flag = ToBool(*value);
+    if (!flag) Refused(key, "true or false", *value);
+    return flag.value_or(defaultValue);
 }
 
 std::string JSONData::GetString(const JSONValue* map, const std::string& key, const std::string& defaultValue) {
     const JSONValue* value = Find(map, key);
-    if (!value || !value->is_string()) return defaultValue;
+    if (!value) return defaultValue;
+    if (!value->is_string()) {
+        Refused(key, "text", *value);
+        return defaultValue;
+    }
     return value->get<std::string>();
 }
 

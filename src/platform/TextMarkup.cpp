@@ -33,4 +33,12 @@ std::string TextMarkup::Literal(std::string_view text) {
     return out;
 }
 
+std::string TextMarkup::ReplaceWithLiteral(std::string text, std::string_view symbol, std::string_view value) {
+    if (symbol.empty()) return text;
+    const std::string literal = Literal(value);
+    for (size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + literal.size()))
+        text.replace(at, symbol.size(), literal);
+    return text;
+}
+
 } // namespace Platform

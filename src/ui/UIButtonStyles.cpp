@@ -1,6 +1,6 @@
 #include "ui/UIButtonStyles.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/ContentJson.h"
 
 #include <optional>
 #include <set>
@@ -15,64 +15,63 @@
 namespace QOVA {
 
 namespace {
-using Json = nlohmann::ordered_json;
+using Platform::ContentJson;
 const char* const Prefix = "[ButtonStyles] ";
 
 std::unique_ptr<UIButtonStyles::Library> g_shipped;
 
 template <class E>
-bool ReadEnum(const Json& entry, const char* field, E& value, const std::string& where) {
-    if (!entry.contains(field)) return true;
-    if (!entry[field].is_string()) {
-        Platform::Log::Warning(std::string(Prefix) + where + ": \"" + field + "\" is not a name");
-        return false;
-    }
-    auto parsed = Platform::EnumInfo<E>::Parse(entry[field].get<std::string>());
+bool ReadEnum(const ContentJson& entry, const char* field, E& value) {
+    if (!entry.Has(field)) return true;
+    std::string name;
+    if (!entry.Text(field, name)) return false; // logged with what was found
+    auto parsed = Platform::EnumInfo<E>::Parse(name);
     if (!parsed) {
-        Platform::Log::Warning(std::string(Prefix) + where + ": unknown " + field + " \"" +
-                               entry[field].get<std::string>() + "\"");
+        entry[field].Warn("unknown " + std::string(field) + " \"" + name + "\"");
         return false;
     }
     value = *parsed;
     return true;
 }
 
-std::optional<Platform::Color> ReadColor(const Json& entry, const char* field, const std::string& where) {
-    if (!entry.contains(field)) return std::nullopt;
-    std::optional<Platform::Color> color;
-    if (entry[field].is_string()) color = Engine::RichText::ParseHexColor(entry[field].get<std::string>());
-    if (!color)
-        Platform::Log::Warning(std::string(Prefix) + where + ": \"" + field + "\" is not a colour like #RRGGBBAA");
-    return color;
+std::optional<Platform::Color> ReadColor(const ContentJson& entry, const char* field) {
+    if (!entry.Has(field)) return std::nullopt;
+    Platform::Color colour;
+    if (!entry[field].IsText() || !entry.Colour(field, colour)) {
+        if (!entry[field].IsText()) entry[field].Refuse("a colour like \"#RRGGBBAA\"");
+        return std::nullopt;
+    }
+    return colour;
 }
 
-float ReadFloat(const Json& entry, const char* field, float fallback) {
-    return entry.contains(field) && entry[field].is_number() ? entry[field].get<float>() : fallback;
+float ReadFloat(const ContentJson& entry, const char* field, float fallback, float low, float high) {
+    entry.Number(field, fallback, low, high);
+    return fallback;
 }
-bool ReadBool(const Json& entry, const char* field) {
-    return entry.contains(field) && entry[field].is_boolean() && entry[field].get<bool>();
+bool ReadBool(const ContentJson& entry, const char* field) {
+    bool value = false;
+    entry.Flag(field, value);
+    return value;
 }
-std::string ReadString(const Json& entry, const char* field) {
-    return entry.contains(field) && entry[field].is_string() ? entry[field].get<std::string>() : std::string();
+std::string ReadString(const ContentJson& entry, const char* field) {
+    std::string value;
+    entry.Text(field, value);
+    return value;
 }
 
-bool ReadState(const Json& entry, UIButtonState& state, const std::string& where) {
-    if (!entry.is_object()) {
-        Platform::Log::Warning(std::string(Prefix) + where + ": an entry is not an object");
+bool ReadState(const ContentJson& entry, UIButtonState& state) {
+    if (!entry.IsRecord()) {
+        entry.Refuse("a state record");
         return false;
     }
-    return ReadEnum(entry, "state", state.state, where) && ReadEnum(entry, "inputState", state.inputState, where) &&
-           ReadEnum(entry, "platformCondition", state.platformCondition, where);
+    return ReadEnum(entry, "state", state.state) && ReadEnum(entry, "inputState", state.inputState) &&
+           ReadEnum(entry, "platformCondition", state.platformCondition);
 }
 
 template <class F>
-void ForEachEntry(const Json& style, const char* list, const std::string& where, F f) {
-    if (!style.contains(list)) return;
-    if (!style[list].is_array()) {
-        Platform::Log::Warning(std::string(Prefix) + where + ": \"" + list + "\" is not a list");
-        return;
-    }
-    for (const Json& entry : style[list]) f(entry);
+void ForEachEntry(const ContentJson& style, const char* list, F f) {
+    if (!style.Has(list)) return;
+    for (const ContentJson& entry : style[list].Items()) f(entry);
 }
 } // namespace
 
@@ -86,82 +85,87 @@ void UIButtonStyles::RegisterSkinSprites() {
     Engine::Sprites::Register(Engine::ShapeSprites::RoundedPanel("UI_Pill", 30, 3));
 }
 
-UIButtonStyles::Library UIButtonStyles::Parse(const std::string& text) {
+UIButtonStyles::Library UIButtonStyles::Parse(const std::string& text, const std::string& file) {
     Library library;
-    Json root = Json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Platform::Log::Error(std::string(Prefix) + "the styles text is not a JSON object");
+    const auto root = ContentJson::Parse(text, file, {Prefix});
+    if (!root.IsLoaded()) return library; // the reason is logged
+    if (!root.IsRecord()) {
+        root.Warn("expected a record of styles, found " + root.Describe() + "; no styles");
         return library;
     }
     RegisterSkinSprites();
-    if (root.contains("visualDefinitions") && root["visualDefinitions"].is_object()) {
-        for (const auto& [name, entry] : root["visualDefinitions"].items()) {
+    if (root.Has("visualDefinitions") && !root["visualDefinitions"].IsRecord())
+        root["visualDefinitions"].Refuse("a record of visual definitions");
+    if (root["visualDefinitions"].IsRecord()) {
+        for (const auto& [name, entry] : root["visualDefinitions"].Fields()) {
             if (ReadString(entry, "kind") != "Pairwright") {
-                Platform::Log::Warning(std::string(Prefix) + "visual definition " + name + " has an unknown kind");
+                entry.Warn("visual definition " + name + " has an unknown kind");
                 continue;
             }
             auto look = std::make_shared<UIPairwrightButtonVisualDefinition>();
             look->SetName(name);
             UILabelFontMaterial material;
-            if (auto c = ReadColor(entry, "faceColor", name)) material.faceColor = *c;
-            if (auto c = ReadColor(entry, "outlineColor", name)) material.outlineColor = *c;
-            material.outlineWidth = static_cast<int>(ReadFloat(entry, "outlineWidth", 0));
+            if (auto c = ReadColor(entry, "faceColor")) material.faceColor = *c;
+            if (auto c = ReadColor(entry, "outlineColor")) material.outlineColor = *c;
+            std::int32_t outlineWidth = 0;
+            entry.Integer("outlineWidth", outlineWidth, 0, 64);
+            material.outlineWidth = outlineWidth;
             look->SetFontMaterial(material);
-            if (auto c = ReadColor(entry, "highlightColor", name)) look->SetHighlightColor(*c);
+            if (auto c = ReadColor(entry, "highlightColor")) look->SetHighlightColor(*c);
             library.visualDefinitions[name] = look;
         }
     }
-    if (!root.contains("styles") || !root["styles"].is_object()) {
-        Platform::Log::Error(std::string(Prefix) + "the styles text has no \"styles\" object");
+    if (!root["styles"].IsRecord()) {
+        root["styles"].Warn("expected the record of styles, found " + root["styles"].Describe() + "; no styles");
         return library;
     }
+    const auto styles = root["styles"].Fields();
     std::map<std::string, std::shared_ptr<UIButtonStateStyleData>> built;
-    for (const auto& [name, style] : root["styles"].items()) {
-        if (!style.is_object()) {
-            Platform::Log::Warning(std::string(Prefix) + name + " is not an object");
+    for (const auto& [name, style] : styles) {
+        if (!style.IsRecord()) {
+            style.Refuse("a style record");
             continue;
         }
         auto data = std::make_shared<UIButtonStateStyleData>();
         data->SetName(name);
         UIButtonHighlightBehaviour behaviour = UIButtonHighlightBehaviour::None;
-        ReadEnum(style, "highlightBehaviour", behaviour, name);
+        ReadEnum(style, "highlightBehaviour", behaviour);
         data->SetHighlightBehaviour(behaviour);
-        ForEachEntry(style, "colorStates", name, [&](const Json& e) {
+        ForEachEntry(style, "colorStates", [&](const ContentJson& e) {
             UIButtonStateColor entry;
-            if (!ReadState(e, entry, name)) return;
-            if (auto c = ReadColor(e, "color", name)) entry.color = *c;
+            if (!ReadState(e, entry)) return;
+            if (auto c = ReadColor(e, "color")) entry.color = *c;
             data->AddColorState(entry);
         });
-        ForEachEntry(style, "spriteStates", name, [&](const Json& e) {
+        ForEachEntry(style, "spriteStates", [&](const ContentJson& e) {
             UIButtonStateSprite entry;
-            if (!ReadState(e, entry, name)) return;
+            if (!ReadState(e, entry)) return;
             std::string sprite = ReadString(e, "sprite");
             // An empty sprite is kept: it passes the key on to the parents.
             if (!sprite.empty()) entry.sprite = Engine::Sprites::Get(sprite);
             data->AddSpriteState(entry);
         });
-        ForEachEntry(style, "scaleStates", name, [&](const Json& e) {
+        ForEachEntry(style, "scaleStates", [&](const ContentJson& e) {
             UIButtonStateScale entry;
-            if (!ReadState(e, entry, name)) return;
-            entry.scale = ReadFloat(e, "scale", 0);
-            entry.animationDuration = ReadFloat(e, "animationDuration", 0.1f);
+            if (!ReadState(e, entry)) return;
+            entry.scale = ReadFloat(e, "scale", 0, 0, 100);
+            entry.animationDuration = ReadFloat(e, "animationDuration", 0.1f, 0, 60);
             data->AddScaleState(entry);
         });
-        ForEachEntry(style, "visualDefinitionStates", name, [&](const Json& e) {
+        ForEachEntry(style, "visualDefinitionStates", [&](const ContentJson& e) {
             UIButtonStateVisualDefinition entry;
-            if (!ReadState(e, entry, name)) return;
+            if (!ReadState(e, entry)) return;
             auto found = library.visualDefinitions.find(ReadString(e, "definition"));
             if (found == library.visualDefinitions.end()) {
-                Platform::Log::Warning(std::string(Prefix) + name + ": unknown visual definition \"" +
-                                       ReadString(e, "definition") + "\"");
+                e.Warn("unknown visual definition \"" + ReadString(e, "definition") + "\"");
                 return;
             }
             entry.definition = found->second;
             data->AddVisualDefinitionState(entry);
         });
-        ForEachEntry(style, "inputPromptStates", name, [&](const Json& e) {
+        ForEachEntry(style, "inputPromptStates", [&](const ContentJson& e) {
             UIButtonStateInputPromptData entry;
-            if (!ReadState(e, entry, name)) return;
+            if (!ReadState(e, entry)) return;
             entry.interactAction = ReadString(e, "interactAction");
             entry.alwaysShowPrompt = ReadBool(e, "alwaysShowPrompt");
             entry.forceWhenNotInteractable = ReadBool(e, "forceWhenNotInteractable");
@@ -169,13 +173,13 @@ UIButtonStyles::Library UIButtonStyles::Parse(const std::string& text) {
         });
         built[name] = data;
     }
-    for (const auto& [name, style] : root["styles"].items()) {
+    for (const auto& [name, style] : styles) {
         auto self = built.find(name);
-        std::string parent = style.is_object() ? ReadString(style, "parent") : std::string();
+        std::string parent = style.IsRecord() ? ReadString(style, "parent") : std::string();
         if (self == built.end() || parent.empty()) continue;
         auto found = built.find(parent);
         if (found == built.end()) {
-            Platform::Log::Warning(std::string(Prefix) + name + ": unknown parent style \"" + parent + "\"");
+            style.Warn("unknown parent style \"" + parent + "\"");
             continue;
         }
         // A loop would make every look-up walk forever.
@@ -183,8 +187,8 @@ UIButtonStyles::Library UIButtonStyles::Parse(const std::string& text) {
         for (const UIButtonStateStyleData* s = found->second.get(); s; s = s->ParentStyle().get())
             if (s == self->second.get()) loops = true;
         if (loops) {
-            Platform::Log::Error(std::string(Prefix) + name + ": parent style \"" + parent +
-                                 "\" leads back to it; parent dropped");
+            Platform::Log::Error(std::string(Prefix) + "\"" + file + "\" " + style.Path() + ": parent style \"" +
+                                 parent + "\" leads back to it; parent dropped");
             continue;
         }
         self->second->SetParentStyle(found->second);
@@ -197,9 +201,10 @@ const UIButtonStyles::Library& UIButtonStyles::Shipped() {
     if (!g_shipped) {
         g_shipped = std::make_unique<Library>();
         if (auto text = Platform::TextAssets::ReadNow("button_styles"))
-            *g_shipped = Parse(*text);
+            *g_shipped = Parse(*text, "button_styles");
         else
-            Platform::Log::Error(std::string(Prefix) + "cannot read \"button_styles\" from the content pack");
+            Platform::Log::Error(std::string(Prefix) +
+                                 "\"button_styles\" could not be read: it is not in the content pack");
     }
     return *g_shipped;
 }

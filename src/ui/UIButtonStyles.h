@@ -21,7 +21,7 @@ public:
     static UIButtonStyle Get(const std::string& name);
     static std::shared_ptr<const UIButtonVisualDefinitionData> GetVisualDefinition(const std::string& name);
     // Reads a styles text; bad entries are logged and skipped.
-    static Library Parse(const std::string& json);
+    static Library Parse(const std::string& json, const std::string& file = "button styles text");
     // Forgets the loaded pack (tests).
     static void Reset();
 

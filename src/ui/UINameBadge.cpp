@@ -71,7 +71,11 @@ void UINameBadge::ShowRankAndPhrase(int level) {
 void UINameBadge::Setup() {
     Model::Player* player = Player();
     if (!player) return;
-    if (nameLabel) nameLabel->SetText(player->GetDisplayName());
+    if (nameLabel) {
+        // A typed or a friend's name is shown as the characters written, never as markup.
+        nameLabel->richText = false;
+        nameLabel->SetText(player->GetDisplayName());
+    }
     ShowRankAndPhrase(player->Level);
     if (levelLabel) levelLabel->SetText(std::to_string(player->GetDisplayLevel()));
     if (xpSlider) xpSlider->SetValue(player->NormalizedProgressToNextLevel);

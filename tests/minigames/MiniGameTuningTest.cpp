@@ -56,7 +56,8 @@ TEST(MiniGameTuning, KeepsDefaultsForWhatIsMissingOrWrongAndClampsWhatIsOutOfRan
     std::vector<float> weights;
     read.List("weights", weights, 0.0f, 1.0f);
     EXPECT_EQ(weights, (std::vector<float>{0.5f}));
-    EXPECT_EQ(log.Count("[Test] "), 10);
+    // One line per unusable value, and one per list that lost entries (the empty one has a second).
+    EXPECT_EQ(log.Count("[Test] "), 13);
 }
 
 TEST(MiniGameTuning, TextThatIsNoObjectLeavesEveryDefault) {
@@ -66,7 +67,7 @@ TEST(MiniGameTuning, TextThatIsNoObjectLeavesEveryDefault) {
     float value = 3;
     read.Number("speed", value, 0.0f, 1.0f);
     EXPECT_FLOAT_EQ(value, 3);
-    EXPECT_EQ(log.Count("is not a JSON object"), 1);
+    EXPECT_EQ(log.Count("holds a list where a record was expected"), 1);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include <nlohmann/json.hpp>
+#include "platform/ContentJson.h"
 
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -147,17 +147,31 @@ void AnimationClip::Sample(GameObject& root, float time, float weight) const {
     }
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& json, std::string* error) {
-    auto fail = [&](const std::string& why) -> std::shared_ptr<AnimationClip> {
-        if (error) *error = why;
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& json, std::string* error,
+                                                       const std::string& file) {
+    const auto doc = Platform::ContentJson::Parse(json, file, {"[Animation] "});
+    if (!doc.IsLoaded()) {
+        if (error) *error = "not valid JSON";
+        return nullptr;
+    }
+    return FromContent(doc, error);
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromContent(const Platform::ContentJson& doc, std::string* error) {
+    auto fail = [&](const Platform::ContentJson& at, const std::string& why) -> std::shared_ptr<AnimationClip> {
+        if (error) *error = at.Path() + ": " + why;
         return nullptr;
     };
-    auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+    auto found = [](const Platform::ContentJson& at) { return ", found " + at.Describe(); };
+    // Times and values beyond this are no animation anyone authored; they are clamped, never cast blind.
+    constexpr float Limit = 1e6f;
+    if (!doc.IsRecord()) return fail(doc, "expected a record" + found(doc));
     auto clip = std::make_shared<AnimationClip>();
-    if (doc.contains("name") && doc["name"].is_string()) clip->name = doc["name"].get<std::string>();
-    if (doc.contains("wrap") && doc["wrap"].is_string()) {
-        std::string wrap = doc["wrap"].get<std::string>();
+    doc.Text("name", clip->name);
+    if (doc.Has("wrap")) {
+        std::string wrap;
+        if (!doc["wrap"].IsText()) return fail(doc["wrap"], "expected a wrap name" + found(doc["wrap"]));
+        doc.Text("wrap", wrap);
         if (wrap == "loop")
             clip->wrapMode = WrapMode::Loop;
         else if (wrap == "pingpong")
@@ -167,54 +181,64 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const std::string& json, 
         else if (wrap == "once")
             clip->wrapMode = WrapMode::Once;
         else
-            return fail("unknown wrap \"" + wrap + "\"");
+            return fail(doc["wrap"], "unknown wrap \"" + wrap + "\"");
     }
-    if (doc.contains("tracks")) {
-        if (!doc["tracks"].is_array()) return fail("tracks is not a list");
-        for (auto& t : doc["tracks"]) {
-            if (!t.is_object() || !t.contains("property") || !t["property"].is_string())
-                return fail("track without property");
-            auto it = PropertyNames().find(t["property"].get<std::string>());
-            if (it == PropertyNames().end())
-                return fail("unknown property \"" + t["property"].get<std::string>() + "\"");
+    if (doc.Has("tracks")) {
+        if (!doc["tracks"].IsList()) return fail(doc["tracks"], "tracks is not a list" + found(doc["tracks"]));
+        for (const auto& t : doc["tracks"].Items()) {
+            if (!t.IsRecord()) return fail(t, "expected a track record" + found(t));
+            if (!t["property"].IsText()) return fail(t["property"], "track without property" + found(t["property"]));
+            std::string property;
+            t.Text("property", property);
+            auto it = PropertyNames().find(property);
+            if (it == PropertyNames().end()) return fail(t["property"], "unknown property \"" + property + "\"");
             AnimationCurve curve;
-            if (!t.contains("keys") || !AnimationCurve::FromJson(t["keys"], curve)) return fail("bad keys");
-            clip->AddTrack(t.value("path", std::string()), it->second, std::move(curve));
+            if (!AnimationCurve::FromJson(t["keys"], curve)) return fail(t["keys"], "bad keys" + found(t["keys"]));
+            std::string path;
+            if (t.Has("path") && !t["path"].IsText()) return fail(t["path"], "expected a path" + found(t["path"]));
+            t.Text("path", path);
+            clip->AddTrack(path, it->second, std::move(curve));
         }
     }
-    if (doc.contains("sprites")) {
-        if (!doc["sprites"].is_array()) return fail("sprites is not a list");
-        for (auto& t : doc["sprites"]) {
-            if (!t.is_object() || !t.contains("keys") || !t["keys"].is_array())
-                return fail("sprite track without keys");
+    if (doc.Has("sprites")) {
+        if (!doc["sprites"].IsList()) return fail(doc["sprites"], "sprites is not a list" + found(doc["sprites"]));
+        for (const auto& t : doc["sprites"].Items()) {
+            if (!t.IsRecord()) return fail(t, "expected a sprite track record" + found(t));
+            if (!t["keys"].IsList()) return fail(t["keys"], "sprite track without keys" + found(t["keys"]));
             SpriteTrack track;
-            track.path = t.contains("path") && t["path"].is_string() ? t["path"].get<std::string>() : "";
-            for (auto& k : t["keys"]) {
-                if (!k.is_array() || k.size() != 2 || !k[0].is_number()) return fail("bad sprite key");
+            if (t.Has("path") && !t["path"].IsText()) return fail(t["path"], "expected a path" + found(t["path"]));
+            t.Text("path", track.path);
+            for (const auto& k : t["keys"].Items()) {
+                if (!k.IsList() || k.Size() != 2 || !k.At(0).IsNumber()) return fail(k, "bad sprite key" + found(k));
+                float time = 0;
+                k.At(0).Get(time, -Limit, Limit);
                 SpritePtr sprite;
-                if (k[1].is_string() && !k[1].get<std::string>().empty())
-                    sprite = Sprites::Get(k[1].get<std::string>());
-                track.keys.push_back({k[0].get<float>(), sprite});
+                std::string spriteName;
+                if (k.At(1).IsText() && k.At(1).Get(spriteName) && !spriteName.empty())
+                    sprite = Sprites::Get(spriteName);
+                track.keys.push_back({time, sprite});
             }
             std::stable_sort(track.keys.begin(), track.keys.end(),
                              [](const SpriteKey& a, const SpriteKey& b) { return a.time < b.time; });
             clip->spriteTracks.push_back(std::move(track));
         }
     }
-    if (doc.contains("events")) {
-        if (!doc["events"].is_array()) return fail("events is not a list");
-        for (auto& e : doc["events"]) {
-            if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("name") ||
-                !e["name"].is_string())
-                return fail("bad event");
-            std::string argument = e.contains("argument") && e["argument"].is_string()
-                                       ? e["argument"].get<std::string>()
-                                       : "";
-            clip->AddEvent(e["time"].get<float>(), e["name"].get<std::string>(), argument);
+    if (doc.Has("events")) {
+        if (!doc["events"].IsList()) return fail(doc["events"], "events is not a list" + found(doc["events"]));
+        for (const auto& e : doc["events"].Items()) {
+            if (!e.IsRecord()) return fail(e, "expected an event record" + found(e));
+            if (!e["time"].IsNumber()) return fail(e["time"], "expected an event time" + found(e["time"]));
+            if (!e["name"].IsText()) return fail(e["name"], "expected an event name" + found(e["name"]));
+            float time = 0;
+            std::string name, argument;
+            e["time"].Get(time, -Limit, Limit);
+            e.Text("name", name);
+            e.Text("argument", argument);
+            clip->AddEvent(time, name, argument);
         }
     }
     clip->UpdateLength();
-    if (doc.contains("length") && doc["length"].is_number()) clip->length = std::max(0.0f, doc["length"].get<float>());
+    if (doc.Has("length")) doc.Number("length", clip->length, 0.0f, Limit);
     return clip;
 }
 
@@ -225,7 +249,7 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& address) {
         return nullptr;
     }
     std::string error;
-    auto clip = FromJson(*text, &error);
+    auto clip = FromJson(*text, &error, address);
     if (!clip) {
         Platform::Log::Error("Animation clip " + address + " could not be read: " + error);
         return nullptr;

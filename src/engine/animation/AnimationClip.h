@@ -6,6 +6,10 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/render/Sprite.h"
 
+namespace Platform {
+class ContentJson;
+}
+
 namespace Engine {
 
 class GameObject;
@@ -65,7 +69,10 @@ public:
     std::vector<AnimationEvent> events; // sorted by time
 
     // nullptr and `error` set when the text is not a clip.
-    static std::shared_ptr<AnimationClip> FromJson(const std::string& json, std::string* error = nullptr);
+    static std::shared_ptr<AnimationClip> FromJson(const std::string& json, std::string* error = nullptr,
+                                                   const std::string& file = "clip text");
+    // The same for a clip that is one record of a larger file.
+    static std::shared_ptr<AnimationClip> FromContent(const Platform::ContentJson& clip, std::string* error = nullptr);
     // By content address; logs and returns nullptr when missing or malformed.
     static std::shared_ptr<AnimationClip> Load(const std::string& address);
 

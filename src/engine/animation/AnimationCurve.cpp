@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
+#include "platform/ContentJson.h"
 
 namespace Engine {
 
@@ -45,24 +45,28 @@ float AnimationCurve::Evaluate(float time) const {
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 
-bool AnimationCurve::FromJson(const nlohmann::json& json, AnimationCurve& out) {
-    if (!json.is_array()) return false;
+bool AnimationCurve::FromJson(const Platform::ContentJson& json, AnimationCurve& out) {
+    if (!json.IsList()) return false;
+    // Beyond this no key was authored; values are clamped before they become floats.
+    constexpr float Limit = 1e6f;
     std::vector<Keyframe> keys;
     std::vector<bool> hasTangents;
-    for (auto& item : json) {
+    for (const auto& item : json.Items()) {
         Keyframe k;
         bool tangents = false;
-        if (item.is_array() && item.size() >= 2 && item[0].is_number() && item[1].is_number()) {
-            k.time = item[0].get<float>();
-            k.value = item[1].get<float>();
-        } else if (item.is_object() && item.contains("t") && item.contains("v") && item["t"].is_number() &&
-                   item["v"].is_number()) {
-            k.time = item["t"].get<float>();
-            k.value = item["v"].get<float>();
-            if (item.contains("in") || item.contains("out")) {
+        if (item.IsList() && item.Size() >= 2 && item.At(0).IsNumber() && item.At(1).IsNumber()) {
+            item.At(0).Get(k.time, -Limit, Limit);
+            item.At(1).Get(k.value, -Limit, Limit);
+        } else if (item.IsRecord() && item["t"].IsNumber() && item["v"].IsNumber()) {
+            item.Number("t", k.time, -Limit, Limit);
+            item.Number("v", k.value, -Limit, Limit);
+            if (item.Has("in") || item.Has("out")) {
                 tangents = true;
-                k.inTangent = item.value("in", 0.0f);
-                k.outTangent = item.value("out", 0.0f);
+                k.inTangent = 0;
+                k.outTangent = 0;
+                // A tangent of another kind than a number is logged and taken as flat.
+                item.Number("in", k.inTangent, -Limit, Limit);
+                item.Number("out", k.outTangent, -Limit, Limit);
             }
         } else {
             return false;

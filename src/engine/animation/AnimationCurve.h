@@ -1,7 +1,9 @@
 #pragma once
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+namespace Platform {
+class ContentJson;
+}
 
 namespace Engine {
 
@@ -31,7 +33,7 @@ public:
 
     // [[t, v], ...] for straight segments, or [{"t":..,"v":..,"in":..,"out":..}, ...].
     // A missing tangent pair becomes the straight slope to the neighbours. Returns false on a bad form.
-    static bool FromJson(const nlohmann::json& json, AnimationCurve& out);
+    static bool FromJson(const Platform::ContentJson& json, AnimationCurve& out);
 
 private:
     std::vector<Keyframe> _keys;

@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/ContentJson.h"
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -16,33 +16,38 @@ void Animator::AddState(const std::string& name, AnimationClipPtr clip, float sp
 void Animator::AddTransition(Transition transition) { _transitions.push_back(std::move(transition)); }
 
 bool Animator::LoadJson(const std::string& json, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
+    auto fail = [&](const Platform::ContentJson& at, const std::string& why) {
+        if (error) *error = at.Path() + ": " + why;
         return false;
     };
-    auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
-    if (doc.contains("states") && doc["states"].is_array()) {
-        for (auto& s : doc["states"]) {
-            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) return fail("state without name");
+    const auto doc = Platform::ContentJson::Parse(json, "animator text", {"[Animator] "});
+    if (!doc.IsLoaded() || !doc.IsRecord()) return fail(doc, "not a JSON object");
+    if (doc["states"].IsList()) {
+        for (const auto& s : doc["states"].Items()) {
+            if (!s.IsRecord() || !s["name"].IsText()) return fail(s, "state without name");
             AnimationClipPtr clip;
-            if (s.contains("clip") && s["clip"].is_string()) clip = AnimationClip::Load(s["clip"].get<std::string>());
-            float speed = s.contains("speed") && s["speed"].is_number() ? s["speed"].get<float>() : 1.0f;
-            AddState(s["name"].get<std::string>(), clip, speed);
+            std::string name, clipName;
+            s.Text("name", name);
+            if (s["clip"].IsText() && s.Text("clip", clipName)) clip = AnimationClip::Load(clipName);
+            float speed = 1.0f;
+            s.Number("speed", speed, -100.0f, 100.0f);
+            AddState(name, clip, speed);
         }
     }
-    if (doc.contains("default") && doc["default"].is_string()) _defaultState = doc["default"].get<std::string>();
-    if (doc.contains("transitions") && doc["transitions"].is_array()) {
-        for (auto& t : doc["transitions"]) {
-            if (!t.is_object() || !t.contains("to") || !t["to"].is_string()) return fail("transition without target");
+    doc.Text("default", _defaultState);
+    if (doc["transitions"].IsList()) {
+        for (const auto& t : doc["transitions"].Items()) {
+            if (!t.IsRecord() || !t["to"].IsText()) return fail(t, "transition without target");
             Transition tr;
-            tr.from = t.contains("from") && t["from"].is_string() ? t["from"].get<std::string>() : "";
-            tr.to = t["to"].get<std::string>();
-            if (t.contains("trigger") && t["trigger"].is_string()) tr.trigger = t["trigger"].get<std::string>();
-            if (t.contains("bools") && t["bools"].is_object())
-                for (auto& [key, value] : t["bools"].items())
-                    if (value.is_boolean()) tr.conditions.push_back({key, value.get<bool>()});
-            tr.hasExitTime = t.contains("exitTime") && t["exitTime"].is_boolean() && t["exitTime"].get<bool>();
+            t.Text("from", tr.from);
+            t.Text("to", tr.to);
+            t.Text("trigger", tr.trigger);
+            if (t["bools"].IsRecord())
+                for (const auto& field : t["bools"].Fields()) {
+                    bool value = false;
+                    if (field.second.IsFlag() && field.second.Get(value)) tr.conditions.push_back({field.first, value});
+                }
+            t.Flag("exitTime", tr.hasExitTime);
             AddTransition(std::move(tr));
         }
     }

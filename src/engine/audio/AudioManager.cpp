@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/ContentJson.h"
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,7 +11,6 @@
 #include <iterator>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 
@@ -450,67 +450,74 @@ SoundHandle AudioManager::CurrentMusic() { return g.music && !g.music->stopped ?
 
 // --- content ----------------------------------------------------------------------------
 
+namespace {
+// The entries of a list of the groups text; an entry that is no record counts as one without a name.
+std::vector<Platform::ContentJson> ListOf(const Platform::ContentJson& root, const char* name) {
+    return root.Has(name) ? root[name].Items() : std::vector<Platform::ContentJson>{};
+}
+} // namespace
+
 int AudioManager::LoadGroups(const std::string& jsonText, const std::string& source) {
-    nlohmann::json root = nlohmann::json::parse(jsonText, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Platform::Log::Error("Audio: " + source + " is not a JSON object.");
+    const auto root = Platform::ContentJson::Parse(jsonText, source, {"Audio: "});
+    if (!root.IsLoaded()) return 0; // the reason is logged
+    if (!root.IsRecord()) {
+        root.Warn("expected a record of buses, mixer groups and groups, found " + root.Describe());
         return 0;
     }
-    if (auto buses = root.find("buses"); buses != root.end() && buses->is_array())
-        for (const auto& entry : *buses) {
-            if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string()) {
-                Platform::Log::Warning("Audio: a bus without a name in " + source + " was skipped.");
-                continue;
-            }
-            AddBus(entry["name"].get<std::string>(), entry.value("volume", 1.0f));
+    for (const auto& entry : ListOf(root, "buses")) {
+        std::string name;
+        if (!entry["name"].IsText() || !entry.Text("name", name)) {
+            entry.Warn("a bus without a name was skipped");
+            continue;
         }
-    if (auto mixers = root.find("mixerGroups"); mixers != root.end() && mixers->is_array())
-        for (const auto& entry : *mixers) {
-            if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string()) {
-                Platform::Log::Warning("Audio: a mixer group without a name in " + source + " was skipped.");
-                continue;
-            }
-            AudioMixerGroup mixer;
-            mixer.name = entry["name"].get<std::string>();
-            if (auto pitch = entry.find("pitch"); pitch != entry.end() && pitch->is_number() && pitch->get<float>() > 0)
-                mixer.pitch = pitch->get<float>();
-            if (auto lowPass = entry.find("lowPassHz"); lowPass != entry.end() && lowPass->is_number())
-                mixer.lowPassHz = std::max(0.0f, lowPass->get<float>());
-            AddMixerGroup(mixer);
+        float volume = 1.0f;
+        entry.Number("volume", volume, 0.0f, 1.0f);
+        AddBus(name, volume);
+    }
+    for (const auto& entry : ListOf(root, "mixerGroups")) {
+        AudioMixerGroup mixer;
+        if (!entry["name"].IsText() || !entry.Text("name", mixer.name)) {
+            entry.Warn("a mixer group without a name was skipped");
+            continue;
         }
+        // A pitch of 0 or less would stop the sound; it keeps its default.
+        float pitch = mixer.pitch;
+        if (entry.Number("pitch", pitch, -10.0f, 10.0f)) {
+            if (pitch > 0)
+                mixer.pitch = pitch;
+            else
+                entry["pitch"].Warn("a pitch of 0 or less would stop the sound; keeping the default");
+        }
+        entry.Number("lowPassHz", mixer.lowPassHz, 0.0f, 100000.0f);
+        AddMixerGroup(mixer);
+    }
     int added = 0;
-    if (auto groups = root.find("groups"); groups != root.end() && groups->is_array())
-        for (const auto& entry : *groups) {
-            if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string()) {
-                Platform::Log::Warning("Audio: a sound group without a name in " + source + " was skipped.");
-                continue;
-            }
-            SoundGroup group;
-            group.name = entry["name"].get<std::string>();
-            if (auto clips = entry.find("clips"); clips != entry.end() && clips->is_array())
-                for (const auto& clip : *clips)
-                    if (clip.is_string()) group.clips.push_back(clip.get<std::string>());
-            if (auto bus = entry.find("bus"); bus != entry.end() && bus->is_string())
-                group.bus = bus->get<std::string>();
-            if (auto volume = entry.find("volume"); volume != entry.end() && volume->is_number())
-                group.volume = volume->get<float>();
-            if (auto pitch = entry.find("pitch"); pitch != entry.end()) {
-                if (pitch->is_number())
-                    group.pitchMin = group.pitchMax = pitch->get<float>();
-                else if (pitch->is_array() && pitch->size() == 2 && (*pitch)[0].is_number() &&
-                         (*pitch)[1].is_number()) {
-                    group.pitchMin = (*pitch)[0].get<float>();
-                    group.pitchMax = (*pitch)[1].get<float>();
-                }
-            }
-            if (auto loop = entry.find("loop"); loop != entry.end() && loop->is_boolean())
-                group.loop = loop->get<bool>();
-            if (auto order = entry.find("order");
-                order != entry.end() && order->is_string() && order->get<std::string>() == "inOrder")
-                group.order = SoundVariationOrder::InOrder;
-            AddGroup(group);
-            ++added;
+    for (const auto& entry : ListOf(root, "groups")) {
+        SoundGroup group;
+        if (!entry["name"].IsText() || !entry.Text("name", group.name)) {
+            entry.Warn("a sound group without a name was skipped");
+            continue;
         }
+        entry.Texts("clips", group.clips, false);
+        entry.Text("bus", group.bus);
+        entry.Number("volume", group.volume, 0.0f, 10.0f);
+        const auto pitch = entry["pitch"];
+        if (pitch.IsNumber()) {
+            pitch.Get(group.pitchMin, 0.01f, 10.0f);
+            group.pitchMax = group.pitchMin;
+        } else if (pitch.Exists()) {
+            Platform::Vector2 range{group.pitchMin, group.pitchMax};
+            if (pitch.Get(range, 0.01f, 10.0f)) {
+                group.pitchMin = std::min(range.x, range.y);
+                group.pitchMax = std::max(range.x, range.y);
+            }
+        }
+        entry.Flag("loop", group.loop);
+        std::string order;
+        if (entry.Text("order", order) && order == "inOrder") group.order = SoundVariationOrder::InOrder;
+        AddGroup(group);
+        ++added;
+    }
     return added;
 }
 

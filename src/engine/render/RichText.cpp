@@ -1,5 +1,7 @@
 #include "engine/render/RichText.h"
 
+#include "platform/ContentJson.h"
+
 #include "platform/TextMarkup.h"
 
 #include <cctype>
@@ -65,19 +67,7 @@ bool ParseSpriteTag(const std::string& body, std::string& asset, std::string& na
 } // namespace
 
 std::optional<Platform::Color> RichText::ParseHexColor(const std::string& input) {
-    std::string text = Unquote(input);
-    if (text.empty() || text[0] != '#') return std::nullopt;
-    std::string hex = text.substr(1);
-    if (hex.size() != 6 && hex.size() != 8 && hex.size() != 3 && hex.size() != 4) return std::nullopt;
-    for (char c : hex)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-    if (hex.size() <= 4) {
-        std::string wide;
-        for (char c : hex) wide += std::string(2, c);
-        hex = wide;
-    }
-    auto channel = [&](size_t i) { return std::strtol(hex.substr(i, 2).c_str(), nullptr, 16) / 255.0f; };
-    return Platform::Color(channel(0), channel(2), channel(4), hex.size() == 8 ? channel(6) : 1.0f);
+    return Platform::ParseHexColour(Unquote(input));
 }
 
 std::vector<TextRun> RichText::Parse(const std::string& text, bool richText) {

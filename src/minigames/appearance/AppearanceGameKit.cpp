@@ -50,23 +50,17 @@ int g_parkedRigs = 0;
 
 void AppearanceGameKit::ReadColour(const MiniGameTuningReader& reader, const char* name, Platform::Color& colour) {
     std::string text;
-    if (reader.Has(name)) reader.Text(name, text);
+    if (!reader.IsLoaded() || !reader[name].Get(text)) return; // missing or of another kind: logged
     if (auto parsed = Engine::RichText::ParseHexColor(text)) {
         colour = *parsed;
         return;
     }
-    reader.Warn(std::string("tuning has no colour \"") + name + "\"; using the default.");
+    reader[name].Warn("text \"" + text + "\" is not a colour like #RRGGBB; keeping the default");
 }
 
 void AppearanceGameKit::ReadKeys(const MiniGameTuningReader& reader, const char* name, std::vector<std::string>& list) {
-    if (!reader.Has(name) || !reader.Json()[name].is_array()) {
-        reader.Warn(std::string("tuning has no list \"") + name + "\"; using the default.");
-        return;
-    }
-    std::vector<std::string> read;
-    for (const auto& entry : reader.Json()[name])
-        if (entry.is_string()) read.push_back(entry.get<std::string>());
-    list = std::move(read);
+    // An empty list is kept as written: a game may have nothing of a kind.
+    reader[name].Get(list, false);
 }
 
 UIButtonStyle AppearanceGameKit::StyleOfColour(const std::string& name, Platform::Color fill) {

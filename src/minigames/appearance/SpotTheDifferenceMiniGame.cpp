@@ -238,7 +238,8 @@ void SpotTheDifferenceMiniGame::SetupButtons() {
     _buttons.clear();
     for (auto [button, type] : wiring) {
         if (!button) continue;
-        button->AssignOnClick([this, button, type] { OnOptionSelected(button, type); });
+        // Copied by name: a lambda may not capture a structured binding in every compiler the game builds with.
+        button->AssignOnClick([this, button = button, type = type] { OnOptionSelected(button, type); });
         button->GetGameObject()->SetActive(false);
         if (auto* marker = button->GetComponent<UISelectableCandidate>()) Engine::DestroyImmediate(marker);
         SetInteractable(button, true);

@@ -29,6 +29,7 @@
 #include "model/progression/StatStrings.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
+#include "platform/TextMarkup.h"
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
@@ -44,18 +45,12 @@ const Platform::Color GreyedLabel{0.7f, 0.7f, 0.7f, 1};
 const Platform::Color DefaultFace{0.98f, 0.94f, 0.82f, 1};
 const Platform::Color SelectedFace{1, 0.6f, 0.75f, 1};
 
-std::string Replace(std::string text, const std::string& symbol, const std::string& with) {
-    for (std::size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + with.size()))
-        text.replace(at, symbol.size(), with);
-    return text;
-}
 } // namespace
 
 ChooseAMovieTuning ChooseAMovieTuning::Load(const std::string& address) {
     ChooseAMovieTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
-    const nlohmann::json& json = reader.Json();
-    if (json.empty()) return tuning;
+    if (!reader.IsLoaded()) return tuning;
     reader.Number("easyOptions", tuning.easyOptions, 2, 5);
     reader.Number("mediumOptions", tuning.mediumOptions, 2, 5);
     reader.Number("hardOptions", tuning.hardOptions, 2, 5);
@@ -141,14 +136,15 @@ std::string ChooseAMovieMiniGame::WithArticle(const std::string& genreName, Mode
 }
 
 std::string ChooseAMovieMiniGame::GetQuestion() const {
-    return Replace(Model::GameText::GetString(QuestionKey), GenreSymbol,
-                   WithArticle(GetGenreString(_genre), Model::GameText::Language()));
+    return Platform::TextMarkup::ReplaceWithLiteral(Model::GameText::GetString(QuestionKey), GenreSymbol,
+                                                    WithArticle(GetGenreString(_genre), Model::GameText::Language()));
 }
 
 void ChooseAMovieMiniGame::SetupBelvyMessage() {
     if (BelvyMessageTitle* title = _parts.belvyMessage) {
         title->GetGameObject()->SetActive(true);
-        title->Show(Replace(Model::GameText::GetString(PromptKey), GenreSymbol, GetGenreString(_genre)));
+        title->Show(Platform::TextMarkup::ReplaceWithLiteral(Model::GameText::GetString(PromptKey), GenreSymbol,
+                                                             GetGenreString(_genre)));
     }
 }
 

@@ -47,8 +47,7 @@ enum Look { Default = 0, Selected = 1, Disabled = 2 };
 DessertTrolleyTuning DessertTrolleyTuning::Load(const std::string& address) {
     DessertTrolleyTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
-    const nlohmann::json& json = reader.Json();
-    if (json.empty()) return tuning;
+    if (!reader.IsLoaded()) return tuning;
     reader.Number("easyNumberOfDesserts", tuning.easyNumberOfDesserts, 3, 10);
     reader.Number("mediumNumberOfDesserts", tuning.mediumNumberOfDesserts, 3, 10);
     reader.Number("hardNumberOfDesserts", tuning.hardNumberOfDesserts, 3, 10);
@@ -58,19 +57,18 @@ DessertTrolleyTuning DessertTrolleyTuning::Load(const std::string& address) {
     reader.Number("unitSize", tuning.unitSize, 1, 200);
     reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
     reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
-    if (json.contains("desserts") && json["desserts"].is_array()) {
-        for (const auto& entry : json["desserts"]) {
-            if (!entry.is_object()) continue;
-            DessertTrolleyDessertAsset asset;
-            asset.key = entry.value("key", "");
-            asset.isHealthy = entry.value("isHealthy", false);
-            Platform::Color colour;
-            if (VXToolbox::ColorToolbox::TryHexToColor(entry.value("colour", ""), colour)) asset.sprite = colour;
-            const std::string venue = entry.value("venue", "Unknown");
-            if (!Platform::EnumInfo<Model::DateVenue>::TryParse(venue, asset.venue))
-                Platform::Log::Warning(std::string(Prefix) + "dessert " + asset.key + " names an unknown venue.");
-            tuning.allDesserts.push_back(asset);
-        }
+    for (const auto& entry : reader.File().RecordList("desserts")) {
+        DessertTrolleyDessertAsset asset;
+        entry.Text("key", asset.key);
+        entry.Flag("isHealthy", asset.isHealthy);
+        std::string hex;
+        Platform::Color colour;
+        if (entry.Text("colour", hex) && VXToolbox::ColorToolbox::TryHexToColor(hex, colour)) asset.sprite = colour;
+        std::string venue = "Unknown";
+        entry.Text("venue", venue);
+        if (!Platform::EnumInfo<Model::DateVenue>::TryParse(venue, asset.venue))
+            entry.Warn("dessert \"" + asset.key + "\" names an unknown venue");
+        tuning.allDesserts.push_back(asset);
     }
     return tuning;
 }

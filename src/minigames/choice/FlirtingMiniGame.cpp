@@ -36,14 +36,6 @@ namespace QOVA {
 namespace {
 constexpr const char* Prefix = "[FlirtingMiniGame] ";
 
-void ReadList(const nlohmann::json& json, const char* name, std::vector<std::string>& list) {
-    if (!json.contains(name) || !json[name].is_array()) return;
-    std::vector<std::string> read;
-    for (const auto& entry : json[name])
-        if (entry.is_string()) read.push_back(entry.get<std::string>());
-    list = std::move(read);
-}
-
 Engine::UI::Image* FaceOf(UIButton* button) {
     if (!button) return nullptr;
     auto images = button->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>(true);
@@ -54,40 +46,36 @@ Engine::UI::Image* FaceOf(UIButton* button) {
 FlirtingTuning FlirtingTuning::Load(const std::string& address) {
     FlirtingTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
-    const nlohmann::json& json = reader.Json();
-    if (json.empty()) return tuning;
+    if (!reader.IsLoaded()) return tuning;
     reader.Number("easyAvailableOptions", tuning.easyAvailableOptions, 4, 6);
     reader.Number("mediumAvailableOptions", tuning.mediumAvailableOptions, 4, 6);
     reader.Number("hardAvailableOptions", tuning.hardAvailableOptions, 4, 6);
-    if (json.contains("keepCorrectButtonStyles") && json["keepCorrectButtonStyles"].is_boolean())
-        tuning.keepCorrectButtonStyles = json["keepCorrectButtonStyles"].get<bool>();
-    if (json.contains("earpieceAnimation") && json["earpieceAnimation"].is_string())
-        tuning.earpieceAnimation = json["earpieceAnimation"].get<std::string>();
+    reader.Flag("keepCorrectButtonStyles", tuning.keepCorrectButtonStyles);
+    reader.Text("earpieceAnimation", tuning.earpieceAnimation);
     reader.Number("buttonRevealTime", tuning.buttonRevealTime, 0.05f, 2);
     reader.Number("animationSpeed", tuning.animationSpeed, 0.1f, 4);
     reader.Number("earpieceSeconds", tuning.earpieceSeconds, 0, 5);
     reader.Number("beforeRevealSeconds", tuning.beforeRevealSeconds, 0, 5);
     reader.Number("reactionSeconds", tuning.reactionSeconds, 0.05f, 5);
     reader.Number("endDelaySeconds", tuning.endDelaySeconds, 0, 5);
-    ReadList(json, "correctAnimations", tuning.correctAnimations);
-    ReadList(json, "inSequenceAnimations", tuning.inSequenceAnimations);
-    ReadList(json, "wrongAnimations", tuning.wrongAnimations);
+    reader.List("correctAnimations", tuning.correctAnimations);
+    reader.List("inSequenceAnimations", tuning.inSequenceAnimations);
+    reader.List("wrongAnimations", tuning.wrongAnimations);
     reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
     reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
-    if (json.contains("techniques") && json["techniques"].is_array()) {
-        for (const auto& entry : json["techniques"]) {
-            if (!entry.is_object()) continue;
-            FlirtingTechnique technique;
-            technique.ID = entry.value("ID", "");
-            technique.Icon = entry.value("Icon", "");
-            technique.AnimationName = entry.value("AnimationName", "");
-            technique.SFXNamePrefix = entry.value("SFXNamePrefix", "");
-            technique.Caption = entry.value("Caption", technique.ID);
-            Platform::Color colour;
-            if (VXToolbox::ColorToolbox::TryHexToColor(entry.value("Colour", ""), colour))
-                technique.IconColour = colour;
-            tuning.techniques.push_back(technique);
-        }
+    for (const auto& entry : reader.File().RecordList("techniques")) {
+        FlirtingTechnique technique;
+        entry.Text("ID", technique.ID);
+        entry.Text("Icon", technique.Icon);
+        entry.Text("AnimationName", technique.AnimationName);
+        entry.Text("SFXNamePrefix", technique.SFXNamePrefix);
+        technique.Caption = technique.ID;
+        entry.Text("Caption", technique.Caption);
+        std::string hex;
+        Platform::Color colour;
+        if (entry.Text("Colour", hex) && VXToolbox::ColorToolbox::TryHexToColor(hex, colour))
+            technique.IconColour = colour;
+        tuning.techniques.push_back(technique);
     }
     if (tuning.techniques.size() < 6)
         Platform::Log::Warning(std::string(Prefix) + "fewer techniques than the largest pool.");

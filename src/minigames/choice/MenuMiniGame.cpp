@@ -43,13 +43,14 @@ namespace {
 constexpr const char* Prefix = "[MenuMiniGame] ";
 using Model::MenuMiniGameResult;
 
-void ReadColour(const nlohmann::json& json, const char* name, Platform::Color& colour) {
-    if (!json.contains(name) || !json[name].is_string()) return;
+void ReadColour(const MiniGameTuningReader& reader, const char* name, Platform::Color& colour) {
+    std::string hex;
+    if (!reader.Has(name) || !reader[name].Get(hex)) return;
     Platform::Color parsed;
-    if (VXToolbox::ColorToolbox::TryHexToColor(json[name].get<std::string>(), parsed))
+    if (VXToolbox::ColorToolbox::TryHexToColor(hex, parsed))
         colour = parsed;
     else
-        Platform::Log::Warning(std::string(Prefix) + "tuning colour \"" + name + "\" does not parse.");
+        reader[name].Warn("text \"" + hex + "\" is not a colour; keeping the default");
 }
 
 std::shared_ptr<Model::GameState> State() { return Model::GameState::Current(); }
@@ -58,8 +59,7 @@ std::shared_ptr<Model::GameState> State() { return Model::GameState::Current(); 
 MenuTuning MenuTuning::Load(const std::string& address) {
     MenuTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
-    const nlohmann::json& json = reader.Json();
-    if (json.empty()) return tuning;
+    if (!reader.IsLoaded()) return tuning;
     reader.Number("correctOptions", tuning.correctOptions, 1, 3);
     reader.Number("mediumOptions", tuning.mediumOptions, 1, 3);
     reader.Number("wrongOptions", tuning.wrongOptions, 1, 3);
@@ -69,10 +69,10 @@ MenuTuning MenuTuning::Load(const std::string& address) {
     reader.Number("menuStartX", tuning.menuStartX, 0, 4000);
     reader.Number("slideSeconds", tuning.slideSeconds, 0.05f, 5);
     reader.Number("rowHeight", tuning.rowHeight, 60, 300);
-    ReadColour(json, "redMeatColour", tuning.redMeatColour);
-    ReadColour(json, "whiteMeatColour", tuning.whiteMeatColour);
-    ReadColour(json, "fishColour", tuning.fishColour);
-    ReadColour(json, "vegetarianColour", tuning.vegetarianColour);
+    ReadColour(reader, "redMeatColour", tuning.redMeatColour);
+    ReadColour(reader, "whiteMeatColour", tuning.whiteMeatColour);
+    ReadColour(reader, "fishColour", tuning.fishColour);
+    ReadColour(reader, "vegetarianColour", tuning.vegetarianColour);
     return tuning;
 }
 

@@ -31,14 +31,6 @@ namespace QOVA {
 namespace {
 constexpr const char* Prefix = "[ComplimentTheChef] ";
 
-void ReadColour(const nlohmann::json& json, const char* name, Platform::Color& colour) {
-    if (!json.contains(name) || !json[name].is_array() || json[name].size() < 3) return;
-    const auto& c = json[name];
-    auto part = [&](std::size_t i, float fallback) {
-        return i < c.size() && c[i].is_number() ? std::clamp(c[i].get<float>(), 0.0f, 1.0f) : fallback;
-    };
-    colour = {part(0, colour.r), part(1, colour.g), part(2, colour.b), part(3, 1)};
-}
 } // namespace
 
 ComplimentTheChefTuning ComplimentTheChefTuning::Load(const std::string& address) {
@@ -50,12 +42,10 @@ ComplimentTheChefTuning ComplimentTheChefTuning::Load(const std::string& address
     read.Number("timeToHighlightSequenceButton", tuning.timeToHighlightSequenceButton, 0.5f, 3.0f);
     read.Text("correctChoiceAnimationSpeech", tuning.correctChoiceAnimationSpeech);
     read.Text("wrongChoiceAnimationSpeech", tuning.wrongChoiceAnimationSpeech);
-    if (const auto& json = read.Json(); json.contains("buttonCaptionKeys") && json["buttonCaptionKeys"].is_array())
-        for (const auto& key : json["buttonCaptionKeys"])
-            if (key.is_string()) tuning.buttonCaptionKeys.push_back(key.get<std::string>());
-    ReadColour(read.Json(), "defaultColor", tuning.defaultColor);
-    ReadColour(read.Json(), "greenColor", tuning.greenColor);
-    ReadColour(read.Json(), "redColor", tuning.redColor);
+    read["buttonCaptionKeys"].Get(tuning.buttonCaptionKeys, false);
+    read.Colour("defaultColor", tuning.defaultColor);
+    read.Colour("greenColor", tuning.greenColor);
+    read.Colour("redColor", tuning.redColor);
     read.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
     read.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;

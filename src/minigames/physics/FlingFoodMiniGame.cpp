@@ -4,8 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include <nlohmann/json.hpp>
-
 #include "characters/CharacterAnimationPlayer.h"
 #include "characters/CharacterEmote.h"
 #include "characters/SceneCharacter.h"
@@ -54,14 +52,15 @@ constexpr const char* FoodColorsTable = "food_colors";
 // Exactly `count` numbers under the name, else the default stays (logged).
 bool ReadNumbers(const MiniGameTuningReader& reader, const char* name, std::size_t count, std::vector<float>& out) {
     out.clear();
-    const nlohmann::json& json = reader.Json();
-    if (json.contains(name) && json[name].is_array() && json[name].size() == count)
-        for (const auto& entry : json[name])
-            if (entry.is_number()) out.push_back(entry.get<float>());
-    if (out.size() == count) return true;
-    if (reader.IsLoaded())
-        reader.Warn(std::string("tuning has no list of ") + std::to_string(count) + " numbers \"" + name +
-                    "\"; using the default.");
+    const Platform::ContentJson field = reader[name];
+    if (!field.Exists()) return false; // logged by the reader when the file was read
+    std::vector<float> read;
+    if (field.Size() == count && field.Get(read, -1e6f, 1e6f) && read.size() == count) {
+        out = std::move(read);
+        return true;
+    }
+    field.Warn("expected a list of " + std::to_string(count) + " numbers, found " + field.Describe() +
+               "; keeping the default");
     return false;
 }
 
@@ -78,15 +77,15 @@ void ReadBounds(const MiniGameTuningReader& reader, const char* name, FlingFoodM
 
 void ReadScales(const MiniGameTuningReader& reader, const char* name, std::vector<Platform::Vector2>& value) {
     if (!reader.IsLoaded()) return;
-    const nlohmann::json& json = reader.Json();
+    const Platform::ContentJson field = reader[name];
     std::vector<Platform::Vector2> read;
-    if (json.contains(name) && json[name].is_array())
-        for (const auto& entry : json[name])
-            if (entry.is_array() && entry.size() == 2 && entry[0].is_number() && entry[1].is_number())
-                read.push_back({std::max(0.05f, entry[0].get<float>()), std::max(0.05f, entry[1].get<float>())});
+    for (const auto& entry : field.Items()) {
+        Platform::Vector2 scale{1, 1};
+        if (entry.Get(scale, 0.05f, 1000.0f)) read.push_back(scale);
+    }
     // One entry per difficulty level: an empty list would leave nothing to scale the target by.
     if (read.empty())
-        reader.Warn(std::string("tuning has no usable scales \"") + name + "\"; using the default.");
+        field.Warn("no usable scale; keeping the default");
     else
         value = std::move(read);
 }

@@ -68,12 +68,7 @@ FindInPictureTuning FindInPictureTuning::Load(const std::string& address) {
     file.Number("timeToFindCharacter", tuning.timeToFindCharacter, 1, 30);
     file.Number("allowedDistance", tuning.allowedDistance, 30.0f, 250.0f);
     file.Number("scrollSpeed", tuning.scrollSpeed, 100.0f, 1000.0f);
-    if (file.Has("possibleExpressions") && file.Json()["possibleExpressions"].is_array()) {
-        std::vector<std::string> expressions;
-        for (const auto& e : file.Json()["possibleExpressions"])
-            if (e.is_string()) expressions.push_back(e.get<std::string>());
-        if (!expressions.empty()) tuning.possibleExpressions = std::move(expressions);
-    }
+    file.List("possibleExpressions", tuning.possibleExpressions);
     file.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
     file.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;

@@ -31,6 +31,7 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
+#include "platform/TextMarkup.h"
 #include "shell/Top.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/audio/OneShotAudio.h"
@@ -55,11 +56,6 @@ void ReadColour(const MiniGameTuningReader& file, const char* name, Platform::Co
         file.Warn(std::string("tuning has no colour \"") + name + "\"; using the default.");
 }
 
-std::string Replace(std::string text, const std::string& symbol, const std::string& value) {
-    for (std::size_t at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + value.size()))
-        text.replace(at, symbol.size(), value);
-    return text;
-}
 } // namespace
 
 SplitTheBillTuning SplitTheBillTuning::Load(const std::string& address) {
@@ -286,8 +282,8 @@ void SplitTheBillMiniGame::RestyleDropButton() {
     else if (state == 1)
         label->SetText(Model::GameText::GetString("#split03"));
     else
-        label->SetText(Replace(Model::GameText::GetString("#split05"), "@time",
-                               fmt::format("{0}", std::lround(_currentCoinCooldown))));
+        label->SetText(Platform::TextMarkup::ReplaceWithLiteral(Model::GameText::GetString("#split05"), "@time",
+                                                                fmt::format("{0}", std::lround(_currentCoinCooldown))));
 }
 
 void SplitTheBillMiniGame::Update() {
@@ -380,7 +376,8 @@ Engine::Routine SplitTheBillMiniGame::EndSequence() {
         text = Model::GameText::GetString("#split02");
     else {
         const auto& payer = _result == SplitTheBillMiniGameResult::ClientPays ? _client : _candidate;
-        text = Replace(Model::GameText::GetString("#split01"), "@BillPayerName", payer ? payer->FirstName() : "");
+        text = Platform::TextMarkup::ReplaceWithLiteral(Model::GameText::GetString("#split01"), "@BillPayerName",
+                                                        payer ? payer->FirstName() : "");
     }
     const bool success = IsSuccess(_result, _candidate.get());
     co_await Engine::Wait::Seconds(0.75f);

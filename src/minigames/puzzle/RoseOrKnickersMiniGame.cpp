@@ -37,10 +37,6 @@ namespace QOVA {
 namespace {
 constexpr const char* Prefix = "[RoseOrKnickersMiniGame] ";
 
-void ReadY(const MiniGameTuningReader& reader, const char* name, float& value) {
-    reader.Number(name, value, -2000, 2000);
-}
-
 struct GiftLook {
     const char* sprite;
     Platform::Color colour;
@@ -67,33 +63,34 @@ GiftLook LookOf(bool rose, Model::Gender gender, bool expensive) {
 RoseOrKnickersTuning RoseOrKnickersTuning::Load(const std::string& address) {
     RoseOrKnickersTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
-    const nlohmann::json& json = reader.Json();
-    if (json.empty()) return tuning;
-    reader.Number("easyShuffleDuration", tuning.easyShuffleDuration, 0.1f, 2);
-    reader.Number("mediumShuffleDuration", tuning.mediumShuffleDuration, 0.1f, 2);
-    reader.Number("hardShuffleDuration", tuning.hardShuffleDuration, 0.1f, 2);
-    reader.Number("easyNumberOfShuffles", tuning.easyNumberOfShuffles, 1, 10);
-    reader.Number("mediumNumberOfShuffles", tuning.mediumNumberOfShuffles, 1, 10);
-    reader.Number("hardNumberOfShuffles", tuning.hardNumberOfShuffles, 1, 10);
-    reader.Number("timeBetweenShuffles", tuning.timeBetweenShuffles, 0, 3);
-    reader.Number("closePresentTime", tuning.closePresentTime, 0.2f, 2);
-    ReadY(reader, "presentStartPositionY", tuning.presentStartPositionY);
-    ReadY(reader, "presentInBoxPositionY", tuning.presentInBoxPositionY);
-    ReadY(reader, "presentRevealPositionY", tuning.presentRevealPositionY);
-    ReadY(reader, "boxLidOpenPositionY", tuning.boxLidOpenPositionY);
-    ReadY(reader, "boxLidClosedPositionY", tuning.boxLidClosedPositionY);
-    ReadY(reader, "boxLidRevealDisappearPositionY", tuning.boxLidRevealDisappearPositionY);
-    if (json.contains("chosenBoxFinalPosition") && json["chosenBoxFinalPosition"].is_array() &&
-        json["chosenBoxFinalPosition"].size() == 2)
-        tuning.chosenBoxFinalPosition = {json["chosenBoxFinalPosition"][0].get<float>(),
-                                         json["chosenBoxFinalPosition"][1].get<float>()};
-    reader.Number("presentStartScale", tuning.presentStartScale, 0.05f, 5);
-    reader.Number("presentInBoxScale", tuning.presentInBoxScale, 0.05f, 5);
-    reader.Number("presentRevealScale", tuning.presentRevealScale, 0.05f, 5);
-    reader.Number("boxLidRevealDisappearScale", tuning.boxLidRevealDisappearScale, 0, 5);
-    reader.Number("closingSeconds", tuning.closingSeconds, 0.1f, 5);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    if (!reader.IsLoaded()) return tuning;
+    using T = RoseOrKnickersTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyShuffleDuration", &T::easyShuffleDuration, 0.1, 2},
+        {"mediumShuffleDuration", &T::mediumShuffleDuration, 0.1, 2},
+        {"hardShuffleDuration", &T::hardShuffleDuration, 0.1, 2},
+        {"easyNumberOfShuffles", &T::easyNumberOfShuffles, 1, 10},
+        {"mediumNumberOfShuffles", &T::mediumNumberOfShuffles, 1, 10},
+        {"hardNumberOfShuffles", &T::hardNumberOfShuffles, 1, 10},
+        {"timeBetweenShuffles", &T::timeBetweenShuffles, 0, 3},
+        {"closePresentTime", &T::closePresentTime, 0.2, 2},
+        {"presentStartPositionY", &T::presentStartPositionY, -2000, 2000},
+        {"presentInBoxPositionY", &T::presentInBoxPositionY, -2000, 2000},
+        {"presentRevealPositionY", &T::presentRevealPositionY, -2000, 2000},
+        {"boxLidOpenPositionY", &T::boxLidOpenPositionY, -2000, 2000},
+        {"boxLidClosedPositionY", &T::boxLidClosedPositionY, -2000, 2000},
+        {"boxLidRevealDisappearPositionY", &T::boxLidRevealDisappearPositionY, -2000, 2000},
+        {"presentStartScale", &T::presentStartScale, 0.05, 5},
+        {"presentInBoxScale", &T::presentInBoxScale, 0.05, 5},
+        {"presentRevealScale", &T::presentRevealScale, 0.05, 5},
+        {"boxLidRevealDisappearScale", &T::boxLidRevealDisappearScale, 0, 5},
+        {"closingSeconds", &T::closingSeconds, 0.1, 5},
+        {"timesCanCheat", &T::timesCanCheat, -1, 3},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
+    reader.Point("chosenBoxFinalPosition", tuning.chosenBoxFinalPosition);
     return tuning;
 }
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "core/toolbox/ArrayToolbox.h"
 #include "core/toolbox/MathToolbox.h"
@@ -50,7 +49,6 @@ namespace {
 using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;
-using Json = nlohmann::json;
 
 constexpr const char* Prefix = "[DivideTheDessert] ";
 constexpr float Pi = 3.14159265358979f;
@@ -64,82 +62,71 @@ void SetActive(Engine::Component* component, bool active) {
     if (component) component->GetGameObject()->SetActive(active);
 }
 
-bool ReadColor(const Json& json, Engine::Color& colour) {
-    if (!json.is_array() || json.size() < 3) return false;
-    for (const auto& c : json)
-        if (!c.is_number()) return false;
-    colour = {json[0].get<float>(), json[1].get<float>(), json[2].get<float>(),
-              json.size() > 3 ? json[3].get<float>() : 1.0f};
-    return true;
-}
-
-void ReadColorNamed(const Json& json, const char* name, Engine::Color& colour) {
-    if (!json.contains(name) || !ReadColor(json[name], colour))
-        Warn(std::string("tuning has no colour \"") + name + "\"; using the default.");
-}
-
 void ReadColorNamed(const MiniGameTuningReader& read, const char* name, Engine::Color& colour) {
-    if (read.IsLoaded()) ReadColorNamed(read.Json(), name, colour);
+    read.Colour(name, colour);
 }
 
 void ReadLook(const MiniGameTuningReader& read, const char* name, PercentageLook& look) {
-    if (!read.IsLoaded()) return;
-    const Json& json = read.Json();
-    if (!json.contains(name) || !json[name].is_object()) {
-        Warn(std::string("tuning has no look \"") + name + "\"; using the default.");
-        return;
-    }
-    const Json& entry = json[name];
-    ReadColorNamed(entry, "top", look.top);
-    ReadColorNamed(entry, "bottom", look.bottom);
-    ReadColorNamed(entry, "outline", look.outline);
-    if (entry.contains("outlineWidth") && entry["outlineWidth"].is_number_integer())
-        look.outlineWidth = std::clamp(entry["outlineWidth"].get<int>(), 0, 12);
+    auto entry = read.File().Record(name);
+    if (!entry) return;
+    entry->Colour("top", look.top);
+    entry->Colour("bottom", look.bottom);
+    entry->Colour("outline", look.outline);
+    entry->Integer("outlineWidth", look.outlineWidth, 0, 12);
 }
 
 // An outline is either "points" ([[x, y], ...]) or a "circle" with a radius and a point count;
 // "scale" stretches either ([sx, sy]).
-bool ReadShape(const Json& json, DessertShapeTuning& shape) {
-    if (!json.is_object()) return false;
-    shape.name = json.value("name", std::string("Shape"));
-    if (json.contains("points") && json["points"].is_array()) {
-        for (const auto& p : json["points"])
-            if (p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number())
-                shape.outline.push_back({p[0].get<float>(), p[1].get<float>()});
-    } else if (json.contains("circle") && json["circle"].is_object()) {
-        const float radius = std::clamp(json["circle"].value("radius", 1.0f), 0.05f, 5.0f);
-        const int count = std::clamp(json["circle"].value("points", 32), 8, 128);
+bool ReadShape(const Platform::ContentJson& json, DessertShapeTuning& shape) {
+    if (!json.IsRecord()) return false;
+    shape.name = "Shape";
+    json.Text("name", shape.name);
+    if (json.Has("points") && !json["points"].IsList()) {
+        json["points"].Refuse("a list of points");
+    } else if (json["points"].IsList()) {
+        for (const auto& p : json["points"].Items()) {
+            Vector2 point{0, 0};
+            if (p.Get(point, -100, 100)) shape.outline.push_back(point);
+        }
+    } else if (auto circle = json.Record("circle")) {
+        float radius = 1.0f;
+        std::int32_t count = 32;
+        circle->Number("radius", radius, 0.05f, 5.0f);
+        circle->Integer("points", count, 8, 128);
         for (int i = 0; i < count; ++i) {
             const float t = 2 * Pi * static_cast<float>(i) / static_cast<float>(count);
             shape.outline.push_back({radius * std::cos(t), radius * std::sin(t)});
         }
     }
-    if (json.contains("scale") && json["scale"].is_array() && json["scale"].size() == 2)
-        for (auto& p : shape.outline) p = {p.x * json["scale"][0].get<float>(), p.y * json["scale"][1].get<float>()};
-    if (json.contains("color")) ReadColor(json["color"], shape.color);
-    if (json.contains("mass") && json["mass"].is_number())
-        shape.mass = std::clamp(json["mass"].get<float>(), 1.0f, 1000.0f);
+    Vector2 scale{1, 1};
+    if (json.Point("scale", scale, -100, 100))
+        for (auto& p : shape.outline) p = {p.x * scale.x, p.y * scale.y};
+    json.Colour("color", shape.color);
+    json.Number("mass", shape.mass, 1.0f, 1000.0f);
     return shape.outline.size() >= 3 && Engine::Polygon2D::Area(shape.outline) > 1e-4f;
 }
 
 void ReadShapes(const MiniGameTuningReader& read, const char* name, std::vector<DessertShapeTuning>& list) {
     if (!read.IsLoaded()) return;
-    const Json& json = read.Json();
-    if (!json.contains(name) || !json[name].is_array()) {
-        Warn(std::string("tuning has no list \"") + name + "\"; using the default.");
+    const Platform::ContentJson field = read[name];
+    if (!field.IsList()) {
+        if (field.Exists())
+            field.Refuse("a list of shapes");
+        else
+            field.Warn("missing; keeping the default");
         return;
     }
     std::vector<DessertShapeTuning> shapes;
-    for (const auto& entry : json[name]) {
+    for (const auto& entry : field.Items()) {
         DessertShapeTuning shape;
         if (ReadShape(entry, shape))
             shapes.push_back(std::move(shape));
         else
-            Warn(std::string("tuning \"") + name + "\" has an unusable shape; skipped.");
+            entry.Warn("not a usable shape (" + entry.Describe() + "); skipped");
     }
     // An empty list would leave nothing to serve; keep the default then.
     if (shapes.empty())
-        Warn(std::string("tuning \"") + name + "\" has no usable shape.");
+        field.Warn("the list has no usable shape; keeping the default");
     else
         list = std::move(shapes);
 }

@@ -4,7 +4,6 @@
 #include <set>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "characters/CharacterAnimationPlayer.h"
 #include "characters/CharacterEmote.h"
@@ -42,24 +41,19 @@ namespace {
 constexpr const char* Prefix = "[TakeSelfie] ";
 
 void ReadColour(const MiniGameTuningReader& reader, const char* name, Platform::Color& colour) {
-    if (!reader.Has(name)) return;
-    const nlohmann::json& c = reader.Json()[name];
-    if (!c.is_array() || c.size() < 3 || !c[0].is_number() || !c[1].is_number() || !c[2].is_number()) {
-        reader.Warn(std::string("tuning \"") + name + "\" is not a colour; using the default.");
-        return;
-    }
-    colour = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
-              c.size() > 3 && c[3].is_number() ? c[3].get<float>() : 1.0f};
+    if (reader.Has(name)) reader.Colour(name, colour);
 }
 
+// An empty list of expressions would leave the photo nothing to draw from (an empty "awful" list
+// makes it all but impossible to spoil); the default is kept then, with a warning.
 void ReadNames(const MiniGameTuningReader& reader, const char* name, std::vector<std::string>& names) {
-    if (!reader.Has(name) || !reader.Json()[name].is_array()) {
-        reader.Warn(std::string("tuning has no list \"") + name + "\"; using the default.");
+    std::vector<std::string> read;
+    if (!reader[name].Get(read)) return;
+    std::erase_if(read, [](const std::string& entry) { return entry.empty(); });
+    if (read.empty()) {
+        reader[name].Warn("the list holds only empty names; keeping the default");
         return;
     }
-    std::vector<std::string> read;
-    for (const auto& entry : reader.Json()[name])
-        if (entry.is_string() && !entry.get<std::string>().empty()) read.push_back(entry.get<std::string>());
     names = std::move(read);
 }
 

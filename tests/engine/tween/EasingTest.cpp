@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationCurve.h"
+#include "platform/ContentJson.h"
 #include "engine/tween/Easing.h"
 
 using Engine::Ease;
@@ -51,7 +52,7 @@ TEST(AnimationCurve, HermiteBetweenKeysAndFlatOutside) {
     EXPECT_NEAR(smooth.Evaluate(0.25f), 0.15625f, 1e-6f);
 
     Engine::AnimationCurve parsed;
-    ASSERT_TRUE(Engine::AnimationCurve::FromJson(nlohmann::json::parse("[[0,0],[1,10],[2,0]]"), parsed));
+    ASSERT_TRUE(Engine::AnimationCurve::FromJson(Platform::ContentJson::Parse("[[0,0],[1,10],[2,0]]", "curve"), parsed));
     EXPECT_FLOAT_EQ(parsed.Evaluate(1), 10);
-    EXPECT_FALSE(Engine::AnimationCurve::FromJson(nlohmann::json::parse("[[0],\"x\"]"), parsed));
+    EXPECT_FALSE(Engine::AnimationCurve::FromJson(Platform::ContentJson::Parse("[[0],\"x\"]", "curve"), parsed));
 }
