@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "../EngineFixture.h"
 #include "engine/audio/AudioManager.h"
 #include "support/ContentSwaps.h"
@@ -40,9 +42,10 @@ TEST_F(GroupsReader, EveryTypeSwappedFieldOfTheShippedFileIsLoggedAndTheRestLoad
 TEST_F(GroupsReader, ABusVolumeWrittenAsTextKeepsFullVolumeAndEveryGroupLoads) {
     const std::string damaged = QOVATest::FixtureText("content-readers/groups_bus_volume_text.json");
     ASSERT_FALSE(damaged.empty());
-    const int shipped = AudioManager::LoadGroups(QOVATest::ShippedText("sounds/groups.json"), "sounds/groups.json");
+    // The fixture is a whole groups file of its day: every group it lists still loads.
+    const auto groups = nlohmann::json::parse(damaged).at("groups").size();
     QOVATest::LogCapture log;
-    EXPECT_EQ(AudioManager::LoadGroups(damaged, "sounds/groups.json"), shipped);
+    EXPECT_EQ(AudioManager::LoadGroups(damaged, "sounds/groups.json"), static_cast<int>(groups));
     EXPECT_FLOAT_EQ(AudioManager::BusAuthoredVolume("SFXBus"), 1.0f);
     int named = 0;
     for (const auto& line : log.Lines())
