@@ -14,6 +14,7 @@
 #include "date/flow/DateSceneRoot.h"
 #include "date/flow/DateScenes.h"
 #include "date/flow/DateStandInSubScenes.h"
+#include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/DebugState.h"
 #include "date/flow/DateScreenshot.h"
 #include "date/flow/TaxiArriveSubSceneRoot.h"
