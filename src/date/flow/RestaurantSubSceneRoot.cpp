@@ -27,6 +27,8 @@
 #include "engine/ui/EventSystem.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
+#include "input/UISelectableCandidate.h"
+#include "ui/UIFullscreenButton.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/DateVenueHelper.h"
@@ -213,6 +215,25 @@ void RestaurantSubSceneRoot::OnDisable() {
     SubSceneRoot::OnDisable();
 }
 
+void RestaurantSubSceneRoot::Update() {
+    auto* events = Engine::UI::EventSystem::Current();
+    if (!events) return;
+    auto* focused = events->CurrentSelectedGameObject();
+    if (focused && focused->ActiveInHierarchy()) return;
+    Engine::GameObject* wanted = nullptr;
+    if (auto* bubble = _choiceBubble.Get(); bubble && bubble->GetGameObject()->ActiveInHierarchy()) {
+        for (auto* candidate : bubble->GetGameObject()->GetComponentsInChildren<UISelectableCandidate>(false))
+            if (candidate->IsInteractable()) {
+                wanted = candidate->GetGameObject();
+                break;
+            }
+    } else if (auto* player = _dialoguePlayer.Get(); player && player->continueButton &&
+                                                     player->continueButton->GetGameObject()->ActiveInHierarchy()) {
+        wanted = player->continueButton->GetGameObject();
+    }
+    if (wanted) events->SetSelectedGameObject(wanted);
+}
+
 void RestaurantSubSceneRoot::LoadRootStory() {
     if (_storyToLoad.empty()) return;
     const std::string name = _storyToLoad;
@@ -375,6 +396,8 @@ void RestaurantSubSceneRoot::PutFoodOnTable() {
     auto table = SpreadsheetDatabase::Instance().GetTable(tableName);
     auto dish = [&](const std::string& key, Engine::SpritePtr& sprite, DiningSetup::DiningSetupType& type) {
         type = DiningSetup::DiningSetupType::Plate;
+        // Nothing was ordered (the menu was not played): the place stays bare.
+        if (key.empty()) return;
         const int row = table ? table->GetRowIndexByKey(key) : -1;
         if (row < 0) {
             Platform::Log::Error("Failed to find row index for " + key + " in " + tableName + ".");
@@ -397,8 +420,9 @@ void RestaurantSubSceneRoot::PutFoodOnTable() {
     DiningSetup::DiningSetupType clientType, candidateType;
     dish(clientDish, clientSprite, clientType);
     dish(candidateDish, candidateSprite, candidateType);
-    if (auto* dining = background->ClientDining()) dining->Setup(clientSprite, clientType);
-    if (auto* dining = background->CandidateDining()) dining->Setup(candidateSprite, candidateType);
+    if (auto* dining = background->ClientDining(); dining && !clientDish.empty()) dining->Setup(clientSprite, clientType);
+    if (auto* dining = background->CandidateDining(); dining && !candidateDish.empty())
+        dining->Setup(candidateSprite, candidateType);
 }
 
 void RestaurantSubSceneRoot::TakeFoodAway() {

@@ -129,6 +129,8 @@ public:
 
 protected:
     void OnDisable() override;
+    // Keeps the keyboard and pad focus on the control the story waits on.
+    void Update() override;
 
 private:
     void LoadRootStory();
@@ -140,7 +142,6 @@ private:
     void TakeFoodAway();
     void ActivateDilemmaHandler(const std::string& storyName, bool loadNow);
     OrvaData::PrototypeNodeHandler OwnPrototypeHandler(const std::string& name);
-    void KeepFocus();
 
     std::unique_ptr<OrvaData::StoryManager> _storyManager;
     std::shared_ptr<OrvaData::StoryContext> _rootStory;

@@ -27,6 +27,8 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/UIChoiceBubble.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/ColorData.h"
@@ -197,6 +199,35 @@ protected:
         app.RunFrame();
     }
     void UsePad() { Tap(pad->ButtonEast()); }
+
+    // Plays the restaurant's story as a player would: Enter on every line and on the focused
+    // option of every choice, until the date moves on to the taxi home.
+    // The evening's breaks and walks run at four times the speed, to keep the tests short.
+    bool PlayRestaurant(int maxFrames = 3000) {
+        const float scale = Engine::Time::TimeScale();
+        Engine::Time::SetTimeScale(4);
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            auto* date = Date();
+            if (date && date->CurrentSubScene() == Sub<QOVA::TaxiHomeSubSceneRoot>()) {
+                Engine::Time::SetTimeScale(scale);
+                return true;
+            }
+            auto* events = Engine::UI::EventSystem::Current();
+            auto* focused = events ? events->CurrentSelectedGameObject() : nullptr;
+            auto* bubble = Sub<QOVA::RestaurantSubSceneRoot>() ? Sub<QOVA::RestaurantSubSceneRoot>()->ChoiceBubble() : nullptr;
+            // The bubble takes clicks once it has grown in.
+            bool bubbleReady = bubble && bubble->GetGameObject()->ActiveInHierarchy() &&
+                               bubble->GetTransform().LocalScale().x > 0.99f;
+            bool bubbleGrowing = bubble && bubble->GetGameObject()->ActiveInHierarchy() && !bubbleReady;
+            if (focused && focused->ActiveInHierarchy() && !bubbleGrowing)
+                PressEnter();
+            else
+                app.RunFrame();
+            (void)bubbleReady;
+        }
+        Engine::Time::SetTimeScale(scale);
+        return false;
+    }
 
     static void SetOutcome(QOVA::Model::DateOutcome outcome) {
         const auto& s = QOVA::Model::GameState::Current();
