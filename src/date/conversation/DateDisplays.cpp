@@ -214,6 +214,8 @@ void UIChemistryDisplay::OnValueChanged(float previous, float value) {
     }
     if (value > 0 && _currentPoints <= 2)
         if (auto* vial = Vial(vialIndex)) vial->UpdateValue(previous, value);
+    // A vial that filled without wrapping (from empty) still counts as a full one.
+    if (history) _currentPoints = std::max(_currentPoints, history->ChemistryPoints());
 }
 
 void UIChemistryDisplay::OnPointRemoved(int remaining) {

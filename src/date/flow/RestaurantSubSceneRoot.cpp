@@ -36,7 +36,6 @@
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "shell/Top.h"
-#include "shell/achievements/AchievementManager.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIChoiceBubble.h"
 
@@ -466,9 +465,7 @@ void RestaurantSubSceneRoot::OnRootStoryEnded() {
     _storyEnded = true;
     const auto& state = State();
     const bool late = state && state->Date && state->Date->PreDateInfo && state->Date->PreDateInfo->WasLateEnoughForWalkout();
-    if (!_hasPlayedMenuDilemma && !late)
-        if (Top* top = Top::Instance())
-            if (auto* achievements = top->GetAchievementManager()) achievements->UnlockAchievement(NoMenuAchievement);
+    if (!_hasPlayedMenuDilemma && !late && state) state->Player.Achievements.UnlockAchievement(NoMenuAchievement);
     if (_ambience.IsPlaying()) _ambience.Stop();
     DateSceneRoot* date = nullptr;
     if (Top* top = Top::Instance(); top && top->TryGetSceneRoot(date)) date->GoToNextScreen();

@@ -200,33 +200,35 @@ protected:
     }
     void UsePad() { Tap(pad->ButtonEast()); }
 
-    // Plays the restaurant's story as a player would: Enter on every line and on the focused
-    // option of every choice, until the date moves on to the taxi home.
-    // The evening's breaks and walks run at four times the speed, to keep the tests short.
-    bool PlayRestaurant(int maxFrames = 3000) {
+    // Plays the restaurant's stories as a player would: Enter on every line and on the focused
+    // option of every choice, until `done`. The evening's breaks and walks run at four times the
+    // speed, to keep the tests short.
+    template <class Done>
+    bool PlayUntil(Done done, int maxFrames = 3000) {
         const float scale = Engine::Time::TimeScale();
         Engine::Time::SetTimeScale(4);
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            auto* date = Date();
-            if (date && date->CurrentSubScene() == Sub<QOVA::TaxiHomeSubSceneRoot>()) {
-                Engine::Time::SetTimeScale(scale);
-                return true;
-            }
+        bool reached = false;
+        for (int frame = 0; frame < maxFrames && !(reached = done()); ++frame) {
             auto* events = Engine::UI::EventSystem::Current();
             auto* focused = events ? events->CurrentSelectedGameObject() : nullptr;
-            auto* bubble = Sub<QOVA::RestaurantSubSceneRoot>() ? Sub<QOVA::RestaurantSubSceneRoot>()->ChoiceBubble() : nullptr;
-            // The bubble takes clicks once it has grown in.
-            bool bubbleReady = bubble && bubble->GetGameObject()->ActiveInHierarchy() &&
-                               bubble->GetTransform().LocalScale().x > 0.99f;
-            bool bubbleGrowing = bubble && bubble->GetGameObject()->ActiveInHierarchy() && !bubbleReady;
-            if (focused && focused->ActiveInHierarchy() && !bubbleGrowing)
+            auto* restaurant = Sub<QOVA::RestaurantSubSceneRoot>();
+            auto* bubble = restaurant ? restaurant->ChoiceBubble() : nullptr;
+            // The bubble takes its choice once it has grown in.
+            bool growing = bubble && bubble->GetGameObject()->ActiveInHierarchy() &&
+                           bubble->GetTransform().LocalScale().x < 0.99f;
+            if (focused && focused->ActiveInHierarchy() && !growing)
                 PressEnter();
             else
                 app.RunFrame();
-            (void)bubbleReady;
         }
         Engine::Time::SetTimeScale(scale);
-        return false;
+        return reached;
+    }
+    bool PlayRestaurant() {
+        return PlayUntil([&] {
+            auto* date = Date();
+            return date && date->CurrentSubScene() == Sub<QOVA::TaxiHomeSubSceneRoot>();
+        });
     }
 
     static void SetOutcome(QOVA::Model::DateOutcome outcome) {
