@@ -40,14 +40,14 @@ constexpr const char* TraitAtlas = "PersonalityTraits";
 void RegisterTraitSprites() {
     auto add = [](const std::string& name, const std::string& caption, Color fill) {
         if (Engine::Sprites::Find(TraitAtlas, name)) return;
-        Engine::Sprites::Register(Engine::ShapeSprites::Cap(TraitAtlas + std::string("/") + name, caption,
+        Engine::Sprites::Register(Engine::ShapeSprites::Cap(name, caption,
                                                             Engine::CapShape::Circle, fill, Color::White()),
                                   TraitAtlas);
     };
-    add(UIPersonalityTraits::LockSprite, "LOCK", {0.35f, 0.35f, 0.4f, 1});
+    add(UIPersonalityTraits::LockSprite, "LCK", {0.35f, 0.35f, 0.4f, 1});
     add(UIPersonalityTraits::QuestionMarkSprite, "?", {0.55f, 0.3f, 0.65f, 1});
-    const char* captions[5][2] = {{"CALM", "ACTIVE"}, {"FREE", "CONTROL"}, {"OUTGOING", "SHY"},
-                                  {"NEW", "CLASSIC"}, {"SPICY", "ROMANTIC"}};
+    // Three letters fit a disc.
+    const char* captions[5][2] = {{"RLX", "ACT"}, {"FRE", "CTL"}, {"OUT", "SHY"}, {"NEW", "OLD"}, {"HOT", "LUV"}};
     for (int i = 0; i < 5; ++i)
         for (int v = 0; v < 2; ++v)
             add(UIImageFilenamesHelper::GetPersonalityImage(i, v), captions[i][v], {0.85f, 0.35f, 0.5f, 1});
@@ -167,7 +167,8 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     parts.clientEarpiece = earpiece->GetGameObject();
 
     auto* dialogue = GameObject::Create("DialoguePlayer", &root->GetTransform())->AddComponent<DialoguePlayer>();
-    const Vector2 bubbleAt[2] = {{-420, 330}, {420, 330}};
+    // A bubble grows to the right of its tail, so both sit left of their speaker.
+    const Vector2 bubbleAt[2] = {{-720, 300}, {-40, 300}};
     for (int i = 0; i < 2; ++i) {
         GameObject* bubble =
             MiniGameUi::Rect(canvas, i == 0 ? "ClientBubble" : "CandidateBubble", bubbleAt[i], {10, 10})->GetGameObject();

@@ -455,7 +455,11 @@ TEST_F(RestaurantTest, TheBreaksServeAndClearTheMealSwapTheSharedMealAndSendACou
 
 TEST_F(RestaurantTest, TheRootStoryEndsOnTheTaxiHomeWithTheAchievementOnlyForAPunctualClientWithoutTheMenu) {
     EnterRestaurant();
-    Shot("restaurant_start.png");
+    // The couple comes on and the candidate says hello.
+    auto* player = restaurant->GetDialoguePlayer();
+    ASSERT_TRUE(app.RunUntil([&] { return player->continueButton->GetGameObject()->ActiveSelf(); }, 600));
+    EXPECT_TRUE(restaurant->CandidateCharacter()->GetGameObject()->ActiveSelf());
+    Shot("restaurant_line.png");
     ASSERT_TRUE(PlayRestaurant());
     EXPECT_TRUE(state->Player.Achievements.IsUnlocked(RestaurantSubSceneRoot::NoMenuAchievement));
     EXPECT_FALSE(restaurant->Ambience().IsPlaying());
