@@ -1,5 +1,6 @@
 #include "characters/CharacterScoringEffects.h"
 #include "characters/CharacterWalkController.h"
+#include "characters/Earpiece.h"
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
 #include "date/conversation/DateDisplays.h"
@@ -164,7 +165,9 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     auto* earpiece = MiniGameUi::Panel(canvas, "ClientEarpiece", {-860, -440}, {90, 90}, Color::White());
     earpiece->sprite = MiniGameUi::RoundSprite("ClientEarpiece", "EAR", {0.25f, 0.25f, 0.3f, 1}, Color::White());
     earpiece->raycastTarget = false;
-    parts.clientEarpiece = earpiece->GetGameObject();
+    auto* clientEarpiece = seats[0]->GetGameObject()->AddComponent<Earpiece>();
+    clientEarpiece->earpieceObject = earpiece->GetGameObject();
+    parts.clientEarpiece = clientEarpiece;
 
     auto* dialogue = GameObject::Create("DialoguePlayer", &root->GetTransform())->AddComponent<DialoguePlayer>();
     // A bubble grows to the right of its tail, so both sit left of their speaker.

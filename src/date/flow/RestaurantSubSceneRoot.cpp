@@ -1,6 +1,7 @@
 #include "date/flow/RestaurantSubSceneRoot.h"
 
 #include "characters/BackgroundCoupleController.h"
+#include "characters/Earpiece.h"
 #include "characters/SceneCharacter.h"
 #include "core/helpers/DelayedCall.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
@@ -153,7 +154,7 @@ void RestaurantSubSceneRoot::SceneLoaded(int flow) {
         if (auto* c = _clientCharacter.Get(); c && state->Client()) c->Setup(state->Client());
         if (auto* c = _candidateCharacter.Get(); c && state->Candidate()) c->Setup(state->Candidate());
     }
-    if (auto* earpiece = _clientEarpiece.Get()) earpiece->SetActive(true);
+    if (auto* earpiece = _clientEarpiece.Get()) earpiece->Show();
     // The root story brings the couple on.
     for (auto* c : {_clientCharacter.Get(), _candidateCharacter.Get()})
         if (c) c->GetGameObject()->SetActive(false);
@@ -170,17 +171,21 @@ void RestaurantSubSceneRoot::SceneLoaded(int flow) {
     if (auto* chemistry = _chemistryDisplay.Get()) chemistry->OnSceneLoaded();
 
     if (auto* bubble = _choiceBubble.Get()) {
-        Engine::ObjectRef<Engine::GameObject> earpiece = _clientEarpiece;
-        _choiceSubscription = bubble->OnChoice.Subscribe([earpiece](const UIChoiceBubble::ConfigItem& item) {
+        Engine::ObjectRef<RestaurantSubSceneRoot> self(this);
+        _choiceSubscription = bubble->OnChoice.Subscribe([self](const UIChoiceBubble::ConfigItem& item) {
             // The earpiece talks the client through anything but a lie.
             if (item.truthOrLie != UIChoiceBubble::TruthOrLie::Lie)
-                if (auto* e = earpiece.Get()) e->SetActive(true);
+                if (auto* root = self.Get()) root->EarpieceTalk();
         });
     }
     if (background) {
         if (auto* dining = background->ClientDining()) dining->HideAll();
         if (auto* dining = background->CandidateDining()) dining->HideAll();
     }
+}
+
+void RestaurantSubSceneRoot::EarpieceTalk() {
+    if (auto* earpiece = _clientEarpiece.Get()) earpiece->Talk();
 }
 
 bool RestaurantSubSceneRoot::IsLoaded() {

@@ -24,6 +24,7 @@ namespace QOVA {
 
 class BackgroundCoupleController;
 class DialoguePlayer;
+class Earpiece;
 class RestaurantBackgroundSubSceneRoot;
 class SceneCharacter;
 class UIChoiceBubble;
@@ -78,7 +79,7 @@ public:
         UIChoiceBubble* choiceBubble = nullptr;
         SceneCharacter* clientCharacter = nullptr;
         SceneCharacter* candidateCharacter = nullptr;
-        Engine::GameObject* clientEarpiece = nullptr;
+        Earpiece* clientEarpiece = nullptr;
         UIDateStrikes* dateStrikes = nullptr;
         UIChemistryDisplay* chemistryDisplay = nullptr;
         UIClientCandidatePersonalityTraits* personalityPanels = nullptr;
@@ -118,6 +119,9 @@ public:
     UIDateStrikes* DateStrikes() const { return _dateStrikes.Get(); }
     UIChemistryDisplay* ChemistryDisplay() const { return _chemistryDisplay.Get(); }
     UIClientCandidatePersonalityTraits* PersonalityPanels() const { return _personalityPanels.Get(); }
+    Earpiece* ClientEarpiece() const { return _clientEarpiece.Get(); }
+    // The client's earpiece passes the player's words on.
+    void EarpieceTalk();
     const std::string& MidDateDilemmaStoryName() const { return _midDateDilemmaStoryName; }
     const std::string& EndDateDilemmaStoryName() const { return _endDateDilemmaStoryName; }
     const std::vector<RestaurantDilemmaHandler*>& ActiveDilemmaHandlers() const { return _activeDilemmaHandlers; }
@@ -157,7 +161,7 @@ private:
     Engine::ObjectRef<UIChoiceBubble> _choiceBubble;
     Engine::ObjectRef<SceneCharacter> _clientCharacter;
     Engine::ObjectRef<SceneCharacter> _candidateCharacter;
-    Engine::ObjectRef<Engine::GameObject> _clientEarpiece;
+    Engine::ObjectRef<Earpiece> _clientEarpiece;
     Engine::ObjectRef<UIDateStrikes> _dateStrikes;
     Engine::ObjectRef<UIChemistryDisplay> _chemistryDisplay;
     Engine::ObjectRef<UIClientCandidatePersonalityTraits> _personalityPanels;
