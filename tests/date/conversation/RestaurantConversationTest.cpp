@@ -6,6 +6,7 @@
 #include "date/conversation/DateDisplays.h"
 #include "date/conversation/PersonalityTraitPanels.h"
 #include "date/conversation/RestaurantSceneStoryHandler.h"
+#include "date/conversation/SceneCommonGamesHandler.h"
 #include "date/conversation/SceneConversationHandler.h"
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/DiningSetup.h"
@@ -132,6 +133,26 @@ TEST(SceneConversationRules, ScoreLevelsStrikeReasonsAndWalkClips) {
     EXPECT_EQ(SceneConversationHandler::WalkClip(true, false, "irritated"), "characterAnim_enter_stand_irritated");
     const std::string enter = SceneConversationHandler::WalkClip(true, true, "happy");
     EXPECT_TRUE(enter == "characterAnim_enter01" || enter == "characterAnim_enter02") << enter;
+}
+
+TEST(SceneCommonGamesRules, TheWheelNeverFailsOnTheFirstDateAndThePickerNamesEveryTopic) {
+    using QOVA::SceneCommonGamesHandler;
+    using QOVA::WheelOfMisfortuneDifficulty;
+    for (int affluence : {1, 2, 3, 4})
+        EXPECT_EQ(SceneCommonGamesHandler::WheelDifficultyFor(0, affluence), WheelOfMisfortuneDifficulty::NoFail);
+    EXPECT_EQ(SceneCommonGamesHandler::WheelDifficultyFor(1, 1), WheelOfMisfortuneDifficulty::Level1);
+    EXPECT_EQ(SceneCommonGamesHandler::WheelDifficultyFor(5, 4), WheelOfMisfortuneDifficulty::Level4);
+
+    using T = QOVA::Model::ConversationType;
+    struct Pick { T type; const char* output; };
+    for (auto [type, output] : {Pick{T::Interests, "interests"}, Pick{T::Occupation, "occupation"},
+                                Pick{T::Horoscope, "horoscope"}, Pick{T::Activity, "activity"},
+                                Pick{T::Controlling, "controlling"}, Pick{T::Social, "social"},
+                                Pick{T::Tradition, "tradition"}, Pick{T::Romance, "romance"}, Pick{T::Face, "facial"},
+                                Pick{T::Hairstyle, "hairstyle"}, Pick{T::Clothing, "clothes"},
+                                Pick{T::Weather, "weather"}, Pick{T::JuicySecrets, "secrets"}})
+        EXPECT_EQ(SceneCommonGamesHandler::PickerOutput(type).value_or(""), output);
+    EXPECT_FALSE(SceneCommonGamesHandler::PickerOutput(T::Unknown).has_value());
 }
 
 TEST_F(RestaurantTest, ScoreNodesMapTheirLevelsThroughTheScoringTable) {
