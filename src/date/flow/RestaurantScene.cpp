@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
@@ -220,6 +221,7 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     auto* evening = handlers->AddComponent<RestaurantSceneStoryHandler>();
     RestaurantSceneStoryHandler::Parts eveningParts;
     eveningParts.dateStrikes = parts.dateStrikes;
+    eveningParts.flyingItemMiniGame = FlyingItemMiniGameSubScene::BuildGame(&root->GetTransform());
     eveningParts.sceneConversationHandler = conversation;
     evening->SetParts(eveningParts);
     parts.sceneNodeHandlers = {conversation, evening};

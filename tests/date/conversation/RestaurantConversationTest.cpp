@@ -7,6 +7,7 @@
 #include "date/conversation/PersonalityTraitPanels.h"
 #include "date/conversation/RestaurantSceneStoryHandler.h"
 #include "date/conversation/SceneCommonGamesHandler.h"
+#include "minigames/prizes/FlyingItemMiniGame.h"
 #include "date/conversation/SceneConversationHandler.h"
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/DiningSetup.h"
@@ -397,6 +398,30 @@ TEST_F(RestaurantTest, PrototypesGoToTheTopicThenTheSceneHandlersThenTheRestaura
                              "UIDebugNodeHandler to the scene."));
     EXPECT_EQ(RunOne("prototype", {{"nodeName", "Mid Date Dilemma"}}, {"default"}), "");
     EXPECT_TRUE(log.Contains("Failed to find active dilemma handler for " + restaurant->MidDateDilemmaStoryName() + "."));
+}
+
+TEST_F(RestaurantTest, AtMostOneCoinAndOneCherubFlyInADate) {
+    EnterRestaurant();
+    auto* evening = restaurant->GetComponentInChildren<QOVA::RestaurantSceneStoryHandler>(true);
+    auto* game = restaurant->GetComponentInChildren<QOVA::FlyingItemMiniGame>(true);
+    ASSERT_NE(game, nullptr);
+    int flown = 0;
+    for (int attempt = 0; attempt < 200 && game->CanSpawn(); ++attempt) {
+        RunOne("prototype", {{"nodeName", "Flying Bonus Event"}});
+        if (waitingOn.empty()) {
+            ++flown;
+            // Nobody shoots: the item flies past and the story goes on after the game's delay.
+            ASSERT_TRUE(PlayUntil([&] { return !waitingOn.empty(); }, 2000));
+        }
+        EXPECT_EQ(waitingOn.back(), "default");
+    }
+    EXPECT_EQ(flown, 2);
+    EXPECT_TRUE(evening->HasSetupFlyingDateEvent());
+    const auto draws = VXToolbox::RandomToolbox::DeterministicEventCount();
+    QOVATest::LogCapture log;
+    EXPECT_EQ(RunOne("prototype", {{"nodeName", "Flying Bonus Event"}}), "default");
+    EXPECT_TRUE(log.Contains("Skipping flying bonus as it can't spawn any more items."));
+    EXPECT_EQ(VXToolbox::RandomToolbox::DeterministicEventCount(), draws) << "no chance is drawn";
 }
 
 TEST_F(RestaurantTest, TheDilemmasAreDrawnOnLoadAndAHostessRedrawsWhatSheCannotPlay) {
