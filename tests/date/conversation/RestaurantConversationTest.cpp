@@ -7,6 +7,7 @@
 #include "date/conversation/PersonalityTraitPanels.h"
 #include "date/conversation/RestaurantSceneStoryHandler.h"
 #include "date/conversation/SceneCommonGamesHandler.h"
+#include "date/conversation/StoryHandlerChoiceBubbleHelper.h"
 #include "minigames/prizes/FlyingItemMiniGame.h"
 #include "date/conversation/SceneConversationHandler.h"
 #include "date/flow/DateSceneFixture.h"
@@ -292,6 +293,40 @@ TEST_F(RestaurantTest, ChoiceOptionsAreTheFlowOutputsByNameAndTheKeyboardPicksOn
     app.RunFrames(5);
     ASSERT_FALSE(waitingOn.empty());
     EXPECT_EQ(waitingOn.back(), "weather");
+}
+
+TEST_F(RestaurantTest, AHandlersChoiceContextShowsNothingEmptyAndItsOptionsInTheRestaurant) {
+    EnterRestaurant();
+    using Helper = QOVA::StoryHandlerChoiceBubbleHelper;
+    Helper::ChoiceBubbleContext empty("none", "header");
+    empty.ShowChoiceBubble();
+    app.RunFrame();
+    EXPECT_FALSE(restaurant->ChoiceBubble()->GetGameObject()->ActiveInHierarchy());
+
+    Helper::ChoiceBubbleContext made;
+    bool built = false;
+    Json nodes = {{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("ask")}}}}},
+                  {"ask", Step("topicChoice", {{"header", {{"_ref", "#no_such_header"}}}, {"dataset", "hobbies"}}, {})}};
+    QOVATest::LogCapture log;
+    restaurant->GetStoryManager().RegisterNodeHandler("topicChoice", [&](OrvaData::StoryContext& c) {
+        made = Helper::CreateChoiceBubbleContext(c, true);
+        built = true;
+    });
+    Run(nodes);
+    app.RunFrame();
+    ASSERT_TRUE(built);
+    EXPECT_EQ(made.Dataset, "hobbies");
+    EXPECT_EQ(made.config.Header(), "");
+    EXPECT_TRUE(log.Contains("Failed to get resource ID #no_such_header. Choice bubble header will be empty."));
+    made.SetHeader("Pick one");
+    QOVA::UIChoiceBubble::ConfigItem item;
+    item.displayText = "Gardening";
+    made.AddConfigItem(item);
+    made.ShowChoiceBubble();
+    app.RunFrame();
+    EXPECT_TRUE(restaurant->ChoiceBubble()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(restaurant->ChoiceBubble()->HeaderLabel()->Text(), "Pick one");
+    restaurant->GetStoryManager().ClearNodeHandler("topicChoice");
 }
 
 TEST_F(RestaurantTest, UsingChemistryPlaysItsSubStoryWithAHeaderForTheLastStrike) {
