@@ -85,6 +85,23 @@ void RestaurantSubSceneRoot::SetParts(const Parts& parts) {
     _rightCouple = parts.rightCouple;
 }
 
+void RestaurantSubSceneRoot::SetDilemmaHandlers(std::vector<RestaurantDilemmaHandler*> handlers,
+                                                RestaurantDilemmaHandler* menuHandler) {
+    _dilemmaHandlers = std::move(handlers);
+    _menuDilemmaHandler = menuHandler;
+    if (_loaded) ActivateDilemmaHandlers();
+}
+
+void RestaurantSubSceneRoot::ActivateDilemmaHandlers() {
+    _activeDilemmaHandlers.clear();
+    for (auto* handler : _dilemmaHandlers)
+        if (handler && (handler->StoryName() == _midDateDilemmaStoryName ||
+                        handler->StoryName() == _endDateDilemmaStoryName))
+            _activeDilemmaHandlers.push_back(handler);
+    if (_menuDilemmaHandler) _activeDilemmaHandlers.push_back(_menuDilemmaHandler);
+    for (auto* handler : _activeDilemmaHandlers) handler->OnSceneLoaded(GetGameObject());
+}
+
 void RestaurantSubSceneRoot::AddTopicHandler(std::unique_ptr<RestaurantTopicHandler> handler) {
     if (handler) _topicHandlers.push_back(std::move(handler));
 }
@@ -136,14 +153,9 @@ void RestaurantSubSceneRoot::SceneLoaded(int flow) {
             handler->Setup(*_storyManager);
         }
 
-    _activeDilemmaHandlers.clear();
-    for (auto* handler : _dilemmaHandlers)
-        if (handler && (handler->StoryName() == _midDateDilemmaStoryName ||
-                        handler->StoryName() == _endDateDilemmaStoryName))
-            _activeDilemmaHandlers.push_back(handler);
-    if (_menuDilemmaHandler) _activeDilemmaHandlers.push_back(_menuDilemmaHandler);
     _storyToLoad = RootStory;
-    for (auto* handler : _activeDilemmaHandlers) handler->OnSceneLoaded(GetGameObject());
+    _loaded = true;
+    ActivateDilemmaHandlers();
 
     Top* top = Top::Instance();
     RestaurantBackgroundSubSceneRoot* background = nullptr;

@@ -106,6 +106,9 @@ public:
     static std::string GetDilemmaNameFromKey(const std::string& key);
 
     void AddTopicHandler(std::unique_ptr<RestaurantTopicHandler> handler);
+    // Replaces the scene's dilemma handlers; once loaded, those of this date's dilemmas (and the
+    // menu's) become active and start loading.
+    void SetDilemmaHandlers(std::vector<RestaurantDilemmaHandler*> handlers, RestaurantDilemmaHandler* menuHandler);
     void AddTransitionListener(IUpdateInRestaurantTransition* listener) { _transitionListeners.push_back(listener); }
     void UpdateSceneInTransition(int transitionNumber);
     void ProcessPrototypeNode(OrvaData::StoryContext& context);
@@ -145,6 +148,8 @@ private:
     void PutFoodOnTable();
     void TakeFoodAway();
     void ActivateDilemmaHandler(const std::string& storyName, bool loadNow);
+    void ActivateDilemmaHandlers();
+    bool _loaded = false;
     OrvaData::PrototypeNodeHandler OwnPrototypeHandler(const std::string& name);
 
     std::unique_ptr<OrvaData::StoryManager> _storyManager;

@@ -459,6 +459,85 @@ TEST_F(RestaurantTest, AtMostOneCoinAndOneCherubFlyInADate) {
     EXPECT_EQ(VXToolbox::RandomToolbox::DeterministicEventCount(), draws) << "no chance is drawn";
 }
 
+// A dilemma whose mini-game finishes loading when the test says so.
+class TestDilemma : public QOVA::RestaurantDilemmaHandler {
+public:
+    std::string name;
+    bool loaded = true;
+    int sceneLoads = 0, setups = 0, cleanups = 0;
+    std::string StoryName() const override { return name; }
+    bool HasLoadedDependencies() const override { return loaded; }
+    void OnSceneLoaded(Engine::GameObject*) override { ++sceneLoads; }
+    void Setup(QOVA::INodeHandlerRegister& r) override {
+        ++setups;
+        RestaurantDilemmaHandler::Setup(r);
+    }
+    void Cleanup() override {
+        ++cleanups;
+        RestaurantDilemmaHandler::Cleanup();
+    }
+};
+
+TEST_F(RestaurantTest, DilemmaHandlersActByExactStoryNameAndHoldTheDateUntilLoaded) {
+    state->Progression.MidDateDilemmasUnlocked = {"#shareMeal"};
+    EnterRestaurant();
+    auto make = [&](const std::string& name, bool loaded) {
+        auto* handler = Engine::GameObject::Create("Dilemma " + name, &restaurant->GetTransform())->AddComponent<TestDilemma>();
+        handler->name = name;
+        handler->loaded = loaded;
+        return handler;
+    };
+    TestDilemma* lower = make("dessert trolley", true);
+    TestDilemma* trolley = make("Dessert Trolley", false);
+    TestDilemma* shared = make("Share the Meal", true);
+    TestDilemma* menu = make("Menu", true);
+    restaurant->SetDilemmaHandlers({lower, trolley, shared}, menu);
+    EXPECT_EQ(restaurant->ActiveDilemmaHandlers(),
+              (std::vector<QOVA::RestaurantDilemmaHandler*>{shared, menu}));
+    EXPECT_TRUE(restaurant->IsLoaded());
+
+    // The client ordered another dish: the trolley takes the shared meal's place and loads now.
+    auto table = QOVA::SpreadsheetDatabase::Instance().GetTable("british_food");
+    TheDate().ChosenFoodKey = table->Item(1)[0];
+    TheDate().ChosenClientFoodKey = table->Item(2)[0];
+    state->Progression.MidDateDilemmasUnlocked = {"#trolley", "#shareMeal"};
+    restaurant->UpdateSceneInTransition(1);
+    EXPECT_EQ(trolley->sceneLoads, 1);
+    EXPECT_EQ(lower->sceneLoads, 0);
+    EXPECT_FALSE(restaurant->IsLoaded()) << "the trolley's game is still loading";
+    trolley->loaded = true;
+    EXPECT_TRUE(restaurant->IsLoaded());
+
+    // "Mid Date Dilemma" hands the new story's name to the story's playStory.
+    auto story = Run({{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("ask")}}}}},
+                      {"ask", Step("prototype", {{"nodeName", "Mid Date Dilemma"}}, {{"default", Flow("play")}, {"storyName", {{"type", "string"}}}})},
+                      {"play", Wait()}});
+    app.RunFrame();
+    ASSERT_FALSE(waitingOn.empty());
+    const Json* name = story->NodeOutputData().GetNodeOutputValue("ask", "storyName", "string");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(OrvaData::StoryJson::AsString(name), "Dessert Trolley");
+
+    // The child story of that name is the trolley's; a strike during it answers the check with "Yes".
+    auto child = std::make_shared<OrvaData::StoryContext>();
+    child->SetStoryName("Dessert Trolley");
+    restaurant->GetStoryManager().onChildStoryLoaded(*story, *child);
+    EXPECT_EQ(restaurant->CurrentDilemmaHandler(), trolley);
+    EXPECT_EQ(trolley->setups, 1);
+    TheDate().AddStrike(DateStrikeReason::MinigameFail);
+    child->EndStory();
+    EXPECT_EQ(trolley->cleanups, 1);
+    EXPECT_EQ(restaurant->CurrentDilemmaHandler(), nullptr);
+    EXPECT_EQ(RunOne("prototype", {{"nodeName", "Check Dilemma Added Strike"}}, {"Yes", "No"}), "Yes");
+    EXPECT_FALSE(restaurant->HasPlayedMenuDilemma());
+    auto menuStory = std::make_shared<OrvaData::StoryContext>();
+    menuStory->SetStoryName("Menu");
+    restaurant->GetStoryManager().onChildStoryLoaded(*story, *menuStory);
+    menuStory->EndStory();
+    EXPECT_TRUE(restaurant->HasPlayedMenuDilemma());
+    restaurant->SetDilemmaHandlers({}, nullptr);
+}
+
 TEST_F(RestaurantTest, TheDilemmasAreDrawnOnLoadAndAHostessRedrawsWhatSheCannotPlay) {
     EnterRestaurant();
     EXPECT_FALSE(TheDate().MidDateDilemma.empty());
