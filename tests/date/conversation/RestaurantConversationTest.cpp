@@ -375,6 +375,21 @@ TEST_F(RestaurantTest, HostessMessagesShowBySomeChanceAndFallSilentUntilTheirSto
     EXPECT_EQ(RunOne("belvyMessage", {{"messageKey", "#no_such_comment"}}), "default") << "silenced first";
     story->EndStory();
     EXPECT_FALSE(conversation->AreBelvyMessagesSuppressed());
+
+    // A chance of 0 in 1 never shows and silences nothing; a hostess client never sees the messages.
+    auto comments = QOVA::SpreadsheetDatabase::Instance().GetTable("belvy_comments");
+    ASSERT_NE(comments, nullptr);
+    std::vector<std::string> never(comments->Item(1).size());
+    never[0] = "#test_never_shown";
+    never[static_cast<std::size_t>(comments->GetColumnIndexByName("Probability"))] = "0/1";
+    comments->arrayData.push_back(never);
+    EXPECT_EQ(RunOne("belvyMessage", {{"messageKey", "#test_never_shown"}}), "default");
+    EXPECT_FALSE(conversation->AreBelvyMessagesSuppressed());
+    comments->arrayData.pop_back();
+    state->SetClient(QOVA::Model::Character::Create(QOVA::Model::Character::BELVY__GAME_CHARACTER_ID));
+    EXPECT_EQ(RunOne("belvyMessage", {{"messageKey", "#belvy_not_enough_coins"}}), "default");
+    EXPECT_FALSE(conversation->AreBelvyMessagesSuppressed());
+    state->SetClient(client);
     QOVATest::LogCapture log;
     EXPECT_EQ(RunOne("belvyMessage", {{"messageKey", "#no_such_comment"}}), "");
     EXPECT_TRUE(log.Contains("Failed to find key #no_such_comment for Belvy message."));
