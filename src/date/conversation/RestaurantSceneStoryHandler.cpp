@@ -137,16 +137,19 @@ void RestaurantSceneStoryHandler::FlyingBonus(StoryContext& context) {
     Engine::ObjectRef<RestaurantSceneStoryHandler> self(this);
     Engine::ObjectRef<FlyingItemMiniGame> gameRef(game);
     game->OnComplete = [self, gameRef, story](FlyingItemMiniGameResult result, std::int32_t intensity, float delay) {
+        // Clearing the callback destroys this closure: keep what it holds first.
+        const auto handlerRef = self;
+        const auto storyRef = story;
         if (auto* g = gameRef.Get()) g->OnComplete = nullptr;
         Platform::Log::Message(fmt::format("Cherub intensity: {0}", intensity));
-        auto* handler = self.Get();
+        auto* handler = handlerRef.Get();
         auto* conversation = handler ? handler->_sceneConversationHandler.Get() : nullptr;
         if (conversation && result == FlyingItemMiniGameResult::CherubHitCandidate)
             conversation->IncreaseDateScore(Model::Date::ScoringCharacter::Candidate, intensity);
         if (conversation && result == FlyingItemMiniGameResult::CherubHitClient)
             conversation->IncreaseDateScore(Model::Date::ScoringCharacter::Client, intensity);
-        DelayedCall::AfterSeconds(delay, [story] {
-            if (auto c = story.lock()) c->GoToDefaultOutput();
+        DelayedCall::AfterSeconds(delay, [storyRef] {
+            if (auto c = storyRef.lock()) c->GoToDefaultOutput();
         });
     };
     game->Show(true);
