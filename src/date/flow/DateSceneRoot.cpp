@@ -10,6 +10,7 @@
 #include "date/flow/DebugState.h"
 #include "date/flow/RestaurantAsset.h"
 #include "date/flow/RestaurantBackgroundSubSceneRoot.h"
+#include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/TaxiArriveSubSceneRoot.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioManager.h"

@@ -53,6 +53,7 @@ public:
     void TriggerRestartDate(std::optional<std::string> dilemma, std::optional<Model::DateVenue> venue);
 
     SubSceneRoot* CurrentSubScene() const { return _currentSubScene.Get(); }
+    UIFader* Fader() const { return _fader.Get(); }
     const Engine::SoundHandle& RestaurantMusic() const { return _restaurantMusicSound; }
     const Engine::SoundHandle& ResultsMusic() const { return _resultsMusicSound; }
     // The outcome the taxi home left on the current date's record; Unknown without one.

@@ -13,6 +13,7 @@
 #include "date/flow/RestaurantBackgroundCharacterColorAdjuster.h"
 #include "date/flow/RestaurantBackgroundSubSceneRoot.h"
 #include "date/flow/RestaurantGift.h"
+#include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/TaxiArriveSubSceneRoot.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -324,20 +325,7 @@ void DateScenes::Register() {
     Scene(DateScene, BuildDateScene);
     Scene(TaxiArriveScene, BuildTaxiArrive);
     Scene(RestaurantBackgroundScene, BuildRestaurantBackground);
-    Scene(RestaurantScene, [](Engine::Scene& s) {
-        auto* restaurant = BuildStandIn<RestaurantSubSceneRoot>(s, RestaurantScene, {}, true);
-        GameObject* root = restaurant->GetGameObject();
-        SceneCharacter* seats[2] = {};
-        const float xs[2] = {-3.2f, 3.2f};
-        for (int i = 0; i < 2; ++i) {
-            GameObject* seat = GameObject::Create(i == 0 ? "ClientSeat" : "CandidateSeat", &root->GetTransform());
-            seat->GetTransform().SetLocalPosition({xs[i], -3.4f, 0});
-            seats[i] = SceneCharacterBuilder::Create(&seat->GetTransform(), i == 0 ? "Client" : "Candidate");
-        }
-        restaurant->SetCouple(seats[0], seats[1]);
-        root->AddComponent<RestaurantBackgroundCharacterColorAdjuster>()->SetRestaurants(DateScenes::Restaurants());
-        root->SetActive(true);
-    });
+    Scene(RestaurantScene, RestaurantSubSceneRoot::BuildScene);
     Scene(TaxiHomeScene, [](Engine::Scene& s) {
         BuildStandIn<TaxiHomeSubSceneRoot>(s, TaxiHomeScene, {0.12f, 0.12f, 0.28f, 1}, false)->GetGameObject()->SetActive(true);
     });

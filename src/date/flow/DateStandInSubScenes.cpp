@@ -63,25 +63,6 @@ void DateStandInSubSceneRoot::SceneBegin() {
             events->SetSelectedGameObject(button->GetGameObject());
 }
 
-void RestaurantSubSceneRoot::SetCouple(SceneCharacter* client, SceneCharacter* candidate) {
-    _client = client;
-    _candidate = candidate;
-}
-
-void RestaurantSubSceneRoot::SceneActivatedBeforeBegin() {
-    DateStandInSubSceneRoot::SceneActivatedBeforeBegin();
-    const auto& state = Model::GameState::Current();
-    if (!state) return;
-    if (auto* c = _client.Get(); c && state->Client()) c->Setup(state->Client());
-    if (auto* c = _candidate.Get(); c && state->Candidate()) c->Setup(state->Candidate());
-}
-
-std::string RestaurantSubSceneRoot::Describe() const {
-    const auto& date = CurrentDate();
-    return fmt::format(fmt::runtime(GameText::GetString("#dateStandInRestaurant")), date ? date->Strikes : 0,
-                       date ? date->MaxStrikes : 0);
-}
-
 Model::DateOutcome TaxiHomeSubSceneRoot::StandInOutcome() {
     const auto& date = CurrentDate();
     if (!date) return Model::DateOutcome::Unknown;

@@ -14,7 +14,7 @@ namespace QOVA {
 
 class UIButton;
 
-// Stand-ins for the date's later screens (the restaurant conversation, the taxi home, the two result
+// Stand-ins for the date's later screens (the taxi home, the two result
 // screens and the analysis) until each is built: a caption saying what belongs here and one
 // Continue button that moves the date on, so a whole date can be played. Each keeps the type name
 // the date root looks for.
@@ -44,24 +44,6 @@ protected:
 private:
     Engine::ObjectRef<Engine::UI::Label> _caption;
     Engine::ObjectRef<UIButton> _continueButton;
-};
-
-class SceneCharacter;
-
-// Seats the couple at the venue's table.
-class RestaurantSubSceneRoot : public DateStandInSubSceneRoot {
-public:
-    void SetCouple(SceneCharacter* client, SceneCharacter* candidate);
-    void SceneActivatedBeforeBegin() override;
-    SceneCharacter* ClientCharacter() const { return _client.Get(); }
-    SceneCharacter* CandidateCharacter() const { return _candidate.Get(); }
-
-protected:
-    std::string Describe() const override;
-
-private:
-    Engine::ObjectRef<SceneCharacter> _client;
-    Engine::ObjectRef<SceneCharacter> _candidate;
 };
 
 // Settles the outcome with a simple rule until the real ride home does: a walkout when the strikes

@@ -4,6 +4,7 @@
 #include "characters/SceneCharacter.h"
 #include "core/helpers/SpriteRendererCollection.h"
 #include "date/flow/DateStandInSubScenes.h"
+#include "date/flow/RestaurantSubSceneRoot.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/state/GameState.h"

@@ -14,6 +14,7 @@
 #include "date/flow/DateSceneRoot.h"
 #include "date/flow/DateScenes.h"
 #include "date/flow/DateStandInSubScenes.h"
+#include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/DebugState.h"
 #include "date/flow/DateScreenshot.h"
 #include "date/flow/TaxiArriveSubSceneRoot.h"
@@ -26,6 +27,8 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/UIChoiceBubble.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/ColorData.h"
@@ -196,6 +199,37 @@ protected:
         app.RunFrame();
     }
     void UsePad() { Tap(pad->ButtonEast()); }
+
+    // Plays the restaurant's stories as a player would: Enter on every line and on the focused
+    // option of every choice, until `done`. The evening's breaks and walks run at four times the
+    // speed, to keep the tests short.
+    template <class Done>
+    bool PlayUntil(Done done, int maxFrames = 3000) {
+        const float scale = Engine::Time::TimeScale();
+        Engine::Time::SetTimeScale(4);
+        bool reached = false;
+        for (int frame = 0; frame < maxFrames && !(reached = done()); ++frame) {
+            auto* events = Engine::UI::EventSystem::Current();
+            auto* focused = events ? events->CurrentSelectedGameObject() : nullptr;
+            auto* restaurant = Sub<QOVA::RestaurantSubSceneRoot>();
+            auto* bubble = restaurant ? restaurant->ChoiceBubble() : nullptr;
+            // The bubble takes its choice once it has grown in.
+            bool growing = bubble && bubble->GetGameObject()->ActiveInHierarchy() &&
+                           bubble->GetTransform().LocalScale().x < 0.99f;
+            if (focused && focused->ActiveInHierarchy() && !growing)
+                PressEnter();
+            else
+                app.RunFrame();
+        }
+        Engine::Time::SetTimeScale(scale);
+        return reached;
+    }
+    bool PlayRestaurant() {
+        return PlayUntil([&] {
+            auto* date = Date();
+            return date && date->CurrentSubScene() == Sub<QOVA::TaxiHomeSubSceneRoot>();
+        });
+    }
 
     static void SetOutcome(QOVA::Model::DateOutcome outcome) {
         const auto& s = QOVA::Model::GameState::Current();

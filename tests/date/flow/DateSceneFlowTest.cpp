@@ -39,8 +39,7 @@ protected:
     void PlayToTaxiHome(DateVenue venue = DateVenue::British) {
         StartDate(venue);
         ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
-        Sub<RestaurantSubSceneRoot>()->Continue();
-        ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+        ASSERT_TRUE(PlayRestaurant());
     }
     std::string SceneAfterChange() {
         EXPECT_TRUE(app.RunUntil([&] { return !top->IsChangingScene() && !Date(); }, 900));
@@ -92,9 +91,9 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     background->CandidateDining()->Setup(QOVA::DateArt::Food("italian_minestrone"),
                                          QOVA::DiningSetup::DiningSetupType::Bowl);
     Shot("date_restaurant.png");
-    // The keyboard's Enter presses the focused Continue.
-    PressEnter();
-    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    // The keyboard's Enter plays the story through: each line, then the focused first option.
+    ASSERT_TRUE(PlayRestaurant());
+    EXPECT_TRUE(log.Contains("Playing story: Date"));
     EXPECT_FALSE(background->GetGameObject()->ActiveSelf());
     // The venue's music fades out over a second as the restaurant ends.
     EXPECT_TRUE(Date()->RestaurantMusic().IsPlaying());
@@ -252,8 +251,7 @@ TEST_F(DateSceneFlowTest, TheClientStepsOutAfterTheTaxiClipAndTheTutorialShowsOn
     EXPECT_TRUE(state->Tutorial.HasSeenMessage("#tutorial20"));
 
     // The next date of the same game goes straight on once the client is out.
-    Sub<RestaurantSubSceneRoot>()->Continue();
-    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    ASSERT_TRUE(PlayRestaurant());
     SetOutcome(DateOutcome::SeeAgain);
     Sub<TaxiHomeSubSceneRoot>()->Continue();
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());

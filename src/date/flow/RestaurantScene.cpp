@@ -1,0 +1,236 @@
+#include "characters/CharacterScoringEffects.h"
+#include "characters/CharacterWalkController.h"
+#include "characters/Earpiece.h"
+#include "characters/SceneCharacter.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "date/conversation/DateDisplays.h"
+#include "date/conversation/PersonalityTraitPanels.h"
+#include "date/conversation/RestaurantSceneStoryHandler.h"
+#include "date/conversation/SceneConversationHandler.h"
+#include "core/helpers/UIImageFilenamesHelper.h"
+#include "date/flow/DateScenes.h"
+#include "date/flow/RestaurantBackgroundCharacterColorAdjuster.h"
+#include "date/flow/RestaurantSubSceneRoot.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/ShapeSprites.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "input/UISelectableCandidate.h"
+#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/prizes/FlyingItemMiniGameSubScene.h"
+#include "minigames/frame/MiniGameStandAlone.h"
+#include "minigames/frame/MiniGameTuning.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "ui/DialoguePlayer.h"
+#include "ui/UIFullscreenButton.h"
+#include "ui/UIImage.h"
+#include "ui/UIWidgetTemplates.h"
+
+namespace QOVA {
+
+namespace {
+using Engine::GameObject;
+using Platform::Color;
+using Platform::Vector2;
+
+constexpr const char* TraitAtlas = "PersonalityTraits";
+
+// The trait pictures, lock and question mark as lettered discs, so the panels read without art.
+void RegisterTraitSprites() {
+    auto add = [](const std::string& name, const std::string& caption, Color fill) {
+        if (Engine::Sprites::Find(TraitAtlas, name)) return;
+        Engine::Sprites::Register(Engine::ShapeSprites::Cap(name, caption,
+                                                            Engine::CapShape::Circle, fill, Color::White()),
+                                  TraitAtlas);
+    };
+    add(UIPersonalityTraits::LockSprite, "LCK", {0.35f, 0.35f, 0.4f, 1});
+    add(UIPersonalityTraits::QuestionMarkSprite, "?", {0.55f, 0.3f, 0.65f, 1});
+    // Three letters fit a disc.
+    const char* captions[5][2] = {{"RLX", "ACT"}, {"FRE", "CTL"}, {"OUT", "SHY"}, {"NEW", "OLD"}, {"HOT", "LUV"}};
+    for (int i = 0; i < 5; ++i)
+        for (int v = 0; v < 2; ++v)
+            add(UIImageFilenamesHelper::GetPersonalityImage(i, v), captions[i][v], {0.85f, 0.35f, 0.5f, 1});
+}
+
+UIPersonalityTraits* BuildTraitPanel(GameObject* canvas, const std::string& name, Vector2 at) {
+    auto* panel = MiniGameUi::Panel(canvas, name, at, {130, 620}, {0.98f, 0.95f, 0.9f, 0.9f});
+    panel->raycastTarget = false;
+    std::vector<Engine::UI::Image*> backings;
+    std::vector<UIImage*> icons;
+    for (int i = 0; i < 5; ++i) {
+        auto* backing = MiniGameUi::Panel(panel->GetGameObject(), "Backing" + std::to_string(i),
+                                          {0, 240.0f - 120.0f * i}, {112, 112}, Color::White());
+        backing->raycastTarget = false;
+        GameObject* iconObject = GameObject::Create("Icon", &backing->GetGameObject()->GetTransform());
+        auto* rect = iconObject->AddComponent<Engine::UI::RectTransform>();
+        rect->SetSizeDelta({100, 100});
+        auto* icon = iconObject->AddComponent<UIImage>();
+        icon->SetAtlas(TraitAtlas);
+        icon->raycastTarget = false;
+        backings.push_back(backing);
+        icons.push_back(icon);
+    }
+    auto* traits = panel->GetGameObject()->AddComponent<UIPersonalityTraits>();
+    traits->SetParts(backings, icons);
+    traits->matchBackingColor = {0.55f, 0.9f, 0.55f, 1};
+    traits->mismatchBackingColor = {0.95f, 0.5f, 0.5f, 1};
+    return traits;
+}
+
+UIDateStrikes* BuildStrikes(GameObject* canvas) {
+    auto* row = MiniGameUi::Rect(canvas, "DateStrikes", {-760, 460}, {330, 110})->GetGameObject();
+    auto lit = MiniGameUi::RoundSprite("DateStrikeLit", "X", {0.85f, 0.1f, 0.15f, 1}, Color::White());
+    auto unlit = MiniGameUi::RoundSprite("DateStrikeUnlit", "X", {0.45f, 0.45f, 0.5f, 1}, {0.8f, 0.8f, 0.85f, 1});
+    std::vector<UIDateStrike*> icons;
+    for (int i = 0; i < 3; ++i) {
+        auto* slot = MiniGameUi::Rect(row, "Strike" + std::to_string(i), {-110.0f + 110.0f * i, 0}, {100, 100});
+        auto* off = MiniGameUi::Panel(slot->GetGameObject(), "Unlit", {0, 0}, {96, 96}, Color::White());
+        off->sprite = unlit;
+        auto* on = MiniGameUi::Panel(slot->GetGameObject(), "Lit", {0, 0}, {96, 96}, Color::White());
+        on->sprite = lit;
+        for (auto* image : {off, on}) image->raycastTarget = false;
+        auto* strike = slot->GetGameObject()->AddComponent<UIDateStrike>();
+        strike->SetParts(off, on);
+        strike->Setup();
+        icons.push_back(strike);
+    }
+    auto* strikes = row->AddComponent<UIDateStrikes>();
+    // The conversation handler animates each change itself.
+    strikes->SetStrikes(icons, false);
+    return strikes;
+}
+
+UIChemistryDisplay* BuildChemistry(GameObject* canvas) {
+    auto* display = MiniGameUi::Rect(canvas, "ChemistryDisplay", {760, 440}, {330, 170})->GetGameObject();
+    auto cork = MiniGameUi::RoundSprite("ChemistryCork", "", {0.6f, 0.4f, 0.2f, 1}, Color::White());
+    std::vector<UIChemistryVial*> vials;
+    for (int i = 0; i < 3; ++i) {
+        auto* slot = MiniGameUi::Rect(display, "Vial" + std::to_string(i), {-110.0f + 110.0f * i, -10}, {80, 140});
+        auto* glass = MiniGameUi::Panel(slot->GetGameObject(), "Glass", {0, 0}, {70, 130}, {0.85f, 0.92f, 1, 0.6f});
+        auto* glow = MiniGameUi::Panel(slot->GetGameObject(), "Glow", {0, 0}, {86, 146}, {1, 0.9f, 0.4f, 0.5f});
+        auto* fill = MiniGameUi::Panel(slot->GetGameObject(), "Fill", {0, 0}, {60, 120}, {0.95f, 0.3f, 0.6f, 1});
+        auto* corkImage = MiniGameUi::Panel(slot->GetGameObject(), "Cork", {0, 72}, {50, 30}, Color::White());
+        corkImage->sprite = cork;
+        for (auto* image : {glass, glow, fill, corkImage}) image->raycastTarget = false;
+        auto* vial = slot->GetGameObject()->AddComponent<UIChemistryVial>();
+        vial->SetParts(fill, corkImage, glow);
+        vials.push_back(vial);
+    }
+    auto* chemistry = display->AddComponent<UIChemistryDisplay>();
+    chemistry->SetVials(vials);
+    return chemistry;
+}
+
+UICandidateRedFlagAnimation* BuildRedFlag(GameObject* canvas) {
+    auto* holder = MiniGameUi::Rect(canvas, "CandidateRedFlag", {330, 260}, {150, 170})->GetGameObject();
+    auto* glow = MiniGameUi::Panel(holder, "Glow", {0, 0}, {150, 170}, {1, 0.5f, 0.4f, 0.6f});
+    auto* pole = MiniGameUi::Panel(holder, "Pole", {-50, 0}, {12, 160}, {0.35f, 0.25f, 0.2f, 1});
+    auto* flag = MiniGameUi::Panel(holder, "Flag", {5, 40}, {100, 70}, {0.9f, 0.1f, 0.15f, 1});
+    for (auto* image : {glow, pole, flag}) image->raycastTarget = false;
+    auto* animation = holder->AddComponent<UICandidateRedFlagAnimation>();
+    animation->SetParts(flag, glow);
+    holder->SetActive(false);
+    return animation;
+}
+} // namespace
+
+void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
+    MiniGameTuningReader reader("[Restaurant] ", "tuning/Restaurant.json");
+    float offscreenDistance = 400;
+    reader.Number("personalityPanelOffscreenDistance", offscreenDistance, 0, 2000);
+
+    GameObject* root = GameObject::Create(DateScenes::RestaurantScene, scene);
+    root->SetActive(false);
+    GameObject* canvas = MiniGameStandAlone::Canvas(root);
+    canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 10;
+
+    Parts parts;
+    SceneCharacter* seats[2] = {};
+    CharacterScoringEffects* effects[2] = {};
+    const float xs[2] = {-3.2f, 3.2f};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* seat = GameObject::Create(i == 0 ? "ClientSeat" : "CandidateSeat", &root->GetTransform());
+        seat->GetTransform().SetLocalPosition({xs[i], -3.4f, 0});
+        seats[i] = SceneCharacterBuilder::Create(&seat->GetTransform(), i == 0 ? "Client" : "Candidate");
+        seats[i]->GetGameObject()->AddComponent<CharacterWalkController>();
+        effects[i] = seat->AddComponent<CharacterScoringEffects>();
+        effects[i]->Setup({}, {}, nullptr);
+    }
+    parts.clientCharacter = seats[0];
+    parts.candidateCharacter = seats[1];
+
+    // The earpiece through which the agency talks the client through the date.
+    auto* earpiece = MiniGameUi::Panel(canvas, "ClientEarpiece", {-860, -440}, {90, 90}, Color::White());
+    earpiece->sprite = MiniGameUi::RoundSprite("ClientEarpiece", "EAR", {0.25f, 0.25f, 0.3f, 1}, Color::White());
+    earpiece->raycastTarget = false;
+    auto* clientEarpiece = seats[0]->GetGameObject()->AddComponent<Earpiece>();
+    clientEarpiece->earpieceObject = earpiece->GetGameObject();
+    parts.clientEarpiece = clientEarpiece;
+
+    auto* dialogue = GameObject::Create("DialoguePlayer", &root->GetTransform())->AddComponent<DialoguePlayer>();
+    // A bubble grows to the right of its tail, so both sit left of their speaker.
+    const Vector2 bubbleAt[2] = {{-720, 300}, {-40, 300}};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* bubble =
+            MiniGameUi::Rect(canvas, i == 0 ? "ClientBubble" : "CandidateBubble", bubbleAt[i], {10, 10})->GetGameObject();
+        ConversationCharacter entry;
+        entry.Identifier = i == 0 ? "client" : "candidate";
+        entry.SpeechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubble);
+        entry.SceneCharacter = seats[i];
+        dialogue->conversationCharacters.push_back(entry);
+    }
+    UIFullscreenButton* continueButton = AppearanceGameKit::FullscreenTap(canvas, "ContinueButton");
+    continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
+    continueButton->GetGameObject()->SetActive(false);
+    dialogue->continueButton = continueButton;
+    parts.dialoguePlayer = dialogue;
+
+    GameObject* bubbleObject = MiniGameUi::Rect(canvas, "ChoiceBubble", {0, 80}, {900, 460})->GetGameObject();
+    parts.choiceBubble = UIWidgetTemplates::BuildChoiceBubble(*bubbleObject);
+    bubbleObject->SetActive(false);
+
+    parts.dateStrikes = BuildStrikes(canvas);
+    parts.chemistryDisplay = BuildChemistry(canvas);
+    UICandidateRedFlagAnimation* redFlag = BuildRedFlag(canvas);
+
+    RegisterTraitSprites();
+    auto* pair = MiniGameUi::Rect(canvas, "PersonalityPanels", {0, 0}, {1920, 1080})->GetGameObject();
+    auto* panels = pair->AddComponent<UIClientCandidatePersonalityTraits>();
+    panels->SetParts(BuildTraitPanel(pair, "ClientTraits", {-800, 0}), BuildTraitPanel(pair, "CandidateTraits", {800, 0}),
+                     offscreenDistance);
+    parts.personalityPanels = panels;
+
+    GameObject* messageObject = MiniGameUi::Rect(canvas, "TopBelvyMessage", {0, 0}, {1920, 1080})->GetGameObject();
+    TopBelvyMessage* belvy = UIWidgetTemplates::BuildTopBelvyMessage(*messageObject);
+
+    GameObject* handlers = GameObject::Create("StoryHandlers", &root->GetTransform());
+    auto* conversation = handlers->AddComponent<SceneConversationHandler>();
+    SceneConversationHandler::Parts conversationParts;
+    conversationParts.dialoguePlayer = dialogue;
+    conversationParts.choiceBubble = parts.choiceBubble;
+    conversationParts.clientScoringEffects = effects[0];
+    conversationParts.candidateScoringEffects = effects[1];
+    conversationParts.dateStrikes = parts.dateStrikes;
+    conversationParts.candidateRedFlagAnimation = redFlag;
+    conversationParts.belvyMessage = belvy;
+    conversationParts.suppressBelvyMessagesUntilStoryEnd = true;
+    conversation->SetParts(conversationParts);
+    auto* evening = handlers->AddComponent<RestaurantSceneStoryHandler>();
+    RestaurantSceneStoryHandler::Parts eveningParts;
+    eveningParts.dateStrikes = parts.dateStrikes;
+    eveningParts.flyingItemMiniGame = FlyingItemMiniGameSubScene::BuildGame(&root->GetTransform());
+    eveningParts.sceneConversationHandler = conversation;
+    evening->SetParts(eveningParts);
+    parts.sceneNodeHandlers = {conversation, evening};
+    parts.restaurants = DateScenes::Restaurants();
+
+    auto* restaurant = root->AddComponent<RestaurantSubSceneRoot>();
+    restaurant->SetParts(parts);
+    root->AddComponent<RestaurantBackgroundCharacterColorAdjuster>()->SetRestaurants(DateScenes::Restaurants());
+    root->SetActive(true);
+}
+
+} // namespace QOVA
