@@ -212,22 +212,9 @@ void RestaurantSubSceneRoot::SceneBegin() {
     for (auto* couple : {_leftCouple.Get(), _rightCouple.Get()})
         if (couple && couple->GetGameObject()->ActiveInHierarchy()) couple->StartConversation();
     _ambience = Engine::AudioManager::Play(AmbienceGroup, 1);
-    Top* top = Top::Instance();
-    if (InputReader* reader = top ? top->GetInputReader() : nullptr) {
-        // The pad's Submit presses the focused control, as Enter does.
-        _padSubmit = reader->OnUISubmit.Subscribe([] {
-            auto* manager = Top::Instance() ? Top::Instance()->GetInputManager() : nullptr;
-            auto* events = Engine::UI::EventSystem::Current();
-            if (!manager || !events || manager->CurrentInputType() != InputType::Gamepad) return;
-            auto* focused = events->CurrentSelectedGameObject();
-            if (!focused || !focused->ActiveInHierarchy()) return;
-            if (auto* button = focused->GetComponent<Engine::UI::Button>()) button->Press();
-        });
-    }
 }
 
 void RestaurantSubSceneRoot::OnDisable() {
-    _padSubmit.Reset();
     SubSceneRoot::OnDisable();
 }
 

@@ -182,7 +182,6 @@ private:
     bool _storyEnded = false;
     Engine::SoundHandle _ambience;
     Engine::Subscription _choiceSubscription;
-    Engine::Subscription _padSubmit;
 };
 
 } // namespace QOVA
