@@ -12,8 +12,9 @@ Engine::UI::Label* UILabelLocalise::Text() {
 }
 
 void UILabelLocalise::OnEnable() {
-    // Before the tables are in, the authored text stays until the scene has loaded.
-    if (SpreadsheetDatabase::Instance().IsInitialised()) UpdateText();
+    // Before the texts are in, the authored text stays until the scene has loaded (the tables
+    // can be ready before the language file is).
+    if (SpreadsheetDatabase::Instance().IsInitialised() && Model::GameText::HasStrings()) UpdateText();
 }
 
 void UILabelLocalise::UpdateText() {

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "input/InputManager.h"
@@ -29,9 +30,11 @@
 #include "shell/PlaceholderSceneRoot.h"
 #include "shell/ShellScenes.h"
 #include "shell/SimpleCreditsControl.h"
+#include "shell/pause/SimpleCredits.h"
 #include "shell/audio/LicensedMusicMuter.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/title/TitleSceneRoot.h"
+#include "ui/UILabelLocalise.h"
 #include "ui/BelvyMessageSpeech.h"
 
 namespace QOVA {
@@ -82,6 +85,24 @@ void UIPauseMenu::SetParts(const Parts& parts) {
     for (int i = 0; i < 5; ++i) _flags[i] = parts.flags[i];
     _credits = parts.credits;
     _creditsObject = parts.creditsObject;
+    for (int i = 0; i < 5; ++i) {
+        _languageChoices[i] = parts.languageChoices[i];
+        _languageMarks[i] = parts.languageMarks[i];
+    }
+}
+
+void UIPauseMenu::StepBack() {
+    if (auto* credits = _creditsObject.Get(); credits && credits->ActiveSelf()) {
+        if (auto* playing = credits->GetComponent<SimpleCredits>()) playing->Skip();
+        return;
+    }
+    Engine::GameObject* shown = ShownPanel();
+    if (shown && shown == _panels[Language].Get())
+        BackToOptionsClicked();
+    else if (shown && shown != _panels[Main].Get())
+        BackToMainClicked();
+    else
+        ResumeGameClicked();
 }
 
 void UIPauseMenu::Awake() {
@@ -163,6 +184,7 @@ void UIPauseMenu::OpenOptionsPanel() {
 }
 void UIPauseMenu::OpenLanguagePanel() {
     ShowSpeech(false);
+    MarkCurrentLanguage();
     ShowOnly(_panels[Language].Get());
 }
 void UIPauseMenu::OpenStreamingOptionsPanel() {
@@ -252,6 +274,30 @@ void UIPauseMenu::RefreshToggles() {
     const GameSettings& settings = GameSettings::Current();
     if (auto* t = _licensedMusicToggle.Get()) t->SetIsOnWithoutNotify(settings.MuteLicensedMusic);
     if (auto* t = _hideUsernameToggle.Get()) t->SetIsOnWithoutNotify(settings.HideOnlineUsername);
+}
+
+void UIPauseMenu::MarkCurrentLanguage() {
+    const auto current = static_cast<int>(GameSettings::Current().Language);
+    for (int i = 0; i < 5; ++i)
+        if (auto* mark = _languageMarks[i].Get()) mark->SetActive(i == current);
+    // The page opens on the language in use.
+    auto* page = _panels[Language].Get();
+    auto* modal = page ? page->GetComponent<Engine::UI::ModalPanel>() : nullptr;
+    if (modal && current >= 0 && current < 5) {
+        modal->defaultSelection = _languageChoices[current].Get();
+        if (page->ActiveInHierarchy() && _languageChoices[current].Get())
+            _languageChoices[current].Get()->Select();
+    }
+}
+
+void UIPauseMenu::RenewTexts() {
+    for (UILabelLocalise* label : GetGameObject()->GetComponentsInChildren<UILabelLocalise>(true)) label->UpdateText();
+    RefreshCategoryLabel();
+    RefreshFrameRateLabel();
+    SetLanguageFlag();
+    MarkCurrentLanguage();
+    // The hostess's tip is dealt again in the new language.
+    if (auto* main = _panels[Main].Get(); main && main->ActiveSelf()) NextTipClicked();
 }
 
 void UIPauseMenu::SetLanguageFlag() {
@@ -457,7 +503,6 @@ void UIPauseMenu::ChangeLanguage(Model::GameLanguage language) {
     Engine::ObjectRef<UIPauseMenu> self(this);
     Model::StringsLanguageLoader().LoadLanguage(language, [self, onMainMenu] {
         auto* menu = self.Get();
-        if (menu) menu->SetLanguageFlag();
         Top* t = Top::Instance();
         if (onMainMenu) {
             if (menu) menu->ResumeGameClicked();
@@ -467,7 +512,8 @@ void UIPauseMenu::ChangeLanguage(Model::GameLanguage language) {
         }
         TitleSceneRoot* root = nullptr;
         if (t && t->TryGetSceneRoot(root, false)) root->UpdateLocalisedLabels();
-        if (menu) menu->ResumeGameClicked();
+        // The menu stays open on its page, every label now in the chosen language.
+        if (menu) menu->RenewTexts();
     });
 }
 

@@ -22,6 +22,8 @@
 #include "shell/title/TitleScreenAnimationController.h"
 #include "shell/title/TitleScreenSoundEffectTimeline.h"
 #include "ui/UIButton.h"
+#include "ui/UIButtonBackSoundEffect.h"
+#include "ui/UIButtonGenericSelectSoundEffect.h"
 #include "ui/UIButtonTemplates.h"
 #include "ui/UILabelLocalise.h"
 
@@ -152,6 +154,11 @@ TitleSceneRoot* TitleScreenBuilder::Build(Engine::Scene& scene) {
             exit->AssignOnClick([self] {
                 if (auto* r = self.Get()) r->ExitButtonClicked();
             });
+        // Leaving the game sounds like going back, the other choices like a choice (after the
+        // click actions, which replace every listener).
+        for (UIButton* button : {play, options})
+            if (button) button->GetGameObject()->AddComponent<UIButtonGenericSelectSoundEffect>();
+        if (exit) exit->GetGameObject()->AddComponent<UIButtonBackSoundEffect>();
         (set == pcButtons ? parts.pcPlayButton : parts.mobilePlayButton) = play;
     }
 
