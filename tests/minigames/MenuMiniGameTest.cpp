@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "support/ShippedTexts.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "core/toolbox/RandomToolbox.h"
@@ -62,7 +63,7 @@ protected:
     void SetUp() override {
         MiniGameFixture::SetUp();
         QOVA::Model::GenerationTable::UseDatabase(&db);
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString(MenuMiniGame::FirstDateHelpKey, "Not quite, try again!");
         QOVA::Model::GameText::SetStrings(strings);
         Platform::ContentIndex::Rescan();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -45,6 +47,7 @@
 #include "shell/title/TitleScreenAnimationController.h"
 #include "shell/title/TitleScreenSoundEffectTimeline.h"
 #include "support/LogCapture.h"
+#include "support/ScopedFullDisk.h"
 #include "support/screen/ScreenCheck.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/input/Keyboard.h"
@@ -933,6 +936,70 @@ TEST_F(TitleScreenTest, TitleAndPauseMenuButtonsSoundTheirFamily) {
               nullptr);
     EXPECT_NE(Controller(title)->Buttons()[2]->GetGameObject()->GetComponent<QOVA::UIButtonBackSoundEffect>(), nullptr);
     QOVA::OneShotAudio::BindEvents();
+}
+
+} // namespace
+
+namespace {
+
+// A bad start is said on the title, in the game's own words, and logged.
+TEST_F(TitleScreenTest, AnUnreadableSaveIsLoggedKeptAsideAndTheTitleSaysSo) {
+    const std::string path = QOVA::Model::SaveHelper::GetFullPath("save_42", QOVA::Model::SaveHelper::SlotExtension);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "not a save at all \x01\x02";
+    }
+    ASSERT_TRUE(QOVA::Model::SaveHelper::SaveLastSaveFile("save_42"));
+    QOVATest::LogCapture log;
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->HasLoadedSave());
+    EXPECT_TRUE(log.Contains("Could not load the save " + path + ": it is not a save")) << "path and reason";
+    // Kept aside under a new name beside it, so no later save replaces it.
+    const std::string aside = title->SetAsidePath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    std::ifstream in(aside, std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, "not a save at all \x01\x02");
+    EXPECT_EQ(aside.rfind(path + ".unreadable-", 0), 0u) << aside;
+
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    app.RunFrames(5);
+    auto notice = title->GetComponentsInChildren<Engine::UI::Label>(true);
+    Engine::UI::Label* shown = nullptr;
+    for (auto* label : notice)
+        if (label->GetGameObject()->Name() == "StartNotice") shown = label;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(shown->Text(), QOVA::Model::GameText::GetString("#titleSaveUnreadable") + " " +
+                                 std::filesystem::path(aside).filename().string());
+    EXPECT_EQ(Controller(title)->Buttons()[0]->Label()->Text(), "New Game");
+    Screenshot("title_unreadable_save.png");
+}
+
+TEST_F(TitleScreenTest, ASaveFolderThatCannotBeWrittenIsSaidOnTheTitleBeforeAGameStarts) {
+    QOVATest::LogCapture log;
+    TitleSceneRoot* title = nullptr;
+    {
+        // Every write fails, as in a folder the player may not write to.
+        QOVATest::ScopedFullDisk full;
+        title = Boot();
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(log.Contains("cannot be written: nothing of this session will be saved"));
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    app.RunFrames(5);
+    EXPECT_EQ(title->NoticeText(), QOVA::Model::GameText::GetString("#titleSaveFolderReadOnly"));
+    Screenshot("title_save_folder_read_only.png");
+}
+
+TEST_F(TitleScreenTest, AGoodStartShowsNoNotice) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->NoticeText(), "");
+    EXPECT_TRUE(title->SetAsidePath().empty());
 }
 
 } // namespace

@@ -164,6 +164,11 @@ TitleSceneRoot* TitleScreenBuilder::Build(Engine::Scene& scene) {
 
     RectTransform* version = Child(*root, "Version", {1, 0}, {-260, 50}, {480, 60});
     parts.versionLabel = AddLabel(version, 30, {1, 0.8f, 0.9f, 0.8f});
+    // Below the buttons: what went wrong at start, shown with the menu.
+    RectTransform* notice = Child(*menu->GetGameObject(), "StartNotice", {0.5f, 0}, {0, 68}, {900, 96});
+    parts.noticeLabel = AddLabel(notice, 30, {1, 0.86f, 0.45f, 1});
+    parts.noticeLabel->lineSpacing = 0.95f;
+    notice->GetGameObject()->SetActive(false);
 
     // The maker's logo, over everything until it fades.
     RectTransform* logo = Stretched(*root, "LogoGroup");

@@ -6,6 +6,8 @@ namespace QOVATest::Screen {
 // Mending one means removing its line here.
 const std::vector<std::string>& KnownFindings() {
     static const std::vector<std::string> known = {
+        // The gallery shows how a label with a key that has no text looks: the key, on purpose.
+        "ui_buttons_and_fields|Canvas/Text",
     };
     return known;
 }
