@@ -20,6 +20,9 @@ void UILabelLocalise::OnEnable() {
 void UILabelLocalise::UpdateText() {
     Engine::UI::Label* label = Text();
     if (!label) return;
+    // No language is in yet (a scene built during start-up): nothing is missing, it is early. The
+    // label is renewed when it is shown or the language loads.
+    if (!Model::GameText::HasStrings()) return;
     if (auto text = Model::GameText::GetStringOrNull(_key)) {
         label->SetText(*text);
         return;

@@ -91,8 +91,9 @@ protected:
         table->arrayData.push_back(Header);
         for (auto& dish : dishes) {
             table->arrayData.push_back(dish);
-            strings->AddString(dish[0], "Dish " + dish[0]);
-            strings->AddString(dish[0] + "a", "About " + dish[0]);
+            // Names a player could read, not keys.
+            strings->AddString(dish[0], "Dish " + dish[0].substr(1));
+            strings->AddString(dish[0] + "a", "About " + dish[0].substr(1));
         }
         db.RegisterTable(table);
     }

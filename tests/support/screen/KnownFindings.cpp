@@ -7,7 +7,13 @@ namespace QOVATest::Screen {
 const std::vector<std::string>& KnownFindings() {
     static const std::vector<std::string> known = {
         // The gallery shows how a label with a key that has no text looks: the key, on purpose.
-        "ui_buttons_and_fields|Canvas/Text",
+        "ui_buttons_and_fields|Canvas/Text: unresolved \"#uiNoSuchKey\"",
+        // The hostess's title banner keeps its font size, so its longest lines wrap past the
+        // banner's height (dessert, selfie, spot the difference, find in the picture); the banner's
+        // own sizing is being reworked beside this work.
+        "*|*BelvyMessageTitle/TitleLabel: text * high in a box 84 high at size 64 (wrapped)",
+        // The verdict flies up out of the top edge as it fades; the shot catches it leaving.
+        "minigame_flingfood_inmouth|Standalone/FlingFoodMiniGame/Canvas/ResultLabel/*: text box runs off the screen",
     };
     return known;
 }

@@ -1,10 +1,12 @@
 #include "support/screen/ScreenCheck.h"
 
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <regex>
 
 #include "engine/GameObject.h"
@@ -157,6 +159,9 @@ bool Covered(const Engine::UI::Selectable& control, const Rect& area, const std:
                 const float x1 = std::min(r.xMax(), c.xMax()), y1 = std::min(r.yMax(), c.yMax());
                 r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
             }
+            // A click-catcher over the whole screen is a message standing in front: what it covers is
+            // not in play until it goes.
+            if (Inside(ScreenBounds(), r, 0.5f)) continue;
             if (Inside(area, r, 0.5f)) {
                 by = PathOf(g->GetGameObject());
                 return true;
@@ -177,6 +182,7 @@ void CheckControls(const std::string& screen, const std::vector<Canvas*>& canvas
         Canvas* own = nullptr;
         std::size_t index = 0;
         float alpha = 0;
+        std::optional<Rect> clip;
         for (Canvas* canvas : canvases) {
             const auto& list = canvas->DrawList();
             for (std::size_t i = 0; i < list.size() && !own; ++i)
@@ -184,12 +190,20 @@ void CheckControls(const std::string& screen, const std::vector<Canvas*>& canvas
                     own = canvas;
                     index = i;
                     alpha = list[i].alpha;
+                    clip = list[i].clipScreen;
                 }
         }
         if (!own || alpha <= 0.01f) continue;
         auto* rt = Engine::UI::RectTransform::Of(control->GetGameObject());
         if (!rt) continue;
-        const Rect area = rt->ScreenRect();
+        Rect area = rt->ScreenRect();
+        // In a scroll view only the part inside its mask is in play; scrolled out of it is fine.
+        if (clip) {
+            const float x0 = std::max(area.xMin(), clip->xMin()), y0 = std::max(area.yMin(), clip->yMin());
+            const float x1 = std::min(area.xMax(), clip->xMax()), y1 = std::min(area.yMax(), clip->yMax());
+            if (x1 <= x0 || y1 <= y0) continue;
+            area = {x0, y0, x1 - x0, y1 - y0};
+        }
         const std::string object = PathOf(control->GetGameObject());
         if (!Inside(area, ScreenBounds(), 2)) {
             out.push_back({screen, object, {}, "control is not wholly on screen"});
@@ -202,14 +216,9 @@ void CheckControls(const std::string& screen, const std::vector<Canvas*>& canvas
 }
 
 bool Known(const Finding& f) {
-    const std::string head = f.screen + "|" + f.object;
-    for (const std::string& known : KnownFindings()) {
-        if (!known.empty() && known.back() == '*') {
-            if (head.rfind(known.substr(0, known.size() - 1), 0) == 0) return true;
-        } else if (head == known) {
-            return true;
-        }
-    }
+    const std::string head = f.screen + "|" + f.object + ": " + f.reason;
+    for (const std::string& known : KnownFindings())
+        if (fnmatch(known.c_str(), head.c_str(), 0) == 0) return true;
     return false;
 }
 

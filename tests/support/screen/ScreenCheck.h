@@ -19,9 +19,9 @@ struct Finding {
 // screen and is not wholly covered by something drawn over it.
 std::vector<Finding> Check(const std::string& screen);
 
-// Findings known and not yet mended, each with why it is left: "<screen>|<object>" as Describe
-// writes them (an object path ending in '*' matches any path that begins so). They are reported,
-// never hidden: Shot prints each one it meets.
+// Findings known and not yet mended, each with why it is left: "<screen>|<object>: <reason>" as
+// Describe writes them (without the text), where '*' stands for any run of characters. They are reported, never hidden: Shot
+// prints each one it meets.
 const std::vector<std::string>& KnownFindings();
 
 // Writes what the renderer holds (the last drawn frame) to QOVA_TEST_TMP/screenshots/<name>.png and
