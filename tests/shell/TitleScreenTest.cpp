@@ -906,6 +906,14 @@ TEST_F(TitleScreenTest, ALanguageChangeKeepsTheMenuOpenAndRenewsEveryLabelWithTh
     menu->ResumeGame(); // the pause key skips them
     ASSERT_TRUE(app.RunUntil([&] { return !credits->ActiveSelf(); }, 200));
     EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    // A pad's Cancel skips them too, and leaves the menu where it was.
+    auto* pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
+    menu->ShowAndPlayCredits();
+    app.RunFrames(10);
+    TapControl(app, pad->ButtonEast());
+    ASSERT_TRUE(app.RunUntil([&] { return !credits->ActiveSelf(); }, 200));
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "MainPanel"));
     menu->ResumeGameClicked();
 }
 

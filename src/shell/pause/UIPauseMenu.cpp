@@ -114,9 +114,18 @@ void UIPauseMenu::OnEnable() {
     Top* top = Top::Instance();
     if (InputManager* input = top ? top->GetInputManager() : nullptr)
         _inputTypeChanged = input->OnInputTypeChanged.Subscribe([this](InputType) { OnInputTypeChanged(); });
+    // The interface cancel (a pad's B) ends the credits as it steps back from any page.
+    if (InputReader* reader = top ? top->GetInputReader() : nullptr)
+        _uiCancel = reader->OnUICancel.Subscribe([this] {
+            if (auto* credits = _creditsObject.Get(); credits && credits->ActiveSelf())
+                if (auto* playing = credits->GetComponent<SimpleCredits>()) playing->Skip();
+        });
 }
 
-void UIPauseMenu::OnDisable() { _inputTypeChanged.Reset(); }
+void UIPauseMenu::OnDisable() {
+    _inputTypeChanged.Reset();
+    _uiCancel.Reset();
+}
 
 void UIPauseMenu::OnInputTypeChanged() {
     // A tip naming a button shows the next one, so no prompt of the old input stays up.

@@ -178,6 +178,7 @@ private:
     SimpleCreditsControl* _credits = nullptr;
     Engine::Subscription _creditsQuit;
     Engine::Subscription _inputTypeChanged;
+    Engine::Subscription _uiCancel;
     BelvyTipGenerator _tipGenerator;
     std::string _currentTipText;
     bool _pendingBatterySaver = false;

@@ -73,6 +73,15 @@ TEST_F(ScreenCheckTest, FindsTextOutsideItsBoxAndNamesTheScreenObjectAndText) {
     }
 }
 
+TEST_F(ScreenCheckTest, FindsTextScaledDownTooSmallToRead) {
+    auto* banner = MakeLabel("Banner", 10, 100, 280, 40, "Spin the wheel!", 30);
+    auto found = Drawn();
+    EXPECT_TRUE(found.empty());
+    banner->GetTransform().SetLocalScale({0.1f, 0.1f, 1});
+    found = Drawn();
+    EXPECT_TRUE(Names(found, "Banner", "too small to read"));
+}
+
 TEST_F(ScreenCheckTest, FindsUnresolvedKeysAndSymbols) {
     for (const char* text : {"#missing", "Press @UI/Cancel to go back", "Tip: #belvyTip01"}) {
         auto* label = MakeLabel("Raw", 10, 100, 300, 60, text);

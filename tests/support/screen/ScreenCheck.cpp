@@ -32,6 +32,8 @@ using Platform::Rect;
 // Glyph boxes carry the font's line gap; a line this much taller than its box still reads whole.
 constexpr float kSlackUnits = 2;
 constexpr float kLineSlack = 0.3f;
+// Below this many screen pixels a letter is a smudge, even in a small test window.
+constexpr float kSmallestReadablePixels = 7;
 
 std::string PathOf(const Engine::GameObject* object) {
     std::string path;
@@ -118,6 +120,10 @@ void CheckLabel(const std::string& screen, Label& label, const Canvas::DrawItem&
 
     const Platform::Vector2 box = rt->Size();
     if (box.x <= 0 || box.y <= 0) return; // sized by its text (a fitter or a layout)
+    // Drawn so small no one can read it (a banner scaled down to a strip).
+    const float shownPixels = label.EffectiveFontSize() * rt->ScreenRect().height / box.y;
+    if (shownPixels < kSmallestReadablePixels)
+        out.push_back({screen, object, label.Text(), "text drawn " + Num(shownPixels) + " px high, too small to read"});
     const float wrap = label.wordWrapping ? std::max(1.0f, box.x) : 0;
     const Platform::Vector2 size = TextSize(label, wrap);
     const float lineSlack = kSlackUnits + kLineSlack * label.EffectiveFontSize();
