@@ -89,7 +89,7 @@ TEST_F(WidgetGalleryTest, HostessFacesTitlesAndFader) {
 
     auto* faderHost = NewObject("FaderHost");
     auto* hostRect = Place(faderHost, {0.5f, 0.5f}, {0, -80});
-    hostRect->SetSizeDelta({560, 240});
+    hostRect->SetSizeDelta({820, 240}); // wide enough for the line on one row, as on a full screen
     auto* fader = QOVA::UIWidgetTemplates::BuildFader(*NewObject("Fader", faderHost));
     fader->FadeIn({}, 0.2f, "Later that evening...");
     RunSeconds(0.6);
