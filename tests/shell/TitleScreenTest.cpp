@@ -824,10 +824,11 @@ TEST_F(TitleScreenTest, CancelOnEachPageOfThePauseMenuReturnsToThePageBefore) {
         void (UIPauseMenu::*open)();
         const char* page;
         const char* before;
-    } cases[] = {{&UIPauseMenu::OpenOptionsPanel, "OptionsPanel", "MainPanel"},
-                 {&UIPauseMenu::OpenLanguagePanel, "LanguagePanel", "OptionsPanel"},
-                 {&UIPauseMenu::OpenStreamingOptionsPanel, "StreamingOptionsPanel", "MainPanel"},
-                 {&UIPauseMenu::OpenQuitConfirmPanel, "QuitConfirmPanel", "MainPanel"}};
+        const char* landsOn; // the button that led to the page
+    } cases[] = {{&UIPauseMenu::OpenOptionsPanel, "OptionsPanel", "MainPanel", "MainPanel/Options"},
+                 {&UIPauseMenu::OpenLanguagePanel, "LanguagePanel", "OptionsPanel", "OptionsPanel/Language"},
+                 {&UIPauseMenu::OpenStreamingOptionsPanel, "StreamingOptionsPanel", "MainPanel", "MainPanel/Streaming"},
+                 {&UIPauseMenu::OpenQuitConfirmPanel, "QuitConfirmPanel", "MainPanel", "MainPanel/Quit"}};
     // The keyboard's Escape and the pad's Cancel button each step back one level.
     for (Engine::InputControl* cancel : {keyboard->Key("escape"), &pad->ButtonEast()}) {
         for (const Case& c : cases) {
@@ -841,6 +842,10 @@ TEST_F(TitleScreenTest, CancelOnEachPageOfThePauseMenuReturnsToThePageBefore) {
             TapControl(app, *cancel);
             EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen()) << c.page;
             EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, c.before)) << c.page << " with " << cancel->Name();
+            // The quit button is hidden on this platform; the others take the focus back.
+            if (MenuPart(menu, c.landsOn)->ActiveInHierarchy())
+                EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(), MenuPart(menu, c.landsOn))
+                    << c.page;
         }
         // From the main page, one more Cancel leaves the menu.
         menu->BackToMainClicked();

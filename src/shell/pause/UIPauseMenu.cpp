@@ -150,7 +150,8 @@ void UIPauseMenu::OpenMainPanel() {
     if (top && top->GetInputReader()) top->GetInputReader()->SetPauseMenuActive(true);
     Engine::Time::SetTimeScale(0);
     for (const char* bus : PausedBuses) Engine::AudioManager::PauseBus(bus);
-    if (!GetGameObject()->ActiveSelf()) {
+    const bool opening = !GetGameObject()->ActiveSelf();
+    if (opening) {
         OneShotAudio::DialBelvyPhoneSFX();
         _coinsWereShowing = top && top->CoinsDisplay() && top->CoinsDisplay()->ActiveInHierarchy();
         if (top) top->HidePhoneAndCoins();
@@ -160,8 +161,9 @@ void UIPauseMenu::OpenMainPanel() {
     ShowSpeech(true);
     ShowOnly(_panels[Main].Get());
     InputManager* input = top ? top->GetInputManager() : nullptr;
+    // A pad player starts on the next tip; coming back from a page keeps them where they were.
     if (input && input->CurrentInputType() == InputType::Gamepad && _nextTipCandidate.Get())
-        input->RegisterSelectable(_nextTipCandidate.Get(), true);
+        input->RegisterSelectable(_nextTipCandidate.Get(), opening);
     NextTipClicked();
     UpdateLanguageLock();
     OnPause.Invoke();
@@ -262,7 +264,27 @@ void UIPauseMenu::ToggleDebugMenuClicked() {
 
 void UIPauseMenu::BackToMainClicked() {
     GameSettings::Save();
+    Engine::GameObject* from = ShownPanel();
     OpenMainPanel();
+    // One level up lands on the button that led down, so a keyboard or pad player keeps their place.
+    const char* opener = from == _panels[Options].Get()     ? "Options"
+                         : from == _panels[Streaming].Get() ? "Streaming"
+                         : from == _panels[QuitConfirm].Get() ? "Quit"
+                                                              : nullptr;
+    SelectOnPage(_panels[Main].Get(), opener);
+}
+
+void UIPauseMenu::BackToOptionsClicked() {
+    const bool fromLanguage = ShownPanel() == _panels[Language].Get();
+    OpenOptionsPanel();
+    if (fromLanguage) SelectOnPage(_panels[Options].Get(), "Language");
+}
+
+void UIPauseMenu::SelectOnPage(Engine::GameObject* page, const char* name) {
+    if (!page || !name) return;
+    Engine::Transform* found = page->GetTransform().Find(name);
+    auto* selectable = found ? found->GetGameObject()->GetComponent<Engine::UI::Selectable>() : nullptr;
+    if (selectable && selectable->IsActiveAndEnabled() && selectable->IsInteractable()) selectable->Select();
 }
 
 void UIPauseMenu::Setup() {

@@ -98,7 +98,7 @@ public:
     void OpenStreamingOptionsPanel();
     void OpenQuitConfirmPanel();
     void BackToMainClicked();
-    void BackToOptionsClicked() { OpenOptionsPanel(); }
+    void BackToOptionsClicked();
     void ChangeMusicVolume(int direction);
     void ChangeSFXVolume(int direction);
     void ChangeVoiceVolume(int direction);
@@ -153,6 +153,8 @@ private:
     void RefreshToggles();
     void SetLanguageFlag();
     void MarkCurrentLanguage();
+    // Selects the page's child of that name when it can be selected.
+    static void SelectOnPage(Engine::GameObject* page, const char* name);
     // Every text of the menu again, in the language now loaded.
     void RenewTexts();
     void UpdateLanguageLock();
