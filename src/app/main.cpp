@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,20 @@ const std::vector<Platform::CommandLine::Switch> kSwitches = {
     {QOVA::Top::ScreenFullScreenSwitch, "0|1"}, {QOVA::Top::ScreenWidthSwitch, "N"},
     {QOVA::Top::ScreenHeightSwitch, "N"},
 };
+// Why the content pack cannot be used, or "" when it can: the game reads its configuration table
+// first and its English texts next, so both must be there and readable.
+std::string ContentPackProblem(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return "the folder " + folder + " does not exist";
+    for (const char* file : {"tables/SpreadsheetConfig.csv", "lang/en_UIText.csv"}) {
+        const fs::path path = fs::path(folder) / file;
+        std::ifstream in(path, std::ios::binary);
+        if (!in || in.peek() == std::ifstream::traits_type::eof())
+            return "it has no readable " + path.string();
+    }
+    return {};
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +62,16 @@ int main(int argc, char** argv) {
     }
     // Resolve the folders early so a bad --data-dir or --content shows up at start.
     Platform::DataFolder::PersistentPath();
-    Platform::DataFolder::ContentPath();
+    if (std::string problem = ContentPackProblem(Platform::DataFolder::ContentPath()); !problem.empty()) {
+        // Without its pack the game has no words to show; say so plainly and stop.
+        const std::string message = "The game's content could not be found, so it cannot start: " + problem +
+                                    ".\nReinstall the game, or give the pack's folder with --content DIR.";
+        Platform::Log::Error("Content pack unusable: " + problem);
+        std::fprintf(stderr, "qova: %s\n", message.c_str());
+        if (!Platform::CommandLine::Has("--headless") && Engine::Application::DisplayAvailable())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "QOVA", message.c_str(), nullptr);
+        return 3;
+    }
 
     long maxFrames = -1;
     if (auto frames = Platform::CommandLine::ValueOf("--frames")) {

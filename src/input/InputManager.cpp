@@ -223,6 +223,23 @@ std::string InputManager::GetBindingSpriteTag(const std::string& actionPath) {
     return "<sprite=\"" + data->spriteAsset + "\" name=\"" + sprite->Name() + "\">";
 }
 
+std::string InputManager::FallbackPrompt(const std::string& actionPath) {
+    const std::size_t slash = actionPath.rfind('/');
+    // Not an action path ("@Refresh" and other text symbols are someone else's).
+    if (slash == std::string::npos || !_playerInput || !_playerInput->Actions() ||
+        !_playerInput->Actions()->FindAction(actionPath))
+        return {};
+    const std::string name = actionPath.substr(slash + 1);
+    // The device may give the same step under another map (the keyboard's Escape cancels there).
+    for (const auto& map : _playerInput->Actions()->ActionMaps())
+        if (Engine::InputAction* same = map->FindAction(name)) {
+            std::string tag = GetBindingSpriteTag(map->Name() + "/" + name);
+            if (!tag.empty()) return tag;
+        }
+    // Never a raw "@" word on screen: the action's own name in brackets.
+    return "[" + name + "]";
+}
+
 std::string InputManager::GetBindingSpriteTag(Engine::InputAction* action) {
     if (!action) return {};
     auto bindings = action->Bindings();
@@ -268,6 +285,7 @@ std::string InputManager::ReplaceInputTags(const std::string& text) {
         if (isLiteral(static_cast<std::size_t>(match.position(0)))) continue;
         result.append(text, last, match.position(0) - last);
         std::string tag = GetBindingSpriteTag(match[1].str());
+        if (tag.empty()) tag = FallbackPrompt(match[1].str());
         result += tag.empty() ? match.str(0) : tag;
         last = match.position(0) + match.length(0);
     }

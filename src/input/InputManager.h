@@ -49,7 +49,10 @@ public:
     // `<sprite="asset" name="sprite">` for the action at "Map/Action" (or its name), or "".
     std::string GetBindingSpriteTag(const std::string& actionPath);
     std::string GetBindingSpriteTag(Engine::InputAction* action);
-    // Every "@Map/Action" replaced by its sprite tag; words naming no action stay as written.
+    // What an action without a control on the device in use shows instead of its "@" word.
+    std::string FallbackPrompt(const std::string& actionPath);
+    // Every "@Map/Action" replaced by its sprite tag (the same action of another map on the device,
+    // else its name in brackets); words naming no action stay as written.
     std::string ReplaceInputTags(const std::string& text);
 
     // Gamepad focus: registered candidates, oldest first, shared by the whole process.

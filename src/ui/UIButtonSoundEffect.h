@@ -11,11 +11,17 @@ public:
     virtual void CallOneShotSFX() = 0;
 
 protected:
-    void Awake() override { _button = GetComponent<Engine::UI::Button>(); }
-    void OnEnable() override {
-        if (auto* button = _button.Get()) _listener = button->onClick.AddListener([this] { CallOneShotSFX(); });
+    // Listens for the button's whole life, not only while shown: a click that hides its own button
+    // (a page changing) takes the listener away before a later one would run.
+    void Awake() override {
+        _button = GetComponent<Engine::UI::Button>();
+        Engine::ObjectRef<UIButtonSoundEffect> self(this);
+        if (auto* button = _button.Get())
+            _listener = button->onClick.AddListener([self] {
+                if (auto* effect = self.Get(); effect && effect->Enabled()) effect->CallOneShotSFX();
+            });
     }
-    void OnDisable() override {
+    void OnDestroy() override {
         if (auto* button = _button.Get(); button && _listener) button->onClick.RemoveListener(_listener);
         _listener = 0;
     }

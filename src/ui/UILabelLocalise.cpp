@@ -12,13 +12,17 @@ Engine::UI::Label* UILabelLocalise::Text() {
 }
 
 void UILabelLocalise::OnEnable() {
-    // Before the tables are in, the authored text stays until the scene has loaded.
-    if (SpreadsheetDatabase::Instance().IsInitialised()) UpdateText();
+    // Before the texts are in, the authored text stays until the scene has loaded (the tables
+    // can be ready before the language file is).
+    if (SpreadsheetDatabase::Instance().IsInitialised() && Model::GameText::HasStrings()) UpdateText();
 }
 
 void UILabelLocalise::UpdateText() {
     Engine::UI::Label* label = Text();
     if (!label) return;
+    // No language is in yet (a scene built during start-up): nothing is missing, it is early. The
+    // label is renewed when it is shown or the language loads.
+    if (!Model::GameText::HasStrings()) return;
     if (auto text = Model::GameText::GetStringOrNull(_key)) {
         label->SetText(*text);
         return;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/screen/ScreenCheck.h"
 #include "characters/CharacterCustomizer.h"
 #include "characters/CharacterRigBuilder.h"
 #include "characters/CharacterScaleManager.h"
@@ -240,11 +241,8 @@ TEST_F(LineupTest, EightPeopleSideBySideAreDressedFromTheTablesWithNoMissingSpri
         ++i;
     }
     app.RunFrames(3);
-    std::filesystem::create_directories(QOVA_TEST_TMP);
-    bool saved = false;
-    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/rig_lineup.png", [&](bool ok) { saved = ok; });
     app.RunFrame();
-    EXPECT_TRUE(saved);
+    QOVATest::Screen::Shot("rig_lineup");
 
     // Nothing the rig asked for was missing: no record lookup failed, no sprite was a placeholder.
     EXPECT_FALSE(log.Contains("not found"));
@@ -336,11 +334,8 @@ TEST_F(LineupTest, FacesShowEveryExpressionShape) {
             EXPECT_EQ(get(shaped("Eyebrows0" + design, shape))->CustomizationSprites().size(), 2u) << shape;
     }
     app.RunFrames(2);
-    bool saved = false;
-    std::filesystem::create_directories(QOVA_TEST_TMP);
-    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/rig_expressions.png", [&](bool ok) { saved = ok; });
     app.RunFrame();
-    EXPECT_TRUE(saved);
+    QOVATest::Screen::Shot("rig_expressions");
     EXPECT_FALSE(log.Contains("not found"));
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "support/screen/ScreenCheck.h"
 #include "characters/CharacterCustomizer.h"
 #include "characters/ColorData.h"
 #include "characters/CustomizationCatalogue.h"
@@ -256,11 +257,8 @@ TEST_F(RigPreviewTest, RowsFollowTheTypesAndTheScreenIsDrawn) {
 
     ui->RandomizeAll();
     for (int i = 0; i < 5; ++i) app.RunFrame();
-    std::filesystem::create_directories(QOVA_TEST_TMP);
-    bool saved = false;
-    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/rig_customization_preview.png", [&](bool ok) { saved = ok; });
     app.RunFrame();
-    EXPECT_TRUE(saved);
+    QOVATest::Screen::Shot("rig_customization_preview");
 }
 
 TEST_F(RigPreviewTest, TheSwitchNamesTheRegisteredScenes) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/screen/ScreenCheck.h"
 #include "characters/CharacterIdling.h"
 #include "characters/CharacterSecretModeHelper.h"
 #include "characters/ColorData.h"
@@ -91,12 +92,8 @@ TEST_F(SceneCharacterShippedTest, OnePersonShowsSixExpressions) {
     EXPECT_NE(Shown(people[3], "Eyes").find("_WideOpen"), std::string::npos);
     EXPECT_NE(Shown(people[5], "Mouth").find("_BigSmile"), std::string::npos);
     EXPECT_EQ(people[4]->Character(), person);
-    bool saved = false;
-    std::filesystem::create_directories(QOVA_TEST_TMP);
-    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/scene_character_expressions.png",
-                          [&](bool ok) { saved = ok; });
     app.RunFrame();
-    EXPECT_TRUE(saved);
+    QOVATest::Screen::Shot("scene_character_expressions");
     EXPECT_FALSE(log.Contains("No expression with name"));
     EXPECT_FALSE(log.Contains("shape found"));
     EXPECT_FALSE(log.Contains("found for"));

@@ -88,13 +88,19 @@ TEST_F(InputManagerTest, TouchShowsNoPrompts) {
     Engine::InputSystem::QueueTouch(*touch, 0, true, {5, 5});
     app.RunFrame();
     ASSERT_EQ(manager->CurrentInputType(), InputType::Touch);
-    EXPECT_EQ(manager->ReplaceInputTags("@UI/Submit"), "@UI/Submit");
+    // No prompt picture on a touch screen, and never the raw "@" word: the action's name.
+    EXPECT_EQ(manager->ReplaceInputTags("@UI/Submit"), "[Submit]");
+    EXPECT_EQ(manager->ReplaceInputTags("@Refresh and @NoMap/NoAction"), "@Refresh and @NoMap/NoAction");
     EXPECT_EQ(manager->GetBindingSpriteTag("UI/Submit"), "");
     EXPECT_EQ(manager->GetBindingSprite(&reader->GetControls().UI().Submit()), nullptr);
     // Under mouse and keyboard the pause key has its prompt.
     Tap(*keyboard->Key("escape"));
     EXPECT_EQ(manager->GetBindingSpriteTag("Gameplay/Pause"),
               "<sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Key_Escape\">");
+    // The interface's cancel has no key of its own: a tip naming it shows the key that cancels
+    // under another map (Escape), never "@UI/Cancel".
+    EXPECT_EQ(manager->ReplaceInputTags("Press @UI/Cancel to go back."),
+              "Press <sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Key_Escape\"> to go back.");
 }
 
 TEST_F(InputManagerTest, BindingSpriteWarnsWhenTheDeviceHasNoControl) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "characters/ColorData.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/toolbox/RandomToolbox.h"
@@ -42,7 +44,7 @@ protected:
         QOVA::Model::ColorData::Init();
         QOVA::ColorData::Clear();
         QOVA::ColorData::Init();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         QOVA::Model::GameText::SetStrings(strings);
         VXToolbox::RandomToolbox::ResetSeed(4242, 0);
     }
@@ -61,9 +63,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        QOVATest::Screen::Shot(name);
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;

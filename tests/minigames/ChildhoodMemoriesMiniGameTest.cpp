@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "support/ShippedTexts.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/ui/Button.h"
 #include "minigames/MemoryGameTestSupport.h"
@@ -30,7 +31,7 @@ protected:
     int ScreenWidth() const override { return 960; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         std::string csv = "line\n";
         // Row r says "line r", so a test reads which row the client spoke.
         for (int row = 1; row <= 32; ++row) {

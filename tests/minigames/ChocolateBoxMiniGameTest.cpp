@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "support/ShippedTexts.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -41,7 +42,7 @@ protected:
         std::string names = "key\n";
         for (int f = 0; f < ChocolateBoxChocolate::FlavourCount; ++f) names += "#name" + std::to_string(f) + "\n";
         QOVATest::RegisterCsvTable("chocolate_names", names);
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         for (int f = 0; f < ChocolateBoxChocolate::FlavourCount; ++f)
             strings->AddString("#name" + std::to_string(f), "Flavour" + std::to_string(f));
         strings->AddString("#wrong1a", "Yuck, @DefaultString.");

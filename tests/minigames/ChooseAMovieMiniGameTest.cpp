@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/ShippedTexts.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "engine/render/RenderTexture.h"
@@ -53,7 +54,7 @@ protected:
     void SetUp() override {
         MiniGameFixture::SetUp();
         QOVA::Model::GenerationTable::UseDatabase(&db);
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString(ChooseAMovieMiniGame::QuestionKey, "I'd love to see @filmGenre film tonight...");
         strings->AddString(ChooseAMovieMiniGame::PromptKey, "Choose the @filmGenre film!");
         auto table = std::make_shared<QOVA::SpreadsheetTable>();

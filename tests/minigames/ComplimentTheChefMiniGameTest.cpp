@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "support/ShippedTexts.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,7 +32,7 @@ protected:
     int ScreenWidth() const override { return 960; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         std::string csv = "line\n";
         // Row r speaks "line r", so a test reads which row a press used.
         for (int row = 1; row <= 12; ++row) {
@@ -211,7 +212,7 @@ namespace MiniGameTest {
 namespace {
 
 TEST(MemoryGameLines, AMissingVoiceVariantFallsBackToTheFirstThenToTheKey) {
-    auto strings = std::make_shared<QOVA::Model::GameTextStrings>();
+    auto strings = QOVATest::ShippedStrings();
     strings->AddString("#linea", "plain");
     strings->AddString("#lineb", "posh");
     strings->AddString("#onlya", "only plain");

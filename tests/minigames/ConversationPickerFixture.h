@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ShippedTexts.h"
 #include "engine/GameObject.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Gamepad.h"
@@ -55,7 +56,7 @@ protected:
         manager = parts.manager;
         reader = parts.reader;
         root = parts.root;
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         // The topics' names as the pack gives them, so screenshots read as a player sees them.
         for (auto [key, text] :
              std::initializer_list<std::pair<const char*, const char*>>{{"#convname01", "Face"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/ShippedTexts.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/ui/Button.h"
 #include "minigames/MemoryGameTestSupport.h"
@@ -30,7 +31,7 @@ protected:
     int ScreenWidth() const override { return 960; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString("#exline1", "Not @exFirstName!");
         strings->AddString(CrossTheTilesMiniGame::JackpotKey, "Jackpot! @Coins coins!");
         strings->AddString(CrossTheTilesMiniGame::BannerKey, "Cross to the hedge!");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "support/ShippedTexts.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -43,7 +44,7 @@ protected:
     int ScreenWidth() const override { return 960; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString(DessertTrolleyMiniGame::FirstDateHelpKey, "That's not the one! Try again.");
         strings->AddString(DessertTrolleyMiniGame::TitleKey, "Watch the desserts go by!");
         QOVA::Model::GameText::SetStrings(strings);

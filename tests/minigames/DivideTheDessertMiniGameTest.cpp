@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
@@ -101,7 +103,7 @@ protected:
         camera->GetTransform().SetPosition({0, 0, -10});
         camera->SetMain(true);
 
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString("#belvydividedessert01", "You missed the dessert!");
         strings->AddString("#belvydividedessert02", "Cut through the fruit too!");
         strings->AddString("#belvydividedessert03", "Draw one line through the dessert and the fruit");
@@ -161,9 +163,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        QOVATest::Screen::Shot(name);
     }
     static float AreaOf(GameObject* object) {
         return Engine::Slicer2D::PolygonArea(

@@ -5,6 +5,8 @@
 #include <set>
 #include <vector>
 
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "characters/ColorData.h"
 #include "characters/CustomizationCatalogue.h"
 #include "characters/SceneCharacter.h"
@@ -77,7 +79,7 @@ protected:
                               {"soup", "#C05020"},
                               {"pudding", "not a colour"},
                               {"ramen", "#F0E0C0"}});
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString(FlingFoodMiniGame::InstructionKey, "Pull back the fork and let go!");
         QOVA::Model::GameText::SetStrings(strings);
         Platform::ContentIndex::Rescan();
@@ -179,9 +181,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        QOVATest::Screen::Shot(name);
     }
 
     QOVA::SpreadsheetDatabase db;
@@ -600,9 +600,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        QOVATest::Screen::Shot(name);
     }
     QOVA::SpreadsheetDatabase pack;
 };

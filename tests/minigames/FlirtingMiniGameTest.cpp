@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/ShippedTexts.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,7 +33,7 @@ protected:
     int ScreenWidth() const override { return 960; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString(FlirtingMiniGame::TitleSmallKey, "Tell your client what to do!");
         strings->AddString(FlirtingMiniGame::TitleKey, "Choose three flirting techniques");
         QOVA::Model::GameText::SetStrings(strings);

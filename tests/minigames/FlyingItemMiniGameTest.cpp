@@ -282,7 +282,7 @@ TEST_F(FlyingItemMiniGameTest, ACaughtCherubWaitsForItsTargetAndShootsWhereAimed
     ASSERT_NE(cherub, nullptr);
     EXPECT_TRUE(game->CherubCanShoot());
     EXPECT_TRUE(game->GetParts().leftButton->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(game->GetParts().belvyMessage->CurrentSmallText(), "#belvycherub01");
+    EXPECT_EQ(game->GetParts().belvyMessage->CurrentSmallText(), QOVA::Model::GameText::GetString("#belvycherub01"));
     Platform::Vector3 at = cherub->GetTransform().LocalPosition();
     EXPECT_NEAR(at.x, game->Tuning().cherubCenterPosition.x, 0.01f);
     EXPECT_NEAR(at.y, game->Tuning().cherubCenterPosition.y, 0.01f);

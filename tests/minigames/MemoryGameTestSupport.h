@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/screen/ScreenCheck.h"
 #include "characters/Earpiece.h"
 #include "characters/SceneCharacter.h"
 #include "engine/GameObject.h"
@@ -67,9 +68,7 @@ struct TestDialogue {
 };
 
 inline void SaveShot(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+    QOVATest::Screen::Shot(name);
 }
 
 } // namespace MiniGameTest

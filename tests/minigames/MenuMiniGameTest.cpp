@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "support/ShippedTexts.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "core/toolbox/RandomToolbox.h"
@@ -62,7 +63,7 @@ protected:
     void SetUp() override {
         MiniGameFixture::SetUp();
         QOVA::Model::GenerationTable::UseDatabase(&db);
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString(MenuMiniGame::FirstDateHelpKey, "Not quite, try again!");
         QOVA::Model::GameText::SetStrings(strings);
         Platform::ContentIndex::Rescan();
@@ -90,8 +91,9 @@ protected:
         table->arrayData.push_back(Header);
         for (auto& dish : dishes) {
             table->arrayData.push_back(dish);
-            strings->AddString(dish[0], "Dish " + dish[0]);
-            strings->AddString(dish[0] + "a", "About " + dish[0]);
+            // Names a player could read, not keys.
+            strings->AddString(dish[0], "Dish " + dish[0].substr(1));
+            strings->AddString(dish[0] + "a", "About " + dish[0].substr(1));
         }
         db.RegisterTable(table);
     }

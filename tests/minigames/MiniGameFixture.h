@@ -15,6 +15,7 @@
 #include "shell/SubSceneRoot.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "support/LogCapture.h"
+#include "support/ShippedTexts.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 #include "ui/WidgetFixture.h"
@@ -55,6 +56,8 @@ class MiniGameFixture : public QOVATest::WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
+        // The game's own texts, so a screenshot shows what a player reads.
+        QOVATest::UseShippedTexts();
         state = std::make_shared<QOVA::Model::GameState>();
         QOVA::Model::GameState::Set(state);
         for (auto* message : {&QOVA::InsufficientFundsMessage::Coins(), &QOVA::InsufficientFundsMessage::Pearls()}) {

@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "support/screen/ScreenCheck.h"
 #include "engine/render/RenderTexture.h"
 
 namespace MiniGameTest {
 
-// Writes the screen as it stands to "screenshots/<name>" under the build's test folder.
+// Writes the screen as it stands to "screenshots/<name>" under the build's test folder and runs
+// the screen check on it.
 inline void SaveScreenshot(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+    QOVATest::Screen::Shot(name);
 }
 
 } // namespace MiniGameTest

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/ShippedTexts.h"
 #include "characters/SceneCharacter.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/input/Mouse.h"
@@ -102,7 +103,7 @@ TEST(PerfumeGrades, ADifferenceEqualToAThresholdEarnsThatGrade) {
 }
 
 TEST(PerfumeGrades, TheTimeTextShowsTheTargetWhenPerfectAndIsColouredByResult) {
-    auto strings = std::make_shared<QOVA::Model::GameTextStrings>();
+    auto strings = QOVATest::ShippedStrings();
     strings->AddString("#perfumeGame08", "@seconds s");
     QOVA::Model::GameText::SetStrings(strings);
     struct Case {

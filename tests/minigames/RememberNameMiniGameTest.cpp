@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <set>
 
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "engine/render/RenderTexture.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/MiniGameFixture.h"
@@ -28,7 +30,7 @@ protected:
     int ScreenWidth() const override { return 960; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString("#remembername05a", "What was their name again?");
         QOVA::Model::GameText::SetStrings(strings);
         Platform::ContentIndex::Rescan();
@@ -70,9 +72,7 @@ protected:
     QOVA::UIButton* OptionButton(int i) { return game->ChoiceBubble()->GetChoiceButtonForIndex(i)->InnerButton(); }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        QOVATest::Screen::Shot(name);
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/ShippedTexts.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -58,7 +59,7 @@ protected:
     int ScreenWidth() const override { return 960; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString(RoseOrKnickersMiniGame::StartKey, "Remember what's in each box!");
         strings->AddString(RoseOrKnickersMiniGame::PickKey, "Which box holds the right gift?");
         QOVA::Model::GameText::SetStrings(strings);

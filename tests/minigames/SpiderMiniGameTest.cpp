@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderTexture.h"
@@ -35,7 +37,7 @@ protected:
     void SetUp() override {
         PhysicsWorldFixture::SetUp();
         camera->GetGameObject()->SetActive(false); // the harness brings the game's own camera
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString("#belvyspider01", "A spider! What now?");
         strings->AddString("#belvyspider02", "Click to drop the glass!");
         strings->AddString("#belvyspider03", "Tap to drop the glass!");
@@ -84,9 +86,7 @@ protected:
     }
     void Shot(const std::string& name) {
         app.RunFrame();
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
+        QOVATest::Screen::Shot(name);
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/ShippedTexts.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -33,7 +34,7 @@ protected:
     int ScreenWidth() const override { return 640; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString("#split01", "@BillPayerName pays the bill!");
         strings->AddString("#split02", "The bill is split evenly!");
         strings->AddString("#split03", "Drop a coin");

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "support/ShippedTexts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "minigames/MemoryGameTestSupport.h"
@@ -32,7 +33,7 @@ protected:
     int ScreenWidth() const override { return 960; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         for (int row = 1; row <= 4; ++row)
             strings->AddString("#fart" + std::to_string(row) + "a", "strain " + std::to_string(row));
         strings->AddString("#belvyhighlow01", "Higher or lower?");

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "support/ShippedTexts.h"
 #include "characters/ColorData.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "engine/Application.h"
@@ -75,11 +76,7 @@ protected:
         events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
         state = std::make_shared<QOVA::Model::GameState>();
         QOVA::Model::GameState::Set(state);
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
-        for (auto& file :
-             QOVA::Model::StringsLanguageLoader::GetFileNamesForLanguage(QOVA::Model::GameLanguage::English))
-            if (auto text = Platform::TextAssets::ReadNow(file))
-                QOVA::Model::StringsLanguageLoader::AddStringsFromFile(*strings, *text);
+        strings = QOVATest::ShippedStrings();
         QOVA::Model::GameText::SetStrings(strings);
         QOVA::InsufficientFundsMessage::InstallBoth();
         app.RunFrame();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "support/ShippedTexts.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/ui/Button.h"
 #include "minigames/MiniGameFixture.h"
@@ -24,7 +25,7 @@ protected:
     int ScreenWidth() const override { return 960; }
     void SetUp() override {
         MiniGameFixture::SetUp();
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString("#tipWaiterPercent", "% tip please!");
         strings->AddString("#tipWaiterText3", "Total: \xC2\xA3");
         strings->AddString("#food_american_01", "Cheeseburger");

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "support/screen/ScreenCheck.h"
 #include "ShellFixture.h"
 #include "characters/ColorData.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
@@ -224,11 +225,8 @@ TEST_F(BootTest, TheShippedPackStartsUpAndTheGameReachesTheTitle) {
     EXPECT_TRUE(QOVA::ColorData::IsInitialised());
     EXPECT_FALSE(QOVA::ColorData::GetClothesColorDataArray("inner_clothes_clothes_colors").empty());
 
-    std::filesystem::create_directories(QOVA_TEST_TMP);
-    bool saved = false;
-    app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/boot_title.png", [&](bool ok) { saved = ok; });
     app.RunFrame();
-    EXPECT_TRUE(saved);
+    QOVATest::Screen::Shot("boot_title");
 }
 
 } // namespace

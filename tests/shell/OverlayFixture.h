@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/ShippedTexts.h"
 #include "ShellFixture.h"
 #include "engine/Screen.h"
 #include "engine/render/RenderTexture.h"
@@ -10,6 +11,7 @@
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "shell/ShellOverlays.h"
+#include "support/screen/ScreenCheck.h"
 
 namespace ShellTest {
 
@@ -29,24 +31,19 @@ protected:
         ShellFixture::TearDown();
     }
     static void SetTexts(Rows rows) {
-        auto strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        auto strings = QOVATest::ShippedStrings();
         for (auto [key, text] : rows) strings->AddString(key, text);
         QOVA::Model::GameText::SetStrings(strings);
     }
     Engine::GameObject& NewOverlay(const std::string& name) {
         return *Engine::GameObject::Create(name, &canvas->GetTransform());
     }
-    static std::string ShotPath(const std::string& name) {
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        return (dir / name).string();
-    }
     // Drawn large enough to be read; drawing large is slow, so only the shot's frame is.
     void Shot(const std::string& name) {
         const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
         Engine::Screen::SetResolution(960, 540, false);
         app.RunFrame();
-        EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath(name)));
+        QOVATest::Screen::Shot(name);
         Engine::Screen::SetResolution(width, height, false);
     }
     // Runs frames for about this many seconds of game time.

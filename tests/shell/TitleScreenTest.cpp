@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 
@@ -45,8 +47,17 @@
 #include "shell/title/TitleScreenAnimationController.h"
 #include "shell/title/TitleScreenSoundEffectTimeline.h"
 #include "support/LogCapture.h"
+#include "support/ScopedFullDisk.h"
+#include "support/screen/ScreenCheck.h"
+#include "engine/ui/ModalPanel.h"
+#include "engine/input/Keyboard.h"
+#include "ui/UISoundEvents.h"
 #include "ui/BelvyMessageSpeech.h"
 #include "ui/UIButton.h"
+#include "ui/UIButtonBackSoundEffect.h"
+#include "ui/UIButtonGenericSelectSoundEffect.h"
+#include "model/text/StringsLanguageLoader.h"
+#include "platform/TextAssets.h"
 #include "ui/UIButtonTemplates.h"
 
 using QOVA::TitleSceneRoot;
@@ -112,12 +123,10 @@ protected:
         events->Click(rect->ScreenRect().Center());
         app.RunFrame();
     }
+    // Draws a frame and photographs it through the screen check.
     void Screenshot(const std::string& name) {
-        std::filesystem::create_directories(QOVA_TEST_TMP);
-        bool saved = false;
-        app.RequestScreenshot(std::string(QOVA_TEST_TMP) + "/" + name, [&](bool ok) { saved = ok; });
         app.RunFrame();
-        EXPECT_TRUE(saved);
+        QOVATest::Screen::Shot(name);
     }
 
     QOVATest::TempDir _folder;
@@ -448,11 +457,14 @@ TEST_F(TitleScreenTest, InjectedClicksChooseSpanishThroughThePauseMenu) {
     app.RunFrames(3);
     Screenshot("pause_menu_language.png");
     Click(MenuPart(menu, "LanguagePanel/#languageSpanish"));
-    ASSERT_TRUE(app.RunUntil([&] { return !QOVA::Top::Instance()->IsPauseMenuOpen(); }, 120));
+    ASSERT_TRUE(app.RunUntil([&] { return Controller(title)->Buttons()[1]->Label()->Text() == "Opciones"; }, 120));
+    // The menu stays where the player was; leaving it is their choice.
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "LanguagePanel"));
+    menu->ResumeGameClicked();
 
     EXPECT_EQ(QOVA::Model::GameSettings::Current().Language, QOVA::Model::GameLanguage::Spanish);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
-    EXPECT_EQ(Controller(title)->Buttons()[1]->Label()->Text(), "Opciones");
     EXPECT_EQ(MenuComponent<Engine::UI::Image>(menu, "OptionsPanel/Language/Flag")->sprite->Name(), "UI_Flag_Spanish");
     app.RunFrames(3);
     Screenshot("title_spanish.png");
@@ -472,7 +484,9 @@ TEST_F(TitleScreenTest, TheHostessDealsTipsByCategoryAndSpeaksOnlyOnTheMainAndQu
     ASSERT_NE(speech, nullptr);
     EXPECT_TRUE(speech->GetGameObject()->ActiveInHierarchy());
     EXPECT_FALSE(menu->CurrentTipText().empty());
-    EXPECT_EQ(speech->SpeechLabel()->Text(), menu->CurrentTipText());
+    // Shown with its input prompts resolved, never a raw "@" word.
+    EXPECT_EQ(speech->SpeechLabel()->Text(), QOVA::Top::Instance()->GetInputManager()->ReplaceInputTags(menu->CurrentTipText()));
+    EXPECT_EQ(speech->SpeechLabel()->Text().find("@UI/"), std::string::npos);
     auto* category = MenuComponent<Engine::UI::Label>(menu, "MainPanel/Category");
     ASSERT_NE(category, nullptr);
     EXPECT_EQ(category->Text(), "Tips: All");
@@ -481,7 +495,7 @@ TEST_F(TitleScreenTest, TheHostessDealsTipsByCategoryAndSpeaksOnlyOnTheMainAndQu
     ASSERT_NE(menu->TipGenerator().CurrentCategoryIndex(), -1);
     EXPECT_EQ(category->Text(), "Tips: " + QOVA::Model::GameText::GetString(menu->TipGenerator().CurrentCategoryKey()));
     EXPECT_EQ(log.Count("Next Tip Clicked"), 1);
-    EXPECT_EQ(speech->SpeechLabel()->Text(), menu->CurrentTipText());
+    EXPECT_EQ(speech->SpeechLabel()->Text(), QOVA::Top::Instance()->GetInputManager()->ReplaceInputTags(menu->CurrentTipText()));
     menu->PreviousCategoryClicked();
     EXPECT_EQ(category->Text(), "Tips: All");
 
@@ -740,6 +754,265 @@ TEST_F(TitleScreenTest, TheShippedRevealsPlayTheirOwnSounds) {
     };
     EXPECT_EQ(names("FirstTimeSounds"), (std::vector<std::string>{"title_logo_reveal", "title_menu_reveal"}));
     EXPECT_EQ(names("RegularSounds"), (std::vector<std::string>{"title_logo_reveal", "title_menu_skip"}));
+}
+
+} // namespace
+
+namespace {
+
+using QOVA::UIPauseMenu;
+
+// A key as the window gives it: through SDL's queue, into the frame's event poll.
+void PushKey(Engine::Application& app, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    app.RunFrame();
+}
+
+void TapControl(Engine::Application& app, Engine::InputControl& control) {
+    Engine::InputSystem::Press(control);
+    app.RunFrame();
+    Engine::InputSystem::Release(control);
+    app.RunFrame();
+}
+
+std::string TextOf(const std::string& key, QOVA::Model::GameLanguage language) {
+    QOVA::Model::GameTextStrings strings(language);
+    for (const auto& file : QOVA::Model::StringsLanguageLoader::GetFileNamesForLanguage(language))
+        if (auto text = Platform::TextAssets::ReadNow(file))
+            QOVA::Model::StringsLanguageLoader::AddStringsFromFile(strings, *text);
+    const std::string_view* found = strings.GetString(key);
+    return found ? std::string(*found) : std::string();
+}
+
+TEST_F(TitleScreenTest, KeysInThePauseMenuOpenedFromTheTitlePressItsButtonsNeverTheTitles) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    Click(Controller(title)->Buttons()[1]->GetGameObject());
+    UIPauseMenu* menu = PauseMenu();
+    ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    auto* events = Engine::UI::EventSystem::Current();
+    // The menu takes the selection as it opens, so the focus frame is on it from the start.
+    EXPECT_EQ(events->CurrentSelectedGameObject(), MenuPart(menu, "MainPanel/Resume"));
+    Screenshot("pause_menu_focus.png");
+
+    PushKey(app, SDLK_DOWN);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), MenuPart(menu, "MainPanel/Options"));
+    PushKey(app, SDLK_DOWN);
+    PushKey(app, SDLK_RETURN); // Credits, below Options; the title's Exit is behind the menu
+    EXPECT_FALSE(app.QuitRequested());
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_TRUE(MenuPart(menu, "Credits")->ActiveSelf());
+    // Clicking where the title's Exit button lies reaches only the menu.
+    Click(Controller(title)->Buttons()[2]->GetGameObject());
+    EXPECT_FALSE(app.QuitRequested());
+}
+
+TEST_F(TitleScreenTest, CancelOnEachPageOfThePauseMenuReturnsToThePageBefore) {
+    UIPauseMenu* menu = OpenFromTitle(app, Boot());
+    ASSERT_NE(menu, nullptr);
+    auto* keyboard = Engine::InputSystem::AddDevice<Engine::Keyboard>();
+    auto* pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
+    struct Case {
+        void (UIPauseMenu::*open)();
+        const char* page;
+        const char* before;
+        const char* landsOn; // the button that led to the page
+    } cases[] = {{&UIPauseMenu::OpenOptionsPanel, "OptionsPanel", "MainPanel", "MainPanel/Options"},
+                 {&UIPauseMenu::OpenLanguagePanel, "LanguagePanel", "OptionsPanel", "OptionsPanel/Language"},
+                 {&UIPauseMenu::OpenStreamingOptionsPanel, "StreamingOptionsPanel", "MainPanel", "MainPanel/Streaming"},
+                 {&UIPauseMenu::OpenQuitConfirmPanel, "QuitConfirmPanel", "MainPanel", "MainPanel/Quit"}};
+    // The keyboard's Escape and the pad's Cancel button each step back one level.
+    for (Engine::InputControl* cancel : {keyboard->Key("escape"), &pad->ButtonEast()}) {
+        for (const Case& c : cases) {
+            (menu->*c.open)();
+            app.RunFrames(2); // a back button listens from the frame after it is shown
+            ASSERT_EQ(menu->ShownPanel(), MenuPart(menu, c.page));
+            EXPECT_NE(MenuPart(menu, std::string(c.page) + (c.page == std::string("QuitConfirmPanel") ? "/No" : "/Back"))
+                          ->GetComponent<QOVA::UICancelButton>(),
+                      nullptr)
+                << c.page;
+            TapControl(app, *cancel);
+            EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen()) << c.page;
+            EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, c.before)) << c.page << " with " << cancel->Name();
+            // The quit button is hidden on this platform; the others take the focus back.
+            if (MenuPart(menu, c.landsOn)->ActiveInHierarchy())
+                EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(), MenuPart(menu, c.landsOn))
+                    << c.page;
+        }
+        // From the main page, one more Cancel leaves the menu.
+        menu->BackToMainClicked();
+        app.RunFrames(2);
+        TapControl(app, *cancel);
+        EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen()) << cancel->Name();
+        QOVA::Top::Instance()->OpenPauseMenu();
+        app.RunFrames(2);
+    }
+    menu->ResumeGameClicked();
+}
+
+TEST_F(TitleScreenTest, ALanguageChangeKeepsTheMenuOpenAndRenewsEveryLabelWithTheCurrentMarked) {
+    using QOVA::Model::GameLanguage;
+    TitleSceneRoot* title = Boot();
+    UIPauseMenu* menu = OpenFromTitle(app, title);
+    ASSERT_NE(menu, nullptr);
+    menu->OpenOptionsPanel();
+    menu->OpenLanguagePanel();
+    app.RunFrame();
+    EXPECT_TRUE(MenuPart(menu, "LanguagePanel/#languageEnglish/Current")->ActiveSelf());
+    EXPECT_FALSE(MenuPart(menu, "LanguagePanel/#languageFrench/Current")->ActiveSelf());
+    EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(),
+              MenuPart(menu, "LanguagePanel/#languageEnglish"));
+
+    Click(MenuPart(menu, "LanguagePanel/#languageFrench"));
+    const std::string back = TextOf("#pauseBack", GameLanguage::French);
+    ASSERT_FALSE(back.empty());
+    auto* backLabel = MenuComponent<Engine::UI::Label>(menu, "LanguagePanel/Back");
+    ASSERT_TRUE(app.RunUntil([&] { return backLabel->Text() == back; }, 120));
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "LanguagePanel"));
+    EXPECT_TRUE(MenuPart(menu, "LanguagePanel/#languageFrench/Current")->ActiveSelf());
+    EXPECT_FALSE(MenuPart(menu, "LanguagePanel/#languageEnglish/Current")->ActiveSelf());
+    EXPECT_EQ(Controller(title)->Buttons()[1]->Label()->Text(), TextOf("#titleOptions", GameLanguage::French));
+    Screenshot("pause_menu_language_french");
+
+    // Every page, the tip category included, speaks French.
+    menu->BackToMainClicked();
+    app.RunFrames(3);
+    EXPECT_EQ(MenuComponent<Engine::UI::Label>(menu, "MainPanel/Resume")->Text(),
+              TextOf("#pauseResume", GameLanguage::French));
+    EXPECT_EQ(MenuComponent<Engine::UI::Label>(menu, "MainPanel/Category")->Text(),
+              TextOf("#pauseMenuText6", GameLanguage::French) + ": " + TextOf("#pauseTipAll", GameLanguage::French));
+    QOVATest::Screen::Shot("pause_menu_main_french");
+
+    // The credits: a page of their own that hides the menu, in French.
+    menu->ShowAndPlayCredits();
+    app.RunFrames(40);
+    Engine::GameObject* credits = MenuPart(menu, "Credits");
+    ASSERT_TRUE(credits->ActiveSelf());
+    EXPECT_EQ(credits->GetComponent<Engine::UI::Image>()->GetColor().a, 1.0f);
+    const Platform::Rect page = Engine::UI::RectTransform::Of(credits)->ScreenRect();
+    const Platform::Rect panel = Engine::UI::RectTransform::Of(MenuPart(menu, "MainPanel"))->ScreenRect();
+    EXPECT_LE(page.xMin(), panel.xMin());
+    EXPECT_GE(page.xMax(), panel.xMax());
+    EXPECT_LE(page.yMin(), panel.yMin());
+    EXPECT_GE(page.yMax(), panel.yMax());
+    EXPECT_EQ(MenuComponent<Engine::UI::Label>(menu, "Credits/CreditsLine")->Text(),
+              TextOf("#creditsText", GameLanguage::French));
+    EXPECT_EQ(Engine::UI::ModalPanel::Top()->GetGameObject(), credits);
+    Screenshot("pause_menu_credits_french.png");
+    menu->ResumeGame(); // the pause key skips them
+    ASSERT_TRUE(app.RunUntil([&] { return !credits->ActiveSelf(); }, 200));
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    // A pad's Cancel skips them too, and leaves the menu where it was.
+    auto* pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
+    menu->ShowAndPlayCredits();
+    app.RunFrames(10);
+    TapControl(app, pad->ButtonEast());
+    ASSERT_TRUE(app.RunUntil([&] { return !credits->ActiveSelf(); }, 200));
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "MainPanel"));
+    menu->ResumeGameClicked();
+}
+
+TEST_F(TitleScreenTest, TitleAndPauseMenuButtonsSoundTheirFamily) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    std::vector<std::string> sounds;
+    QOVA::UISoundEvents::SetPlayer([&](const std::string& name) { sounds.push_back(name); });
+    Click(Controller(title)->Buttons()[1]->GetGameObject());
+    UIPauseMenu* menu = PauseMenu();
+    ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"GenericGUISelectSFX"}));
+    // Opening the menu binds the game's sound events again; listen once more.
+    sounds.clear();
+    QOVA::UISoundEvents::SetPlayer([&](const std::string& name) { sounds.push_back(name); });
+    Click(MenuPart(menu, "MainPanel/Options"));
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    Click(MenuPart(menu, "OptionsPanel/Back"));
+    Click(MenuPart(menu, "MainPanel/Resume"));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"GenericGUISelectSFX", "BackSFX", "BackSFX"}));
+    for (const char* path : {"MainPanel/NextTip", "MainPanel/Credits", "OptionsPanel/Language", "QuitConfirmPanel/Yes",
+                             "LanguagePanel/#languageItalian"})
+        EXPECT_NE(MenuPart(menu, path)->GetComponent<QOVA::UIButtonGenericSelectSoundEffect>(), nullptr) << path;
+    for (const char* path : {"LanguagePanel/Back", "StreamingOptionsPanel/Back", "QuitConfirmPanel/No"})
+        EXPECT_NE(MenuPart(menu, path)->GetComponent<QOVA::UIButtonBackSoundEffect>(), nullptr) << path;
+    EXPECT_NE(Controller(title)->Buttons()[0]->GetGameObject()->GetComponent<QOVA::UIButtonGenericSelectSoundEffect>(),
+              nullptr);
+    EXPECT_NE(Controller(title)->Buttons()[2]->GetGameObject()->GetComponent<QOVA::UIButtonBackSoundEffect>(), nullptr);
+    QOVA::OneShotAudio::BindEvents();
+}
+
+} // namespace
+
+namespace {
+
+// A bad start is said on the title, in the game's own words, and logged.
+TEST_F(TitleScreenTest, AnUnreadableSaveIsLoggedKeptAsideAndTheTitleSaysSo) {
+    const std::string path = QOVA::Model::SaveHelper::GetFullPath("save_42", QOVA::Model::SaveHelper::SlotExtension);
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "not a save at all \x01\x02";
+    }
+    ASSERT_TRUE(QOVA::Model::SaveHelper::SaveLastSaveFile("save_42"));
+    QOVATest::LogCapture log;
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->HasLoadedSave());
+    EXPECT_TRUE(log.Contains("Could not load the save " + path + ": it is not a save")) << "path and reason";
+    // Kept aside under a new name beside it, so no later save replaces it.
+    const std::string aside = title->SetAsidePath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    ASSERT_TRUE(std::filesystem::exists(aside));
+    std::ifstream in(aside, std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(kept, "not a save at all \x01\x02");
+    EXPECT_EQ(aside.rfind(path + ".unreadable-", 0), 0u) << aside;
+
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    app.RunFrames(5);
+    auto notice = title->GetComponentsInChildren<Engine::UI::Label>(true);
+    Engine::UI::Label* shown = nullptr;
+    for (auto* label : notice)
+        if (label->GetGameObject()->Name() == "StartNotice") shown = label;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(shown->Text(), QOVA::Model::GameText::GetString("#titleSaveUnreadable") + " " +
+                                 std::filesystem::path(aside).filename().string());
+    EXPECT_EQ(Controller(title)->Buttons()[0]->Label()->Text(), "New Game");
+    Screenshot("title_unreadable_save.png");
+}
+
+TEST_F(TitleScreenTest, ASaveFolderThatCannotBeWrittenIsSaidOnTheTitleBeforeAGameStarts) {
+    QOVATest::LogCapture log;
+    TitleSceneRoot* title = nullptr;
+    {
+        // Every write fails, as in a folder the player may not write to.
+        QOVATest::ScopedFullDisk full;
+        title = Boot();
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(log.Contains("cannot be written: nothing of this session will be saved"));
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    app.RunFrames(5);
+    EXPECT_EQ(title->NoticeText(), QOVA::Model::GameText::GetString("#titleSaveFolderReadOnly"));
+    Screenshot("title_save_folder_read_only.png");
+}
+
+TEST_F(TitleScreenTest, AGoodStartShowsNoNotice) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->NoticeText(), "");
+    EXPECT_TRUE(title->SetAsidePath().empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/screen/ScreenCheck.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/InputField.h"
@@ -33,7 +34,7 @@ using I = UIButtonInputState;
 namespace {
 
 // The widgets of buttons, labels, prompts, layout and fields laid out in each state on a 1280x720
-// screen; the picture goes to ui_buttons_and_fields.png in the build folder.
+// screen; the picture goes to screenshots/ui_buttons_and_fields.png in the build folder.
 class ButtonsAndFieldsGalleryTest : public QOVATest::UiWidgetFixture {
 protected:
     void SetUp() override {
@@ -277,9 +278,6 @@ TEST_F(ButtonsAndFieldsGalleryTest, EveryWidgetInEachState) {
     EXPECT_EQ(missing->GetComponent<Engine::UI::Label>()->Text(), "#uiNoSuchKey");
     EXPECT_TRUE(back->PromptIcon()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(hint->PromptIcon()->sprite == nullptr);
-    std::string path = (std::filesystem::current_path() / "ui_buttons_and_fields.png").string();
-    bool saved = false;
-    app.RequestScreenshot(path, [&](bool ok) { saved = ok; });
     app.RunFrame();
-    EXPECT_TRUE(saved);
+    QOVATest::Screen::Shot("ui_buttons_and_fields");
 }

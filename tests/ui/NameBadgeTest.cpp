@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "WidgetFixture.h"
 #include "characters/CharacterCustomizer.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
@@ -40,7 +42,7 @@ protected:
             QOVA::SpreadsheetTable::FromCSV("Threshold,Reputation\n20,Poor\n40,Average\n60,Good\n80,Great\n"));
         table->name = "reputation_thresholds";
         QOVA::SpreadsheetDatabase::Instance().RegisterTable(table);
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         const char* titles[] = {"Struggling Agency", "Local Matchmaker", "Trusted Agency", "Town Favourite",
                                 "Fabulous Cupids"};
         for (int i = 0; i < 5; ++i) strings->AddString("#title0" + std::to_string(i + 1), titles[i]);
@@ -73,11 +75,6 @@ protected:
         for (std::size_t i = 0; i < meter->segments.size(); ++i)
             if (meter->segments[i]->IsOn()) lit = static_cast<int>(i);
         return lit;
-    }
-    static std::string ShotPath(const std::string& name) {
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        return (dir / name).string();
     }
 
     std::shared_ptr<QOVA::Model::GameTextStrings> strings;
@@ -263,7 +260,7 @@ TEST_F(NameBadgeTest, ScreenshotOfBadgeAndCounters) {
     RunSeconds(0.6);
     EXPECT_EQ(coins->CoinText()->Text(), "1250");
     EXPECT_EQ(pearls->PearlText()->Text(), "18");
-    EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath("ui_name_badge_and_counters.png")));
+    QOVATest::Screen::Shot("ui_name_badge_and_counters.png");
 }
 
 } // namespace QOVATest

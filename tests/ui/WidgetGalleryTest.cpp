@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "WidgetFixture.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
@@ -38,11 +40,6 @@ class WidgetGalleryTest : public WidgetFixture {
 protected:
     int ScreenWidth() const override { return 1280; }
 
-    static std::string ShotPath(const std::string& name) {
-        std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-        std::filesystem::create_directories(dir);
-        return (dir / name).string();
-    }
     Engine::UI::RectTransform* Place(Engine::GameObject* go, Platform::Vector2 anchor, Platform::Vector2 position) {
         auto* rect = go->GetComponent<Engine::UI::RectTransform>();
         rect->SetAnchors(anchor, anchor);
@@ -92,7 +89,7 @@ TEST_F(WidgetGalleryTest, HostessFacesTitlesAndFader) {
 
     auto* faderHost = NewObject("FaderHost");
     auto* hostRect = Place(faderHost, {0.5f, 0.5f}, {0, -80});
-    hostRect->SetSizeDelta({560, 240});
+    hostRect->SetSizeDelta({820, 240}); // wide enough for the line on one row, as on a full screen
     auto* fader = QOVA::UIWidgetTemplates::BuildFader(*NewObject("Fader", faderHost));
     fader->FadeIn({}, 0.2f, "Later that evening...");
     RunSeconds(0.6);
@@ -100,7 +97,7 @@ TEST_F(WidgetGalleryTest, HostessFacesTitlesAndFader) {
     EXPECT_TRUE(title->GlitzyBubble()->IsChasing());
     EXPECT_GE(title->GlitzyBubble()->LightsInUse().size(), 12u);
     EXPECT_TRUE(fader->Label()->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath("ui_gallery_hostess.png")));
+    QOVATest::Screen::Shot("ui_gallery_hostess.png");
 }
 
 // The bubbles and the hostess's messages, with a gamepad in use so the focus and prompts show.
@@ -123,7 +120,7 @@ protected:
         root->reader = reader;
         root->Register();
         go->SetActive(true);
-        strings = std::make_shared<QOVA::Model::GameTextStrings>();
+        strings = QOVATest::ShippedStrings();
         strings->AddString("#clicktocontinue", "Click to continue");
         strings->AddString("#presstocontinue", "Press @UI/Submit to continue");
         strings->AddString("#taptocontinue", "Tap to continue");
@@ -189,7 +186,7 @@ TEST_F(BubbleGalleryTest, SpeechThoughtChoiceAndHostessMessages) {
     EXPECT_TRUE(speech->SpeechPromptIcon()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(choice->GetChoiceButtonForIndex(0)->IsInteractable());
     EXPECT_EQ(speech->SpeechText()->Text(), "I adore long walks on the beach. Do you?");
-    EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath("ui_gallery_bubbles.png")));
+    QOVATest::Screen::Shot("ui_gallery_bubbles.png");
 
     top->FullscreenButton()->Button()->Press();
     choice->GetGameObject()->SetActive(false);
@@ -200,7 +197,7 @@ TEST_F(BubbleGalleryTest, SpeechThoughtChoiceAndHostessMessages) {
     Place(question->GetGameObject(), {0.5f, 0}, {0, 200});
     question->Show("Night in or night out?", "A night in with a good book", "Out dancing till dawn");
     RunSeconds(0.8);
-    EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath("ui_gallery_messages.png")));
+    QOVATest::Screen::Shot("ui_gallery_messages.png");
 }
 
 } // namespace QOVATest

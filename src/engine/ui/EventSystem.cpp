@@ -10,6 +10,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ModalPanel.h"
 
 namespace Engine::UI {
 
@@ -62,6 +63,8 @@ void EventSystem::RemoveWorldRaycaster(IWorldRaycaster* raycaster) {
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (_selecting) return; // a select handler selecting again would recurse
     if (object == _selected.Get()) return;
+    // Nothing behind an open panel can take the selection.
+    if (object && !ModalPanel::Allows(object)) return;
     _selecting = true;
     ObjectRef<GameObject> previous = _selected;
     if (GameObject* old = previous.Get())
@@ -86,10 +89,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
             if (!g->raycastTarget || !item.blocksRaycasts || !g->IsActiveAndEnabled()) continue;
             if (item.clipScreen && !item.clipScreen->Contains(screen)) continue;
             if (!g->IsRaycastLocationValid(screen)) continue;
+            if (!ModalPanel::Allows(g->GetGameObject())) continue;
             hits.push_back({g->GetGameObject(), g, canvas->sortingOrder, i, screen, canvas->ScreenToWorld(screen)});
         }
     }
-    for (IWorldRaycaster* r : WorldRaycasters()) r->Raycast(screen, hits);
+    // The world lies behind every open panel.
+    if (!ModalPanel::Top())
+        for (IWorldRaycaster* r : WorldRaycasters()) r->Raycast(screen, hits);
     return hits;
 }
 
@@ -210,8 +216,13 @@ void EventSystem::Scroll(Vector2 screen, Vector2 delta) {
 void EventSystem::Navigate(MoveDirection direction) {
     if (!sendNavigationEvents || direction == MoveDirection::None) return;
     GameObject* selected = _selected.Get();
-    if (!selected) {
-        if (GameObject* first = firstSelectedGameObject.Get()) SetSelectedGameObject(first);
+    ModalPanel* panel = ModalPanel::Top();
+    if (!selected || !ModalPanel::Allows(selected)) {
+        // The first move shows where the focus is: on the open panel, else the screen's first object.
+        if (panel)
+            panel->TakeSelection();
+        else if (GameObject* first = firstSelectedGameObject.Get())
+            SetSelectedGameObject(first);
         return;
     }
     Canvas::ForceUpdateCanvases(); // neighbours are found by where they are now
@@ -237,21 +248,26 @@ void EventSystem::Navigate(MoveDirection direction) {
         if (alive[i]) handlers[i]->OnMove(data);
 }
 
+GameObject* EventSystem::ReachableSelection() const {
+    GameObject* s = _selected.Get();
+    return s && ModalPanel::Allows(s) ? s : nullptr;
+}
+
 void EventSystem::Submit() {
     if (!sendNavigationEvents) return;
-    if (GameObject* s = _selected.Get())
+    if (GameObject* s = ReachableSelection())
         ExecuteEvents::Execute<ISubmitHandler>(s, [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 
 void EventSystem::Cancel() {
     if (!sendNavigationEvents) return;
-    if (GameObject* s = _selected.Get())
+    if (GameObject* s = ReachableSelection())
         ExecuteEvents::Execute<ICancelHandler>(s, [](ICancelHandler& h) { h.OnCancel(); });
 }
 
 void EventSystem::KeyDown(SDL_Keycode key, Uint16 mod) {
     bool used = false;
-    if (GameObject* s = _selected.Get())
+    if (GameObject* s = ReachableSelection())
         ExecuteEvents::Execute<IKeyDownHandler>(s, [&](IKeyDownHandler& h) { used = h.OnKeyDown(key, mod) || used; });
     if (used) return;
     switch (key) {
@@ -281,12 +297,12 @@ void EventSystem::KeyDown(SDL_Keycode key, Uint16 mod) {
 }
 
 void EventSystem::TextInput(const std::string& text) {
-    if (GameObject* s = _selected.Get())
+    if (GameObject* s = ReachableSelection())
         ExecuteEvents::Execute<ITextInputHandler>(s, [&](ITextInputHandler& h) { h.OnTextInput(text); });
 }
 
 void EventSystem::TextComposition(const std::string& text, int cursor) {
-    if (GameObject* s = _selected.Get())
+    if (GameObject* s = ReachableSelection())
         ExecuteEvents::Execute<ITextInputHandler>(s, [&](ITextInputHandler& h) { h.OnTextComposition(text, cursor); });
 }
 

@@ -76,6 +76,8 @@ protected:
 
 private:
     void UpdateHover(GameObject* hit);
+    // The selection, when no open panel stands in front of it.
+    GameObject* ReachableSelection() const;
     Vector2 FromSdl(int x, int y) const;
 
     ObjectRef<GameObject> _selected;

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -153,6 +154,7 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
     float wrapScore = -1;
     for (Selectable* s : Registry()) {
         if (s == this || !s->IsInteractable() || s->navigation.mode == NavigationMode::None) continue;
+        if (!ModalPanel::Allows(s->GetGameObject())) continue;
         Vector2 to = CenterOf(*s) - from;
         float dot = Vector2::Dot(dir, to);
         if (dot > 0) {
@@ -206,7 +208,7 @@ Selectable* Selectable::FindSelectableOnDown() const {
 }
 
 void Selectable::Navigate(AxisEventData& data, Selectable* target) {
-    if (!target || !target->IsActiveAndEnabled()) return;
+    if (!target || !target->IsActiveAndEnabled() || !ModalPanel::Allows(target->GetGameObject())) return;
     data.used = true;
     target->Select();
 }

@@ -42,6 +42,12 @@ UIButton* OptionButton(GameObject* parent, const std::string& name) {
     auto* label = Engine::UI::RectTransform::Of(button->Label()->GetGameObject());
     label->SetAnchoredPosition({35, 0});
     label->SetSizeDelta({170, 90});
+    // The longest choice ("Compliment") shrinks to stay beside its icon.
+    if (auto* text = button->Label()) {
+        text->autoSize = true;
+        text->fontSizeMax = 28;
+        text->fontSizeMin = 18;
+    }
     button->GetGameObject()->AddComponent<UISelectableCandidate>();
     return button;
 }
@@ -136,6 +142,9 @@ FlirtingMiniGame* FlirtingMiniGameSubScene::BuildGame(GameObject* canvasObject) 
         picture->raycastTarget = false;
         Engine::UI::Label* caption = Kit::Text(ghost->GetGameObject(), "GhostCaption", {35, 0}, {170, 90}, 28,
                                                {0.1f, 0.1f, 0.1f, 1}, true);
+        caption->autoSize = true;
+        caption->fontSizeMax = 28;
+        caption->fontSizeMin = 18;
         for (const auto& technique : game->Tuning().techniques)
             if (technique.Icon == icon) {
                 picture->SetColor(technique.IconColour);

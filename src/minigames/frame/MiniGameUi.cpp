@@ -1,5 +1,7 @@
 #include "minigames/frame/MiniGameUi.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprites.h"
@@ -49,8 +51,12 @@ UIButton* Button(GameObject* parent, const std::string& name, Vector2 position, 
     Panel(object, name + "Face", {0, 0}, size, fill)->raycastTarget = false;
     object->AddComponent<Engine::UI::Button>();
     auto* button = object->AddComponent<UIButton>();
-    auto* label = Text(object, name + "Label", {0, 0}, size, fontSize, Ink);
+    // A longer caption (a hint's "Open bottom row") shrinks to stay on its button.
+    auto* label = Text(object, name + "Label", {0, 0}, {size.x - 12, size.y - 8}, fontSize, Ink);
     label->bold = true;
+    label->autoSize = true;
+    label->fontSizeMax = fontSize;
+    label->fontSizeMin = std::min(fontSize, 18.0f);
     label->SetText(caption);
     button->SetLabel(label);
     return button;

@@ -66,7 +66,9 @@ StifleTheFartCard* StifleTheFartMiniGameSubScene::BuildCard(GameObject* parent, 
     }
     for (int n = 1; n <= 10; ++n) {
         GameObject* layout = Kit::Rect(object, "Pips" + std::to_string(n), {0, 0}, CardSize)->GetGameObject();
-        for (Platform::Vector2 place : PipPlaces(n)) Kit::Text(layout, "Pip", place, {70, 70}, n == 1 ? 150 : 56, ink);
+        // An ace's one big pip gets a box its size.
+        const Platform::Vector2 pipBox = n == 1 ? Platform::Vector2{170, 170} : Platform::Vector2{70, 70};
+        for (Platform::Vector2 place : PipPlaces(n)) Kit::Text(layout, "Pip", place, pipBox, n == 1 ? 150 : 56, ink);
         layout->SetActive(false);
         card->pipLayouts.emplace_back(layout);
     }

@@ -322,7 +322,7 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
                                         "Aim lower", 44);
     parts.cancelButton = Ui::Button(canvasObject, "CancelButton", {-780, -440}, {260, 100}, {0.85f, 0.85f, 0.85f, 1},
                                     {0.35f, 0.35f, 0.35f, 1}, "Cancel", 44);
-    game->SetCheatButton(Ui::HintButton(canvasObject, "CheatButton", {780, -440}, {260, 100}));
+    game->SetCheatButton(Ui::HintButton(canvasObject, "CheatButton", {740, -440}, {260, 100}));
 
     auto* cameras = root->AddComponent<FlingFoodCameraManager>();
     cameras->_aspectRatioRenderTextureCamera = parts.renderTextureCamera;

@@ -399,6 +399,11 @@ void GameText::SetStrings(std::shared_ptr<GameTextStrings> strings) {
     TranslationText::AddGenderSymbolsForLanguage(language);
 }
 
+bool GameText::HasStrings() {
+    auto& s = S();
+    return (s.englishStrings && s.englishStrings->Count() > 0) || (s.translatedStrings && s.translatedStrings->Count() > 0);
+}
+
 void GameText::SetEnglishFallback(std::shared_ptr<GameTextStrings> strings) {
     if (!strings || strings->Language() != GameLanguage::English) return;
     S().englishStrings = std::move(strings);

@@ -77,6 +77,8 @@ public:
 
     // Back to the state at start: no strings, no symbols, default provider, male subjects.
     static void Reset();
+    // Whether any language's texts are installed yet (false before the first language loads).
+    static bool HasStrings();
 
     static inline Gender SubjectGender = Gender::Male;
     static inline Gender LastSpeakerGender = Gender::Male;

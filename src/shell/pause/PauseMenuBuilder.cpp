@@ -10,15 +10,19 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "input/UISelectableCandidate.h"
 #include "model/state/GameSettings.h"
 #include "shell/pause/SimpleCredits.h"
+#include "shell/pause/UICancelButton.h"
 #include "shell/pause/UIPauseMenu.h"
 #include "ui/FlagSprites.h"
 #include "ui/UIButton.h"
+#include "ui/UIButtonBackSoundEffect.h"
+#include "ui/UIButtonGenericSelectSoundEffect.h"
 #include "ui/UIButtonTemplates.h"
 #include "ui/UILabelLocalise.h"
 #include "ui/UIWidgetTemplates.h"
@@ -93,9 +97,33 @@ UIButton* Button(GameObject& parent, const std::string& name, Vector2 position, 
     RectTransform* rect = Child(parent, name, position, size);
     UIButton* button = UIButtonTemplates::BuildButton(*rect->GetGameObject(), style, key);
     if (!button) return nullptr;
-    if (!key.empty() && button->Label()) button->Label()->GetGameObject()->AddComponent<UILabelLocalise>()->SetKey(key);
+    // An arrow's sign is its own caption, not a text key.
+    if (!key.empty() && key[0] == '#' && button->Label())
+        button->Label()->GetGameObject()->AddComponent<UILabelLocalise>()->SetKey(key);
     button->AssignOnClick(std::move(onClick));
+    if (std::string(style) == "Back")
+        rect->GetGameObject()->AddComponent<UIButtonBackSoundEffect>();
+    else
+        rect->GetGameObject()->AddComponent<UIButtonGenericSelectSoundEffect>();
     return button;
+}
+
+// The page's way back: the interface cancel (a pad's B) presses it, and it sounds like going back.
+UIButton* BackOnCancel(UIButton* button) {
+    if (!button) return nullptr;
+    GameObject* object = button->GetGameObject();
+    if (!object->GetComponent<UIButtonBackSoundEffect>()) {
+        if (auto* generic = object->GetComponent<UIButtonGenericSelectSoundEffect>()) Engine::DestroyImmediate(generic);
+        object->AddComponent<UIButtonBackSoundEffect>();
+    }
+    object->AddComponent<UICancelButton>()->SetButton(button);
+    return button;
+}
+
+// Every page is a modal panel: it takes the selection when shown and keeps input to itself.
+void Modal(GameObject* page, UIButton* first) {
+    auto* modal = page->AddComponent<Engine::UI::ModalPanel>();
+    if (first) modal->defaultSelection = first->Button();
 }
 
 // A small square arrow button whose caption is a sign, not a text key.
@@ -204,6 +232,8 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
     Link(Sel(creditsButton), Sel(optionsButton), Sel(previousCategory), Sel(privacy), Sel(privacy));
     Link(Sel(privacy), Sel(streamingButton), Sel(nextTip), Sel(creditsButton), Sel(creditsButton));
     parts.mainPanel = main;
+    BackOnCancel(resume);
+    Modal(main, resume);
 
     // Options: the language at the top, the screen in the middle, the volumes below.
     GameObject* options = Panel(*object, "OptionsPanel", "#pauseOptions");
@@ -266,9 +296,10 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
         row.more = Arrow(*options, std::string(row.name) + "More", {380, y}, "+", step(row.change, 1));
         y -= 110;
     }
-    UIButton* back = Button(*options, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack",
-                            call(&UIPauseMenu::BackToMainClicked));
+    UIButton* back = BackOnCancel(Button(*options, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack",
+                                         call(&UIPauseMenu::BackToMainClicked)));
     parts.optionsPanel = options;
+    Modal(options, languageButton);
     parts.musicVolumeNext = Sel(rows[0].more);
     // Pad navigation, top to bottom; the menu re-links the screen rows for the platform and the lock.
     Link(Sel(languageButton), Sel(back), Sel(resolutionMore), nullptr, nullptr);
@@ -300,9 +331,18 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
         auto* image = flag->GetGameObject()->AddComponent<Engine::UI::Image>();
         image->sprite = parts.flags[i];
         image->raycastTarget = false;
+        // The language in use carries a tick.
+        RectTransform* tick = Child(*choice->GetGameObject(), "Current", {230, 0}, {56, 56});
+        auto* tickImage = tick->GetGameObject()->AddComponent<Engine::UI::Image>();
+        tickImage->sprite = CheckMarkSprite();
+        tickImage->raycastTarget = false;
+        parts.languageChoices[i] = choice->Button();
+        parts.languageMarks[i] = tick->GetGameObject();
     }
-    Button(*language, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack", call(&UIPauseMenu::BackToOptionsClicked));
+    BackOnCancel(Button(*language, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack",
+                        call(&UIPauseMenu::BackToOptionsClicked)));
     parts.languagePanel = language;
+    Modal(language, nullptr);
 
     GameObject* streaming = Panel(*object, "StreamingOptionsPanel", "#pauseStreaming");
     Text(*streaming, "MuteLicensedCaption", {-90, 150}, {800, 90}, 44, "#pauseMuteLicensedMusic");
@@ -313,29 +353,35 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
     parts.hideUsernameToggle = Tick(*streaming, "HideName", {420, 20}, [self](bool on) {
         if (auto* m = self.Get()) m->OnToggleHideOnlineUsername(on);
     });
-    Button(*streaming, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack", call(&UIPauseMenu::BackToMainClicked));
+    BackOnCancel(Button(*streaming, "Back", {0, -410}, {400, 100}, "Back", "#pauseBack",
+                        call(&UIPauseMenu::BackToMainClicked)));
     parts.streamingOptionsPanel = streaming;
+    Modal(streaming, nullptr);
 
     GameObject* quit = Panel(*object, "QuitConfirmPanel", "#pauseQuitTitle");
     Button(*quit, "Yes", {-200, -150}, {340, 110}, "Primary", "#pauseQuitYes",
            call(&UIPauseMenu::QuitGameConfirmClicked));
-    Button(*quit, "No", {200, -150}, {340, 110}, "Secondary", "#pauseQuitNo", call(&UIPauseMenu::BackToMainClicked));
+    // Staying is the safe choice, so it is the one selected.
+    UIButton* stay = BackOnCancel(
+        Button(*quit, "No", {200, -150}, {340, 110}, "Secondary", "#pauseQuitNo", call(&UIPauseMenu::BackToMainClicked)));
     parts.quitConfirmPanel = quit;
+    Modal(quit, stay);
 
     // The hostess speaks over the main panel and the quit confirmation.
     GameObject* speechObject = Child(*object, "HostSpeech", {-40, 250}, {1100, 240})->GetGameObject();
     parts.speech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speechObject);
 
-    // The credits cross a strip over the lower half of the main panel.
-    RectTransform* strip = Child(*object, "Credits", {0, -230}, {1240, 420});
+    // The credits are a page of their own over the whole menu; the line crosses its middle.
+    RectTransform* strip = Child(*object, "Credits", {0, 0}, {1300, 980});
     auto* stripImage = strip->GetGameObject()->AddComponent<Engine::UI::Image>();
-    stripImage->SetColor({0.23f, 0.16f, 0.25f, 0.96f});
+    stripImage->SetColor({0.23f, 0.16f, 0.25f, 1});
     auto* stripGroup = strip->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
     strip->GetGameObject()->AddComponent<Engine::UI::RectMask>();
-    Text(*strip->GetGameObject(), "CreditsTitle", {0, 140}, {1000, 80}, 52, "#pauseCredits")
+    Text(*strip->GetGameObject(), "CreditsTitle", {0, 300}, {1000, 90}, 64, "#pauseCredits")
         ->SetColor({1, 0.85f, 0.4f, 1});
-    Engine::UI::Label* line = Text(*strip->GetGameObject(), "CreditsLine", {0, -20}, {6000, 90}, 46, "#creditsText");
+    Engine::UI::Label* line = Text(*strip->GetGameObject(), "CreditsLine", {0, 0}, {6000, 90}, 46, "#creditsText");
     line->SetColor({1, 1, 1, 1});
+    line->wordWrapping = false;
     auto* credits = strip->GetGameObject()->AddComponent<SimpleCredits>();
     credits->SetParts(stripGroup, strip, RectTransform::Of(line->GetGameObject()), CreditsScrollSpeed);
     auto* skip = strip->GetGameObject()->AddComponent<Engine::UI::Button>();
@@ -344,6 +390,8 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
     skip->onClick.AddListener([creditsRef] {
         if (auto* c = creditsRef.Get()) c->Skip();
     });
+    strip->GetGameObject()->AddComponent<UIButtonBackSoundEffect>();
+    strip->GetGameObject()->AddComponent<Engine::UI::ModalPanel>()->defaultSelection = skip;
     strip->GetGameObject()->SetActive(false);
     parts.credits = credits;
     parts.creditsObject = strip->GetGameObject();

@@ -5,6 +5,7 @@
 #include "engine/input/InputAction.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ModalPanel.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "platform/Log.h"
@@ -56,6 +57,8 @@ void UICancelButton::OnCancelPerformed() {
         if (menus.empty() || !menus.front()->IsChildOf(&GetGameObject()->GetTransform())) return;
     }
     if (top->GetInputReader() && top->GetInputReader()->IsClickthroughInputSuppressionActive()) return;
+    // Only the open panel on top answers: one cancel steps back one level.
+    if (!Engine::UI::ModalPanel::Allows(GetGameObject())) return;
     UIButton* button = _uiButton.Get();
     Engine::UI::Button* toolkit = button ? button->Button() : nullptr;
     if (toolkit && toolkit->Interactable()) toolkit->onClick.Invoke();

@@ -10,7 +10,8 @@ namespace QOVA {
 class UIButton;
 
 // Presses its button when the interface cancel action is performed, unless input is frozen, a
-// click-through message holds input, or the pause menu is open and the button is not part of it.
+// click-through message holds input, the pause menu is open and the button is not part of it, or
+// an open panel stands in front of it.
 class UICancelButton : public Engine::Component {
 public:
     static constexpr const char* CancelActionPath = "UI/Cancel";

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Toggle.h"
 #include "input/InputManager.h"
@@ -29,9 +30,11 @@
 #include "shell/PlaceholderSceneRoot.h"
 #include "shell/ShellScenes.h"
 #include "shell/SimpleCreditsControl.h"
+#include "shell/pause/SimpleCredits.h"
 #include "shell/audio/LicensedMusicMuter.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/title/TitleSceneRoot.h"
+#include "ui/UILabelLocalise.h"
 #include "ui/BelvyMessageSpeech.h"
 
 namespace QOVA {
@@ -82,6 +85,24 @@ void UIPauseMenu::SetParts(const Parts& parts) {
     for (int i = 0; i < 5; ++i) _flags[i] = parts.flags[i];
     _credits = parts.credits;
     _creditsObject = parts.creditsObject;
+    for (int i = 0; i < 5; ++i) {
+        _languageChoices[i] = parts.languageChoices[i];
+        _languageMarks[i] = parts.languageMarks[i];
+    }
+}
+
+void UIPauseMenu::StepBack() {
+    if (auto* credits = _creditsObject.Get(); credits && credits->ActiveSelf()) {
+        if (auto* playing = credits->GetComponent<SimpleCredits>()) playing->Skip();
+        return;
+    }
+    Engine::GameObject* shown = ShownPanel();
+    if (shown && shown == _panels[Language].Get())
+        BackToOptionsClicked();
+    else if (shown && shown != _panels[Main].Get())
+        BackToMainClicked();
+    else
+        ResumeGameClicked();
 }
 
 void UIPauseMenu::Awake() {
@@ -93,9 +114,18 @@ void UIPauseMenu::OnEnable() {
     Top* top = Top::Instance();
     if (InputManager* input = top ? top->GetInputManager() : nullptr)
         _inputTypeChanged = input->OnInputTypeChanged.Subscribe([this](InputType) { OnInputTypeChanged(); });
+    // The interface cancel (a pad's B) ends the credits as it steps back from any page.
+    if (InputReader* reader = top ? top->GetInputReader() : nullptr)
+        _uiCancel = reader->OnUICancel.Subscribe([this] {
+            if (auto* credits = _creditsObject.Get(); credits && credits->ActiveSelf())
+                if (auto* playing = credits->GetComponent<SimpleCredits>()) playing->Skip();
+        });
 }
 
-void UIPauseMenu::OnDisable() { _inputTypeChanged.Reset(); }
+void UIPauseMenu::OnDisable() {
+    _inputTypeChanged.Reset();
+    _uiCancel.Reset();
+}
 
 void UIPauseMenu::OnInputTypeChanged() {
     // A tip naming a button shows the next one, so no prompt of the old input stays up.
@@ -120,7 +150,8 @@ void UIPauseMenu::OpenMainPanel() {
     if (top && top->GetInputReader()) top->GetInputReader()->SetPauseMenuActive(true);
     Engine::Time::SetTimeScale(0);
     for (const char* bus : PausedBuses) Engine::AudioManager::PauseBus(bus);
-    if (!GetGameObject()->ActiveSelf()) {
+    const bool opening = !GetGameObject()->ActiveSelf();
+    if (opening) {
         OneShotAudio::DialBelvyPhoneSFX();
         _coinsWereShowing = top && top->CoinsDisplay() && top->CoinsDisplay()->ActiveInHierarchy();
         if (top) top->HidePhoneAndCoins();
@@ -130,8 +161,9 @@ void UIPauseMenu::OpenMainPanel() {
     ShowSpeech(true);
     ShowOnly(_panels[Main].Get());
     InputManager* input = top ? top->GetInputManager() : nullptr;
+    // A pad player starts on the next tip; coming back from a page keeps them where they were.
     if (input && input->CurrentInputType() == InputType::Gamepad && _nextTipCandidate.Get())
-        input->RegisterSelectable(_nextTipCandidate.Get(), true);
+        input->RegisterSelectable(_nextTipCandidate.Get(), opening);
     NextTipClicked();
     UpdateLanguageLock();
     OnPause.Invoke();
@@ -163,6 +195,7 @@ void UIPauseMenu::OpenOptionsPanel() {
 }
 void UIPauseMenu::OpenLanguagePanel() {
     ShowSpeech(false);
+    MarkCurrentLanguage();
     ShowOnly(_panels[Language].Get());
 }
 void UIPauseMenu::OpenStreamingOptionsPanel() {
@@ -231,7 +264,27 @@ void UIPauseMenu::ToggleDebugMenuClicked() {
 
 void UIPauseMenu::BackToMainClicked() {
     GameSettings::Save();
+    Engine::GameObject* from = ShownPanel();
     OpenMainPanel();
+    // One level up lands on the button that led down, so a keyboard or pad player keeps their place.
+    const char* opener = from == _panels[Options].Get()     ? "Options"
+                         : from == _panels[Streaming].Get() ? "Streaming"
+                         : from == _panels[QuitConfirm].Get() ? "Quit"
+                                                              : nullptr;
+    SelectOnPage(_panels[Main].Get(), opener);
+}
+
+void UIPauseMenu::BackToOptionsClicked() {
+    const bool fromLanguage = ShownPanel() == _panels[Language].Get();
+    OpenOptionsPanel();
+    if (fromLanguage) SelectOnPage(_panels[Options].Get(), "Language");
+}
+
+void UIPauseMenu::SelectOnPage(Engine::GameObject* page, const char* name) {
+    if (!page || !name) return;
+    Engine::Transform* found = page->GetTransform().Find(name);
+    auto* selectable = found ? found->GetGameObject()->GetComponent<Engine::UI::Selectable>() : nullptr;
+    if (selectable && selectable->IsActiveAndEnabled() && selectable->IsInteractable()) selectable->Select();
 }
 
 void UIPauseMenu::Setup() {
@@ -252,6 +305,30 @@ void UIPauseMenu::RefreshToggles() {
     const GameSettings& settings = GameSettings::Current();
     if (auto* t = _licensedMusicToggle.Get()) t->SetIsOnWithoutNotify(settings.MuteLicensedMusic);
     if (auto* t = _hideUsernameToggle.Get()) t->SetIsOnWithoutNotify(settings.HideOnlineUsername);
+}
+
+void UIPauseMenu::MarkCurrentLanguage() {
+    const auto current = static_cast<int>(GameSettings::Current().Language);
+    for (int i = 0; i < 5; ++i)
+        if (auto* mark = _languageMarks[i].Get()) mark->SetActive(i == current);
+    // The page opens on the language in use.
+    auto* page = _panels[Language].Get();
+    auto* modal = page ? page->GetComponent<Engine::UI::ModalPanel>() : nullptr;
+    if (modal && current >= 0 && current < 5) {
+        modal->defaultSelection = _languageChoices[current].Get();
+        if (page->ActiveInHierarchy() && _languageChoices[current].Get())
+            _languageChoices[current].Get()->Select();
+    }
+}
+
+void UIPauseMenu::RenewTexts() {
+    for (UILabelLocalise* label : GetGameObject()->GetComponentsInChildren<UILabelLocalise>(true)) label->UpdateText();
+    RefreshCategoryLabel();
+    RefreshFrameRateLabel();
+    SetLanguageFlag();
+    MarkCurrentLanguage();
+    // The hostess's tip is dealt again in the new language.
+    if (auto* main = _panels[Main].Get(); main && main->ActiveSelf()) NextTipClicked();
 }
 
 void UIPauseMenu::SetLanguageFlag() {
@@ -457,7 +534,6 @@ void UIPauseMenu::ChangeLanguage(Model::GameLanguage language) {
     Engine::ObjectRef<UIPauseMenu> self(this);
     Model::StringsLanguageLoader().LoadLanguage(language, [self, onMainMenu] {
         auto* menu = self.Get();
-        if (menu) menu->SetLanguageFlag();
         Top* t = Top::Instance();
         if (onMainMenu) {
             if (menu) menu->ResumeGameClicked();
@@ -467,7 +543,8 @@ void UIPauseMenu::ChangeLanguage(Model::GameLanguage language) {
         }
         TitleSceneRoot* root = nullptr;
         if (t && t->TryGetSceneRoot(root, false)) root->UpdateLocalisedLabels();
-        if (menu) menu->ResumeGameClicked();
+        // The menu stays open on its page, every label now in the chosen language.
+        if (menu) menu->RenewTexts();
     });
 }
 

@@ -72,6 +72,9 @@ public:
         Engine::SpritePtr flags[5];
         SimpleCreditsControl* credits = nullptr;
         Engine::GameObject* creditsObject = nullptr;
+        // The language page's choices and the tick on each, in the order of the game languages.
+        Engine::UI::Selectable* languageChoices[5] = {};
+        Engine::GameObject* languageMarks[5] = {};
     };
     void SetParts(const Parts& parts);
 
@@ -83,7 +86,10 @@ public:
     // PauseMenuControl.
     bool IsPauseMenuActiveAndEnabled() const override;
     void OpenPauseMenu() override { OpenMainPanel(); }
-    void ResumeGame() override { ResumeGameClicked(); }
+    // The pause key on an open menu steps back one level: a page to the one before, the main
+    // panel (or the credits) out of the menu.
+    void ResumeGame() override { StepBack(); }
+    void StepBack();
 
     void OpenMainPanel();
     void ResumeGameClicked();
@@ -92,7 +98,7 @@ public:
     void OpenStreamingOptionsPanel();
     void OpenQuitConfirmPanel();
     void BackToMainClicked();
-    void BackToOptionsClicked() { OpenOptionsPanel(); }
+    void BackToOptionsClicked();
     void ChangeMusicVolume(int direction);
     void ChangeSFXVolume(int direction);
     void ChangeVoiceVolume(int direction);
@@ -146,6 +152,11 @@ private:
     void RefreshCategoryLabel();
     void RefreshToggles();
     void SetLanguageFlag();
+    void MarkCurrentLanguage();
+    // Selects the page's child of that name when it can be selected.
+    static void SelectOnPage(Engine::GameObject* page, const char* name);
+    // Every text of the menu again, in the language now loaded.
+    void RenewTexts();
     void UpdateLanguageLock();
     void ShowSpeech(bool shown);
     void OnInputTypeChanged();
@@ -164,9 +175,12 @@ private:
     Engine::ObjectRef<Engine::UI::Toggle> _fullScreenToggle, _licensedMusicToggle, _hideUsernameToggle;
     Engine::ObjectRef<Engine::UI::Image> _languageImage;
     Engine::SpritePtr _flags[5];
+    Engine::ObjectRef<Engine::UI::Selectable> _languageChoices[5];
+    Engine::ObjectRef<Engine::GameObject> _languageMarks[5];
     SimpleCreditsControl* _credits = nullptr;
     Engine::Subscription _creditsQuit;
     Engine::Subscription _inputTypeChanged;
+    Engine::Subscription _uiCancel;
     BelvyTipGenerator _tipGenerator;
     std::string _currentTipText;
     bool _pendingBatterySaver = false;

@@ -1,5 +1,8 @@
 #include "shell/title/TitleSceneRoot.h"
 
+#include <chrono>
+#include <filesystem>
+
 #include "core/toolbox/DeviceLanguage.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -15,6 +18,7 @@
 #include "model/state/SaveHelper.h"
 #include "model/text/GameText.h"
 #include "model/text/StringsLanguageLoader.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "shell/Top.h"
@@ -37,15 +41,77 @@ void TitleSceneRoot::SetParts(const Parts& parts) {
     _pcPlayButton = parts.pcPlayButton;
     _mobilePlayButton = parts.mobilePlayButton;
     _musicStartDelay = parts.musicStartDelay;
+    _noticeLabel = parts.noticeLabel;
+}
+
+bool TitleSceneRoot::IsSaveFolderWritable() {
+    namespace fs = std::filesystem;
+    // Written the way saves are, so whatever would stop a save stops this too.
+    const std::string probe = Model::SaveHelper::GetSaveFolder() + ".write_check";
+    std::string error;
+    const bool written = Platform::AtomicFile::Write(probe, std::string_view("ok"), error);
+    std::error_code ec;
+    fs::remove(probe, ec);
+    if (!written) Platform::Log::Warning("Save folder check: " + error);
+    return written;
+}
+
+std::string TitleSceneRoot::SetUnreadableSaveAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    std::error_code ec;
+    std::string aside = path + ".unreadable-" + std::to_string(stamp);
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".unreadable-" + std::to_string(stamp) + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        Platform::Log::Error("Could not set the unreadable save " + path + " aside: " + ec.message());
+        return {};
+    }
+    Platform::Log::Warning("The unreadable save was kept as " + aside);
+    return aside;
+}
+
+std::string TitleSceneRoot::NoticeText() const {
+    std::string text;
+    if (!_setAsidePath.empty())
+        text = Model::GameText::GetString("#titleSaveUnreadable") + " " +
+               std::filesystem::path(_setAsidePath).filename().string();
+    if (!_saveFolderWritable) {
+        if (!text.empty()) text += "\n";
+        text += Model::GameText::GetString("#titleSaveFolderReadOnly");
+    }
+    return text;
+}
+
+void TitleSceneRoot::ShowNotice() {
+    auto* label = _noticeLabel.Get();
+    if (!label) return;
+    const std::string text = NoticeText();
+    label->SetText(text);
+    label->GetGameObject()->SetActive(!text.empty());
 }
 
 void TitleSceneRoot::SceneLoaded(int flow) {
     SceneRoot::SceneLoaded(flow);
     _loadedSlotName = Model::SaveHelper::GetLastSaveFile();
     std::shared_ptr<Model::SaveData> save;
-    if (!_loadedSlotName.empty() && Model::SaveHelper::DoesFileExist(_loadedSlotName) &&
-        Model::SaveHelper::LoadGame(_loadedSlotName, save))
-        _loadedSave = save;
+    if (!_loadedSlotName.empty() && Model::SaveHelper::DoesFileExist(_loadedSlotName)) {
+        if (Model::SaveHelper::LoadGame(_loadedSlotName, save)) {
+            _loadedSave = save;
+        } else {
+            // Kept for the player (or us) to recover, never overwritten by the next save.
+            const std::string path = Model::SaveHelper::GetFullPath(_loadedSlotName, Model::SaveHelper::SlotExtension);
+            Platform::Log::Error("Could not load the save " + path +
+                                 ": it is not a save this game can read (damaged or from elsewhere)");
+            _setAsidePath = SetUnreadableSaveAside(path);
+        }
+    }
+    _saveFolderWritable = IsSaveFolderWritable();
+    if (!_saveFolderWritable)
+        Platform::Log::Error("The save folder " + Model::SaveHelper::GetSaveFolder() +
+                             " cannot be written: nothing of this session will be saved");
     // The play button says what it will do: carry on with the save or start a new one.
     for (auto* button : {_pcPlayButton.Get(), _mobilePlayButton.Get()})
         if (button && button->Label())
@@ -88,6 +154,7 @@ void TitleSceneRoot::OnLanguageLoaded() {
 
 void TitleSceneRoot::UpdateLocalisedLabels() {
     for (UILabelLocalise* label : GetComponentsInChildren<UILabelLocalise>(true)) label->UpdateText();
+    ShowNotice();
 }
 
 bool TitleSceneRoot::IsAnimationDone() const {

@@ -39,6 +39,8 @@ public:
         TitleScreenSoundEffectTimeline* regularTimeline = nullptr;
         UIButton* pcPlayButton = nullptr;
         UIButton* mobilePlayButton = nullptr;
+        // Says what went wrong at start (a save that could not be read, a folder saves cannot go to).
+        Engine::UI::Label* noticeLabel = nullptr;
         float musicStartDelay = 0.5f;
     };
     void SetParts(const Parts& parts);
@@ -55,6 +57,15 @@ public:
     void UpdateLocalisedLabels();
 
     bool HasLoadedSave() const { return _loadedSave != nullptr; }
+    // The start's notice as shown on the title ("" when all is well).
+    std::string NoticeText() const;
+    // Where an unreadable save was put aside ("" when none was).
+    const std::string& SetAsidePath() const { return _setAsidePath; }
+    // Whether a file can be written in the save folder (a probe file is made and removed).
+    static bool IsSaveFolderWritable();
+    // Moves an unreadable save out of the way under a new name beside it, so no later save
+    // replaces it; the new path, or "" (logged) when it could not be moved.
+    static std::string SetUnreadableSaveAside(const std::string& path);
     const std::string& LoadedSlotName() const { return _loadedSlotName; }
 
     // The slot name of a new game: "save_" and the absolute value of the name's hash.
@@ -64,6 +75,7 @@ public:
 private:
     void LoadLanguage();
     void OnLanguageLoaded();
+    void ShowNotice();
     // A slot name that no file holds yet, so a new game never replaces an old one.
     static std::string FreshSlotName();
 
@@ -78,6 +90,9 @@ private:
 
     std::shared_ptr<Model::SaveData> _loadedSave;
     std::string _loadedSlotName;
+    std::string _setAsidePath;
+    bool _saveFolderWritable = true;
+    Engine::ObjectRef<Engine::UI::Label> _noticeLabel;
     std::optional<Engine::SoundHandle> _titleMusic;
     bool _sceneEnded = false;
     bool _languageLoaded = false;

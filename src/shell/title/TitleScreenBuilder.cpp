@@ -22,6 +22,8 @@
 #include "shell/title/TitleScreenAnimationController.h"
 #include "shell/title/TitleScreenSoundEffectTimeline.h"
 #include "ui/UIButton.h"
+#include "ui/UIButtonBackSoundEffect.h"
+#include "ui/UIButtonGenericSelectSoundEffect.h"
 #include "ui/UIButtonTemplates.h"
 #include "ui/UILabelLocalise.h"
 
@@ -152,11 +154,21 @@ TitleSceneRoot* TitleScreenBuilder::Build(Engine::Scene& scene) {
             exit->AssignOnClick([self] {
                 if (auto* r = self.Get()) r->ExitButtonClicked();
             });
+        // Leaving the game sounds like going back, the other choices like a choice (after the
+        // click actions, which replace every listener).
+        for (UIButton* button : {play, options})
+            if (button) button->GetGameObject()->AddComponent<UIButtonGenericSelectSoundEffect>();
+        if (exit) exit->GetGameObject()->AddComponent<UIButtonBackSoundEffect>();
         (set == pcButtons ? parts.pcPlayButton : parts.mobilePlayButton) = play;
     }
 
     RectTransform* version = Child(*root, "Version", {1, 0}, {-260, 50}, {480, 60});
     parts.versionLabel = AddLabel(version, 30, {1, 0.8f, 0.9f, 0.8f});
+    // Below the buttons: what went wrong at start, shown with the menu.
+    RectTransform* notice = Child(*menu->GetGameObject(), "StartNotice", {0.5f, 0}, {0, 68}, {900, 96});
+    parts.noticeLabel = AddLabel(notice, 30, {1, 0.86f, 0.45f, 1});
+    parts.noticeLabel->lineSpacing = 0.95f;
+    notice->GetGameObject()->SetActive(false);
 
     // The maker's logo, over everything until it fades.
     RectTransform* logo = Stretched(*root, "LogoGroup");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/screen/ScreenCheck.h"
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -192,8 +193,8 @@ TEST_F(FocusVisualsTest, EverySelectableShowsItsStatesAndTheSelectedOneIsFramed)
     SDL_FreeSurface(shoot("Disabled", 4));
     SDL_FreeSurface(normal);
 
-    std::string path = (std::filesystem::current_path() / "ui_widget_states.png").string();
-    EXPECT_TRUE(Screenshot::SavePng(sheet, path));
+    // A sheet put together from several frames: there is no one screen to check.
+    EXPECT_TRUE(Screenshot::SavePng(sheet, QOVATest::Screen::ShotPath("ui_widget_states")));
     SDL_FreeSurface(sheet);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/screen/ScreenCheck.h"
 #include "UiFixture.h"
 #include "engine/render/RichText.h"
 #include "engine/ui/Label.h"
@@ -39,7 +40,7 @@ TEST(LabelMarkup, APersonsTextMadeLiteralReadsBackAsTyped) {
 class LabelMarkupTest : public UiFixture {};
 
 // A letter whose writer's name is made of markup: the name shows as typed, the rest of the letter keeps
-// its own style. Written to letter_markup_name.png in the build folder for a person to look at.
+// its own style. Written to screenshots/letter_markup_name.png in the build folder for a person to look at.
 TEST_F(LabelMarkupTest, ANameWithMarkupIsDrawnLiterally) {
     using namespace Engine::UI;
     MakeImage("Paper", Root(), 0, 0, 320, 240, {0.96f, 0.93f, 0.85f, 1})->raycastTarget = false;
@@ -65,11 +66,8 @@ TEST_F(LabelMarkupTest, ANameWithMarkupIsDrawnLiterally) {
     EXPECT_LT(letter->PreferredHeight(), 100);
     EXPECT_LT(reference->PreferredHeight(), 100);
 
-    std::string path = (std::filesystem::current_path() / "letter_markup_name.png").string();
-    bool saved = false;
-    app.RequestScreenshot(path, [&](bool ok) { saved = ok; });
     app.RunFrame();
-    EXPECT_TRUE(saved);
+    QOVATest::Screen::Shot("letter_markup_name");
 }
 
 } // namespace EngineTest

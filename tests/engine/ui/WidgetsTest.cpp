@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "support/screen/ScreenCheck.h"
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -289,7 +290,7 @@ TEST_F(WidgetsTest, SafeAreaIsTheWholeWindowUnlessSet) {
     SafeArea::SetOverride(std::nullopt);
 }
 
-// Renders a small screen of widgets to ui_showcase.png in the build folder for a person to look at.
+// Renders a small screen of widgets to screenshots/ui_showcase.png in the build folder for a person to look at.
 TEST_F(WidgetsTest, ShowcaseScreenshot) {
     MakeImage("Background", Root(), 0, 0, 320, 240, {0.93f, 0.9f, 0.86f, 1})->raycastTarget = false;
     auto* column = MakeRect("Buttons", Root(), 10, 120, 110, 110)->GetGameObject();
@@ -341,11 +342,8 @@ TEST_F(WidgetsTest, ShowcaseScreenshot) {
     first->GetComponent<Image>()->SetColor({0.85f, 0.35f, 0.45f, 1});
     app.RunFrames(2);
     scroll->SetVerticalNormalizedPosition(0.6f);
-    std::string path = (std::filesystem::current_path() / "ui_showcase.png").string();
-    bool saved = false;
-    app.RequestScreenshot(path, [&](bool ok) { saved = ok; });
     app.RunFrame();
-    EXPECT_TRUE(saved);
+    QOVATest::Screen::Shot("ui_showcase");
 }
 
 } // namespace EngineTest

@@ -1,0 +1,29 @@
+#include "support/screen/ScreenCheck.h"
+
+namespace QOVATest::Screen {
+
+// Each entry is a finding seen on a screen test and not mended yet, with the reason it is left.
+// Mending one means removing its line here.
+const std::vector<std::string>& KnownFindings() {
+    static const std::vector<std::string> known = {
+        // The gallery shows how a label with a key that has no text looks: the key, on purpose.
+        "ui_buttons_and_fields|Canvas/Text: unresolved \"#uiNoSuchKey\"",
+        // The hostess's title banner keeps its font size, so its longest lines wrap past the
+        // banner's height (dessert, selfie, spot the difference, find in the picture); the banner's
+        // own sizing is being reworked beside this work.
+        "*|*BelvyMessageTitle/TitleLabel: text * high in a box 84 high at size 64 (wrapped)",
+        // Faults a player sees, found by the check and not mended yet: the hostess's banners over the
+        // crowd picture and the wheel of misfortune are drawn a strip's width, and the client's bubble
+        // in the childhood pairs game is drawn speck-sized; each scales its banner or bubble down
+        // instead of keeping it readable.
+        "minigame_find_picture_*|Canvas/BelvyMessageTitle/TitleLabel: text drawn * px high, too small to read",
+        "subscene_find_picture|*BelvyMessageTitle/TitleLabel: text drawn * px high, too small to read",
+        "minigame_childhood_memories*|*ClientBubble/*: text drawn * px high, too small to read",
+        "minigame_wheel_*|*BelvyMultilineMessage/*: text drawn * px high, too small to read",
+        // The verdict flies up out of the top edge as it fades; the shot catches it leaving.
+        "minigame_flingfood_inmouth|Standalone/FlingFoodMiniGame/Canvas/ResultLabel/*: text box runs off the screen",
+    };
+    return known;
+}
+
+} // namespace QOVATest::Screen

@@ -1,0 +1,278 @@
+#include "support/screen/ScreenCheck.h"
+
+#include <fnmatch.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <regex>
+
+#include "engine/GameObject.h"
+#include "engine/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/TextBlock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ModalPanel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace QOVATest::Screen {
+
+namespace {
+
+using Engine::UI::Canvas;
+using Engine::UI::Graphic;
+using Engine::UI::Label;
+using Platform::Rect;
+
+// Glyph boxes carry the font's line gap; a line this much taller than its box still reads whole.
+constexpr float kSlackUnits = 2;
+constexpr float kLineSlack = 0.3f;
+// Below this many screen pixels a letter is a smudge, even in a small test window.
+constexpr float kSmallestReadablePixels = 5;
+
+std::string PathOf(const Engine::GameObject* object) {
+    std::string path;
+    for (const Engine::Transform* t = object ? &object->GetTransform() : nullptr; t; t = t->Parent())
+        path = t->GetGameObject()->Name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+std::string Visible(const std::string& text, bool rich) {
+    if (!rich) return text;
+    static const std::regex tag("<[^<>]*>");
+    return std::regex_replace(text, tag, "");
+}
+
+// What a player would read as a key or a symbol the game forgot to resolve.
+std::string Unresolved(const std::string& shown) {
+    static const std::regex key("(^|[^A-Za-z0-9_&])(#[A-Za-z][A-Za-z0-9_]*)");
+    static const std::regex symbol("(^|[^A-Za-z0-9_.])(@[A-Za-z][A-Za-z0-9_]*(/[A-Za-z0-9_]+)?)");
+    std::smatch m;
+    if (std::regex_search(shown, m, key)) return m[2];
+    if (std::regex_search(shown, m, symbol)) return m[2];
+    return {};
+}
+
+// The text's laid-out size in canvas units at the label's own settings.
+Platform::Vector2 TextSize(Label& label, float wrapWidth) {
+    Engine::TextStyle style;
+    style.fontSize = std::max(1, static_cast<int>(std::lround(label.EffectiveFontSize())));
+    style.wrapWidth = wrapWidth;
+    style.lineSpacing = label.lineSpacing;
+    style.richText = label.richText;
+    style.bold = label.bold;
+    style.italic = label.italic;
+    style.outlineWidth = label.outlineWidth;
+    Engine::TextBlock block;
+    block.SetText(label.Text());
+    block.SetStyle(style);
+    return block.Size();
+}
+
+Rect ScreenBounds() {
+    return {0, 0, static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height())};
+}
+
+bool Inside(const Rect& inner, const Rect& outer, float slack) {
+    return inner.xMin() >= outer.xMin() - slack && inner.yMin() >= outer.yMin() - slack &&
+           inner.xMax() <= outer.xMax() + slack && inner.yMax() <= outer.yMax() + slack;
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+std::string Num(float v) { return std::to_string(static_cast<int>(std::lround(v))); }
+
+void CheckLabel(const std::string& screen, Label& label, const Canvas::DrawItem& item, std::vector<Finding>& out) {
+    if (label.Text().empty() || label.maxVisibleCharacters == 0) return;
+    if (item.alpha * label.GetColor().a <= 0.01f) return;
+    auto* rt = label.Rectangle();
+    if (!rt) return;
+    const std::string object = PathOf(label.GetGameObject());
+    const std::string shown = Visible(label.Text(), label.richText);
+    if (std::string raw = Unresolved(shown); !raw.empty())
+        out.push_back({screen, object, label.Text(), "unresolved \"" + raw + "\""});
+
+    Rect screenRect = rt->ScreenRect();
+    // Under a mask only the part inside it is seen (a scrolling line, a list).
+    if (item.clipScreen) {
+        const Rect& c = *item.clipScreen;
+        const float x0 = std::max(screenRect.xMin(), c.xMin()), y0 = std::max(screenRect.yMin(), c.yMin());
+        const float x1 = std::min(screenRect.xMax(), c.xMax()), y1 = std::min(screenRect.yMax(), c.yMax());
+        if (x1 <= x0 || y1 <= y0) return;
+        if (x1 - x0 < screenRect.width - 0.5f || y1 - y0 < screenRect.height - 0.5f) {
+            screenRect = {x0, y0, x1 - x0, y1 - y0};
+            if (!Inside(screenRect, ScreenBounds(), 2))
+                out.push_back({screen, object, label.Text(), "text box runs off the screen"});
+            return; // a masked line is meant to run past its box
+        }
+    }
+    // Wholly off screen is hidden on purpose (a panel waiting to slide in).
+    if (!Overlaps(screenRect, ScreenBounds())) return;
+    if (!Inside(screenRect, ScreenBounds(), 2))
+        out.push_back({screen, object, label.Text(), "text box runs off the screen"});
+
+    const Platform::Vector2 box = rt->Size();
+    if (box.x <= 0 || box.y <= 0) return; // sized by its text (a fitter or a layout)
+    // Drawn so small no one can read it (a banner scaled down to a strip).
+    const float shownPixels = label.EffectiveFontSize() * rt->ScreenRect().height / box.y;
+    // Collapsed to nothing is a label scaling in or out, not one left small.
+    if (shownPixels >= 1 && shownPixels < kSmallestReadablePixels)
+        out.push_back({screen, object, label.Text(), "text drawn " + Num(shownPixels) + " px high, too small to read"});
+    const float wrap = label.wordWrapping ? std::max(1.0f, box.x) : 0;
+    const Platform::Vector2 size = TextSize(label, wrap);
+    const float lineSlack = kSlackUnits + kLineSlack * label.EffectiveFontSize();
+    // A wrapped line may end in a space or a stop that hangs past the edge.
+    const float widthSlack = label.wordWrapping ? lineSlack : kSlackUnits;
+    if (size.x > box.x + widthSlack)
+        out.push_back({screen, object, label.Text(),
+                       "text " + Num(size.x) + " wide in a box " + Num(box.x) + " wide at size " +
+                           Num(label.EffectiveFontSize())});
+    else if (size.y > box.y + lineSlack)
+        out.push_back({screen, object, label.Text(),
+                       "text " + Num(size.y) + " high in a box " + Num(box.y) + " high at size " +
+                           Num(label.EffectiveFontSize()) + (label.wordWrapping ? " (wrapped)" : "")});
+}
+
+// A control is covered when something later in the drawing, not part of it and taking the
+// pointer, hides every part of it.
+bool Covered(const Engine::UI::Selectable& control, const Rect& area, const std::vector<Canvas*>& canvases,
+             Canvas* own, std::size_t ownIndex, std::string& by) {
+    bool after = false;
+    for (Canvas* canvas : canvases) {
+        const auto& list = canvas->DrawList();
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (canvas == own && i == ownIndex) {
+                after = true;
+                continue;
+            }
+            if (!after) continue;
+            const auto& item = list[i];
+            Graphic* g = item.graphic;
+            if (!g->raycastTarget || !item.blocksRaycasts || item.alpha * g->GetColor().a < 0.5f) continue;
+            if (g->GetTransform().IsChildOf(&control.GetTransform())) continue;
+            auto* rt = g->Rectangle();
+            if (!rt) continue;
+            Rect r = rt->ScreenRect();
+            if (item.clipScreen) {
+                const Rect& c = *item.clipScreen;
+                const float x0 = std::max(r.xMin(), c.xMin()), y0 = std::max(r.yMin(), c.yMin());
+                const float x1 = std::min(r.xMax(), c.xMax()), y1 = std::min(r.yMax(), c.yMax());
+                r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+            }
+            // A click-catcher over the whole screen is a message standing in front: what it covers is
+            // not in play until it goes.
+            if (Inside(ScreenBounds(), r, 0.5f)) continue;
+            if (Inside(area, r, 0.5f)) {
+                by = PathOf(g->GetGameObject());
+                return true;
+            }
+        }
+        if (canvas == own) after = true;
+    }
+    return false;
+}
+
+void CheckControls(const std::string& screen, const std::vector<Canvas*>& canvases, std::vector<Finding>& out) {
+    for (Engine::UI::Selectable* control : Engine::UI::Selectable::AllSelectables()) {
+        if (!control->IsActiveAndEnabled() || !control->IsInteractable()) continue;
+        if (!Engine::UI::ModalPanel::Allows(control->GetGameObject())) continue;
+        Graphic* g = control->targetGraphic.Get();
+        if (!g) g = control->GetComponent<Graphic>();
+        // Find where it was drawn; a control that drew nothing this frame is not seen.
+        Canvas* own = nullptr;
+        std::size_t index = 0;
+        float alpha = 0;
+        std::optional<Rect> clip;
+        for (Canvas* canvas : canvases) {
+            const auto& list = canvas->DrawList();
+            for (std::size_t i = 0; i < list.size() && !own; ++i)
+                if (list[i].graphic == g) {
+                    own = canvas;
+                    index = i;
+                    alpha = list[i].alpha;
+                    clip = list[i].clipScreen;
+                }
+        }
+        if (!own || alpha <= 0.01f) continue;
+        auto* rt = Engine::UI::RectTransform::Of(control->GetGameObject());
+        if (!rt) continue;
+        Rect area = rt->ScreenRect();
+        // In a scroll view only the part inside its mask is in play; scrolled out of it is fine.
+        if (clip) {
+            const float x0 = std::max(area.xMin(), clip->xMin()), y0 = std::max(area.yMin(), clip->yMin());
+            const float x1 = std::min(area.xMax(), clip->xMax()), y1 = std::min(area.yMax(), clip->yMax());
+            if (x1 <= x0 || y1 <= y0) continue;
+            area = {x0, y0, x1 - x0, y1 - y0};
+        }
+        const std::string object = PathOf(control->GetGameObject());
+        if (!Inside(area, ScreenBounds(), 2)) {
+            out.push_back({screen, object, {}, "control is not wholly on screen"});
+            continue;
+        }
+        std::string by;
+        if (Covered(*control, area, canvases, own, index, by))
+            out.push_back({screen, object, {}, "control is wholly covered by " + by});
+    }
+}
+
+bool Known(const Finding& f) {
+    const std::string head = f.screen + "|" + f.object + ": " + f.reason;
+    for (const std::string& known : KnownFindings())
+        if (fnmatch(known.c_str(), head.c_str(), 0) == 0) return true;
+    return false;
+}
+
+std::string FileName(const std::string& name) {
+    return name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0 ? name : name + ".png";
+}
+
+std::string ScreenName(const std::string& name) {
+    std::string file = FileName(name);
+    return file.substr(0, file.size() - 4);
+}
+
+} // namespace
+
+std::string Finding::Describe() const {
+    std::string s = screen + "|" + object + ": " + reason;
+    if (!text.empty()) s += " (\"" + text + "\")";
+    return s;
+}
+
+std::vector<Finding> Check(const std::string& screen) {
+    std::vector<Finding> out;
+    const std::vector<Canvas*> canvases = Canvas::ActiveRootCanvases();
+    for (Canvas* canvas : canvases)
+        for (const Canvas::DrawItem& item : canvas->DrawList())
+            if (auto* label = dynamic_cast<Label*>(item.graphic); label && label->IsActiveAndEnabled())
+                CheckLabel(screen, *label, item, out);
+    CheckControls(screen, canvases, out);
+    return out;
+}
+
+std::string ShotPath(const std::string& name) {
+    std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
+    std::filesystem::create_directories(dir);
+    return (dir / FileName(name)).string();
+}
+
+void ShotUnchecked(const std::string& name) { EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath(name))); }
+
+void Shot(const std::string& name) {
+    ShotUnchecked(name);
+    for (const Finding& finding : Check(ScreenName(name))) {
+        if (Known(finding))
+            std::printf("[screen check] known: %s\n", finding.Describe().c_str());
+        else
+            ADD_FAILURE() << "[screen check] " << finding.Describe();
+    }
+}
+
+} // namespace QOVATest::Screen
