@@ -591,6 +591,7 @@ protected:
         QOVA::CustomizationCatalogue::Instance().Forget();
         QOVA::ColorData::Clear();
         QOVA::ColorData::Init();
+        QOVATest::UseShippedTexts();
     }
     void TearDown() override {
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
