@@ -4,6 +4,7 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
+#include "date/analysis/PostDateAnalysisScene.h"
 #include "date/flow/DateArt.h"
 #include "date/flow/DateSceneRoot.h"
 #include "date/flow/DateStandInSubScenes.h"
@@ -348,7 +349,7 @@ void DateScenes::Register() {
         BuildStandIn<DateSuccessSubSceneRoot>(s, DateSuccessScene, {0.95f, 0.6f, 0.75f, 1}, false)->GetGameObject()->SetActive(true);
     });
     Scene(PostDateAnalysisScene, [](Engine::Scene& s) {
-        BuildStandIn<PostDateAnalysisSubSceneRoot>(s, PostDateAnalysisScene, {0.36f, 0.08f, 0.24f, 1}, false)->GetGameObject()->SetActive(true);
+        DateAnalysis::BuildPostDateAnalysisScene(s, PostDateAnalysisScene);
     });
     for (int v = 1; v <= 15; ++v) {
         auto venue = static_cast<Model::DateVenue>(v);

@@ -125,10 +125,4 @@ std::string DateSuccessSubSceneRoot::Describe() const {
     return GameText::GetString("#dateStandInSuccess") + "\n" + OutcomeText(DateSceneRoot::CurrentDateOutcome());
 }
 
-Model::DateOutcome PostDateAnalysisSubSceneRoot::DateOutcome() const { return DateSceneRoot::CurrentDateOutcome(); }
-
-std::string PostDateAnalysisSubSceneRoot::Describe() const {
-    return GameText::GetString("#dateStandInAnalysis") + "\n" + OutcomeText(DateOutcome());
-}
-
 } // namespace QOVA

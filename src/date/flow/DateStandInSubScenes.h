@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "date/analysis/PostDateAnalysisSubSceneRoot.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "model/dates/DateOutcome.h"
@@ -14,8 +15,8 @@ namespace QOVA {
 
 class UIButton;
 
-// Stand-ins for the date's later screens (the restaurant conversation, the taxi home, the two result
-// screens and the analysis) until each is built: a caption saying what belongs here and one
+// Stand-ins for the date's later screens (the restaurant conversation, the taxi home and the two
+// result screens) until each is built: a caption saying what belongs here and one
 // Continue button that moves the date on, so a whole date can be played. Each keeps the type name
 // the date root looks for.
 class DateStandInSubSceneRoot : public SubSceneRoot {
@@ -82,15 +83,6 @@ protected:
 };
 
 class DateSuccessSubSceneRoot : public DateStandInSubSceneRoot {
-protected:
-    std::string Describe() const override;
-};
-
-class PostDateAnalysisSubSceneRoot : public DateStandInSubSceneRoot {
-public:
-    // The outcome the analysis shows.
-    Model::DateOutcome DateOutcome() const;
-
 protected:
     std::string Describe() const override;
 };

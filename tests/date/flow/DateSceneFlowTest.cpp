@@ -116,8 +116,16 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_TRUE(app.RunUntil([&] { return Date()->ResultsMusic().IsValid(); }, 120));
     EXPECT_FLOAT_EQ(QOVA::AudioVolumeHelper::GameplayMusicVolume(), 1.0f);
     app.RunFrames(60);
-    Shot("date_analysis.png");
     EXPECT_EQ(log.Count("Date ended and the game saved."), 0);
+    // The first press skips the panels to their end and pays the date once; the second leaves.
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    const int coins = state->Player.Coins();
+    Tap(pad->ButtonSouth());
+    EXPECT_EQ(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done);
+    EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(state->Player.Coins(), coins + analysis->Analysis().Get().rewards.TotalCoins());
+    app.RunFrames(5);
+    Shot("date_analysis.png");
 
     Tap(pad->ButtonSouth());
     EXPECT_EQ(SceneAfterChange(), QOVA::ShellScenes::MainMenuScene);
