@@ -15,6 +15,7 @@
 #include "date/flow/RestaurantBackgroundSubSceneRoot.h"
 #include "date/flow/RestaurantGift.h"
 #include "date/flow/TaxiArriveSubSceneRoot.h"
+#include "date/flow/TaxiHomeScene.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
@@ -340,7 +341,7 @@ void DateScenes::Register() {
         root->SetActive(true);
     });
     Scene(TaxiHomeScene, [](Engine::Scene& s) {
-        BuildStandIn<TaxiHomeSubSceneRoot>(s, TaxiHomeScene, {0.12f, 0.12f, 0.28f, 1}, false)->GetGameObject()->SetActive(true);
+        BuildTaxiHomeScene(s, TaxiHomeScene);
     });
     Scene(DateFailedScene, [](Engine::Scene& s) {
         BuildStandIn<DateFailedSubSceneRoot>(s, DateFailedScene, {0.3f, 0.3f, 0.4f, 1}, false)->GetGameObject()->SetActive(true);

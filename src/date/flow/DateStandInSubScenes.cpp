@@ -98,25 +98,6 @@ std::string RestaurantSubSceneRoot::Describe() const {
                        date ? date->MaxStrikes : 0);
 }
 
-Model::DateOutcome TaxiHomeSubSceneRoot::StandInOutcome() {
-    const auto& date = CurrentDate();
-    if (!date) return Model::DateOutcome::Unknown;
-    bool late = date->PreDateInfo && date->PreDateInfo->WasLateEnoughForWalkout();
-    if (date->HasReachedMaxStrikes() || late) return Model::DateOutcome::CandidateWalkout;
-    if (date->ClientScore > 0 && date->CandidateScore > 0) return Model::DateOutcome::Success;
-    return Model::DateOutcome::SeeAgain;
-}
-
-std::string TaxiHomeSubSceneRoot::Describe() const { return GameText::GetString("#dateStandInTaxiHome"); }
-
-void TaxiHomeSubSceneRoot::OnContinue() {
-    const auto& state = Model::GameState::Current();
-    if (!state || !state->ClientDatingHistory || !state->Candidate()) return;
-    auto* record = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(state->Candidate()->ID())->CurrentDate();
-    // An outcome already settled (by a story or a test) is kept.
-    if (record && record->Outcome == Model::DateOutcome::Unknown) record->Outcome = StandInOutcome();
-}
-
 std::string DateFailedSubSceneRoot::Describe() const {
     return GameText::GetString("#dateStandInFailed") + "\n" + OutcomeText(DateSceneRoot::CurrentDateOutcome());
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "date/analysis/PostDateAnalysisSubSceneRoot.h"
+#include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "model/dates/DateOutcome.h"
@@ -15,8 +16,7 @@ namespace QOVA {
 
 class UIButton;
 
-// Stand-ins for the date's later screens (the restaurant conversation, the taxi home and the two
-// result screens) until each is built: a caption saying what belongs here and one
+// Stand-ins for the date's later screens (the restaurant conversation and the two result screens) until each is built: a caption saying what belongs here and one
 // Continue button that moves the date on, so a whole date can be played. Each keeps the type name
 // the date root looks for.
 class DateStandInSubSceneRoot : public SubSceneRoot {
@@ -64,17 +64,6 @@ protected:
 private:
     Engine::ObjectRef<SceneCharacter> _client;
     Engine::ObjectRef<SceneCharacter> _candidate;
-};
-
-// Settles the outcome with a simple rule until the real ride home does: a walkout when the strikes
-// are full or the client was far too late, a match when both liked the date, else see each other again.
-class TaxiHomeSubSceneRoot : public DateStandInSubSceneRoot {
-public:
-    static Model::DateOutcome StandInOutcome();
-
-protected:
-    std::string Describe() const override;
-    void OnContinue() override;
 };
 
 class DateFailedSubSceneRoot : public DateStandInSubSceneRoot {

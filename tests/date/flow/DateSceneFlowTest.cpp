@@ -102,12 +102,19 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_FALSE(Date()->RestaurantMusic().IsPlaying());
     Shot("date_taxi_home.png");
 
-    state->Date->ClientScore = 3;
-    state->Date->CandidateScore = 4;
+    // The first date ever is lifted to a good one, so the client may propose: the pad picks the
+    // focused proposal, confirms it and, once the candidate has said yes, heads home.
     UsePad();
+    auto* taxiHome = Sub<TaxiHomeSubSceneRoot>();
+    Tap(pad->ButtonSouth());
+    EXPECT_EQ(taxiHome->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    Tap(pad->ButtonSouth());
+    EXPECT_EQ(taxiHome->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Answer);
+    EXPECT_GE(state->Date->ClientScore, 80);
+    EXPECT_GE(taxiHome->CandidateDecisionScore(), 1);
     Tap(pad->ButtonSouth());
     ASSERT_TRUE(WaitForScreen<DateSuccessSubSceneRoot>());
-    EXPECT_EQ(QOVA::DateSceneRoot::CurrentDateOutcome(), DateOutcome::Success);
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(QOVA::DateSceneRoot::CurrentDateOutcome()));
     app.RunFrames(5);
     Shot("date_success.png");
 
