@@ -41,16 +41,16 @@ void BuildTaxiHomeScene(Engine::Scene& scene, const char* name) {
     GameObject* canvas = MiniGameStandAlone::Canvas(root);
     canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 10;
     // The choice bubble over the middle of the street.
-    MiniGameUi::Panel(canvas, "Bubble", {0, 120}, {820, 700}, {0.98f, 0.95f, 0.9f, 0.95f})->raycastTarget = false;
-    parts.header = MiniGameUi::Text(canvas, "Header", {0, 390}, {760, 140}, 44, MiniGameUi::Ink);
+    MiniGameUi::Panel(canvas, "Bubble", {0, 40}, {820, 700}, {0.98f, 0.95f, 0.9f, 0.95f})->raycastTarget = false;
+    parts.header = MiniGameUi::Text(canvas, "Header", {0, 310}, {760, 140}, 44, MiniGameUi::Ink);
     parts.header->autoSize = true;
     parts.header->fontSizeMin = 24;
     parts.header->fontSizeMax = 46;
     const Color edge{0.3f, 0.2f, 0.25f, 1};
     for (int i = 0; i < 3; ++i)
-        parts.options[i] = MiniGameUi::Button(canvas, "Option" + std::to_string(i), {0, 220.0f - 150.0f * i},
+        parts.options[i] = MiniGameUi::Button(canvas, "Option" + std::to_string(i), {0, 140.0f - 150.0f * i},
                                               {700, 120}, {0.9f, 0.9f, 0.9f, 1}, edge, "", 44);
-    parts.back = MiniGameUi::Button(canvas, "Back", {0, -220}, {420, 100}, {0.98f, 0.6f, 0.75f, 1}, edge,
+    parts.back = MiniGameUi::Button(canvas, "Back", {0, -300}, {420, 100}, {0.98f, 0.6f, 0.75f, 1}, edge,
                                     Model::GameText::GetString("#taxihome10"), 40);
     // The cat sits at the kerb on the right.
     parts.cat = MiniGameUi::Button(canvas, "Cat", {760, -420}, {150, 110}, {0.35f, 0.3f, 0.3f, 1}, {0.1f, 0.1f, 0.1f, 1},

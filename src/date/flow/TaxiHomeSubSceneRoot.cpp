@@ -79,6 +79,9 @@ void TaxiHomeSubSceneRoot::SceneActivatedBeforeBegin() {
     _catCaught = false;
     _clientDateOutcome = _actualDateOutcome = DateOutcome::Unknown;
     _walkoutReason = Model::WalkoutReason::NotApplicable;
+    _stage = Stage::Choose;
+    if (auto* h = _parts.header) h->SetText({});
+    HideOptions();
     if (!state || !state->Date) return;
     _isTutorialDate = state->Player.Stats.GetIntStatValue(Model::StatStrings::datesCompleted) == 0;
     const TaxiHome::Walkout walkout = TaxiHome::CheckWalkout(*state->Date);

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "characters/SceneCharacter.h"
+#include "date/flow/DateSceneFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "model/progression/StatStrings.h"
+#include "ui/UIButton.h"
+
+namespace DateTest {
+namespace {
+
+using QOVA::DateFailedSubSceneRoot;
+using QOVA::PostDateAnalysisSubSceneRoot;
+using QOVA::RestaurantSubSceneRoot;
+using QOVA::TaxiHomeSubSceneRoot;
+using QOVA::Model::DateOutcome;
+using QOVA::Model::DateVenue;
+using QOVA::Model::WalkoutReason;
+
+// The ride home and the analysis, driven with the keyboard and the pad as a player would.
+class DateEndScreensTest : public DateSceneFixture {
+protected:
+    // Plays to the ride home with the date scores given; not the first date ever, so no lift.
+    TaxiHomeSubSceneRoot* RideHome(int clientScore, int candidateScore, int strikes = 0) {
+        state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
+        StartDate(DateVenue::British);
+        EXPECT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+        state->Date->ClientScore = clientScore;
+        state->Date->CandidateScore = candidateScore;
+        state->Date->Strikes = strikes;
+        Sub<RestaurantSubSceneRoot>()->Continue();
+        EXPECT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+        auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+        // The bubble fills in once the fade has cleared.
+        EXPECT_TRUE(app.RunUntil([&] { return taxi && !taxi->Header()->Text().empty(); }, 300));
+        return taxi;
+    }
+    static bool Enabled(QOVA::UIButton* b) {
+        return b && b->GetGameObject()->ActiveInHierarchy() && b->Button() && b->Button()->Interactable();
+    }
+    static bool Focused(QOVA::UIButton* b) {
+        auto* events = Engine::UI::EventSystem::Current();
+        return b && events && events->CurrentSelectedGameObject() == b->GetGameObject();
+    }
+    DateOutcome RecordedOutcome() {
+        return state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->Outcome;
+    }
+};
+
+TEST_F(DateEndScreensTest, AnIndifferentClientCannotProposeAndAnUndecidedCandidateIsWonOverByBegging) {
+    // Score 30 is "Indifferent" for every affluence in the shipped thresholds.
+    auto* taxi = RideHome(30, 30);
+    ASSERT_NE(taxi, nullptr);
+    ASSERT_EQ(taxi->ClientDecisionScore(), 0);
+    ASSERT_EQ(taxi->CandidateDecisionScore(), 0);
+    EXPECT_FALSE(Enabled(taxi->Option(0)));
+    EXPECT_TRUE(Enabled(taxi->Option(1)));
+    EXPECT_TRUE(Enabled(taxi->Option(2)));
+    // The focus starts on the first option that can be chosen; clicking the disabled one does nothing.
+    EXPECT_TRUE(Focused(taxi->Option(1)));
+    taxi->ChooseOption(0);
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+
+    PressEnter(); // see again
+    ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    // Back returns to the first stage; the pad confirms after choosing again.
+    taxi->ChooseBack();
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+    UsePad();
+    Tap(pad->ButtonSouth());
+    Tap(pad->ButtonSouth());
+    ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Beg);
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetString("#taxihome06"));
+    app.RunFrames(2);
+    Shot("date_taxi_home_beg.png");
+    Tap(pad->ButtonSouth()); // beg
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    EXPECT_EQ(RecordedOutcome(), DateOutcome::SeeAgain);
+}
+
+TEST_F(DateEndScreensTest, FullStrikesMeanAWalkoutBeforeTheRideAndTheDumpedScreen) {
+    auto* taxi = RideHome(50, 50, 3);
+    ASSERT_NE(taxi, nullptr);
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Walkout);
+    EXPECT_EQ(taxi->Reason(), WalkoutReason::TooManyStrikes);
+    EXPECT_FALSE(taxi->GetGameObject()->GetComponentsInChildren<QOVA::SceneCharacter>(true)[1]->GetGameObject()->ActiveSelf());
+    PressEnter();
+    ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
+    EXPECT_EQ(RecordedOutcome(), DateOutcome::CandidateWalkout);
+    EXPECT_EQ(state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->WalkoutReason,
+              WalkoutReason::TooManyStrikes);
+}
+
+TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAtTheEnd) {
+    auto* taxi = RideHome(30, 30);
+    ASSERT_NE(taxi, nullptr);
+    taxi->ChooseOption(2); // part as friends
+    taxi->ChooseOption(0); // confirmed
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    EXPECT_EQ(analysis->DateOutcome(), DateOutcome::Rejected);
+    EXPECT_FALSE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+    const int coins = state->Player.Coins();
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 600));
+    EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
+    Shot("date_analysis_coins.png");
+    PressEnter(); // the focused skip
+    EXPECT_EQ(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done);
+    const int total = analysis->Analysis().Get().rewards.TotalCoins();
+    EXPECT_EQ(state->Player.Coins(), coins + total);
+    analysis->Skip();
+    app.RunFrames(30);
+    EXPECT_EQ(state->Player.Coins(), coins + total);
+    EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+    PressEnter();
+    EXPECT_EQ(state->Player.Coins(), coins + total);
+}
+
+} // namespace
+} // namespace DateTest
