@@ -110,6 +110,7 @@ void BuildPostDateAnalysisScene(Engine::Scene& scene, const char* name) {
     parts.coinRows->autoSize = true;
     parts.coinRows->fontSizeMin = 20;
     parts.coinRows->fontSizeMax = 38;
+    parts.coinRows->wordWrapping = false; // a row stays on one line and shrinks instead
     parts.coinTotal = MiniGameUi::Text(coins, "CoinTotal", {0, -140}, {660, 80}, 50, {0.55f, 0.15f, 0.3f, 1});
     parts.coinTotal->bold = true;
 

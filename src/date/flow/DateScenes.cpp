@@ -15,6 +15,7 @@
 #include "date/flow/RestaurantBackgroundSubSceneRoot.h"
 #include "date/flow/RestaurantGift.h"
 #include "date/flow/TaxiArriveSubSceneRoot.h"
+#include "date/flow/DateResultScenes.h"
 #include "date/flow/TaxiHomeScene.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -344,10 +345,10 @@ void DateScenes::Register() {
         BuildTaxiHomeScene(s, TaxiHomeScene);
     });
     Scene(DateFailedScene, [](Engine::Scene& s) {
-        BuildStandIn<DateFailedSubSceneRoot>(s, DateFailedScene, {0.3f, 0.3f, 0.4f, 1}, false)->GetGameObject()->SetActive(true);
+        BuildDateFailedScene(s, DateFailedScene);
     });
     Scene(DateSuccessScene, [](Engine::Scene& s) {
-        BuildStandIn<DateSuccessSubSceneRoot>(s, DateSuccessScene, {0.95f, 0.6f, 0.75f, 1}, false)->GetGameObject()->SetActive(true);
+        BuildDateSuccessScene(s, DateSuccessScene);
     });
     Scene(PostDateAnalysisScene, [](Engine::Scene& s) {
         DateAnalysis::BuildPostDateAnalysisScene(s, PostDateAnalysisScene);

@@ -51,6 +51,11 @@ void DateStandInSubSceneRoot::Continue() {
     if (Top* top = Top::Instance(); top && top->TryGetSceneRoot(date)) date->GoToNextScreen();
 }
 
+void DateStandInSubSceneRoot::FocusContinue() {
+    if (auto* button = _continueButton.Get())
+        if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(button->GetGameObject());
+}
+
 void DateStandInSubSceneRoot::OnDisable() {
     _padSubmit.Reset();
     SubSceneRoot::OnDisable();
@@ -60,9 +65,7 @@ void DateStandInSubSceneRoot::SceneBegin() {
     SubSceneRoot::SceneBegin();
     if (auto* caption = _caption.Get()) caption->SetText(Describe());
     // The one control takes the focus, so keys and pad work at once.
-    if (auto* button = _continueButton.Get())
-        if (auto* events = Engine::UI::EventSystem::Current())
-            events->SetSelectedGameObject(button->GetGameObject());
+    FocusContinue();
     // The keyboard reaches the focused button through the event system; the pad's Submit comes as
     // the interface action.
     Top* top = Top::Instance();
@@ -74,7 +77,10 @@ void DateStandInSubSceneRoot::SceneBegin() {
             if (!root || !manager || manager->CurrentInputType() != InputType::Gamepad) return;
             auto* button = root->_continueButton.Get();
             auto* events = Engine::UI::EventSystem::Current();
-            if (button && events && events->CurrentSelectedGameObject() == button->GetGameObject()) root->Continue();
+            // A hidden button (a screen still playing its opening) does not answer.
+            if (button && events && button->GetGameObject()->ActiveInHierarchy() &&
+                events->CurrentSelectedGameObject() == button->GetGameObject())
+                root->Continue();
         });
     }
 }
@@ -96,14 +102,6 @@ std::string RestaurantSubSceneRoot::Describe() const {
     const auto& date = CurrentDate();
     return fmt::format(fmt::runtime(GameText::GetString("#dateStandInRestaurant")), date ? date->Strikes : 0,
                        date ? date->MaxStrikes : 0);
-}
-
-std::string DateFailedSubSceneRoot::Describe() const {
-    return GameText::GetString("#dateStandInFailed") + "\n" + OutcomeText(DateSceneRoot::CurrentDateOutcome());
-}
-
-std::string DateSuccessSubSceneRoot::Describe() const {
-    return GameText::GetString("#dateStandInSuccess") + "\n" + OutcomeText(DateSceneRoot::CurrentDateOutcome());
 }
 
 } // namespace QOVA

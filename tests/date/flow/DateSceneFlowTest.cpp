@@ -115,7 +115,12 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     Tap(pad->ButtonSouth());
     ASSERT_TRUE(WaitForScreen<DateSuccessSubSceneRoot>());
     EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(QOVA::DateSceneRoot::CurrentDateOutcome()));
-    app.RunFrames(5);
+    // A tap waits for the banner; then the couple's own clothes go back on as the screen is left.
+    auto* success = Sub<DateSuccessSubSceneRoot>();
+    Tap(pad->ButtonSouth());
+    EXPECT_EQ(Date()->CurrentSubScene(), success);
+    ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
+    app.RunFrames(2);
     Shot("date_success.png");
 
     Tap(pad->ButtonSouth());
