@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "model/characters/CharacterClothingStrings.h"
 #include "model/progression/StatStrings.h"
 #include "ui/UIButton.h"
 
@@ -116,6 +117,80 @@ TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAt
     EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
     PressEnter();
     EXPECT_EQ(state->Player.Coins(), coins + total);
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWore) {
+    const auto clientLook = client->Appearance.Clothing;
+    const auto candidateLook = candidate->Appearance.Clothing;
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Sub<RestaurantSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    SetOutcome(DateOutcome::Success);
+    Sub<TaxiHomeSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
+    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
+    // Success clothing is at most the inner item and its colours.
+    for (const auto& c : {client, candidate})
+        for (const auto& [key, value] : c->Appearance.Clothing) {
+            const auto& inner = QOVA::Model::CharacterClothingStrings::innerClothes;
+            EXPECT_TRUE(key == inner[0] || key == inner[1] || key == inner[2] || key == inner[3]) << key;
+        }
+    PressEnter();
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    EXPECT_EQ(client->Appearance.Clothing, clientLook);
+    EXPECT_EQ(candidate->Appearance.Clothing, candidateLook);
+}
+
+TEST_F(DateEndScreensTest, AManWithoutTheDrawnInnerItemWearsNothingAndAWomanAlwaysWearsOne) {
+    int bare = 0;
+    for (int i = 0; i < 30; ++i) {
+        auto man = QOVA::Model::Character::Create(state->GenerateID());
+        man->Gender = QOVA::Model::Gender::Male;
+        man->Appearance.Clothing[QOVA::Model::CharacterClothingStrings::innerClothes[0]] = 3;
+        QOVA::DateSuccessSubSceneRoot::DressInSuccessClothing(*man);
+        std::int32_t row = 0;
+        if (!man->Appearance.TryGetClothing(QOVA::Model::CharacterClothingStrings::innerClothes, row)) {
+            ++bare;
+            EXPECT_TRUE(man->Appearance.Clothing.empty());
+        } else {
+            EXPECT_EQ(row, 26);
+            EXPECT_EQ(man->Appearance.Clothing[QOVA::Model::CharacterClothingStrings::innerClothes[2]], -1);
+        }
+        auto woman = QOVA::Model::Character::Create(state->GenerateID());
+        woman->Gender = QOVA::Model::Gender::Female;
+        QOVA::DateSuccessSubSceneRoot::DressInSuccessClothing(*woman);
+        ASSERT_TRUE(woman->Appearance.TryGetClothing(QOVA::Model::CharacterClothingStrings::innerClothes, row));
+        EXPECT_TRUE(row == 29 || row == 8) << row;
+    }
+    // Two draws in three leave a man bare.
+    EXPECT_GT(bare, 10);
+    EXPECT_LT(bare, 30);
+}
+
+TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Sub<RestaurantSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    SetOutcome(DateOutcome::Dumped);
+    Sub<TaxiHomeSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
+    auto* failed = Sub<DateFailedSubSceneRoot>();
+    app.RunFrames(20);
+    EXPECT_TRUE(failed->DumpedCharacter()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(failed->Caption()->Text(), QOVA::Model::GameText::GetString("#dateFailedTitle"));
+    Shot("date_dumped.png");
+    UsePad();
+    Tap(pad->ButtonSouth());
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
 }
 
 } // namespace
