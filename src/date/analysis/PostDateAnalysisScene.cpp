@@ -96,7 +96,7 @@ void BuildPostDateAnalysisScene(Engine::Scene& scene, const char* name) {
         MiniGameUi::Panel(cards, s + "Bubble", {x, 300}, {520, 200}, Cream)->raycastTarget = false;
         *commentOut = MiniGameUi::Text(cards, s + "Comment", {x, 300}, {480, 180}, 34, MiniGameUi::Ink);
         (*commentOut)->autoSize = true;
-        (*commentOut)->fontSizeMin = 20;
+        (*commentOut)->fontSizeMin = 30;
         (*commentOut)->fontSizeMax = 36;
         MiniGameUi::Panel(cards, s + "TipCard", {x, -440}, {360, 120}, Gold)->raycastTarget = false;
         *tipOut = MiniGameUi::Text(cards, s + "Tip", {x, -440}, {340, 110}, 34, MiniGameUi::Ink);

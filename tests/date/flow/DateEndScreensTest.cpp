@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "characters/SceneCharacter.h"
 #include "date/flow/DateSceneFixture.h"
 #include "engine/ui/Button.h"
@@ -191,6 +193,45 @@ TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
     UsePad();
     Tap(pad->ButtonSouth());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+TEST_F(DateEndScreensTest, ALostReputationTierIsExplainedOnceTheCardHasPlayed) {
+    auto* taxi = RideHome(30, 30);
+    ASSERT_NE(taxi, nullptr);
+    // At the bottom of Average, a parting as friends drops the agency to Poor.
+    state->Player.SetReputationPoints(20);
+    const auto tier = state->Player.Reputation();
+    taxi->ChooseOption(2);
+    taxi->ChooseOption(0);
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Reputation; }, 600));
+    const auto& r = analysis->Analysis().Get().rewards;
+    ASSERT_LT(r.reputationChange, 0);
+    const std::string lowered = QOVA::Model::GameText::GetString("#tutorial32");
+    EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), lowered), 0);
+    Shot("date_analysis_reputation.png");
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 600));
+    EXPECT_LT(static_cast<int>(state->Player.Reputation()), static_cast<int>(tier));
+    EXPECT_EQ(state->Player.ReputationPoints(), 20 + r.reputationChange);
+    EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), lowered), 1);
+    EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), QOVA::Model::GameText::GetString("#tutorial31")), 0);
+}
+
+TEST(PostDateCoinRows, FeeTitlesFollowTheTierAndBonusRowsTheDateNumber) {
+    using Screen = QOVA::PostDateAnalysisSubSceneRoot;
+    const std::vector<std::pair<int, std::string>> titles = {{0, "#title01"}, {1, "#title01"}, {2, "#title02"},
+                                                             {5, "#title05"}, {6, "#title01"}};
+    for (const auto& [tier, key] : titles) EXPECT_EQ(Screen::FeeTitleKey(tier), key) << tier;
+    EXPECT_EQ(Screen::DateBonusKey(1), "");
+    EXPECT_EQ(Screen::DateBonusKey(2), "#2datebonus");
+    EXPECT_EQ(Screen::DateBonusKey(3), "#3datebonus");
 }
 
 } // namespace
