@@ -236,3 +236,32 @@ TEST(PostDateCoinRows, FeeTitlesFollowTheTierAndBonusRowsTheDateNumber) {
 
 } // namespace
 } // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+TEST_F(DateEndScreensTest, OnTheFirstDateEverOnlyAProposalCanBeConfirmed) {
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    state->Date->ClientScore = -50;
+    state->Date->CandidateScore = -50;
+    Sub<RestaurantSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return !taxi->Header()->Text().empty(); }, 300));
+    ASSERT_TRUE(taxi->IsTutorialDate());
+    EXPECT_GE(state->Date->ClientScore, 80);
+    EXPECT_GE(taxi->ClientDecisionScore(), 1);
+    taxi->ChooseOption(2); // part as friends
+    taxi->ChooseOption(0); // confirmed: the hostess steps in
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetStringAndReplaceSymbols("#belvytaxihome01"));
+    taxi->ChooseBack();
+    taxi->ChooseOption(0); // propose
+    taxi->ChooseOption(0); // confirmed
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Answer);
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(taxi->ActualOutcome()));
+}
+
+} // namespace
+} // namespace DateTest
