@@ -4,6 +4,7 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
+#include "date/analysis/PostDateAnalysisScene.h"
 #include "date/flow/DateArt.h"
 #include "date/flow/DateSceneRoot.h"
 #include "date/flow/DateStandInSubScenes.h"
@@ -15,6 +16,8 @@
 #include "date/flow/RestaurantGift.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/TaxiArriveSubSceneRoot.h"
+#include "date/flow/DateResultScenes.h"
+#include "date/flow/TaxiHomeScene.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
@@ -327,16 +330,16 @@ void DateScenes::Register() {
     Scene(RestaurantBackgroundScene, BuildRestaurantBackground);
     Scene(RestaurantScene, RestaurantSubSceneRoot::BuildScene);
     Scene(TaxiHomeScene, [](Engine::Scene& s) {
-        BuildStandIn<TaxiHomeSubSceneRoot>(s, TaxiHomeScene, {0.12f, 0.12f, 0.28f, 1}, false)->GetGameObject()->SetActive(true);
+        BuildTaxiHomeScene(s, TaxiHomeScene);
     });
     Scene(DateFailedScene, [](Engine::Scene& s) {
-        BuildStandIn<DateFailedSubSceneRoot>(s, DateFailedScene, {0.3f, 0.3f, 0.4f, 1}, false)->GetGameObject()->SetActive(true);
+        BuildDateFailedScene(s, DateFailedScene);
     });
     Scene(DateSuccessScene, [](Engine::Scene& s) {
-        BuildStandIn<DateSuccessSubSceneRoot>(s, DateSuccessScene, {0.95f, 0.6f, 0.75f, 1}, false)->GetGameObject()->SetActive(true);
+        BuildDateSuccessScene(s, DateSuccessScene);
     });
     Scene(PostDateAnalysisScene, [](Engine::Scene& s) {
-        BuildStandIn<PostDateAnalysisSubSceneRoot>(s, PostDateAnalysisScene, {0.36f, 0.08f, 0.24f, 1}, false)->GetGameObject()->SetActive(true);
+        DateAnalysis::BuildPostDateAnalysisScene(s, PostDateAnalysisScene);
     });
     for (int v = 1; v <= 15; ++v) {
         auto venue = static_cast<Model::DateVenue>(v);

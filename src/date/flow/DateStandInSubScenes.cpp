@@ -13,8 +13,6 @@
 #include "model/text/GameText.h"
 #include "platform/EnumInfo.h"
 #include "shell/Top.h"
-#include "input/InputManager.h"
-#include "input/InputReader.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
@@ -22,15 +20,6 @@ namespace QOVA {
 namespace {
 using Model::GameText;
 
-const std::shared_ptr<Model::Date>& CurrentDate() {
-    static const std::shared_ptr<Model::Date> none;
-    const auto& state = Model::GameState::Current();
-    return state ? state->Date : none;
-}
-
-std::string OutcomeText(Model::DateOutcome outcome) {
-    return GameText::GetString("#dateStandInOutcome" + Platform::EnumInfo<Model::DateOutcome>::ToString(outcome));
-}
 } // namespace
 
 void DateStandInSubSceneRoot::SetParts(const Parts& parts) {
@@ -50,6 +39,11 @@ void DateStandInSubSceneRoot::Continue() {
     if (Top* top = Top::Instance(); top && top->TryGetSceneRoot(date)) date->GoToNextScreen();
 }
 
+void DateStandInSubSceneRoot::FocusContinue() {
+    if (auto* button = _continueButton.Get())
+        if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(button->GetGameObject());
+}
+
 void DateStandInSubSceneRoot::OnDisable() {
     SubSceneRoot::OnDisable();
 }
@@ -58,42 +52,7 @@ void DateStandInSubSceneRoot::SceneBegin() {
     SubSceneRoot::SceneBegin();
     if (auto* caption = _caption.Get()) caption->SetText(Describe());
     // The one control takes the focus, so keys and pad work at once.
-    if (auto* button = _continueButton.Get())
-        if (auto* events = Engine::UI::EventSystem::Current())
-            events->SetSelectedGameObject(button->GetGameObject());
-}
-
-Model::DateOutcome TaxiHomeSubSceneRoot::StandInOutcome() {
-    const auto& date = CurrentDate();
-    if (!date) return Model::DateOutcome::Unknown;
-    bool late = date->PreDateInfo && date->PreDateInfo->WasLateEnoughForWalkout();
-    if (date->HasReachedMaxStrikes() || late) return Model::DateOutcome::CandidateWalkout;
-    if (date->ClientScore > 0 && date->CandidateScore > 0) return Model::DateOutcome::Success;
-    return Model::DateOutcome::SeeAgain;
-}
-
-std::string TaxiHomeSubSceneRoot::Describe() const { return GameText::GetString("#dateStandInTaxiHome"); }
-
-void TaxiHomeSubSceneRoot::OnContinue() {
-    const auto& state = Model::GameState::Current();
-    if (!state || !state->ClientDatingHistory || !state->Candidate()) return;
-    auto* record = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(state->Candidate()->ID())->CurrentDate();
-    // An outcome already settled (by a story or a test) is kept.
-    if (record && record->Outcome == Model::DateOutcome::Unknown) record->Outcome = StandInOutcome();
-}
-
-std::string DateFailedSubSceneRoot::Describe() const {
-    return GameText::GetString("#dateStandInFailed") + "\n" + OutcomeText(DateSceneRoot::CurrentDateOutcome());
-}
-
-std::string DateSuccessSubSceneRoot::Describe() const {
-    return GameText::GetString("#dateStandInSuccess") + "\n" + OutcomeText(DateSceneRoot::CurrentDateOutcome());
-}
-
-Model::DateOutcome PostDateAnalysisSubSceneRoot::DateOutcome() const { return DateSceneRoot::CurrentDateOutcome(); }
-
-std::string PostDateAnalysisSubSceneRoot::Describe() const {
-    return GameText::GetString("#dateStandInAnalysis") + "\n" + OutcomeText(DateOutcome());
+    FocusContinue();
 }
 
 } // namespace QOVA

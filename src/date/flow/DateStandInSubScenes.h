@@ -1,8 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 
+#include "date/analysis/PostDateAnalysisSubSceneRoot.h"
+#include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
+#include "model/characters/CharacterAppearance.h"
 #include "model/dates/DateOutcome.h"
 #include "shell/SubSceneRoot.h"
 
@@ -14,10 +18,8 @@ namespace QOVA {
 
 class UIButton;
 
-// Stand-ins for the date's later screens (the taxi home, the two result
-// screens and the analysis) until each is built: a caption saying what belongs here and one
-// Continue button that moves the date on, so a whole date can be played. Each keeps the type name
-// the date root looks for.
+// The result screens' base: a caption and one Continue button that moves the date on; each screen
+// keeps the type name the date root looks for.
 class DateStandInSubSceneRoot : public SubSceneRoot {
 public:
     struct Parts {
@@ -38,6 +40,8 @@ protected:
     virtual std::string Describe() const = 0;
     // Called before the date moves on.
     virtual void OnContinue() {}
+    // Gives the Continue button the focus, so keys and pad reach it.
+    void FocusContinue();
 
     void OnDisable() override;
 
@@ -46,34 +50,54 @@ private:
     Engine::ObjectRef<UIButton> _continueButton;
 };
 
-// Settles the outcome with a simple rule until the real ride home does: a walkout when the strikes
-// are full or the client was far too late, a match when both liked the date, else see each other again.
-class TaxiHomeSubSceneRoot : public DateStandInSubSceneRoot {
+class SceneCharacter;
+
+namespace Model {
+class Character;
+}
+
+// The dumped screen: the client alone under the thunder, the title pulsing; a tap moves on.
+class DateFailedSubSceneRoot : public DateStandInSubSceneRoot {
 public:
-    static Model::DateOutcome StandInOutcome();
+    void SetCharacter(SceneCharacter* client);
+    void SceneBegin() override;
+    void Update() override;
+    SceneCharacter* DumpedCharacter() const;
+
+protected:
+    std::string Describe() const override;
+
+private:
+    Engine::ObjectRef<SceneCharacter> _client;
+    float _time = 0;
+};
+
+// The success screen: the new couple stripped to one inner-clothes item, kissing and cheering. Their
+// own clothes go back on, exactly as they were, when the player moves on.
+class DateSuccessSubSceneRoot : public DateStandInSubSceneRoot {
+public:
+    // Seconds before a tap can move on (the banner's arrival).
+    float tapDelay = 1.0f;
+
+    void SetCouple(SceneCharacter* client, SceneCharacter* candidate);
+    void SceneBegin() override;
+    void Update() override;
+    bool CanContinue() const { return _time >= tapDelay; }
+
+    // Strips a character to the success clothing: by gender one inner-clothes item, or none at all.
+    static void DressInSuccessClothing(Model::Character& character);
 
 protected:
     std::string Describe() const override;
     void OnContinue() override;
-};
 
-class DateFailedSubSceneRoot : public DateStandInSubSceneRoot {
-protected:
-    std::string Describe() const override;
-};
-
-class DateSuccessSubSceneRoot : public DateStandInSubSceneRoot {
-protected:
-    std::string Describe() const override;
-};
-
-class PostDateAnalysisSubSceneRoot : public DateStandInSubSceneRoot {
-public:
-    // The outcome the analysis shows.
-    Model::DateOutcome DateOutcome() const;
-
-protected:
-    std::string Describe() const override;
+private:
+    Engine::ObjectRef<SceneCharacter> _client;
+    Engine::ObjectRef<SceneCharacter> _candidate;
+    std::shared_ptr<Model::Character> _clientModel, _candidateModel;
+    Model::CharacterAppearance _clientLook, _candidateLook;
+    bool _dressed = false;
+    float _time = 0;
 };
 
 } // namespace QOVA

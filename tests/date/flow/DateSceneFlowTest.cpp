@@ -101,13 +101,25 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_FALSE(Date()->RestaurantMusic().IsPlaying());
     Shot("date_taxi_home.png");
 
-    state->Date->ClientScore = 3;
-    state->Date->CandidateScore = 4;
+    // The first date ever is lifted to a good one, so the client may propose: the pad picks the
+    // focused proposal, confirms it and, once the candidate has said yes, heads home.
     UsePad();
+    auto* taxiHome = Sub<TaxiHomeSubSceneRoot>();
+    Tap(pad->ButtonSouth());
+    EXPECT_EQ(taxiHome->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    Tap(pad->ButtonSouth());
+    EXPECT_EQ(taxiHome->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Answer);
+    EXPECT_GE(state->Date->ClientScore, 80);
+    EXPECT_GE(taxiHome->CandidateDecisionScore(), 1);
     Tap(pad->ButtonSouth());
     ASSERT_TRUE(WaitForScreen<DateSuccessSubSceneRoot>());
-    EXPECT_EQ(QOVA::DateSceneRoot::CurrentDateOutcome(), DateOutcome::Success);
-    app.RunFrames(5);
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(QOVA::DateSceneRoot::CurrentDateOutcome()));
+    // A tap waits for the banner; then the couple's own clothes go back on as the screen is left.
+    auto* success = Sub<DateSuccessSubSceneRoot>();
+    Tap(pad->ButtonSouth());
+    EXPECT_EQ(Date()->CurrentSubScene(), success);
+    ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
+    app.RunFrames(2);
     Shot("date_success.png");
 
     Tap(pad->ButtonSouth());
@@ -115,8 +127,16 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_TRUE(app.RunUntil([&] { return Date()->ResultsMusic().IsValid(); }, 120));
     EXPECT_FLOAT_EQ(QOVA::AudioVolumeHelper::GameplayMusicVolume(), 1.0f);
     app.RunFrames(60);
-    Shot("date_analysis.png");
     EXPECT_EQ(log.Count("Date ended and the game saved."), 0);
+    // The first press skips the panels to their end and pays the date once; the second leaves.
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    const int coins = state->Player.Coins();
+    Tap(pad->ButtonSouth());
+    EXPECT_EQ(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done);
+    EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(state->Player.Coins(), coins + analysis->Analysis().Get().rewards.TotalCoins());
+    app.RunFrames(5);
+    Shot("date_analysis.png");
 
     Tap(pad->ButtonSouth());
     EXPECT_EQ(SceneAfterChange(), QOVA::ShellScenes::MainMenuScene);

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "characters/SceneCharacter.h"
+#include "date/flow/DateSceneFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "model/characters/CharacterClothingStrings.h"
+#include "model/progression/StatStrings.h"
+#include "ui/UIButton.h"
+
+namespace DateTest {
+namespace {
+
+using QOVA::DateFailedSubSceneRoot;
+using QOVA::PostDateAnalysisSubSceneRoot;
+using QOVA::RestaurantSubSceneRoot;
+using QOVA::TaxiHomeSubSceneRoot;
+using QOVA::Model::DateOutcome;
+using QOVA::Model::DateVenue;
+using QOVA::Model::WalkoutReason;
+
+// The ride home and the analysis, driven with the keyboard and the pad as a player would.
+class DateEndScreensTest : public DateSceneFixture {
+protected:
+    // Plays to the ride home with the date scores given; not the first date ever, so no lift.
+    TaxiHomeSubSceneRoot* RideHome(int clientScore, int candidateScore, int strikes = 0) {
+        state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
+        StartDate(DateVenue::British);
+        EXPECT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+        state->Date->ClientScore = clientScore;
+        state->Date->CandidateScore = candidateScore;
+        state->Date->Strikes = strikes;
+        Date()->GoToNextScreen(); // straight past the meal
+        EXPECT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+        auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+        // The bubble fills in once the fade has cleared.
+        EXPECT_TRUE(app.RunUntil([&] { return taxi && !taxi->Header()->Text().empty(); }, 300));
+        return taxi;
+    }
+    static bool Enabled(QOVA::UIButton* b) {
+        return b && b->GetGameObject()->ActiveInHierarchy() && b->Button() && b->Button()->Interactable();
+    }
+    static bool Focused(QOVA::UIButton* b) {
+        auto* events = Engine::UI::EventSystem::Current();
+        return b && events && events->CurrentSelectedGameObject() == b->GetGameObject();
+    }
+    DateOutcome RecordedOutcome() {
+        return state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->Outcome;
+    }
+};
+
+TEST_F(DateEndScreensTest, AnIndifferentClientCannotProposeAndAnUndecidedCandidateIsWonOverByBegging) {
+    // Score 30 is "Indifferent" for every affluence in the shipped thresholds.
+    auto* taxi = RideHome(30, 30);
+    ASSERT_NE(taxi, nullptr);
+    ASSERT_EQ(taxi->ClientDecisionScore(), 0);
+    ASSERT_EQ(taxi->CandidateDecisionScore(), 0);
+    EXPECT_FALSE(Enabled(taxi->Option(0)));
+    EXPECT_TRUE(Enabled(taxi->Option(1)));
+    EXPECT_TRUE(Enabled(taxi->Option(2)));
+    // The focus starts on the first option that can be chosen; clicking the disabled one does nothing.
+    EXPECT_TRUE(Focused(taxi->Option(1)));
+    taxi->ChooseOption(0);
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+
+    PressEnter(); // see again
+    ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    // Back returns to the first stage; the pad confirms after choosing again.
+    taxi->ChooseBack();
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+    UsePad();
+    Tap(pad->ButtonSouth());
+    Tap(pad->ButtonSouth());
+    ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Beg);
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetString("#taxihome06"));
+    app.RunFrames(2);
+    Shot("date_taxi_home_beg.png");
+    Tap(pad->ButtonSouth()); // beg
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    EXPECT_EQ(RecordedOutcome(), DateOutcome::SeeAgain);
+}
+
+TEST_F(DateEndScreensTest, FullStrikesMeanAWalkoutBeforeTheRideAndTheDumpedScreen) {
+    auto* taxi = RideHome(50, 50, 3);
+    ASSERT_NE(taxi, nullptr);
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Walkout);
+    EXPECT_EQ(taxi->Reason(), WalkoutReason::TooManyStrikes);
+    EXPECT_FALSE(taxi->GetGameObject()->GetComponentsInChildren<QOVA::SceneCharacter>(true)[1]->GetGameObject()->ActiveSelf());
+    PressEnter();
+    ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
+    EXPECT_EQ(RecordedOutcome(), DateOutcome::CandidateWalkout);
+    EXPECT_EQ(state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->WalkoutReason,
+              WalkoutReason::TooManyStrikes);
+}
+
+TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAtTheEnd) {
+    auto* taxi = RideHome(30, 30);
+    ASSERT_NE(taxi, nullptr);
+    taxi->ChooseOption(2); // part as friends
+    taxi->ChooseOption(0); // confirmed
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    EXPECT_EQ(analysis->DateOutcome(), DateOutcome::Rejected);
+    EXPECT_FALSE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+    const int coins = state->Player.Coins();
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 600));
+    EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
+    Shot("date_analysis_coins.png");
+    PressEnter(); // the focused skip
+    EXPECT_EQ(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done);
+    const int total = analysis->Analysis().Get().rewards.TotalCoins();
+    EXPECT_EQ(state->Player.Coins(), coins + total);
+    analysis->Skip();
+    app.RunFrames(30);
+    EXPECT_EQ(state->Player.Coins(), coins + total);
+    EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+    PressEnter();
+    EXPECT_EQ(state->Player.Coins(), coins + total);
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWore) {
+    const auto clientLook = client->Appearance.Clothing;
+    const auto candidateLook = candidate->Appearance.Clothing;
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen(); // straight past the meal
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    SetOutcome(DateOutcome::Success);
+    Sub<TaxiHomeSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
+    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
+    // Success clothing is at most the inner item and its colours.
+    for (const auto& c : {client, candidate})
+        for (const auto& [key, value] : c->Appearance.Clothing) {
+            const auto& inner = QOVA::Model::CharacterClothingStrings::innerClothes;
+            EXPECT_TRUE(key == inner[0] || key == inner[1] || key == inner[2] || key == inner[3]) << key;
+        }
+    PressEnter();
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    EXPECT_EQ(client->Appearance.Clothing, clientLook);
+    EXPECT_EQ(candidate->Appearance.Clothing, candidateLook);
+}
+
+TEST_F(DateEndScreensTest, AManWithoutTheDrawnInnerItemWearsNothingAndAWomanAlwaysWearsOne) {
+    int bare = 0;
+    for (int i = 0; i < 30; ++i) {
+        auto man = QOVA::Model::Character::Create(state->GenerateID());
+        man->Gender = QOVA::Model::Gender::Male;
+        man->Appearance.Clothing[QOVA::Model::CharacterClothingStrings::innerClothes[0]] = 3;
+        QOVA::DateSuccessSubSceneRoot::DressInSuccessClothing(*man);
+        std::int32_t row = 0;
+        if (!man->Appearance.TryGetClothing(QOVA::Model::CharacterClothingStrings::innerClothes, row)) {
+            ++bare;
+            EXPECT_TRUE(man->Appearance.Clothing.empty());
+        } else {
+            EXPECT_EQ(row, 26);
+            EXPECT_EQ(man->Appearance.Clothing[QOVA::Model::CharacterClothingStrings::innerClothes[2]], -1);
+        }
+        auto woman = QOVA::Model::Character::Create(state->GenerateID());
+        woman->Gender = QOVA::Model::Gender::Female;
+        QOVA::DateSuccessSubSceneRoot::DressInSuccessClothing(*woman);
+        ASSERT_TRUE(woman->Appearance.TryGetClothing(QOVA::Model::CharacterClothingStrings::innerClothes, row));
+        EXPECT_TRUE(row == 29 || row == 8) << row;
+    }
+    // Two draws in three leave a man bare.
+    EXPECT_GT(bare, 10);
+    EXPECT_LT(bare, 30);
+}
+
+TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen(); // straight past the meal
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    SetOutcome(DateOutcome::Dumped);
+    Sub<TaxiHomeSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
+    auto* failed = Sub<DateFailedSubSceneRoot>();
+    app.RunFrames(20);
+    EXPECT_TRUE(failed->DumpedCharacter()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(failed->Caption()->Text(), QOVA::Model::GameText::GetString("#dateFailedTitle"));
+    Shot("date_dumped.png");
+    UsePad();
+    Tap(pad->ButtonSouth());
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+TEST_F(DateEndScreensTest, ALostReputationTierIsExplainedOnceTheCardHasPlayed) {
+    auto* taxi = RideHome(30, 30);
+    ASSERT_NE(taxi, nullptr);
+    // At the bottom of Average, a parting as friends drops the agency to Poor.
+    state->Player.SetReputationPoints(20);
+    const auto tier = state->Player.Reputation();
+    taxi->ChooseOption(2);
+    taxi->ChooseOption(0);
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Reputation; }, 600));
+    const auto& r = analysis->Analysis().Get().rewards;
+    ASSERT_LT(r.reputationChange, 0);
+    const std::string lowered = QOVA::Model::GameText::GetString("#tutorial32");
+    EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), lowered), 0);
+    Shot("date_analysis_reputation.png");
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 600));
+    EXPECT_LT(static_cast<int>(state->Player.Reputation()), static_cast<int>(tier));
+    EXPECT_EQ(state->Player.ReputationPoints(), 20 + r.reputationChange);
+    EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), lowered), 1);
+    EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), QOVA::Model::GameText::GetString("#tutorial31")), 0);
+}
+
+TEST(PostDateCoinRows, FeeTitlesFollowTheTierAndBonusRowsTheDateNumber) {
+    using Screen = QOVA::PostDateAnalysisSubSceneRoot;
+    const std::vector<std::pair<int, std::string>> titles = {{0, "#title01"}, {1, "#title01"}, {2, "#title02"},
+                                                             {5, "#title05"}, {6, "#title01"}};
+    for (const auto& [tier, key] : titles) EXPECT_EQ(Screen::FeeTitleKey(tier), key) << tier;
+    EXPECT_EQ(Screen::DateBonusKey(1), "");
+    EXPECT_EQ(Screen::DateBonusKey(2), "#2datebonus");
+    EXPECT_EQ(Screen::DateBonusKey(3), "#3datebonus");
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+TEST_F(DateEndScreensTest, OnTheFirstDateEverOnlyAProposalCanBeConfirmed) {
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    state->Date->ClientScore = -50;
+    state->Date->CandidateScore = -50;
+    Date()->GoToNextScreen(); // straight past the meal
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return !taxi->Header()->Text().empty(); }, 300));
+    ASSERT_TRUE(taxi->IsTutorialDate());
+    EXPECT_GE(state->Date->ClientScore, 80);
+    EXPECT_GE(taxi->ClientDecisionScore(), 1);
+    taxi->ChooseOption(2); // part as friends
+    taxi->ChooseOption(0); // confirmed: the hostess steps in
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetStringAndReplaceSymbols("#belvytaxihome01"));
+    taxi->ChooseBack();
+    taxi->ChooseOption(0); // propose
+    taxi->ChooseOption(0); // confirmed
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Answer);
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(taxi->ActualOutcome()));
+}
+
+} // namespace
+} // namespace DateTest
