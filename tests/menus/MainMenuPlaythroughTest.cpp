@@ -224,6 +224,7 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     MenuTest::SaveScreenshot("main_menu_03_agency.png");
 
     // Leaving the agency comes back to the menu, which now simply shows itself.
+    DismissTutorials();
     Click(lobby->GetParts().backButton->GetGameObject());
     ASSERT_TRUE(app.RunUntil([&] { return Menu() != nullptr; }, 900));
     menu = Menu();

@@ -4,6 +4,7 @@
 #include "engine/Wait.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "menus/exterior/AgencyExteriorStandAlone.h"
 #include "menus/exterior/AgencyExteriorUpgrader.h"
@@ -210,6 +211,10 @@ void MainMenuSceneRoot::ShowPlayerCreationScreen() {
 void MainMenuSceneRoot::ShowMainMenu() {
     SetMenuInterface(true);
     SetMenuPanel(true);
+    // Keyboard and pad players start on Play, so the focus shows from the first frame.
+    if (auto* events = Engine::UI::EventSystem::Current())
+        if (_parts.playButton && !events->CurrentSelectedGameObject())
+            events->SetSelectedGameObject(_parts.playButton->GetGameObject());
     UpdateLettersNewLabel();
     UpdateOnlineButtonState();
     Top* top = Top::Instance();
