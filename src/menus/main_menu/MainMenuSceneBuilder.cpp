@@ -11,7 +11,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/exterior/AgencyBuildingBuilder.h"
+#include "menus/level_up/LevelUpSubSceneRoot.h"
 #include "menus/main_menu/MainMenuSceneRoot.h"
+#include "menus/town_map/LocationsSubSceneRoot.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
@@ -100,6 +102,9 @@ void MainMenuScenes::Register() {
     Engine::SceneRegistry::Register(MainMenuSceneRoot::SceneName, BuildMainMenu);
     std::vector<SceneRef> scenes{SceneRef(MainMenuSceneRoot::SceneName)};
     if (Engine::SceneRegistry::Contains("PlayerCreation")) scenes.emplace_back("PlayerCreation");
+    LevelUpScenes::Register();
+    scenes.emplace_back(LevelUpSubSceneRoot::SceneName);
+    if (Engine::SceneRegistry::Contains(LocationsSubSceneRoot::SceneName)) scenes.emplace_back(LocationsSubSceneRoot::SceneName);
     // Replaces the shell's stand-in set under the same name, so every screen that goes back to the menu finds it.
     PlayableSceneData::Register(std::make_shared<PlayableSceneData>(ShellScenes::MainMenuSet, std::move(scenes)));
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "menus/exterior/AgencyExteriorStandAlone.h"
 #include "menus/exterior/AgencyExteriorUpgrader.h"
+#include "menus/level_up/LevelUpSubSceneRoot.h"
 #include "menus/main_menu/MainMenuRules.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
@@ -81,6 +82,14 @@ void MainMenuSceneRoot::SceneLoaded(int flow) {
         _dailyRewardPending = state->Player.CheckDailyReward();
         if (top) top->SaveGame();
     }
+    LevelUpSubSceneRoot* levelUp = nullptr;
+    if (top && top->TryGetSubSceneRoot(levelUp)) {
+        _levelUpSubScene = levelUp;
+        levelUp->GetGameObject()->SetActive(false);
+        _subscriptions.push_back(levelUp->OnClosed.Subscribe([self] {
+            if (auto* root = self.Get()) root->OnLevelUpClosed();
+        }));
+    }
     if (auto* upgrader = _agencyUpgrader.Get())
         AgencyExteriorStandAlone::ShowSavedAgency(*upgrader, state ? state->Progression.AgencyProgression
                                                                    : Model::AgencyProgression{});
@@ -152,41 +161,81 @@ void MainMenuSceneRoot::ShowNextScreenAfterStartup() {
 }
 
 // The sequences are shown by the level-up sub-scene; without it each goes straight to its end.
-void MainMenuSceneRoot::StartIntroSequence() {
+LevelUpSubSceneRoot* MainMenuSceneRoot::BeginLevelUpSubScene() {
     SetMenuPanel(false);
-    ShowNextScreenAfterStartup();
+    LevelUpSubSceneRoot* levelUp = _levelUpSubScene.Get();
+    if (levelUp) levelUp->SceneBegin();
+    return levelUp;
+}
+
+void MainMenuSceneRoot::EndLevelUpSubScene() {
+    if (auto* levelUp = _levelUpSubScene.Get()) levelUp->SceneEnd();
+}
+
+void MainMenuSceneRoot::StartIntroSequence() {
+    Engine::ObjectRef<MainMenuSceneRoot> self(this);
+    auto done = [self] {
+        if (auto* root = self.Get()) {
+            root->EndLevelUpSubScene();
+            root->ShowNextScreenAfterStartup();
+        }
+    };
+    if (auto* levelUp = BeginLevelUpSubScene()) levelUp->StartIntroSequence(done);
+    else done();
 }
 
 void MainMenuSceneRoot::StartEndOfGameSequence() {
-    SetMenuPanel(false);
-    Top* top = Top::Instance();
-    if (top && _parts.creditsScene) {
-        top->ChangeScene(_parts.creditsScene);
-        return;
-    }
-    Platform::Log::Error("[MainMenu] The credits are not registered; staying in the menu");
-    ShowMainMenu();
+    Engine::ObjectRef<MainMenuSceneRoot> self(this);
+    auto done = [self] {
+        auto* root = self.Get();
+        if (!root) return;
+        root->EndLevelUpSubScene();
+        Top* top = Top::Instance();
+        if (top && root->_parts.creditsScene) {
+            top->ChangeScene(root->_parts.creditsScene);
+            return;
+        }
+        Platform::Log::Error("[MainMenu] The credits are not registered; staying in the menu");
+        root->ShowMainMenu();
+    };
+    if (auto* levelUp = BeginLevelUpSubScene()) levelUp->StartBelvyMatchSequence(done);
+    else done();
 }
 
 void MainMenuSceneRoot::StartLevelUpSequence() {
-    SetMenuPanel(false);
+    std::vector<std::string> unlocks = std::move(_unlocks);
     _unlocks.clear();
     _leveledUp = false;
-    OnLevelUpClosed();
+    const auto& state = GameState::Current();
+    if (auto* levelUp = BeginLevelUpSubScene()) levelUp->StartLevelUpSequence(state ? state->Player.Level : 1, unlocks);
+    else OnLevelUpClosed();
 }
 
 void MainMenuSceneRoot::StartDailyRewardSequence() {
-    SetMenuPanel(false);
     const auto& state = GameState::Current();
+    const int days = state ? state->Player.ConsecutiveDaysPlayed : 0;
+    const int coins = MainMenuRules::DailyRewardCoins(days);
+    Engine::ObjectRef<MainMenuSceneRoot> self(this);
+    auto done = [self] {
+        if (auto* root = self.Get()) {
+            root->EndLevelUpSubScene();
+            root->ShowNextScreenAfterStartup();
+        }
+    };
+    if (auto* levelUp = BeginLevelUpSubScene()) {
+        levelUp->StartDailyRewardSequence(days, coins, done);
+        return;
+    }
     if (state) {
-        state->Player.AddCoins(MainMenuRules::DailyRewardCoins(state->Player.ConsecutiveDaysPlayed));
+        state->Player.AddCoins(coins);
         // The reward is stored as soon as it lands.
         if (Top* top = Top::Instance()) top->SaveGame();
     }
-    ShowNextScreenAfterStartup();
+    done();
 }
 
 void MainMenuSceneRoot::OnLevelUpClosed() {
+    EndLevelUpSubScene();
     Top* top = Top::Instance();
     const auto& state = GameState::Current();
     if (top && state)

@@ -20,6 +20,7 @@ namespace QOVA {
 
 class AgencyExteriorUpgrader;
 class PlayableSceneData;
+class LevelUpSubSceneRoot;
 class PlayerCreationSceneRoot;
 class UIButton;
 
@@ -101,6 +102,8 @@ private:
     void StartLevelUpSequence();
     void StartDailyRewardSequence();
     void OnLevelUpClosed();
+    LevelUpSubSceneRoot* BeginLevelUpSubScene();
+    void EndLevelUpSubScene();
     void OnPlayerCreationClosed(bool showcase);
     void ShowMenuTutorial();
     void StartOnlineUnlock();
@@ -111,6 +114,7 @@ private:
     Parts _parts;
     Engine::ObjectRef<AgencyExteriorUpgrader> _agencyUpgrader;
     Engine::ObjectRef<PlayerCreationSceneRoot> _playerCreationSceneRoot;
+    Engine::ObjectRef<LevelUpSubSceneRoot> _levelUpSubScene;
     std::vector<Platform::Subscription> _subscriptions;
     std::vector<std::string> _unlocks;
     bool _leveledUp = false;
