@@ -19,6 +19,8 @@
 #include "menus/MenuScenes.h"
 #include "menus/exterior/AgencyExteriorUpgrader.h"
 #include "menus/main_menu/MainMenuSceneRoot.h"
+#include "menus/town_map/LocationController.h"
+#include "menus/town_map/LocationsSubSceneRoot.h"
 #include "minigames/frame/MiniGameScenes.h"
 #include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
@@ -144,16 +146,20 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
     Click(title->GetComponent<TitleScreenAnimationController>()->Buttons()[0]->GetGameObject());
 
-    // A new game: the menu opens player creation at once, with the menu's panel hidden.
+    // A new game: the hostess's intro over the building, then player creation, with the menu's panel hidden.
     Top* top = Top::Instance();
-    PlayerCreationSceneRoot* creation = nullptr;
-    ASSERT_TRUE(app.RunUntil(
-        [&] {
-            return Menu() && top->TryGetSubSceneRoot(creation, false) && creation->GetGameObject()->ActiveSelf() &&
-                   creation->CurrentScreen();
-        },
-        600));
+    ASSERT_TRUE(app.RunUntil([&] { return Menu() != nullptr; }, 600));
     MainMenuSceneRoot* menu = Menu();
+    EXPECT_FALSE(menu->GetParts().mainUI->ActiveSelf());
+    PlayerCreationSceneRoot* creation = nullptr;
+    ASSERT_TRUE(top->TryGetSubSceneRoot(creation, false));
+    app.RunFrames(40);
+    MenuTest::SaveScreenshot("main_menu_00_intro.png");
+    for (int i = 0; i < 8 && !creation->GetGameObject()->ActiveSelf(); ++i) {
+        Key(SDLK_RETURN);
+        app.RunFrames(40);
+    }
+    ASSERT_TRUE(app.RunUntil([&] { return creation->GetGameObject()->ActiveSelf() && creation->CurrentScreen(); }, 600));
     EXPECT_TRUE(menu->HasShownIntro());
     EXPECT_FALSE(menu->GetParts().rootUI->ActiveSelf());
     const auto& s = creation->Parts();
@@ -195,9 +201,38 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     Key(SDLK_RETURN);
     Next(creation);
 
-    // Creation closed: the decision runs again and, with nothing due, shows the menu and its overlays.
+    // Creation closed: the decision runs again; this visit's check unlocked the first places in town, so
+    // the level-up plays over the building: the hostess's line, then the town map to pick a place.
     ASSERT_FALSE(creation->GetGameObject()->ActiveSelf());
     ASSERT_EQ(Menu(), menu);
+    EXPECT_FALSE(menu->GetParts().rootUI->ActiveSelf());
+    LocationsSubSceneRoot* map = nullptr;
+    ASSERT_TRUE(top->TryGetSubSceneRoot(map, false));
+    app.RunFrames(40);
+    MenuTest::SaveScreenshot("main_menu_05_level_up_line.png");
+    bool photographedMap = false;
+    for (int i = 0; i < 40 && !menu->GetParts().mainUI->ActiveSelf(); ++i) {
+        if (map->GetGameObject()->ActiveSelf() && !map->IsUnlocking()) {
+            if (!photographedMap) {
+                app.RunFrames(30);
+                MenuTest::SaveScreenshot("main_menu_06_level_up_town_map.png");
+                photographedMap = true;
+            }
+            if (!map->SelectedLocation())
+                for (auto& ref : map->_locations)
+                    if (auto* location = ref.Get(); location && location->IsUnlockable()) {
+                        map->HandleLocationSelected(location);
+                        break;
+                    }
+            Click(map->_continueButton.Get()->GetGameObject());
+            app.RunFrames(150);
+            continue;
+        }
+        Key(SDLK_RETURN);
+        app.RunFrames(40);
+    }
+    EXPECT_TRUE(photographedMap);
+    EXPECT_EQ(Model::GameState::Current()->Progression.StereotypesUnlocked.size(), 2u);
     EXPECT_TRUE(menu->GetParts().rootUI->ActiveSelf());
     EXPECT_TRUE(menu->GetParts().mainUI->ActiveSelf());
     ASSERT_NE(top->CoinsDisplay(), nullptr);
@@ -209,9 +244,9 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     // No date yet: the online button stays hidden.
     EXPECT_FALSE(menu->GetParts().onlineButton->ActiveSelf());
     app.RunFrames(40);
-    MenuTest::SaveScreenshot("main_menu_01_welcome_tutorial.png");
+    MenuTest::SaveScreenshot("main_menu_07_welcome_tutorial.png");
     DismissTutorials();
-    MenuTest::SaveScreenshot("main_menu_02_menu.png");
+    MenuTest::SaveScreenshot("main_menu_08_menu.png");
 
     // Play, chosen with the keyboard, starts the day at the agency.
     Select(menu->GetParts().playButton->GetGameObject());
@@ -221,7 +256,7 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     LobbySubSceneRoot* lobby = nullptr;
     ASSERT_TRUE(top->TryGetSubSceneRoot(lobby, false));
     app.RunFrames(60);
-    MenuTest::SaveScreenshot("main_menu_03_agency.png");
+    MenuTest::SaveScreenshot("main_menu_09_agency.png");
 
     // Leaving the agency comes back to the menu, which now simply shows itself.
     DismissTutorials();
@@ -233,7 +268,7 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     ASSERT_TRUE(top->TryGetSubSceneRoot(creation, false));
     EXPECT_FALSE(creation->GetGameObject()->ActiveSelf());
     app.RunFrames(40);
-    MenuTest::SaveScreenshot("main_menu_04_back_from_agency.png");
+    MenuTest::SaveScreenshot("main_menu_10_back_from_agency.png");
 }
 
 } // namespace

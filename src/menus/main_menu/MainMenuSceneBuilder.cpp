@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/exterior/AgencyBuildingBuilder.h"
+#include "menus/credits/CreditsSceneRoot.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
 #include "menus/main_menu/MainMenuSceneRoot.h"
 #include "menus/town_map/LocationsSubSceneRoot.h"
@@ -105,6 +106,10 @@ void MainMenuScenes::Register() {
     LevelUpScenes::Register();
     scenes.emplace_back(LevelUpSubSceneRoot::SceneName);
     if (Engine::SceneRegistry::Contains(LocationsSubSceneRoot::SceneName)) scenes.emplace_back(LocationsSubSceneRoot::SceneName);
+    CreditsSceneRoot::Register();
+    std::vector<SceneRef> credits{SceneRef(CreditsSceneRoot::SceneName)};
+    if (Engine::SceneRegistry::Contains(LocationsSubSceneRoot::SceneName)) credits.emplace_back(LocationsSubSceneRoot::SceneName);
+    PlayableSceneData::Register(std::make_shared<PlayableSceneData>(MainMenuScenes::CreditsSet, std::move(credits)));
     // Replaces the shell's stand-in set under the same name, so every screen that goes back to the menu finds it.
     PlayableSceneData::Register(std::make_shared<PlayableSceneData>(ShellScenes::MainMenuSet, std::move(scenes)));
 }
