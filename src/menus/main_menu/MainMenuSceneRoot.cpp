@@ -10,6 +10,7 @@
 #include "menus/exterior/AgencyExteriorUpgrader.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
 #include "menus/main_menu/MainMenuRules.h"
+#include "menus/town_map/LocationsSubSceneRoot.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/progression/ProgressionClock.h"
@@ -90,6 +91,9 @@ void MainMenuSceneRoot::SceneLoaded(int flow) {
             if (auto* root = self.Get()) root->OnLevelUpClosed();
         }));
     }
+    // The town map waits for a level-up to open it.
+    LocationsSubSceneRoot* map = nullptr;
+    if (top && top->TryGetSubSceneRoot(map)) map->GetGameObject()->SetActive(false);
     if (auto* upgrader = _agencyUpgrader.Get())
         AgencyExteriorStandAlone::ShowSavedAgency(*upgrader, state ? state->Progression.AgencyProgression
                                                                    : Model::AgencyProgression{});
@@ -260,10 +264,9 @@ void MainMenuSceneRoot::ShowPlayerCreationScreen() {
 void MainMenuSceneRoot::ShowMainMenu() {
     SetMenuInterface(true);
     SetMenuPanel(true);
-    // Keyboard and pad players start on Play, so the focus shows from the first frame.
+    // Keyboard and pad players start on Play; whatever held the focus before belongs to a closed screen.
     if (auto* events = Engine::UI::EventSystem::Current())
-        if (_parts.playButton && !events->CurrentSelectedGameObject())
-            events->SetSelectedGameObject(_parts.playButton->GetGameObject());
+        if (_parts.playButton) events->SetSelectedGameObject(_parts.playButton->GetGameObject());
     UpdateLettersNewLabel();
     UpdateOnlineButtonState();
     Top* top = Top::Instance();
