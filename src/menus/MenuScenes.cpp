@@ -1,6 +1,7 @@
 #include "menus/MenuScenes.h"
 
 #include "menus/exterior/AgencyExteriorStandAlone.h"
+#include "menus/main_menu/MainMenuSceneBuilder.h"
 #include "menus/town_map/LocationsSubSceneRoot.h"
 
 namespace QOVA {
@@ -8,6 +9,7 @@ namespace QOVA {
 void MenuScenes::Register() {
     AgencyExteriorStandAlone::RegisterScene();
     LocationsSubSceneRoot::RegisterScene();
+    MainMenuScenes::Register();
 }
 
 } // namespace QOVA

@@ -2,7 +2,7 @@
 
 namespace QOVA {
 
-// Registers the scenes of the main menu's pieces: the agency building and the town map.
+// Registers the scenes of the main menu's pieces: the main menu, the agency building and the town map.
 class MenuScenes {
 public:
     static void Register();

@@ -21,8 +21,9 @@
 namespace QOVA {
 namespace {
 
-// Until the main menu is built: once the scene change into the menu has ended, a player who has no
-// character yet is sent to player creation (the menu set's sub-scene); otherwise it stays closed.
+// Only where the menus are not registered (the shell's and creation's own tests): once the change into
+// the stand-in menu has ended, a player who has no character yet is sent to player creation. The real
+// menu, registered later under the same name, makes this decision itself.
 class MainMenuStartUpHook : public Engine::Component {
 protected:
     void Start() override { StartRoutine(Run()); }

@@ -376,7 +376,7 @@ void AgencyScenes::Register() {
         BuildStandIn<GiftShopSubSceneRoot>(s, GiftShopScene, {0.3f, 0.5f, 0.45f, 1}, "#agencyStandInContinue", nullptr);
     });
     Scene(LocationsScene, [](Engine::Scene& s) {
-        BuildStandIn<LocationsSubSceneRoot>(s, LocationsScene, {0.3f, 0.45f, 0.3f, 1}, "#agencyStandInClose", nullptr);
+        BuildStandIn<LocationsStandInSubSceneRoot>(s, LocationsScene, {0.3f, 0.45f, 0.3f, 1}, "#agencyStandInClose", nullptr);
     });
     PlayableSceneData::Register(std::make_shared<PlayableSceneData>(
         DateScenes::AgencySet,

@@ -119,8 +119,8 @@ void HotseatSubSceneRoot::OnBack(DatingAgencySceneRoot& root) {
 
 std::string SalonSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInSalon"); }
 std::string GiftShopSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInGiftShop"); }
-std::string LocationsSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInLocations"); }
+std::string LocationsStandInSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInLocations"); }
 
-void LocationsSubSceneRoot::OnForward(DatingAgencySceneRoot&) { OnClosed.Invoke(); }
+void LocationsStandInSubSceneRoot::OnForward(DatingAgencySceneRoot&) { OnClosed.Invoke(); }
 
 } // namespace QOVA

@@ -72,7 +72,7 @@ protected:
 };
 
 // The town map shown over the lobby; in view mode it only looks, and its close button raises OnClosed.
-class LocationsSubSceneRoot : public AgencyStandInSubSceneRoot {
+class LocationsStandInSubSceneRoot : public AgencyStandInSubSceneRoot {
 public:
     enum class Mode { Unknown = 0, Play = 1, View = 2 };
     Mode SceneMode = Mode::Unknown;

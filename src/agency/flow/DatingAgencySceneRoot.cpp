@@ -233,7 +233,7 @@ void DatingAgencySceneRoot::ReturnToMainMenu() {
 
 void DatingAgencySceneRoot::OpenLocationsScreen() {
     SetActive(_lobbySubScene.Get(), false);
-    if (auto* map = _locationsSubScene.Get()) map->SceneMode = LocationsSubSceneRoot::Mode::View;
+    if (auto* map = _locationsSubScene.Get()) map->SceneMode = LocationsStandInSubSceneRoot::Mode::View;
     SwitchOn(_locationsSubScene.Get());
 }
 

@@ -18,7 +18,7 @@ class HotseatDateConfirmSubSceneRoot;
 class DateEnvelopeMiniGameSubScene;
 class SalonSubSceneRoot;
 class GiftShopSubSceneRoot;
-class LocationsSubSceneRoot;
+class LocationsStandInSubSceneRoot;
 struct RestaurantAsset;
 
 // The root of the agency's main scene: it keeps one of its seven sub-screens on, steps between them
@@ -67,7 +67,7 @@ private:
     Engine::ObjectRef<DateEnvelopeMiniGameSubScene> _dateEnvelopeSubScene;
     Engine::ObjectRef<SalonSubSceneRoot> _salonSubScene;
     Engine::ObjectRef<GiftShopSubSceneRoot> _giftShopSubScene;
-    Engine::ObjectRef<LocationsSubSceneRoot> _locationsSubScene;
+    Engine::ObjectRef<LocationsStandInSubSceneRoot> _locationsSubScene;
     Engine::ObjectRef<SubSceneRoot> _currentSubScene;
     Model::DateVenue _dateVenue = Model::DateVenue::Unknown;
     std::shared_ptr<const RestaurantAsset> _restaurant;

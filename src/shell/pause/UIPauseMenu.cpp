@@ -343,9 +343,9 @@ bool UIPauseMenu::IsLanguageChangeAllowed() const {
     if (!top) return false;
     TitleSceneRoot* title = nullptr;
     if (top->TryGetSceneRoot(title, false)) return true;
-    // The main menu's screen is still the placeholder root.
-    PlaceholderSceneRoot* placeholder = nullptr;
-    return top->TryGetSceneRoot(placeholder, false) && placeholder->ScreenName() == ShellScenes::MainMenuScene;
+    // The main menu's root object carries the scene's name, whichever root the menu is built with.
+    SceneRoot* root = top->GetSceneRoot();
+    return root && root->GetGameObject() && root->GetGameObject()->Name() == ShellScenes::MainMenuScene;
 }
 
 void UIPauseMenu::UpdateLanguageLock() {

@@ -15,7 +15,7 @@ using QOVA::GiftShopSubSceneRoot;
 using QOVA::HotseatDateConfirmSubSceneRoot;
 using QOVA::HotseatSubSceneRoot;
 using QOVA::LobbySubSceneRoot;
-using QOVA::LocationsSubSceneRoot;
+using QOVA::LocationsStandInSubSceneRoot;
 using QOVA::SalonSubSceneRoot;
 using QOVA::Model::DateVenue;
 
@@ -55,7 +55,7 @@ TEST_F(DatingAgencySceneFlowTest, ANewGameOpensAtTheLobbyWithItsOnlyClientTunedT
     // Every other sub-screen is off.
     for (QOVA::SubSceneRoot* off : std::initializer_list<QOVA::SubSceneRoot*>{
              Sub<HotseatSubSceneRoot>(), Sub<HotseatDateConfirmSubSceneRoot>(), Sub<DateEnvelopeMiniGameSubScene>(),
-             Sub<SalonSubSceneRoot>(), Sub<GiftShopSubSceneRoot>(), Sub<LocationsSubSceneRoot>()})
+             Sub<SalonSubSceneRoot>(), Sub<GiftShopSubSceneRoot>(), Sub<LocationsStandInSubSceneRoot>()})
         EXPECT_FALSE(off->GetGameObject()->ActiveSelf());
 }
 
@@ -130,12 +130,12 @@ TEST_F(DatingAgencySceneFlowTest, TheMapOpensInViewModeOverTheLobbyAndClosesBack
     OpenAgency();
     ASSERT_TRUE(WaitForWalkIn());
     Lobby()->LocationsButtonClicked();
-    ASSERT_TRUE(IsCurrent<LocationsSubSceneRoot>());
-    EXPECT_EQ(Sub<LocationsSubSceneRoot>()->SceneMode, LocationsSubSceneRoot::Mode::View);
+    ASSERT_TRUE(IsCurrent<LocationsStandInSubSceneRoot>());
+    EXPECT_EQ(Sub<LocationsStandInSubSceneRoot>()->SceneMode, LocationsStandInSubSceneRoot::Mode::View);
     EXPECT_FALSE(Lobby()->GetGameObject()->ActiveSelf());
     Agency()->GoToNextScreen();
-    EXPECT_TRUE(IsCurrent<LocationsSubSceneRoot>());
-    Sub<LocationsSubSceneRoot>()->Forward();
+    EXPECT_TRUE(IsCurrent<LocationsStandInSubSceneRoot>());
+    Sub<LocationsStandInSubSceneRoot>()->Forward();
     EXPECT_TRUE(IsCurrent<LobbySubSceneRoot>());
 }
 
