@@ -83,11 +83,11 @@ void BioCardBuilder::RegisterIcons() {
         {"IC_Gender_N", "NB", violet},       {"IC_Sexuality_M", "M", blue},     {"IC_Sexuality_F", "W", rose},
         {"IC_Sexuality_FM", "MW", green},    {"IC_Sexuality_N", "NB", violet},  {"IC_Sexuality_MN", "NM", violet},
         {"IC_Sexuality_FN", "NW", violet},   {"IC_Sexuality_All", "All", green}, {"IC_Lock", "L", grey},
-        {"IC_Question_Mark", "?", grey},     {"IC_Vegetarianism_Small", "Veg", green}, {"IC_Meat_Small", "Meat", plum},
+        {"IC_Question_Mark", "?", grey},     {"IC_Vegetarianism_Small", "Veg", green}, {"IC_Meat_Small", "Mt", plum},
         {"IC_Secret_Unknown", "?", grey},    {"IC_Secret_Tattoos", "Tat", plum}, {"IC_Secret_BadHabits", "Bad", plum},
         {"IC_Secret_Chores", "Chr", plum},   {"IC_Secret_Deeds", "Dd", plum},   {"IC_Secret_Relationships", "Rel", plum},
         {"IC_NoHoroscope", "X", {0.85f, 0.2f, 0.25f, 1}}, {"Bio_Match", "", kMatch}, {"Bio_Pip", "", Color::White()},
-        {"IC_Online", "@", teal},
+        {"IC_Online", "@", teal}, {"Bio_Heart", "", rose}, {"Bio_Basics", "i", blue},
     };
     const char* zodiac[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
                             "Capricorn", "Aquarius", "Pisces"};
@@ -159,7 +159,10 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
         auto* tab = tabButton->GetGameObject()->AddComponent<UIBioTab>();
         tab->SetParts(title->GetGameObject(), tabButton);
         parts.tabs[static_cast<std::size_t>(i)] = tab;
-        if (i >= 2) {
+        if (i < 2) {
+            // Every tab keeps an icon, so the tabs without their titles still differ.
+            Icon(tabButton->GetGameObject(), "Image", {-66, 0}, {34, 34})->ChangeSprite(i == 0 ? "Bio_Basics" : "Bio_Heart");
+        } else {
             UIImage* normal = Icon(tabButton->GetGameObject(), "Image", {-66, 0}, {34, 34});
             normal->ChangeSprite(i == 2 ? "IC_Personality_Active" : "IC_Secret_Tattoos");
             UIImage* locked = Icon(tabButton->GetGameObject(), "Locked", {-66, 0}, {34, 34});
@@ -211,7 +214,7 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
             MiniGameUi::Panel(likesObject, fmt::format("Interest{0}", i), {0, 160 - 80.0f * static_cast<float>(i)},
                               {660, 70}, {1, 1, 1, 1})->GetGameObject();
         l.interestMatches.push_back(MatchMark(interest, {-290, 0}, 56));
-        Icon(interest, "Heart", {-290, 0}, {44, 44})->ChangeSprite("IC_Personality_Romantic");
+        Icon(interest, "Heart", {-290, 0}, {36, 36})->ChangeSprite("Bio_Heart");
         l.interestLabels.push_back(RowText(interest));
     }
     Row hair = ItemRow(likesObject, "HairColour", -90);
