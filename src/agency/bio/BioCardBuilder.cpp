@@ -96,6 +96,9 @@ void BioCardBuilder::RegisterIcons() {
     const char* traits[] = {"Relaxed", "Active",       "Free",      "Control", "Extrovert",
                             "Introvert", "Experimental", "Oldschool", "Spicy",   "Romantic"};
     for (const char* trait : traits) names.push_back(std::string("IC_Personality_") + trait);
+    const char* stereotypes[] = {"Edgy", "Vintage", "Hipster", "Chic",  "Arty",
+                                 "Practical", "Sporty", "Glam", "Geeky", "Academic"};
+    for (const char* stereotype : stereotypes) names.push_back(std::string("IC_Shop_") + stereotype);
     for (const auto& name : names) {
         // The caption is the name's first letters after its prefix: "Ari", "Act".
         const std::string tail = name.substr(name.find('_', 3) + 1);

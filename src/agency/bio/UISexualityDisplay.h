@@ -6,6 +6,7 @@
 #include "model/characters/AttractedTo.h"
 #include "model/characters/Gender.h"
 #include "model/characters/Stereotype.h"
+#include "ui/UIImage.h"
 
 namespace Engine::UI {
 class Label;
@@ -13,7 +14,6 @@ class Label;
 
 namespace QOVA {
 
-class UIImage;
 namespace Model {
 class Character;
 }

@@ -2,7 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
+#include "agency/bio/UIBio.h"
+#include "agency/bio/UISexualityDisplay.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
+#include "characters/CharacterEmote.h"
+#include "characters/SceneCharacter.h"
+#include "model/characters/StereotypeHelper.h"
+#include "model/dates/ClientDatingHistory.h"
+#include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
@@ -109,9 +118,64 @@ void HotseatSubSceneRoot::SceneBegin() {
                     break;
                 }
         if (!choice && !state->CandidatesList().empty()) choice = state->CandidatesList().front();
+        if (auto* agency = Agency(); agency && agency->IsStartingAfterAPreviousDate()) {
+            _currentBetweenDatesStoryState =
+                ComputeBetweenDatesState(&client, state->Candidate().get(), state->ClientDatingHistory.get());
+            if (state->Candidate())
+                GameText::AddLocalisedStringForSymbol("@lastcandidatename", state->Candidate()->FirstName());
+        } else if (agency && agency->DidComeBackFromDateConfirm()) {
+            _currentBetweenDatesStoryState = BetweenDatesStoryState::ReturnsToHotSeat;
+        }
         if (choice && state->Candidate() != choice) state->SetCandidate(choice);
+        if (auto* seat = _hotseat.clientCharacter) {
+            seat->Setup(state->Client());
+            if (auto* emote = seat->Emote()) emote->ChangeExpression("happy player");
+        }
+        if (_hotseat.clientBio) _hotseat.clientBio->Setup(state->Client(), choice);
+        if (_hotseat.candidateBio) {
+            _hotseat.candidateBio->GetGameObject()->SetActive(choice != nullptr);
+            if (choice) _hotseat.candidateBio->Setup(choice, state->Client());
+        }
+        if (_hotseat.clientStereotype) _hotseat.clientStereotype->Setup(client.Stereotype, client.Gender);
     }
     AgencyStandInSubSceneRoot::SceneBegin();
+}
+
+HotseatSubSceneRoot::BetweenDatesStoryState HotseatSubSceneRoot::ComputeBetweenDatesState(
+    const Model::Character* client, const Model::Character* candidate, const Model::ClientDatingHistory* history) {
+    using S = BetweenDatesStoryState;
+    if (history && history->NumStrikes() == 2 && !(client && client->IsBelvyTressil())) return S::OneBrokenHeartLeft;
+    if (!candidate) return S::Generic;
+    const auto withCandidate = history ? history->GetHistoryWithCandidate(candidate->ID()) : nullptr;
+    const Model::DateHistory* last = withCandidate ? withCandidate->CurrentDate() : nullptr;
+    if (!last) return S::Generic;
+    switch (last->Outcome) {
+    case Model::DateOutcome::SeeAgain: return S::WentWellClientLiked;
+    case Model::DateOutcome::Dumped:
+    case Model::DateOutcome::CandidateWalkout: return S::ClientWasRejected;
+    case Model::DateOutcome::Rejected: return S::ClientRejectedCandidate;
+    default: return S::Generic;
+    }
+}
+
+std::string HotseatSubSceneRoot::LastDateConditionsOutput(BetweenDatesStoryState state) {
+    static const char* outputs[] = {"Went well client liked", "Went well client didn't like", "Client rejected Candidate",
+                                    "Client was rejected",    "One broken heart left",        "Returns to hot seat",
+                                    "Generic lines"};
+    const int index = static_cast<int>(state);
+    return index >= 0 && index < 7 ? outputs[index] : std::string();
+}
+
+std::string HotseatSubSceneRoot::JuicySecretsFinishedOutput(int told) {
+    if (told == 2) return "Last Secret";
+    return told > 2 ? "True" : "False";
+}
+
+std::string HotseatSubSceneRoot::StereotypeWithArticle(const std::string& text, Model::GameLanguage language) {
+    if (language != Model::GameLanguage::English) return text;
+    const char first = text.empty() ? '\0' : static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    const bool vowel = first == 'a' || first == 'e' || first == 'i' || first == 'o' || first == 'u';
+    return (vowel ? "an " : "a ") + text;
 }
 
 std::string HotseatSubSceneRoot::Describe() const {

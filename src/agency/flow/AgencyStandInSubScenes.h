@@ -3,6 +3,8 @@
 
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
+#include "core/toolbox/GameLanguage.h"
+#include "platform/EnumInfo.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine::UI {
@@ -12,7 +14,15 @@ class Label;
 namespace QOVA {
 
 class UIButton;
+class UIBio;
+class UIStereotypeDisplay;
+class SceneCharacter;
 class DatingAgencySceneRoot;
+
+namespace Model {
+class Character;
+class ClientDatingHistory;
+} // namespace Model
 
 // Stand-ins for the agency's screens that are still to be built (the hot seat, the salon, the gift
 // shop and the town map): a caption saying what belongs here and a forward button (and, for the hot
@@ -49,17 +59,47 @@ private:
     Engine::ObjectRef<UIButton> _backButton;
 };
 
-// The hot seat until its story and candidate choice are built: it takes the first black-book
-// candidate that suits the client (before the first date, the tuned perfect match) and asks for the date.
+// The hot seat: the client beside their bio card and the suggested candidate's card, each marking
+// what the other shares. It takes the first black-book candidate that suits the client (before the
+// first date, the tuned perfect match) and asks for the date.
 class HotseatSubSceneRoot : public AgencyStandInSubSceneRoot {
 public:
+    QOVA_NESTED_ENUM(BetweenDatesStoryState, WentWellClientLiked = 0, WentWellClientDidntLike = 1,
+                     ClientRejectedCandidate = 2, ClientWasRejected = 3, OneBrokenHeartLeft = 4, ReturnsToHotSeat = 5,
+                     Generic = 6, None = 7)
+
+    struct HotseatParts {
+        SceneCharacter* clientCharacter = nullptr;
+        UIBio* clientBio = nullptr;
+        UIBio* candidateBio = nullptr;
+        UIStereotypeDisplay* clientStereotype = nullptr;
+    };
+    void SetHotseatParts(const HotseatParts& parts) { _hotseat = parts; }
+    const HotseatParts& GetHotseatParts() const { return _hotseat; }
+
     void SceneBegin() override;
     // How often the hot seat began in its between-dates state, for the flow's checks.
     int betweenDatesBegins = 0;
+    BetweenDatesStoryState CurrentBetweenDatesStoryState() const { return _currentBetweenDatesStoryState; }
+
+    // How the last date with the current candidate went, as the between-dates story tells it.
+    static BetweenDatesStoryState ComputeBetweenDatesState(const Model::Character* client,
+                                                           const Model::Character* candidate,
+                                                           const Model::ClientDatingHistory* history);
+    // The output of the story's "Last Date Conditions" question; empty for None (the default output).
+    static std::string LastDateConditionsOutput(BetweenDatesStoryState state);
+    // The output of "Juicy Secrets Finished?" after `told` secrets.
+    static std::string JuicySecretsFinishedOutput(int told);
+    // The stereotype with its article: "a"/"an" in English, the text alone elsewhere.
+    static std::string StereotypeWithArticle(const std::string& stereotypeText, Model::GameLanguage language);
 
 protected:
     std::string Describe() const override;
     void OnBack(DatingAgencySceneRoot& root) override;
+
+private:
+    HotseatParts _hotseat;
+    BetweenDatesStoryState _currentBetweenDatesStoryState = BetweenDatesStoryState::None;
 };
 
 class SalonSubSceneRoot : public AgencyStandInSubSceneRoot {
