@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "agency/AgencySceneFixture.h"
+#include "agency/bio/UIBio.h"
+#include "engine/ui/Label.h"
+#include "model/dates/ClientDatingHistory.h"
+#include "model/dates/ClientDatingHistoryWithCandidate.h"
+
+namespace AgencyTest {
+namespace {
+
+using QOVA::HotseatSubSceneRoot;
+using State = QOVA::HotseatSubSceneRoot::BetweenDatesStoryState;
+using QOVA::Model::DateOutcome;
+
+class HotseatTest : public AgencySceneFixture {
+protected:
+    int ScreenWidth() const override { return 960; }
+    std::shared_ptr<QOVA::Model::ClientDatingHistory> HistoryWith(
+        const std::vector<std::pair<std::int32_t, std::vector<DateOutcome>>>& dates) {
+        auto history = std::make_shared<QOVA::Model::ClientDatingHistory>();
+        for (const auto& [id, outcomes] : dates) {
+            auto with = history->GetOrCreateHistoryWithCandidate(id);
+            for (DateOutcome outcome : outcomes) {
+                QOVA::Model::DateHistory date;
+                date.Outcome = outcome;
+                with->Dates.push_back(date);
+            }
+        }
+        return history;
+    }
+};
+
+TEST_F(HotseatTest, TheBetweenDatesStoryIsToldFromTheLastDateWithTheCandidate) {
+    auto client = MakeCharacter(true), candidate = MakeCharacter(false);
+    const std::int32_t id = candidate->ID();
+    struct Case {
+        const char* name;
+        bool hasCandidate;
+        std::vector<std::pair<std::int32_t, std::vector<DateOutcome>>> dates;
+        State expected;
+    } cases[] = {
+        {"see again", true, {{id, {DateOutcome::SeeAgain}}}, State::WentWellClientLiked},
+        {"dumped", true, {{id, {DateOutcome::Dumped}}}, State::ClientWasRejected},
+        {"walkout", true, {{id, {DateOutcome::CandidateWalkout}}}, State::ClientWasRejected},
+        {"rejected", true, {{id, {DateOutcome::Rejected}}}, State::ClientRejectedCandidate},
+        {"a success is told generically", true, {{id, {DateOutcome::Success}}}, State::Generic},
+        {"the last date counts", true, {{id, {DateOutcome::Dumped, DateOutcome::SeeAgain}}}, State::WentWellClientLiked},
+        {"no candidate in memory", false, {{id, {DateOutcome::SeeAgain}}}, State::Generic},
+        {"no history with the candidate", true, {{id + 100, {DateOutcome::SeeAgain}}}, State::Generic},
+        {"history without dates", true, {{id, {}}}, State::Generic},
+        {"two bad dates leave one broken heart", true,
+         {{id + 100, {DateOutcome::Dumped}}, {id, {DateOutcome::SeeAgain, DateOutcome::Rejected}}},
+         State::OneBrokenHeartLeft},
+        {"two bad dates without a candidate", false,
+         {{id + 100, {DateOutcome::Dumped}}, {id + 200, {DateOutcome::Rejected}}}, State::OneBrokenHeartLeft},
+    };
+    for (const auto& c : cases) {
+        auto history = HistoryWith(c.dates);
+        EXPECT_EQ(HotseatSubSceneRoot::ComputeBetweenDatesState(client.get(), c.hasCandidate ? candidate.get() : nullptr,
+                                                                history.get()),
+                  c.expected)
+            << c.name;
+    }
+}
+
+TEST_F(HotseatTest, StoryQuestionsAnswerWithTheStorysOutputNames) {
+    const std::pair<int, const char*> secrets[] = {{0, "False"}, {1, "False"}, {2, "Last Secret"}, {3, "True"}};
+    for (const auto& [told, output] : secrets) EXPECT_EQ(HotseatSubSceneRoot::JuicySecretsFinishedOutput(told), output);
+    const std::pair<State, const char*> conditions[] = {
+        {State::WentWellClientLiked, "Went well client liked"},
+        {State::WentWellClientDidntLike, "Went well client didn't like"},
+        {State::ClientRejectedCandidate, "Client rejected Candidate"},
+        {State::ClientWasRejected, "Client was rejected"},
+        {State::OneBrokenHeartLeft, "One broken heart left"},
+        {State::ReturnsToHotSeat, "Returns to hot seat"},
+        {State::Generic, "Generic lines"},
+        {State::None, ""},
+    };
+    for (const auto& [state, output] : conditions) EXPECT_EQ(HotseatSubSceneRoot::LastDateConditionsOutput(state), output);
+}
+
+TEST_F(HotseatTest, TheStereotypeTakesAnEnglishArticleOnly) {
+    using QOVA::Model::GameLanguage;
+    const struct {
+        const char* text;
+        GameLanguage language;
+        const char* expected;
+    } cases[] = {
+        {"Edgy", GameLanguage::English, "an Edgy"},     {"arty", GameLanguage::English, "an arty"},
+        {"Ultra", GameLanguage::English, "an Ultra"},   {"Glam", GameLanguage::English, "a Glam"},
+        {"Hipster", GameLanguage::English, "a Hipster"}, {"Yuppie", GameLanguage::English, "a Yuppie"},
+        {"Edgy", GameLanguage::French, "Edgy"},         {"Glam", GameLanguage::German, "Glam"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HotseatSubSceneRoot::StereotypeWithArticle(c.text, c.language), c.expected) << c.text;
+}
+
+TEST_F(HotseatTest, AfterADateTheHotseatKnowsHowItWentAndShowsBothCards) {
+    auto client = MakeCharacter(true);
+    state->Lobby->LobbyList.push_back(client);
+    state->SetClient(client);
+    CompleteADate();
+    state->Lobby->UpdateCandidatesListForClient(*client);
+    ASSERT_FALSE(state->CandidatesList().empty());
+    auto candidate = state->CandidatesList().front();
+    state->SetCandidate(candidate);
+    state->ClientDatingHistory = HistoryWith({{candidate->ID(), {DateOutcome::SeeAgain}}});
+    OpenAgency();
+    auto* seat = Sub<HotseatSubSceneRoot>();
+    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::WentWellClientLiked);
+    const auto& parts = seat->GetHotseatParts();
+    EXPECT_EQ(parts.clientBio->Shown(), client);
+    ASSERT_NE(state->Candidate(), nullptr);
+    EXPECT_EQ(parts.candidateBio->Shown(), state->Candidate());
+    EXPECT_EQ(parts.clientBio->GetParts().nameLabel->Text(), client->DisplayName());
+    app.RunFrame();
+    Shot("hotseat_after_date.png");
+
+    // The player asks for the date with the keyboard, then thinks better of it.
+    PressEnter();
+    ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
+    Sub<QOVA::HotseatDateConfirmSubSceneRoot>()->CancelClicked();
+    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::ReturnsToHotSeat);
+}
+
+} // namespace
+} // namespace AgencyTest
