@@ -4,6 +4,7 @@
 
 #include "agency/bio/BioDescriptionBubble.h"
 #include "agency/bio/UIBio.h"
+#include "agency/bio/UIBlackBook.h"
 #include "agency/bio/UISexualityDisplay.h"
 #include "engine/GameObject.h"
 #include "engine/render/ShapeSprites.h"
@@ -87,7 +88,7 @@ void BioCardBuilder::RegisterIcons() {
         {"IC_Secret_Unknown", "?", grey},    {"IC_Secret_Tattoos", "Tat", plum}, {"IC_Secret_BadHabits", "Bad", plum},
         {"IC_Secret_Chores", "Chr", plum},   {"IC_Secret_Deeds", "Dd", plum},   {"IC_Secret_Relationships", "Rel", plum},
         {"IC_NoHoroscope", "X", {0.85f, 0.2f, 0.25f, 1}}, {"Bio_Match", "", kMatch}, {"Bio_Pip", "", Color::White()},
-        {"IC_Online", "@", teal}, {"Bio_Heart", "", rose}, {"Bio_Basics", "i", blue},
+        {"IC_Online", "@", teal}, {"Bio_Pin", "P", kEdge}, {"Bio_Unpinned", "P", grey}, {"Bio_BadDate", "X", {0.85f, 0.2f, 0.25f, 1}}, {"Bio_Heart", "", rose}, {"Bio_Basics", "i", blue},
     };
     const char* zodiac[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
                             "Capricorn", "Aquarius", "Pisces"};
@@ -317,6 +318,95 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
             if (auto* b = bioRef.Get()) b->ShowPage(i);
         });
     return bio;
+}
+
+UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::string& name, Vector2 position,
+                                            int buttonsPerPage, int tabCount) {
+    RegisterIcons();
+    const float buttonWidth = 330, gap = 12;
+    const float width = buttonsPerPage * (buttonWidth + gap) + gap;
+    GameObject* book = MiniGameUi::Panel(parent, name, position, {width, 170}, kEdge)->GetGameObject();
+    UIBlackBook::Parts parts;
+    for (int i = 0; i < buttonsPerPage; ++i) {
+        const float x = -width / 2 + gap + buttonWidth / 2 + static_cast<float>(i) * (buttonWidth + gap);
+        UIButton* button = MiniGameUi::Button(book, fmt::format("Candidate{0}", i), {x, 0}, {buttonWidth, 150}, kCard,
+                                              {0.85f, 0.75f, 0.8f, 1}, "", 24);
+        GameObject* object = button->GetGameObject();
+        UIBlackBookCandidateButton::Parts c;
+        c.button = button;
+        c.genderImage = Icon(object, "Gender", {-135, 42}, {40, 40});
+        UIImage* sexuality = Icon(object, "Sexuality", {135, 42}, {40, 40});
+        c.sexuality = sexuality->GetGameObject()->AddComponent<UISexualityDisplay>();
+        c.sexuality->SetImage(sexuality);
+        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {220, 44}, 28, MiniGameUi::Ink);
+        c.nameLabel->bold = true;
+        c.nameLabel->autoSize = true;
+        c.nameLabel->fontSizeMin = 16;
+        c.nameLabel->fontSizeMax = 28;
+        GameObject* job = MiniGameUi::Panel(object, "OccupationBacking", {0, -6}, {300, 40}, {0.96f, 0.9f, 0.93f, 1})->GetGameObject();
+        job->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+        c.occupationBacking = job;
+        GameObject* bad = MiniGameUi::Panel(object, "BadDateBacking", {0, -6}, {300, 40}, {0.95f, 0.7f, 0.7f, 1})->GetGameObject();
+        bad->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+        Icon(bad, "BadDate", {-130, 0}, {32, 32})->ChangeSprite("Bio_BadDate");
+        c.badDateBacking = bad;
+        c.occupationLabel = MiniGameUi::Text(object, "Occupation", {0, -6}, {250, 38}, 24, MiniGameUi::Ink);
+        c.occupationLabel->autoSize = true;
+        c.occupationLabel->fontSizeMin = 14;
+        c.occupationLabel->fontSizeMax = 24;
+        GameObject* hearts = MiniGameUi::Rect(object, "Hearts", {-40, -50}, {160, 36})->GetGameObject();
+        c.heartsBacking = hearts;
+        for (int k = 0; k < 3; ++k) {
+            UIImage* heart = Icon(hearts, fmt::format("Heart{0}", k), {-50 + 50.0f * static_cast<float>(k), 0}, {32, 32});
+            heart->ChangeSprite("Bio_Heart");
+            c.hearts.push_back(heart->GetGameObject());
+        }
+        c.pinButton = MiniGameUi::Button(object, "Pin", {130, -50}, {52, 44}, {1, 1, 1, 1}, kEdge, "", 20);
+        UIImage* pinned = Icon(c.pinButton->GetGameObject(), "Pinned", {0, 0}, {34, 34});
+        pinned->ChangeSprite("Bio_Pin");
+        UIImage* unpinned = Icon(c.pinButton->GetGameObject(), "Unpinned", {0, 0}, {34, 34});
+        unpinned->ChangeSprite("Bio_Unpinned");
+        c.pinnedVisuals = pinned->GetGameObject();
+        c.unpinnedVisuals = unpinned->GetGameObject();
+        auto* candidate = object->AddComponent<UIBlackBookCandidateButton>();
+        candidate->SetParts(c);
+        Engine::ObjectRef<UIBlackBookCandidateButton> ref(candidate);
+        button->AssignOnClick([ref] { if (auto* b = ref.Get()) b->Clicked(); });
+        c.pinButton->AssignOnClick([ref] { if (auto* b = ref.Get()) b->TogglePin(); });
+        parts.candidateButtons.push_back(candidate);
+    }
+    // Page tabs above the book's left edge, the online tab after them.
+    for (int t = 0; t <= tabCount; ++t) {
+        const bool online = t == tabCount;
+        const Vector2 at{-width / 2 + 60 + 110.0f * static_cast<float>(t), 118};
+        UIButton* tab = MiniGameUi::Button(book, online ? "OnlineTab" : fmt::format("Tab{0}", t), at, {100, 60}, kTab,
+                                           kEdge, "", 24);
+        GameObject* marker = MiniGameUi::Panel(tab->GetGameObject(), "Selected", {0, -26}, {90, 8}, kEdge)->GetGameObject();
+        if (online) {
+            Icon(tab->GetGameObject(), "Online", {0, 4}, {40, 40})->ChangeSprite("IC_Online");
+            parts.onlineTabButton = tab;
+            parts.onlineTabSelectedMarker = marker;
+            break;
+        }
+        UIBlackBook::Tab entry;
+        entry.button = tab;
+        entry.selectedMarker = marker;
+        auto* number = MiniGameUi::Text(tab->GetGameObject(), "Number", {0, 4}, {80, 44}, 30, MiniGameUi::Ink);
+        number->SetText(std::to_string(t + 1));
+        entry.pageNumber = number->GetGameObject();
+        UIImage* padlock = Icon(tab->GetGameObject(), "Padlock", {0, 4}, {40, 40});
+        padlock->ChangeSprite("IC_Lock");
+        entry.padlock = padlock->GetGameObject();
+        parts.tabs.push_back(entry);
+    }
+    parts.phoneAFriendButton = MiniGameUi::Button(book, "PhoneAFriend", {width / 2 - 190, 0}, {340, 110}, {0.55f, 0.8f, 0.95f, 1},
+                                                  {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyPhoneAFriend"), 32);
+    auto* message = MiniGameUi::Text(book, "NoSuitableFriends", {-160, 0}, {width - 420, 110}, 30, Color::White());
+    message->SetText(GameText::GetString("#blackBookNoSuitableFriends"));
+    parts.noSuitableFriendsMessage = message->GetGameObject();
+    auto* blackBook = book->AddComponent<UIBlackBook>();
+    blackBook->SetParts(parts);
+    return blackBook;
 }
 
 } // namespace QOVA

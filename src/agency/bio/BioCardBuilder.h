@@ -10,6 +10,7 @@ class GameObject;
 namespace QOVA {
 
 class UIBio;
+class UIBlackBook;
 
 // Builds the bio card in code: header, four tabs and pages, the description bubble and its input
 // catcher, with the card's generated icons.
@@ -21,6 +22,9 @@ public:
 
     // The card centred at `position` on the canvas object `parent`.
     static UIBio* Build(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position);
+    // The black book: a row of candidate buttons with the page tabs and the online tab above it.
+    static UIBlackBook* BuildBlackBook(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
+                                       int buttonsPerPage, int tabCount);
     // Draws the card's icons once.
     static void RegisterIcons();
 };

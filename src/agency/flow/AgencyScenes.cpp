@@ -2,6 +2,7 @@
 
 #include "agency/bio/BioCardBuilder.h"
 #include "agency/bio/UIBio.h"
+#include "agency/bio/UIBlackBook.h"
 #include "agency/bio/UISexualityDisplay.h"
 
 #include <fmt/format.h>
@@ -372,11 +373,12 @@ void BuildHotseat(Engine::Scene& scene) {
     HotseatSubSceneRoot::HotseatParts hotseat;
     hotseat.clientCharacter = SceneCharacterBuilder::Create(&chair->GetTransform(), "Client");
     const float cardScale = 0.85f;
-    hotseat.clientBio = BioCardBuilder::Build(canvas, "ClientBio", {-610, 60});
-    hotseat.candidateBio = BioCardBuilder::Build(canvas, "CandidateBio", {610, 60});
+    hotseat.clientBio = BioCardBuilder::Build(canvas, "ClientBio", {-610, 20});
+    hotseat.candidateBio = BioCardBuilder::Build(canvas, "CandidateBio", {610, 20});
+    hotseat.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {0, 370}, 4, 3);
     for (UIBio* card : {hotseat.clientBio, hotseat.candidateBio})
         card->GetGameObject()->GetTransform().SetLocalScale({cardScale, cardScale, 1});
-    GameObject* badge = MiniGameUi::Panel(canvas, "ClientStereotype", {-610, -240}, {420, 70}, {0.98f, 0.95f, 0.9f, 0.95f})
+    GameObject* badge = MiniGameUi::Panel(canvas, "ClientStereotype", {-610, -290}, {420, 70}, {0.98f, 0.95f, 0.9f, 0.95f})
                             ->GetGameObject();
     GameObject* badgeIconObject = MiniGameUi::Rect(badge, "Icon", {-170, 0}, {56, 56})->GetGameObject();
     auto* badgeIcon = badgeIconObject->AddComponent<UIImage>();
@@ -385,9 +387,9 @@ void BuildHotseat(Engine::Scene& scene) {
     hotseat.clientStereotype = badge->AddComponent<UIStereotypeDisplay>();
     hotseat.clientStereotype->SetParts(badgeIcon, badgeLabel);
     AgencyStandInSubSceneRoot::Parts parts;
-    GameObject* plate = MiniGameUi::Panel(canvas, "Suggestion", {0, 440}, {1100, 110}, {0.98f, 0.95f, 0.9f, 0.95f})->GetGameObject();
+    GameObject* plate = MiniGameUi::Panel(canvas, "Suggestion", {0, 130}, {520, 200}, {0.98f, 0.95f, 0.9f, 0.95f})->GetGameObject();
     plate->GetComponent<Engine::UI::Image>()->raycastTarget = false;
-    parts.caption = MiniGameUi::Text(plate, "Caption", {0, 0}, {1060, 100}, 40, MiniGameUi::Ink);
+    parts.caption = MiniGameUi::Text(plate, "Caption", {0, 0}, {490, 180}, 40, MiniGameUi::Ink);
     parts.caption->autoSize = true;
     parts.caption->fontSizeMin = 22;
     parts.caption->fontSizeMax = 40;

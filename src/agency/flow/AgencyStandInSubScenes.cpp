@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "agency/bio/UIBio.h"
+#include "agency/bio/UIBlackBook.h"
 #include "agency/bio/UISexualityDisplay.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "characters/CharacterEmote.h"
@@ -126,19 +127,50 @@ void HotseatSubSceneRoot::SceneBegin() {
         } else if (agency && agency->DidComeBackFromDateConfirm()) {
             _currentBetweenDatesStoryState = BetweenDatesStoryState::ReturnsToHotSeat;
         }
+        _perfectCandidateForFirstClient =
+            state->Player.Stats.GetIntStatValue(Model::StatStrings::datesCompleted) == 0 && !state->CandidatesList().empty()
+                ? state->CandidatesList().front()
+                : nullptr;
         if (choice && state->Candidate() != choice) state->SetCandidate(choice);
+        if (_hotseat.blackBook) _hotseat.blackBook->Setup();
         if (auto* seat = _hotseat.clientCharacter) {
             seat->Setup(state->Client());
             if (auto* emote = seat->Emote()) emote->ChangeExpression("happy player");
         }
-        if (_hotseat.clientBio) _hotseat.clientBio->Setup(state->Client(), choice);
-        if (_hotseat.candidateBio) {
-            _hotseat.candidateBio->GetGameObject()->SetActive(choice != nullptr);
-            if (choice) _hotseat.candidateBio->Setup(choice, state->Client());
-        }
+        ShowCandidate(choice);
         if (_hotseat.clientStereotype) _hotseat.clientStereotype->Setup(client.Stereotype, client.Gender);
     }
     AgencyStandInSubSceneRoot::SceneBegin();
+}
+
+void HotseatSubSceneRoot::SetHotseatParts(const HotseatParts& parts) {
+    _hotseat = parts;
+    _candidateSelected.Reset();
+    if (!parts.blackBook) return;
+    Engine::ObjectRef<HotseatSubSceneRoot> self(this);
+    _candidateSelected = parts.blackBook->OnCharacterSelected.Subscribe([self](std::shared_ptr<Model::Character> c) {
+        if (auto* seat = self.Get()) seat->CandidateSelected(c);
+    });
+}
+
+void HotseatSubSceneRoot::ShowCandidate(const std::shared_ptr<Model::Character>& candidate) {
+    const auto& state = Model::GameState::Current();
+    if (!state) return;
+    if (_hotseat.clientBio) _hotseat.clientBio->Setup(state->Client(), candidate);
+    if (_hotseat.candidateBio) {
+        _hotseat.candidateBio->GetGameObject()->SetActive(candidate != nullptr);
+        if (candidate) _hotseat.candidateBio->Setup(candidate, state->Client());
+    }
+    if (auto* caption = Caption()) caption->SetText(Describe());
+}
+
+void HotseatSubSceneRoot::CandidateSelected(const std::shared_ptr<Model::Character>& candidate) {
+    const auto& state = Model::GameState::Current();
+    if (!state || !candidate || !state->Client()) return;
+    // The first client's date is prepared: only the tuned candidate will do.
+    if (_perfectCandidateForFirstClient && candidate != _perfectCandidateForFirstClient) return;
+    state->SetCandidate(candidate);
+    ShowCandidate(candidate);
 }
 
 HotseatSubSceneRoot::BetweenDatesStoryState HotseatSubSceneRoot::ComputeBetweenDatesState(

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "engine/Event.h"
@@ -16,6 +17,7 @@ namespace QOVA {
 class UIButton;
 class UIBio;
 class UIStereotypeDisplay;
+class UIBlackBook;
 class SceneCharacter;
 class DatingAgencySceneRoot;
 
@@ -73,8 +75,12 @@ public:
         UIBio* clientBio = nullptr;
         UIBio* candidateBio = nullptr;
         UIStereotypeDisplay* clientStereotype = nullptr;
+        UIBlackBook* blackBook = nullptr;
     };
-    void SetHotseatParts(const HotseatParts& parts) { _hotseat = parts; }
+    void SetHotseatParts(const HotseatParts& parts);
+    // The black book's choice: the candidate is compared with the client (before the first date only
+    // the prepared candidate is accepted).
+    void CandidateSelected(const std::shared_ptr<Model::Character>& candidate);
     const HotseatParts& GetHotseatParts() const { return _hotseat; }
 
     void SceneBegin() override;
@@ -98,7 +104,10 @@ protected:
     void OnBack(DatingAgencySceneRoot& root) override;
 
 private:
+    void ShowCandidate(const std::shared_ptr<Model::Character>& candidate);
     HotseatParts _hotseat;
+    Engine::Subscription _candidateSelected;
+    std::shared_ptr<Model::Character> _perfectCandidateForFirstClient;
     BetweenDatesStoryState _currentBetweenDatesStoryState = BetweenDatesStoryState::None;
 };
 
