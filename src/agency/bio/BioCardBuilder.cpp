@@ -338,7 +338,7 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         UIImage* sexuality = Icon(object, "Sexuality", {135, 42}, {40, 40});
         c.sexuality = sexuality->GetGameObject()->AddComponent<UISexualityDisplay>();
         c.sexuality->SetImage(sexuality);
-        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {220, 44}, 28, MiniGameUi::Ink);
+        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 40}, {220, 60}, 28, MiniGameUi::Ink);
         c.nameLabel->bold = true;
         c.nameLabel->autoSize = true;
         c.nameLabel->fontSizeMin = 16;
