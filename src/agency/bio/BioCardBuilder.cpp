@@ -117,6 +117,13 @@ void BioCardBuilder::RegisterIcons() {
     }
 }
 
+void BioCardBuilder::EnsurePinSprite(const std::string& spriteName) {
+    if (spriteName.empty() || Engine::Sprites::Find(IconAtlas, spriteName)) return;
+    Engine::Sprites::Register(Engine::ShapeSprites::Cap(spriteName, "Pin", Engine::CapShape::Circle,
+                                                        {0.98f, 0.75f, 0.2f, 1}, MiniGameUi::Ink),
+                              IconAtlas);
+}
+
 UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector2 position) {
     RegisterIcons();
     GameObject* card = MiniGameUi::Panel(parent, name, position, {Width, Height}, kEdge)->GetGameObject();

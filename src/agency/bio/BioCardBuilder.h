@@ -25,6 +25,8 @@ public:
     // The black book: a row of candidate buttons with the page tabs and the online tab above it.
     static UIBlackBook* BuildBlackBook(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
                                        int buttonsPerPage, int tabCount);
+    // A hostess pin's badge, drawn the first time it is asked for.
+    static void EnsurePinSprite(const std::string& spriteName);
     // Draws the card's icons once.
     static void RegisterIcons();
 };

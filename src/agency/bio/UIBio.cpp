@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "agency/bio/BioCardBuilder.h"
 #include "agency/bio/BioDescriptionBubble.h"
 #include "agency/bio/UISexualityDisplay.h"
 #include "characters/ColorData.h"
@@ -489,6 +490,7 @@ void UIBio::Setup(const std::shared_ptr<Model::Character>& character, const std:
                 Show(_parts.pinContainer, true);
                 Enable(_parts.pinImage, true);
                 const auto pin = Model::BelvyPinsDatabase::GetPin(online->BelvyPin);
+                if (pin) BioCardBuilder::EnsurePinSprite(pin->SpriteName);
                 if (_parts.pinImage) _parts.pinImage->ChangeSprite(pin ? pin->SpriteName : std::string());
             }
         } else {

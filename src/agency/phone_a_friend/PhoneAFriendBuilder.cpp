@@ -35,13 +35,13 @@ UIPhoneAFriendListItem* MakeItem(GameObject& content) {
     UIPhoneAFriendListItem::Parts p;
     p.button = button;
     p.group = object->AddComponent<Engine::UI::CanvasGroup>();
-    p.nameLabel = MiniGameUi::Text(object, "Name", {-280, 20}, {480, 56}, 36, MiniGameUi::Ink, Engine::TextAlignment::Left);
+    p.nameLabel = MiniGameUi::Text(object, "Name", {-190, 20}, {420, 56}, 36, MiniGameUi::Ink, Engine::TextAlignment::Left);
     p.nameLabel->richText = false;
     p.nameLabel->bold = true;
     p.nameLabel->autoSize = true;
     p.nameLabel->fontSizeMin = 18;
     p.nameLabel->fontSizeMax = 36;
-    p.occupationLabel = MiniGameUi::Text(object, "Occupation", {-280, -28}, {480, 44}, 28, MiniGameUi::Ink,
+    p.occupationLabel = MiniGameUi::Text(object, "Occupation", {-190, -28}, {420, 44}, 28, MiniGameUi::Ink,
                                          Engine::TextAlignment::Left);
     GameObject* missing = MiniGameUi::Text(object, "NoAvatar", {250, 0}, {300, 50}, 26, MiniGameUi::Ink)->GetGameObject();
     missing->GetComponent<Engine::UI::Label>()->SetText(GameText::GetString("#phoneAFriendNoAvatar"));
@@ -50,7 +50,7 @@ UIPhoneAFriendListItem* MakeItem(GameObject& content) {
     pinBack->GetComponent<Engine::UI::Image>()->raycastTarget = false;
     p.pinBackground = pinBack;
     p.pinImage = Icon(object, "Pin", {-500, 0}, {64, 64});
-    GameObject* prefs = MiniGameUi::Rect(object, "Preferences", {80, 0}, {140, 60})->GetGameObject();
+    GameObject* prefs = MiniGameUi::Rect(object, "Preferences", {120, 0}, {140, 60})->GetGameObject();
     p.preferences = prefs;
     p.genderImage = Icon(prefs, "Gender", {-35, 0}, {52, 52});
     UIImage* sexuality = Icon(prefs, "Sexuality", {35, 0}, {52, 52});

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "agency/bio/BioCardBuilder.h"
 #include "agency/bio/UIBio.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
@@ -100,6 +101,7 @@ void UIPhoneAFriendListItem::Setup(const OnlinePlayer& onlinePlayer, const std::
     if (_parts.nameLabel) _parts.nameLabel->SetText(Capped(onlinePlayer.Name, UIPhoneAFriendMenu::MaxFriendNameLength));
     if (_parts.occupationLabel) _parts.occupationLabel->SetText({});
     const auto pin = onlinePlayer.BelvyPin.empty() ? std::nullopt : Model::BelvyPinsDatabase::GetPin(onlinePlayer.BelvyPin);
+    if (pin) BioCardBuilder::EnsurePinSprite(pin->SpriteName);
     if (pin && _parts.pinImage) _parts.pinImage->ChangeSprite(pin->SpriteName);
     if (_parts.pinImage) _parts.pinImage->GetGameObject()->SetActive(pin.has_value());
     ShowObject(_parts.pinBackground, pin.has_value());
