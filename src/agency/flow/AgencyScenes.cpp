@@ -3,6 +3,7 @@
 #include "agency/bio/BioCardBuilder.h"
 #include "agency/bio/UIBio.h"
 #include "agency/bio/UIBlackBook.h"
+#include "agency/phone_a_friend/PhoneAFriendBuilder.h"
 #include "agency/bio/UISexualityDisplay.h"
 
 #include <fmt/format.h>
@@ -397,6 +398,7 @@ void BuildHotseat(Engine::Scene& scene) {
                                              GameText::GetString("#agencyStandInToDate"));
     parts.backButton = MiniGameUi::Button(canvas, "Back", {-610, -400}, {420, 120}, kGrey, kGreyEdge,
                                           GameText::GetString("#agencyStandInBack"));
+    hotseat.phoneAFriend = PhoneAFriendBuilder::Build(canvas);
     auto* seat = root->AddComponent<HotseatSubSceneRoot>();
     seat->SetParts(parts);
     seat->SetHotseatParts(hotseat);

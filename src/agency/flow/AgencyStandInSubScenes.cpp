@@ -6,6 +6,7 @@
 
 #include "agency/bio/UIBio.h"
 #include "agency/bio/UIBlackBook.h"
+#include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
 #include "agency/bio/UISexualityDisplay.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "characters/CharacterEmote.h"
@@ -151,6 +152,24 @@ void HotseatSubSceneRoot::SetHotseatParts(const HotseatParts& parts) {
     _candidateSelected = parts.blackBook->OnCharacterSelected.Subscribe([self](std::shared_ptr<Model::Character> c) {
         if (auto* seat = self.Get()) seat->CandidateSelected(c);
     });
+    _phoneAFriendClicked = parts.blackBook->OnPhoneAFriendClicked.Subscribe([self] {
+        auto* seat = self.Get();
+        const auto& state = Model::GameState::Current();
+        if (seat && seat->_hotseat.phoneAFriend && state) seat->_hotseat.phoneAFriend->Show(state->Client());
+    });
+    if (parts.phoneAFriend)
+        _friendChosen = parts.phoneAFriend->OnCharacterChosen.Subscribe([self](std::shared_ptr<Model::Character> c) {
+            if (auto* seat = self.Get()) seat->FriendChosen(c);
+        });
+}
+
+void HotseatSubSceneRoot::FriendChosen(const std::shared_ptr<Model::Character>& candidate) {
+    const auto& state = Model::GameState::Current();
+    if (!state || !candidate || !state->Client()) return;
+    if (!candidate->GameState) candidate->AddGameStateData(false);
+    if (state->ClientDatingHistory) state->ClientDatingHistory->OnlineCandidates.push_back(candidate);
+    state->SetCandidate(candidate);
+    ShowCandidate(candidate);
 }
 
 void HotseatSubSceneRoot::ShowCandidate(const std::shared_ptr<Model::Character>& candidate) {

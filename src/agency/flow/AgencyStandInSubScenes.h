@@ -18,6 +18,7 @@ class UIButton;
 class UIBio;
 class UIStereotypeDisplay;
 class UIBlackBook;
+class UIPhoneAFriendMenu;
 class SceneCharacter;
 class DatingAgencySceneRoot;
 
@@ -76,11 +77,14 @@ public:
         UIBio* candidateBio = nullptr;
         UIStereotypeDisplay* clientStereotype = nullptr;
         UIBlackBook* blackBook = nullptr;
+        UIPhoneAFriendMenu* phoneAFriend = nullptr;
     };
     void SetHotseatParts(const HotseatParts& parts);
     // The black book's choice: the candidate is compared with the client (before the first date only
     // the prepared candidate is accepted).
     void CandidateSelected(const std::shared_ptr<Model::Character>& candidate);
+    // A friend's character called in from the black book's online page joins the client's candidates.
+    void FriendChosen(const std::shared_ptr<Model::Character>& candidate);
     const HotseatParts& GetHotseatParts() const { return _hotseat; }
 
     void SceneBegin() override;
@@ -107,6 +111,8 @@ private:
     void ShowCandidate(const std::shared_ptr<Model::Character>& candidate);
     HotseatParts _hotseat;
     Engine::Subscription _candidateSelected;
+    Engine::Subscription _phoneAFriendClicked;
+    Engine::Subscription _friendChosen;
     std::shared_ptr<Model::Character> _perfectCandidateForFirstClient;
     BetweenDatesStoryState _currentBetweenDatesStoryState = BetweenDatesStoryState::None;
 };

@@ -2,6 +2,7 @@
 
 #include "agency/AgencySceneFixture.h"
 #include "agency/bio/UIBio.h"
+#include "agency/bio/UIBlackBook.h"
 #include "engine/ui/Label.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
@@ -124,6 +125,28 @@ TEST_F(HotseatTest, AfterADateTheHotseatKnowsHowItWentAndShowsBothCards) {
     Sub<QOVA::HotseatDateConfirmSubSceneRoot>()->CancelClicked();
     ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
     EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::ReturnsToHotSeat);
+}
+
+TEST_F(HotseatTest, BeforeTheFirstDateOnlyThePreparedCandidateIsAccepted) {
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    Lobby()->CharacterButtonClicked(0);
+    Lobby()->ContinueButtonClicked();
+    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    auto* seat = Sub<HotseatSubSceneRoot>();
+    auto* book = seat->GetHotseatParts().blackBook;
+    ASSERT_NE(book, nullptr);
+    const auto prepared = state->CandidatesList().front();
+    ASSERT_EQ(state->Candidate(), prepared);
+    std::shared_ptr<QOVA::Model::Character> other;
+    for (const auto& c : book->SortedCandidates())
+        if (c != prepared) other = c;
+    ASSERT_NE(other, nullptr);
+    seat->CandidateSelected(other);
+    EXPECT_EQ(state->Candidate(), prepared);
+    EXPECT_EQ(seat->GetHotseatParts().candidateBio->Shown(), prepared);
+    seat->CandidateSelected(prepared);
+    EXPECT_EQ(state->Candidate(), prepared);
 }
 
 } // namespace
