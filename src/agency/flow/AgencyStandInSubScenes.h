@@ -12,6 +12,11 @@ namespace Engine::UI {
 class Label;
 }
 
+namespace OrvaData {
+class StoryManager;
+class StoryContext;
+} // namespace OrvaData
+
 namespace QOVA {
 
 class UIButton;
@@ -87,7 +92,18 @@ public:
     void FriendChosen(const std::shared_ptr<Model::Character>& candidate);
     const HotseatParts& GetHotseatParts() const { return _hotseat; }
 
+    HotseatSubSceneRoot();
+    ~HotseatSubSceneRoot() override;
+    void SceneLoaded(int flow) override;
     void SceneBegin() override;
+    void SceneEnd() override;
+    void DoIntroStory();
+    void DoBetweenDatesStory(BetweenDatesStoryState state);
+    // Answers the stories' prototype nodes; false when the name is not one of the hot seat's.
+    bool HandlePrototype(OrvaData::StoryContext& context, const std::string& name);
+    void SetupGameTextClientStrings();
+    static void RemoveGameTextClientStrings();
+    bool IsPlayingStory() const { return _storyContext != nullptr; }
     // How often the hot seat began in its between-dates state, for the flow's checks.
     int betweenDatesBegins = 0;
     BetweenDatesStoryState CurrentBetweenDatesStoryState() const { return _currentBetweenDatesStoryState; }
@@ -109,6 +125,11 @@ protected:
 
 private:
     void ShowCandidate(const std::shared_ptr<Model::Character>& candidate);
+    void PlayStory(const std::string& name, bool intro);
+    std::unique_ptr<OrvaData::StoryManager> storyManager;
+    std::shared_ptr<OrvaData::StoryContext> _storyContext;
+    int _juicySecretIndex = 0;
+    bool _beginAfterStory = false;
     HotseatParts _hotseat;
     Engine::Subscription _candidateSelected;
     Engine::Subscription _phoneAFriendClicked;
