@@ -3,7 +3,10 @@
 #include "agency/AgencySceneFixture.h"
 #include "agency/bio/UIBio.h"
 #include "agency/bio/UIBlackBook.h"
+#include "core/story/StoryContext.h"
+#include "core/story/StoryManager.h"
 #include "engine/ui/Label.h"
+#include "model/characters/PersonalityTraitHelper.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 
@@ -107,7 +110,11 @@ TEST_F(HotseatTest, AfterADateTheHotseatKnowsHowItWentAndShowsBothCards) {
     auto candidate = state->CandidatesList().front();
     state->SetCandidate(candidate);
     state->ClientDatingHistory = HistoryWith({{candidate->ID(), {DateOutcome::SeeAgain}}});
+    QOVATest::LogCapture log;
     OpenAgency();
+    ASSERT_TRUE(app.RunUntil([&] { return log.Contains("Last date conditions"); }, 300));
+    EXPECT_TRUE(log.Contains("Playing story: Between Dates"));
+    EXPECT_FALSE(log.Contains("Client Intro"));
     auto* seat = Sub<HotseatSubSceneRoot>();
     ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
     EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::WentWellClientLiked);
@@ -134,6 +141,10 @@ TEST_F(HotseatTest, BeforeTheFirstDateOnlyThePreparedCandidateIsAccepted) {
     Lobby()->ContinueButtonClicked();
     ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
     auto* seat = Sub<HotseatSubSceneRoot>();
+    // The first visit tells the client's introduction once.
+    const auto& client = state->Client();
+    ASSERT_TRUE(app.RunUntil([&] { return client->ClientState()->HasDoneIntro; }, 300));
+    EXPECT_FALSE(seat->IsPlayingStory());
     auto* book = seat->GetHotseatParts().blackBook;
     ASSERT_NE(book, nullptr);
     const auto prepared = state->CandidatesList().front();
@@ -147,6 +158,72 @@ TEST_F(HotseatTest, BeforeTheFirstDateOnlyThePreparedCandidateIsAccepted) {
     EXPECT_EQ(seat->GetHotseatParts().candidateBio->Shown(), prepared);
     seat->CandidateSelected(prepared);
     EXPECT_EQ(state->Candidate(), prepared);
+}
+
+// Plays one prototype node through the hot seat and says which output the story took.
+std::string Answer(HotseatSubSceneRoot& seat, const std::string& name, const std::vector<std::string>& outputs,
+                   OrvaData::Json obj = OrvaData::Json::object()) {
+    using OrvaData::Json;
+    obj["nodeName"] = name;
+    Json outs = Json::object();
+    Json nodes = Json::object();
+    for (const auto& output : outputs) {
+        outs[output] = {{"type", "flow"}, {"targetNode", "out " + output}, {"targetPort", "in"}};
+        nodes["out " + output] = {{"defKey", "prototype"}, {"obj", {{"nodeName", "Stop"}}}, {"inputs", {{"in", {{"type", "flow"}}}}}};
+    }
+    nodes["start"] = {{"defKey", "start"}, {"outputs", {{"default", {{"type", "flow"}, {"targetNode", "ask"}, {"targetPort", "in"}}}}}};
+    nodes["ask"] = {{"defKey", "prototype"}, {"obj", obj}, {"inputs", {{"in", {{"type", "flow"}}}}}, {"outputs", outs}};
+    Json document = {{"startNode", "start"}, {"variables", Json::object()}, {"nodes", nodes}};
+    static OrvaData::StoryManager manager;
+    static bool initialised = false;
+    if (!initialised) manager.Init();
+    initialised = true;
+    auto context = std::make_shared<OrvaData::StoryContext>();
+    context->SetStoryManager(&manager);
+    context->ReadStoryDocument(&document);
+    context->RegisterNodeHandler("prototype", [&seat](OrvaData::StoryContext& c) {
+        const auto* value = c.GetValueFromCurrentNodeOrInputs("nodeName", true);
+        const std::string n = value && value->is_string() ? value->get<std::string>() : std::string();
+        if (n != "Stop") seat.HandlePrototype(c, n);
+    });
+    context->Start();
+    const std::string at = context->CurrentNode().ID();
+    return at.rfind("out ", 0) == 0 ? at.substr(4) : "(stalled at " + at + ")";
+}
+
+TEST_F(HotseatTest, ThePrototypeNodesAnswerFromTheClientAndTheProgress) {
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    Lobby()->CharacterButtonClicked(0);
+    Lobby()->ContinueButtonClicked();
+    auto* seat = Sub<HotseatSubSceneRoot>();
+    ASSERT_NE(seat, nullptr);
+    const auto client = state->Client();
+    const std::vector<std::string> counts{"0", "1", "2", "3", "4", "5"};
+    using QOVA::Model::ConversationType;
+    state->Progression.ConversationsUnlocked = {ConversationType::Interests};
+    EXPECT_EQ(Answer(*seat, "Personality Traits Unlocked", counts), "0");
+    state->Progression.ConversationsUnlocked = {ConversationType::Activity, ConversationType::Romance};
+    EXPECT_EQ(Answer(*seat, "Personality Traits Unlocked", counts), "2");
+    std::string romance = QOVA::Model::PersonalityTraitHelper::GetDisplayStringByTraitIndex(
+        4, client->Personality->Traits[4], client->Gender);
+    for (char& c : romance) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(QOVA::Model::GameText::ReplaceSymbols("so @ClientPers2"), "so " + romance);
+
+    EXPECT_EQ(Answer(*seat, "Juicy Secrets Unlocked", {"True", "False"}), "False");
+    state->Progression.ConversationsUnlocked.push_back(ConversationType::JuicySecrets);
+    EXPECT_EQ(Answer(*seat, "Juicy Secrets Unlocked", {"True", "False"}), "True");
+
+    auto* bio = seat->GetHotseatParts().clientBio;
+    bio->ShowPage(0);
+    EXPECT_EQ(Answer(*seat, "Change Bio Tab", {"default"}, {{"tabIndex", -1}}), "default");
+    EXPECT_EQ(bio->PageIndex(), 0);
+    EXPECT_EQ(Answer(*seat, "Change Bio Tab", {"default"}, {{"tabIndex", 1}}), "default");
+    EXPECT_EQ(bio->PageIndex(), 1);
+    // Outside the between-dates story the condition takes the default output.
+    EXPECT_EQ(Answer(*seat, "Last Date Conditions", {"Generic lines", "default"}), "default");
+    QOVATest::LogCapture log;
+    EXPECT_EQ(Answer(*seat, "Tea Time", {"default"}), "(stalled at ask)");
 }
 
 } // namespace
