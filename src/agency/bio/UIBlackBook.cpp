@@ -5,6 +5,11 @@
 #include <fmt/format.h>
 
 #include "agency/bio/UIBio.h"
+#include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
+#include "core/toolbox/ArrayToolbox.h"
+#include "online/OnlineFriendData.h"
+#include "online/OnlineManager.h"
+#include "shell/Top.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
@@ -16,6 +21,7 @@
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "model/matchmaking/ClientCandidatesListCreator.h"
+#include "model/matchmaking/Lobby.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
@@ -246,9 +252,69 @@ void UIBlackBook::TabButtonClicked(int pageIndex) {
 void UIBlackBook::OnlineTabButtonClicked() {
     _isOnlinePage = true;
     OneShotAudio::PlayOneShot(kTabChangeSound);
-    // Friends are fetched by the online layer and handed over through SetOnlineFriends; until then
-    // the page shows what is known.
+    if (!FriendsLoaded()) FetchFriends();
     UpdateCandidatesList();
+}
+
+bool UIBlackBook::FriendsLoaded() const { return Friends().loaded; }
+
+void UIBlackBook::FetchFriends() {
+    OnlineManager* online = _online;
+    if (!online && Top::Instance()) online = Top::Instance()->GetOnlineManager();
+    if (!online) {
+        SetOnlineFriends({});
+        return;
+    }
+    const int generation = ++_fetchGeneration;
+    Engine::ObjectRef<UIBlackBook> self(this);
+    online->GetFriendsList(
+        [self, online, generation](bool success, const OnlinePlayerList* players) {
+            auto* book = self.Get();
+            if (!book || generation != book->_fetchGeneration) return;
+            Friends().friends.clear();
+            const auto& state = Model::GameState::Current();
+            const auto client = state ? state->Client() : nullptr;
+            if (!success || !players || !state || !client) {
+                SetOnlineFriends({});
+                book->UpdateCandidatesList();
+                return;
+            }
+            OnlinePlayerList remaining;
+            for (const auto& player : *players) {
+                if (!player) continue;
+                if (player->FriendData && player->FriendData->IsLocalPlayer()) continue;
+                if (state->Lobby && state->Lobby->IsOnlineIDAlreadyInAgency(player->ID)) continue;
+                if (state->Online.IsOnFriendCooldown(player->ID)) continue;
+                remaining.push_back(player);
+            }
+            if (remaining.empty()) {
+                SetOnlineFriends({});
+                book->UpdateCandidatesList();
+                return;
+            }
+            auto suitable = std::make_shared<std::vector<std::shared_ptr<Model::Character>>>();
+            auto answers = std::make_shared<int>(static_cast<int>(remaining.size()));
+            for (const auto& player : remaining) {
+                online->GetAvatarForOnlinePlayer(player, [self, player, suitable, answers, generation, client](bool ok) {
+                    if (ok && player->Character && client->IsSuitableFor(*player->Character) &&
+                        player->Character->IsSuitableFor(*client)) {
+                        // The friend's avatar is theirs; the book offers a copy the game owns.
+                        auto copy = UIPhoneAFriendMenu::MakeChosenCopy(*player, {}, false);
+                        if (copy) {
+                            if (!copy->GameState) copy->AddGameStateData(false);
+                            suitable->push_back(copy);
+                        }
+                    }
+                    if (--*answers > 0) return;
+                    auto* b = self.Get();
+                    if (!b || generation != b->_fetchGeneration) return;
+                    VXToolbox::ArrayToolbox::Shuffle(*suitable, true);
+                    SetOnlineFriends(*suitable);
+                    b->UpdateCandidatesList();
+                });
+            }
+        },
+        false);
 }
 
 void UIBlackBook::NextPage() {

@@ -17,6 +17,7 @@ namespace QOVA {
 class UIButton;
 class UIImage;
 class UIBlackBook;
+class OnlineManager;
 
 namespace Model {
 class Character;
@@ -98,12 +99,18 @@ public:
     // Friends' characters offered on the online page (at most three), shared by every black book of the run.
     static void SetOnlineFriends(std::vector<std::shared_ptr<Model::Character>> friends);
     static void ForgetOnlineFriends();
+    // The service asked for friends; the game's own when not set.
+    void SetOnlineManager(OnlineManager* manager) { _online = manager; }
+    bool FriendsLoaded() const;
 
 protected:
     void Awake() override;
 
 private:
     int UnlockedPages() const;
+    void FetchFriends();
+    OnlineManager* _online = nullptr;
+    int _fetchGeneration = 0;
     Parts _parts;
     std::vector<std::shared_ptr<Model::Character>> _candidates;
     int _pageIndex = 0;

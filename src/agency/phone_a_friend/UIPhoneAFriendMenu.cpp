@@ -230,7 +230,8 @@ std::string UIPhoneAFriendMenu::DrawOccupationFor(const std::string& friendId, c
 }
 
 std::shared_ptr<Model::Character> UIPhoneAFriendMenu::MakeChosenCopy(const OnlinePlayer& onlinePlayer,
-                                                                     const std::string& occupationKey) {
+                                                                     const std::string& occupationKey,
+                                                                     bool freshSecrets) {
     if (!onlinePlayer.Character) return nullptr;
     const auto& state = Model::GameState::Current();
     if (!state) return nullptr;
@@ -248,7 +249,7 @@ std::shared_ptr<Model::Character> UIPhoneAFriendMenu::MakeChosenCopy(const Onlin
     copy->OnlineState->BelvyPin = onlinePlayer.BelvyPin;
     if (copy->Personality) {
         if (!occupationKey.empty()) copy->Personality->SetOccupation(occupationKey);
-        Model::CharacterPersonalityCreator::SetupJuicySecrets(*copy->Personality);
+        if (freshSecrets) Model::CharacterPersonalityCreator::SetupJuicySecrets(*copy->Personality);
     }
     return copy;
 }

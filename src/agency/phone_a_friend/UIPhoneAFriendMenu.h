@@ -115,7 +115,7 @@ public:
     // A copy of the friend's character that the game can own: the online state is the verified
     // friend's, the id a new one of this game, the job the drawn one, the secrets fresh.
     static std::shared_ptr<Model::Character> MakeChosenCopy(const OnlinePlayer& onlinePlayer,
-                                                            const std::string& occupationKey);
+                                                            const std::string& occupationKey, bool freshSecrets = true);
 
 private:
     OnlineManager* Online() const;

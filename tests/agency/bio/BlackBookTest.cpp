@@ -11,6 +11,7 @@
 #include "model/characters/CharacterCandidateState.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
+#include "online/TestOnlineManager.h"
 #include "ui/UIButton.h"
 
 namespace AgencyTest {
@@ -92,7 +93,10 @@ TEST_F(BlackBookTest, TheOnlinePageFollowsTheLastUnlockedPageWhereItsTabIsShown)
     AddCandidates(4);
     state->Progression.OnlineUnlocked = true;
     state->Online.ID = "me";
+    QOVA::TestOnlineManager online;
+    UIBlackBook::ForgetOnlineFriends();
     Build();
+    book->SetOnlineManager(&online);
     ASSERT_TRUE(book->ShouldShowOnlineTabButton());
     book->NextPage();
     EXPECT_TRUE(book->IsOnlinePage());
@@ -100,7 +104,7 @@ TEST_F(BlackBookTest, TheOnlinePageFollowsTheLastUnlockedPageWhereItsTabIsShown)
     EXPECT_TRUE(book->GetParts().onlineTabSelectedMarker->ActiveSelf());
     auto* phone = book->GetParts().phoneAFriendButton;
     EXPECT_TRUE(phone->GetGameObject()->ActiveSelf());
-    // Nothing loaded yet: no message, no focus marker.
+    // The friends are still on their way: no message, no focus marker.
     EXPECT_FALSE(book->GetParts().noSuitableFriendsMessage->ActiveSelf());
     UIBlackBook::SetOnlineFriends({});
     book->UpdateCandidatesList();
@@ -177,6 +181,49 @@ TEST_F(BlackBookTest, ABadDateHidesTheHearts) {
     EXPECT_TRUE(second->GetParts().badDateBacking->ActiveSelf());
     EXPECT_FALSE(second->GetParts().occupationBacking->ActiveSelf());
     EXPECT_FALSE(second->GetParts().heartsBacking->ActiveSelf());
+}
+
+TEST_F(BlackBookTest, TheOnlinePageOffersCopiesOfSuitableFriendsNotAlreadyHereOrResting) {
+    AddCandidates(4);
+    state->Progression.OnlineUnlocked = true;
+    state->Online.ID = "me";
+    QOVA::TestOnlineManager online;
+    // Every friend's avatar is fetched once and made to suit the client.
+    QOVA::OnlinePlayerList friends;
+    online.GetFriendsList([&](bool, const QOVA::OnlinePlayerList* list) { friends = *list; }, false);
+    ASSERT_TRUE(app.RunUntil([&] { return friends.size() == 3; }, 600));
+    int avatars = 0;
+    for (auto& f : friends) online.GetAvatarForOnlinePlayer(f, [&](bool) { ++avatars; });
+    ASSERT_TRUE(app.RunUntil([&] { return avatars == 3; }, 600));
+    for (auto& f : friends) {
+        f->Character->AttractedTo = AttractedTo::All;
+        // What the avatar says about its own identity is not believed.
+        f->Character->AddOnlineStateData("forged", "Forged");
+    }
+    state->Online.SetFriendCooldown("ab123456");
+    auto waiting = MakeCharacter(true);
+    waiting->AddOnlineStateData("bc667788", "TheMaster");
+    state->Lobby->LobbyList.push_back(waiting);
+    UIBlackBook::ForgetOnlineFriends();
+    Build();
+    book->SetOnlineManager(&online);
+    book->OnlineTabButtonClicked();
+    ASSERT_TRUE(app.RunUntil([&] { return book->FriendsLoaded(); }, 600));
+    const auto offered = book->OnlineCandidates();
+    ASSERT_EQ(offered.size(), 1u);
+    const auto& copy = offered.front();
+    std::shared_ptr<QOVA::OnlinePlayer> source;
+    for (auto& f : friends)
+        if (f->ID == "cd901020") source = f;
+    ASSERT_NE(source, nullptr);
+    EXPECT_NE(copy, source->Character);
+    EXPECT_NE(copy->ID(), source->Character->ID());
+    EXPECT_EQ(copy->OnlineState->ID(), "cd901020");
+    EXPECT_EQ(copy->OnlineState->FriendName(), source->Name);
+    EXPECT_TRUE(copy->IsCandidate());
+    EXPECT_EQ(ShownNames().size(), 1u);
+    EXPECT_FALSE(book->GetParts().noSuitableFriendsMessage->ActiveSelf());
+    UIBlackBook::ForgetOnlineFriends();
 }
 
 } // namespace
