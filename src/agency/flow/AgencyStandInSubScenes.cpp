@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "agency/bio/UIBio.h"
@@ -9,6 +10,7 @@
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
 #include "agency/bio/UISexualityDisplay.h"
 #include "agency/flow/CharacterAttractedToHelper.h"
+#include "minigames/frame/PlayerCoinsController.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
@@ -408,6 +410,45 @@ void HotseatSubSceneRoot::ShowCandidate(const std::shared_ptr<Model::Character>&
         if (candidate) _hotseat.candidateBio->Setup(candidate, state->Client());
     }
     if (auto* caption = Caption()) caption->SetText(Describe());
+    // No second date with someone the client already had a bad date with.
+    bool badDate = false;
+    if (candidate && state->ClientDatingHistory)
+        badDate = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->HadBadDate();
+    if (auto* forward = ForwardButton()) forward->GetGameObject()->SetActive(candidate && !badDate);
+}
+
+void HotseatSubSceneRoot::OnForward(DatingAgencySceneRoot& root) {
+    const auto& state = Model::GameState::Current();
+    if (!state || !state->Client() || !state->Candidate()) return;
+    if (auto* forward = ForwardButton(); forward && !forward->GetGameObject()->ActiveSelf()) return;
+    // Before the first date the prepared candidate is the only one the hostess lets through.
+    if (_perfectCandidateForFirstClient && state->Candidate() != _perfectCandidateForFirstClient) return;
+    RemoveGameTextClientStrings();
+    if (state->Candidate()->IsOnlineCharacter() && state->Lobby)
+        state->Lobby->MoveOnlineCandidateToBlackBook(state->Candidate(), *state->Client());
+    root.GoToNextScreen();
+}
+
+bool HotseatSubSceneRoot::CanEjectClient() const {
+    const auto& state = Model::GameState::Current();
+    return state && state->Client() && state->Progression.CanKickClients && !state->Client()->IsBelvyTressil();
+}
+
+void HotseatSubSceneRoot::EjectClient() {
+    if (!CanEjectClient()) return;
+    Engine::ObjectRef<HotseatSubSceneRoot> self(this);
+    PlayerCoinsController::TrySpend(std::clamp(ejectPrice, 10, 100), [self] {
+        auto* seat = self.Get();
+        auto* root = seat ? Agency() : nullptr;
+        const auto& state = Model::GameState::Current();
+        if (!seat || !root || !state || !state->Client()) return;
+        root->ClientEjected();
+        const auto client = state->Client();
+        Platform::Log::Message("Ejecting client " + client->DisplayName());
+        state->RemoveCharacter(client, false);
+        RemoveGameTextClientStrings();
+        root->GoToPreviousScreen(true);
+    });
 }
 
 void HotseatSubSceneRoot::CandidateSelected(const std::shared_ptr<Model::Character>& candidate) {

@@ -104,6 +104,11 @@ public:
     void SetupGameTextClientStrings();
     static void RemoveGameTextClientStrings();
     bool IsPlayingStory() const { return _storyContext != nullptr; }
+    // The fee for ejecting the client, in coins (10..100).
+    int ejectPrice = 50;
+    bool CanEjectClient() const;
+    // Pays the fee and sends the client away for good; the lobby reloads.
+    void EjectClient();
     // How often the hot seat began in its between-dates state, for the flow's checks.
     int betweenDatesBegins = 0;
     BetweenDatesStoryState CurrentBetweenDatesStoryState() const { return _currentBetweenDatesStoryState; }
@@ -122,6 +127,7 @@ public:
 protected:
     std::string Describe() const override;
     void OnBack(DatingAgencySceneRoot& root) override;
+    void OnForward(DatingAgencySceneRoot& root) override;
 
 private:
     void ShowCandidate(const std::shared_ptr<Model::Character>& candidate);

@@ -6,6 +6,7 @@
 #include "core/story/StoryContext.h"
 #include "core/story/StoryManager.h"
 #include "engine/ui/Label.h"
+#include "ui/UIButton.h"
 #include "model/characters/PersonalityTraitHelper.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
@@ -158,6 +159,54 @@ TEST_F(HotseatTest, BeforeTheFirstDateOnlyThePreparedCandidateIsAccepted) {
     EXPECT_EQ(seat->GetHotseatParts().candidateBio->Shown(), prepared);
     seat->CandidateSelected(prepared);
     EXPECT_EQ(state->Candidate(), prepared);
+}
+
+TEST_F(HotseatTest, EjectingPaysRemovesTheClientAndReloadsTheLobby) {
+    auto client = MakeCharacter(true);
+    state->Lobby->LobbyList.push_back(client);
+    state->SetClient(client);
+    CompleteADate();
+    state->ClientDatingHistory = std::make_shared<QOVA::Model::ClientDatingHistory>();
+    state->Player.SetCoins(200);
+    OpenAgency();
+    auto* seat = Sub<HotseatSubSceneRoot>();
+    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    // Before kicking is unlocked nothing happens.
+    seat->EjectClient();
+    EXPECT_EQ(state->Player.Coins(), 200);
+    EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    state->Progression.CanKickClients = true;
+    seat->ejectPrice = 40;
+    seat->EjectClient();
+    EXPECT_EQ(state->Player.Coins(), 160);
+    EXPECT_EQ(state->Client(), nullptr);
+    EXPECT_TRUE(std::find(state->LobbyList().begin(), state->LobbyList().end(), client) == state->LobbyList().end());
+    EXPECT_TRUE(IsCurrent<QOVA::LobbySubSceneRoot>());
+}
+
+TEST_F(HotseatTest, NoDateButtonAfterABadDateWithTheCandidate) {
+    auto client = MakeCharacter(true);
+    state->Lobby->LobbyList.push_back(client);
+    state->SetClient(client);
+    CompleteADate();
+    state->Lobby->UpdateCandidatesListForClient(*client);
+    auto candidates = state->CandidatesList();
+    ASSERT_GE(candidates.size(), 2u);
+    state->ClientDatingHistory = HistoryWith({{candidates[0]->ID(), {DateOutcome::Dumped}}});
+    OpenAgency();
+    auto* seat = Sub<HotseatSubSceneRoot>();
+    std::shared_ptr<QOVA::Model::Character> good;
+    for (const auto& c : seat->GetHotseatParts().blackBook->SortedCandidates())
+        if (c != candidates[0]) good = c;
+    ASSERT_NE(good, nullptr);
+    seat->CandidateSelected(candidates[0]);
+    EXPECT_FALSE(seat->ForwardButton()->GetGameObject()->ActiveSelf());
+    seat->Forward();
+    EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    seat->CandidateSelected(good);
+    EXPECT_TRUE(seat->ForwardButton()->GetGameObject()->ActiveSelf());
+    seat->Forward();
+    EXPECT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
 }
 
 // Plays one prototype node through the hot seat and says which output the story took.
