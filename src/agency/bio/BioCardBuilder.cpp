@@ -134,6 +134,7 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     // Header: name, gender, attraction, and the online marks.
     parts.nameLabel = MiniGameUi::Text(card, "Name", {-40, 200}, {420, 60}, 40, MiniGameUi::Ink, Engine::TextAlignment::Left);
     parts.nameLabel->bold = true;
+    parts.nameLabel->wordWrapping = false;
     parts.nameLabel->autoSize = true;
     parts.nameLabel->fontSizeMin = 20;
     parts.nameLabel->fontSizeMax = 40;
@@ -345,8 +346,10 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         UIImage* sexuality = Icon(object, "Sexuality", {135, 42}, {40, 40});
         c.sexuality = sexuality->GetGameObject()->AddComponent<UISexualityDisplay>();
         c.sexuality->SetImage(sexuality);
-        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 40}, {220, 60}, 28, MiniGameUi::Ink);
+        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {196, 44}, 28, MiniGameUi::Ink);
         c.nameLabel->bold = true;
+        // One line, shrunk to fit, so a long name never runs into the job below.
+        c.nameLabel->wordWrapping = false;
         c.nameLabel->autoSize = true;
         c.nameLabel->fontSizeMin = 16;
         c.nameLabel->fontSizeMax = 28;
