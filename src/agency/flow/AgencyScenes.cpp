@@ -1,5 +1,11 @@
 #include "agency/flow/AgencyScenes.h"
 
+#include "agency/bio/BioCardBuilder.h"
+#include "agency/bio/UIBio.h"
+#include "agency/bio/UIBlackBook.h"
+#include "agency/phone_a_friend/PhoneAFriendBuilder.h"
+#include "agency/bio/UISexualityDisplay.h"
+
 #include <fmt/format.h>
 
 #include "agency/flow/AgencyStandInSubScenes.h"
@@ -355,6 +361,50 @@ void BuildStandIn(Engine::Scene& scene, const char* name, Color backdrop, const 
     root->SetActive(true);
 }
 
+// The hot seat: the client in the chair between the two bio cards, the suggestion above, the choices below.
+void BuildHotseat(Engine::Scene& scene) {
+    GameObject* root = GameObject::Create(AgencyScenes::HotseatScene, scene);
+    root->SetActive(false);
+    GameObject* canvas = SubCanvas(root, 10);
+    MiniGameUi::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, {0.25f, 0.12f, 0.3f, 0.55f})->raycastTarget = false;
+    GameObject* chair = GameObject::Create("Hotseat", &root->GetTransform());
+    chair->GetTransform().SetLocalPosition({0, -3.9f, 0});
+    Art::AddArt(chair, "SeatBack", Art::Square(), {2.6f, 3.2f}, {0.8f, 0.15f, 0.3f, 1}, -60, {0, 1.7f})->SetSortingLayerName("Background");
+    Art::AddArt(chair, "Seat", Art::Square(), {3.2f, 0.7f}, {0.65f, 0.1f, 0.25f, 1}, -59, {0, 0.3f})->SetSortingLayerName("Background");
+    HotseatSubSceneRoot::HotseatParts hotseat;
+    hotseat.clientCharacter = SceneCharacterBuilder::Create(&chair->GetTransform(), "Client");
+    const float cardScale = 0.85f;
+    hotseat.clientBio = BioCardBuilder::Build(canvas, "ClientBio", {-610, 20});
+    hotseat.candidateBio = BioCardBuilder::Build(canvas, "CandidateBio", {610, 20});
+    hotseat.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {0, 370}, 4, 3);
+    for (UIBio* card : {hotseat.clientBio, hotseat.candidateBio})
+        card->GetGameObject()->GetTransform().SetLocalScale({cardScale, cardScale, 1});
+    GameObject* badge = MiniGameUi::Panel(canvas, "ClientStereotype", {-610, -290}, {420, 70}, {0.98f, 0.95f, 0.9f, 0.95f})
+                            ->GetGameObject();
+    GameObject* badgeIconObject = MiniGameUi::Rect(badge, "Icon", {-170, 0}, {56, 56})->GetGameObject();
+    auto* badgeIcon = badgeIconObject->AddComponent<UIImage>();
+    badgeIcon->SetAtlas(BioCardBuilder::IconAtlas);
+    auto* badgeLabel = MiniGameUi::Text(badge, "Label", {30, 0}, {340, 60}, 32, MiniGameUi::Ink);
+    hotseat.clientStereotype = badge->AddComponent<UIStereotypeDisplay>();
+    hotseat.clientStereotype->SetParts(badgeIcon, badgeLabel);
+    AgencyStandInSubSceneRoot::Parts parts;
+    GameObject* plate = MiniGameUi::Panel(canvas, "Suggestion", {0, 130}, {520, 200}, {0.98f, 0.95f, 0.9f, 0.95f})->GetGameObject();
+    plate->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    parts.caption = MiniGameUi::Text(plate, "Caption", {0, 0}, {490, 180}, 40, MiniGameUi::Ink);
+    parts.caption->autoSize = true;
+    parts.caption->fontSizeMin = 22;
+    parts.caption->fontSizeMax = 40;
+    parts.forwardButton = MiniGameUi::Button(canvas, "Forward", {610, -400}, {420, 120}, kPink, kPinkEdge,
+                                             GameText::GetString("#agencyStandInToDate"));
+    parts.backButton = MiniGameUi::Button(canvas, "Back", {-610, -400}, {420, 120}, kGrey, kGreyEdge,
+                                          GameText::GetString("#agencyStandInBack"));
+    hotseat.phoneAFriend = PhoneAFriendBuilder::Build(canvas);
+    auto* seat = root->AddComponent<HotseatSubSceneRoot>();
+    seat->SetParts(parts);
+    seat->SetHotseatParts(hotseat);
+    root->SetActive(true);
+}
+
 void Scene(const char* name, Engine::SceneRegistry::Builder builder) {
     Engine::SceneRegistry::Register(name, std::move(builder));
 }
@@ -365,10 +415,7 @@ void AgencyScenes::Register() {
     Scene(LobbyScene, BuildLobby);
     Scene(HotseatDateConfirmScene, BuildConfirm);
     Scene(DateEnvelopeScene, BuildDateEnvelope);
-    Scene(HotseatScene, [](Engine::Scene& s) {
-        BuildStandIn<HotseatSubSceneRoot>(s, HotseatScene, {0.25f, 0.12f, 0.3f, 1}, "#agencyStandInToDate",
-                                          "#agencyStandInBack");
-    });
+    Scene(HotseatScene, BuildHotseat);
     Scene(SalonScene, [](Engine::Scene& s) {
         BuildStandIn<SalonSubSceneRoot>(s, SalonScene, {0.6f, 0.35f, 0.55f, 1}, "#agencyStandInContinue", nullptr);
     });
