@@ -83,6 +83,13 @@ Engine::UI::Dropdown* List(Engine::Transform* parent, float x, float y, float w,
     dropdown->itemHeight = h;
     dropdown->itemFontSize = h * 0.6f;
     dropdown->captionText = Text(&image->GetTransform(), 8, 4, w - 12, h - 4, "", h * 0.6f);
+    // The longest part names ("OuterBodyAccessoryNone") shrink to stay inside the field.
+    if (auto* caption = dropdown->captionText.Get()) {
+        caption->wordWrapping = false;
+        caption->autoSize = true;
+        caption->fontSizeMin = h * 0.35f;
+        caption->fontSizeMax = h * 0.6f;
+    }
     return dropdown;
 }
 

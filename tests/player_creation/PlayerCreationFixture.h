@@ -25,15 +25,13 @@
 #include "player_creation/PlayerCreationSceneRoot.h"
 #include "player_creation/PlayerCreationScenes.h"
 #include "support/ShippedPack.h"
+#include "support/screen/ScreenCheck.h"
 
 namespace PlayerCreationTest {
 
-// Every screenshot of these tests goes through here, to "screenshots/<name>" under the build's test folder.
-inline void SaveScreenshot(const std::string& name) {
-    std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(Engine::Screenshot::CaptureToPng((dir / name).string()));
-}
+// Every screenshot of these tests goes through here: checked, and written to "screenshots/<name>"
+// under the build's test folder.
+inline void SaveScreenshot(const std::string& name) { QOVATest::Screen::Shot(name); }
 
 // The shipped tables and English texts, once per test run.
 inline void LoadShippedContent() {

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "support/screen/ScreenCheck.h"
 
 namespace DateTest {
 
@@ -54,16 +54,12 @@ inline void CheckScreen(const std::string& name) {
     }
 }
 
-// Every date screenshot goes through here: checked, then the next frame drawn as "screenshots/<name>".
+// Every date screenshot goes through here: the date's own checks, then the shared screen check on
+// the next frame, written as "screenshots/<name>".
 inline void SaveScreenshot(Engine::Application& app, const std::string& name) {
     app.RunFrame();
     CheckScreen(name);
-    std::filesystem::path dir = std::filesystem::path(QOVA_TEST_TMP) / "screenshots";
-    std::filesystem::create_directories(dir);
-    bool saved = false;
-    app.RequestScreenshot((dir / name).string(), [&](bool ok) { saved = ok; });
-    app.RunFrame();
-    EXPECT_TRUE(saved) << name;
+    QOVATest::Screen::Shot(name);
 }
 
 } // namespace DateTest

@@ -8,10 +8,6 @@ const std::vector<std::string>& KnownFindings() {
     static const std::vector<std::string> known = {
         // The gallery shows how a label with a key that has no text looks: the key, on purpose.
         "ui_buttons_and_fields|Canvas/Text: unresolved \"#uiNoSuchKey\"",
-        // The hostess's title banner keeps its font size, so its longest lines wrap past the
-        // banner's height (dessert, selfie, spot the difference, find in the picture); the banner's
-        // own sizing is being reworked beside this work.
-        "*|*BelvyMessageTitle/TitleLabel: text * high in a box 84 high at size 64 (wrapped)",
         // Faults a player sees, found by the check and not mended yet: the hostess's banners over the
         // crowd picture and the wheel of misfortune are drawn a strip's width, and the client's bubble
         // in the childhood pairs game is drawn speck-sized; each scales its banner or bubble down
@@ -20,6 +16,10 @@ const std::vector<std::string>& KnownFindings() {
         "subscene_find_picture|*BelvyMessageTitle/TitleLabel: text drawn * px high, too small to read",
         "minigame_childhood_memories*|*ClientBubble/*: text drawn * px high, too small to read",
         "minigame_wheel_*|*BelvyMultilineMessage/*: text drawn * px high, too small to read",
+        // The choice bubble's header is sized for the lines its text takes before the bubble's width
+        // is settled, so a long header wraps to one more line than its box holds and the first option
+        // covers its last word.
+        "restaurant_use_chemistry|Restaurant/Canvas/ChoiceBubble/Header: text * wide in a box 760 wide at size 42",
         // The verdict flies up out of the top edge as it fades; the shot catches it leaving.
         "minigame_flingfood_inmouth|Standalone/FlingFoodMiniGame/Canvas/ResultLabel/*: text box runs off the screen",
     };
