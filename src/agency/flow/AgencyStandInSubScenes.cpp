@@ -118,7 +118,6 @@ void HotseatSubSceneRoot::OnBack(DatingAgencySceneRoot& root) {
 }
 
 std::string SalonSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInSalon"); }
-std::string GiftShopSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInGiftShop"); }
 std::string LocationsSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInLocations"); }
 
 void LocationsSubSceneRoot::OnForward(DatingAgencySceneRoot&) { OnClosed.Invoke(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "agency/gift_shop/GiftShop.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "shell/SubSceneRoot.h"
@@ -62,11 +63,6 @@ protected:
 };
 
 class SalonSubSceneRoot : public AgencyStandInSubSceneRoot {
-protected:
-    std::string Describe() const override;
-};
-
-class GiftShopSubSceneRoot : public AgencyStandInSubSceneRoot {
 protected:
     std::string Describe() const override;
 };
