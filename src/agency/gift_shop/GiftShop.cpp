@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -375,7 +376,7 @@ void GiftShopSubSceneRoot::SceneLoaded(int flow) {
     SetShown(_parts.deluxeVendingMachine, deluxe);
     if (_parts.wall && state) {
         const auto& upgrades = state->Progression.AgencyProgression.Upgrades;
-        if (auto it = upgrades.find(0); it != upgrades.end()) _parts.wall->SetColor(it->second.Color());
+        if (auto it = upgrades.find(0); it != upgrades.end()) _parts.wall->color = it->second.Color();
     }
 }
 

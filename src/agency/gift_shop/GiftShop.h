@@ -15,6 +15,7 @@
 
 namespace Engine {
 class GameObject;
+class SpriteRenderer;
 namespace UI {
 class CanvasGroup;
 class Image;
@@ -164,7 +165,7 @@ public:
         float taxiLeaveSeconds = 1.0f;
         Engine::GameObject* cheapVendingMachine = nullptr;
         Engine::GameObject* deluxeVendingMachine = nullptr;
-        Engine::UI::Image* wall = nullptr;
+        Engine::SpriteRenderer* wall = nullptr;
         std::shared_ptr<const GiftSpriteRegistry> giftRegistry;
     };
     void SetParts(const Parts& parts) { _parts = parts; }

@@ -9,9 +9,13 @@
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "date/flow/DateArt.h"
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "minigames/physics/PhysicsGameArt.h"
 #include "engine/render/TextBlock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +32,13 @@ using Model::GameText;
 using Platform::Color;
 using Platform::Vector2;
 namespace Ui = MiniGameUi;
+using Art = PhysicsGameArt;
+
+Color DateArtColour(int i) {
+    static const Color colours[] = {{0.9f, 0.3f, 0.35f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.4f, 0.7f, 0.95f, 1},
+                                    {0.6f, 0.4f, 0.85f, 1}, {0.4f, 0.8f, 0.45f, 1}, {0.95f, 0.5f, 0.75f, 1}};
+    return colours[i % 6];
+}
 
 const Color kPink{0.98f, 0.55f, 0.7f, 1};
 const Color kPinkEdge{0.55f, 0.15f, 0.3f, 1};
@@ -44,8 +55,8 @@ GameObject* Marker(GameObject* parent, const std::string& name, Vector2 at, cons
 
 GiftListItemUI* MakeRow(GameObject* container) {
     const int index = container->GetTransform().ChildCount();
-    const Vector2 at{index % 2 == 0 ? -230.0f : 230.0f, 240.0f - 110.0f * static_cast<float>(index / 2)};
-    UIButton* button = Ui::Button(container, "Gift" + std::to_string(index), at, {440, 96}, Color::White(), kGreyEdge);
+    const Vector2 at{index % 2 == 0 ? -230.0f : 230.0f, 200.0f - 100.0f * static_cast<float>(index / 2)};
+    UIButton* button = Ui::Button(container, "Gift" + std::to_string(index), at, {440, 88}, Color::White(), kGreyEdge);
     GameObject* object = button->GetGameObject();
     if (button->Label()) button->Label()->GetGameObject()->SetActive(false);
     button->SetLabel(nullptr);
@@ -53,11 +64,11 @@ GiftListItemUI* MakeRow(GameObject* container) {
     parts.button = button;
     parts.icon = Ui::Panel(object, "Icon", {-175, 0}, {80, 80}, Color::White());
     parts.icon->raycastTarget = false;
-    parts.name = Ui::Text(object, "Name", {-10, 0}, {240, 86}, 30, Ui::Ink, Engine::TextAlignment::Left);
-    parts.coin = Ui::Panel(object, "Coin", {145, 0}, {44, 44}, Color::White())->GetGameObject();
+    parts.name = Ui::Text(object, "Name", {-20, 0}, {220, 80}, 30, Ui::Ink, Engine::TextAlignment::Left);
+    parts.coin = Ui::Panel(object, "Coin", {120, 0}, {44, 44}, Color::White())->GetGameObject();
     parts.coin->GetComponent<Engine::UI::Image>()->sprite = Ui::RoundSprite("ShopCoin", "c", kCoin, Ui::Ink);
     parts.coin->GetComponent<Engine::UI::Image>()->raycastTarget = false;
-    parts.price = Ui::Text(object, "Price", {190, 0}, {70, 60}, 32, Ui::Ink);
+    parts.price = Ui::Text(object, "Price", {180, 0}, {76, 60}, 32, Ui::Ink);
     parts.price->bold = true;
     parts.ownedBox = Ui::Panel(object, "Owned", {165, 0}, {90, 60}, {0.1f, 0.4f, 0.2f, 1})->GetGameObject();
     parts.ownedBox->GetComponent<Engine::UI::Image>()->raycastTarget = false;
@@ -80,29 +91,37 @@ GiftShopListUI::SortButton SortButton(GameObject* parent, const char* name, Vect
 void BuildGiftShopScene(Engine::Scene& scene, const char* name) {
     GameObject* root = GameObject::Create(name, scene);
     root->SetActive(false);
-    GameObject* back = MiniGameStandAlone::Canvas(root);
-    back->GetComponent<Engine::UI::Canvas>()->sortingOrder = 5;
+    // Run by itself the shop brings its own event system; inside the agency it uses the agency's.
+    if (!Engine::UI::EventSystem::Current())
+        GameObject::Create("EventSystem", &root->GetTransform())->AddComponent<Engine::UI::EventSystem>();
+    if (!Engine::Camera::Main()) MiniGameStandAlone::MainCamera(root, {0, 0, -10});
     GiftShopSubSceneRoot::Parts parts;
-    parts.wall = Ui::Panel(back, "Wall", {0, 0}, {1920, 1080}, {0.55f, 0.78f, 0.72f, 1});
-    parts.wall->raycastTarget = false;
-    Ui::Panel(back, "Floor", {0, -440}, {1920, 200}, {0.45f, 0.35f, 0.3f, 1})->raycastTarget = false;
+    // The shop itself is drawn in the world, behind the client and the list.
+    GameObject* world = GameObject::Create("Shop", &root->GetTransform());
+    parts.wall = Art::AddArt(world, "Wall", Art::Square(), {20, 11}, {0.55f, 0.78f, 0.72f, 1}, -100);
+    Art::AddArt(world, "Floor", Art::Square(), {20, 2}, {0.45f, 0.35f, 0.3f, 1}, -99, {0, -4.4f});
     // The vending machine: plain for cheap gifts, gold for the deluxe range.
-    auto machine = [&](const char* objectName, Color body, const char* captionKey) {
-        auto* panel = Ui::Panel(back, objectName, {-620, -60}, {380, 700}, body);
-        panel->raycastTarget = false;
-        Ui::Panel(panel->GetGameObject(), "Window", {0, 80}, {300, 380}, {0.85f, 0.95f, 1, 1})->raycastTarget = false;
-        Ui::Text(panel->GetGameObject(), "Sign", {0, 300}, {360, 70}, 40, Color::White())
-            ->SetText(GameText::GetString(captionKey));
-        return panel->GetGameObject();
+    auto machine = [&](const char* objectName, Color body) {
+        GameObject* object = GameObject::Create(objectName, &world->GetTransform());
+        object->GetTransform().SetLocalPosition({-6.2f, -0.6f, 0});
+        Art::AddArt(object, "Body", Art::Square(), {3.8f, 7}, body, -90);
+        Art::AddArt(object, "Window", Art::Square(), {3, 3.8f}, {0.85f, 0.95f, 1, 1}, -89, {0, 0.8f});
+        for (int i = 0; i < 6; ++i)
+            Art::AddArt(object, "Item", Art::Circle(), {0.7f, 0.7f}, DateArtColour(i), -88,
+                        {-0.9f + 0.9f * static_cast<float>(i % 3), 1.8f - 1.6f * static_cast<float>(i / 3)});
+        return object;
     };
-    parts.cheapVendingMachine = machine("CheapVendingMachine", {0.35f, 0.45f, 0.75f, 1}, "#giftShopTitle");
-    parts.deluxeVendingMachine = machine("DeluxeVendingMachine", {0.75f, 0.6f, 0.15f, 1}, "#giftShopDeluxe");
-    parts.taxi = Ui::Panel(back, "Taxi", {-500, -330}, {760, 300}, {0.98f, 0.8f, 0.1f, 1})->GetGameObject();
-    Ui::Text(parts.taxi, "TaxiSign", {0, 90}, {300, 70}, 50, Ui::Ink)->SetText(GameText::GetString("#giftShopTaxi"));
-    for (float x : {-220.0f, 220.0f})
-        Ui::Panel(parts.taxi, "Wheel", {x, -150}, {130, 130}, Color::White())->sprite =
-            Ui::RoundSprite("GiftShopWheel", "", {0.15f, 0.15f, 0.15f, 1}, Color::White());
-    parts.taxi->SetActive(false);
+    parts.cheapVendingMachine = machine("CheapVendingMachine", {0.35f, 0.45f, 0.75f, 1});
+    parts.deluxeVendingMachine = machine("DeluxeVendingMachine", {0.75f, 0.6f, 0.15f, 1});
+    GameObject* taxi = GameObject::Create("Taxi", &world->GetTransform());
+    taxi->GetTransform().SetLocalPosition({-3.5f, -3.2f, 0});
+    Art::AddArt(taxi, "Body", Art::Square(), {7.6f, 2.4f}, {0.98f, 0.8f, 0.1f, 1}, 50);
+    Art::AddArt(taxi, "Cabin", Art::Square(), {4.4f, 1.6f}, {0.98f, 0.8f, 0.1f, 1}, 50, {0, 1.8f});
+    Art::AddArt(taxi, "Window", Art::Square(), {3.8f, 1.1f}, {0.7f, 0.85f, 0.95f, 1}, 51, {0, 1.8f});
+    Art::AddArt(taxi, "Sign", Art::Square(), {1.4f, 0.5f}, {0.15f, 0.15f, 0.15f, 1}, 51, {0, 2.85f});
+    for (float x : {-2.3f, 2.3f}) Art::AddArt(taxi, "Wheel", Art::Circle(), {1.5f, 1.5f}, {0.15f, 0.15f, 0.15f, 1}, 52, {x, -1.2f});
+    parts.taxi = taxi;
+    taxi->SetActive(false);
 
     GameObject* spot = GameObject::Create("ClientSpot", &root->GetTransform());
     spot->GetTransform().SetLocalPosition({-2.5f, -3.6f, 0});
@@ -136,7 +155,7 @@ void BuildGiftShopScene(Engine::Scene& scene, const char* name) {
                                  GameText::GetString("#shopBack"), 32);
     list.container = Ui::Rect(listObject, "Rows", {0, 0}, {1000, 700})->GetGameObject();
     list.makeRow = MakeRow;
-    list.skipGiftButton = Ui::Button(listObject, "Skip", {0, -400}, {460, 100}, kPink, kPinkEdge,
+    list.skipGiftButton = Ui::Button(listObject, "Skip", {0, -410}, {460, 100}, kPink, kPinkEdge,
                                      GameText::GetString("#giftShopSkip"), 40);
     auto* listUi = listObject->AddComponent<GiftShopListUI>();
     listUi->SetParts(list);
