@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <string>
 
+#include "agency/shops/BelvyPinsShop.h"
 #include "agency/shops/Shop.h"
 #include "agency/shops/UnlockShops.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
@@ -244,8 +245,151 @@ void BuildShopScene(Engine::Scene& scene) {
     subScene->SetCloseButton(close);
     root->SetActive(true);
 }
+// Lays the pins list out as it grows: rows of six pins, each divider on a line of its own.
+constexpr float kPinRow = 140, kDividerRow = 72, kListTop = 330;
+Vector2 NextPlace(GameObject* container, bool divider) {
+    float y = kListTop;
+    int column = 0;
+    Engine::Transform& t = container->GetTransform();
+    for (int i = 0; i < t.ChildCount(); ++i) {
+        if (t.GetChild(i)->GetGameObject()->Name() == "Divider") {
+            if (column > 0) y -= kPinRow, column = 0;
+            y -= kDividerRow;
+        } else if (++column == 6) {
+            y -= kPinRow, column = 0;
+        }
+    }
+    if (divider) return {0, (column > 0 ? y - kPinRow : y) - kDividerRow / 2};
+    return {-600.0f + 240.0f * static_cast<float>(column), y - kPinRow / 2};
+}
+
+UIPinButton* MakePin(GameObject* container) {
+    const int index = container->GetTransform().ChildCount();
+    const Vector2 at = NextPlace(container, false);
+    UIButton* button = Ui::Button(container, "Pin" + std::to_string(index), at, {220, 124}, kLocked.face, kLocked.edge);
+    GameObject* object = button->GetGameObject();
+    if (button->Label()) button->Label()->GetGameObject()->SetActive(false);
+    button->SetLabel(nullptr);
+    UIPinButton::Parts parts;
+    parts.button = button;
+    parts.ownedStyle = kUnlocked;
+    parts.availableStyle = kUnlockable;
+    parts.lockedStyle = kLocked;
+    parts.icon = Ui::Panel(object, "Icon", {-50, 8}, {76, 76}, Color::White());
+    parts.icon->raycastTarget = false;
+    parts.questionMark = Ui::RoundSprite("PinQuestionMark", "?", {0.45f, 0.45f, 0.5f, 1}, Color::White());
+    parts.name = Ui::Text(object, "Name", {0, -44}, {210, 36}, 26, Ui::Ink);
+    parts.priceContainer = Ui::Panel(object, "Price", {55, 25}, {90, 40}, {0.3f, 0.75f, 0.85f, 1})->GetGameObject();
+    parts.price = Ui::Text(parts.priceContainer, "PriceLabel", {0, 0}, {86, 36}, 26, Ui::Ink);
+    parts.newMarker = Ui::Panel(object, "New", {55, -12}, {90, 36}, {0.95f, 0.2f, 0.35f, 1})->GetGameObject();
+    Ui::Text(parts.newMarker, "NewText", {0, 0}, {86, 36}, 24, Color::White())->SetText(GameText::GetString("#shopNew"));
+    parts.lockedMarker = Ui::Panel(object, "Locked", {55, 25}, {90, 40}, {0.3f, 0.3f, 0.35f, 1})->GetGameObject();
+    Ui::Text(parts.lockedMarker, "LockedText", {0, 0}, {86, 36}, 22, Color::White())
+        ->SetText(GameText::GetString("#shopButtonText2"));
+    parts.unlockedMarker = Ui::Panel(object, "Owned", {55, 25}, {90, 40}, {0.1f, 0.4f, 0.2f, 1})->GetGameObject();
+    Ui::Text(parts.unlockedMarker, "OwnedText", {0, 0}, {86, 36}, 22, Color::White())
+        ->SetText(GameText::GetString("#shopButtonText1"));
+    for (GameObject* marker : {parts.priceContainer, parts.newMarker, parts.lockedMarker, parts.unlockedMarker})
+        marker->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    auto* pin = object->AddComponent<UIPinButton>();
+    pin->SetParts(parts);
+    return pin;
+}
+
+// A divider takes a whole row: the pins after it start on the next one.
+BelvyPinTierDividerUI* MakeDivider(GameObject* container) {
+    const Vector2 at = NextPlace(container, true);
+    GameObject* object = Ui::Panel(container, "Divider", at, {1420, 62}, {0.2f, 0.15f, 0.3f, 1})->GetGameObject();
+    BelvyPinTierDividerUI::Parts parts;
+    parts.title = Ui::Text(object, "Title", {-600, 0}, {200, 60}, 32, Color::White());
+    parts.title->bold = true;
+    parts.requirements = Ui::Rect(object, "Requirements", {-430, 0}, {100, 60})->GetGameObject();
+    parts.requirementsText = Ui::Text(parts.requirements, "Needed", {0, 0}, {100, 60}, 32, {1, 0.8f, 0.3f, 1});
+    parts.specific = Ui::Rect(object, "Specific", {50, 0}, {800, 60})->GetGameObject();
+    parts.specificLabel = Ui::Text(parts.specific, "Label", {0, 0}, {800, 60}, 26, Color::White());
+    parts.counter = Ui::Text(object, "Counter", {620, 0}, {150, 60}, 30, Color::White());
+    parts.progressContainer = Ui::Panel(object, "Progress", {0, -26}, {1400, 10}, {0.4f, 0.35f, 0.45f, 1})->GetGameObject();
+    parts.progressFill = Ui::Panel(parts.progressContainer, "Fill", {0, 0}, {1400, 10}, {1, 0.8f, 0.3f, 1});
+    parts.progressWidth = 1400;
+    auto* divider = object->AddComponent<BelvyPinTierDividerUI>();
+    divider->SetParts(parts);
+    return divider;
+}
+
+void BuildPinsShopScene(Engine::Scene& scene) {
+    GameObject* root = GameObject::Create(ShopScenes::PinsShopScene, scene);
+    root->SetActive(false);
+    if (!Engine::UI::EventSystem::Current())
+        GameObject::Create("EventSystem", &root->GetTransform())->AddComponent<Engine::UI::EventSystem>();
+    GameObject* canvas = MiniGameStandAlone::Canvas(root);
+    Ui::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, {0.22f, 0.2f, 0.35f, 1});
+    GameObject* shopObject = Ui::Rect(canvas, "PinsShop", {0, 0}, {1920, 1080})->GetGameObject();
+    BelvyPinsShop::Parts parts;
+    auto* header = Ui::Text(shopObject, "Header", {0, 470}, {900, 90}, 60, Color::White());
+    header->bold = true;
+    header->SetText(GameText::GetString("#pinsShopTitle"));
+    parts.shopHeader = header->GetGameObject();
+    parts.itemNameHeader = Ui::Text(shopObject, "ItemHeader", {0, 470}, {900, 90}, 60, Color::White());
+    parts.backButton = Ui::Button(shopObject, "Back", {-780, 470}, {260, 90}, {0.85f, 0.85f, 0.88f, 1},
+                                  {0.35f, 0.35f, 0.4f, 1}, GameText::GetString("#shopBack"), 40);
+    parts.listPanel = Ui::Rect(shopObject, "List", {0, 0}, {1920, 1080})->GetGameObject();
+    parts.previousSet = Ui::Button(parts.listPanel, "PreviousSet", {-500, 380}, {100, 80}, kUnlockable.face,
+                                   kUnlockable.edge, "<", 50);
+    parts.nextSet = Ui::Button(parts.listPanel, "NextSet", {500, 380}, {100, 80}, kUnlockable.face, kUnlockable.edge,
+                               ">", 50);
+    parts.setName = Ui::Text(parts.listPanel, "SetName", {0, 380}, {700, 80}, 48, Color::White());
+    parts.setName->bold = true;
+    parts.setLocked = Ui::Panel(parts.listPanel, "SetLocked", {-330, 380}, {70, 70}, Color::White())->GetGameObject();
+    parts.setLocked->GetComponent<Engine::UI::Image>()->sprite =
+        Ui::RoundSprite("PinSetLocked", "X", {0.3f, 0.3f, 0.35f, 1}, Color::White());
+    parts.counter = Ui::Panel(parts.listPanel, "Counter", {760, 380}, {200, 70}, {0.1f, 0.4f, 0.2f, 1})->GetGameObject();
+    parts.counterLabel = Ui::Text(parts.counter, "CounterLabel", {0, 0}, {190, 66}, 40, Color::White());
+    parts.allOwned = Ui::Panel(parts.listPanel, "AllOwned", {760, 380}, {260, 70}, {0.85f, 0.65f, 0.1f, 1})->GetGameObject();
+    Ui::Text(parts.allOwned, "AllOwnedText", {0, 0}, {250, 66}, 30, Ui::Ink)->SetText(GameText::GetString("#pinsAllOwned"));
+    parts.content = Ui::Rect(parts.listPanel, "Content", {0, 0}, {1500, 800})->GetGameObject();
+    parts.makePin = MakePin;
+    parts.makeDivider = MakeDivider;
+
+    GameObject* popupObject = Ui::Panel(shopObject, "PinPopup", {0, -20}, {900, 640}, kPanel)->GetGameObject();
+    BelvyPinPopupUI::Parts popup;
+    popup.icon = Ui::Panel(popupObject, "Icon", {0, 150}, {220, 220}, Color::White());
+    popup.name = Ui::Text(popupObject, "Name", {0, -20}, {800, 80}, 54, Ui::Ink);
+    popup.name->bold = true;
+    popup.description = Ui::Text(popupObject, "Description", {0, -90}, {800, 60}, 32, Ui::Ink);
+    popup.priceContainer = Ui::Rect(popupObject, "Price", {0, -110}, {300, 70})->GetGameObject();
+    Ui::Panel(popup.priceContainer, "Pearl", {-60, 0}, {60, 60}, Color::White())->sprite =
+        Ui::RoundSprite("ShopPearl", "p", {0.85f, 0.9f, 0.98f, 1}, Ui::Ink);
+    popup.cost = Ui::Text(popup.priceContainer, "Cost", {40, 0}, {140, 70}, 44, Ui::Ink);
+    popup.cost->bold = true;
+    popup.buyButton = Ui::Button(popupObject, "Buy", {0, -240}, {420, 110}, kUnlockable.face, kUnlockable.edge,
+                                 GameText::GetString("#shopButtonText3"));
+    popup.ownedStyle = kUnlocked;
+    popup.availableStyle = kUnlockable;
+    popup.lockedStyle = kLocked;
+    auto* popupUi = popupObject->AddComponent<BelvyPinPopupUI>();
+    popupUi->SetParts(popup);
+    popupObject->SetActive(false);
+    parts.popup = popupUi;
+    auto* shop = shopObject->AddComponent<BelvyPinsShop>();
+    shop->SetParts(parts);
+    shopObject->SetActive(false);
+
+    // The worn pins along the bottom.
+    GameObject* worn = Ui::Rect(canvas, "EquippedPins", {620, 470}, {600, 80})->GetGameObject();
+    auto* row = worn->AddComponent<BelvyPinsContainerUI>();
+    for (int i = 0; i < 5; ++i) {
+        auto* icon = Ui::Panel(worn, "Equipped" + std::to_string(i), {-160.0f + 80.0f * static_cast<float>(i), 0},
+                               {70, 70}, Color::White());
+        icon->raycastTarget = false;
+        row->icons.push_back(icon);
+    }
+    root->SetActive(true);
+}
 } // namespace
 
-void ShopScenes::Register() { Engine::SceneRegistry::Register(ShopScene, BuildShopScene); }
+void ShopScenes::Register() {
+    Engine::SceneRegistry::Register(ShopScene, BuildShopScene);
+    Engine::SceneRegistry::Register(PinsShopScene, BuildPinsShopScene);
+}
 
 } // namespace QOVA
