@@ -13,8 +13,8 @@
 #include "engine/Object.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -73,8 +73,7 @@ int IntCell(const std::string& text, const std::string& key, const char* column)
         std::size_t used = 0;
         const int value = std::stoi(text, &used);
         if (used == text.size()) return value;
-    } catch (...) {
-    }
+    } catch (...) {}
     Platform::Log::Warning(fmt::format("[GiftShop] gifts, row {}, {}: not an integer: \"{}\"", key, column, text));
     return 0;
 }
@@ -83,8 +82,7 @@ float FloatCell(const std::string& text, const std::string& key, const char* col
         std::size_t used = 0;
         const float value = std::stof(text, &used);
         if (used == text.size() && std::isfinite(value)) return value;
-    } catch (...) {
-    }
+    } catch (...) {}
     Platform::Log::Warning(fmt::format("[GiftShop] gifts, row {}, {}: not a number: \"{}\"", key, column, text));
     return 0;
 }
@@ -101,8 +99,8 @@ std::vector<GiftItem> GiftItem::LoadUnlocked(const GiftSpriteRegistry* registry)
         SpreadsheetTableRow cells(row, table.get());
         GiftItem gift;
         gift.Key = cells.GetValueFromColumn("key");
-        gift.PricingType =
-            cells.GetValueFromColumn("pricing") == "1" ? GiftPricingType::Cheap : GiftPricingType::Expensive;
+        gift.PricingType = cells.GetValueFromColumn("pricing") == "1" ? GiftPricingType::Cheap
+                                                                      : GiftPricingType::Expensive;
         const bool unlocked = gift.PricingType == GiftPricingType::Cheap ? state->Progression.CheapGiftsUnlocked
                                                                          : state->Progression.ExpensiveGiftsUnlocked;
         if (!unlocked) continue;

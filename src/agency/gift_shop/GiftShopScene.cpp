@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "minigames/physics/PhysicsGameArt.h"
 #include "engine/render/TextBlock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/physics/PhysicsGameArt.h"
 #include "model/text/GameText.h"
 #include "ui/UIButton.h"
 
@@ -36,7 +36,7 @@ using Art = PhysicsGameArt;
 
 Color DateArtColour(int i) {
     static const Color colours[] = {{0.9f, 0.3f, 0.35f, 1}, {0.95f, 0.75f, 0.2f, 1}, {0.4f, 0.7f, 0.95f, 1},
-                                    {0.6f, 0.4f, 0.85f, 1}, {0.4f, 0.8f, 0.45f, 1}, {0.95f, 0.5f, 0.75f, 1}};
+                                    {0.6f, 0.4f, 0.85f, 1}, {0.4f, 0.8f, 0.45f, 1},  {0.95f, 0.5f, 0.75f, 1}};
     return colours[i % 6];
 }
 
@@ -119,7 +119,8 @@ void BuildGiftShopScene(Engine::Scene& scene, const char* name) {
     Art::AddArt(taxi, "Cabin", Art::Square(), {4.4f, 1.6f}, {0.98f, 0.8f, 0.1f, 1}, 50, {0, 1.8f});
     Art::AddArt(taxi, "Window", Art::Square(), {3.8f, 1.1f}, {0.7f, 0.85f, 0.95f, 1}, 51, {0, 1.8f});
     Art::AddArt(taxi, "Sign", Art::Square(), {1.4f, 0.5f}, {0.15f, 0.15f, 0.15f, 1}, 51, {0, 2.85f});
-    for (float x : {-2.3f, 2.3f}) Art::AddArt(taxi, "Wheel", Art::Circle(), {1.5f, 1.5f}, {0.15f, 0.15f, 0.15f, 1}, 52, {x, -1.2f});
+    for (float x : {-2.3f, 2.3f})
+        Art::AddArt(taxi, "Wheel", Art::Circle(), {1.5f, 1.5f}, {0.15f, 0.15f, 0.15f, 1}, 52, {x, -1.2f});
     parts.taxi = taxi;
     taxi->SetActive(false);
 
@@ -136,7 +137,8 @@ void BuildGiftShopScene(Engine::Scene& scene, const char* name) {
     auto* title = Ui::Text(panelObject, "Title", {0, 410}, {900, 90}, 60, Ui::Ink);
     title->bold = true;
     title->SetText(GameText::GetString("#giftShopTitle"));
-    parts.deluxeLabel = Ui::Panel(panelObject, "Deluxe", {380, 440}, {200, 60}, {0.75f, 0.6f, 0.15f, 1})->GetGameObject();
+    parts.deluxeLabel =
+        Ui::Panel(panelObject, "Deluxe", {380, 440}, {200, 60}, {0.75f, 0.6f, 0.15f, 1})->GetGameObject();
     Ui::Text(parts.deluxeLabel, "DeluxeText", {0, 0}, {190, 56}, 32, Color::White())
         ->SetText(GameText::GetString("#giftShopDeluxe"));
 
@@ -144,8 +146,8 @@ void BuildGiftShopScene(Engine::Scene& scene, const char* name) {
     GiftShopListUI::Parts list;
     list.byName = SortButton(listObject, "SortName", {-150, 320}, "#giftShopSortName");
     list.byPrice = SortButton(listObject, "SortPrice", {150, 320}, "#giftShopSortPrice");
-    list.gamepadSortButton =
-        Ui::Button(listObject, "SortPad", {0, 320}, {300, 80}, kGrey, kGreyEdge, GameText::GetString("#giftShopSort"), 34);
+    list.gamepadSortButton = Ui::Button(listObject, "SortPad", {0, 320}, {300, 80}, kGrey, kGreyEdge,
+                                        GameText::GetString("#giftShopSort"), 34);
     list.gamepadIcon = Ui::Panel(list.gamepadSortButton->GetGameObject(), "Icon", {-110, 0}, {56, 56}, Color::White());
     list.gamepadUp = Marker(list.gamepadSortButton->GetGameObject(), "PadUp", {120, 15}, "^");
     list.gamepadDown = Marker(list.gamepadSortButton->GetGameObject(), "PadDown", {120, -18}, "v");

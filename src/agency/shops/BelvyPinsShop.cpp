@@ -49,8 +49,9 @@ std::string PinName(const Model::BelvyPinData& pin) {
 // The pin's picture: a disc with its number, drawn once per sprite name.
 Engine::SpritePtr PinSprite(const Model::BelvyPinData& pin) {
     if (pin.SpriteName.empty()) return nullptr;
-    static const Platform::Color colours[] = {{0.95f, 0.35f, 0.45f, 1}, {0.35f, 0.6f, 0.95f, 1}, {0.4f, 0.8f, 0.45f, 1},
-                                              {0.95f, 0.7f, 0.2f, 1},   {0.65f, 0.4f, 0.9f, 1},  {0.2f, 0.75f, 0.75f, 1}};
+    static const Platform::Color colours[] = {{0.95f, 0.35f, 0.45f, 1}, {0.35f, 0.6f, 0.95f, 1},
+                                              {0.4f, 0.8f, 0.45f, 1},   {0.95f, 0.7f, 0.2f, 1},
+                                              {0.65f, 0.4f, 0.9f, 1},   {0.2f, 0.75f, 0.75f, 1}};
     const std::size_t hash = std::hash<std::string>{}(pin.SpriteName);
     std::string caption = pin.SpriteName.substr(pin.SpriteName.find_last_of('_') + 1);
     return MiniGameUi::RoundSprite("Pin/" + pin.SpriteName, caption, colours[hash % std::size(colours)],
@@ -86,7 +87,9 @@ void UIPinButton::Setup(const Model::BelvyPinData& pin, PinState state) {
     SetInteractable(_parts.button, true);
     const bool available = state == PinState::Available || state == PinState::AvailableNew;
     const bool owned = state == PinState::Owned || state == PinState::Equipped;
-    ApplyShopButtonStyle(_parts.button, available ? _parts.availableStyle : owned ? _parts.ownedStyle : _parts.lockedStyle);
+    ApplyShopButtonStyle(_parts.button, available ? _parts.availableStyle
+                                        : owned   ? _parts.ownedStyle
+                                                  : _parts.lockedStyle);
     SetShown(_parts.priceContainer, available);
     SetShown(_parts.newMarker, state == PinState::AvailableNew);
     SetShown(_parts.unlockedMarker, owned);
@@ -107,9 +110,9 @@ void BelvyPinTierDividerUI::SetProgress(float value) {
 void BelvyPinTierDividerUI::Setup(const std::string& locSetId, int tier, bool isUnlocked, int pinsPurchased,
                                   int pinsToPurchase, bool showRequirements, bool requiresAllPins) {
     SetText(_parts.title, Replace(GameText::GetString("#pinsTier"), "@tier", std::to_string(tier)));
-    SetProgress(isUnlocked ? 1.0f
-                           : pinsToPurchase <= 0 ? 1.0f
-                                                 : static_cast<float>(pinsPurchased) / static_cast<float>(pinsToPurchase));
+    SetProgress(isUnlocked            ? 1.0f
+                : pinsToPurchase <= 0 ? 1.0f
+                                      : static_cast<float>(pinsPurchased) / static_cast<float>(pinsToPurchase));
     SetShown(_parts.progressContainer, showRequirements);
     if (isUnlocked) {
         SetShown(_parts.requirements, false);
@@ -144,7 +147,8 @@ void BelvyPinTierDividerUI::Setup(const std::string& locSetId, int tier, bool is
 void BelvyPinTierDividerUI::Setup(int tier, int pinsPurchased, int pinsToPurchase) {
     if (tier != 1) {
         Platform::Log::Message(fmt::format(
-            "Tier {0} passed to the wrong Belvy Pin Divider UI setup function. Use the other function for tiers > 1.", tier));
+            "Tier {0} passed to the wrong Belvy Pin Divider UI setup function. Use the other function for tiers > 1.",
+            tier));
         return;
     }
     SetText(_parts.title, Replace(GameText::GetString("#pinsTier"), "@tier", std::to_string(tier)));
@@ -225,7 +229,8 @@ void BelvyPinPopupUI::UpdateState(PinState state) {
         SetShown(_parts.lock, false);
         SetInteractable(_parts.buyButton, false);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -345,8 +350,10 @@ std::vector<Engine::Component*> BelvyPinsShop::Entries() const {
     for (int i = 0; i < content.ChildCount(); ++i) {
         Engine::GameObject* child = content.GetChild(i)->GetGameObject();
         if (!child->ActiveSelf()) continue;
-        if (auto* pin = child->GetComponent<UIPinButton>()) entries.push_back(pin);
-        else if (auto* divider = child->GetComponent<BelvyPinTierDividerUI>()) entries.push_back(divider);
+        if (auto* pin = child->GetComponent<UIPinButton>())
+            entries.push_back(pin);
+        else if (auto* divider = child->GetComponent<BelvyPinTierDividerUI>())
+            entries.push_back(divider);
     }
     return entries;
 }
@@ -428,7 +435,8 @@ void BelvyPinsShop::OpenPin(const Model::BelvyPinData& pin) {
     OneShotAudio::GenericMakeSelectionSFX();
     ListView(false);
     SetText(_parts.itemNameHeader, PinName(pin));
-    if (state == PinState::Available || state == PinState::AvailableNew) player->BelvyPinsProgress.MarkAsSeen(pin.PinID);
+    if (state == PinState::Available || state == PinState::AvailableNew)
+        player->BelvyPinsProgress.MarkAsSeen(pin.PinID);
     Engine::ObjectRef<BelvyPinsShop> self(this);
     if (_parts.popup)
         _parts.popup->Show(pin, state, {}, [self, pin] {

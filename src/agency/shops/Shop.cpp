@@ -140,11 +140,18 @@ void UISalonShopButton::SetUnlockableState(UnlockableState state) {
     UIShopButton::SetUnlockableState(state);
     if (!_salon.upgradeLevelBackground) return;
     switch (state) {
-    case UnlockableState::Locked: _salon.upgradeLevelBackground->sprite = _salon.lockedSprite; break;
+    case UnlockableState::Locked:
+        _salon.upgradeLevelBackground->sprite = _salon.lockedSprite;
+        break;
     case UnlockableState::UnlockableNotSeen:
-    case UnlockableState::UnlockableSeen: _salon.upgradeLevelBackground->sprite = _salon.unlockableSprite; break;
-    case UnlockableState::Unlocked: _salon.upgradeLevelBackground->sprite = _salon.unlockedSprite; break;
-    default: break;
+    case UnlockableState::UnlockableSeen:
+        _salon.upgradeLevelBackground->sprite = _salon.unlockableSprite;
+        break;
+    case UnlockableState::Unlocked:
+        _salon.upgradeLevelBackground->sprite = _salon.unlockedSprite;
+        break;
+    default:
+        break;
     }
 }
 
@@ -224,7 +231,8 @@ void ShopPopupUI::UpdateState(UnlockableState state) {
         SetInteractable(_parts.buyButton, false);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -246,8 +254,7 @@ void Shop::SetParts(const Parts& parts) {
 void Shop::ScrollBy(float amount) {
     if (!_parts.listPanel) return;
     if (auto* scroll = _parts.listPanel->GetComponentInChildren<Engine::UI::ScrollRect>(true))
-        scroll->SetVerticalNormalizedPosition(
-            std::clamp(scroll->VerticalNormalizedPosition() + amount, 0.0f, 1.0f));
+        scroll->SetVerticalNormalizedPosition(std::clamp(scroll->VerticalNormalizedPosition() + amount, 0.0f, 1.0f));
 }
 
 int Shop::TotalLevel() {

@@ -114,7 +114,8 @@ public:
         Engine::UI::Label* buyPriceText = nullptr;
         std::optional<ShopButtonStyle> lockedStyle, unlockableStyle, unlockedStyle;
         // Easy, Medium, Hard.
-        Platform::Color difficultyColours[3] = {{0.2f, 0.6f, 0.25f, 1}, {0.85f, 0.55f, 0.1f, 1}, {0.8f, 0.15f, 0.15f, 1}};
+        Platform::Color difficultyColours[3] = {
+            {0.2f, 0.6f, 0.25f, 1}, {0.85f, 0.55f, 0.1f, 1}, {0.8f, 0.15f, 0.15f, 1}};
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }

@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <functional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 
 #include "agency/shops/BelvyPinsShop.h"
 #include "agency/shops/Shop.h"
@@ -42,7 +42,7 @@ const Color kPanel{0.98f, 0.95f, 0.9f, 1};
 
 // A distinct disc per item: a short caption on a colour picked from the key.
 Engine::SpritePtr ItemIcon(const std::string& key, const std::string& caption) {
-    static const Color colours[] = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}, {0.3f, 0.75f, 0.4f, 1},
+    static const Color colours[] = {{0.9f, 0.3f, 0.3f, 1},  {0.3f, 0.5f, 0.9f, 1},  {0.3f, 0.75f, 0.4f, 1},
                                     {0.85f, 0.6f, 0.2f, 1}, {0.6f, 0.35f, 0.8f, 1}, {0.2f, 0.7f, 0.75f, 1},
                                     {0.8f, 0.4f, 0.6f, 1}};
     const std::size_t hash = std::hash<std::string>{}(key);
@@ -90,19 +90,21 @@ Entry* MakeEntry(GameObject* container) {
     if (button->Label()) button->Label()->GetGameObject()->SetActive(false);
     button->SetLabel(nullptr);
     parts.lock = Ui::Panel(object, "Lock", {320, 0}, {190, 70}, {0.3f, 0.3f, 0.35f, 1})->GetGameObject();
-    Ui::Text(parts.lock, "LockText", {-35, 0}, {110, 60}, 30, Color::White())->SetText(GameText::GetString("#shopLevel"));
+    Ui::Text(parts.lock, "LockText", {-35, 0}, {110, 60}, 30, Color::White())
+        ->SetText(GameText::GetString("#shopLevel"));
     parts.levelLabel = Ui::Text(parts.lock, "Level", {55, 0}, {70, 60}, 34, Color::White());
     parts.levelLabel->bold = true;
     parts.priceMarker = Ui::Rect(object, "Price", {320, 0}, {190, 70})->GetGameObject();
-    Ui::Panel(parts.priceMarker, "Coin", {-65, 0}, {56, 56}, Color::White())->sprite =
-        Ui::RoundSprite("ShopCoin", "c", kCoin, Ui::Ink);
+    Ui::Panel(parts.priceMarker, "Coin", {-65, 0}, {56, 56}, Color::White())->sprite = Ui::RoundSprite("ShopCoin", "c",
+                                                                                                       kCoin, Ui::Ink);
     parts.priceLabel = Ui::Text(parts.priceMarker, "PriceLabel", {30, 0}, {130, 60}, 36, Ui::Ink);
     parts.priceLabel->bold = true;
     parts.unlockedMarker = Ui::Panel(object, "Owned", {320, 0}, {190, 70}, {0.1f, 0.4f, 0.2f, 1})->GetGameObject();
     Ui::Text(parts.unlockedMarker, "OwnedText", {0, 0}, {180, 60}, 30, Color::White())
         ->SetText(GameText::GetString("#shopButtonText1"));
     parts.newMarker = Ui::Panel(object, "New", {400, 40}, {110, 50}, {0.95f, 0.2f, 0.35f, 1})->GetGameObject();
-    Ui::Text(parts.newMarker, "NewText", {0, 0}, {106, 46}, 28, Color::White())->SetText(GameText::GetString("#shopNew"));
+    Ui::Text(parts.newMarker, "NewText", {0, 0}, {106, 46}, 28, Color::White())
+        ->SetText(GameText::GetString("#shopNew"));
     for (GameObject* marker : {parts.lock, parts.priceMarker, parts.unlockedMarker, parts.newMarker})
         if (auto* image = marker->GetComponent<Engine::UI::Image>()) image->raycastTarget = false;
     auto* entry = object->template AddComponent<Entry>();
@@ -136,8 +138,8 @@ ShopPopupUI* BuildPopup(GameObject* parent) {
     parts.levelRequiredContainer = Ui::Rect(object, "LevelRequired", {0, -110}, {600, 70})->GetGameObject();
     parts.levelLabel = Ui::Text(parts.levelRequiredContainer, "Level", {0, 0}, {600, 70}, 40, {0.6f, 0.1f, 0.2f, 1});
     parts.priceContainer = Ui::Rect(object, "Price", {0, -110}, {300, 70})->GetGameObject();
-    Ui::Panel(parts.priceContainer, "Coin", {-60, 0}, {60, 60}, Color::White())->sprite =
-        Ui::RoundSprite("ShopCoin", "c", kCoin, Ui::Ink);
+    Ui::Panel(parts.priceContainer, "Coin", {-60, 0}, {60, 60}, Color::White())->sprite = Ui::RoundSprite(
+        "ShopCoin", "c", kCoin, Ui::Ink);
     parts.buyPriceText = Ui::Text(parts.priceContainer, "PriceText", {40, 0}, {140, 70}, 44, Ui::Ink);
     parts.buyPriceText->bold = true;
     parts.buyButton = Ui::Button(object, "Buy", {0, -250}, {420, 110}, kUnlockable.face, kUnlockable.edge,
@@ -179,12 +181,14 @@ S* BuildShop(GameObject* parent, const char* name, const char* tableName, const 
 
 GameObject* CategoryButton(GameObject* parent, const char* name, Vector2 at, const char* captionKey,
                            const std::string& iconCaption, UIButton*& button) {
-    button = Ui::Button(parent, name, at, {700, 220}, kUnlocked.face, kUnlocked.edge, GameText::GetString(captionKey), 50);
+    button = Ui::Button(parent, name, at, {700, 220}, kUnlocked.face, kUnlocked.edge, GameText::GetString(captionKey),
+                        50);
     if (auto* label = button->Label()) RectOf(label->GetGameObject())->SetAnchoredPosition({70, 0});
     auto* icon = Ui::Panel(button->GetGameObject(), "Icon", {-260, 0}, {140, 140}, Color::White());
     icon->sprite = ItemIcon(name, iconCaption);
     icon->raycastTarget = false;
-    GameObject* marker = Ui::Panel(button->GetGameObject(), "New", {290, 90}, {150, 60}, {0.95f, 0.2f, 0.35f, 1})->GetGameObject();
+    GameObject* marker =
+        Ui::Panel(button->GetGameObject(), "New", {290, 90}, {150, 60}, {0.95f, 0.2f, 0.35f, 1})->GetGameObject();
     marker->GetComponent<Engine::UI::Image>()->raycastTarget = false;
     Ui::Text(marker, "NewText", {0, 0}, {146, 56}, 32, Color::White())->SetText(GameText::GetString("#shopNew"));
     return marker;
@@ -199,7 +203,8 @@ void BuildShopScene(Engine::Scene& scene) {
     GameObject* canvas = MiniGameStandAlone::Canvas(root);
     Ui::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, {0.3f, 0.22f, 0.4f, 0.97f})->raycastTarget = true;
 
-    auto* restaurants = BuildShop<RestaurantShop>(canvas, "RestaurantShop", "restaurant_unlocks", "#shopCategoryRestaurants");
+    auto* restaurants = BuildShop<RestaurantShop>(canvas, "RestaurantShop", "restaurant_unlocks",
+                                                  "#shopCategoryRestaurants");
     auto* blackBook = BuildShop<BlackBookShop>(canvas, "BlackBookShop", "blackbook_unlocks", "#shopCategoryBlackBook");
     auto* salon = BuildShop<SalonShop>(canvas, "SalonShop", "salon_upgrades", "#shopCategorySalon", true);
     auto* services = BuildShop<AgencyServicesShop>(canvas, "AgencyServicesShop", "agencyservices_unlocks",
@@ -233,7 +238,8 @@ void BuildShopScene(Engine::Scene& scene) {
                                          parts.restaurantButton);
     parts.blackBookNew = CategoryButton(selectionObject, "BlackBook", {400, 160}, "#shopCategoryBlackBook", "BB",
                                         parts.blackBookButton);
-    parts.salonNew = CategoryButton(selectionObject, "Salon", {-400, -160}, "#shopCategorySalon", "S", parts.salonButton);
+    parts.salonNew = CategoryButton(selectionObject, "Salon", {-400, -160}, "#shopCategorySalon", "S",
+                                    parts.salonButton);
     parts.agencyServicesNew = CategoryButton(selectionObject, "AgencyServices", {400, -160},
                                              "#shopCategoryAgencyServices", "A", parts.agencyServicesButton);
     selectionObject->AddComponent<ShopCategorySelection>()->SetParts(parts);
@@ -282,7 +288,8 @@ UIPinButton* MakePin(GameObject* container) {
     parts.priceContainer = Ui::Panel(object, "Price", {55, 25}, {90, 40}, {0.3f, 0.75f, 0.85f, 1})->GetGameObject();
     parts.price = Ui::Text(parts.priceContainer, "PriceLabel", {0, 0}, {86, 36}, 26, Ui::Ink);
     parts.newMarker = Ui::Panel(object, "New", {55, -12}, {90, 36}, {0.95f, 0.2f, 0.35f, 1})->GetGameObject();
-    Ui::Text(parts.newMarker, "NewText", {0, 0}, {86, 36}, 24, Color::White())->SetText(GameText::GetString("#shopNew"));
+    Ui::Text(parts.newMarker, "NewText", {0, 0}, {86, 36}, 24, Color::White())
+        ->SetText(GameText::GetString("#shopNew"));
     parts.lockedMarker = Ui::Panel(object, "Locked", {55, 25}, {90, 40}, {0.3f, 0.3f, 0.35f, 1})->GetGameObject();
     Ui::Text(parts.lockedMarker, "LockedText", {0, 0}, {86, 36}, 22, Color::White())
         ->SetText(GameText::GetString("#shopButtonText2"));
@@ -308,7 +315,8 @@ BelvyPinTierDividerUI* MakeDivider(GameObject* container) {
     parts.specific = Ui::Rect(object, "Specific", {50, 0}, {800, 60})->GetGameObject();
     parts.specificLabel = Ui::Text(parts.specific, "Label", {0, 0}, {800, 60}, 26, Color::White());
     parts.counter = Ui::Text(object, "Counter", {620, 0}, {150, 60}, 30, Color::White());
-    parts.progressContainer = Ui::Panel(object, "Progress", {0, -26}, {1400, 10}, {0.4f, 0.35f, 0.45f, 1})->GetGameObject();
+    parts.progressContainer =
+        Ui::Panel(object, "Progress", {0, -26}, {1400, 10}, {0.4f, 0.35f, 0.45f, 1})->GetGameObject();
     parts.progressFill = Ui::Panel(parts.progressContainer, "Fill", {0, 0}, {1400, 10}, {1, 0.8f, 0.3f, 1});
     parts.progressWidth = 1400;
     auto* divider = object->AddComponent<BelvyPinTierDividerUI>();
@@ -340,12 +348,15 @@ void BuildPinsShopScene(Engine::Scene& scene) {
     parts.setName = Ui::Text(parts.listPanel, "SetName", {0, 380}, {700, 80}, 48, Color::White());
     parts.setName->bold = true;
     parts.setLocked = Ui::Panel(parts.listPanel, "SetLocked", {-330, 380}, {70, 70}, Color::White())->GetGameObject();
-    parts.setLocked->GetComponent<Engine::UI::Image>()->sprite =
-        Ui::RoundSprite("PinSetLocked", "X", {0.3f, 0.3f, 0.35f, 1}, Color::White());
-    parts.counter = Ui::Panel(parts.listPanel, "Counter", {760, 380}, {200, 70}, {0.1f, 0.4f, 0.2f, 1})->GetGameObject();
+    parts.setLocked->GetComponent<Engine::UI::Image>()->sprite = Ui::RoundSprite(
+        "PinSetLocked", "X", {0.3f, 0.3f, 0.35f, 1}, Color::White());
+    parts.counter =
+        Ui::Panel(parts.listPanel, "Counter", {760, 380}, {200, 70}, {0.1f, 0.4f, 0.2f, 1})->GetGameObject();
     parts.counterLabel = Ui::Text(parts.counter, "CounterLabel", {0, 0}, {190, 66}, 40, Color::White());
-    parts.allOwned = Ui::Panel(parts.listPanel, "AllOwned", {760, 380}, {260, 70}, {0.85f, 0.65f, 0.1f, 1})->GetGameObject();
-    Ui::Text(parts.allOwned, "AllOwnedText", {0, 0}, {250, 66}, 30, Ui::Ink)->SetText(GameText::GetString("#pinsAllOwned"));
+    parts.allOwned =
+        Ui::Panel(parts.listPanel, "AllOwned", {760, 380}, {260, 70}, {0.85f, 0.65f, 0.1f, 1})->GetGameObject();
+    Ui::Text(parts.allOwned, "AllOwnedText", {0, 0}, {250, 66}, 30, Ui::Ink)
+        ->SetText(GameText::GetString("#pinsAllOwned"));
     parts.content = Ui::Rect(parts.listPanel, "Content", {0, 0}, {1500, 800})->GetGameObject();
     parts.makePin = MakePin;
     parts.makeDivider = MakeDivider;
@@ -357,8 +368,8 @@ void BuildPinsShopScene(Engine::Scene& scene) {
     popup.name->bold = true;
     popup.description = Ui::Text(popupObject, "Description", {0, -90}, {800, 60}, 32, Ui::Ink);
     popup.priceContainer = Ui::Rect(popupObject, "Price", {0, -110}, {300, 70})->GetGameObject();
-    Ui::Panel(popup.priceContainer, "Pearl", {-60, 0}, {60, 60}, Color::White())->sprite =
-        Ui::RoundSprite("ShopPearl", "p", {0.85f, 0.9f, 0.98f, 1}, Ui::Ink);
+    Ui::Panel(popup.priceContainer, "Pearl", {-60, 0}, {60, 60}, Color::White())->sprite = Ui::RoundSprite(
+        "ShopPearl", "p", {0.85f, 0.9f, 0.98f, 1}, Ui::Ink);
     popup.cost = Ui::Text(popup.priceContainer, "Cost", {40, 0}, {140, 70}, 44, Ui::Ink);
     popup.cost->bold = true;
     popup.buyButton = Ui::Button(popupObject, "Buy", {0, -240}, {420, 110}, kUnlockable.face, kUnlockable.edge,

@@ -33,8 +33,7 @@ int IntCell(const SpreadsheetTable& table, int row, const std::string& key, cons
         std::size_t used = 0;
         const int value = std::stoi(cells[static_cast<std::size_t>(index)], &used);
         if (used == cells[static_cast<std::size_t>(index)].size()) return value;
-    } catch (...) {
-    }
+    } catch (...) {}
     Platform::Log::Warning(fmt::format("[Shop] {}, row {}, {}: not an integer: \"{}\"", table.name, key, column,
                                        cells[static_cast<std::size_t>(index)]));
     return 0;
@@ -93,9 +92,8 @@ std::vector<int> KeyedIconShop::RowsByLevel() const {
     auto table = Table();
     if (!table) return rows;
     for (int row = 1; row < table->Length(); ++row) rows.push_back(row);
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        return IntCell(*table, a, {}, "level") < IntCell(*table, b, {}, "level");
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return IntCell(*table, a, {}, "level") < IntCell(*table, b, {}, "level"); });
     return rows;
 }
 
@@ -143,8 +141,8 @@ void RestaurantShop::Populate() {
                 cell = venue->GetValueFromColumn("difficulty");
             Model::Difficulty parsed = Model::Difficulty::Unknown;
             if (!Platform::EnumInfo<Model::Difficulty>::TryParse(cell, parsed))
-                Platform::Log::Warning(fmt::format("[Shop] restaurants, nationality {}, difficulty: not a difficulty: \"{}\"",
-                                                   row.data, cell));
+                Platform::Log::Warning(fmt::format(
+                    "[Shop] restaurants, nationality {}, difficulty: not a difficulty: \"{}\"", row.data, cell));
             difficulty = parsed;
         }
         const std::string name = GameText::GetString(row.title);
@@ -186,11 +184,11 @@ void SalonShop::Populate() {
         const bool second = EndsWith(row.key, '2');
         std::string firstUpgrade = row.key;
         std::replace(firstUpgrade.begin(), firstUpgrade.end(), '2', '1');
-        const bool firstBought =
-            second && progression.GetUnlockableState(firstUpgrade) == UnlockableState::Unlocked;
+        const bool firstBought = second && progression.GetUnlockableState(firstUpgrade) == UnlockableState::Unlocked;
         if (decided == UnlockableState::Locked || (second && !firstBought)) {
             if (second)
-                decided = firstBought && level >= row.level ? UnlockableState::UnlockableNotSeen : UnlockableState::Locked;
+                decided = firstBought && level >= row.level ? UnlockableState::UnlockableNotSeen
+                                                            : UnlockableState::Locked;
             else
                 decided = level >= row.level ? UnlockableState::UnlockableNotSeen : UnlockableState::Locked;
         }
@@ -202,7 +200,8 @@ void SalonShop::Populate() {
         first = false;
         if (!entry) continue;
         if (auto* salon = dynamic_cast<UISalonShopButton*>(entry))
-            salon->SetupWithUpgradeLevel(row.key, name, description, IconFor(row.key), row.level, row.cost, upgradeLevel);
+            salon->SetupWithUpgradeLevel(row.key, name, description, IconFor(row.key), row.level, row.cost,
+                                         upgradeLevel);
         else
             entry->Setup(row.key, name, description, IconFor(row.key), row.level, row.cost);
         BindEntry(*this, entry, row, name, description, IconFor(row.key), std::nullopt);

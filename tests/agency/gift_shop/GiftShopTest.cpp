@@ -28,7 +28,8 @@ protected:
         state->Progression.ExpensiveGiftsUnlocked = expensive;
         state->Player.SetCoins(1000);
         auto op = Engine::SceneManager::LoadSceneAsync(QOVA::AgencyScenes::GiftShopScene);
-        EXPECT_TRUE(app.RunUntil([&] { return Engine::SceneManager::IsLoaded(QOVA::AgencyScenes::GiftShopScene); }, 20));
+        EXPECT_TRUE(
+            app.RunUntil([&] { return Engine::SceneManager::IsLoaded(QOVA::AgencyScenes::GiftShopScene); }, 20));
         auto* shop = Engine::SceneManager::FindObjectOfType<GiftShopSubSceneRoot>(true);
         if (!shop) return nullptr;
         shop->CreateTestData();
