@@ -225,3 +225,18 @@ TEST_F(GiftShopTest, APlayerPicksAGiftWithTheKeys) {
 
 } // namespace
 } // namespace AgencyTest
+
+namespace AgencyTest {
+namespace {
+
+using GiftShopInAgencyTest = AgencySceneFixture;
+
+// Inside the agency the gift shop and the agency share one event system, so focus has one owner.
+TEST_F(GiftShopInAgencyTest, TheAgencysGiftShopUsesTheAgencysEventSystem) {
+    OpenAgency();
+    EXPECT_NE(Sub<QOVA::GiftShopSubSceneRoot>(), nullptr);
+    EXPECT_EQ(Engine::SceneManager::FindObjectsOfType<Engine::UI::EventSystem>(true).size(), 1u);
+}
+
+} // namespace
+} // namespace AgencyTest
