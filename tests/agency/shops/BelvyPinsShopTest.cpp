@@ -127,6 +127,16 @@ TEST_F(BelvyPinsShopTest, BuyingOpensTheNextTierAndWearingUpdatesTheRow) {
     EXPECT_EQ(Pin("#pin03")->State(), PinState::Equipped);
 }
 
+TEST_F(BelvyPinsShopTest, APinSeenOnceIsNoLongerNew) {
+    Open();
+    Press("#pin03");
+    shop->ClosePopup();
+    EXPECT_EQ(Pin("#pin03")->State(), PinState::Available);
+    EXPECT_FALSE(Pin("#pin03")->GetParts().newMarker->ActiveSelf());
+    EXPECT_TRUE(Pin("#pin03")->GetParts().priceContainer->ActiveSelf());
+    EXPECT_EQ(Pin("#pin02")->State(), PinState::AvailableNew);
+}
+
 TEST_F(BelvyPinsShopTest, WithoutEnoughPearlsNothingIsBought) {
     state->Player.SetPearls(0);
     Open();
