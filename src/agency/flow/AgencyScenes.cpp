@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/gift_shop/GiftShopScene.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
 #include "agency/flow/LobbySubSceneRoot.h"
@@ -419,9 +420,7 @@ void AgencyScenes::Register() {
     Scene(SalonScene, [](Engine::Scene& s) {
         BuildStandIn<SalonSubSceneRoot>(s, SalonScene, {0.6f, 0.35f, 0.55f, 1}, "#agencyStandInContinue", nullptr);
     });
-    Scene(GiftShopScene, [](Engine::Scene& s) {
-        BuildStandIn<GiftShopSubSceneRoot>(s, GiftShopScene, {0.3f, 0.5f, 0.45f, 1}, "#agencyStandInContinue", nullptr);
-    });
+    Scene(GiftShopScene, [](Engine::Scene& s) { BuildGiftShopScene(s, GiftShopScene); });
     Scene(LocationsScene, [](Engine::Scene& s) {
         BuildStandIn<LocationsStandInSubSceneRoot>(s, LocationsScene, {0.3f, 0.45f, 0.3f, 1}, "#agencyStandInClose", nullptr);
     });

@@ -501,7 +501,6 @@ void HotseatSubSceneRoot::OnBack(DatingAgencySceneRoot& root) {
 }
 
 std::string SalonSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInSalon"); }
-std::string GiftShopSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInGiftShop"); }
 std::string LocationsStandInSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInLocations"); }
 
 void LocationsStandInSubSceneRoot::OnForward(DatingAgencySceneRoot&) { OnClosed.Invoke(); }

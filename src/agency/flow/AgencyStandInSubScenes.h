@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "agency/gift_shop/GiftShop.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "core/toolbox/GameLanguage.h"
@@ -144,11 +145,6 @@ private:
 };
 
 class SalonSubSceneRoot : public AgencyStandInSubSceneRoot {
-protected:
-    std::string Describe() const override;
-};
-
-class GiftShopSubSceneRoot : public AgencyStandInSubSceneRoot {
 protected:
     std::string Describe() const override;
 };

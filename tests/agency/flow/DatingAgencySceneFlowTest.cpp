@@ -199,7 +199,10 @@ TEST_F(DatingAgencySceneFlowTest, TheVenueLeadsToTheSalonTheGiftShopOrTheDate) {
             checkStep(c.afterSalon);
         }
         if (std::string(c.next) == "gift" || (c.afterSalon && std::string(c.afterSalon) == "gift")) {
-            Sub<GiftShopSubSceneRoot>()->Forward();
+            auto* shop = Sub<GiftShopSubSceneRoot>();
+            ASSERT_TRUE(app.RunUntil([&] { return shop->IsReady(); }, 900));
+            shop->SkipGiftAndGoToDate();
+            ASSERT_TRUE(app.RunUntil([&] { return state->Date != nullptr; }, 900));
             checkStep("date");
         }
     }
