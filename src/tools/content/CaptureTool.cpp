@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "engine/Application.h"
-#include "platform/DataFolder.h"
 #include "tools/content/CharacterCaptureScene.h"
 #include "tools/content/ToolArguments.h"
 #include "tools/content/ToolCommon.h"
@@ -26,12 +25,7 @@ const char* CaptureTool::Usage() {
 }
 
 int CaptureTool::Main(const std::vector<std::string>& args) {
-    auto a = ToolArguments::Parse(args, kValues, kFlags);
-    if (auto content = a.values.find("--content"); content != a.values.end())
-        Platform::DataFolder::SetContentPath(content->second);
-    ToolSession session;
-    if (!session.LoadDesignData()) return 1;
-    return Run(args, std::cout, session);
+    return ToolSession::Main(args, kValues, kFlags, Run);
 }
 
 int CaptureTool::Run(const std::vector<std::string>& args, std::ostream& out, ToolSession& session) {

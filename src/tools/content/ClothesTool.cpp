@@ -5,7 +5,6 @@
 
 #include "core/toolbox/StringToolbox.h"
 #include "model/characters/generation/GenerationTable.h"
-#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "tools/content/CharacterClothesCreatorExporter.h"
@@ -18,6 +17,9 @@
 namespace QOVA::Tools {
 
 namespace {
+
+const std::set<std::string> kValues{"--data-dir", "--pool", "--out", "--warnings", "--max", "--content", "--type"};
+const std::set<std::string> kFlags{"--help"};
 
 using Scene = CharacterClothesCreatorScene;
 
@@ -72,16 +74,11 @@ const char* ClothesTool::Usage() {
 }
 
 int ClothesTool::Main(const std::vector<std::string>& args) {
-    auto a = ToolArguments::Parse(args, {"--data-dir", "--pool", "--out", "--warnings", "--max", "--content", "--type"}, {"--help"});
-    if (auto content = a.values.find("--content"); content != a.values.end())
-        Platform::DataFolder::SetContentPath(content->second);
-    ToolSession session;
-    if (!session.LoadDesignData()) return 1;
-    return Run(args, std::cout, session);
+    return ToolSession::Main(args, kValues, kFlags, Run);
 }
 
 int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, ToolSession& session) {
-    auto a = ToolArguments::Parse(args, {"--data-dir", "--pool", "--out", "--warnings", "--max", "--content", "--type"}, {"--help"});
+    auto a = ToolArguments::Parse(args, kValues, kFlags);
     if (!a.error.empty()) return Fail(out, a.error);
     if (a.Has("--help") || a.words.empty()) {
         out << Usage() << "\n";

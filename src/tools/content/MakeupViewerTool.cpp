@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "engine/Application.h"
-#include "platform/DataFolder.h"
 #include "tools/content/MakeupViewerScene.h"
 #include "tools/content/ToolArguments.h"
 #include "tools/content/ToolCommon.h"
@@ -27,12 +26,7 @@ const char* MakeupViewerTool::Usage() {
 }
 
 int MakeupViewerTool::Main(const std::vector<std::string>& args) {
-    auto a = ToolArguments::Parse(args, kValues, kFlags);
-    if (auto content = a.values.find("--content"); content != a.values.end())
-        Platform::DataFolder::SetContentPath(content->second);
-    ToolSession session;
-    if (!session.LoadDesignData()) return 1;
-    return Run(args, std::cout, session);
+    return ToolSession::Main(args, kValues, kFlags, Run);
 }
 
 int MakeupViewerTool::Run(const std::vector<std::string>& args, std::ostream& out, ToolSession& session) {

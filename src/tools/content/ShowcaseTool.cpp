@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "engine/Application.h"
-#include "platform/DataFolder.h"
 #include "tools/content/CharacterShowcaseScene.h"
 #include "tools/content/ToolArguments.h"
 #include "tools/content/ToolCommon.h"
@@ -25,12 +24,7 @@ const char* ShowcaseTool::Usage() {
 }
 
 int ShowcaseTool::Main(const std::vector<std::string>& args) {
-    auto a = ToolArguments::Parse(args, kValues, kFlags);
-    if (auto content = a.values.find("--content"); content != a.values.end())
-        Platform::DataFolder::SetContentPath(content->second);
-    ToolSession session;
-    if (!session.LoadDesignData()) return 1;
-    return Run(args, std::cout, session);
+    return ToolSession::Main(args, kValues, kFlags, Run);
 }
 
 int ShowcaseTool::Run(const std::vector<std::string>& args, std::ostream& out, ToolSession& session) {

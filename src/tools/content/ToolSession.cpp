@@ -1,6 +1,7 @@
 #include "tools/content/ToolSession.h"
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "characters/ColorData.h"
@@ -8,7 +9,9 @@
 #include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
 #include "engine/Application.h"
 #include "model/state/GameState.h"
+#include "tools/content/ToolArguments.h"
 #include "platform/ContentIndex.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 
@@ -56,6 +59,16 @@ bool ToolSession::StartEngine(int width, int height) {
         return false;
     }
     return true;
+}
+
+int ToolSession::Main(const std::vector<std::string>& args, const std::set<std::string>& valueSwitches,
+                      const std::set<std::string>& flagSwitches, const Run& run) {
+    auto a = ToolArguments::Parse(args, valueSwitches, flagSwitches);
+    if (auto content = a.values.find("--content"); content != a.values.end())
+        Platform::DataFolder::SetContentPath(content->second);
+    ToolSession session;
+    if (!session.LoadDesignData()) return 1;
+    return run(args, std::cout, session);
 }
 
 } // namespace QOVA::Tools

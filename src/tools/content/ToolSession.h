@@ -1,5 +1,10 @@
 #pragma once
+#include <functional>
+#include <iosfwd>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Engine {
 class Application;
@@ -21,6 +26,12 @@ public:
     // A headless engine of the given size; false (logged) when it did not start.
     bool StartEngine(int width, int height);
     Engine::Application* App() { return _app.get(); }
+
+    // A tool program's start: the pack its "--content" names (else the default), its design data
+    // loaded, then `run` on the standard output; 1 when the data do not load.
+    using Run = std::function<int(const std::vector<std::string>&, std::ostream&, ToolSession&)>;
+    static int Main(const std::vector<std::string>& args, const std::set<std::string>& valueSwitches,
+                    const std::set<std::string>& flagSwitches, const Run& run);
 
 private:
     std::unique_ptr<Engine::Application> _app;
