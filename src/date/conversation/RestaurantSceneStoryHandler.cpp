@@ -86,7 +86,10 @@ Engine::Routine RestaurantSceneStoryHandler::PassTimeRoutine(int number, std::we
     };
     if (fader) {
         fader->FadeIn(onCovered, FadeSeconds, caption);
-        co_await Engine::Wait::Until([covered] { return *covered; });
+        // The wait reads the flag through the frame's own pointer: a shared pointer copied into an
+        // awaited temporary is released twice by this compiler.
+        const bool* isCovered = covered.get();
+        co_await Engine::Wait::Until([isCovered] { return *isCovered; });
     } else {
         onCovered();
     }
@@ -96,9 +99,11 @@ Engine::Routine RestaurantSceneStoryHandler::PassTimeRoutine(int number, std::we
         return !restaurant || restaurant->IsLoaded();
     });
     auto uncovered = std::make_shared<bool>(false);
-    if (fader = date ? date->Fader() : nullptr; fader) {
+    fader = date ? date->Fader() : nullptr;
+    if (fader) {
         fader->FadeOut([uncovered] { *uncovered = true; }, FadeSeconds);
-        co_await Engine::Wait::Until([uncovered] { return *uncovered; });
+        const bool* isUncovered = uncovered.get();
+        co_await Engine::Wait::Until([isUncovered] { return *isUncovered; });
     }
     AudioVolumeHelper::FadeGameplayMusicToVolume(musicVolume, 0.4f);
     --_breaksRunning;
