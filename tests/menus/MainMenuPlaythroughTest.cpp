@@ -5,6 +5,7 @@
 #include "agency/flow/AgencyScenes.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/LobbySubSceneRoot.h"
+#include "agency/shops/Shop.h"
 #include "core/toolbox/DeviceLanguage.h"
 #include "date/flow/DateScenes.h"
 #include "engine/GameObject.h"
@@ -247,6 +248,29 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     MenuTest::SaveScreenshot("main_menu_07_welcome_tutorial.png");
     DismissTutorials();
     MenuTest::SaveScreenshot("main_menu_08_menu.png");
+
+    // The shop, reached from Play with the keyboard, opens over the menu; closing it brings the menu back.
+    auto* events = Engine::UI::EventSystem::Current();
+    Select(menu->GetParts().playButton->GetGameObject());
+    Key(SDLK_LEFT);
+    ASSERT_EQ(events->CurrentSelectedGameObject(), menu->GetParts().shopButton->GetGameObject());
+    Key(SDLK_RETURN);
+    ShopSubSceneRoot* shop = nullptr;
+    ASSERT_TRUE(top->TryGetSubSceneRoot(shop, false));
+    EXPECT_TRUE(shop->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(menu->GetParts().rootUI->ActiveSelf());
+    DismissTutorials();
+    ASSERT_TRUE(shop->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(top->CoinsDisplay()->ActiveSelf()) << "the coins would cover the shop's close button";
+    MenuTest::SaveScreenshot("main_menu_08b_shop.png");
+    Select(Engine::GameObject::Find("Close"));
+    Key(SDLK_RETURN);
+    EXPECT_FALSE(shop->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(menu->GetParts().rootUI->ActiveSelf());
+    EXPECT_TRUE(menu->GetParts().mainUI->ActiveSelf());
+    EXPECT_EQ(events->CurrentSelectedGameObject(), menu->GetParts().playButton->GetGameObject());
+    EXPECT_TRUE(top->CoinsDisplay()->ActiveSelf());
+    EXPECT_TRUE(top->PhoneButton()->ActiveSelf());
 
     // Play, chosen with the keyboard, starts the day at the agency.
     Select(menu->GetParts().playButton->GetGameObject());

@@ -189,6 +189,8 @@ void BuildLobby(Engine::Scene& scene) {
     time->SetText(UILobbyClock::NoTime);
     clock->SetTimeText(time);
     parts.lobbyClock = clock;
+    // Last, so the friends' list is drawn over the lobby's buttons.
+    parts.phoneAFriendMenu = PhoneAFriendBuilder::Build(canvas);
     root->AddComponent<LobbySubSceneRoot>()->SetParts(parts);
     root->SetActive(true);
 }

@@ -7,6 +7,7 @@
 #include "agency/flow/CharacterAttractedToHelper.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/UILobbyClock.h"
+#include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
 #include "characters/CharacterEmote.h"
 #include "characters/CharacterSecretModeHelper.h"
 #include "characters/SceneCharacter.h"
@@ -16,6 +17,7 @@
 #include "engine/Wait.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
@@ -26,6 +28,7 @@
 #include "model/characters/CharacterGameState.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/matchmaking/Lobby.h"
+#include "model/progression/ProgressionClock.h"
 #include "model/progression/StatStrings.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
@@ -222,6 +225,7 @@ void LobbySubSceneRoot::AfterTutorial() {
     }
     Show(_parts.backButton, true);
     Show(_parts.locationsButton, true);
+    Show(_parts.phoneAFriendButton, ShouldShowPhoneAFriendButton());
     ShowSlotButtons();
     ShowHostessTitle();
     UpdateMegaphone();
@@ -280,6 +284,7 @@ Engine::Routine LobbySubSceneRoot::WalkIn() {
     _playedEnterAnimations = true;
     Show(_parts.backButton, true);
     Show(_parts.locationsButton, true);
+    Show(_parts.phoneAFriendButton, ShouldShowPhoneAFriendButton());
     ShowSlotButtons();
     ShowHostessTitle();
     UpdateMegaphone();
@@ -295,8 +300,9 @@ Engine::Routine LobbySubSceneRoot::QueueRoutine() {
         auto* state = State();
         if (!state) co_return;
         state->Lobby->UpdateClientQueue();
-        if (LobbySize() <= 2 && state->Lobby->LobbyClientsWaitingInQueue() >= 1 && _playedEnterAnimations &&
-            _walkInRoutine.IsDone()) {
+        // Nobody walks in behind the friends' list.
+        if (LobbySize() <= 2 && state->Lobby->LobbyClientsWaitingInQueue() >= 1 && !IsPhoneFriendMenuActive() &&
+            _playedEnterAnimations && _walkInRoutine.IsDone()) {
             LoadLobby(false, 0);
             StartWalkIn();
         }
@@ -518,9 +524,69 @@ void LobbySubSceneRoot::TriggerPhoneAFriend() {
                                  false);
         return;
     }
-    // The friends' menu comes with the online screens; until then the lobby stays as it is.
-    Platform::Log::Warning("[Lobby] The phone-a-friend menu is not in this scene");
+    UIPhoneAFriendMenu* menu = _parts.phoneAFriendMenu;
+    if (!menu) {
+        Platform::Log::Warning("[Lobby] The phone-a-friend menu is not in this scene");
+        ShowHostessTitle();
+        return;
+    }
+    Show(_parts.phoneAFriendButton, false);
+    Show(_parts.megaphoneButton, false);
+    Show(_parts.locationsButton, false);
+    Show(_parts.backButton, false);
+    Show(_parts.continueButton, false);
+    Show(_parts.panicButton, false);
+    for (auto& slot : _parts.slots)
+        if (auto* button = slot.button ? slot.button->Button() : nullptr) button->SetInteractable(false);
+    Engine::ObjectRef<LobbySubSceneRoot> self(this);
+    _friendMenuClosed = menu->OnClosed.Subscribe([self] {
+        if (auto* lobby = self.Get()) lobby->PhoneAFriendClosed();
+    });
+    _friendChosen = menu->OnCharacterChosen.Subscribe([self](std::shared_ptr<Model::Character> client) {
+        if (auto* lobby = self.Get()) lobby->FriendChosen(client);
+    });
+    menu->Show(nullptr);
+}
+
+bool LobbySubSceneRoot::ShouldShowPhoneAFriendButton() const {
+    auto* state = State();
+    return state && state->Progression.OnlineUnlocked && state->Online.HasID();
+}
+
+bool LobbySubSceneRoot::IsPhoneFriendMenuActive() const {
+    return _parts.phoneAFriendMenu && _parts.phoneAFriendMenu->GetGameObject()->ActiveSelf();
+}
+
+void LobbySubSceneRoot::PhoneAFriendClosed() {
+    for (auto& slot : _parts.slots)
+        if (auto* button = slot.button ? slot.button->Button() : nullptr) button->SetInteractable(true);
+    _friendMenuClosed.Reset();
+    Show(_parts.phoneAFriendButton, ShouldShowPhoneAFriendButton());
+    UpdateMegaphone();
+    Show(_parts.panicButton, ShouldShowPanicButton());
+    Show(_parts.locationsButton, true);
+    Show(_parts.backButton, true);
     ShowHostessTitle();
+}
+
+void LobbySubSceneRoot::FriendChosen(const std::shared_ptr<Model::Character>& client) {
+    _friendChosen.Reset();
+    auto* state = State();
+    if (!state || !client) {
+        PhoneAFriendClosed();
+        return;
+    }
+    if (!client->GameState) client->AddGameStateData(true);
+    state->Lobby->LobbyList.push_back(client);
+    // The friend takes the place of a client about to arrive, and the clock starts over.
+    if (state->Lobby->TimeSpanToNextClient() < Platform::TimeSpan::FromSeconds(60)) {
+        state->Lobby->SetLobbyClientsWaitingInQueue(0);
+        state->Lobby->LastClientCreatedDateTime = Model::ProgressionClock::UtcNow();
+        state->Lobby->NextQueueClientTimespan = Platform::TimeSpan::FromSeconds(60);
+    }
+    PhoneAFriendClosed();
+    LoadLobby(false, 1);
+    StartWalkIn();
 }
 
 void LobbySubSceneRoot::ScenePanicAlarmButtonClicked() {

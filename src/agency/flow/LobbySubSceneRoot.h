@@ -23,6 +23,7 @@ class BelvyMessageTitle;
 class SceneCharacter;
 class UIButton;
 class UILobbyClock;
+class UIPhoneAFriendMenu;
 class UISpeechBubble;
 class UISelectableCandidate;
 
@@ -53,6 +54,7 @@ public:
         UIButton* backButton = nullptr;
         UIButton* locationsButton = nullptr;
         UIButton* phoneAFriendButton = nullptr;
+        UIPhoneAFriendMenu* phoneAFriendMenu = nullptr;
         Engine::Transform* door = nullptr;
         UILobbyClock* lobbyClock = nullptr;
         Engine::GameObject* panicButton = nullptr;
@@ -87,6 +89,9 @@ public:
     bool ShouldShowMegaphoneButton() const;
     bool ShouldShowPanicButton() const;
     bool ShouldShowLobbyClockCountdown() const;
+    // Online play unlocked and the player signed up.
+    bool ShouldShowPhoneAFriendButton() const;
+    bool IsPhoneFriendMenuActive() const;
     bool PlayedEnterAnimations() const { return _playedEnterAnimations; }
     bool IsPanicAlarmOn() const { return _panicAlarmLoopSFX.IsPlaying(); }
     int SelectedSlot() const { return _selectedSlot; }
@@ -115,6 +120,8 @@ private:
     void DisableControls();
     void AfterTutorial();
     void ShowHostessTitle();
+    void PhoneAFriendClosed();
+    void FriendChosen(const std::shared_ptr<Model::Character>& client);
     void UpdateMegaphone();
     void SelectCharacter(int index);
     void DeselectCharacter(int slot, bool showTitle);
@@ -139,6 +146,8 @@ private:
     Engine::SoundHandle _selectedClientLoopSFX;
     Engine::SoundHandle _panicAlarmLoopSFX;
     std::vector<Engine::Subscription> _controls;
+    Engine::Subscription _friendMenuClosed;
+    Engine::Subscription _friendChosen;
 };
 
 } // namespace QOVA

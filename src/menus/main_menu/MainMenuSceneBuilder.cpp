@@ -1,5 +1,6 @@
 #include "menus/main_menu/MainMenuSceneBuilder.h"
 
+#include "agency/shops/ShopScenes.h"
 #include "date/flow/DateScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -36,6 +37,7 @@ using Platform::Vector2;
 struct MainMenuTuning {
     Vector2 playPosition{620, -400};
     Vector2 idCardPosition{-700, -400};
+    Vector2 shopPosition{-40, -400};
     Vector2 onlinePosition{760, 420};
 
     static MainMenuTuning Load() {
@@ -45,6 +47,8 @@ struct MainMenuTuning {
         reader.Number("playY", tuning.playPosition.y, -540, 540);
         reader.Number("idCardX", tuning.idCardPosition.x, -960, 960);
         reader.Number("idCardY", tuning.idCardPosition.y, -540, 540);
+        reader.Number("shopX", tuning.shopPosition.x, -960, 960);
+        reader.Number("shopY", tuning.shopPosition.y, -540, 540);
         reader.Number("onlineX", tuning.onlinePosition.x, -960, 960);
         reader.Number("onlineY", tuning.onlinePosition.y, -540, 540);
         return tuning;
@@ -82,6 +86,9 @@ void BuildMainMenu(Engine::Scene& scene) {
                                           GameText::GetString("#mainMenuPlay"), 60);
     parts.idCardButton = MiniGameUi::Button(panel, "IDCardButton", tuning.idCardPosition, {360, 120}, blue, blueEdge,
                                             GameText::GetString("#mainMenuIDCard"), 48);
+    const Color gold{0.98f, 0.82f, 0.4f, 1}, goldEdge{0.55f, 0.38f, 0.1f, 1};
+    parts.shopButton = MiniGameUi::Button(panel, "ShopButton", tuning.shopPosition, {360, 120}, gold, goldEdge,
+                                          GameText::GetString("#mainMenuShop"), 48);
     UIButton* online = MiniGameUi::Button(panel, "OnlineButton", tuning.onlinePosition, {300, 110}, violet, violetEdge,
                                           GameText::GetString("#mainMenuOnline"), 44);
     parts.onlineButton = online->GetGameObject();
@@ -103,6 +110,8 @@ void MainMenuScenes::Register() {
     Engine::SceneRegistry::Register(MainMenuSceneRoot::SceneName, BuildMainMenu);
     std::vector<SceneRef> scenes{SceneRef(MainMenuSceneRoot::SceneName)};
     if (Engine::SceneRegistry::Contains("PlayerCreation")) scenes.emplace_back("PlayerCreation");
+    ShopScenes::Register();
+    scenes.emplace_back(ShopScenes::ShopScene);
     LevelUpScenes::Register();
     scenes.emplace_back(LevelUpSubSceneRoot::SceneName);
     if (Engine::SceneRegistry::Contains(LocationsSubSceneRoot::SceneName)) scenes.emplace_back(LocationsSubSceneRoot::SceneName);

@@ -1,5 +1,6 @@
 #include "menus/main_menu/MainMenuSceneRoot.h"
 
+#include "agency/shops/Shop.h"
 #include "engine/GameObject.h"
 #include "engine/Wait.h"
 #include "engine/audio/AudioManager.h"
@@ -55,6 +56,7 @@ void MainMenuSceneRoot::SetParts(const Parts& parts) {
     };
     bind(parts.playButton, &MainMenuSceneRoot::PlayButtonClicked);
     bind(parts.idCardButton, &MainMenuSceneRoot::IDCardButtonClicked);
+    bind(parts.shopButton, &MainMenuSceneRoot::ShopButtonClicked);
     if (parts.onlineButton)
         if (auto* online = parts.onlineButton->GetComponent<UIButton>()) bind(online, &MainMenuSceneRoot::OnlineButtonClicked);
 }
@@ -67,6 +69,16 @@ void MainMenuSceneRoot::SceneLoaded(int flow) {
     SetMenuPanel(false);
     Top* top = Top::Instance();
     Engine::ObjectRef<MainMenuSceneRoot> self(this);
+    ShopSubSceneRoot* shop = nullptr;
+    if (top && top->TryGetSubSceneRoot(shop)) {
+        _shopSubScene = shop;
+        shop->GetGameObject()->SetActive(false);
+        _subscriptions.push_back(shop->OnClosed.Subscribe([self] {
+            if (auto* root = self.Get()) root->OnShopClosed();
+        }));
+    } else {
+        Platform::Log::Error("[MainMenu] The shop is not loaded");
+    }
     PlayerCreationSceneRoot* creation = nullptr;
     if (top && top->TryGetSubSceneRoot(creation)) {
         _playerCreationSceneRoot = creation;
@@ -355,6 +367,32 @@ void MainMenuSceneRoot::UpdateOnlineButtonState() {
 }
 
 void MainMenuSceneRoot::PlayButtonClicked() { GoToNextScreen(); }
+
+void MainMenuSceneRoot::ShopButtonClicked() {
+    ShopSubSceneRoot* shop = _shopSubScene.Get();
+    if (!shop) {
+        Platform::Log::Error("[MainMenu] The shop is not loaded; staying in the menu");
+        return;
+    }
+    SetMenuInterface(false);
+    shop->GetGameObject()->SetActive(true);
+    // The focus moves into the shop, so keyboard and pad players start on its first category.
+    if (auto* events = Engine::UI::EventSystem::Current())
+        if (auto* selection = shop->CategorySelection())
+            if (auto* first = selection->GetParts().restaurantButton)
+                events->SetSelectedGameObject(first->GetGameObject());
+    // The phone and the coins sit where the shop's close and back buttons are.
+    if (Top* top = Top::Instance()) {
+        top->HidePhoneAndCoins();
+        top->ShowTutorial("#tutorial10");
+    }
+    OneShotAudio::OpenShop();
+}
+
+void MainMenuSceneRoot::OnShopClosed() {
+    ShowMainMenu();
+    if (Top* top = Top::Instance()) top->ShowPhoneAndCoins();
+}
 
 void MainMenuSceneRoot::GoToNextScreen() {
     OneShotAudio::TransitionInMainToAgencySFX();

@@ -22,6 +22,7 @@ class AgencyExteriorUpgrader;
 class PlayableSceneData;
 class LevelUpSubSceneRoot;
 class PlayerCreationSceneRoot;
+class ShopSubSceneRoot;
 class UIButton;
 
 // The hub between agency visits: the building seen from the street and the menu under it. Each
@@ -43,6 +44,7 @@ public:
         Engine::UI::CanvasGroup* mainUICanvasGroup = nullptr;
         UIButton* playButton = nullptr;
         UIButton* idCardButton = nullptr;
+        UIButton* shopButton = nullptr;
         Engine::GameObject* onlineButton = nullptr;
         Engine::GameObject* onlineLockIcon = nullptr;
         Engine::GameObject* friendNotifications = nullptr;
@@ -63,6 +65,7 @@ public:
 
     // Bound to the menu's buttons.
     void PlayButtonClicked();
+    void ShopButtonClicked();
     void IDCardButtonClicked();
     void OnlineButtonClicked();
     void EditBasicInfo();
@@ -105,6 +108,7 @@ private:
     LevelUpSubSceneRoot* BeginLevelUpSubScene();
     void EndLevelUpSubScene();
     void OnPlayerCreationClosed(bool showcase);
+    void OnShopClosed();
     void ShowMenuTutorial();
     void StartOnlineUnlock();
     void SetMenuInterface(bool on);
@@ -115,6 +119,7 @@ private:
     Engine::ObjectRef<AgencyExteriorUpgrader> _agencyUpgrader;
     Engine::ObjectRef<PlayerCreationSceneRoot> _playerCreationSceneRoot;
     Engine::ObjectRef<LevelUpSubSceneRoot> _levelUpSubScene;
+    Engine::ObjectRef<ShopSubSceneRoot> _shopSubScene;
     std::vector<Platform::Subscription> _subscriptions;
     std::vector<std::string> _unlocks;
     bool _leveledUp = false;

@@ -6,12 +6,14 @@
 #include "agency/AgencySceneFixture.h"
 #include "agency/flow/CharacterAttractedToHelper.h"
 #include "agency/flow/UILobbyClock.h"
+#include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
 #include "characters/CharacterSecretModeHelper.h"
 #include "characters/SceneCharacter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "model/matchmaking/Lobby.h"
+#include "online/TestOnlineManager.h"
 #include "model/progression/ProgressionClock.h"
 #include "ui/Shuffler.h"
 #include "ui/UIButton.h"
@@ -158,6 +160,86 @@ TEST_F(LobbyTest, AFullAgencyAnswersPhoneAFriendWithTheHostessLine) {
     lobby->TriggerPhoneAFriend();
     ASSERT_FALSE(tutorials.shown.empty());
     EXPECT_EQ(tutorials.shown.back(), QOVA::Model::GameText::GetStringAndReplaceSymbols("#belvyPhoneFriendQueueFull01"));
+}
+
+// Online and signed up, one client waiting: the friend button is there, and the friends' list opens from it.
+class LobbyPhoneAFriendTest : public LobbyTest {
+protected:
+    // Large enough for the list's job lines to be read in the picture.
+    int ScreenWidth() const override { return 960; }
+    QOVA::UIPhoneAFriendMenu* OpenFriends() {
+        ExperiencedAgency(1);
+        state->Progression.OnlineUnlocked = true;
+        state->Online.ID = "local-player";
+        OpenAgency();
+        EXPECT_TRUE(WaitForWalkIn());
+        auto* lobby = Lobby();
+        auto* menu = lobby->GetParts().phoneAFriendMenu;
+        if (!menu) return nullptr;
+        menu->SetOnlineManager(&online);
+        EXPECT_TRUE(lobby->GetParts().phoneAFriendButton->GetGameObject()->ActiveSelf());
+        Engine::UI::EventSystem::Current()->SetSelectedGameObject(lobby->GetParts().phoneAFriendButton->GetGameObject());
+        PressEnter();
+        EXPECT_TRUE(lobby->IsPhoneFriendMenuActive());
+        // Every friend's avatar has come in.
+        EXPECT_TRUE(app.RunUntil([&] { return menu->DrawnOccupations().size() == 3 && menu->IsInteractable(); }, 2000));
+        return menu;
+    }
+    static bool Shown(QOVA::UIButton* button) { return button && button->GetGameObject()->ActiveSelf(); }
+    QOVA::TestOnlineManager online;
+};
+
+TEST_F(LobbyPhoneAFriendTest, TheChosenFriendWalksInAsAClientAndTakesTheDueClientsPlace) {
+    auto* menu = OpenFriends();
+    ASSERT_NE(menu, nullptr);
+    auto* lobby = Lobby();
+    const auto& parts = lobby->GetParts();
+    // While the list is open the lobby's own controls are out of reach.
+    EXPECT_FALSE(Shown(parts.backButton));
+    EXPECT_FALSE(Shown(parts.locationsButton));
+    EXPECT_FALSE(Shown(parts.phoneAFriendButton));
+    EXPECT_FALSE(parts.slots[0].button->Button()->Interactable());
+    app.RunFrames(30);
+    Shot("lobby_phone_a_friend.png");
+    // The next queued client was due in half a minute: the friend comes instead and the clock starts over.
+    state->Lobby->SetLobbyClientsWaitingInQueue(1);
+    state->Lobby->NextQueueClientTimespan = Platform::TimeSpan::FromMinutes(10);
+    state->Lobby->LastClientCreatedDateTime =
+        QOVA::Model::ProgressionClock::UtcNow() - Platform::TimeSpan::FromMinutes(10) + Platform::TimeSpan::FromSeconds(30);
+    auto* item = menu->ShownItems().front();
+    const std::string friendId = item->PlayerId();
+    Engine::UI::EventSystem::Current()->SetSelectedGameObject(item->Button()->GetGameObject());
+    PressEnter();
+    ASSERT_TRUE(app.RunUntil([&] { return state->Lobby->LobbyList.size() == 2; }, 600));
+    EXPECT_FALSE(lobby->IsPhoneFriendMenuActive());
+    const auto& arrived = state->Lobby->LobbyList.back();
+    ASSERT_NE(arrived->OnlineState, nullptr);
+    EXPECT_EQ(arrived->OnlineState->ID(), friendId);
+    ASSERT_NE(arrived->GameState, nullptr);
+    EXPECT_EQ(state->Lobby->LobbyClientsWaitingInQueue(), 0);
+    EXPECT_EQ(state->Lobby->NextQueueClientTimespan, Platform::TimeSpan::FromSeconds(60));
+    EXPECT_GT(SaveFiles(), 0) << "the newcomer is stored as they arrive";
+    ASSERT_TRUE(WaitForWalkIn());
+    EXPECT_TRUE(parts.slots[1].character->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(Shown(parts.slots[1].button));
+    EXPECT_TRUE(parts.slots[0].button->Button()->Interactable());
+    EXPECT_TRUE(Shown(parts.backButton));
+    EXPECT_TRUE(Shown(parts.phoneAFriendButton));
+}
+
+TEST_F(LobbyPhoneAFriendTest, BackFromTheFriendsListGivesTheLobbyItsControlsAgain) {
+    auto* menu = OpenFriends();
+    ASSERT_NE(menu, nullptr);
+    auto* lobby = Lobby();
+    const auto& parts = lobby->GetParts();
+    Engine::UI::EventSystem::Current()->SetSelectedGameObject(menu->GetParts().backButton->GetGameObject());
+    PressEnter();
+    EXPECT_FALSE(lobby->IsPhoneFriendMenuActive());
+    EXPECT_EQ(state->Lobby->LobbyList.size(), 1u);
+    EXPECT_TRUE(Shown(parts.backButton));
+    EXPECT_TRUE(Shown(parts.locationsButton));
+    EXPECT_TRUE(Shown(parts.phoneAFriendButton));
+    EXPECT_TRUE(parts.slots[0].button->Button()->Interactable());
 }
 
 TEST_F(LobbyTest, EightBellsThenThePhoneToggleBigHeads) {
