@@ -164,26 +164,27 @@ void BuildLobby(Engine::Scene& scene) {
     parts.belvyMessage = Title(canvas, "BelvyTitle", {0, -40});
     parts.continueButton = MiniGameUi::Button(canvas, "Continue", {720, -470}, {360, 110}, kPink, kPinkEdge,
                                               GameText::GetString("#lobbyContinue"));
-    parts.backButton = MiniGameUi::Button(canvas, "Back", {-800, 450}, {220, 90}, kGrey, kGreyEdge,
+    // The top row stands below the root's phone button and coin counter, which the agency shows.
+    parts.backButton = MiniGameUi::Button(canvas, "Back", {-800, 330}, {220, 90}, kGrey, kGreyEdge,
                                           GameText::GetString("#lobbyBack"), 40);
-    parts.locationsButton = MiniGameUi::Button(canvas, "Map", {-560, 450}, {220, 90}, kGrey, kGreyEdge,
+    parts.locationsButton = MiniGameUi::Button(canvas, "Map", {-560, 330}, {220, 90}, kGrey, kGreyEdge,
                                                GameText::GetString("#lobbyMap"), 40);
-    parts.phoneAFriendButton = MiniGameUi::Button(canvas, "PhoneAFriend", {-800, 330}, {220, 90}, kGrey, kGreyEdge,
+    parts.phoneAFriendButton = MiniGameUi::Button(canvas, "PhoneAFriend", {-800, 210}, {220, 90}, kGrey, kGreyEdge,
                                                   GameText::GetString("#lobbyPhoneAFriend"), 34);
-    UIButton* megaphone = MiniGameUi::Button(canvas, "Megaphone", {800, 330}, {240, 90}, {1, 0.85f, 0.2f, 1},
+    UIButton* megaphone = MiniGameUi::Button(canvas, "Megaphone", {800, 210}, {240, 90}, {1, 0.85f, 0.2f, 1},
                                              {0.5f, 0.35f, 0, 1}, GameText::GetString("#lobbyMegaphone"), 36);
     parts.megaphoneButton = megaphone->GetGameObject();
     GameObject* tag = MiniGameUi::Panel(parts.megaphoneButton, "PriceTag", {150, 45}, {100, 60}, {0.98f, 0.75f, 0.1f, 1})
                           ->GetGameObject();
     parts.megaphoneCostLabel = MiniGameUi::Text(tag, "Cost", {0, 0}, {90, 50}, 34, MiniGameUi::Ink);
-    UIButton* panic = MiniGameUi::Button(canvas, "PanicButton", {800, 200}, {240, 90}, {0.9f, 0.2f, 0.2f, 1},
+    UIButton* panic = MiniGameUi::Button(canvas, "PanicButton", {800, 80}, {240, 90}, {0.9f, 0.2f, 0.2f, 1},
                                          {0.45f, 0.05f, 0.05f, 1}, GameText::GetString("#lobbyPanic"), 36);
     parts.panicButton = panic->GetGameObject();
-    parts.bellButton = MiniGameUi::Button(canvas, "Bell", {560, 450}, {200, 90}, {0.95f, 0.8f, 0.35f, 1},
+    parts.bellButton = MiniGameUi::Button(canvas, "Bell", {560, 330}, {200, 90}, {0.95f, 0.8f, 0.35f, 1},
                                           {0.5f, 0.38f, 0.1f, 1}, GameText::GetString("#lobbyBell"), 40);
-    parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {800, 450}, {220, 90}, {0.55f, 0.8f, 0.95f, 1},
+    parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {800, 330}, {220, 90}, {0.55f, 0.8f, 0.95f, 1},
                                            {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyTelephone"), 36);
-    GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-560, 330}, {220, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
+    GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-560, 210}, {220, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
     auto* clock = clockObject->AddComponent<UILobbyClock>();
     auto* time = MiniGameUi::Text(clockObject, "Time", {0, 0}, {200, 80}, 52, MiniGameUi::Ink);
     time->SetText(UILobbyClock::NoTime);
