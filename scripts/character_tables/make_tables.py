@@ -194,6 +194,36 @@ FILENAME_PREFIXES = {
 }
 
 
+# The salon's prices: what a treatment with each row costs, in whole coins. Row 1 of a
+# make-up or accessory table is the plain or empty choice and costs nothing.
+SALON_COST_TABLES = ("hairstyles", "facial_hair", "blush", "blush_colour", "eyeshadow", "eyeshadow_colour",
+                     "lipstick_colour", "lip_gloss", "inner_clothes", "outer_clothes", "body_accessories",
+                     "earrings", "glasses", "hats", "hair_accessories")
+SALON_PRICE_STEPS = {"blush": (3, 3), "blush_colour": (3, 3), "eyeshadow": (3, 3), "eyeshadow_colour": (3, 3),
+                     "lipstick_colour": (3, 3), "lip_gloss": (3, 3), "inner_clothes": (5, 4), "outer_clothes": (5, 4),
+                     "body_accessories": (5, 4), "earrings": (5, 4), "glasses": (5, 4), "hats": (5, 4),
+                     "hair_accessories": (5, 4)}
+SALON_FREE_FIRST_ROW = ("blush", "eyeshadow", "lip_gloss", "body_accessories", "earrings", "glasses", "hats",
+                        "hair_accessories", "facial_hair")
+
+
+def add_salon_prices(tables):
+    for t in tables:
+        if t.name in SALON_COST_TABLES and "cost" not in t.header:
+            # Make-up is priced per part and clothes per item, so that a whole look stays affordable.
+            column, (base, step) = "cost", SALON_PRICE_STEPS.get(t.name, (10, 5))
+        elif t.name == "hair_colour" and "price" not in t.header:
+            column, base, step = "price", 15, 5
+        else:
+            continue
+        t.header.append(column)
+        t.rows[0].append(column)
+        t.int_columns.append(column)
+        for i, row in enumerate(t.rows[1:], start=1):
+            free = t.name in SALON_FREE_FIRST_ROW and i == 1
+            row.append("0" if free else str(base + step * (i % 5)))
+
+
 def add_filenames(tables):
     for t in tables:
         prefix = FILENAME_PREFIXES.get(t.name)
@@ -209,6 +239,7 @@ def main():
     rng = random.Random(20261226)
     tables = appearance.build(rng)
     add_filenames(tables)
+    add_salon_prices(tables)
     ptables, strings = personality.build()
     tables += ptables
     if not check(tables):

@@ -9,20 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "agency/flow/AgencyScenes.h"
 #include "characters/RigPreviewScenes.h"
-#include "date/flow/DateScenes.h"
 #include "engine/Application.h"
 #include "engine/SceneManager.h"
-#include "menus/MenuScenes.h"
-#include "minigames/frame/MiniGameScenes.h"
 #include "online/OnlineServiceFactory.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
-#include "player_creation/PlayerCreationScenes.h"
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
+#include "tools/GameScenes.h"
+#include "tools/dev/DevScenes.h"
 
 namespace {
 // Every switch the game reads, wherever it reads it; the README lists the same.
@@ -32,6 +29,10 @@ const std::vector<Platform::CommandLine::Switch> kSwitches = {
     {"-simulate-touch-only", ""}, {"--version", ""},    {QOVA::RigPreviewScenes::Switch, "customization|animation"},
     {QOVA::Top::ScreenFullScreenSwitch, "0|1"}, {QOVA::Top::ScreenWidthSwitch, "N"},
     {QOVA::Top::ScreenHeightSwitch, "N"},
+#ifdef QOVA_DEV_TOOLS
+    // A developer build can start in a chosen scene set, through the boot scene.
+    {"--start-scene", "SET"},
+#endif
 };
 // Why the content pack cannot be used, or "" when it can: the game reads its configuration table
 // first and its English texts next, so both must be there and readable.
@@ -87,14 +88,7 @@ int main(int argc, char** argv) {
     Engine::Application::Options options;
     options.headless = Platform::CommandLine::Has("--headless");
     if (!app.Init(options)) return 1;
-    // Before the shell's scenes, whose main-menu set takes it in.
-    QOVA::PlayerCreationScenes::Register();
-    QOVA::ShellScenes::Register();
-    QOVA::MiniGameScenes::Register();
-    QOVA::MenuScenes::Register();
-    QOVA::DateScenes::Register();
-    QOVA::AgencyScenes::Register();
-    QOVA::RigPreviewScenes::Register();
+    QOVA::GameScenes::RegisterAll();
     // The rig's preview screens open instead of the game, for the artists.
     std::string firstScene = QOVA::ShellScenes::BootScene;
     if (auto preview = Platform::CommandLine::ValueOf(QOVA::RigPreviewScenes::Switch)) {
@@ -106,6 +100,9 @@ int main(int argc, char** argv) {
         }
     }
     Engine::SceneManager::LoadSceneAsync(firstScene);
+#ifdef QOVA_DEV_TOOLS
+    QOVA::Tools::DevScenes::InstallOverlay(app, Platform::CommandLine::ValueOf("--start-scene").value_or(""));
+#endif
     // --screenshot FILE: the last frame of a --frames run (else the first frame) is saved as a PNG.
     int code = 0;
     if (auto shot = Platform::CommandLine::ValueOf("--screenshot")) {

@@ -1,6 +1,8 @@
 #include "menus/MenuScenes.h"
 
 #include "menus/exterior/AgencyExteriorStandAlone.h"
+#include "menus/challenges/DailyChallengesSubSceneRoot.h"
+#include "menus/letters/LettersSceneRoot.h"
 #include "menus/main_menu/MainMenuSceneBuilder.h"
 #include "menus/town_map/LocationsSubSceneRoot.h"
 
@@ -9,6 +11,8 @@ namespace QOVA {
 void MenuScenes::Register() {
     AgencyExteriorStandAlone::RegisterScene();
     LocationsSubSceneRoot::RegisterScene();
+    LettersSceneRoot::RegisterScene();
+    DailyChallengesSubSceneRoot::RegisterScene();
     MainMenuScenes::Register();
 }
 

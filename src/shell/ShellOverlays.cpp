@@ -245,6 +245,10 @@ UIAchievementPopup* ShellOverlays::BuildAchievementPopup(GameObject& object) {
     parts.descriptionGroup = descriptionRect->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
     parts.descriptionLabel = AddLabel(Stretched(*descriptionRect->GetGameObject(), "Description"), 32, Color::White(),
                                       Engine::TextAlignment::Left);
+    // Some achievements take three lines to explain: they get a smaller letter rather than overflow.
+    parts.descriptionLabel->autoSize = true;
+    parts.descriptionLabel->fontSizeMin = 22;
+    parts.descriptionLabel->fontSizeMax = 32;
 
     auto* popup = object.AddComponent<UIAchievementPopup>();
     popup->SetParts(parts);

@@ -27,6 +27,8 @@ public:
     QOVA_NESTED_ENUM(TruthOrLie, Neither = 0, Truth = 1, Lie = 2)
     static constexpr float ShowSeconds = 0.5f;
     static constexpr const char* LieTutorial = "#tutorial29";
+    // The atlas the options' icons are looked up in.
+    static constexpr const char* IconAtlas = "ChoiceIcons";
 
     struct ConfigItem {
         std::string displayText;

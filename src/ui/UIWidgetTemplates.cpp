@@ -492,6 +492,7 @@ UIChoiceBubbleButton* ChoiceSlot(GameObject& parent, int index) {
     Panel(iconBacking, UIBubbleSprites::SpeechBubble(), {1, 1, 1, 0.85f});
     RectTransform* iconRect = Stretched(*iconBacking->GetGameObject(), "Icon", -8);
     auto* icon = iconRect->GetGameObject()->AddComponent<UIImage>();
+    icon->SetAtlas(UIChoiceBubble::IconAtlas);
     icon->raycastTarget = false;
     auto marker = [&](const std::string& name, const std::string& caption, Color color) {
         RectTransform* m = Child(*go, name);

@@ -13,11 +13,13 @@ namespace QOVATest {
 inline bool LoadShippedPack(QOVA::SpreadsheetDatabase& db, int maxDrains = 600) {
     Platform::ContentIndex::Rescan();
     Platform::MainQueue::Clear();
-    bool finished = false;
-    db.OnFinishedLoading.Add([&] { finished = true; });
+    // The listener goes with this call: a database loaded again later must not write to this frame.
+    auto finished = std::make_shared<bool>(false);
+    const int listener = db.OnFinishedLoading.Add([finished] { *finished = true; });
     db.Initialise("SpreadsheetConfig", std::make_shared<QOVA::SpreadsheetDatabaseAddressLoader>());
-    for (int drain = 0; drain < maxDrains && !finished; ++drain) Platform::MainQueue::Drain();
-    return finished;
+    for (int drain = 0; drain < maxDrains && !*finished; ++drain) Platform::MainQueue::Drain();
+    db.OnFinishedLoading.Remove(listener);
+    return *finished;
 }
 
 } // namespace QOVATest

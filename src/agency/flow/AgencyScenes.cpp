@@ -10,6 +10,7 @@
 
 #include "agency/flow/AgencyStandInSubScenes.h"
 #include "agency/gift_shop/GiftShopScene.h"
+#include "agency/salon/SalonScene.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
 #include "agency/flow/LobbySubSceneRoot.h"
@@ -420,9 +421,7 @@ void AgencyScenes::Register() {
     Scene(HotseatDateConfirmScene, BuildConfirm);
     Scene(DateEnvelopeScene, BuildDateEnvelope);
     Scene(HotseatScene, BuildHotseat);
-    Scene(SalonScene, [](Engine::Scene& s) {
-        BuildStandIn<SalonSubSceneRoot>(s, SalonScene, {0.6f, 0.35f, 0.55f, 1}, "#agencyStandInContinue", nullptr);
-    });
+    Scene(SalonScene, [](Engine::Scene& s) { BuildSalonScene(s, SalonScene); });
     Scene(GiftShopScene, [](Engine::Scene& s) { BuildGiftShopScene(s, GiftShopScene); });
     Scene(LocationsScene, [](Engine::Scene& s) {
         BuildStandIn<LocationsStandInSubSceneRoot>(s, LocationsScene, {0.3f, 0.45f, 0.3f, 1}, "#agencyStandInClose", nullptr);

@@ -211,15 +211,7 @@ void HotseatSubSceneRoot::PlayStory(const std::string& name, bool intro) {
         seat->SceneBegin();
         seat->_beginAfterStory = false;
     });
-    _storyContext->DefaultNodeHandler = [](OrvaData::StoryContext& context) {
-        Platform::Log::Message("default node handler for " + context.CurrentNode().DefinitionKey());
-        const OrvaData::Json* outputs = context.CurrentNode().OutputsData();
-        if (outputs && outputs->is_object() && !outputs->empty()) {
-            context.GoToNamedOutput(outputs->begin().key());
-            return true;
-        }
-        return false;
-    };
+    _storyContext->DefaultNodeHandler = &OrvaData::StoryContext::FollowFirstOutput;
     _storyContext->RegisterNodeHandler("prototype", [self](OrvaData::StoryContext& context) {
         auto* seat = self.Get();
         if (!seat) return;
@@ -500,7 +492,6 @@ void HotseatSubSceneRoot::OnBack(DatingAgencySceneRoot& root) {
     root.GoToPreviousScreen(false);
 }
 
-std::string SalonSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInSalon"); }
 std::string LocationsStandInSubSceneRoot::Describe() const { return GameText::GetString("#agencyStandInLocations"); }
 
 void LocationsStandInSubSceneRoot::OnForward(DatingAgencySceneRoot&) { OnClosed.Invoke(); }

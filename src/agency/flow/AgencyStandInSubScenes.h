@@ -33,8 +33,7 @@ class Character;
 class ClientDatingHistory;
 } // namespace Model
 
-// Stand-ins for the agency's screens that are still to be built (the hot seat, the salon, the gift
-// shop and the town map): a caption saying what belongs here and a forward button (and, for the hot
+// Stand-ins for the agency's screens that are still to be built (the hot seat and the town map): a caption saying what belongs here and a forward button (and, for the hot
 // seat, a back button), so that a visit can be played from the lobby to the date. Each keeps the type
 // name the agency's root looks for.
 class AgencyStandInSubSceneRoot : public SubSceneRoot {
@@ -142,11 +141,6 @@ private:
     Engine::Subscription _friendChosen;
     std::shared_ptr<Model::Character> _perfectCandidateForFirstClient;
     BetweenDatesStoryState _currentBetweenDatesStoryState = BetweenDatesStoryState::None;
-};
-
-class SalonSubSceneRoot : public AgencyStandInSubSceneRoot {
-protected:
-    std::string Describe() const override;
 };
 
 // The town map shown over the lobby; in view mode it only looks, and its close button raises OnClosed.

@@ -820,4 +820,14 @@ void StoryContext::Restart() {
     Start();
 }
 
+bool StoryContext::FollowFirstOutput(StoryContext& context) {
+    Platform::Log::Message("default node handler for " + context.CurrentNode().DefinitionKey());
+    const Json* outputs = context.CurrentNode().OutputsData();
+    if (outputs && outputs->is_object() && !outputs->empty()) {
+        context.GoToNamedOutput(outputs->begin().key());
+        return true;
+    }
+    return false;
+}
+
 } // namespace OrvaData

@@ -47,6 +47,9 @@ public:
     StoryCallbackList<StoryContext&> StoryEnded;
     StoryCallbackList<StoryContext&> PreStoryEndedCallbacks;
     ProcessStoryNodeHandlerBool DefaultNodeHandler;
+    // A default handler for scenes that play stories without every node's screen: logs the node and
+    // follows its first output (false when it has none).
+    static bool FollowFirstOutput(StoryContext& context);
     ProcessStoryNodeHandler onNodeEnter;
     ProcessStoryNodeExitHandler onNodeExit;
 

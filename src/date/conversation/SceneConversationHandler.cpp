@@ -13,6 +13,7 @@
 #include "core/story/StoryContext.h"
 #include "core/story/StoryJson.h"
 #include "core/story/StoryManager.h"
+#include "core/story/StoryVariableType.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "date/conversation/DateDisplays.h"
 #include "engine/GameObject.h"
@@ -511,8 +512,15 @@ Model::ConversationType SceneConversationHandler::ConversationTypeForStory(Story
     if (name == "Weather") return T::Weather;
     if (name == "Embarrassing") return T::JuicySecrets;
     if (name == "Personality") {
-        const OrvaData::Json* category = context.GetVariableValue("persCategory");
-        const int value = category ? static_cast<int>(StoryJson::AsInt64(category)) : -1;
+        // The stories keep the category in the manager's data store.
+        int value = -1;
+        auto* manager = context.StoryManager();
+        if (manager && manager->DataStore().MainContainer().DoesVariableExist("persCategory")) {
+            value = static_cast<int>(
+                manager->DataStore().MainContainer().GetIntVariableValue("persCategory", OrvaData::StoryVariableType::intString));
+        } else if (const OrvaData::Json* category = context.GetVariableValue("persCategory")) {
+            value = static_cast<int>(StoryJson::AsInt64(category));
+        }
         if (value >= 0 && value <= 4) return static_cast<T>(8 + value);
     }
     return T::Unknown;

@@ -113,7 +113,7 @@ void DateSuccessSubSceneRoot::SceneBegin() {
 
 void DateSuccessSubSceneRoot::Update() {
     _time += Engine::Time::DeltaTime();
-    if (auto* b = ContinueButton(); b && CanContinue() && !b->GetGameObject()->ActiveSelf()) {
+    if (auto* b = ContinueButton(); b && CanContinue() && !HasContinued() && !b->GetGameObject()->ActiveSelf()) {
         b->GetGameObject()->SetActive(true);
         FocusContinue();
     }

@@ -34,6 +34,9 @@ void DateStandInSubSceneRoot::SetParts(const Parts& parts) {
 }
 
 void DateStandInSubSceneRoot::Continue() {
+    // A second tap while the screen hands over would start the hand-over again.
+    if (_continued) return;
+    _continued = true;
     OnContinue();
     DateSceneRoot* date = nullptr;
     if (Top* top = Top::Instance(); top && top->TryGetSceneRoot(date)) date->GoToNextScreen();
@@ -50,6 +53,7 @@ void DateStandInSubSceneRoot::OnDisable() {
 
 void DateStandInSubSceneRoot::SceneBegin() {
     SubSceneRoot::SceneBegin();
+    _continued = false;
     if (auto* caption = _caption.Get()) caption->SetText(Describe());
     // The one control takes the focus, so keys and pad work at once.
     FocusContinue();

@@ -42,12 +42,14 @@ protected:
     virtual void OnContinue() {}
     // Gives the Continue button the focus, so keys and pad reach it.
     void FocusContinue();
+    bool HasContinued() const { return _continued; }
 
     void OnDisable() override;
 
 private:
     Engine::ObjectRef<Engine::UI::Label> _caption;
     Engine::ObjectRef<UIButton> _continueButton;
+    bool _continued = false;
 };
 
 class SceneCharacter;

@@ -120,15 +120,7 @@ void OutsideRestaurantSubSceneRoot::SceneBegin() {
     _rootStory->StoryEnded.Add([self](OrvaData::StoryContext&) {
         if (auto* root = self.Get()) root->OnStoryEnded();
     });
-    _rootStory->DefaultNodeHandler = [](OrvaData::StoryContext& context) {
-        Platform::Log::Message("default node handler for " + context.CurrentNode().DefinitionKey());
-        const OrvaData::Json* outputs = context.CurrentNode().OutputsData();
-        if (outputs && outputs->is_object() && !outputs->empty()) {
-            context.GoToNamedOutput(outputs->begin().key());
-            return true;
-        }
-        return false;
-    };
+    _rootStory->DefaultNodeHandler = &OrvaData::StoryContext::FollowFirstOutput;
     _rootStory->RegisterNodeHandler("prototype", [self](OrvaData::StoryContext& context) {
         if (auto* root = self.Get()) root->ProcessPrototypeNode(context);
     });

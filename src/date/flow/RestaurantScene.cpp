@@ -7,10 +7,15 @@
 #include "date/conversation/PersonalityTraitPanels.h"
 #include "date/conversation/RestaurantSceneStoryHandler.h"
 #include "date/conversation/SceneConversationHandler.h"
+#include "date/dilemmas/DateDilemmas.h"
 #include "core/helpers/UIImageFilenamesHelper.h"
 #include "date/flow/DateScenes.h"
 #include "date/flow/RestaurantBackgroundCharacterColorAdjuster.h"
+#include "date/conversation/SceneCommonGamesHandler.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
+#include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
+#include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
+#include "date/topics/DateTopics.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/render/ShapeSprites.h"
@@ -138,7 +143,7 @@ UICandidateRedFlagAnimation* BuildRedFlag(GameObject* canvas) {
 } // namespace
 
 void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
-    MiniGameTuningReader reader("[Restaurant] ", "tuning/Restaurant.json");
+    MiniGameTuningReader reader("[Restaurant] ", "tuning/RestaurantScreen.json");
     float offscreenDistance = 400;
     reader.Number("personalityPanelOffscreenDistance", offscreenDistance, 0, 2000);
 
@@ -189,7 +194,8 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     parts.dialoguePlayer = dialogue;
 
     GameObject* bubbleObject = MiniGameUi::Rect(canvas, "ChoiceBubble", {0, 80}, {900, 460})->GetGameObject();
-    parts.choiceBubble = UIWidgetTemplates::BuildChoiceBubble(*bubbleObject);
+    // Five rows: the topics offer up to five answers (an interest list, the secret topics).
+    parts.choiceBubble = UIWidgetTemplates::BuildChoiceBubble(*bubbleObject, 5);
     bubbleObject->SetActive(false);
 
     parts.dateStrikes = BuildStrikes(canvas);
@@ -224,11 +230,20 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     eveningParts.flyingItemMiniGame = FlyingItemMiniGameSubScene::BuildGame(&root->GetTransform());
     eveningParts.sceneConversationHandler = conversation;
     evening->SetParts(eveningParts);
-    parts.sceneNodeHandlers = {conversation, evening};
+    // The lie's wheel of misfortune and the topic slot machine, shown over the table when a story asks.
+    auto* games = handlers->AddComponent<SceneCommonGamesHandler>();
+    SceneCommonGamesHandler::Parts gamesParts;
+    gamesParts.wheelOfMisfortuneMiniGame = WheelOfMisfortuneMiniGameSubScene::BuildGame(canvas);
+    gamesParts.conversationPickerMiniGame = ConversationPicker3MiniGameSubScene::BuildGame(canvas);
+    gamesParts.sceneConversationHandler = conversation;
+    games->SetParts(gamesParts);
+    parts.sceneNodeHandlers = {conversation, evening, games};
     parts.restaurants = DateScenes::Restaurants();
 
     auto* restaurant = root->AddComponent<RestaurantSubSceneRoot>();
     restaurant->SetParts(parts);
+    RegisterDateTopics(*restaurant);
+    DateDilemmas::AddHandlers(root, restaurant);
     root->AddComponent<RestaurantBackgroundCharacterColorAdjuster>()->SetRestaurants(DateScenes::Restaurants());
     root->SetActive(true);
 }

@@ -260,15 +260,7 @@ void RestaurantSubSceneRoot::LoadRootStory() {
     _rootStory->StoryEnded.Add([self](StoryContext&) {
         if (auto* root = self.Get()) root->OnRootStoryEnded();
     });
-    _rootStory->DefaultNodeHandler = [](StoryContext& context) {
-        Platform::Log::Message("default node handler for " + context.CurrentNode().DefinitionKey());
-        const OrvaData::Json* outputs = context.CurrentNode().OutputsData();
-        if (outputs && outputs->is_object() && !outputs->empty()) {
-            context.GoToNamedOutput(outputs->begin().key());
-            return true;
-        }
-        return false;
-    };
+    _rootStory->DefaultNodeHandler = &OrvaData::StoryContext::FollowFirstOutput;
     _rootStory->RegisterNodeHandler("prototype", [self](StoryContext& context) {
         if (auto* root = self.Get()) root->ProcessPrototypeNode(context);
     });

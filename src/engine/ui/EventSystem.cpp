@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ModalPanel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine::UI {
 
@@ -217,12 +220,16 @@ void EventSystem::Navigate(MoveDirection direction) {
     if (!sendNavigationEvents || direction == MoveDirection::None) return;
     GameObject* selected = _selected.Get();
     ModalPanel* panel = ModalPanel::Top();
-    if (!selected || !ModalPanel::Allows(selected)) {
-        // The first move shows where the focus is: on the open panel, else the screen's first object.
+    if (!selected || !selected->ActiveInHierarchy() || !ModalPanel::Allows(selected)) {
+        // The first move shows where the focus is: on the open panel, else the screen's first object
+        // (also when the focused object has left the screen).
         if (panel)
             panel->TakeSelection();
         else if (GameObject* first = firstSelectedGameObject.Get())
             SetSelectedGameObject(first);
+        else if (Selectable* topLeft = TopLeftSelectable())
+            // A screen that names no first control still answers the arrows: its top-left one.
+            SetSelectedGameObject(topLeft->GetGameObject());
         return;
     }
     Canvas::ForceUpdateCanvases(); // neighbours are found by where they are now
@@ -246,6 +253,24 @@ void EventSystem::Navigate(MoveDirection direction) {
     for (IMoveHandler* h : handlers) alive.emplace_back(dynamic_cast<Component*>(h));
     for (size_t i = 0; i < handlers.size() && !data.used; ++i)
         if (alive[i]) handlers[i]->OnMove(data);
+}
+
+Selectable* EventSystem::TopLeftSelectable() {
+    Canvas::ForceUpdateCanvases();
+    Selectable* best = nullptr;
+    Vector2 bestAt{};
+    for (Selectable* s : Selectable::AllSelectables()) {
+        if (!s->IsInteractable() || s->navigation.mode == NavigationMode::None || !ModalPanel::Allows(s->GetGameObject()))
+            continue;
+        // Where navigation measures it from: the rectangle's centre, or a world object's position.
+        auto* rect = s->GetComponent<RectTransform>();
+        const Vector2 at = rect ? rect->WorldCenter().XY() : s->GetTransform().Position().XY();
+        if (!best || at.y > bestAt.y + 1 || (std::abs(at.y - bestAt.y) <= 1 && at.x < bestAt.x)) {
+            best = s;
+            bestAt = at;
+        }
+    }
+    return best;
 }
 
 GameObject* EventSystem::ReachableSelection() const {

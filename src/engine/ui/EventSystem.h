@@ -13,6 +13,8 @@ namespace Engine::UI {
 
 // Finds scene objects under a screen point for the event system (the physics layer gives one
 // that hits 2D colliders). Hits nearest first.
+class Selectable;
+
 class IWorldRaycaster {
 public:
     virtual ~IWorldRaycaster() = default;
@@ -78,6 +80,8 @@ private:
     void UpdateHover(GameObject* hit);
     // The selection, when no open panel stands in front of it.
     GameObject* ReachableSelection() const;
+    // The interactable control highest on screen (leftmost on a row), for a first move with nothing focused.
+    static Selectable* TopLeftSelectable();
     Vector2 FromSdl(int x, int y) const;
 
     ObjectRef<GameObject> _selected;

@@ -12,13 +12,20 @@
 #include "menus/exterior/AgencyExteriorStandAlone.h"
 #include "menus/exterior/AgencyExteriorUI.h"
 #include "menus/exterior/AgencyExteriorUpgrader.h"
+#include "menus/level_up/BonusResourcePopup.h"
+#include "menus/level_up/LevelUpGenericUnlock.h"
+#include "menus/level_up/LevelUpMessageScreen.h"
+#include "menus/level_up/LevelUpPersonalityUnlock.h"
+#include "menus/level_up/LevelUpScreensBuilder.h"
 #include "menus/main_menu/MainMenuSceneRoot.h"
 #include "menus/town_map/LocationsSubSceneRoot.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "model/state/GameState.h"
 #include "model/text/BelvyCommentPlaylist.h"
 #include "model/text/GameText.h"
+#include "platform/EnumInfo.h"
 #include "platform/Log.h"
+#include "input/InputReader.h"
 #include "shell/Top.h"
 #include "shell/TutorialMessageDisplay.h"
 
@@ -144,6 +151,32 @@ void LevelUpSubSceneRoot::SceneLoaded(int flow) {
     }
 }
 
+void LevelUpSubSceneRoot::SceneBegin() {
+    SubSceneRoot::SceneBegin();
+    Top* top = Top::Instance();
+    InputReader* reader = top ? top->GetInputReader() : nullptr;
+    if (!reader) return;
+    reader->EnableUnlockScreenControls();
+    Engine::ObjectRef<LevelUpSubSceneRoot> self(this);
+    _unlockContinue = reader->OnUnlockScreenContinue.Subscribe([self] {
+        auto* root = self.Get();
+        if (!root) return;
+        if (auto* panel = root->_agencyExteriorUI.Get(); panel && panel->IsActiveAndEnabled()) {
+            panel->LockedInCurrentLevel();
+            return;
+        }
+        if (auto* choice = root->_levelUpPersonalityUnlock.Get(); choice && choice->IsActiveAndEnabled())
+            choice->OnContinuePressed();
+    });
+}
+
+void LevelUpSubSceneRoot::SceneEnd() {
+    SubSceneRoot::SceneEnd();
+    _unlockContinue = {};
+    if (Top* top = Top::Instance())
+        if (InputReader* reader = top->GetInputReader()) reader->DisableUnlockScreenControls();
+}
+
 void LevelUpSubSceneRoot::ShowLine(const std::string& lineKey, std::function<void()> onClosed) {
     _currentLineKey = lineKey;
     _shownLines.push_back(lineKey);
@@ -163,16 +196,33 @@ void LevelUpSubSceneRoot::ShowLine(const std::string& lineKey, std::function<voi
                          false);
 }
 
-void LevelUpSubSceneRoot::ShowLines(std::vector<std::string> lineKeys, std::function<void()> onComplete) {
-    if (lineKeys.empty()) {
+void LevelUpSubSceneRoot::ShowScreenLine(const ScreenLine& line, std::function<void()> onClosed) {
+    LevelUpMessageScreen* screen = _levelUpMessageScreen.Get();
+    if (!screen) {
+        ShowLine(line.lineKey, std::move(onClosed));
+        return;
+    }
+    _currentLineKey = line.lineKey;
+    _shownLines.push_back(line.lineKey);
+    const std::string text = line.lineKey.empty() ? std::string() : GameText::GetStringAndReplaceSymbols(line.lineKey);
+    Engine::ObjectRef<LevelUpSubSceneRoot> self(this);
+    screen->Show(line.visualKey, line.lineKey, text,
+                 [self, onClosed = std::move(onClosed)] {
+                     if (self.Get() && onClosed) onClosed();
+                 },
+                 line.animateIn, line.animateOut);
+}
+
+void LevelUpSubSceneRoot::ShowScreenLines(std::vector<ScreenLine> lines, std::function<void()> onComplete) {
+    if (lines.empty()) {
         if (onComplete) onComplete();
         return;
     }
-    const std::string first = lineKeys.front();
-    lineKeys.erase(lineKeys.begin());
+    const ScreenLine first = lines.front();
+    lines.erase(lines.begin());
     Engine::ObjectRef<LevelUpSubSceneRoot> self(this);
-    ShowLine(first, [self, rest = std::move(lineKeys), onComplete = std::move(onComplete)]() mutable {
-        if (auto* root = self.Get()) root->ShowLines(std::move(rest), std::move(onComplete));
+    ShowScreenLine(first, [self, rest = std::move(lines), onComplete = std::move(onComplete)]() mutable {
+        if (auto* root = self.Get()) root->ShowScreenLines(std::move(rest), std::move(onComplete));
     });
 }
 
@@ -206,9 +256,13 @@ void LevelUpSubSceneRoot::ShowNextUnlock() {
             return;
         }
         if (key.rfind("#personality", 0) == 0) {
-            // The trait chooser is still to come; the unlock itself is kept by the progression.
-            Platform::Log::Warning("[LevelUp] No trait chooser yet for " + key);
-            continue;
+            if (!_levelUpPersonalityUnlock.Get()) {
+                Platform::Log::Warning("[LevelUp] No trait choice in this scene for " + key);
+                continue;
+            }
+            // The player chooses the trait; the key's own trait does not matter.
+            ShowPersonalityTraitUnlock();
+            return;
         }
         if (key.rfind("#stereotypeUnlock", 0) == 0) {
             const auto& state = GameState::Current();
@@ -218,14 +272,8 @@ void LevelUpSubSceneRoot::ShowNextUnlock() {
         }
         const std::string line = GetGenericUnlockMessage(key, _currentLevel,
                                                          GameState::Current() ? GameState::Current()->Player.GameCompletedCount : 0);
-        if (line == NewThingsLine) {
-            if (_hasShownNewShopItemsUnlock) continue;
-            _hasShownNewShopItemsUnlock = true;
-        }
-        Engine::ObjectRef<LevelUpSubSceneRoot> self(this);
-        ShowLine(line, [self] {
-            if (auto* root = self.Get()) root->ShowNextUnlock();
-        });
+        if (line == NewThingsLine && _hasShownNewShopItemsUnlock) continue;
+        ShowGenericUnlock(key);
         return;
     }
 }
@@ -241,9 +289,45 @@ void LevelUpSubSceneRoot::ShowGenericUnlock(const std::string& key) {
         _hasShownNewShopItemsUnlock = true;
     }
     Engine::ObjectRef<LevelUpSubSceneRoot> self(this);
-    ShowLine(line, [self] {
-        if (auto* root = self.Get()) root->ShowNextUnlock();
+    ShowScreenLine({key, line}, [self, key] {
+        auto* root = self.Get();
+        if (!root) return;
+        LevelUpGenericUnlock* popup = root->_levelUpGenericUnlock.Get();
+        if (popup && LevelUpGenericUnlock::IsFeatureKey(key)) {
+            popup->Show(key, [self] {
+                if (auto* r = self.Get()) r->ShowNextUnlock();
+            });
+            return;
+        }
+        root->ShowNextUnlock();
     });
+}
+
+std::string LevelUpSubSceneRoot::GetPersonalityTraitMessage(const std::string& traitKey) {
+    if (traitKey == "#personalityActiveUnlock") return "#belvylevel32";
+    if (traitKey == "#personalityControllingUnlock") return "#belvylevel34";
+    if (traitKey == "#personalityIntrovertUnlock") return "#belvylevel33";
+    if (traitKey == "#personalityOldUnlock") return "#belvylevel36";
+    if (traitKey == "#personalityRomanticUnlock") return "#belvylevel35";
+    return {};
+}
+
+void LevelUpSubSceneRoot::ShowPersonalityTraitUnlock() {
+    LevelUpPersonalityUnlock* choice = _levelUpPersonalityUnlock.Get();
+    if (!choice) {
+        ShowNextUnlock();
+        return;
+    }
+    Engine::ObjectRef<LevelUpSubSceneRoot> self(this);
+    choice->OnContinuePressedAction = [self](const std::string& trait) {
+        auto* root = self.Get();
+        if (!root) return;
+        if (auto* popup = root->_levelUpPersonalityUnlock.Get()) popup->GetGameObject()->SetActive(false);
+        root->ShowScreenLine({trait, GetPersonalityTraitMessage(trait)}, [self] {
+            if (auto* r = self.Get()) r->ShowNextUnlock();
+        });
+    };
+    choice->Show();
 }
 
 void LevelUpSubSceneRoot::StartAgencyUpgradeSequence() {
@@ -339,7 +423,7 @@ void LevelUpSubSceneRoot::StartStereotypeUpgradeSequence() {
         return;
     }
     Engine::ObjectRef<LevelUpSubSceneRoot> self(this);
-    ShowLine(Model::BelvyCommentPlaylist::GetComment("#belvy_map"), [self] {
+    ShowScreenLine({LevelUpMessageScreen::GenericKey, Model::BelvyCommentPlaylist::GetComment("#belvy_map")}, [self] {
         if (auto* root = self.Get()) root->OpenTownMap();
     });
 }
@@ -365,7 +449,8 @@ void LevelUpSubSceneRoot::PlayBelvyStereotypeComment(int stereotype) {
     _locationConfirmed = {};
     if (auto* map = _locationsSubScene.Get()) map->GetGameObject()->SetActive(false);
     Engine::ObjectRef<LevelUpSubSceneRoot> self(this);
-    ShowLine(GetStereotypeMessage(stereotype), [self] {
+    const std::string visual = Platform::EnumInfo<Model::Stereotype>::NameOf(static_cast<Model::Stereotype>(stereotype));
+    ShowScreenLine({visual, GetStereotypeMessage(stereotype)}, [self] {
         if (auto* root = self.Get()) root->ShowNextUnlock();
     });
     if (const auto& state = GameState::Current(); state && state->Lobby) state->Lobby->RemoveAllUnpinnedCandidates();
@@ -380,8 +465,12 @@ void LevelUpSubSceneRoot::OnLevelUpClosed() {
 void LevelUpSubSceneRoot::StartIntroSequence(std::function<void()> onComplete) {
     _queuedUnlocks.clear();
     GetGameObject()->SetActive(true);
-    ShowLines({"#belvyNewPlayer01", "#belvyNewPlayer01a", "#belvyNewPlayer01b", "#belvyNewPlayer01c"},
-              std::move(onComplete));
+    const char* generic = LevelUpMessageScreen::GenericKey;
+    ShowScreenLines({{generic, "#belvyNewPlayer01", true, false},
+                     {generic, "#belvyNewPlayer01a", false, false},
+                     {generic, "#belvyNewPlayer01b", false, false},
+                     {generic, "#belvyNewPlayer01c", false, true}},
+                    std::move(onComplete));
 }
 
 void LevelUpSubSceneRoot::StartDailyRewardSequence(int days, int coins, std::function<void()> onComplete) {
@@ -391,29 +480,40 @@ void LevelUpSubSceneRoot::StartDailyRewardSequence(int days, int coins, std::fun
     const std::string first = Model::BelvyCommentPlaylist::GetComment(days == 2 ? "#belvy_return_game_one_day"
                                                                                 : "#belvy_return_game_multiple_days");
     Engine::ObjectRef<LevelUpSubSceneRoot> self(this);
-    ShowLine(first, [self, coins, onComplete = std::move(onComplete)]() mutable {
+    const char* generic = LevelUpMessageScreen::GenericKey;
+    ShowScreenLine({generic, first, true, false}, [self, coins, onComplete = std::move(onComplete)]() mutable {
         auto* root = self.Get();
         GameText::RemoveSymbolProcessor("@days");
         if (!root) return;
         GameText::AddLocalisedStringForSymbol("@Coins", std::to_string(coins));
-        root->ShowLine("#belvydailybonus01", [coins, onComplete = std::move(onComplete)] {
-            GameText::RemoveSymbolProcessor("@Coins");
-            Top* top = Top::Instance();
-            if (top) top->ShowPhoneAndCoins();
-            if (const auto& state = GameState::Current()) {
-                state->Player.AddCoins(coins);
-                // The reward is stored as it lands.
-                if (top) top->SaveGame();
-            }
-            if (onComplete) onComplete();
-        });
+        root->ShowScreenLine({LevelUpMessageScreen::GenericKey, "#belvydailybonus01", false, true},
+                             [self, coins, onComplete = std::move(onComplete)]() mutable {
+                                 Top* top = Top::Instance();
+                                 if (top) top->ShowPhoneAndCoins();
+                                 // The reward is stored as soon as it lands.
+                                 auto landed = [onComplete = std::move(onComplete)] {
+                                     if (Top* t = Top::Instance()) t->SaveGame();
+                                     if (onComplete) onComplete();
+                                 };
+                                 auto* live = self.Get();
+                                 BonusCoinsPopup* popup = live ? live->_bonusCoinsPopup.Get() : nullptr;
+                                 if (popup) {
+                                     popup->GetGameObject()->SetActive(true);
+                                     popup->Show(coins, std::move(landed));
+                                 } else {
+                                     if (const auto& state = GameState::Current()) state->Player.AddCoins(coins);
+                                     landed();
+                                 }
+                                 GameText::RemoveSymbolProcessor("@Coins");
+                             });
     });
 }
 
 void LevelUpSubSceneRoot::StartBelvyMatchSequence(std::function<void()> onComplete) {
     _queuedUnlocks.clear();
     GetGameObject()->SetActive(true);
-    ShowLines({"#belvylevel41", "#belvylevel42", "#belvylevel43"}, std::move(onComplete));
+    const char* match = "#belvyMatch";
+    ShowScreenLines({{match, "#belvylevel41"}, {match, "#belvylevel42"}, {match, "#belvylevel43"}}, std::move(onComplete));
 }
 
 namespace LevelUpScenes {
@@ -423,6 +523,7 @@ void Register() {
         root->SetActive(false);
         auto* levelUp = root->AddComponent<LevelUpSubSceneRoot>();
         levelUp->_agencyExteriorUI = AgencyBuildingBuilder::Chooser(root);
+        LevelUpScreensBuilder::Build(root, *levelUp);
         root->SetActive(true);
     });
 }

@@ -18,6 +18,10 @@ class Scene;
 namespace QOVA {
 
 class AgencyExteriorUI;
+class BonusCoinsPopup;
+class LevelUpGenericUnlock;
+class LevelUpMessageScreen;
+class LevelUpPersonalityUnlock;
 class AgencyExteriorUpgrader;
 class LocationsSubSceneRoot;
 
@@ -35,15 +39,25 @@ public:
     Platform::Event<> OnClosed;
     Engine::ObjectRef<AgencyExteriorUI> _agencyExteriorUI;
     Engine::ObjectRef<AgencyExteriorUpgrader> _testUpgrader;
+    // The full-screen pieces; without them each line goes through the hostess's top message.
+    Engine::ObjectRef<LevelUpMessageScreen> _levelUpMessageScreen;
+    Engine::ObjectRef<LevelUpGenericUnlock> _levelUpGenericUnlock;
+    Engine::ObjectRef<BonusCoinsPopup> _bonusCoinsPopup;
+    Engine::ObjectRef<LevelUpPersonalityUnlock> _levelUpPersonalityUnlock;
 
     bool IsLoaded() override { return true; }
     void SceneLoaded(int flow) override;
+    // The unlock screens' Continue (the pad's west button) while the sub-scene is begun.
+    void SceneBegin() override;
+    void SceneEnd() override;
 
     void StartLevelUpSequence(int level, const std::vector<std::string>& keys);
     void StartIntroSequence(std::function<void()> onComplete);
     void StartDailyRewardSequence(int days, int coins, std::function<void()> onComplete);
     void StartBelvyMatchSequence(std::function<void()> onComplete);
 
+    // The hostess's line after a trait was chosen, empty for a key that is no trait.
+    static std::string GetPersonalityTraitMessage(const std::string& traitKey);
     // The hostess's line for a key of the level-up, by the level the sequence shows.
     static std::string GetGenericUnlockMessage(const std::string& key, int level, int gameCompletedCount);
     // The line of the "stereotype" row for the stereotype; Hipster and Academic swap their numbers.
@@ -59,13 +73,23 @@ public:
 private:
     void ShowNextUnlock();
     void ShowGenericUnlock(const std::string& key);
+    // The hostess's line in her top message (the agency upgrades' lines).
     void ShowLine(const std::string& lineKey, std::function<void()> onClosed);
-    void ShowLines(std::vector<std::string> lineKeys, std::function<void()> onComplete);
+    // A line on the message screen over the visual key's picture.
+    struct ScreenLine {
+        std::string visualKey;
+        std::string lineKey;
+        bool animateIn = true;
+        bool animateOut = true;
+    };
+    void ShowScreenLine(const ScreenLine& line, std::function<void()> onClosed);
+    void ShowScreenLines(std::vector<ScreenLine> lines, std::function<void()> onComplete);
     void StartAgencyUpgradeSequence();
     void StartNextAgencyUpgradeOrContinue();
     void ShowSingleAgencyUpgrade(const AgencyUpgradeData& upgrade);
     void ShowUpgradePanel();
     void OnConfirmAgencyUpgrade();
+    void ShowPersonalityTraitUnlock();
     void StartStereotypeUpgradeSequence();
     void OpenTownMap();
     void PlayBelvyStereotypeComment(int stereotype);
@@ -75,6 +99,7 @@ private:
     Engine::ObjectRef<LocationsSubSceneRoot> _locationsSubScene;
     std::vector<Platform::Subscription> _subscriptions;
     Platform::Subscription _locationConfirmed;
+    Platform::Subscription _unlockContinue;
     std::deque<std::string> _queuedUnlocks;
     std::optional<std::deque<AgencyUpgradeData>> _agencyUpgradeQueue;
     int _currentLevel = 0;

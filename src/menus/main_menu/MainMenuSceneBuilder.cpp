@@ -11,10 +11,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/challenges/DailyChallengesSubSceneRoot.h"
+#include "menus/challenges/UIDailyChallengesButton.h"
 #include "menus/exterior/AgencyBuildingBuilder.h"
+#include "menus/letters/LettersSceneRoot.h"
 #include "menus/credits/CreditsSceneRoot.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
+#include "menus/main_menu/MainMenuPinsAndViewBuilder.h"
 #include "menus/main_menu/MainMenuSceneRoot.h"
+#include "menus/online/OnlineScenes.h"
+#include "menus/online/OnlineSubSceneRoot.h"
+#include "menus/pins/BelvyPinsSubSceneRoot.h"
 #include "menus/town_map/LocationsSubSceneRoot.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
@@ -54,6 +61,63 @@ struct MainMenuTuning {
         return tuning;
     }
 };
+
+// The mailbox's and the daily challenges' doors, beside the online button.
+void BuildLettersAndChallengesDoors(GameObject* panel, MainMenuSceneRoot::Parts& parts) {
+    Vector2 letters{760, 270}, challenges{760, 110};
+    {
+        MiniGameTuningReader reader("[Letters] ", "tuning/Letters.json");
+        reader.Number("menuButtonX", letters.x, -960, 960);
+        reader.Number("menuButtonY", letters.y, -540, 540);
+    }
+    {
+        MiniGameTuningReader reader("[DailyChallenges] ", "tuning/DailyChallenges.json");
+        reader.Number("menuButtonX", challenges.x, -960, 960);
+        reader.Number("menuButtonY", challenges.y, -540, 540);
+    }
+    const Color mail{0.98f, 0.7f, 0.55f, 1}, mailEdge{0.55f, 0.25f, 0.15f, 1};
+    parts.lettersButton = MiniGameUi::Button(panel, "LettersButton", letters, {300, 110}, mail, mailEdge,
+                                             GameText::GetString("#mainMenuLetters"), 44);
+    GameObject* mark = MiniGameUi::Panel(parts.lettersButton->GetGameObject(), "NewLetters", {130, 40}, {70, 56},
+                                         {0.9f, 0.2f, 0.25f, 1})
+                           ->GetGameObject();
+    MiniGameUi::Text(mark, "Mark", {0, 0}, {70, 56}, 34, Color::White())->SetText("!");
+    parts.newLettersLabel = mark;
+
+    const Color sea{0.55f, 0.9f, 0.8f, 1}, seaEdge{0.1f, 0.45f, 0.4f, 1};
+    UIButton* button = MiniGameUi::Button(panel, "DailyChallengesButton", challenges, {300, 130}, sea, seaEdge,
+                                          GameText::GetString("#mainMenuChallenges"), 38);
+    GameObject* object = button->GetGameObject();
+    if (auto* label = button->Label()) {
+        auto* rect = Engine::UI::RectTransform::Of(label->GetGameObject());
+        rect->SetAnchoredPosition({0, 34});
+        rect->SetSizeDelta({288, 56});
+    }
+    UIDailyChallengesButton::Parts marks;
+    marks.checkboxesContainer = MiniGameUi::Rect(object, "Marks", {-70, -28}, {150, 50})->GetGameObject();
+    marks.checkmark = MiniGameUi::RoundSprite("DailyChallenges/Tick", "OK", {0.2f, 0.65f, 0.3f, 1}, Color::White());
+    marks.exclamation = MiniGameUi::RoundSprite("DailyChallenges/Ready", "!", {0.95f, 0.55f, 0.1f, 1}, Color::White());
+    for (int i = 0; i < 3; ++i) {
+        auto* box = MiniGameUi::Panel(marks.checkboxesContainer, "Box" + std::to_string(i), {-50.0f + 50 * i, 0},
+                                      {42, 42}, {1, 1, 1, 0.85f});
+        box->raycastTarget = false;
+        auto* image = MiniGameUi::Panel(box->GetGameObject(), "Mark", {0, 0}, {40, 40}, Color::White());
+        image->raycastTarget = false;
+        marks.checkmarks.push_back(image);
+    }
+    marks.countdownLabel = MiniGameUi::Text(object, "Countdown", {70, -28}, {150, 50}, 28, MiniGameUi::Ink);
+    marks.countdownLabel->bold = true;
+    auto* noData = MiniGameUi::Text(object, "NoData", {0, -28}, {280, 50}, 26, MiniGameUi::Ink);
+    noData->SetText(GameText::GetString("#dailyChallengesButtonNoData"));
+    noData->autoSize = true;
+    noData->fontSizeMax = 26;
+    marks.noDataIndicator = noData->GetGameObject();
+    auto* component = object->AddComponent<UIDailyChallengesButton>();
+    component->SetParts(marks);
+    parts.dailyChallengesButton = component;
+    // Shown only once online play is open and the game has an online id.
+    object->SetActive(false);
+}
 
 void BuildMainMenu(Engine::Scene& scene) {
     const MainMenuTuning tuning = MainMenuTuning::Load();
@@ -101,6 +165,10 @@ void BuildMainMenu(Engine::Scene& scene) {
     parts.friendNotificationsLabel =
         MiniGameUi::Text(parts.friendNotifications, "Count", {0, 0}, {70, 56}, 30, Color::White());
 
+    // The pins, the player's card, view mode and the street's secrets.
+    MainMenuPinsAndViewBuilder::Build(root, panel, camera, parts);
+    BuildLettersAndChallengesDoors(panel, parts);
+
     root->AddComponent<MainMenuSceneRoot>()->SetParts(parts);
     root->SetActive(true);
 }
@@ -114,7 +182,16 @@ void MainMenuScenes::Register() {
     scenes.emplace_back(ShopScenes::ShopScene);
     LevelUpScenes::Register();
     scenes.emplace_back(LevelUpSubSceneRoot::SceneName);
+    // The pins screen.
+    BelvyPinsSubSceneRoot::RegisterScene();
+    if (Engine::SceneRegistry::Contains(BelvyPinsSubSceneRoot::SceneName)) scenes.emplace_back(BelvyPinsSubSceneRoot::SceneName);
     if (Engine::SceneRegistry::Contains(LocationsSubSceneRoot::SceneName)) scenes.emplace_back(LocationsSubSceneRoot::SceneName);
+    // The online screens.
+    OnlineScenes::Register();
+    scenes.emplace_back(OnlineSubSceneRoot::SceneName);
+    // The mailbox and the daily challenges.
+    for (const char* name : {LettersSceneRoot::SceneName, DailyChallengesSubSceneRoot::SceneName})
+        if (Engine::SceneRegistry::Contains(name)) scenes.emplace_back(name);
     CreditsSceneRoot::Register();
     std::vector<SceneRef> credits{SceneRef(CreditsSceneRoot::SceneName)};
     if (Engine::SceneRegistry::Contains(LocationsSubSceneRoot::SceneName)) credits.emplace_back(LocationsSubSceneRoot::SceneName);

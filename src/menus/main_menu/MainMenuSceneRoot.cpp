@@ -7,10 +7,20 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "core/helpers/GameTweenLibrary.h"
+#include "menus/challenges/DailyChallengesSubSceneRoot.h"
+#include "menus/challenges/UIDailyChallengesButton.h"
 #include "menus/exterior/AgencyExteriorStandAlone.h"
+#include "menus/letters/LettersSceneRoot.h"
 #include "menus/exterior/AgencyExteriorUpgrader.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
+#include "menus/main_menu/MainMenuPlayerSummary.h"
 #include "menus/main_menu/MainMenuRules.h"
+#include "menus/online/OnlineSubSceneRoot.h"
+#include "menus/mushrooms/ElfMushroomPuzzleController.h"
+#include "menus/pins/BelvyPinsSubSceneRoot.h"
+#include "menus/view_mode/AgencyViewModeController.h"
+#include "menus/view_mode/SecretModeSequenceController.h"
 #include "menus/town_map/LocationsSubSceneRoot.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
@@ -19,6 +29,8 @@
 #include "model/state/SaveHelper.h"
 #include "model/text/BelvyCommentPlaylist.h"
 #include "model/text/GameText.h"
+#include "online/DailyChallengesManager.h"
+#include "online/OnlineLettersManager.h"
 #include "platform/Log.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "platform/serialization/DataTreeSerializer.h"
@@ -59,6 +71,22 @@ void MainMenuSceneRoot::SetParts(const Parts& parts) {
     bind(parts.shopButton, &MainMenuSceneRoot::ShopButtonClicked);
     if (parts.onlineButton)
         if (auto* online = parts.onlineButton->GetComponent<UIButton>()) bind(online, &MainMenuSceneRoot::OnlineButtonClicked);
+    // The pins, the player's card, view mode and the street's secrets.
+    _agencyViewModeController = parts.agencyViewModeController;
+    _secretModeSequenceController = parts.secretModeSequenceController;
+    _elfMushroomPuzzleController = parts.elfMushroomPuzzleController;
+    bind(parts.belvyPinsButton, &MainMenuSceneRoot::BelvyPinsButtonClicked);
+    bind(parts.viewModeButton, &MainMenuSceneRoot::AgencyViewButtonClicked);
+    bind(parts.summaryButton, &MainMenuSceneRoot::PlayerSummaryButtonClicked);
+    bind(parts.closeSummaryButton, &MainMenuSceneRoot::ClosePlayerSummary);
+    if (parts.closeSummaryButton)
+        parts.closeSummaryButton->OnCancelEvent().AddListener([self] {
+            if (auto* root = self.Get()) root->ClosePlayerSummary();
+        });
+    bind(parts.lettersButton, &MainMenuSceneRoot::LettersButtonClicked);
+    if (parts.dailyChallengesButton)
+        if (auto* button = parts.dailyChallengesButton->GetGameObject()->GetComponent<UIButton>())
+            bind(button, &MainMenuSceneRoot::DailyChallengesButtonClicked);
 }
 
 void MainMenuSceneRoot::SetMenuInterface(bool on) { SetActive(_parts.rootUI, on); }
@@ -103,14 +131,37 @@ void MainMenuSceneRoot::SceneLoaded(int flow) {
             if (auto* root = self.Get()) root->OnLevelUpClosed();
         }));
     }
+    // The online screens, opened by the online button.
+    OnlineSubSceneRoot* onlineScreens = nullptr;
+    if (top && top->TryGetSubSceneRoot(onlineScreens, false)) {
+        _onlineSubScene = onlineScreens;
+        onlineScreens->GetGameObject()->SetActive(false);
+        _subscriptions.push_back(onlineScreens->OnClosed.Subscribe([self] {
+            if (auto* root = self.Get()) root->OnOnlineClosed();
+        }));
+    }
     // The town map waits for a level-up to open it.
     LocationsSubSceneRoot* map = nullptr;
     if (top && top->TryGetSubSceneRoot(map)) map->GetGameObject()->SetActive(false);
     if (auto* upgrader = _agencyUpgrader.Get())
         AgencyExteriorStandAlone::ShowSavedAgency(*upgrader, state ? state->Progression.AgencyProgression
                                                                    : Model::AgencyProgression{});
+    FindLettersAndChallenges();
     UpdateLettersNewLabel();
     SetActive(_parts.friendNotifications, false);
+    // The pins screen, view mode, the street's secret sequences and the mushroom puzzle.
+    BelvyPinsSubSceneRoot* pins = nullptr;
+    if (top && top->TryGetSubSceneRoot(pins)) {
+        _belvyPinsSubScene = pins;
+        pins->GetGameObject()->SetActive(false);
+        _subscriptions.push_back(pins->OnClosed.Subscribe([self] {
+            if (auto* root = self.Get()) root->OnBelvyPinsClosed();
+        }));
+    }
+    if (auto* summary = _parts.playerSummary) summary->Hide();
+    if (auto* view = _agencyViewModeController.Get()) view->Setup();
+    if (auto* secrets = _secretModeSequenceController.Get()) secrets->Setup();
+    if (auto* mushrooms = _elfMushroomPuzzleController.Get()) mushrooms->Setup();
     if (top) top->HidePhoneAndCoins();
 }
 
@@ -281,8 +332,13 @@ void MainMenuSceneRoot::ShowMainMenu() {
         if (_parts.playButton) events->SetSelectedGameObject(_parts.playButton->GetGameObject());
     UpdateLettersNewLabel();
     UpdateOnlineButtonState();
+    UpdateBelvyPinsNewLabel();
+    UpdateDailyChallengesButton();
+    FetchOnlineLetters();
     Top* top = Top::Instance();
     const auto& state = GameState::Current();
+    if (_parts.viewModeButton)
+        _parts.viewModeButton->GetGameObject()->SetActive(state && state->Player.GetLevel() > 4);
     if (!top || !state || !state->Progression.OnlineUnlocked) return;
     OnlineManager* online = top->GetOnlineManager();
     if (!online || !online->IsAvailable()) return;
@@ -345,9 +401,60 @@ void MainMenuSceneRoot::ShowBelvyPinsTutorial() {
     Top* top = Top::Instance();
     const auto& state = GameState::Current();
     if (!top || !state) return;
+    if (_parts.belvyPinsButton) _parts.belvyPinsButton->GetGameObject()->SetActive(false);
     state->Progression.UnlockBelvyPins(state->Player);
     top->SaveGame();
-    top->ShowTutorial(MainMenuRules::BelvyPinsTutorial);
+    Engine::ObjectRef<MainMenuSceneRoot> self(this);
+    top->ShowTutorial(MainMenuRules::BelvyPinsTutorial, [self] {
+        if (auto* root = self.Get())
+            root->StartRoutine(AfterSeconds(TutorialPause, [self] {
+                auto* live = self.Get();
+                if (!live || !live->_parts.belvyPinsButton) return;
+                Engine::GameObject* button = live->_parts.belvyPinsButton->GetGameObject();
+                button->SetActive(true);
+                GameTweenLibrary::BounceAppear(button);
+                live->UpdateBelvyPinsNewLabel();
+            }));
+    });
+}
+
+void MainMenuSceneRoot::UpdateBelvyPinsNewLabel() {
+    const auto& state = GameState::Current();
+    const bool unlocked = state && state->Progression.BelvyPinsUnlocked;
+    if (_parts.belvyPinsButton) _parts.belvyPinsButton->GetGameObject()->SetActive(unlocked);
+    SetActive(_parts.newPinsLabel, unlocked && state->Player.BelvyPinsProgress.HasNewAvailablePins());
+}
+
+void MainMenuSceneRoot::BelvyPinsButtonClicked() {
+    BelvyPinsSubSceneRoot* pins = _belvyPinsSubScene.Get();
+    if (!pins) {
+        Platform::Log::Error("[MainMenu] The pins screen is not loaded; staying in the menu");
+        return;
+    }
+    SetMenuInterface(false);
+    pins->GetGameObject()->SetActive(true);
+    // The phone and coins would sit over the pins screen's back button and pearls.
+    if (Top* top = Top::Instance()) top->HidePhoneAndCoins();
+    pins->SceneBegin();
+}
+
+void MainMenuSceneRoot::OnBelvyPinsClosed() {
+    ShowMainMenu();
+    if (Top* top = Top::Instance()) top->ShowPhoneAndCoins();
+}
+
+void MainMenuSceneRoot::AgencyViewButtonClicked() {
+    if (auto* view = _agencyViewModeController.Get()) view->EnterViewMode();
+}
+
+void MainMenuSceneRoot::PlayerSummaryButtonClicked() {
+    MainMenuPlayerSummary* summary = _parts.playerSummary;
+    if (!summary) return;
+    SetMenuPanel(false);
+    summary->Setup();
+    summary->Show();
+    if (auto* events = Engine::UI::EventSystem::Current())
+        if (_parts.closeSummaryButton) events->SetSelectedGameObject(_parts.closeSummaryButton->GetGameObject());
 }
 
 void MainMenuSceneRoot::UpdateLettersNewLabel() {
@@ -367,6 +474,100 @@ void MainMenuSceneRoot::UpdateOnlineButtonState() {
 }
 
 void MainMenuSceneRoot::PlayButtonClicked() { GoToNextScreen(); }
+
+// The mailbox and the daily challenges: sub-scenes over the menu, each back to the menu when it closes.
+void MainMenuSceneRoot::FindLettersAndChallenges() {
+    Top* top = Top::Instance();
+    Engine::ObjectRef<MainMenuSceneRoot> self(this);
+    LettersSceneRoot* letters = nullptr;
+    if (top && top->TryGetSubSceneRoot(letters, false)) {
+        _lettersSubScene = letters;
+        letters->GetGameObject()->SetActive(false);
+        _subscriptions.push_back(letters->OnClosed.Subscribe([self] {
+            if (auto* root = self.Get()) root->OnLettersClosed();
+        }));
+    } else {
+        Platform::Log::Warning("[MainMenu] The mailbox is not loaded");
+    }
+    DailyChallengesSubSceneRoot* challenges = nullptr;
+    if (top && top->TryGetSubSceneRoot(challenges, false)) {
+        _dailyChallengesSubScene = challenges;
+        challenges->GetGameObject()->SetActive(false);
+        _subscriptions.push_back(challenges->OnClosed.Subscribe([self] {
+            if (auto* root = self.Get()) root->OnDailyChallengesClosed();
+        }));
+    } else {
+        Platform::Log::Warning("[MainMenu] The daily challenges are not loaded");
+    }
+}
+
+void MainMenuSceneRoot::LettersButtonClicked() {
+    LettersSceneRoot* letters = _lettersSubScene.Get();
+    if (!letters) {
+        Platform::Log::Error("[MainMenu] The mailbox is not loaded; staying in the menu");
+        return;
+    }
+    SetMenuInterface(false);
+    letters->GetGameObject()->SetActive(true);
+    letters->Setup();
+    OneShotAudio::OpenMailboxSFX();
+    // The phone and the coins sit where the mailbox's close button and title are.
+    if (Top* top = Top::Instance()) {
+        top->HidePhoneAndCoins();
+        top->ShowTutorial("#tutorial08");
+    }
+}
+
+void MainMenuSceneRoot::OnLettersClosed() {
+    ShowMainMenu();
+    if (Top* top = Top::Instance()) top->ShowPhoneAndCoins();
+}
+
+void MainMenuSceneRoot::DailyChallengesButtonClicked() {
+    DailyChallengesSubSceneRoot* challenges = _dailyChallengesSubScene.Get();
+    if (!challenges) {
+        Platform::Log::Error("[MainMenu] The daily challenges are not loaded; staying in the menu");
+        return;
+    }
+    SetMenuInterface(false);
+    challenges->GetGameObject()->SetActive(true);
+    if (Top* top = Top::Instance()) top->HidePhoneAndCoins();
+    challenges->Setup();
+}
+
+void MainMenuSceneRoot::OnDailyChallengesClosed() {
+    ShowMainMenu();
+    if (Top* top = Top::Instance()) top->ShowPhoneAndCoins();
+    if (auto* button = _parts.dailyChallengesButton) button->Refresh();
+}
+
+void MainMenuSceneRoot::UpdateDailyChallengesButton() {
+    UIDailyChallengesButton* button = _parts.dailyChallengesButton;
+    const auto& state = GameState::Current();
+    if (!button || !state) return;
+    const bool shown = state->Progression.OnlineUnlocked && state->Online.HasID();
+    button->GetGameObject()->SetActive(shown);
+    Top* top = Top::Instance();
+    OnlineManager* online = top ? top->GetOnlineManager() : nullptr;
+    DailyChallengesManager* manager = top ? top->GetDailyChallengesManager() : nullptr;
+    if (!shown || !online || !online->IsAvailable() || !manager) return;
+    Engine::ObjectRef<UIDailyChallengesButton> ref(button);
+    manager->FetchDailyChallengesIfNeeded([ref] {
+        if (auto* b = ref.Get()) b->Refresh();
+    });
+}
+
+void MainMenuSceneRoot::FetchOnlineLetters() {
+    const auto& state = GameState::Current();
+    Top* top = Top::Instance();
+    OnlineManager* online = top ? top->GetOnlineManager() : nullptr;
+    OnlineLettersManager* letters = top ? top->GetOnlineLettersManager() : nullptr;
+    if (!state || !state->Progression.OnlineUnlocked || !online || !online->IsAvailable() || !letters) return;
+    Engine::ObjectRef<MainMenuSceneRoot> self(this);
+    letters->FetchOnlineLettersIfNeeded([self] {
+        if (auto* root = self.Get()) root->UpdateLettersNewLabel();
+    });
+}
 
 void MainMenuSceneRoot::ShopButtonClicked() {
     ShopSubSceneRoot* shop = _shopSubScene.Get();
@@ -446,13 +647,29 @@ void MainMenuSceneRoot::OnPlayerCreationClosed(bool showcase) {
 
 void MainMenuSceneRoot::OnlineButtonClicked() {
     const auto& state = GameState::Current();
-    if (state && state->Progression.OnlineUnlocked) return; // the online screens are still to come
     Top* top = Top::Instance();
+    if (state && state->Progression.OnlineUnlocked) {
+        OnlineSubSceneRoot* online = _onlineSubScene.Get();
+        if (!online) {
+            Platform::Log::Error("[MainMenu] The online screens are not loaded; staying in the menu");
+            return;
+        }
+        SetMenuInterface(false);
+        if (top) top->HidePhoneAndCoins();
+        online->GetGameObject()->SetActive(true);
+        online->SceneBegin();
+        return;
+    }
     TutorialMessageDisplay* display = top ? top->GetTutorialDisplay() : nullptr;
     if (!display) return;
     const std::string text =
         Model::GameText::GetStringAndReplaceSymbols(Model::BelvyCommentPlaylist::GetComment("#belvy_online_locked"));
     display->ShowMessage(BelvyFaceType::Negative, text, BelvyMessagePosition::Top, {}, false);
+}
+
+void MainMenuSceneRoot::OnOnlineClosed() {
+    ShowMainMenu();
+    if (Top* top = Top::Instance()) top->ShowPhoneAndCoins();
 }
 
 #define QOVA_MAIN_MENU_EDIT(name)                                                                                   \
@@ -468,7 +685,12 @@ QOVA_MAIN_MENU_EDIT(EditCharacter)
 QOVA_MAIN_MENU_EDIT(EditPersonality)
 #undef QOVA_MAIN_MENU_EDIT
 
-void MainMenuSceneRoot::ClosePlayerSummary() { SetMenuPanel(true); }
+void MainMenuSceneRoot::ClosePlayerSummary() {
+    if (auto* summary = _parts.playerSummary) summary->Hide();
+    SetMenuPanel(true);
+    if (auto* events = Engine::UI::EventSystem::Current())
+        if (_parts.summaryButton) events->SetSelectedGameObject(_parts.summaryButton->GetGameObject());
+}
 
 void MainMenuSceneRoot::ResetGameAndReload() {
     Top* top = Top::Instance();

@@ -19,8 +19,17 @@ class Label;
 namespace QOVA {
 
 class AgencyExteriorUpgrader;
+class AgencyViewModeController;
+class BelvyPinsSubSceneRoot;
+class ElfMushroomPuzzleController;
+class MainMenuPlayerSummary;
+class DailyChallengesSubSceneRoot;
+class LettersSceneRoot;
+class UIDailyChallengesButton;
 class PlayableSceneData;
+class SecretModeSequenceController;
 class LevelUpSubSceneRoot;
+class OnlineSubSceneRoot;
 class PlayerCreationSceneRoot;
 class ShopSubSceneRoot;
 class UIButton;
@@ -51,6 +60,19 @@ public:
         Engine::UI::Label* friendNotificationsLabel = nullptr;
         Engine::GameObject* newLettersLabel = nullptr;
         AgencyExteriorUpgrader* agencyUpgrader = nullptr;
+        // The pins, the player's card, view mode and the street's secrets.
+        UIButton* belvyPinsButton = nullptr;
+        Engine::GameObject* newPinsLabel = nullptr;
+        UIButton* viewModeButton = nullptr;
+        UIButton* summaryButton = nullptr;
+        MainMenuPlayerSummary* playerSummary = nullptr;
+        UIButton* closeSummaryButton = nullptr;
+        AgencyViewModeController* agencyViewModeController = nullptr;
+        QOVA::SecretModeSequenceController* secretModeSequenceController = nullptr;
+        QOVA::ElfMushroomPuzzleController* elfMushroomPuzzleController = nullptr;
+        // The mailbox and the daily challenges.
+        UIButton* lettersButton = nullptr;
+        UIDailyChallengesButton* dailyChallengesButton = nullptr;
     };
     void SetParts(const Parts& parts);
     const Parts& GetParts() const { return _parts; }
@@ -62,12 +84,17 @@ public:
     void CreateTestData() override;
 
     AgencyExteriorUpgrader* AgencyUpgrader() const { return _agencyUpgrader.Get(); }
+    AgencyViewModeController* ViewModeController() const { return _agencyViewModeController.Get(); }
+    QOVA::SecretModeSequenceController* SecretModeSequenceController() const { return _secretModeSequenceController.Get(); }
+    QOVA::ElfMushroomPuzzleController* ElfMushroomPuzzleController() const { return _elfMushroomPuzzleController.Get(); }
 
     // Bound to the menu's buttons.
     void PlayButtonClicked();
     void ShopButtonClicked();
     void IDCardButtonClicked();
     void OnlineButtonClicked();
+    void LettersButtonClicked();
+    void DailyChallengesButtonClicked();
     void EditBasicInfo();
     void EditPreferences();
     void EditInterests();
@@ -75,6 +102,9 @@ public:
     void EditCharacter();
     void EditPersonality();
     void ClosePlayerSummary();
+    void BelvyPinsButtonClicked();
+    void AgencyViewButtonClicked();
+    void PlayerSummaryButtonClicked();
 
     // Player creation's reset: a new game in a fresh slot, and the menu loaded again.
     void ResetGameAndReload();
@@ -87,6 +117,7 @@ public:
     void ShowBelvyPinsTutorial();
     void UpdateLettersNewLabel();
     void UpdateOnlineButtonState();
+    void UpdateBelvyPinsNewLabel();
 
     // State a test reads.
     const std::vector<std::string>& Unlocks() const { return _unlocks; }
@@ -109,6 +140,13 @@ private:
     void EndLevelUpSubScene();
     void OnPlayerCreationClosed(bool showcase);
     void OnShopClosed();
+    void OnBelvyPinsClosed();
+    // The mailbox and the daily challenges.
+    void FindLettersAndChallenges();
+    void OnLettersClosed();
+    void OnDailyChallengesClosed();
+    void UpdateDailyChallengesButton();
+    void FetchOnlineLetters();
     void ShowMenuTutorial();
     void StartOnlineUnlock();
     void SetMenuInterface(bool on);
@@ -120,6 +158,15 @@ private:
     Engine::ObjectRef<PlayerCreationSceneRoot> _playerCreationSceneRoot;
     Engine::ObjectRef<LevelUpSubSceneRoot> _levelUpSubScene;
     Engine::ObjectRef<ShopSubSceneRoot> _shopSubScene;
+    // The online screens.
+    Engine::ObjectRef<OnlineSubSceneRoot> _onlineSubScene;
+    void OnOnlineClosed();
+    Engine::ObjectRef<BelvyPinsSubSceneRoot> _belvyPinsSubScene;
+    Engine::ObjectRef<AgencyViewModeController> _agencyViewModeController;
+    Engine::ObjectRef<QOVA::SecretModeSequenceController> _secretModeSequenceController;
+    Engine::ObjectRef<QOVA::ElfMushroomPuzzleController> _elfMushroomPuzzleController;
+    Engine::ObjectRef<LettersSceneRoot> _lettersSubScene;
+    Engine::ObjectRef<DailyChallengesSubSceneRoot> _dailyChallengesSubScene;
     std::vector<Platform::Subscription> _subscriptions;
     std::vector<std::string> _unlocks;
     bool _leveledUp = false;

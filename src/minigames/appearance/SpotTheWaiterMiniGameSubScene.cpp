@@ -96,12 +96,14 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     parts.belvyMessageSpeech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
     // Closes the hostess's first-date explanation: a click anywhere.
     parts.dismissBelvyFullscreenButton = K::FullscreenTap(root, "DismissBelvy");
+    // The line is shown while the line-up takes no clicks; its dismissal must still take one.
+    parts.dismissBelvyFullscreenButton->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->ignoreParentGroups = true;
     parts.dismissBelvyFullscreenButton->GetGameObject()->SetActive(false);
     speech->SetActive(false);
 
     // The pointer sits on the real waiter's place; its hand bobs above the figure.
     GameObject* pointer = MiniGameUi::Rect(sliding, "TutorialPointer", {0, 0}, {10, 10})->GetGameObject();
-    auto* hand = MiniGameUi::Text(pointer, "Hand", {0, 380}, {120, 120}, 110, {1, 0.85f, 0.2f, 1});
+    auto* hand = MiniGameUi::Text(pointer, "Hand", {0, 380}, {140, 140}, 110, {1, 0.85f, 0.2f, 1});
     hand->SetText("\xE2\x96\xBC");
     auto* handPointer = pointer->AddComponent<UIHandPointer>();
     handPointer->SetHandImage(Engine::ObjectRef<Engine::Component>(hand));

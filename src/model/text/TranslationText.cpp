@@ -56,8 +56,10 @@ void TranslationText::ReplaceOccupationInDialogue(GameLanguage, std::string& buf
                                                   const std::string& occupationKey) {
     std::string text;
     if (GameText::Language() == GameLanguage::English) {
+        // Without the table (or the job) the job goes in without its article.
         auto table = SpreadsheetDatabase::Instance().GetTable("occupations");
-        if (auto row = table->GetRowByKey(occupationKey)) text = row->GetValueFromColumn("article") + " ";
+        if (auto row = table ? table->GetRowByKey(occupationKey) : std::nullopt)
+            text = row->GetValueFromColumn("article") + " ";
     }
     text += GameText::GetString(occupationKey);
     buffer.insert(index, text);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "agency/AgencySceneFixture.h"
+#include "agency/salon/SalonSubSceneRoot.h"
 #include "characters/SceneCharacter.h"
 #include "date/flow/DateSceneRoot.h"
 #include "date/flow/RestaurantAsset.h"
@@ -195,7 +196,7 @@ TEST_F(DatingAgencySceneFlowTest, TheVenueLeadsToTheSalonTheGiftShopOrTheDate) {
         };
         checkStep(c.next);
         if (c.afterSalon) {
-            Sub<SalonSubSceneRoot>()->Forward();
+            Sub<SalonSubSceneRoot>()->GoToDate();
             checkStep(c.afterSalon);
         }
         if (std::string(c.next) == "gift" || (c.afterSalon && std::string(c.afterSalon) == "gift")) {

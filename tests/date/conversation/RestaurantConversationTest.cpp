@@ -9,6 +9,7 @@
 #include "date/conversation/SceneCommonGamesHandler.h"
 #include "date/conversation/StoryHandlerChoiceBubbleHelper.h"
 #include "minigames/prizes/FlyingItemMiniGame.h"
+#include "minigames/topics/WheelOfMisfortuneMiniGame.h"
 #include "date/conversation/SceneConversationHandler.h"
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/DiningSetup.h"
@@ -398,7 +399,8 @@ TEST_F(RestaurantTest, HostessMessagesShowBySomeChanceAndFallSilentUntilTheirSto
 TEST_F(RestaurantTest, PrototypesGoToTheTopicThenTheSceneHandlersThenTheRestaurant) {
     struct Topic : QOVA::RestaurantTopicHandler {
         std::vector<std::string>* asked;
-        std::string StoryName() const override { return "Weather"; }
+        // No shipped topic has this name, so the test's topic is the one found.
+        std::string StoryName() const override { return "Small Talk"; }
         OrvaData::PrototypeNodeHandler GetPrototypeNodeHandler(OrvaData::StoryContext&, const std::string& name) override {
             asked->push_back("topic:" + name);
             if (name != "Pass Time 1") return nullptr;
@@ -411,17 +413,17 @@ TEST_F(RestaurantTest, PrototypesGoToTheTopicThenTheSceneHandlersThenTheRestaura
     topic->asked = &asked;
     Topic* topicPtr = topic.get();
     restaurant->AddTopicHandler(std::move(topic));
-    // A child story of the topic's exact name is served by it; "weather" is not.
+    // A child story of the topic's exact name is served by it; "small talk" is not.
     Json child = {{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("ask")}}}}},
                   {"ask", Step("prototype", {{"nodeName", "Pass Time 1"}}, {{"topic", Flow("topic")}, {"default", Flow("break")}})},
                   {"topic", Wait()},
                   {"break", Wait()}};
     auto parent = Run({{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("w")}}}}}, {"w", Wait()}});
     auto context = std::make_shared<OrvaData::StoryContext>();
-    context->SetStoryName("weather");
+    context->SetStoryName("small talk");
     restaurant->GetStoryManager().onChildStoryLoaded(*parent, *context);
     EXPECT_EQ(restaurant->CurrentTopicHandler(), nullptr) << "names compare exactly";
-    context->SetStoryName("Weather");
+    context->SetStoryName("Small Talk");
     restaurant->GetStoryManager().onChildStoryLoaded(*parent, *context);
     EXPECT_EQ(restaurant->CurrentTopicHandler(), topicPtr);
     context->SetStoryManager(&restaurant->GetStoryManager());
@@ -446,6 +448,8 @@ TEST_F(RestaurantTest, PrototypesGoToTheTopicThenTheSceneHandlersThenTheRestaura
     EXPECT_EQ(RunOne("prototype", {{"nodeName", "mid date dilemma"}}, {"default"}), "");
     EXPECT_TRUE(log.Contains("No handler for Prototype node mid date dilemma. Add one in code or add the "
                              "UIDebugNodeHandler to the scene."));
+    // Without the dilemma's handler the story stalls with the restaurant's error.
+    restaurant->SetDilemmaHandlers({}, nullptr);
     EXPECT_EQ(RunOne("prototype", {{"nodeName", "Mid Date Dilemma"}}, {"default"}), "");
     EXPECT_TRUE(log.Contains("Failed to find active dilemma handler for " + restaurant->MidDateDilemmaStoryName() + "."));
 }
@@ -636,7 +640,9 @@ TEST_F(RestaurantTest, TheRootStoryEndsOnTheTaxiHomeWithTheAchievementOnlyForAPu
     EXPECT_TRUE(restaurant->CandidateCharacter()->GetGameObject()->ActiveSelf());
     Shot("restaurant_line.png");
     ASSERT_TRUE(PlayRestaurant());
-    EXPECT_TRUE(state->Player.Achievements.IsUnlocked(RestaurantSubSceneRoot::NoMenuAchievement));
+    // The evening's story orders the meal, so a punctual client earns nothing for skipping it.
+    EXPECT_TRUE(restaurant->HasPlayedMenuDilemma());
+    EXPECT_FALSE(state->Player.Achievements.IsUnlocked(RestaurantSubSceneRoot::NoMenuAchievement));
     EXPECT_FALSE(restaurant->Ambience().IsPlaying());
 }
 
@@ -700,6 +706,29 @@ TEST_F(RestaurantTest, TraitPanelsLockRevealAndSlideClearOfTheScreen) {
     app.RunFrames(70);
     EXPECT_FLOAT_EQ(clientRect->AnchoredPosition().x, panels->OnscreenClientPosition().x);
     EXPECT_FLOAT_EQ(candidateRect->AnchoredPosition().x, panels->OnscreenCandidatePosition().x);
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// A lie told in the restaurant spins the wheel over the table, and the story goes on by its result.
+TEST_F(RestaurantTest, ALieSpinsTheWheelOverTheTableAndTheStoryFollowsItsResult) {
+    EnterRestaurant();
+    auto* wheel = restaurant->GetGameObject()->GetComponentInChildren<QOVA::WheelOfMisfortuneMiniGame>(true);
+    ASSERT_NE(wheel, nullptr) << "the restaurant places the wheel";
+    Engine::GameObject* wheelObject = wheel->GetGameObject();
+    EXPECT_FALSE(wheelObject->ActiveInHierarchy()) << "hidden until a lie is told";
+    QOVATest::LogCapture log;
+    EXPECT_EQ(RunOne("wheelOfMisfortune", Json::object(), {"success", "fail"}), "");
+    EXPECT_FALSE(log.Contains("No handler has been set up")) << "the wheel's node must not stall the date";
+    EXPECT_TRUE(wheelObject->ActiveInHierarchy());
+    wheel->OnComplete.Invoke(QOVA::WheelOfMisfortuneMiniGameResult::Fail);
+    app.RunFrame();
+    ASSERT_FALSE(waitingOn.empty());
+    EXPECT_EQ(waitingOn.back(), "fail");
 }
 
 } // namespace

@@ -151,6 +151,30 @@ TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWor
     EXPECT_EQ(candidate->Appearance.Clothing, candidateLook);
 }
 
+// Taps keep coming while the hearts hand over to the analysis: the button stays away and the hand-over
+// is not started again, so the analysis still arrives.
+TEST_F(DateEndScreensTest, TappingTheSuccessScreenAgainDoesNotHoldUpTheAnalysis) {
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    SetOutcome(DateOutcome::Success);
+    Sub<TaxiHomeSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
+    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
+    app.RunFrames(2);
+    PressEnter();
+    bool arrived = false;
+    for (int i = 0; i < 12 && !arrived; ++i) {
+        EXPECT_FALSE(success->ContinueButton()->GetGameObject()->ActiveSelf()) << "tap " << i;
+        success->Continue();
+        app.RunFrames(15);
+        arrived = Date()->CurrentSubScene() == Sub<PostDateAnalysisSubSceneRoot>();
+    }
+    EXPECT_TRUE(arrived) << "the analysis comes while the player keeps tapping";
+}
+
 TEST_F(DateEndScreensTest, AManWithoutTheDrawnInnerItemWearsNothingAndAWomanAlwaysWearsOne) {
     int bare = 0;
     for (int i = 0; i < 30; ++i) {

@@ -11,6 +11,7 @@
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/story/OrvaDataResourceManager.h"
 #include "core/toolbox/RandomToolbox.h"
+#include "date/dilemmas/DilemmaStandIns.h"
 #include "date/flow/DateSceneRoot.h"
 #include "date/flow/DateScenes.h"
 #include "date/flow/DateStandInSubScenes.h"
@@ -216,7 +217,10 @@ protected:
             // The bubble takes its choice once it has grown in.
             bool growing = bubble && bubble->GetGameObject()->ActiveInHierarchy() &&
                            bubble->GetTransform().LocalScale().x < 0.99f;
-            if (focused && focused->ActiveInHierarchy() && !growing)
+            // A dilemma's mini-game is played with a good result for the player.
+            if (DilemmaStandIns::FinishWaiting(restaurant))
+                app.RunFrame();
+            else if (focused && focused->ActiveInHierarchy() && !growing)
                 PressEnter();
             else
                 app.RunFrame();

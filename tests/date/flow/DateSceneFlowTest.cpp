@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "characters/BackgroundCharacter.h"
@@ -279,7 +280,8 @@ TEST_F(DateSceneFlowTest, TheClientStepsOutAfterTheTaxiClipAndTheTutorialShowsOn
     SceneAfterChange();
     StartDate(DateVenue::British);
     ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
-    EXPECT_EQ(tutorials.shown.size(), 1u);
+    // The topics bring tutorials of their own; the taxi's came only once.
+    EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), QOVA::Model::GameText::GetString("#tutorial20")), 1);
 }
 
 TEST_F(DateSceneFlowTest, APrototypeWithoutAHandlerLogsTheErrorAndTheStoryWaits) {

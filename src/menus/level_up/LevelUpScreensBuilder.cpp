@@ -1,0 +1,237 @@
+#include "menus/level_up/LevelUpScreensBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/render/ShapeSprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ModalPanel.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/level_up/AmbientRaysAnimation.h"
+#include "menus/level_up/BonusResourcePopup.h"
+#include "menus/level_up/LevelUpGenericUnlock.h"
+#include "menus/level_up/LevelUpMessageScreen.h"
+#include "menus/level_up/LevelUpPersonalityUnlock.h"
+#include "menus/level_up/LevelUpSubSceneRoot.h"
+#include "minigames/frame/MiniGameStandAlone.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "model/characters/Stereotype.h"
+#include "model/text/GameText.h"
+#include "platform/EnumInfo.h"
+#include "player_creation/PlayerCreationArt.h"
+#include "shell/achievements/ExtraCoinAnimation.h"
+#include "ui/UIButton.h"
+#include "ui/BelvyFaceSprites.h"
+#include "ui/BelvyFaceType.h"
+#include "ui/BelvyMessageTitle.h"
+#include "ui/UISpeechBubble.h"
+#include "ui/UIWidgetTemplates.h"
+
+namespace QOVA::LevelUpScreensBuilder {
+
+namespace {
+using Engine::GameObject;
+using Model::GameText;
+using Platform::Color;
+using Platform::Vector2;
+namespace Ui = MiniGameUi;
+
+const Color Plum{0.3f, 0.12f, 0.3f, 1};
+const Color Gold{1, 0.85f, 0.35f, 1};
+
+Engine::UI::Image* Picture(GameObject* parent, const std::string& name, Vector2 at, float size,
+                           const Engine::SpritePtr& sprite) {
+    auto* image = Ui::Panel(parent, name, at, {size, size}, Color::White());
+    image->sprite = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+AmbientRaysAnimation* Rays(GameObject* parent, Vector2 at) {
+    GameObject* object = Ui::Rect(parent, "Rays", at, {900, 900})->GetGameObject();
+    auto* rays = object->AddComponent<AmbientRaysAnimation>();
+    for (int i = 0; i < 8; ++i) {
+        GameObject* arm = Ui::Rect(object, "RayArm" + std::to_string(i), {0, 0}, {900, 900})->GetGameObject();
+        arm->GetTransform().SetLocalRotation(22.5f * static_cast<float>(i));
+        auto* ray = Ui::Panel(arm, "Ray", {0, 0}, {900, 70}, {1, 0.95f, 0.7f, 0.5f});
+        ray->raycastTarget = false;
+        rays->_rays.emplace_back(ray);
+    }
+    return rays;
+}
+
+// One picture per visual key: a big disc in its own colour with a short caption, and the line's
+// own name under it, so a player tells the unlocks apart at a glance.
+struct Look {
+    const char* key;
+    const char* caption;
+    Color fill;
+};
+const Look Looks[] = {
+    {"#kickClientsUnlock", "Out", {0.9f, 0.45f, 0.35f, 1}}, {"#radioUnlock", "FM", {0.45f, 0.7f, 0.95f, 1}},
+    {"#chemistryUnlock", "Ch", {0.95f, 0.5f, 0.75f, 1}},    {"#secretsUnlock", "Sh!", {0.6f, 0.45f, 0.9f, 1}},
+    {"#belvyUnlock", "B", {1, 0.65f, 0.8f, 1}},             {"#panicUnlock", "!", {0.95f, 0.3f, 0.3f, 1}},
+    {"#generic", "<3", {1, 0.45f, 0.6f, 1}},               {"#belvyMatch", "B+", {1, 0.55f, 0.75f, 1}},
+    {"#personalityActiveUnlock", "Ac", {0.95f, 0.65f, 0.3f, 1}},
+    {"#personalityControllingUnlock", "Me", {0.75f, 0.85f, 0.35f, 1}},
+    {"#personalityIntrovertUnlock", "In", {0.35f, 0.8f, 0.6f, 1}},
+    {"#personalityOldUnlock", "Tr", {0.5f, 0.5f, 0.9f, 1}},
+    {"#personalityRomanticUnlock", "Ro", {0.9f, 0.35f, 0.6f, 1}},
+};
+
+LevelUpMessageScreen* MessageScreen(GameObject* canvas) {
+    GameObject* object = Ui::Rect(canvas, "LevelUpMessageScreen", {0, 0}, {1920, 1080})->GetGameObject();
+    object->AddComponent<Engine::UI::ModalPanel>();
+    auto* screen = object->AddComponent<LevelUpMessageScreen>();
+    // The whole screen is the button that goes on; drawn first so everything else sits over it.
+    UIButton* next = Ui::Button(object, "LevelUpNext", {0, 0}, {1880, 1040}, {0, 0, 0, 0}, {0, 0, 0, 0});
+    if (auto* label = next->Label()) label->GetGameObject()->SetActive(false);
+    screen->_nextButton = next;
+    GameObject* backing = Ui::Panel(object, "SoftBacking", {0, 60}, {760, 760}, {1, 0.92f, 0.96f, 0.55f})->GetGameObject();
+    backing->GetComponent<Engine::UI::Image>()->sprite = Engine::ShapeSprites::RoundedPanel("LevelUpBacking", 60, 0);
+    backing->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    screen->_softBacking = backing;
+    screen->_raysAnimation = Rays(object, {0, 60});
+    for (const Look& look : Looks) {
+        GameObject* picture = Ui::Rect(object, std::string("Picture") + look.key, {0, 60}, {520, 520})->GetGameObject();
+        const bool hostess = std::string(look.key) == "#belvyUnlock" || std::string(look.key) == "#belvyMatch";
+        // The hostess's own moments show her face, not a caption.
+        Picture(picture, "Icon", {0, 0}, 440,
+                Ui::RoundSprite(std::string("LevelUp") + look.key, hostess ? "" : look.caption, look.fill, Plum));
+        if (hostess) {
+            const auto faces = BelvyFaceSprites::Get(std::string(look.key) == "#belvyMatch" ? BelvyFaceType::SuperPositive
+                                                                                           : BelvyFaceType::Positive);
+            if (!faces.empty()) Picture(picture, "Face", {0, 0}, 320, faces.front());
+        }
+        screen->_pictures.emplace_back(look.key, picture);
+    }
+    for (int s = 0; s < 10; ++s) {
+        const auto stereotype = static_cast<Model::Stereotype>(s);
+        const std::string name = Platform::EnumInfo<Model::Stereotype>::NameOf(stereotype);
+        GameObject* picture = Ui::Rect(object, "Picture" + name, {0, 60}, {520, 520})->GetGameObject();
+        Picture(picture, "Icon", {0, 0}, 440, PlayerCreationArt::StereotypeIcon(stereotype));
+        screen->_pictures.emplace_back(name, picture);
+    }
+    GameObject* bubbleObject = Ui::Rect(object, "LevelUpSpeech", {-360, -330}, {0, 0})->GetGameObject();
+    screen->_ownSpeechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
+    screen->Setup();
+    object->SetActive(false);
+    return screen;
+}
+
+LevelUpGenericUnlock* FeaturePopup(GameObject* canvas) {
+    GameObject* object = Ui::Rect(canvas, "LevelUpGenericUnlock", {0, 0}, {1920, 1080})->GetGameObject();
+    object->AddComponent<Engine::UI::ModalPanel>();
+    Ui::Panel(object, "Dim", {0, 0}, {1920, 1080}, {0.1f, 0.05f, 0.12f, 0.55f})->raycastTarget = false;
+    auto* popup = object->AddComponent<LevelUpGenericUnlock>();
+    popup->_raysAnimation = Rays(object, {0, 80});
+    GameObject* hearts = Ui::Rect(object, "Hearts", {0, 80}, {900, 700})->GetGameObject();
+    auto* beating = hearts->AddComponent<GenericHeartsAnimation>();
+    const Vector2 spots[] = {{-400, 200}, {400, 220}, {-430, -140}, {420, -120}, {-300, -300}, {300, -290}};
+    for (int i = 0; i < 6; ++i)
+        beating->_hearts.emplace_back(Picture(hearts, "Heart" + std::to_string(i), spots[i], 90,
+                                              Ui::RoundSprite("LevelUpSmallHeart", "<3", {1, 0.5f, 0.65f, 1}, Color::White())));
+    popup->_heartsAnimation = beating;
+    popup->_heartImage = Picture(object, "BigHeart", {0, 80}, 560, Ui::RoundSprite("LevelUpBigHeart", "", {1, 0.6f, 0.72f, 1}, Color::White()));
+    popup->_unlockImage = Picture(object, "UnlockIcon", {0, 80}, 360, nullptr);
+    auto icon = [](const char* key) {
+        for (const Look& look : Looks)
+            if (std::string(look.key) == key) return Ui::RoundSprite(std::string("LevelUp") + key, look.caption, look.fill, Plum);
+        return Engine::SpritePtr();
+    };
+    popup->_kickIcon = icon("#kickClientsUnlock");
+    popup->_radioIcon = icon("#radioUnlock");
+    popup->_chemistryIcon = icon("#chemistryUnlock");
+    popup->_juicySecretsIcon = icon("#secretsUnlock");
+    popup->_panicButtonIcon = icon("#panicUnlock");
+    auto* title = Ui::Text(object, "UnlockTitle", {0, 470}, {1200, 90}, 64, Color::White());
+    title->bold = true;
+    title->SetText(GameText::GetString("#levelUpNewFeature"));
+    popup->_continueButton = Ui::Button(object, "LevelUpContinue", {0, -400}, {420, 120}, Gold, {0.55f, 0.38f, 0.1f, 1},
+                                        GameText::GetString("#levelUpContinue"), 52);
+    Engine::ObjectRef<LevelUpGenericUnlock> ref(popup);
+    popup->_continueButton.Get()->AssignOnClick([ref] {
+        if (auto* p = ref.Get()) p->Close();
+    });
+    object->SetActive(false);
+    return popup;
+}
+
+LevelUpPersonalityUnlock* TraitChoice(GameObject* canvas) {
+    GameObject* object = Ui::Rect(canvas, "LevelUpPersonalityUnlock", {0, 0}, {1920, 1080})->GetGameObject();
+    object->AddComponent<Engine::UI::ModalPanel>();
+    Ui::Panel(object, "Dim", {0, 0}, {1920, 1080}, {0.1f, 0.05f, 0.12f, 0.6f})->raycastTarget = false;
+    auto* choice = object->AddComponent<LevelUpPersonalityUnlock>();
+    GameObject* titleObject = Ui::Rect(object, "TraitTitle", {0, 400}, {1400, 160})->GetGameObject();
+    choice->_belvyMessage = UIWidgetTemplates::BuildBelvyMessageTitle(*titleObject);
+    Engine::ObjectRef<LevelUpPersonalityUnlock> ref(choice);
+    const auto& table = LevelUpPersonalityUnlock::TraitTable();
+    const char* captions[] = {"Ac", "Me", "In", "Tr", "Ro"};
+    for (int i = 0; i < LevelUpPersonalityUnlock::Traits; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const std::string key = table[index].key;
+        const Vector2 at{-720.0f + 360.0f * static_cast<float>(i), 40};
+        // The topic already open: its picture instead of a button.
+        GameObject* image = Ui::Rect(object, "TraitImage" + std::to_string(i + 1), at, {320, 420})->GetGameObject();
+        Picture(image, "Icon", {0, 60}, 220, Ui::RoundSprite(std::string("LevelUp") + key, captions[i], Looks[8 + i].fill, Plum));
+        auto* done = Ui::Text(image, "Open", {0, -130}, {320, 100}, 34, Color::White());
+        done->SetText(GameText::GetString(key));
+        choice->_traitImages[index] = image;
+        UIButton* button = Ui::Button(object, "TraitButton" + std::to_string(i + 1), at, {320, 420},
+                                      PlayerCreationArt::OptionFace, PlayerCreationArt::OptionEdge);
+        if (auto* label = button->Label()) label->GetGameObject()->SetActive(false);
+        Picture(button->GetGameObject(), "Icon", {0, 60}, 200,
+                Ui::RoundSprite(std::string("LevelUp") + key, captions[i], Looks[8 + i].fill, Plum));
+        auto* caption = Ui::Text(button->GetGameObject(), "Caption", {0, -130}, {300, 100}, 34, Plum);
+        caption->SetText(GameText::GetString(key));
+        button->AssignOnClick([ref, key] {
+            if (auto* c = ref.Get()) c->OnTraitSelected(key);
+        });
+        choice->_traitButtons[index] = button;
+    }
+    choice->_continueButton = Ui::Button(object, "TraitContinue", {0, -400}, {420, 120}, Gold, {0.55f, 0.38f, 0.1f, 1},
+                                         GameText::GetString("#levelUpContinue"), 52);
+    choice->_continueButton.Get()->AssignOnClick([ref] {
+        if (auto* c = ref.Get()) c->OnContinuePressed();
+    });
+    object->SetActive(false);
+    return choice;
+}
+
+BonusCoinsPopup* CoinsPopup(GameObject* canvas) {
+    GameObject* object = Ui::Panel(canvas, "BonusCoinsPopup", {0, 0}, {760, 420}, {0.98f, 0.95f, 0.9f, 1})->GetGameObject();
+    auto* popup = object->AddComponent<BonusCoinsPopup>();
+    auto* title = Ui::Text(object, "Title", {0, 110}, {700, 90}, 60, Plum);
+    title->bold = true;
+    title->SetText(GameText::GetString("#levelUpDailyBonus"));
+    popup->_titleText = title;
+    Picture(object, "Coin", {-110, -30}, 130, Ui::RoundSprite("LevelUpCoin", "$", Gold, Plum));
+    auto* amount = Ui::Text(object, "Amount", {90, -30}, {260, 120}, 84, Plum);
+    amount->bold = true;
+    popup->_amountLabel = amount;
+    GameObject* stars = Ui::Rect(object, "Stars", {0, 0}, {760, 420})->GetGameObject();
+    const Vector2 spots[] = {{-330, 170}, {330, 170}, {-340, -150}, {340, -150}, {0, 200}};
+    for (int i = 0; i < 5; ++i)
+        Picture(stars, "Star" + std::to_string(i), spots[i], 110, Ui::RoundSprite("LevelUpStar", "*", Gold, Plum));
+    popup->_stars = stars;
+    GameObject* flightParent = Ui::Rect(object, "Flight", {0, -150}, {400, 100})->GetGameObject();
+    popup->_extraCoinAnimation = ExtraCoinAnimation::Create(flightParent);
+    object->SetActive(false);
+    return popup;
+}
+} // namespace
+
+void Build(GameObject* root, LevelUpSubSceneRoot& levelUp) {
+    GameObject* canvas = MiniGameStandAlone::Canvas(root);
+    canvas->SetName("LevelUpCanvas");
+    canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 20;
+    levelUp._levelUpMessageScreen = MessageScreen(canvas);
+    levelUp._levelUpGenericUnlock = FeaturePopup(canvas);
+    levelUp._levelUpPersonalityUnlock = TraitChoice(canvas);
+    levelUp._bonusCoinsPopup = CoinsPopup(canvas);
+}
+
+} // namespace QOVA::LevelUpScreensBuilder

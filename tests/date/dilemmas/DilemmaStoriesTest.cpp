@@ -1,0 +1,558 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
+
+#include "characters/SceneCharacter.h"
+#include "core/story/StoryContext.h"
+#include "core/story/StoryJson.h"
+#include "core/story/StoryManager.h"
+#include "date/conversation/PersonalityTraitPanels.h"
+#include "date/dilemmas/DateDilemmas.h"
+#include "date/dilemmas/DilemmaStandIns.h"
+#include "date/flow/DateSceneFixture.h"
+#include "engine/Object.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/RectTransform.h"
+#include "model/progression/StatStrings.h"
+#include "support/LogCapture.h"
+#include "ui/DialoguePlayer.h"
+#include "ui/UIChoiceBubble.h"
+#include "ui/UIChoiceBubbleButton.h"
+
+namespace DateTest {
+namespace {
+
+using OrvaData::Json;
+using QOVA::DatingDilemmaStoryHandler;
+using QOVA::RestaurantSubSceneRoot;
+
+Json Flow(const std::string& target) { return {{"type", "flow"}, {"targetNode", target}, {"targetPort", "in"}}; }
+
+// Each dilemma of the rotations played in the real restaurant from its shipped story, the
+// mini-game answered by a stand-in result.
+class DilemmaStoriesTest : public DateSceneFixture {
+protected:
+    // Draws exactly these two dilemmas and opens the restaurant with its own evening held back,
+    // so only the dilemma's story talks.
+    void EnterWith(const std::string& midKey, const std::string& endKey) {
+        state->Progression.MidDateDilemmasUnlocked = {midKey};
+        state->Progression.EndDateDilemmasUnlocked = {endKey};
+        StartDate(QOVA::Model::DateVenue::British);
+        ASSERT_TRUE(app.RunUntil(
+            [&] { return Sub<RestaurantSubSceneRoot>() && Sub<RestaurantSubSceneRoot>()->RootStoryContext(); }, 900));
+        restaurant = Sub<RestaurantSubSceneRoot>();
+        restaurant->RootStoryContext()->RegisterNodeHandler("walkOnscreen", [](OrvaData::StoryContext&) {});
+        ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    }
+
+    // Starts the drawn dilemma under a stand-in evening and plays it, as a player would, up to
+    // its mini-game; the dilemma's handler then waits for the game.
+    DatingDilemmaStoryHandler* DriveToGame(const std::string& prototype, bool& ended) {
+        auto context = std::make_shared<OrvaData::StoryContext>();
+        context->SetStoryManager(&restaurant->GetStoryManager());
+        auto* root = restaurant;
+        context->RegisterNodeHandler("prototype", [root](OrvaData::StoryContext& c) { root->ProcessPrototypeNode(c); });
+        context->RegisterNodeHandler("wait", [&ended](OrvaData::StoryContext&) { ended = true; });
+        context->onStoryLoaded = [](OrvaData::StoryContext& c, bool) { c.Start(); };
+        Json in = {{"in", {{"type", "flow"}}}};
+        Json nodes = {{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("ask")}}}}},
+                      {"ask",
+                       {{"defKey", "prototype"},
+                        {"obj", {{"nodeName", prototype}}},
+                        {"inputs", in},
+                        {"outputs", {{"default", Flow("play")}, {"storyName", {{"type", "string"}}}}}}},
+                      {"play",
+                       {{"defKey", "playStory"},
+                        {"obj", {{"createNewInstance", true}}},
+                        {"inputs",
+                         {{"in", {{"type", "flow"}}},
+                          {"storyName", {{"type", "string"}, {"targetNode", "ask"}, {"targetPort", "storyName"}}}}},
+                        {"outputs", {{"default", Flow("after")}}}}},
+                      {"after", {{"defKey", "wait"}, {"inputs", in}}}};
+        Json document = {{"startNode", "start"}, {"nodes", nodes}};
+        context->ReadStoryDocument(&document);
+        stories.push_back(context);
+        if (!PlayUntil([&] { return DilemmaStandIns::Waiting(restaurant) != nullptr; }, 1500)) return nullptr;
+        return DilemmaStandIns::Waiting(restaurant);
+    }
+    static OrvaData::StoryContext* StoryOf(DatingDilemmaStoryHandler* handler) {
+        return handler ? dynamic_cast<OrvaData::StoryContext*>(handler->Register()) : nullptr;
+    }
+
+    // Plays the drawn dilemma ("Mid Date Dilemma" or "End Date Dilemma") as the evening would.
+    // Returns the node that waited for the game and the nodes the story then went through.
+    struct Played {
+        std::string story;
+        std::string waitingNode;
+        Json outputs;
+        bool ended = false;
+        QOVATest::LogCapture* log = nullptr;
+    };
+    // `prototype` names the restaurant's dilemma node, or is empty to play `fixedStory` directly.
+    void Play(const std::string& prototype, std::size_t standIn, Played& played, QOVATest::LogCapture& log,
+              const std::string& fixedStory = {}) {
+        bool ended = false;
+        auto context = std::make_shared<OrvaData::StoryContext>();
+        context->SetStoryManager(&restaurant->GetStoryManager());
+        auto* root = restaurant;
+        context->RegisterNodeHandler("prototype", [root](OrvaData::StoryContext& c) { root->ProcessPrototypeNode(c); });
+        context->RegisterNodeHandler("wait", [&ended](OrvaData::StoryContext&) { ended = true; });
+        context->onStoryLoaded = [](OrvaData::StoryContext& c, bool) { c.Start(); };
+        Json nodes = {{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("ask")}}}}},
+                      {"ask",
+                       {{"defKey", "prototype"},
+                        {"obj", {{"nodeName", prototype}}},
+                        {"inputs", {{"in", {{"type", "flow"}}}}},
+                        {"outputs", {{"default", Flow("play")}, {"storyName", {{"type", "string"}}}}}}},
+                      {"play",
+                       {{"defKey", "playStory"},
+                        {"obj", {{"createNewInstance", true}}},
+                        {"inputs",
+                         {{"in", {{"type", "flow"}}},
+                          {"storyName", {{"type", "string"}, {"targetNode", "ask"}, {"targetPort", "storyName"}}}}},
+                        {"outputs", {{"default", Flow("after")}}}}},
+                      {"after", {{"defKey", "wait"}, {"inputs", {{"in", {{"type", "flow"}}}}}}}};
+        if (prototype.empty()) {
+            nodes["start"]["outputs"]["default"] = Flow("play");
+            nodes["play"]["obj"]["storyName"] = fixedStory;
+            nodes["play"]["inputs"].erase("storyName");
+            nodes.erase("ask");
+        }
+        Json document = {{"startNode", "start"}, {"nodes", nodes}};
+        context->ReadStoryDocument(&document);
+        const float scale = Engine::Time::TimeScale();
+        Engine::Time::SetTimeScale(4);
+        bool finished = false;
+        for (int frame = 0; frame < 4000 && !ended; ++frame) {
+            auto* handler = DilemmaStandIns::Waiting(restaurant);
+            auto* spider = dynamic_cast<QOVA::SpiderDilemmaHandler*>(handler);
+            if (handler && !finished && !(spider && spider->AwaitingChoice())) {
+                auto* story = dynamic_cast<OrvaData::StoryContext*>(handler->Register());
+                ASSERT_NE(story, nullptr);
+                played.story = story->StoryName();
+                played.waitingNode = story->CurrentNode().ID();
+                if (const Json* outs = story->CurrentNode().OutputsData()) played.outputs = *outs;
+                story->logStoryFlow = true;
+                ASSERT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, standIn));
+                finished = true;
+                app.RunFrame();
+                continue;
+            }
+            if (DilemmaStandIns::FinishWaiting(restaurant)) {
+                app.RunFrame();
+                continue;
+            }
+            auto* events = Engine::UI::EventSystem::Current();
+            auto* focused = events ? events->CurrentSelectedGameObject() : nullptr;
+            auto* bubble = restaurant->ChoiceBubble();
+            const bool growing = bubble && bubble->GetGameObject()->ActiveInHierarchy() &&
+                                 bubble->GetTransform().LocalScale().x < 0.99f;
+            if (focused && focused->ActiveInHierarchy() && !growing)
+                PressEnter();
+            else
+                app.RunFrame();
+        }
+        Engine::Time::SetTimeScale(scale);
+        played.ended = ended;
+        (void)log;
+        stories.push_back(context);
+    }
+
+    // The node the output leads to was handled after the game reported.
+    static bool WentBy(const Played& played, const std::string& output, const QOVATest::LogCapture& log) {
+        if (!played.outputs.contains(output)) return false;
+        const std::string target = played.outputs[output].value("targetNode", "");
+        return log.Contains(played.story + " - handling node id " + target + " ");
+    }
+
+    RestaurantSubSceneRoot* restaurant = nullptr;
+    std::vector<std::shared_ptr<OrvaData::StoryContext>> stories;
+};
+
+struct Pair {
+    const char* mid;
+    const char* end;
+};
+// Every key of both rotations; the last mid-date key goes with an end-date key again.
+const Pair Pairs[] = {{"#trolley", "#waiter"},
+                      {"#flirting", "#divideDessert"},
+                      {"#shareMeal", "#splitBill"},
+                      {"#rememberName", "#tip"},
+                      {"#childhood", "#chooseMovie"},
+                      {"#perfume", "#ringTaxi"},
+                      {"#ruinedClothes", "#selfie"},
+                      {"#spider", "#compliment"},
+                      {"#fart", "#rememberCustomer"},
+                      {"#findInPicture", "#roseKnickers"},
+                      {"#dark", "#chocolate"},
+                      {"#difference", "#waiter"},
+                      {"#ex", "#tip"}};
+
+// The output a stand-in must follow; a judgement by the candidate's trait or a drawn success is
+// worked out here.
+std::vector<std::string> ExpectedOutputs(const DilemmaStandIns::StandIn& standIn, const std::string& story,
+                                         const QOVA::Model::Character& candidate) {
+    if (!standIn.output.empty()) return {standIn.output};
+    if (story == "Flirting Game") return {"Success1", "Success2", "Success3"};
+    if (story == "Split the Bill")
+        return {candidate.Personality && candidate.Personality->OldTrait() ? "Candidate Pays Fail"
+                                                                           : "Candidate Pays Success"};
+    return {};
+}
+
+class EveryDilemma : public DilemmaStoriesTest, public ::testing::WithParamInterface<std::tuple<Pair, std::size_t>> {};
+
+TEST_P(EveryDilemma, ItsStoryPlaysTheMiniGameAndGoesOnByTheResultsOutput) {
+    const auto [pair, standIn] = GetParam();
+    EnterWith(pair.mid, pair.end);
+    for (const char* prototype : {"Mid Date Dilemma", "End Date Dilemma"}) {
+        SCOPED_TRACE(prototype);
+        // Each dilemma follows its break, as in the evening's story.
+        restaurant->UpdateSceneInTransition(std::string(prototype) == "Mid Date Dilemma" ? 1 : 2);
+        QOVATest::LogCapture log;
+        Played played;
+        Play(prototype, standIn, played, log);
+        if (played.story.empty())
+            for (const auto& line : log.Lines()) std::cerr << line.text << "\n";
+        ASSERT_FALSE(played.story.empty()) << "no mini-game was awaited";
+        const auto standIns = DilemmaStandIns::For(played.story);
+        const auto expected = ExpectedOutputs(standIns[std::min(standIn, standIns.size() - 1)], played.story,
+                                              *candidate);
+        bool wentBy = false;
+        for (const auto& output : expected) wentBy = wentBy || WentBy(played, output, log);
+        EXPECT_TRUE(wentBy) << played.story << " waited at " << played.waitingNode << " and did not go by "
+                            << (expected.empty() ? std::string("?") : expected.front());
+        EXPECT_TRUE(played.ended) << played.story << " did not end";
+        for (const auto& line : log.Texts(Platform::LogLevel::Error))
+            EXPECT_EQ(line.find("Story Error"), std::string::npos) << line;
+    }
+}
+
+TEST_F(DilemmaStoriesTest, TheMenuOrdersTheDishAndTheGradeBecomesTheCandidatesOpinion) {
+    EnterWith("#trolley", "#waiter");
+    struct Case {
+        std::size_t standIn;
+        QOVA::Model::MenuMiniGameResult opinion;
+        const char* gradeOutput;
+    };
+    for (const Case& c : {Case{0, QOVA::Model::MenuMiniGameResult::Success, "success"},
+                          Case{1, QOVA::Model::MenuMiniGameResult::Fail, "fail"}}) {
+        QOVATest::LogCapture log;
+        Played played;
+        Play("", c.standIn, played, log, "Menu Game");
+        ASSERT_EQ(played.story, "Menu Game");
+        EXPECT_TRUE(WentBy(played, "SameFood", log));
+        EXPECT_TRUE(played.ended);
+        EXPECT_TRUE(log.Contains("Menu Game - handling node id " + std::string(c.gradeOutput) + " "));
+        EXPECT_EQ(state->Date->ChosenFoodKey, "#food_british_01");
+        EXPECT_EQ(state->Date->CandidateFoodOpinion, c.opinion);
+        EXPECT_TRUE(restaurant->HasPlayedMenuDilemma());
+        for (const auto& line : log.Texts(Platform::LogLevel::Error))
+            EXPECT_EQ(line.find("Story Error"), std::string::npos) << line;
+    }
+}
+
+TEST_F(DilemmaStoriesTest, AWrongPickInTheDarkIsKeptFindableByIdForTheStory) {
+    EnterWith("#dark", "#waiter");
+    bool ended = false;
+    auto* dark = DriveToGame("Mid Date Dilemma", ended);
+    ASSERT_NE(dynamic_cast<QOVA::FindInTheDarkDilemmaHandler*>(dark), nullptr);
+    auto* story = StoryOf(dark);
+    ASSERT_NE(story, nullptr);
+    const std::string node = story->CurrentNode().ID();
+    const auto before = state->TemporaryCharacters.size();
+    ASSERT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 1));
+    ASSERT_EQ(state->TemporaryCharacters.size(), before + 1);
+    const auto picked = state->TemporaryCharacters.back();
+    const Json* wrong = story->NodeOutputData().GetNodeOutputValue(node, "wrongCharacter", "character");
+    ASSERT_NE(wrong, nullptr);
+    EXPECT_EQ(wrong->value("_ref", ""), std::to_string(picked->ID()));
+    EXPECT_EQ(state->GetCharacterByID(picked->ID()), picked);
+    EXPECT_TRUE(PlayUntil([&] { return ended; }, 1500));
+}
+
+TEST_F(DilemmaStoriesTest, TheSelfieLeavesTheCoupleOnTheDefaultLayerWhateverLayerTheyHadBefore) {
+    EnterWith("#trolley", "#selfie");
+    auto* figure = restaurant->ClientCharacter()->GetGameObject();
+    figure->SetLayerRecursively(7);
+    bool ended = false;
+    auto* selfie = DriveToGame("End Date Dilemma", ended);
+    ASSERT_NE(dynamic_cast<QOVA::TakeSelfieDilemmaHandler*>(selfie), nullptr);
+    EXPECT_EQ(figure->Layer(), Engine::Physics2D::NameToLayer(QOVA::TakeSelfieDilemmaHandler::HiddenLayer))
+        << "out of the phone's picture while the game runs";
+    ASSERT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
+    EXPECT_EQ(figure->Layer(), 0);
+    for (auto* child : figure->GetComponentsInChildren<Engine::Transform>(true))
+        EXPECT_EQ(child->GetGameObject()->Layer(), 0);
+}
+
+// The shell's fader is not part of this fixture, so both fades pass at once; the order holds.
+TEST_F(DilemmaStoriesTest, ShareTheMealTakesTheCoupleOutOfThePictureAndGoesOnWithThemBack) {
+    EnterWith("#shareMeal", "#waiter");
+    for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
+        figure->GetGameObject()->SetActive(true);
+    bool ended = false;
+    auto* meal = DriveToGame("Mid Date Dilemma", ended);
+    ASSERT_NE(dynamic_cast<QOVA::ShareTheMealDilemmaHandler*>(meal), nullptr);
+    auto* story = StoryOf(meal);
+    EXPECT_FALSE(restaurant->ClientCharacter()->GetGameObject()->ActiveSelf()) << "out of the game's picture";
+    EXPECT_FALSE(restaurant->CandidateCharacter()->GetGameObject()->ActiveSelf());
+    const std::string node = story->CurrentNode().ID();
+    bool backWhenFollowed = false;
+    auto* game = dynamic_cast<QOVA::ShareTheMealDilemmaHandler*>(meal)->MiniGame();
+    auto complete = game->OnComplete;
+    game->Hide();
+    // The couple must be back before the story's next node runs.
+    story->RegisterNodeHandler("increaseDateScore", [&](OrvaData::StoryContext& c) {
+        backWhenFollowed = restaurant->ClientCharacter()->GetGameObject()->ActiveSelf() &&
+                           restaurant->CandidateCharacter()->GetGameObject()->ActiveSelf();
+        c.GoToDefaultOutput();
+    });
+    complete(QOVA::FlingFoodMiniGameResult::InMouth);
+    ASSERT_TRUE(app.RunUntil([&] { return story->CurrentNode().ID() != node; }, 240));
+    EXPECT_TRUE(backWhenFollowed);
+}
+
+TEST_F(DilemmaStoriesTest, TheSellerIsThePersonOnEveryDateAndAReunitedItemCountsOnce) {
+    Engine::GameObject* holder = Engine::GameObject::Create("Seller");
+    auto* rose = holder->AddComponent<QOVA::RoseOrKnickersDilemmaHandler>();
+    std::vector<std::string> sellers;
+    for (int date = 0; date < 2; ++date) {
+        auto context = std::make_shared<OrvaData::StoryContext>();
+        Json in = {{"in", {{"type", "flow"}}}};
+        Json nodes = {{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("seller")}}}}},
+                      {"seller",
+                       {{"defKey", "prototype"},
+                        {"obj", {{"nodeName", "Get Seller Character"}}},
+                        {"inputs", in},
+                        {"outputs", {{"default", Flow("seller")}}}}}};
+        Json document = {{"startNode", "start"}, {"nodes", nodes}};
+        context->ReadStoryDocument(&document);
+        rose->GetPrototypeNodeHandler(*context, "Get Seller Character")(*context, "Get Seller Character");
+        const Json* seller = context->NodeOutputData().GetNodeOutputValue("start", "character", "character");
+        if (!seller)
+            seller = context->NodeOutputData().GetNodeOutputValue(context->CurrentNode().ID(), "character",
+                                                                  "character");
+        ASSERT_NE(seller, nullptr);
+        sellers.push_back(seller->value("_ref", ""));
+    }
+    EXPECT_EQ(sellers[0], sellers[1]);
+    Engine::DestroyImmediate(holder);
+
+    EnterWith("#trolley", "#rememberCustomer");
+    restaurant->UpdateSceneInTransition(2);
+    bool ended = false;
+    auto* customer = dynamic_cast<QOVA::RememberTheCustomerDilemmaHandler*>(DriveToGame("End Date Dilemma", ended));
+    ASSERT_NE(customer, nullptr);
+    ASSERT_FALSE(customer->LostItemKey().empty());
+    ASSERT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
+    EXPECT_EQ(state->Player.Stats.GetIntStatValue(QOVA::RememberTheCustomerDilemmaHandler::ItemsReunitedCounter,
+                                                  QOVA::Model::StatStrings::masterGroup),
+              1);
+}
+
+TEST_F(DilemmaStoriesTest, AHostessClientIsToldApartAndFindInPictureHoldsTheDateUntilTheCrowdIsIn) {
+    EnterWith("#findInPicture", "#waiter");
+    auto* picture = restaurant->GetComponentInChildren<QOVA::FindInPictureDilemmaHandler>(true);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->HasLoadedDependencies()) << "the crowd came in before the date began";
+    picture->OnAllDependenciesLoaded();
+    EXPECT_FALSE(picture->HasLoadedDependencies());
+    EXPECT_FALSE(restaurant->IsLoaded()) << "the restaurant waits for the crowd";
+    picture->MiniGame()->OnCharactersLoaded.Invoke();
+    EXPECT_TRUE(picture->HasLoadedDependencies());
+    EXPECT_TRUE(restaurant->IsLoaded());
+
+    auto* name = restaurant->GetComponentInChildren<QOVA::RememberNameDilemmaHandler>(true);
+    auto context = std::make_shared<OrvaData::StoryContext>();
+    Json in = {{"in", {{"type", "flow"}}}};
+    Json nodes = {{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("check")}}}}},
+                  {"check",
+                   {{"defKey", "prototype"},
+                    {"obj", {{"nodeName", "Check Client"}}},
+                    {"inputs", in},
+                    {"outputs", {{"Belvy is Client", Flow("belvy")}, {"Normal Client", Flow("normal")}}}}},
+                  {"belvy", {{"defKey", "end"}, {"inputs", in}}},
+                  {"normal", {{"defKey", "end"}, {"inputs", in}}}};
+    for (bool hostess : {false, true}) {
+        if (hostess) state->SetClient(QOVA::Model::Character::Create(QOVA::Model::Character::BELVY__GAME_CHARACTER_ID));
+        OrvaData::StoryManager manager;
+        manager.Init();
+        auto story = std::make_shared<OrvaData::StoryContext>();
+        story->SetStoryManager(&manager);
+        std::string ended;
+        story->RegisterNodeHandler("prototype", [name](OrvaData::StoryContext& c) {
+            name->GetPrototypeNodeHandler(c, "Check Client")(c, "Check Client");
+        });
+        story->RegisterNodeHandler("end", [&ended](OrvaData::StoryContext& c) { ended = c.CurrentNode().ID(); });
+        story->onStoryLoaded = [](OrvaData::StoryContext& c, bool) { c.Start(); };
+        Json document = {{"startNode", "start"}, {"nodes", nodes}};
+        story->ReadStoryDocument(&document);
+        app.RunFrame();
+        EXPECT_EQ(ended, hostess ? "belvy" : "normal");
+    }
+}
+
+TEST_F(DilemmaStoriesTest, TheExPartnerIsMadeForTheDateAndWordsAboutTheExFollowThemOnlyDuringTheStory) {
+    EnterWith("#ex", "#waiter");
+    const auto before = state->TemporaryCharacters.size();
+    bool ended = false;
+    auto* ex = dynamic_cast<QOVA::ExPartnerDilemmaHandler*>(DriveToGame("Mid Date Dilemma", ended));
+    ASSERT_NE(ex, nullptr);
+    ASSERT_NE(ex->ExPartner(), nullptr);
+    EXPECT_EQ(state->TemporaryCharacters.size(), before + 1);
+    EXPECT_EQ(state->GetCharacterByID(ex->ExPartner()->ID()), ex->ExPartner());
+    EXPECT_EQ(QOVA::Model::GameText::ReplaceSymbols("@exFirstName"), ex->ExPartner()->FirstName());
+    // Every gender answers "ex" as the ex-partner's while the story runs.
+    for (auto gender : {QOVA::Model::Gender::Male, QOVA::Model::Gender::Female, QOVA::Model::Gender::NonBinary}) {
+        ex->ExPartner()->Gender = gender;
+        EXPECT_EQ(QOVA::Model::GameText::SubjectProvider().GetSubjectFromName("ex"), gender);
+    }
+    const auto exGender = ex->ExPartner()->Gender;
+    ASSERT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
+    ASSERT_TRUE(PlayUntil([&] { return ended; }, 1500));
+    EXPECT_FALSE(QOVA::Model::GameText::HasSymbolProcessor("@exFirstName"));
+    EXPECT_EQ(dynamic_cast<QOVA::ExPartnerDilemmaHandler::ExPartnerGameTextSubjectProvider*>(
+                  &QOVA::Model::GameText::SubjectProvider()),
+              nullptr)
+        << "the default words are back after the story";
+    (void)exGender;
+}
+
+TEST_F(DilemmaStoriesTest, TheCandidatesTraitPanelComesOnOnlyOncePersonalityTalkIsUnlocked) {
+    EnterWith("#spider", "#splitBill");
+    auto* panel = restaurant->PersonalityPanels()->CandidateTraits();
+    auto* rect = Engine::UI::RectTransform::Of(panel->GetGameObject());
+    const auto offscreen = rect->AnchoredPosition();
+    auto& unlocked = state->Progression.ConversationsUnlocked;
+    unlocked.erase(std::remove_if(unlocked.begin(), unlocked.end(),
+                                  [](auto type) {
+                                      return type == QOVA::Model::ConversationType::Controlling ||
+                                             type == QOVA::Model::ConversationType::Activity ||
+                                             type == QOVA::Model::ConversationType::Social ||
+                                             type == QOVA::Model::ConversationType::Tradition ||
+                                             type == QOVA::Model::ConversationType::Romance;
+                                  }),
+                   unlocked.end());
+    QOVA::DatingDilemmaStoryHandler::ShowCandidateTrait(QOVA::SpiderDilemmaHandler::ControllingTrait);
+    for (int i = 0; i < 90; ++i) app.RunFrame();
+    EXPECT_EQ(rect->AnchoredPosition().x, offscreen.x) << "locked: the panel stays off screen";
+    unlocked.push_back(QOVA::Model::ConversationType::Controlling);
+    QOVA::DatingDilemmaStoryHandler::ShowCandidateTrait(QOVA::SpiderDilemmaHandler::ControllingTrait);
+    for (int i = 0; i < 90; ++i) app.RunFrame();
+    EXPECT_EQ(rect->AnchoredPosition().x, restaurant->PersonalityPanels()->OnscreenCandidatePosition().x);
+    QOVA::DatingDilemmaStoryHandler::HideCandidateTraits();
+    for (int i = 0; i < 90; ++i) app.RunFrame();
+    EXPECT_NE(rect->AnchoredPosition().x, restaurant->PersonalityPanels()->OnscreenCandidatePosition().x);
+}
+
+TEST_F(DilemmaStoriesTest, TheExPartnersTruthNamesTheExAndTheLieIsShownAsWritten) {
+    EnterWith("#ex", "#waiter");
+    auto* ex = restaurant->GetComponentInChildren<QOVA::ExPartnerDilemmaHandler>(true);
+    ASSERT_NE(ex, nullptr);
+    auto story = std::make_shared<OrvaData::StoryContext>();
+    story->SetStoryManager(&restaurant->GetStoryManager());
+    story->SetStoryName("Ex Partner");
+    Json in = {{"in", {{"type", "flow"}}}};
+    Json nodes = {{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("create")}}}}},
+                  {"create",
+                   {{"defKey", "prototype"},
+                    {"obj", {{"nodeName", "Create Ex Partner"}}},
+                    {"inputs", in},
+                    {"outputs", {{"default", Flow("setup")}}}}},
+                  {"setup",
+                   {{"defKey", "prototype"},
+                    {"obj", {{"nodeName", "Setup Ex Partner"}}},
+                    {"inputs", in},
+                    {"outputs", {{"default", Flow("ask")}}}}},
+                  {"ask",
+                   {{"defKey", "choice"},
+                    {"obj", {{"header", {{"_ref", "#dlm_ex02"}}}, {"dataset", ""}}},
+                    {"inputs", in},
+                    {"outputs", {{"truth", Flow("told")}, {"lie", Flow("lied")}}}}},
+                  {"told", {{"defKey", "end"}, {"inputs", in}}},
+                  {"lied", {{"defKey", "end"}, {"inputs", in}}}};
+    Json document = {{"startNode", "start"}, {"variables", Json::object()}, {"nodes", nodes}};
+    story->RegisterNodeHandler("prototype", [ex](OrvaData::StoryContext& c) {
+        const std::string name = OrvaData::StoryJson::AsString(c.GetValueFromCurrentNodeOrInputs("nodeName", true));
+        ex->GetPrototypeNodeHandler(c, name)(c, name);
+    });
+    ex->Setup(*story);
+    story->onStoryLoaded = [](OrvaData::StoryContext& c, bool) { c.Start(); };
+    story->ReadStoryDocument(&document);
+    stories.push_back(story);
+    auto* bubble = restaurant->ChoiceBubble();
+    ASSERT_TRUE(app.RunUntil([&] { return bubble->GetGameObject()->ActiveInHierarchy(); }, 120));
+    ASSERT_NE(ex->ExPartner(), nullptr);
+    const std::string truth = bubble->GetChoiceButtonForIndex(0)->OptionLabel()->Text();
+    const std::string lie = bubble->GetChoiceButtonForIndex(1)->OptionLabel()->Text();
+    EXPECT_NE(truth.find(ex->ExPartner()->FirstName()), std::string::npos) << truth;
+    EXPECT_EQ(lie, QOVA::Model::GameText::GetString("#expartner02"));
+    ex->Cleanup();
+}
+
+// A dilemma as the player sees it: the waiter line-up over the restaurant, the couple at the table.
+class DilemmaScreenTest : public DilemmaStoriesTest {
+protected:
+    int ScreenWidth() const override { return 960; }
+};
+
+TEST_F(DilemmaScreenTest, TheWaiterLineUpShowsOverTheRestaurantAndTheStoryGoesOnWhenItEnds) {
+    EnterWith("#trolley", "#waiter");
+    for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
+        figure->GetGameObject()->SetActive(true);
+    restaurant->UpdateSceneInTransition(2);
+    bool ended = false;
+    auto context = std::make_shared<OrvaData::StoryContext>();
+    context->SetStoryManager(&restaurant->GetStoryManager());
+    auto* root = restaurant;
+    context->RegisterNodeHandler("prototype", [root](OrvaData::StoryContext& c) { root->ProcessPrototypeNode(c); });
+    context->RegisterNodeHandler("wait", [&ended](OrvaData::StoryContext&) { ended = true; });
+    context->onStoryLoaded = [](OrvaData::StoryContext& c, bool) { c.Start(); };
+    Json in = {{"in", {{"type", "flow"}}}};
+    Json nodes = {{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("ask")}}}}},
+                  {"ask",
+                   {{"defKey", "prototype"},
+                    {"obj", {{"nodeName", "End Date Dilemma"}}},
+                    {"inputs", in},
+                    {"outputs", {{"default", Flow("play")}, {"storyName", {{"type", "string"}}}}}}},
+                  {"play",
+                   {{"defKey", "playStory"},
+                    {"obj", {{"createNewInstance", true}}},
+                    {"inputs",
+                     {{"in", {{"type", "flow"}}},
+                      {"storyName", {{"type", "string"}, {"targetNode", "ask"}, {"targetPort", "storyName"}}}}},
+                    {"outputs", {{"default", Flow("after")}}}}},
+                  {"after", {{"defKey", "wait"}, {"inputs", in}}}};
+    Json document = {{"startNode", "start"}, {"nodes", nodes}};
+    context->ReadStoryDocument(&document);
+    stories.push_back(context);
+    // The line before the game is read and passed with Enter, as a player would; then the pad.
+    ASSERT_TRUE(PlayUntil([&] { return DilemmaStandIns::Waiting(restaurant) != nullptr; }, 900));
+    UsePad();
+    auto* lineUp = dynamic_cast<QOVA::SpotTheWaiterDilemmaHandler*>(DilemmaStandIns::Waiting(restaurant));
+    ASSERT_NE(lineUp, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return lineUp->MiniGame()->GetGameObject()->ActiveInHierarchy(); }, 120));
+    for (int i = 0; i < 90; ++i) app.RunFrame();
+    // The pad moves the focus along the line-up.
+    Engine::InputSystem::QueueValue(pad->Dpad(), Platform::Vector2{1, 0});
+    app.RunFrame();
+    Engine::InputSystem::QueueValue(pad->Dpad(), Platform::Vector2{0, 0});
+    app.RunFrame();
+    auto* events = Engine::UI::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    auto* focused = events->CurrentSelectedGameObject();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->ActiveInHierarchy());
+    Shot("dilemma_spot_the_waiter.png");
+    EXPECT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
+    EXPECT_TRUE(PlayUntil([&] { return ended; }, 1200)) << "the story goes on after the game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotations, EveryDilemma,
+                         ::testing::Combine(::testing::ValuesIn(Pairs),
+                                            ::testing::Values(std::size_t{0}, std::size_t{1})));
+
+} // namespace
+} // namespace DateTest

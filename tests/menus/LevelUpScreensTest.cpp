@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Label.h"
+#include "menus/level_up/BonusResourcePopup.h"
+#include "shell/achievements/ExtraCoinAnimation.h"
+#include "menus/level_up/LevelUpGenericUnlock.h"
+#include "menus/level_up/LevelUpMessageScreen.h"
+#include "menus/level_up/LevelUpPersonalityUnlock.h"
+#include "model/state/SaveData.h"
+#include "model/state/SaveHelper.h"
+#include "menus/level_up/LevelUpSubSceneRoot.h"
+#include "ui/UISpeechBubble.h"
+#include "MainMenuStreetFixture.h"
+
+using namespace QOVA;
+
+namespace {
+
+// The level-up sub-scene over the main menu, its sequences started as the menu starts them.
+class LevelUpScreensTest : public MenuTest::MainMenuStreetFixture {
+protected:
+    void SetUp() override {
+        MainMenuStreetFixture::SetUp();
+        if (HasFatalFailure()) return;
+        OpenMenu();
+        if (HasFatalFailure()) return;
+        levelUp = Sub<LevelUpSubSceneRoot>();
+        ASSERT_NE(levelUp, nullptr);
+        screen = levelUp->_levelUpMessageScreen.Get();
+        ASSERT_NE(screen, nullptr);
+        // The menu puts its panel away while a sequence plays.
+        Menu()->GetParts().mainUI->SetActive(false);
+        levelUp->SceneBegin();
+    }
+    // Enter on the focused control once the screen has grown in, and time for it to shrink away.
+    void Continue() {
+        Seconds(0.5f);
+        Key(SDLK_RETURN);
+        Seconds(0.5f);
+    }
+    bool Up(Engine::GameObject* object) const { return object && object->ActiveInHierarchy(); }
+
+    LevelUpSubSceneRoot* levelUp = nullptr;
+    LevelUpMessageScreen* screen = nullptr;
+};
+
+TEST_F(LevelUpScreensTest, TheIntroChangesItsLinesInPlaceAndShrinksAwayOnlyAfterTheLast) {
+    int done = 0;
+    levelUp->StartIntroSequence([&] { ++done; });
+    ASSERT_TRUE(Up(screen->GetGameObject()));
+    EXPECT_EQ(screen->ShownKey(), LevelUpMessageScreen::GenericKey);
+    Seconds(1);
+    auto* bubble = screen->_ownSpeechBubble.Get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->SpeechText()->Text(), Model::GameText::GetStringAndReplaceSymbols("#belvyNewPlayer01"));
+    MenuTest::SaveScreenshot("level_up_intro_line.png");
+    for (const char* next : {"#belvyNewPlayer01a", "#belvyNewPlayer01b", "#belvyNewPlayer01c"}) {
+        Continue();
+        EXPECT_EQ(levelUp->CurrentLineKey(), next);
+        EXPECT_TRUE(Up(screen->GetGameObject())) << "the screen stays between the intro's lines";
+        EXPECT_EQ(screen->ShownPicture()->GetTransform().LocalScale().x, 1.0f) << "no new grow-in";
+    }
+    EXPECT_EQ(done, 0);
+    Continue();
+    EXPECT_FALSE(Up(screen->GetGameObject()));
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(LevelUpScreensTest, AVisualKeyWithoutAPictureShowsTheGenericOneAndAStereotypeItsOwn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"#restaurant03", LevelUpMessageScreen::GenericKey},
+        {"#radioUnlock", "#radioUnlock"},
+        {"Hipster", "Hipster"},
+        {"#belvyMatch", "#belvyMatch"},
+    };
+    levelUp->GetGameObject()->SetActive(true);
+    for (auto [visual, shown] : cases) {
+        screen->Show(visual, "#belvylevel44", Model::GameText::GetString("#belvylevel41"), {}, false, false);
+        EXPECT_EQ(screen->ShownKey(), shown) << visual;
+        ASSERT_NE(screen->ShownPicture(), nullptr) << visual;
+        EXPECT_TRUE(screen->ShownPicture()->ActiveInHierarchy());
+        int up = 0;
+        for (auto& [key, picture] : screen->_pictures) up += picture.Get()->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(up, 1) << "one picture at a time";
+    }
+    app.RunFrames(30);
+    MenuTest::SaveScreenshot("level_up_hostess_match.png");
+}
+
+TEST_F(LevelUpScreensTest, AFeatureLineIsFollowedByItsPopupWhoseContinueWaitsForTheTutorial) {
+    state->Player.Level = 2;
+    levelUp->StartLevelUpSequence(2, {"#panicUnlock", "#radioUnlock"});
+    // "#levelUp" first, then the panic button's line.
+    Continue();
+    EXPECT_EQ(levelUp->CurrentLineKey(), "#belvylevel39");
+    Continue();
+    LevelUpGenericUnlock* popup = levelUp->_levelUpGenericUnlock.Get();
+    ASSERT_TRUE(popup && Up(popup->GetGameObject()));
+    UIButton* next = popup->_continueButton.Get();
+    const std::size_t linesBefore = tutorials.shown.size();
+    EXPECT_FALSE(Up(next->GetGameObject())) << "Continue waits for the grow-in and a moment after it";
+    EXPECT_TRUE(app.RunUntil([&] { return Up(next->GetGameObject()); }, 60));
+    EXPECT_EQ(tutorials.shown.size(), linesBefore) << "the panic button has no tutorial";
+    EXPECT_EQ(Selected(), next->GetGameObject());
+    MenuTest::SaveScreenshot("level_up_feature_popup.png");
+    Key(SDLK_RETURN);
+    Seconds(0.5f);
+    EXPECT_FALSE(Up(popup->GetGameObject()));
+    // The radio has a tutorial: it is shown before Continue comes.
+    const std::size_t before = tutorials.shown.size();
+    Continue();
+    ASSERT_TRUE(Up(popup->GetGameObject()));
+    Seconds(1.5f);
+    EXPECT_GT(tutorials.shown.size(), before);
+    EXPECT_TRUE(state->Tutorial.HasSeenMessage("#tutorial36"));
+    EXPECT_TRUE(Up(next->GetGameObject()));
+}
+
+TEST_F(LevelUpScreensTest, TheDailyCoinsArePaidOnlyWhenTheirFlightLands) {
+    const int before = state->Player.Coins();
+    int done = 0;
+    levelUp->StartDailyRewardSequence(3, 30, [&] { ++done; });
+    Continue();
+    EXPECT_EQ(levelUp->CurrentLineKey(), "#belvydailybonus01");
+    Continue();
+    BonusCoinsPopup* popup = levelUp->_bonusCoinsPopup.Get();
+    ASSERT_TRUE(popup && Up(popup->GetGameObject()));
+    EXPECT_EQ(state->Player.Coins(), before) << "not before the flight lands";
+    auto* flight = popup->GetGameObject()->GetComponentInChildren<ExtraCoinAnimation>(true);
+    ASSERT_NE(flight, nullptr);
+    MenuTest::SaveScreenshot("level_up_daily_coins.png");
+    ASSERT_TRUE(app.RunUntil([&] { return done == 1; }, 600));
+    EXPECT_EQ(state->Player.Coins(), before + 30);
+    EXPECT_FALSE(Up(popup->GetGameObject()));
+}
+
+TEST_F(LevelUpScreensTest, TheTraitChoiceOffersTheLockedTopicsAndUnlocksTheChosenOneOnContinue) {
+    using Model::ConversationType;
+    auto& open = state->Progression.ConversationsUnlocked;
+    open.push_back(ConversationType::Activity);
+    open.push_back(ConversationType::Social);
+    const std::size_t openBefore = open.size();
+    state->Player.Level = 3;
+    levelUp->StartLevelUpSequence(3, {"#personalityWhatever"});
+    Continue();
+    LevelUpPersonalityUnlock* choice = levelUp->_levelUpPersonalityUnlock.Get();
+    ASSERT_TRUE(choice && Up(choice->GetGameObject()));
+    EXPECT_FALSE(Up(choice->_traitButtons[0].Get()->GetGameObject()));
+    EXPECT_TRUE(Up(choice->_traitImages[0].Get()));
+    EXPECT_FALSE(Up(choice->_traitButtons[2].Get()->GetGameObject()));
+    EXPECT_TRUE(Up(choice->_traitImages[2].Get()));
+    EXPECT_EQ(Selected(), choice->_traitButtons[1].Get()->GetGameObject()) << "the first topic still locked takes the focus";
+    EXPECT_FALSE(Up(choice->_continueButton.Get()->GetGameObject()));
+    choice->OnContinuePressed();
+    EXPECT_TRUE(Up(choice->GetGameObject())) << "Continue without a choice is ignored";
+
+    // Along the row with the keyboard to the romantic topic, chosen with Enter.
+    Key(SDLK_RIGHT);
+    Key(SDLK_RIGHT);
+    ASSERT_EQ(Selected(), choice->_traitButtons[4].Get()->GetGameObject());
+    Key(SDLK_RETURN);
+    EXPECT_EQ(choice->SelectedTrait(), std::optional<std::string>("#personalityRomanticUnlock"));
+    ASSERT_TRUE(Up(choice->_continueButton.Get()->GetGameObject()));
+    app.RunFrames(5);
+    MenuTest::SaveScreenshot("level_up_trait_choice.png");
+    // The unlock screens' Continue on the pad confirms it.
+    Tap(pad->ButtonWest());
+    EXPECT_FALSE(Up(choice->GetGameObject()));
+    EXPECT_EQ(open.size(), openBefore + 1);
+    EXPECT_EQ(open.back(), ConversationType::Romance);
+    EXPECT_EQ(state->Progression.GetUnlockableState("#personalityRomanticUnlock"),
+              Model::Progression::UnlockableState::Unlocked);
+    std::shared_ptr<Model::SaveData> data;
+    ASSERT_TRUE(Model::SaveHelper::LoadGame(top->LoadedFilename(), data));
+    EXPECT_EQ(data->gameState->Progression.ConversationsUnlocked.back(), ConversationType::Romance) << "saved at once";
+    Seconds(0.6f);
+    EXPECT_EQ(screen->ShownKey(), "#personalityRomanticUnlock");
+    EXPECT_EQ(levelUp->CurrentLineKey(), "#belvylevel35");
+
+    // A second choice in the same level-up starts afresh.
+    choice->Show();
+    EXPECT_FALSE(choice->SelectedTrait().has_value());
+    EXPECT_FALSE(Up(choice->_continueButton.Get()->GetGameObject()));
+    EXPECT_FALSE(Up(choice->_traitButtons[4].Get()->GetGameObject())) << "the topic just chosen is open now";
+}
+
+} // namespace

@@ -1,0 +1,417 @@
+#include "PlaythroughPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <cxxabi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <typeinfo>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ModalPanel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/SceneManager.h"
+#include "minigames/frame/MiniGameFrame.h"
+#include "shell/SceneRoot.h"
+#include "shell/SubSceneRoot.h"
+#include "shell/Top.h"
+#include "support/screen/ScreenCheck.h"
+
+namespace QOVATest {
+
+using Engine::GameObject;
+using Engine::UI::EventSystem;
+using Engine::UI::Selectable;
+
+const char* HandsName(Hands hands) {
+    switch (hands) {
+    case Hands::Mouse: return "mouse";
+    case Hands::Keyboard: return "keyboard";
+    case Hands::Gamepad: return "gamepad";
+    }
+    return "?";
+}
+
+namespace {
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string text = status == 0 && name ? name.get() : type.name();
+    if (text.rfind("QOVA::", 0) == 0) text = text.substr(6);
+    return text;
+}
+
+Selectable* SelectableOf(GameObject* object) {
+    if (!object) return nullptr;
+    if (auto* own = object->GetComponent<Selectable>()) return own;
+    return object->GetComponentInChildren<Selectable>(false);
+}
+
+// Frames a press is given to take effect (a fade, a panel's slide) before the next one.
+constexpr int kSettleFrames = 8;
+
+bool OnScreen(Selectable* s) {
+    return s && s->GetGameObject()->ActiveInHierarchy() && s->IsActiveAndEnabled() && s->IsInteractable();
+}
+
+} // namespace
+
+PlaythroughPlayer::PlaythroughPlayer(Engine::Application& app, Hands hands, Engine::Gamepad* pad, std::string shotFolder)
+    : _app(app), _hands(hands), _pad(pad), _shotFolder(std::move(shotFolder)) {
+    std::error_code ec;
+    std::filesystem::remove_all(_shotFolder, ec);
+    std::filesystem::create_directories(_shotFolder, ec);
+}
+
+GameObject* PlaythroughPlayer::Find(const std::string& name) {
+    for (Selectable* s : Selectable::AllSelectables())
+        if (OnScreen(s) && s->GetGameObject()->Name() == name) return s->GetGameObject();
+    GameObject* object = GameObject::Find(name);
+    return object && object->ActiveInHierarchy() ? object : nullptr;
+}
+
+std::vector<GameObject*> PlaythroughPlayer::Controls() {
+    std::vector<GameObject*> out;
+    for (Selectable* s : Selectable::AllSelectables())
+        if (OnScreen(s) && Engine::UI::ModalPanel::Allows(s->GetGameObject())) out.push_back(s->GetGameObject());
+    return out;
+}
+
+GameObject* PlaythroughPlayer::Pressable(const std::string& name) {
+    for (GameObject* control : Controls())
+        if (control->Name() == name) return control;
+    return nullptr;
+}
+
+bool PlaythroughPlayer::CanPress(GameObject* object) {
+    Selectable* s = SelectableOf(object);
+    return OnScreen(s) && Engine::UI::ModalPanel::Allows(s->GetGameObject());
+}
+
+GameObject* PlaythroughPlayer::PressableStartingWith(const std::string& prefix) {
+    for (GameObject* control : Controls())
+        if (control->Name().rfind(prefix, 0) == 0) return control;
+    return nullptr;
+}
+
+std::string PlaythroughPlayer::ScreenName() {
+    QOVA::Top* top = QOVA::Top::Instance();
+    if (!top) return "none";
+    std::string name;
+    for (QOVA::SubSceneRoot* sub : top->SubSceneRoots())
+        if (sub->GetGameObject()->ActiveInHierarchy()) {
+            std::string type = TypeName(typeid(*sub));
+            if (auto end = type.rfind("SubSceneRoot"); end != std::string::npos && end > 0) type.erase(end);
+            name += (name.empty() ? "" : "+") + type;
+        }
+    if (name.empty())
+        if (QOVA::SceneRoot* root = top->GetSceneRoot()) name = TypeName(typeid(*root));
+    // A mini-game played inside a screen (a date's dilemmas) is a screen of its own.
+    for (QOVA::MiniGameFrame* game : Engine::SceneManager::FindObjectsOfType<QOVA::MiniGameFrame>(false))
+        if (game->IsActiveAndEnabled()) name += "+" + TypeName(typeid(*game));
+    return name;
+}
+
+std::string PlaythroughPlayer::Describe() {
+    std::string text;
+    QOVA::Top* top = QOVA::Top::Instance();
+    if (!top) return "no root";
+    if (QOVA::SceneRoot* root = top->GetSceneRoot()) text += "scene " + TypeName(typeid(*root));
+    if (top->IsChangingScene()) text += " (changing)";
+    text += "; sub-scenes:";
+    for (QOVA::SubSceneRoot* sub : top->SubSceneRoots())
+        if (sub->GetGameObject()->ActiveInHierarchy()) text += " " + TypeName(typeid(*sub));
+    if (auto* panel = Engine::UI::ModalPanel::Top()) text += "; panel " + panel->GetGameObject()->Name();
+    if (EventSystem* events = EventSystem::Current()) {
+        GameObject* selected = events->CurrentSelectedGameObject();
+        text += "; focus " + (selected ? selected->Name() : std::string("none"));
+    }
+    text += "; controls:";
+    for (GameObject* control : Controls()) {
+        Engine::Transform* parent = control->GetTransform().Parent();
+        text += " " + (parent ? parent->GetGameObject()->Name() + "/" : std::string()) + control->Name();
+    }
+    return text;
+}
+
+void PlaythroughPlayer::Frames(int count) { _app.RunFrames(count); }
+
+bool PlaythroughPlayer::Wait(const std::function<bool()>& until, int frames) {
+    return _app.RunUntil(until, frames);
+}
+
+void PlaythroughPlayer::Key(int sdlKey) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sdlKey;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sdlKey);
+    SDL_PushEvent(&e);
+    _app.RunFrame();
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    _app.RunFrame();
+}
+
+void PlaythroughPlayer::PadButton(const char* control) {
+    Engine::InputControl* button = _pad ? _pad->Control(control) : nullptr;
+    ASSERT_NE(button, nullptr) << control;
+    Engine::InputSystem::Press(*button);
+    _app.RunFrame();
+    Engine::InputSystem::Release(*button);
+    _app.RunFrame();
+}
+
+void PlaythroughPlayer::Click(GameObject* target) {
+    Platform::Vector2 at;
+    if (auto* rect = target->GetComponent<Engine::UI::RectTransform>()) {
+        at = rect->ScreenRect().Center();
+    } else {
+        // A thing in the world, seen through the main camera.
+        Engine::Camera* camera = Engine::Camera::Main();
+        ASSERT_NE(camera, nullptr) << target->Name() << " has no place on screen";
+        at = camera->WorldToScreenPoint(target->GetTransform().Position()).XY();
+    }
+    // Renderer pixels (y up) to window points (y down).
+    int ww = Engine::Graphics::ScreenWidth(), wh = Engine::Graphics::ScreenHeight();
+    if (SDL_Window* window = _app.Window()) SDL_GetWindowSize(window, &ww, &wh);
+    const float sx = Engine::Graphics::ScreenWidth() > 0 ? static_cast<float>(ww) / Engine::Graphics::ScreenWidth() : 1;
+    const float sy = Engine::Graphics::ScreenHeight() > 0 ? static_cast<float>(wh) / Engine::Graphics::ScreenHeight() : 1;
+    const int x = static_cast<int>(at.x * sx);
+    const int y = static_cast<int>((Engine::Graphics::ScreenHeight() - at.y) * sy);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+    _app.RunFrame();
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    _app.RunFrame();
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    _app.RunFrame();
+}
+
+bool PlaythroughPlayer::Focus(GameObject* target) {
+    EventSystem* events = EventSystem::Current();
+    Selectable* goal = SelectableOf(target);
+    if (!events || !OnScreen(goal)) return false;
+    auto move = [&](int direction) {
+        static const int keys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+        static const char* pads[] = {"dpad/left", "dpad/right", "dpad/up", "dpad/down"};
+        if (_hands == Hands::Gamepad)
+            PadButton(pads[direction]);
+        else
+            Key(keys[direction]);
+    };
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        GameObject* selected = events->CurrentSelectedGameObject();
+        Selectable* from = SelectableOf(selected);
+        if (from == goal) return true;
+        if (!OnScreen(from) || !Engine::UI::ModalPanel::Allows(from->GetGameObject())) {
+            // The focus rests on nothing a player can press: the arrows bring it back to the screen.
+            bool found = false;
+            for (int d : {3, 2, 0, 1}) {
+                move(d);
+                Selectable* now = SelectableOf(events->CurrentSelectedGameObject());
+                if (OnScreen(now) && Engine::UI::ModalPanel::Allows(now->GetGameObject())) {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) return false;
+            continue;
+        }
+        // The shortest way along the screen's own neighbours.
+        std::map<Selectable*, std::pair<Selectable*, int>> cameFrom;
+        std::deque<Selectable*> open{from};
+        cameFrom[from] = {nullptr, -1};
+        while (!open.empty() && !cameFrom.count(goal)) {
+            Selectable* at = open.front();
+            open.pop_front();
+            Selectable* next[] = {at->FindSelectableOnLeft(), at->FindSelectableOnRight(), at->FindSelectableOnUp(),
+                                  at->FindSelectableOnDown()};
+            for (int d = 0; d < 4; ++d)
+                if (next[d] && !cameFrom.count(next[d])) {
+                    cameFrom[next[d]] = {at, d};
+                    open.push_back(next[d]);
+                }
+        }
+        if (!cameFrom.count(goal)) return false;
+        int first = -1;
+        for (Selectable* at = goal; cameFrom[at].first; at = cameFrom[at].first) first = cameFrom[at].second;
+        move(first);
+    }
+    return SelectableOf(events->CurrentSelectedGameObject()) == goal;
+}
+
+bool PlaythroughPlayer::Press(const std::string& name) {
+    GameObject* target = nullptr;
+    if (!_app.RunUntil([&] { return (target = Find(name)) != nullptr; }, 240)) {
+        ADD_FAILURE() << "no " << name << " on screen: " << Describe();
+        return false;
+    }
+    return Press(target);
+}
+
+bool PlaythroughPlayer::Press(GameObject* target) {
+    if (!target) {
+        ADD_FAILURE() << "nothing to press; on screen: " << Describe();
+        return false;
+    }
+    // A control that is still coming on screen (a panel sliding in, a button enabled by a choice).
+    if (!_app.RunUntil([&] { return OnScreen(SelectableOf(target)) && Engine::UI::ModalPanel::Allows(target); }, 240)) {
+        ADD_FAILURE() << target->Name() << " never became pressable; on screen: " << Describe();
+        return false;
+    }
+    if (_hands == Hands::Mouse) {
+        Click(target);
+        _app.RunFrames(kSettleFrames);
+        return true;
+    }
+    if (!Focus(target)) {
+        ADD_FAILURE() << "the " << HandsName(_hands) << " cannot reach " << target->Name() << "; on screen: " << Describe();
+        return false;
+    }
+    // A text field reached by the focus is already taking the keys.
+    auto* field = target->GetComponent<Engine::UI::InputField>();
+    if (!(field && field->IsFocused())) {
+        if (_hands == Hands::Gamepad)
+            PadButton("buttonSouth");
+        else
+            Key(SDLK_RETURN);
+    }
+    _app.RunFrames(kSettleFrames);
+    return true;
+}
+
+void PlaythroughPlayer::Tap() {
+    switch (_hands) {
+    case Hands::Mouse: {
+        SDL_Event e{};
+        int ww = 0, wh = 0;
+        if (SDL_Window* window = _app.Window()) SDL_GetWindowSize(window, &ww, &wh);
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.clicks = 1;
+        e.button.x = ww / 2;
+        e.button.y = wh / 2;
+        SDL_PushEvent(&e);
+        _app.RunFrame();
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        SDL_PushEvent(&e);
+        _app.RunFrame();
+        break;
+    }
+    case Hands::Keyboard: Key(SDLK_RETURN); break;
+    case Hands::Gamepad: PadButton("buttonSouth"); break;
+    }
+}
+
+void PlaythroughPlayer::Sweep() {
+    switch (_hands) {
+    case Hands::Mouse: {
+        int ww = 0, wh = 0;
+        if (SDL_Window* window = _app.Window()) SDL_GetWindowSize(window, &ww, &wh);
+        auto send = [&](Uint32 type, int x, int y) {
+            SDL_Event e{};
+            e.type = type;
+            if (type == SDL_MOUSEMOTION) {
+                e.motion.x = x;
+                e.motion.y = y;
+                e.motion.state = SDL_BUTTON_LMASK;
+            } else {
+                e.button.button = SDL_BUTTON_LEFT;
+                e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+                e.button.clicks = 1;
+                e.button.x = x;
+                e.button.y = y;
+            }
+            SDL_PushEvent(&e);
+            _app.RunFrame();
+        };
+        const int y = wh / 2 + wh / 20;
+        send(SDL_MOUSEMOTION, ww / 5, y);
+        send(SDL_MOUSEBUTTONDOWN, ww / 5, y);
+        for (int i = 1; i <= 12; ++i) send(SDL_MOUSEMOTION, ww / 5 + (ww * 3 / 5) * i / 12, y - wh / 10 * i / 12);
+        send(SDL_MOUSEBUTTONUP, ww * 4 / 5, y - wh / 10);
+        break;
+    }
+    case Hands::Gamepad: {
+        if (!_pad) break;
+        for (Platform::Vector2 to : {Platform::Vector2{-1, 0}, Platform::Vector2{1, 0.2f}, Platform::Vector2{0, 0}}) {
+            Engine::InputSystem::QueueValue(_pad->LeftStick(), to);
+            _app.RunFrames(20);
+        }
+        PadButton("buttonSouth");
+        break;
+    }
+    case Hands::Keyboard:
+        Key(SDLK_LEFT);
+        Key(SDLK_RIGHT);
+        Key(SDLK_RETURN);
+        break;
+    }
+}
+
+void PlaythroughPlayer::Back() {
+    if (_hands == Hands::Gamepad)
+        PadButton("buttonEast");
+    else
+        Key(SDLK_ESCAPE);
+}
+
+void PlaythroughPlayer::Type(const std::string& text) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
+    SDL_PushEvent(&e);
+    _app.RunFrame();
+    Key(SDLK_RETURN);
+}
+
+void PlaythroughPlayer::PhotographOnceSettled() {
+    const std::string screen = ScreenName();
+    _settledCalls = screen == _settlingScreen ? _settledCalls + 1 : 0;
+    _settlingScreen = screen;
+    if (_settledCalls == 2) Photograph(screen);
+}
+
+void PlaythroughPlayer::Photograph(const std::string& screen) {
+    if (!_photographed.insert(screen).second) return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", ++_shotNumber);
+    const std::string name = std::string("playthrough_") + HandsName(_hands) + "_" + number + "_" + screen;
+    Screen::Shot(name);
+    std::error_code ec;
+    std::filesystem::copy_file(Screen::ShotPath(name), std::filesystem::path(_shotFolder) / (name + ".png"),
+                               std::filesystem::copy_options::overwrite_existing, ec);
+}
+
+} // namespace QOVATest

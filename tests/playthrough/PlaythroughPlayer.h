@@ -1,0 +1,85 @@
+#pragma once
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Application;
+class Gamepad;
+class GameObject;
+} // namespace Engine
+
+namespace QOVATest {
+
+// How the player holds the game: each press reaches the game only as that device's input.
+enum class Hands { Mouse, Keyboard, Gamepad };
+const char* HandsName(Hands hands);
+
+// A player at the controls of the running game. Mouse presses are window events at the control's
+// middle; keyboard and pad presses move the focus along the screen's own navigation to the control
+// (as a player who knows the screen would), then submit. Nothing is called on a screen directly.
+class PlaythroughPlayer {
+public:
+    PlaythroughPlayer(Engine::Application& app, Hands hands, Engine::Gamepad* pad, std::string shotFolder);
+
+    Hands GetHands() const { return _hands; }
+    // The pad after the game started again.
+    void SetPad(Engine::Gamepad* pad) { _pad = pad; }
+    // Presses the control on the object (a button, a toggle, a field): true once it was reached.
+    bool Press(Engine::GameObject* target);
+    // The object named so among the active controls on screen, or null.
+    static Engine::GameObject* Find(const std::string& name);
+    // Presses the control of that name, waiting a moment for it to come on screen.
+    bool Press(const std::string& name);
+    // "Go on" where the screen waits for any tap: a click in the middle, Return, or the pad's south button.
+    void Tap();
+    // A stroke across the middle of the screen, as a player slices or drags: the mouse drags from left to
+    // right; the pad sweeps its stick and presses south; the keyboard holds the arrows and presses Return.
+    void Sweep();
+    // Escape, or the pad's east button.
+    void Back();
+    // Types into the focused field and ends the edit with Return (the keyboard, whatever the hands).
+    void Type(const std::string& text);
+    // Runs frames until the condition holds, at most `frames`: false when it never did.
+    bool Wait(const std::function<bool()>& until, int frames = 900);
+    void Frames(int count);
+
+    // Photographs the screen when its name was not photographed yet (and always fails the test on
+    // what the screen check finds); the pictures are also copied to the playthrough folder.
+    void Photograph(const std::string& screen);
+    const std::set<std::string>& Photographed() const { return _photographed; }
+    // Photographs the screen by its name once it has stayed the same for a few calls (panels slid in).
+    void PhotographOnceSettled();
+
+    // What is on screen: the scene root, the active sub-scene roots, the open panel, the focus and the
+    // controls a player could press — for a failure message.
+    static std::string Describe();
+    // The screen's name for its picture: the active sub-scene roots (else the scene root), by type.
+    static std::string ScreenName();
+    // The control of that name a player can press now (on screen, interactable, not behind a panel), or null.
+    static Engine::GameObject* Pressable(const std::string& name);
+    // Whether a player can press the object's control now.
+    static bool CanPress(Engine::GameObject* object);
+    // The first control a player can press now whose name starts so, or null.
+    static Engine::GameObject* PressableStartingWith(const std::string& prefix);
+    // The active, interactable controls on screen.
+    static std::vector<Engine::GameObject*> Controls();
+
+private:
+    bool Focus(Engine::GameObject* target);
+    void Key(int sdlKey);
+    void PadButton(const char* control);
+    void Click(Engine::GameObject* target);
+
+    Engine::Application& _app;
+    Hands _hands;
+    Engine::Gamepad* _pad;
+    std::string _shotFolder;
+    std::set<std::string> _photographed;
+    int _shotNumber = 0;
+    std::string _settlingScreen;
+    int _settledCalls = 0;
+};
+
+} // namespace QOVATest

@@ -1,0 +1,533 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+
+#include "core/toolbox/DeviceLanguage.h"
+#include "core/toolbox/RandomToolbox.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
+#include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/flow/DatingAgencySceneRoot.h"
+#include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
+#include "agency/venue_draw/DateEnvelopeMiniGame.h"
+#include "agency/venue_draw/DateEnvelopeMiniGameSubScene.h"
+#include "agency/venue_draw/Envelope.h"
+#include "agency/flow/LobbySubSceneRoot.h"
+#include "date/flow/DateSceneRoot.h"
+#include "date/flow/DateStandInSubScenes.h"
+#include "date/flow/RestaurantSubSceneRoot.h"
+#include "date/flow/TaxiHomeSubSceneRoot.h"
+#include "menus/main_menu/MainMenuSceneRoot.h"
+#include "ui/UIChoiceBubble.h"
+#include "menus/town_map/LocationController.h"
+#include "menus/town_map/LocationsSubSceneRoot.h"
+#include "model/state/GameSettings.h"
+#include "model/state/GameState.h"
+#include "model/state/SaveData.h"
+#include "model/state/SaveHelper.h"
+#include "model/text/GameText.h"
+#include "platform/ContentIndex.h"
+#include "platform/DataFolder.h"
+#include "platform/MainQueue.h"
+#include "platform/PreferenceStore.h"
+#include "player_creation/PlayerCreationSceneRoot.h"
+#include "player_creation/PlayerCreationScreenIDCard.h"
+#include "player_creation/PlayerCreationScreenInterests.h"
+#include "player_creation/PlayerCreationScreenOccupation.h"
+#include "player_creation/PlayerCreationScreenPreferences.h"
+#include "player_creation/PlayerCreationScreenWelcome.h"
+#include "player_creation/PlayerCreationScreenStereotype.h"
+#include "shell/ShellScenes.h"
+#include "shell/Top.h"
+#include "shell/title/TitleSceneRoot.h"
+#include "shell/title/TitleScreenAnimationController.h"
+#include "support/LogCapture.h"
+#include "support/screen/ScreenCheck.h"
+#include "tools/GameScenes.h"
+#include "ui/UIButton.h"
+#include "PlaythroughPlayer.h"
+
+using namespace QOVA;
+using QOVATest::Hands;
+using QOVATest::PlaythroughPlayer;
+
+namespace {
+
+#define PRESS(target) ASSERT_TRUE(player->Press(target))
+#define PRESS_OR_STOP(target)                  \
+    do {                                       \
+        if (!player->Press(target)) return dates; \
+    } while (false)
+#define NEXT(creation) ASSERT_TRUE(player->Press((creation).SharedContinueButton()->GetGameObject()))
+
+constexpr std::int32_t kSeed = 20261229;
+
+// Controls that only move the game on: the hostess's lines, taps anywhere, level-up screens.
+const char* const kGoOnControls[] = {"FullscreenButton", "TapAnywhere", "TapToContinue", "LevelUpNext",
+                                     "LevelUpContinue", "DismissBelvy"};
+
+Engine::GameObject* GoOnControl() {
+    for (const char* name : kGoOnControls)
+        if (Engine::GameObject* control = PlaythroughPlayer::Pressable(name)) return control;
+    return nullptr;
+}
+
+// The game as the executable runs it, over a fresh data folder, played only through its input.
+class WholeGamePlaythroughTest : public ::testing::TestWithParam<Hands> {
+protected:
+    void SetUp() override {
+        Engine::Application::Options options;
+        options.headless = true;
+        ASSERT_TRUE(app.Init(options));
+        Engine::InputSystem::Reset();
+        Engine::InputSystem::Attach(app, true);
+        pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
+        previousFolder = Platform::DataFolder::PersistentPath();
+        Platform::DataFolder::SetPersistentPath(folder.Path());
+        Platform::PreferenceStore::Reload();
+        Model::GameSettings::SetCurrent(std::make_shared<Model::GameSettings>());
+        DeviceLanguage::SetLocaleProvider([] { return std::string("en_GB.UTF-8"); });
+        player = std::make_unique<PlaythroughPlayer>(app, GetParam(), pad,
+                                                     std::string(QOVA_PLAYTHROUGH_DIR) + "/" +
+                                                         QOVATest::HandsName(GetParam()));
+    }
+    void TearDown() override {
+        player.reset();
+        Engine::InputSystem::Reset();
+        app.Shutdown();
+        DeviceLanguage::SetLocaleProvider({});
+        Platform::DataFolder::SetPersistentPath(previousFolder);
+        Platform::PreferenceStore::Reload();
+        Model::GameSettings::SetCurrent(std::make_shared<Model::GameSettings>());
+        Model::GameText::Reset();
+    }
+
+    // Where two saves part, shown readably.
+    static std::string FirstDifference(const std::string& a, const std::string& b) {
+        std::size_t at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+        auto show = [&](const std::string& text) {
+            std::string out;
+            for (std::size_t i = at > 60 ? at - 60 : 0; i < std::min(text.size(), at + 200); ++i)
+                out += (text[i] >= 32 && text[i] < 127) ? text[i] : '.';
+            return out;
+        };
+        return "saves differ at byte " + std::to_string(at) + ":\n saved:    " + show(a) + "\n reloaded: " + show(b);
+    }
+    static std::string WithoutSaveTime(std::string save) {
+        const std::string field = "lastSaved";
+        if (auto at = save.find(field); at != std::string::npos)
+            if (auto end = save.find('Z', at); end != std::string::npos) save.erase(at + field.size(), end - at - field.size());
+        return save;
+    }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The game closed and started again, as a player quits and comes back: a fresh engine and devices.
+    void Restart() {
+        Engine::InputSystem::Reset();
+        app.Shutdown();
+        Platform::MainQueue::Clear();
+        Engine::Application::Options options;
+        options.headless = true;
+        ASSERT_TRUE(app.Init(options));
+        Engine::InputSystem::Attach(app, true);
+        pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
+        player->SetPad(pad);
+    }
+    // Starts the game from its boot scene and waits for the title.
+    TitleSceneRoot* Boot() {
+        Platform::ContentIndex::Rescan();
+        Platform::MainQueue::Clear();
+        GameScenes::RegisterAll();
+        Engine::SceneManager::LoadSceneAsync(ShellScenes::BootScene);
+        TitleSceneRoot* title = nullptr;
+        const bool reached = player->Wait(
+            [&] {
+                auto* top = Top::Instance();
+                return top && !top->IsChangingScene() && top->TryGetSceneRoot(title, false);
+            },
+            600);
+        if (reached) VXToolbox::RandomToolbox::ResetSeed(kSeed, 0);
+        return reached ? title : nullptr;
+    }
+    template <class T>
+    T* Scene() const {
+        T* root = nullptr;
+        Top* top = Top::Instance();
+        return top && !top->IsChangingScene() && top->TryGetSceneRoot(root, false) ? root : nullptr;
+    }
+    // The sub-scene of that type on screen now.
+    template <class T>
+    T* Sub() const {
+        Top* top = Top::Instance();
+        if (!top) return nullptr;
+        for (SubSceneRoot* sub : top->SubSceneRoots())
+            if (typeid(*sub) == typeid(T) && sub->GetGameObject()->ActiveInHierarchy()) return static_cast<T*>(sub);
+        return nullptr;
+    }
+
+    // Taps through what only waits for a tap (the hostess's lines) until the goal holds.
+    bool Until(const std::function<bool()>& goal, int steps = 40) {
+        for (int i = 0; i < steps; ++i) {
+            if (player->Wait(goal, 30)) return true;
+            if (Engine::GameObject* tap = GoOnControl()) {
+                player->Photograph(tap->Name() == "FullscreenButton" ? "hostess" : PlaythroughPlayer::ScreenName());
+                if (!player->Press(tap)) return false;
+            }
+        }
+        ADD_FAILURE() << "stuck; on screen: " << PlaythroughPlayer::Describe();
+        return false;
+    }
+    void Next(PlayerCreationSceneRoot& creation) { player->Press(creation.SharedContinueButton()->GetGameObject()); }
+    void CreatePlayer(PlayerCreationSceneRoot& creation);
+    int PlayUntil(const std::function<bool()>& done);
+    // Level-ups open the town map: the player picks a place that can open and goes on, as many times as
+    // it asks, until the goal holds.
+    void PickPlacesUntil(const std::function<bool()>& goal) {
+        for (int round = 0; round < 6; ++round) {
+            ASSERT_TRUE(Until([&] { return goal() || MapWaitsForAPick(); })) << PlaythroughPlayer::Describe();
+            if (goal() && !MapWaitsForAPick()) return;
+            ASSERT_TRUE(PickAPlace());
+        }
+        ASSERT_TRUE(goal()) << PlaythroughPlayer::Describe();
+    }
+    // On the town map of a level-up: a place that can open, then Continue.
+    bool PickAPlace() {
+        auto* map = Sub<LocationsSubSceneRoot>();
+        player->Frames(30);
+        player->Photograph("town_map");
+        LocationController* open = nullptr;
+        for (auto& ref : map->_locations)
+            if (auto* location = ref.Get(); location && location->IsUnlockable()) {
+                open = location;
+                break;
+            }
+        if (!open) {
+            ADD_FAILURE() << "the map asks for a place but none can open";
+            return false;
+        }
+        if (!player->Press(open->GetGameObject())) return false;
+        player->Photograph("town_map_chosen");
+        if (!player->Press("ContinueButton")) return false;
+        player->Frames(120);
+        return true;
+    }
+    bool MapWaitsForAPick() const {
+        auto* map = Sub<LocationsSubSceneRoot>();
+        return map && !map->IsUnlocking() && !GoOnControl() &&
+               PlaythroughPlayer::Find("Location0");
+    }
+
+    // How the player answers on dates.
+    bool aimForMatch = true;
+    int datesPlayed = 1;
+    int days = 1;
+    std::size_t lobbyVisits = 0;
+    std::size_t triedControls = 0;
+    std::function<bool()> AtTheMenu() {
+        return [this] {
+            return Scene<MainMenuSceneRoot>() && PlaythroughPlayer::Pressable("PlayButton") &&
+                   !GoOnControl();
+        };
+    }
+
+    Engine::Application app;
+    Engine::Gamepad* pad = nullptr;
+    QOVATest::TempDir folder;
+    std::string previousFolder;
+    std::unique_ptr<PlaythroughPlayer> player;
+};
+
+void WholeGamePlaythroughTest::CreatePlayer(PlayerCreationSceneRoot& creation) {
+    const auto& s = creation.Parts();
+    player->Photograph("creation_basic_info");
+    if (player->GetHands() == Hands::Gamepad) {
+        PRESS("RandomNames");
+    } else {
+        PRESS("FirstNameField");
+        player->Type("Ada");
+        PRESS("LastNameField");
+        player->Type("Quill");
+    }
+    NEXT(creation);
+    ASSERT_EQ(creation.CurrentScreen(), s.preferences) << PlaythroughPlayer::Describe();
+    player->Photograph("creation_preferences");
+    NEXT(creation);
+    PRESS("Candidate2");
+    player->Photograph("creation_candidate_looks");
+    NEXT(creation);
+    player->Photograph("creation_questions_intro");
+    NEXT(creation);
+    player->Photograph("creation_question");
+    for (int i = 0; i < 15; ++i) {
+        PRESS("Answer1");
+        NEXT(creation);
+    }
+    ASSERT_EQ(creation.CurrentScreen(), s.interests) << PlaythroughPlayer::Describe();
+    for (int slot = 1; slot <= 3; ++slot) player->Press("Randomize" + std::to_string(slot));
+    player->Photograph("creation_interests");
+    NEXT(creation);
+    ASSERT_EQ(creation.CurrentScreen(), s.occupation) << PlaythroughPlayer::Describe();
+    PRESS("RandomizeOccupation");
+    player->Photograph("creation_occupation");
+    NEXT(creation);
+    player->Photograph("creation_summary");
+    NEXT(creation);
+    ASSERT_EQ(creation.CurrentScreen(), s.stereotype) << PlaythroughPlayer::Describe();
+    ASSERT_TRUE(player->Wait([&] { return s.stereotype->IsRevealed(); }, 600));
+    PRESS("Stereotype1");
+    player->Photograph("creation_stereotype");
+    NEXT(creation);
+    ASSERT_EQ(creation.CurrentScreen(), s.idCard) << PlaythroughPlayer::Describe();
+    player->Photograph("creation_id_card");
+    NEXT(creation);
+    ASSERT_EQ(creation.CurrentScreen(), s.welcome) << PlaythroughPlayer::Describe();
+    player->Photograph("creation_welcome");
+    // The welcome's lines, then Continue closes creation.
+    for (int i = 0; i < 6 && creation.GetGameObject()->ActiveInHierarchy(); ++i) {
+        if (auto* next = creation.SharedContinueButton(); next && PlaythroughPlayer::Find(next->GetGameObject()->Name()))
+            NEXT(creation);
+        else
+            player->Tap();
+        player->Frames(30);
+    }
+    ASSERT_FALSE(creation.GetGameObject()->ActiveInHierarchy()) << PlaythroughPlayer::Describe();
+}
+
+// Plays on at the agency and on dates, answering as `aimForMatch` says, until `done` holds. Returns the
+// number of dates played.
+int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
+    int dates = 0;
+    bool inDate = false;
+    for (int step = 0; step < 1500; ++step) {
+        if (done()) return dates;
+        if (HasFatalFailure()) return dates;
+        if (std::getenv("QOVA_PLAYTHROUGH_TRACE")) std::printf("STEP %d: %s\n", step, PlaythroughPlayer::Describe().c_str());
+        // A player waits for the screen to finish loading before pressing anything.
+        if (Top::Instance()->IsChangingScene()) {
+            player->Frames(10);
+            continue;
+        }
+        const bool dating = Scene<DateSceneRoot>() != nullptr;
+        if (dating && !inDate) ++dates;
+        inDate = dating;
+        player->Frames(30);
+        player->PhotographOnceSettled();
+        if (auto* tap = GoOnControl()) {
+            PRESS_OR_STOP(tap);
+            continue;
+        }
+        if (MapWaitsForAPick()) {
+            if (!PickAPlace()) return dates;
+            continue;
+        }
+        if (Scene<MainMenuSceneRoot>()) {
+            // Back at the menu: another day at the agency.
+            if (auto* play = PlaythroughPlayer::Pressable("PlayButton")) {
+                ++days;
+                PRESS_OR_STOP(play);
+            }
+            continue;
+        }
+        if (auto* lobby = Sub<LobbySubSceneRoot>()) {
+            if (lobby->SelectedSlot() < 0) {
+                // Each visit to the lobby takes the next client waiting there.
+                std::vector<Engine::GameObject*> clients;
+                for (Engine::GameObject* control : PlaythroughPlayer::Controls())
+                    if (control->Name().rfind("ClientButton", 0) == 0) clients.push_back(control);
+                if (!clients.empty()) PRESS_OR_STOP(clients[lobbyVisits++ % clients.size()]);
+            } else if (auto* next = PlaythroughPlayer::Pressable(lobby->GetParts().continueButton->GetGameObject()->Name())) {
+                PRESS_OR_STOP(next);
+            }
+            continue;
+        }
+        if (Sub<HotseatSubSceneRoot>()) {
+            // No date is offered after a bad one with this candidate: back to the lobby for another client.
+            if (auto* forward = PlaythroughPlayer::Pressable("Forward"))
+                PRESS_OR_STOP(forward);
+            else if (auto* back = PlaythroughPlayer::Pressable("Back"))
+                PRESS_OR_STOP(back);
+            continue;
+        }
+        if (Sub<HotseatDateConfirmSubSceneRoot>()) {
+            if (auto* confirm = PlaythroughPlayer::Pressable("Confirm")) PRESS_OR_STOP(confirm);
+            continue;
+        }
+        if (auto* draw = Sub<DateEnvelopeMiniGameSubScene>()) {
+            DateEnvelopeMiniGame* game = draw->MiniGame();
+            using Phase = DateEnvelopeMiniGame::Phase;
+            if (PlaythroughPlayer::CanPress(game->GetParts().continueButton->GetGameObject())) {
+                player->Photograph("venue");
+                PRESS_OR_STOP(game->GetParts().continueButton->GetGameObject());
+            } else if (game->CurrentPhase() == Phase::WaitingForStart) {
+                player->Photograph("envelopes");
+                player->Tap();
+            } else if (game->CurrentPhase() == Phase::Picking) {
+                player->Photograph("envelopes_shuffled");
+                // On the first date the hostess's hand points at the British restaurant's envelope.
+                Envelope* pick = nullptr;
+                for (auto& ref : game->Envelopes())
+                    if (auto* envelope = ref.Get();
+                        envelope && envelope->Button() && PlaythroughPlayer::CanPress(envelope->Button()->GetGameObject()))
+                        if (!pick || envelope->DateVenue() == Model::DateVenue::British) pick = envelope;
+                if (pick) PRESS_OR_STOP(pick->Button()->GetGameObject());
+            }
+            continue;
+        }
+        if (auto* restaurant = Sub<RestaurantSubSceneRoot>(); restaurant && restaurant->ChoiceBubble() &&
+                                                                restaurant->ChoiceBubble()->GetGameObject()->ActiveInHierarchy()) {
+            // The player answers for the client: kindly when aiming for a match, badly otherwise.
+            std::vector<Engine::GameObject*> options;
+            for (int i = 0; i < 4; ++i)
+                if (UIButton* option = restaurant->ChoiceBubble()->GetButtonForIndex(i))
+                    if (PlaythroughPlayer::CanPress(option->GetGameObject()))
+                        options.push_back(option->GetGameObject());
+            if (!options.empty()) {
+                player->Photograph("restaurant_choice");
+                PRESS_OR_STOP(aimForMatch ? options.front() : options.back());
+                continue;
+            }
+        }
+        if (Sub<TaxiHomeSubSceneRoot>() && PlaythroughPlayer::PressableStartingWith("Option")) {
+            // The ride home: propose when aiming for a match, else the last, coldest answer.
+            player->Photograph("taxi_home_options");
+            std::vector<Engine::GameObject*> options;
+            for (int i = 0; i < 4; ++i)
+                if (auto* option = PlaythroughPlayer::Pressable("Option" + std::to_string(i))) options.push_back(option);
+            PRESS_OR_STOP(aimForMatch ? options.front() : options.back());
+            continue;
+        }
+        // Anything else that only waits for the player to go on.
+        if (auto* next = PlaythroughPlayer::Pressable("Continue")) {
+            PRESS_OR_STOP(next);
+            continue;
+        }
+        if (auto* next = PlaythroughPlayer::Pressable("ContinueButton")) {
+            PRESS_OR_STOP(next);
+            continue;
+        }
+        // A mini-game or a screen this player has no plan for: it tries what the screen offers in turn
+        // (leaving the menus, hints and ways out alone), else taps.
+        std::vector<Engine::GameObject*> offered;
+        for (Engine::GameObject* control : PlaythroughPlayer::Controls()) {
+            const std::string& name = control->Name();
+            // The root's overlays (phone, pause menu) are no part of the screen's own play.
+            bool aside = false;
+            for (Engine::Transform* t = &control->GetTransform(); t; t = t->Parent())
+                aside = aside || t->GetGameObject()->Name() == "Overlays";
+            for (const char* skip : {"PhoneButton", "HelpButton", "ListButton", "Back", "Cancel", "Close", "Hint", "Cheat",
+                                     "Skip", "Eject", "Pause"})
+                aside = aside || name.find(skip) != std::string::npos;
+            if (!aside) offered.push_back(control);
+        }
+        player->PhotographOnceSettled();
+        // After a run of presses that changed nothing, a stroke across the screen, for the games played
+        // by dragging.
+        if (++triedControls % 12 == 0 && player->GetHands() == Hands::Mouse)
+            player->Sweep();
+        else if (!offered.empty())
+            PRESS_OR_STOP(offered[triedControls % offered.size()]);
+        else
+            player->Tap();
+    }
+    QOVATest::Screen::ShotUnchecked(std::string("playthrough_stuck_") + QOVATest::HandsName(GetParam()));
+    ADD_FAILURE() << "play never got there; on screen: " << PlaythroughPlayer::Describe();
+    return dates;
+}
+
+TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(player->Wait([&] { return title->IsAnimationDone(); }, 600));
+    player->Photograph("title");
+    ASSERT_TRUE(player->Press(title->GetComponent<TitleScreenAnimationController>()->Buttons()[0]->GetGameObject()));
+    ASSERT_TRUE(player->Wait([&] { return Scene<MainMenuSceneRoot>() != nullptr; }, 900)) << PlaythroughPlayer::Describe();
+    player->Frames(60);
+    player->Photograph("intro");
+    // The hostess's introduction, tapped through, then player creation.
+    PlayerCreationSceneRoot* creation = nullptr;
+    ASSERT_TRUE(Until([&] { return (creation = Sub<PlayerCreationSceneRoot>()) && creation->CurrentScreen(); }));
+    CreatePlayer(*creation);
+    if (HasFatalFailure()) return;
+    // The first level-up: the hostess's line, then the town map to choose the first place.
+    ASSERT_TRUE(Until([&] { return Sub<LocationsSubSceneRoot>() != nullptr; })) ;
+    auto* menu = Scene<MainMenuSceneRoot>();
+    ASSERT_NE(menu, nullptr);
+    PickPlacesUntil([&] { return menu->GetParts().mainUI->ActiveInHierarchy() && PlaythroughPlayer::Find("PlayButton"); });
+    if (HasFatalFailure()) return;
+    player->Frames(30);
+    player->Photograph("main_menu");
+    ASSERT_TRUE(Until([&] { return !GoOnControl(); }));
+    PRESS("PlayButton");
+    // The first day: the only client, matched on the first date, and play comes back to the menu.
+    EXPECT_EQ(PlayUntil(AtTheMenu()), 1);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Model::GameState::Current(), nullptr);
+    player->Photograph("main_menu_after_match");
+
+    // The second day: clients are waiting in the lobby; the player takes the next one through the hot seat
+    // and the venue draw to the start of another date, with a new candidate.
+    ++days;
+    PRESS("PlayButton");
+    const auto firstClient = Model::GameState::Current()->Client();
+    const auto dateStarted = [&] {
+        auto* restaurant = Sub<RestaurantSubSceneRoot>();
+        return restaurant && restaurant->RootStoryContext() && !Top::Instance()->IsChangingScene();
+    };
+    EXPECT_EQ(PlayUntil(dateStarted), 1);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Model::GameState::Current()->Client(), nullptr);
+    EXPECT_NE(Model::GameState::Current()->Client(), firstClient);
+    EXPECT_GE(days, 2);
+    player->Frames(60);
+    player->Photograph("second_date");
+
+
+    // Quit and start again over the same data folder: the title offers to continue, and the game it loads
+    // is the one the game last saved.
+    const std::string slot = Top::Instance()->LoadedFilename();
+    ASSERT_FALSE(slot.empty());
+    const std::string saved = ReadFile(Model::SaveHelper::GetFullPath(slot, Model::SaveHelper::SlotExtension));
+    ASSERT_FALSE(saved.empty());
+    Restart();
+    if (HasFatalFailure()) return;
+    title = Boot();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(player->Wait([&] { return title->IsAnimationDone(); }, 600));
+    player->Photograph("title_continue");
+    const Model::GameState* atTitle = Model::GameState::Current().get();
+    PRESS(title->GetComponent<TitleScreenAnimationController>()->Buttons()[0]->GetGameObject());
+    // The game as loaded, before the menu shows its first hostess line (which marks a tutorial seen).
+    ASSERT_TRUE(player->Wait([&] { return Model::GameState::Current() && Model::GameState::Current().get() != atTitle; }, 600));
+    ASSERT_TRUE(Model::SaveHelper::SaveGame("playthrough_reloaded", *Model::SaveHelper::MakeSaveData(), false));
+    ASSERT_TRUE(Until(AtTheMenu()));
+    player->Photograph("main_menu_reloaded");
+    const std::string reloaded =
+        ReadFile(Model::SaveHelper::GetFullPath("playthrough_reloaded", Model::SaveHelper::SlotExtension));
+    // Only the moment of saving may differ.
+    EXPECT_TRUE(WithoutSaveTime(reloaded) == WithoutSaveTime(saved)) << FirstDifference(saved, reloaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, WholeGamePlaythroughTest,
+                         ::testing::Values(Hands::Mouse, Hands::Keyboard, Hands::Gamepad),
+                         [](const ::testing::TestParamInfo<Hands>& info) {
+                             std::string name = QOVATest::HandsName(info.param);
+                             name[0] = static_cast<char>(name[0] - 'a' + 'A');
+                             return name;
+                         });
+
+} // namespace
