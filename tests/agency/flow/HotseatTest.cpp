@@ -10,6 +10,15 @@
 #include "model/characters/PersonalityTraitHelper.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
+#include "model/characters/CharacterCandidateState.h"
+#include "model/characters/CharacterClientState.h"
+#include "model/characters/StereotypeHelper.h"
+#include "model/matchmaking/Lobby.h"
+#include "agency/bio/UISexualityDisplay.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/BelvyMessageSpeechClickthrough.h"
+#include "ui/UICheatButton.h"
+#include "ui/UISpeechBubble.h"
 
 namespace AgencyTest {
 namespace {
@@ -101,112 +110,313 @@ TEST_F(HotseatTest, TheStereotypeTakesAnEnglishArticleOnly) {
         EXPECT_EQ(HotseatSubSceneRoot::StereotypeWithArticle(c.text, c.language), c.expected) << c.text;
 }
 
-TEST_F(HotseatTest, AfterADateTheHotseatKnowsHowItWentAndShowsBothCards) {
-    auto client = MakeCharacter(true);
-    state->Lobby->LobbyList.push_back(client);
-    state->SetClient(client);
-    CompleteADate();
-    state->Lobby->UpdateCandidatesListForClient(*client);
-    ASSERT_FALSE(state->CandidatesList().empty());
+// The speech bubble of the client's line, when one shows.
+std::string ClientLine(HotseatSubSceneRoot& seat) {
+    auto* player = seat.GetParts().dialoguePlayer;
+    auto* speaker = player ? player->GetConversationCharacter("client") : nullptr;
+    auto* bubble = speaker ? speaker->SpeechBubble.Get() : nullptr;
+    if (!bubble || !bubble->GetGameObject()->ActiveInHierarchy() || !bubble->SpeechText()) return {};
+    return bubble->SpeechText()->Text();
+}
+
+// The candidates the black book shows on its page, in order.
+std::vector<std::shared_ptr<QOVA::Model::Character>> Shown(const QOVA::UIBlackBook& book) {
+    std::vector<std::shared_ptr<QOVA::Model::Character>> shown;
+    for (auto* button : book.GetParts().candidateButtons)
+        if (button && button->GetGameObject()->ActiveInHierarchy()) shown.push_back(button->Character());
+    return shown;
+}
+
+class HotseatAfterADateTest : public HotseatTest {
+protected:
+    // A client back from a date, held by the game state, with a full black book.
+    void SetUp() override {
+        HotseatTest::SetUp();
+        client = MakeCharacter(true);
+        client->ClientState()->HasDoneIntro = true;
+        state->Lobby->LobbyList.push_back(client);
+        state->SetClient(client);
+        CompleteADate();
+        state->Lobby->UpdateCandidatesListForClient(*client);
+        state->ClientDatingHistory = std::make_shared<QOVA::Model::ClientDatingHistory>();
+    }
+    HotseatSubSceneRoot* OpenAtTheBlackBook() {
+        OpenAgency();
+        auto* seat = Sub<HotseatSubSceneRoot>();
+        EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+        EXPECT_TRUE(FinishHotseatStory());
+        return seat;
+    }
+    std::shared_ptr<QOVA::Model::Character> client;
+};
+
+TEST_F(HotseatAfterADateTest, TheBetweenDatesLinesAreSpokenAndTheBlackBookComesInAfterThem) {
     auto candidate = state->CandidatesList().front();
     state->SetCandidate(candidate);
     state->ClientDatingHistory = HistoryWith({{candidate->ID(), {DateOutcome::SeeAgain}}});
     QOVATest::LogCapture log;
     OpenAgency();
-    ASSERT_TRUE(app.RunUntil([&] { return log.Contains("Last date conditions"); }, 300));
-    EXPECT_TRUE(log.Contains("Playing story: Between Dates"));
-    EXPECT_FALSE(log.Contains("Client Intro"));
     auto* seat = Sub<HotseatSubSceneRoot>();
     ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
     EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::WentWellClientLiked);
-    const auto& parts = seat->GetHotseatParts();
-    EXPECT_EQ(parts.clientBio->Shown(), client);
-    ASSERT_NE(state->Candidate(), nullptr);
-    EXPECT_EQ(parts.candidateBio->Shown(), state->Candidate());
-    EXPECT_EQ(parts.clientBio->GetParts().nameLabel->Text(), client->DisplayName());
-    app.RunFrame();
-    Shot("hotseat_after_date.png");
-
-    // The player asks for the date with the keyboard, then thinks better of it.
+    // The client says how it went, naming the candidate, and waits for the player.
+    ASSERT_TRUE(app.RunUntil([&] { return !ClientLine(*seat).empty(); }, 300));
+    EXPECT_NE(ClientLine(*seat).find(candidate->FirstName()), std::string::npos) << ClientLine(*seat);
+    EXPECT_FALSE(seat->GetParts().blackBook->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(log.Contains("Playing story: Between Dates"));
+    EXPECT_FALSE(log.Contains("Client Intro"));
+    app.RunFrames(30);
+    EXPECT_TRUE(seat->IsPlayingStory()) << "a line waits for a tap";
+    Shot("hotseat_between_dates.png");
     PressEnter();
-    ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
-    Sub<QOVA::HotseatDateConfirmSubSceneRoot>()->CancelClicked();
-    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
-    EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::ReturnsToHotSeat);
+    ASSERT_TRUE(app.RunUntil([&] { return !seat->IsPlayingStory(); }, 300));
+    ASSERT_TRUE(FinishHotseatStory());
+    EXPECT_EQ(seat->GetParts().clientBio->Shown(), client);
+    EXPECT_FALSE(Shown(*seat->GetParts().blackBook).empty());
 }
 
-TEST_F(HotseatTest, BeforeTheFirstDateOnlyThePreparedCandidateIsAccepted) {
+TEST_F(HotseatAfterADateTest, AReturningClientFindsTheBlackBookFilledForThem) {
+    // The book holds only people this client could never date (left by other clients); the client's
+    // own candidates must be added, not the old list kept because it was not empty.
+    state->Lobby->CandidatesList.clear();
+    client->Gender = QOVA::Model::Gender::Female;
+    client->AttractedTo = QOVA::Model::AttractedTo::Men;
+    for (int i = 0; i < 3; ++i) {
+        auto other = MakeCharacter(false);
+        other->Gender = QOVA::Model::Gender::Female;
+        other->AttractedTo = QOVA::Model::AttractedTo::Women;
+        other->CandidateState()->IsPinned = true;
+        state->Lobby->CandidatesList.push_back(other);
+    }
+    auto* seat = OpenAtTheBlackBook();
+    const auto shown = Shown(*seat->GetParts().blackBook);
+    EXPECT_EQ(shown.size(), seat->GetParts().blackBook->GetParts().candidateButtons.size());
+    for (const auto& c : shown) EXPECT_TRUE(QOVA::Model::Lobby::IsMutuallySuitable(*client, *c)) << c->DisplayName();
+    Shot("hotseat_black_book.png");
+}
+
+TEST_F(HotseatAfterADateTest, TheComparisonListIsTheSortedBookAndScrollsRoundWithThePad) {
+    auto list = state->CandidatesList();
+    ASSERT_GE(list.size(), 4u);
+    // One candidate with a bad date, one with a good one, one pinned.
+    auto bad = list[0], good = list[1], pinned = list[2];
+    state->ClientDatingHistory = HistoryWith({{bad->ID(), {DateOutcome::Dumped}}, {good->ID(), {DateOutcome::SeeAgain}}});
+    pinned->CandidateState()->IsPinned = true;
+    auto* seat = OpenAtTheBlackBook();
+    seat->OnBlackBookCharacterSelected(pinned);
+    const auto& compared = seat->ComparisonList();
+    std::size_t suitable = 0;
+    for (const auto& c : state->CandidatesList()) suitable += QOVA::Model::Lobby::IsMutuallySuitable(*client, *c);
+    ASSERT_EQ(compared.size(), suitable);
+    EXPECT_EQ(compared.front(), good) << "more good dates first";
+    EXPECT_EQ(compared[1], pinned) << "then the pinned";
+    EXPECT_EQ(compared.back(), bad) << "a bad date last";
+    const std::string count = std::to_string(compared.size());
+    auto* label = seat->GetParts().comparisonListIndexLabel;
+    EXPECT_EQ(label->Text(), "2/" + count);
+    EXPECT_EQ(state->Candidate(), pinned);
+    Shot("hotseat_comparison.png");
+    // Down on the pad moves on through the list; up steps back, round from the first to the last.
+    Tap(*pad->Control("dpad/up"));
+    EXPECT_EQ(label->Text(), "1/" + count);
+    EXPECT_EQ(state->Candidate(), good);
+    app.RunFrames(20);
+    Tap(*pad->Control("dpad/up"));
+    EXPECT_EQ(label->Text(), count + "/" + count);
+    EXPECT_EQ(state->Candidate(), bad);
+    app.RunFrames(20);
+    Tap(*pad->Control("dpad/down"));
+    EXPECT_EQ(label->Text(), "1/" + count);
+    EXPECT_EQ(seat->GetParts().candidateBio->Shown(), good);
+    EXPECT_EQ(seat->GetParts().clientBio->Shown(), client);
+    // Someone not on the list, such as a friend called in, counts as 0.
+    EXPECT_EQ(HotseatSubSceneRoot::ComparisonIndexText(-1, 5), "0/5");
+    // Back to the book clears the candidate.
+    seat->ComparisonBackButtonClicked();
+    EXPECT_EQ(state->Candidate(), nullptr);
+    EXPECT_FALSE(seat->IsComparing());
+    EXPECT_TRUE(seat->GetParts().blackBook->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(HotseatAfterADateTest, NoDateButtonAfterABadDateOnlyTheMarkers) {
+    auto list = state->CandidatesList();
+    auto bad = list[0], good = list[1];
+    state->ClientDatingHistory = HistoryWith({{bad->ID(), {DateOutcome::SeeAgain, DateOutcome::Rejected}},
+                                              {good->ID(), {DateOutcome::SeeAgain}}});
+    auto* seat = OpenAtTheBlackBook();
+    const auto& parts = seat->GetParts();
+    seat->OnBlackBookCharacterSelected(bad);
+    EXPECT_FALSE(parts.comparisonDateButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(parts.comparisonUnsuitable->ActiveInHierarchy());
+    EXPECT_TRUE(parts.comparisonStrikes->ActiveInHierarchy());
+    for (auto* heart : parts.comparisonHeartImages) EXPECT_FALSE(heart->ActiveSelf());
+    Shot("hotseat_bad_date.png");
+    seat->DateButtonClicked();
+    EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    seat->OnBlackBookCharacterSelected(good);
+    EXPECT_TRUE(parts.comparisonDateButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.comparisonUnsuitable->ActiveInHierarchy());
+    EXPECT_TRUE(parts.comparisonHeartImages[0]->ActiveSelf());
+    EXPECT_FALSE(parts.comparisonHeartImages[1]->ActiveSelf());
+    seat->DateButtonClicked();
+    EXPECT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
+    EXPECT_EQ(state->Candidate(), good);
+}
+
+TEST_F(HotseatAfterADateTest, RevealingAStereotypePaysOnceAndPinsTheCandidate) {
+    using QOVA::Model::Stereotype;
+    state->Progression.StereotypesUnlocked = {Stereotype::Edgy, Stereotype::Glam};
+    state->Player.SetCoins(150);
+    auto* seat = OpenAtTheBlackBook();
+    ASSERT_TRUE(seat->ShowCandidateStereotypeReveal());
+    auto candidate = state->CandidatesList()[1];
+    seat->OnBlackBookCharacterSelected(candidate);
+    const auto& parts = seat->GetParts();
+    ASSERT_TRUE(parts.revealCandidateTypeButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.candidateStereotype->GetGameObject()->ActiveInHierarchy());
+    Shot("hotseat_reveal_offer.png");
+    // The pad's west button pays for the reveal.
+    Tap(*pad->Control("buttonWest"));
+    EXPECT_EQ(state->Player.Coins(), 50);
+    EXPECT_TRUE(candidate->CandidateState()->IsTypeRevealed);
+    EXPECT_TRUE(candidate->CandidateState()->IsPinned);
+    EXPECT_FALSE(parts.revealCandidateTypeButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(parts.candidateStereotype->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(parts.candidateStereotype->Label()->Text(),
+              QOVA::Model::StereotypeHelper::GetDisplayString(candidate->Stereotype, candidate->Gender));
+    app.RunFrames(30);
+    Shot("hotseat_reveal_done.png");
+    // A revealed type is never paid for twice; and without the coins nothing is revealed.
+    seat->Cheat();
+    EXPECT_EQ(state->Player.Coins(), 50);
+    auto other = state->CandidatesList()[2];
+    seat->OnBlackBookCharacterSelected(other);
+    seat->Cheat();
+    EXPECT_EQ(state->Player.Coins(), 50);
+    EXPECT_FALSE(other->CandidateState()->IsTypeRevealed);
+    EXPECT_FALSE(other->CandidateState()->IsPinned);
+}
+
+TEST_F(HotseatAfterADateTest, EjectingAsksFirstThenPaysRemovesTheClientAndReloadsTheLobby) {
+    state->Player.SetCoins(200);
+    auto* seat = OpenAtTheBlackBook();
+    const auto& parts = seat->GetParts();
+    // Before kicking is unlocked there is no eject button and the input does nothing.
+    EXPECT_FALSE(parts.kickButton->GetGameObject()->ActiveInHierarchy());
+    Tap(*pad->Control("buttonWest"));
+    EXPECT_FALSE(parts.ejectConfirm->ActiveInHierarchy());
+    state->Progression.CanKickClients = true;
+    seat->ShowBlackBookClientButtons();
+    ASSERT_TRUE(parts.kickButton->GetGameObject()->ActiveInHierarchy());
+    Tap(*pad->Control("buttonWest"));
+    ASSERT_TRUE(parts.ejectConfirm->ActiveInHierarchy());
+    EXPECT_EQ(parts.ejectPriceLabel->Text(), "50");
+    EXPECT_FALSE(parts.blackBook->GetGameObject()->ActiveInHierarchy());
+    app.RunFrames(20);
+    Shot("hotseat_eject_confirm.png");
+    // Thinking better of it changes nothing.
+    seat->CancelEjectClient();
+    EXPECT_FALSE(parts.ejectConfirm->ActiveInHierarchy());
+    EXPECT_TRUE(parts.blackBook->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(state->Player.Coins(), 200);
+    seat->OpenEjectClient();
+    // The confirmation takes the keyboard's focus on "Keep"; the player moves to "Eject" and presses Enter.
+    auto* events = Engine::UI::EventSystem::Current();
+    ASSERT_EQ(events->CurrentSelectedGameObject(), parts.ejectCancelButton->GetGameObject());
+    events->SetSelectedGameObject(parts.ejectConfirmButton->GetGameObject());
+    PressEnter();
+    EXPECT_EQ(state->Player.Coins(), 150);
+    EXPECT_TRUE(seat->IsEjecting());
+    EXPECT_EQ(state->Client(), client) << "the client goes up with the seat first";
+    app.RunFrames(60);
+    Shot("hotseat_ejecting.png");
+    ASSERT_TRUE(app.RunUntil([&] { return IsCurrent<QOVA::LobbySubSceneRoot>(); }, 600));
+    EXPECT_EQ(state->Client(), nullptr);
+    EXPECT_TRUE(std::find(state->LobbyList().begin(), state->LobbyList().end(), client) == state->LobbyList().end());
+}
+
+TEST_F(HotseatAfterADateTest, TheHostessCanNeverBeEjected) {
+    state->Progression.CanKickClients = true;
+    auto belvy = QOVA::Model::Character::Create(QOVA::Model::Character::BELVY__GAME_CHARACTER_ID);
+    QOVA::Model::CharacterCreator::SetupRandomCharacter(*belvy, false);
+    belvy->AddGameStateData(true);
+    state->Lobby->LobbyList = {belvy};
+    state->SetClient(belvy);
+    auto* seat = OpenAtTheBlackBook();
+    EXPECT_FALSE(seat->CanEjectClient());
+    EXPECT_FALSE(seat->GetParts().kickButton->GetGameObject()->ActiveInHierarchy());
+    seat->OpenEjectClient();
+    EXPECT_FALSE(seat->GetParts().ejectConfirm->ActiveInHierarchy());
+}
+
+TEST_F(HotseatTest, TheFirstClientsIntroIsSpokenThenOnlyThePreparedCandidateGoesOnTheDate) {
     OpenAgency();
     ASSERT_TRUE(WaitForWalkIn());
     Lobby()->CharacterButtonClicked(0);
     Lobby()->ContinueButtonClicked();
     ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
     auto* seat = Sub<HotseatSubSceneRoot>();
-    // The first visit tells the client's introduction once.
-    const auto& client = state->Client();
+    const auto client = state->Client();
+    // The client introduces themselves in a speech bubble, by name; a tap goes on to the next line.
+    ASSERT_TRUE(app.RunUntil([&] { return !ClientLine(*seat).empty(); }, 300));
+    EXPECT_NE(ClientLine(*seat).find(client->FirstName()), std::string::npos) << ClientLine(*seat);
+    EXPECT_EQ(ClientLine(*seat).find('@'), std::string::npos) << ClientLine(*seat);
+    EXPECT_TRUE(seat->GetParts().skipButton->GetGameObject()->ActiveInHierarchy());
+    app.RunFrames(30);
+    Shot("hotseat_intro.png");
+    const std::string first = ClientLine(*seat);
+    PressEnter();
+    ASSERT_TRUE(app.RunUntil([&] { return !ClientLine(*seat).empty() && ClientLine(*seat) != first; }, 300));
+    // Skipping ends the introduction for good.
+    seat->SkipClientIntroButtonClicked();
     ASSERT_TRUE(app.RunUntil([&] { return client->ClientState()->HasDoneIntro; }, 300));
-    EXPECT_FALSE(seat->IsPlayingStory());
-    auto* book = seat->GetHotseatParts().blackBook;
-    ASSERT_NE(book, nullptr);
-    const auto prepared = state->CandidatesList().front();
-    ASSERT_EQ(state->Candidate(), prepared);
+    ASSERT_TRUE(FinishHotseatStory());
+    EXPECT_TRUE(ClientLine(*seat).empty());
+
+    const auto prepared = seat->PerfectCandidateForFirstClient();
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_EQ(prepared, state->CandidatesList().front());
+    auto* book = seat->GetParts().blackBook;
+    // The hostess's hand points at the prepared candidate's button, on whichever page it is.
+    ASSERT_TRUE(app.RunUntil([&] { return seat->GetParts().tutorialPointer->ActiveSelf(); }, 120));
+    Platform::Vector3 at;
+    ASSERT_TRUE(book->GetPositionOfCandidateButton(*prepared, at));
+    EXPECT_NEAR(seat->GetParts().tutorialPointer->GetTransform().Position().x, at.x, 0.01f);
+    Shot("hotseat_first_client_book.png");
     std::shared_ptr<QOVA::Model::Character> other;
     for (const auto& c : book->SortedCandidates())
         if (c != prepared) other = c;
     ASSERT_NE(other, nullptr);
-    seat->CandidateSelected(other);
-    EXPECT_EQ(state->Candidate(), prepared);
-    EXPECT_EQ(seat->GetHotseatParts().candidateBio->Shown(), prepared);
-    seat->CandidateSelected(prepared);
-    EXPECT_EQ(state->Candidate(), prepared);
-}
-
-TEST_F(HotseatTest, EjectingPaysRemovesTheClientAndReloadsTheLobby) {
-    auto client = MakeCharacter(true);
-    state->Lobby->LobbyList.push_back(client);
-    state->SetClient(client);
-    CompleteADate();
-    state->ClientDatingHistory = std::make_shared<QOVA::Model::ClientDatingHistory>();
-    state->Player.SetCoins(200);
-    OpenAgency();
-    auto* seat = Sub<HotseatSubSceneRoot>();
-    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
-    // Before kicking is unlocked nothing happens.
-    seat->EjectClient();
-    EXPECT_EQ(state->Player.Coins(), 200);
+    seat->OnBlackBookCharacterSelected(other);
+    seat->DateButtonClicked();
     EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
-    state->Progression.CanKickClients = true;
-    seat->ejectPrice = 40;
-    seat->EjectClient();
-    EXPECT_EQ(state->Player.Coins(), 160);
-    EXPECT_EQ(state->Client(), nullptr);
-    EXPECT_TRUE(std::find(state->LobbyList().begin(), state->LobbyList().end(), client) == state->LobbyList().end());
-    EXPECT_TRUE(IsCurrent<QOVA::LobbySubSceneRoot>());
-}
-
-TEST_F(HotseatTest, NoDateButtonAfterABadDateWithTheCandidate) {
-    auto client = MakeCharacter(true);
-    state->Lobby->LobbyList.push_back(client);
-    state->SetClient(client);
-    CompleteADate();
-    state->Lobby->UpdateCandidatesListForClient(*client);
-    auto candidates = state->CandidatesList();
-    ASSERT_GE(candidates.size(), 2u);
-    state->ClientDatingHistory = HistoryWith({{candidates[0]->ID(), {DateOutcome::Dumped}}});
-    OpenAgency();
-    auto* seat = Sub<HotseatSubSceneRoot>();
-    std::shared_ptr<QOVA::Model::Character> good;
-    for (const auto& c : seat->GetHotseatParts().blackBook->SortedCandidates())
-        if (c != candidates[0]) good = c;
-    ASSERT_NE(good, nullptr);
-    seat->CandidateSelected(candidates[0]);
-    EXPECT_FALSE(seat->ForwardButton()->GetGameObject()->ActiveSelf());
-    seat->Forward();
-    EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
-    seat->CandidateSelected(good);
-    EXPECT_TRUE(seat->ForwardButton()->GetGameObject()->ActiveSelf());
-    seat->Forward();
+    auto* speech = seat->GetParts().belvySpeech;
+    ASSERT_TRUE(speech->GetGameObject()->ActiveInHierarchy());
+    bool named = false;
+    for (auto* label : speech->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>())
+        named = named || label->Text().find(prepared->DisplayName()) != std::string::npos;
+    EXPECT_TRUE(named) << "the reminder names the prepared candidate";
+    app.RunFrames(30);
+    Shot("hotseat_first_client_reminder.png");
+    ASSERT_TRUE(app.RunUntil([&] { return speech->FullscreenButton()->GetGameObject()->ActiveInHierarchy(); }, 120));
+    speech->FullscreenButton()->Button()->Press();
+    app.RunFrames(30);
+    seat->ComparisonBackButtonClicked();
+    seat->OnBlackBookCharacterSelected(prepared);
+    seat->DateButtonClicked();
     EXPECT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
+    EXPECT_EQ(state->Candidate(), prepared);
+}
+
+TEST_F(HotseatAfterADateTest, CancellingTheDateConfirmationTellsTheReturnStory) {
+    auto* seat = OpenAtTheBlackBook();
+    DateWith(state->CandidatesList().front());
+    ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
+    Sub<QOVA::HotseatDateConfirmSubSceneRoot>()->CancelClicked();
+    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::ReturnsToHotSeat);
+    ASSERT_TRUE(FinishHotseatStory());
+    EXPECT_FALSE(seat->IsComparing());
 }
 
 // Plays one prototype node through the hot seat and says which output the story took.
@@ -263,7 +473,7 @@ TEST_F(HotseatTest, ThePrototypeNodesAnswerFromTheClientAndTheProgress) {
     state->Progression.ConversationsUnlocked.push_back(ConversationType::JuicySecrets);
     EXPECT_EQ(Answer(*seat, "Juicy Secrets Unlocked", {"True", "False"}), "True");
 
-    auto* bio = seat->GetHotseatParts().clientBio;
+    auto* bio = seat->GetParts().clientBio;
     bio->ShowPage(0);
     EXPECT_EQ(Answer(*seat, "Change Bio Tab", {"default"}, {{"tabIndex", -1}}), "default");
     EXPECT_EQ(bio->PageIndex(), 0);
