@@ -398,7 +398,7 @@ void BuildHotseat(Engine::Scene& scene) {
     parts.candidateBio = BioCardBuilder::Build(canvas, "CandidateBio", right);
     for (UIBio* card : {parts.clientBio, parts.candidateBio})
         card->GetGameObject()->GetTransform().SetLocalScale({cardScale, cardScale, 1});
-    parts.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {600, 20}, 4, 3, 2);
+    parts.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {570, 20}, 4, 3, 2);
     auto badge = [&](const std::string& name, Vector2 at) {
         GameObject* object = MiniGameUi::Panel(canvas, name, at, {420, 70}, {0.98f, 0.95f, 0.9f, 0.95f})->GetGameObject();
         auto* icon = MiniGameUi::Rect(object, "Icon", {-170, 0}, {56, 56})->GetGameObject()->AddComponent<UIImage>();
@@ -499,9 +499,9 @@ void BuildHotseat(Engine::Scene& scene) {
     parts.infoModeController = root->AddComponent<UIBioInfoModeController>();
 
     // The ejection's question, over everything but the friends' list.
-    GameObject* eject = MiniGameUi::Panel(canvas, "EjectConfirm", {0, 80}, {860, 420}, {0.98f, 0.95f, 0.9f, 0.98f})
+    GameObject* eject = MiniGameUi::Panel(canvas, "EjectConfirm", {0, 230}, {860, 380}, {0.98f, 0.95f, 0.9f, 0.98f})
                             ->GetGameObject();
-    auto* question = MiniGameUi::Text(eject, "Question", {0, 90}, {800, 160}, 44, MiniGameUi::Ink);
+    auto* question = MiniGameUi::Text(eject, "Question", {0, 80}, {800, 150}, 44, MiniGameUi::Ink);
     question->SetText(GameText::GetString("#hotseatEjectQuestion"));
     parts.ejectConfirmButton = MiniGameUi::Button(eject, "EjectYes", {190, -110}, {320, 110}, {0.9f, 0.2f, 0.2f, 1},
                                                   {0.45f, 0.05f, 0.05f, 1}, GameText::GetString("#hotseatEjectConfirm"), 40);
