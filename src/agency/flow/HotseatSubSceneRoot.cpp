@@ -29,6 +29,7 @@
 #include "engine/tween/Easing.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -95,11 +96,15 @@ bool Visible(T* component) {
 bool Interactable(UIButton* button) {
     if (!button) return false;
     if (auto* state = button->ButtonStateController()) return state->Interactable();
+    if (auto* engineButton = button->Button()) return engineButton->Interactable();
     return true;
 }
 void SetInteractable(UIButton* button, bool on) {
     if (!button) return;
-    if (auto* state = button->ButtonStateController()) state->SetInteractable(on);
+    if (auto* state = button->ButtonStateController())
+        state->SetInteractable(on);
+    else if (auto* engineButton = button->Button())
+        engineButton->SetInteractable(on);
 }
 void Expression(SceneCharacter* character, const std::string& expression) {
     if (character && character->Emote()) character->Emote()->ChangeExpression(expression);

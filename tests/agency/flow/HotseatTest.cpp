@@ -18,6 +18,10 @@
 #include "engine/ui/EventSystem.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/UICheatButton.h"
+#include "engine/ui/Button.h"
+#include "engine/input/Touchscreen.h"
+#include "input/InputManager.h"
+#include "agency/bio/UIBioInfoModeController.h"
 #include "ui/UISpeechBubble.h"
 
 namespace AgencyTest {
@@ -349,6 +353,38 @@ TEST_F(HotseatAfterADateTest, TheHostessCanNeverBeEjected) {
     EXPECT_FALSE(seat->GetParts().ejectConfirm->ActiveInHierarchy());
 }
 
+TEST_F(HotseatAfterADateTest, InfoModeWalksBothCardsOnThePadAndEndsOnATouch) {
+    auto* touch = Engine::InputSystem::AddDevice<Engine::Touchscreen>();
+    auto* seat = OpenAtTheBlackBook();
+    const auto& parts = seat->GetParts();
+    seat->OnBlackBookCharacterSelected(state->CandidatesList().front());
+    auto* controller = parts.infoModeController;
+    Tap(*pad->Control("select"));
+    ASSERT_TRUE(controller->IsInfoModeActive());
+    ASSERT_TRUE(parts.infoModeLabel->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NE(parts.infoModeLabel->Text().find("Done looking"), std::string::npos) << parts.infoModeLabel->Text();
+    EXPECT_FALSE(parts.comparisonBackButton->Button()->Interactable());
+    // The shoulder buttons walk the items, from the client's card on to the candidate's, without turning pages.
+    const int page = parts.clientBio->PageIndex();
+    const int items = parts.clientBio->GetCurrentInfoProvider()->InfoButtonCount();
+    for (int i = 0; i < items; ++i) {
+        Tap(*pad->Control("rightShoulder"));
+        app.RunFrames(2);
+    }
+    EXPECT_TRUE(controller->OnCandidateSide());
+    EXPECT_EQ(controller->CurrentIndex(), 0);
+    EXPECT_EQ(parts.clientBio->PageIndex(), page);
+    Shot("hotseat_info_mode.png");
+    // A touch on the screen: the pad's info mode ends.
+    Engine::InputSystem::QueueTouch(*touch, 0, true, {5, 5});
+    app.RunFrame();
+    Engine::InputSystem::QueueTouch(*touch, 0, false, {5, 5});
+    app.RunFrame();
+    ASSERT_EQ(top->GetInputManager()->CurrentInputType(), QOVA::InputType::Touch);
+    EXPECT_FALSE(controller->IsInfoModeActive());
+    EXPECT_TRUE(parts.comparisonBackButton->Button()->Interactable());
+}
+
 TEST_F(HotseatTest, TheFirstClientsIntroIsSpokenThenOnlyThePreparedCandidateGoesOnTheDate) {
     OpenAgency();
     ASSERT_TRUE(WaitForWalkIn());
@@ -481,6 +517,14 @@ TEST_F(HotseatTest, ThePrototypeNodesAnswerFromTheClientAndTheProgress) {
     EXPECT_EQ(bio->PageIndex(), 1);
     // Outside the between-dates story the condition takes the default output.
     EXPECT_EQ(Answer(*seat, "Last Date Conditions", {"Generic lines", "default"}), "default");
+    // Three secrets told, then the next begin starts the count again.
+    const std::vector<std::string> finished{"False", "Last Secret", "True"};
+    const std::vector<std::string> topics{"family", "habits", "love", "past", "work", "default"};
+    EXPECT_EQ(Answer(*seat, "Juicy Secrets Finished?", finished), "False");
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Answer(*seat, "Next Juicy Secret", topics), "(stalled at ask)");
+    EXPECT_EQ(Answer(*seat, "Juicy Secrets Finished?", finished), "True");
+    seat->SceneBegin();
+    EXPECT_EQ(Answer(*seat, "Juicy Secrets Finished?", finished), "False");
     QOVATest::LogCapture log;
     EXPECT_EQ(Answer(*seat, "Tea Time", {"default"}), "(stalled at ask)");
 }
