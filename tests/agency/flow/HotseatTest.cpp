@@ -19,6 +19,8 @@
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/UICheatButton.h"
 #include "engine/ui/Button.h"
+#include "online/TestOnlineManager.h"
+#include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
 #include "engine/input/Touchscreen.h"
 #include "input/InputManager.h"
 #include "agency/bio/UIBioInfoModeController.h"
@@ -383,6 +385,46 @@ TEST_F(HotseatAfterADateTest, InfoModeWalksBothCardsOnThePadAndEndsOnATouch) {
     ASSERT_EQ(top->GetInputManager()->CurrentInputType(), QOVA::InputType::Touch);
     EXPECT_FALSE(controller->IsInfoModeActive());
     EXPECT_TRUE(parts.comparisonBackButton->Button()->Interactable());
+}
+
+TEST_F(HotseatAfterADateTest, AFriendCalledInIsComparedOutsideTheOnlineListAndJoinsTheBookOnTheDate) {
+    state->Progression.OnlineUnlocked = true;
+    state->Online.ID = "me";
+    QOVA::TestOnlineManager online;
+    QOVA::UIBlackBook::ForgetOnlineFriends();
+    auto* seat = OpenAtTheBlackBook();
+    const auto& parts = seat->GetParts();
+    parts.blackBook->SetOnlineManager(&online);
+    parts.phoneAFriendMenu->SetOnlineManager(&online);
+    parts.blackBook->OnlineTabButtonClicked();
+    ASSERT_TRUE(app.RunUntil([&] { return parts.blackBook->FriendsLoaded(); }, 600));
+    const std::size_t offered = parts.blackBook->OnlineCandidates().size();
+    parts.blackBook->PhoneAFriendButtonClicked();
+    EXPECT_TRUE(parts.phoneAFriendMenu->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.clientBio->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.blackBook->GetGameObject()->ActiveInHierarchy());
+    // The menu hands back a friend's character that suits the client.
+    const auto like = state->CandidatesList().front();
+    auto friendCopy = MakeCharacter(false);
+    friendCopy->Gender = like->Gender;
+    friendCopy->AttractedTo = like->AttractedTo;
+    friendCopy->AddOnlineStateData("cd901020", "SuperFriend");
+    const std::size_t bookSize = state->CandidatesList().size();
+    parts.phoneAFriendMenu->OnCharacterChosen.Invoke(friendCopy);
+    ASSERT_TRUE(seat->IsComparing());
+    EXPECT_EQ(state->Candidate(), friendCopy);
+    EXPECT_TRUE(parts.clientBio->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.phoneAFriendMenu->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(parts.comparisonListIndexLabel->Text(), "0/" + std::to_string(offered));
+    EXPECT_FALSE(parts.comparisonPinButton->GetGameObject()->ActiveInHierarchy()) << "friends are not pinned";
+    Shot("hotseat_friend_compared.png");
+    seat->DateButtonClicked();
+    ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
+    // The friend joins the black book in place of an ordinary candidate.
+    const auto& book = state->CandidatesList();
+    EXPECT_NE(std::find(book.begin(), book.end(), friendCopy), book.end());
+    EXPECT_EQ(book.size(), bookSize);
+    QOVA::UIBlackBook::ForgetOnlineFriends();
 }
 
 TEST_F(HotseatTest, TheFirstClientsIntroIsSpokenThenOnlyThePreparedCandidateGoesOnTheDate) {
