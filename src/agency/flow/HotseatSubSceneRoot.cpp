@@ -181,6 +181,14 @@ void HotseatSubSceneRoot::SceneLoaded(int flow) {
             if (auto* seat = self.Get()) seat->Cheat();
         }, false);
 
+    // Opening the pause menu ends the info mode.
+    if (auto* reader = Reader())
+        _pause = reader->OnPause.Subscribe([self] {
+            auto* seat = self.Get();
+            if (seat && seat->GetGameObject()->ActiveInHierarchy() && seat->_parts.infoModeController &&
+                seat->_parts.infoModeController->IsInfoModeActive())
+                seat->ExitInfoMode();
+        });
     DeactivateAllUI();
     if (auto* label = _parts.ejectPriceLabel) label->SetText(std::to_string(_parts.ejectPrice));
     _isInfoModeBlocked = true;
@@ -254,6 +262,7 @@ void HotseatSubSceneRoot::SceneEnd() {
     DisableAllHotseatControls();
     RemoveGameTextClientStrings();
     _phoneAFriendClicked.Reset();
+    _pause.Reset();
 }
 
 void HotseatSubSceneRoot::OnDisable() {

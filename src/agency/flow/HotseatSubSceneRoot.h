@@ -230,6 +230,7 @@ private:
     Engine::Subscription _candidatePage;
     Engine::Subscription _infoModeChanged;
     Engine::Subscription _infoModeWatcher;
+    Engine::Subscription _pause;
     Engine::RoutineHandle _fading;
     Engine::RoutineHandle _ejection;
     Engine::TweenPtr _fadeTween;

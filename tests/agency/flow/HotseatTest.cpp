@@ -23,6 +23,7 @@
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
 #include "engine/input/Touchscreen.h"
 #include "input/InputManager.h"
+#include "input/InputReader.h"
 #include "agency/bio/UIBioInfoModeController.h"
 #include "ui/UISpeechBubble.h"
 
@@ -377,6 +378,13 @@ TEST_F(HotseatAfterADateTest, InfoModeWalksBothCardsOnThePadAndEndsOnATouch) {
     EXPECT_EQ(controller->CurrentIndex(), 0);
     EXPECT_EQ(parts.clientBio->PageIndex(), page);
     Shot("hotseat_info_mode.png");
+    // The pause button ends the info mode; the pad's select starts it again.
+    top->GetInputReader()->OnPause.Invoke();
+    EXPECT_FALSE(controller->IsInfoModeActive());
+    if (top->IsPauseMenuOpen()) top->TogglePauseMenu();
+    app.RunFrames(5);
+    Tap(*pad->Control("select"));
+    ASSERT_TRUE(controller->IsInfoModeActive());
     // A touch on the screen: the pad's info mode ends.
     Engine::InputSystem::QueueTouch(*touch, 0, true, {5, 5});
     app.RunFrame();
@@ -425,6 +433,37 @@ TEST_F(HotseatAfterADateTest, AFriendCalledInIsComparedOutsideTheOnlineListAndJo
     EXPECT_NE(std::find(book.begin(), book.end(), friendCopy), book.end());
     EXPECT_EQ(book.size(), bookSize);
     QOVA::UIBlackBook::ForgetOnlineFriends();
+}
+
+TEST_F(HotseatAfterADateTest, PinningUnlocksAtTheBookAfterItsTutorialAndThePinMovesTheCandidateUp) {
+    state->Tutorial.SetMessageSeen("#tutorial12");
+    state->Player.Level = 2;
+    auto* seat = OpenAtTheBlackBook();
+    ASSERT_TRUE(app.RunUntil([&] { return state->Progression.CanPinCandidates; }, 120));
+    EXPECT_TRUE(state->Tutorial.HasSeenMessage("#tutorial48"));
+    const auto& parts = seat->GetParts();
+    const auto sorted = parts.blackBook->SortedCandidates();
+    ASSERT_GE(sorted.size(), 3u);
+    for (auto* button : parts.blackBook->GetParts().candidateButtons)
+        EXPECT_TRUE(button->GetParts().pinButton->GetGameObject()->ActiveInHierarchy());
+    // The last on the page is compared and pinned with the pad's north button.
+    const auto last = sorted.back();
+    seat->OnBlackBookCharacterSelected(last);
+    ASSERT_TRUE(parts.comparisonPinButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(parts.comparisonUnpinnedVisuals->ActiveSelf());
+    Tap(*pad->Control("buttonNorth"));
+    EXPECT_TRUE(last->CandidateState()->IsPinned);
+    EXPECT_TRUE(parts.comparisonPinnedVisuals->ActiveSelf());
+    EXPECT_FALSE(parts.comparisonUnpinnedVisuals->ActiveSelf());
+    seat->ComparisonBackButtonClicked();
+    EXPECT_EQ(parts.blackBook->SortedCandidates().front(), last);
+    // Without pinning unlocked, nobody is pinned from the comparison.
+    state->Progression.CanPinCandidates = false;
+    const auto other = parts.blackBook->SortedCandidates()[1];
+    seat->OnBlackBookCharacterSelected(other);
+    EXPECT_FALSE(parts.comparisonPinButton->GetGameObject()->ActiveInHierarchy());
+    Tap(*pad->Control("buttonNorth"));
+    EXPECT_FALSE(other->CandidateState()->IsPinned);
 }
 
 TEST_F(HotseatTest, TheFirstClientsIntroIsSpokenThenOnlyThePreparedCandidateGoesOnTheDate) {
