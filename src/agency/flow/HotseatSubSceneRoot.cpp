@@ -25,6 +25,7 @@
 #include "date/flow/DateNodeHandler.h"
 #include "date/flow/LocalisedPlaylistNodeValidation.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/ObjectTweens.h"
@@ -191,6 +192,11 @@ void HotseatSubSceneRoot::SceneLoaded(int flow) {
         });
     DeactivateAllUI();
     if (auto* label = _parts.ejectPriceLabel) label->SetText(std::to_string(_parts.ejectPrice));
+    // Cancel goes back one level, from whichever panel is open.
+    if (auto* reader = Reader())
+        _cancel = reader->OnUICancel.Subscribe([self] {
+            if (auto* seat = self.Get(); seat && seat->GetGameObject()->ActiveInHierarchy()) seat->CancelPressed();
+        });
     _isInfoModeBlocked = true;
     if (auto* seat = _parts.ejectSeat) _seatStart = seat->GetTransform().LocalPosition();
 }
@@ -263,6 +269,7 @@ void HotseatSubSceneRoot::SceneEnd() {
     RemoveGameTextClientStrings();
     _phoneAFriendClicked.Reset();
     _pause.Reset();
+    _cancel.Reset();
 }
 
 void HotseatSubSceneRoot::OnDisable() {
@@ -274,6 +281,20 @@ void HotseatSubSceneRoot::OnDisable() {
     if (_fadeTween) _fadeTween->Kill();
     _fadeTween.reset();
     SubSceneRoot::OnDisable();
+}
+
+void HotseatSubSceneRoot::CancelPressed() {
+    // The pad's cancel that ended the info mode goes no further.
+    if (_infoModeEndedFrame == Engine::Time::FrameCount()) return;
+    if (_ejecting || IsPlayingStory()) return;
+    if (_parts.infoModeController && _parts.infoModeController->IsInfoModeActive()) return;
+    if (Visible(_parts.phoneAFriendMenu) || Visible(_parts.belvySpeech)) return;
+    if (_parts.ejectConfirm && _parts.ejectConfirm->ActiveInHierarchy())
+        CancelEjectClient();
+    else if (IsComparing())
+        ComparisonBackButtonClicked();
+    else if (Visible(_parts.backButton))
+        HotseatBackButtonClicked();
 }
 
 void HotseatSubSceneRoot::DeactivateAllUI() {
@@ -1192,6 +1213,7 @@ void HotseatSubSceneRoot::OnInfoModeChanged(bool active) {
             });
     } else {
         _infoModeWatcher.Reset();
+        _infoModeEndedFrame = Engine::Time::FrameCount();
     }
     SetInfoModeText(active);
 }

@@ -146,6 +146,8 @@ public:
     void UpdateTutorialPointer();
     void ShowBlackBookClientButtons();
     void DeactivateAllUI();
+    // Back one level: the ejection's question, the comparison, then the hot seat itself.
+    void CancelPressed();
     void DisableAllHotseatControls();
 
     // Ejecting.
@@ -231,6 +233,8 @@ private:
     Engine::Subscription _infoModeChanged;
     Engine::Subscription _infoModeWatcher;
     Engine::Subscription _pause;
+    Engine::Subscription _cancel;
+    long long _infoModeEndedFrame = -1;
     Engine::RoutineHandle _fading;
     Engine::RoutineHandle _ejection;
     Engine::TweenPtr _fadeTween;

@@ -238,8 +238,8 @@ TEST_F(HotseatAfterADateTest, TheComparisonListIsTheSortedBookAndScrollsRoundWit
     EXPECT_EQ(seat->GetParts().clientBio->Shown(), client);
     // Someone not on the list, such as a friend called in, counts as 0.
     EXPECT_EQ(HotseatSubSceneRoot::ComparisonIndexText(-1, 5), "0/5");
-    // Back to the book clears the candidate.
-    seat->ComparisonBackButtonClicked();
+    // Cancel on the pad goes back to the book and clears the candidate.
+    Tap(*pad->Control("buttonEast"));
     EXPECT_EQ(state->Candidate(), nullptr);
     EXPECT_FALSE(seat->IsComparing());
     EXPECT_TRUE(seat->GetParts().blackBook->GetGameObject()->ActiveInHierarchy());
@@ -321,8 +321,8 @@ TEST_F(HotseatAfterADateTest, EjectingAsksFirstThenPaysRemovesTheClientAndReload
     EXPECT_FALSE(parts.blackBook->GetGameObject()->ActiveInHierarchy());
     app.RunFrames(20);
     Shot("hotseat_eject_confirm.png");
-    // Thinking better of it changes nothing.
-    seat->CancelEjectClient();
+    // Thinking better of it (Cancel on the pad) changes nothing.
+    Tap(*pad->Control("buttonEast"));
     EXPECT_FALSE(parts.ejectConfirm->ActiveInHierarchy());
     EXPECT_TRUE(parts.blackBook->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(state->Player.Coins(), 200);
@@ -383,6 +383,12 @@ TEST_F(HotseatAfterADateTest, InfoModeWalksBothCardsOnThePadAndEndsOnATouch) {
     EXPECT_FALSE(controller->IsInfoModeActive());
     if (top->IsPauseMenuOpen()) top->TogglePauseMenu();
     app.RunFrames(5);
+    Tap(*pad->Control("select"));
+    ASSERT_TRUE(controller->IsInfoModeActive());
+    // The pad's cancel ends the info mode only; the comparison stays.
+    Tap(*pad->Control("buttonEast"));
+    EXPECT_FALSE(controller->IsInfoModeActive());
+    EXPECT_TRUE(seat->IsComparing());
     Tap(*pad->Control("select"));
     ASSERT_TRUE(controller->IsInfoModeActive());
     // A touch on the screen: the pad's info mode ends.
