@@ -392,6 +392,9 @@ void BuildHotseat(Engine::Scene& scene) {
     reader.Number("ejectClipLength", parts.ejectClipLength, 0.1f, 5);
     parts.ejectSeat = chair;
     parts.clientCharacter = SceneCharacterBuilder::Create(&chair->GetTransform(), "Client");
+    GameObject* spot = GameObject::Create("CandidateSpot", &root->GetTransform());
+    spot->GetTransform().SetLocalPosition({2.3f, -4.4f, 0});
+    parts.candidateCharacter = SceneCharacterBuilder::Create(&spot->GetTransform(), "Candidate");
     const float cardScale = 0.85f;
     const Vector2 left{-610, 40}, right{610, 40};
     parts.clientBio = BioCardBuilder::Build(canvas, "ClientBio", left);
@@ -451,11 +454,11 @@ void BuildHotseat(Engine::Scene& scene) {
         icon->ChangeSprite(pinned ? "Bio_Pin" : "Bio_Unpinned");
         (pinned ? parts.comparisonPinnedVisuals : parts.comparisonUnpinnedVisuals) = icon->GetGameObject();
     }
-    parts.comparisonBackButton = MiniGameUi::Button(comparison, "BlackBookBack", {420, -400}, {300, 100}, kGrey,
+    parts.comparisonBackButton = MiniGameUi::Button(comparison, "BlackBookBack", {480, -430}, {260, 100}, kGrey,
                                                     kGreyEdge, GameText::GetString("#hotseatCompareBack"), 36);
-    parts.comparisonDateButton = MiniGameUi::Button(comparison, "Forward", {780, -400}, {300, 100}, kPink, kPinkEdge,
+    parts.comparisonDateButton = MiniGameUi::Button(comparison, "Forward", {770, -430}, {290, 100}, kPink, kPinkEdge,
                                                     GameText::GetString("#hotseatDate"));
-    GameObject* unsuitable = MiniGameUi::Panel(comparison, "Unsuitable", {780, -400}, {300, 100}, {0.95f, 0.7f, 0.7f, 1})
+    GameObject* unsuitable = MiniGameUi::Panel(comparison, "Unsuitable", {770, -430}, {290, 100}, {0.95f, 0.7f, 0.7f, 1})
                                  ->GetGameObject();
     unsuitable->GetComponent<Engine::UI::Image>()->raycastTarget = false;
     auto* unsuitableText = MiniGameUi::Text(unsuitable, "Text", {25, 0}, {230, 90}, 28, MiniGameUi::Ink);

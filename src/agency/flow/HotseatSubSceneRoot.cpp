@@ -308,6 +308,7 @@ void HotseatSubSceneRoot::DeactivateAllUI() {
     Show(_parts.comparisonParent, false);
     ShowOf(_parts.comparisonDateButton, false);
     ShowOf(_parts.candidateBio, false);
+    ShowOf(_parts.candidateCharacter, false);
     Show(_parts.tutorialPointer, false);
     Show(_parts.ejectConfirm, false);
     if (auto* speech = _parts.belvySpeech) speech->GetGameObject()->SetActive(false);
@@ -843,6 +844,11 @@ void HotseatSubSceneRoot::CompareWithCharacter(const std::shared_ptr<Model::Char
     _handlingBioChangePageEvent = true;
     const int page = _parts.clientBio ? _parts.clientBio->PageIndex() : 0;
     ShowOf(_parts.candidateBio, true);
+    if (auto* figure = _parts.candidateCharacter) {
+        figure->GetGameObject()->SetActive(true);
+        figure->Setup(character);
+        Expression(figure, "default player");
+    }
     if (auto* bio = _parts.candidateBio) bio->Setup(character, client);
     RestartOnlineFriendFading();
     if (auto* display = _parts.candidateStereotype) display->Setup(character->Stereotype, character->Gender);
@@ -919,6 +925,7 @@ void HotseatSubSceneRoot::ComparisonBackButtonClicked() {
     ShowOf(_parts.revealCandidateTypeButton, false);
     ShowOf(_parts.comparisonDateButton, false);
     ShowOf(_parts.candidateBio, false);
+    ShowOf(_parts.candidateCharacter, false);
     const auto& state = Model::GameState::Current();
     if (auto* bio = _parts.clientBio) bio->Setup(state ? state->Client() : nullptr, nullptr);
     if (state) state->SetCandidate(nullptr);

@@ -54,6 +54,8 @@ public:
 
     struct Parts {
         SceneCharacter* clientCharacter = nullptr;
+        // The compared candidate, standing beside the seat.
+        SceneCharacter* candidateCharacter = nullptr;
         // The chair the ejection shoots up, with the client on it.
         Engine::GameObject* ejectSeat = nullptr;
         UIBio* clientBio = nullptr;

@@ -235,6 +235,7 @@ TEST_F(HotseatAfterADateTest, TheComparisonListIsTheSortedBookAndScrollsRoundWit
     Tap(*pad->Control("dpad/down"));
     EXPECT_EQ(label->Text(), "1/" + count);
     EXPECT_EQ(seat->GetParts().candidateBio->Shown(), good);
+    EXPECT_EQ(seat->GetParts().candidateCharacter->Character(), good);
     EXPECT_EQ(seat->GetParts().clientBio->Shown(), client);
     // Someone not on the list, such as a friend called in, counts as 0.
     EXPECT_EQ(HotseatSubSceneRoot::ComparisonIndexText(-1, 5), "0/5");
@@ -242,6 +243,7 @@ TEST_F(HotseatAfterADateTest, TheComparisonListIsTheSortedBookAndScrollsRoundWit
     Tap(*pad->Control("buttonEast"));
     EXPECT_EQ(state->Candidate(), nullptr);
     EXPECT_FALSE(seat->IsComparing());
+    EXPECT_FALSE(seat->GetParts().candidateCharacter->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(seat->GetParts().blackBook->GetGameObject()->ActiveInHierarchy());
 }
 
