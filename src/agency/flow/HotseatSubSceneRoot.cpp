@@ -1119,7 +1119,7 @@ void HotseatSubSceneRoot::EjectClient() {
 }
 
 Engine::Routine HotseatSubSceneRoot::EjectSequence() {
-    const auto& state = Model::GameState::Current();
+    const auto state = Model::GameState::Current();
     const auto client = state ? state->Client() : nullptr;
     if (!client) co_return;
     Platform::Log::Message("Ejecting client " + client->DisplayName());
@@ -1248,16 +1248,14 @@ void HotseatSubSceneRoot::RestartOnlineFriendFading() {
 Engine::Routine HotseatSubSceneRoot::OnlineFriendFading() {
     co_await Engine::Wait::Seconds(2.5f);
     Engine::ObjectRef<HotseatSubSceneRoot> self(this);
-    for (;;) {
-        for (const auto& [from, to] : {std::pair{1.0f, 0.0f}, std::pair{0.0f, 1.0f}}) {
-            _fadeTween = Engine::Tweens::Value(this, from, to, 0.35f, [self](float alpha) {
-                if (auto* seat = self.Get())
-                    for (UIBio* bio : {seat->_parts.clientBio, seat->_parts.candidateBio})
-                        if (bio) bio->UpdateFriendsCanvasGroupAlpha(alpha);
-            });
-            co_await Engine::Wait::Seconds(0.35f);
-            co_await Engine::Wait::Seconds(2.5f);
-        }
+    for (float from = 1;; from = 1 - from) {
+        _fadeTween = Engine::Tweens::Value(this, from, 1 - from, 0.35f, [self](float alpha) {
+            if (auto* seat = self.Get())
+                for (UIBio* bio : {seat->_parts.clientBio, seat->_parts.candidateBio})
+                    if (bio) bio->UpdateFriendsCanvasGroupAlpha(alpha);
+        });
+        co_await Engine::Wait::Seconds(0.35f);
+        co_await Engine::Wait::Seconds(2.5f);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/UICheatButton.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "online/TestOnlineManager.h"
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
 #include "engine/input/Touchscreen.h"
@@ -434,6 +435,12 @@ TEST_F(HotseatAfterADateTest, AFriendCalledInIsComparedOutsideTheOnlineListAndJo
     EXPECT_EQ(parts.comparisonListIndexLabel->Text(), "0/" + std::to_string(offered));
     EXPECT_FALSE(parts.comparisonPinButton->GetGameObject()->ActiveInHierarchy()) << "friends are not pinned";
     Shot("hotseat_friend_compared.png");
+    // The friend's name fades out and back in, over and over.
+    auto* group = parts.candidateBio->GetParts().onlineFriendGroup;
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    ASSERT_TRUE(app.RunUntil([&] { return group->alpha < 0.01f; }, 240));
+    ASSERT_TRUE(app.RunUntil([&] { return group->alpha > 0.99f; }, 240));
     seat->DateButtonClicked();
     ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
     // The friend joins the black book in place of an ordinary candidate.
