@@ -482,6 +482,7 @@ TEST_F(HotseatAfterADateTest, PinningUnlocksAtTheBookAfterItsTutorialAndThePinMo
 }
 
 TEST_F(HotseatTest, TheFirstClientsIntroIsSpokenThenOnlyThePreparedCandidateGoesOnTheDate) {
+    state->Progression.NumBlackBookPages = 2;
     OpenAgency();
     ASSERT_TRUE(WaitForWalkIn());
     Lobby()->CharacterButtonClicked(0);
@@ -515,6 +516,17 @@ TEST_F(HotseatTest, TheFirstClientsIntroIsSpokenThenOnlyThePreparedCandidateGoes
     ASSERT_TRUE(book->GetPositionOfCandidateButton(*prepared, at));
     EXPECT_NEAR(seat->GetParts().tutorialPointer->GetTransform().Position().x, at.x, 0.01f);
     Shot("hotseat_first_client_book.png");
+    // On the other page the hand hides, and comes back with the prepared candidate's page.
+    const auto& sorted = book->SortedCandidates();
+    const auto where = std::find(sorted.begin(), sorted.end(), prepared) - sorted.begin();
+    const bool onFirstPage = where < static_cast<long>(book->GetParts().candidateButtons.size());
+    Tap(*pad->Control(onFirstPage ? "dpad/right" : "dpad/left"));
+    EXPECT_EQ(book->PageIndex(), onFirstPage ? 1 : 0);
+    EXPECT_FALSE(seat->GetParts().tutorialPointer->ActiveSelf());
+    app.RunFrames(20);
+    Tap(*pad->Control(onFirstPage ? "dpad/left" : "dpad/right"));
+    EXPECT_EQ(book->PageIndex(), onFirstPage ? 0 : 1);
+    EXPECT_TRUE(seat->GetParts().tutorialPointer->ActiveSelf());
     std::shared_ptr<QOVA::Model::Character> other;
     for (const auto& c : book->SortedCandidates())
         if (c != prepared) other = c;
