@@ -1,45 +1,10 @@
 #include "agency/flow/AgencyStandInSubScenes.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
-#include <cctype>
-
-#include "agency/bio/UIBio.h"
-#include "agency/bio/UIBlackBook.h"
-#include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
-#include "agency/bio/UISexualityDisplay.h"
-#include "agency/flow/CharacterAttractedToHelper.h"
-#include "minigames/frame/PlayerCoinsController.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
-#include "core/spreadsheet/SpreadsheetDatabase.h"
-#include "core/spreadsheet/SpreadsheetTable.h"
-#include "core/story/StoryContext.h"
-#include "core/story/StoryJson.h"
-#include "core/story/StoryManager.h"
-#include "date/flow/DateNodeHandler.h"
-#include "date/flow/LocalisedPlaylistNodeValidation.h"
-#include "model/characters/CharacterClientState.h"
-#include "model/characters/JuicySecret.h"
-#include "model/characters/PersonalityTraitHelper.h"
-#include "model/text/BelvyCommentPlaylist.h"
-#include "model/text/TranslationText.h"
-#include "platform/Log.h"
-#include "shell/TutorialMessageDisplay.h"
-#include "characters/CharacterEmote.h"
-#include "characters/SceneCharacter.h"
-#include "model/characters/StereotypeHelper.h"
-#include "model/dates/ClientDatingHistory.h"
-#include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
-#include "input/InputManager.h"
 #include "input/InputReader.h"
-#include "model/characters/Character.h"
-#include "model/matchmaking/Lobby.h"
-#include "model/progression/StatStrings.h"
-#include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "shell/Top.h"
 #include "ui/UIButton.h"
@@ -55,7 +20,6 @@ DatingAgencySceneRoot* Agency() {
     return root;
 }
 
-std::string FirstName(const std::shared_ptr<Model::Character>& c) { return c ? c->FirstName() : std::string(); }
 } // namespace
 
 void AgencyStandInSubSceneRoot::SetParts(const Parts& parts) {

@@ -5,7 +5,6 @@
 #include "agency/gift_shop/GiftShop.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
-#include "core/toolbox/GameLanguage.h"
 #include "platform/EnumInfo.h"
 #include "shell/SubSceneRoot.h"
 
@@ -13,25 +12,10 @@ namespace Engine::UI {
 class Label;
 }
 
-namespace OrvaData {
-class StoryManager;
-class StoryContext;
-} // namespace OrvaData
-
 namespace QOVA {
 
 class UIButton;
-class UIBio;
-class UIStereotypeDisplay;
-class UIBlackBook;
-class UIPhoneAFriendMenu;
-class SceneCharacter;
 class DatingAgencySceneRoot;
-
-namespace Model {
-class Character;
-class ClientDatingHistory;
-} // namespace Model
 
 // Stand-ins for the agency's screens that are still to be built (the town map): a caption saying what
 // belongs here and a forward button (and optionally a back button). Each keeps the type name the
