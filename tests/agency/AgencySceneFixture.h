@@ -12,6 +12,7 @@
 #include "agency/flow/AgencyStandInSubScenes.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
+#include "agency/flow/HotseatSubSceneRoot.h"
 #include "agency/flow/LobbySubSceneRoot.h"
 #include "agency/venue_draw/DateEnvelopeMiniGame.h"
 #include "agency/venue_draw/DateEnvelopeMiniGameSubScene.h"
@@ -47,6 +48,11 @@
 #include "shell/TutorialMessageDisplay.h"
 #include "support/LogCapture.h"
 #include "support/ShippedPack.h"
+#include "ui/DialoguePlayer.h"
+#include "ui/UIButton.h"
+#include "ui/UIFullscreenButton.h"
+#include "engine/ui/Button.h"
+#include "agency/bio/UIBlackBook.h"
 
 namespace AgencyTest {
 
@@ -179,6 +185,36 @@ protected:
     }
 
     void Shot(const std::string& name) { SaveScreenshot(app, name); }
+
+    // Taps through the hot seat's story (skipping an introduction) until the black book is in.
+    bool FinishHotseatStory(int frames = 900) {
+        auto* seat = Sub<QOVA::HotseatSubSceneRoot>();
+        if (!seat) return false;
+        return app.RunUntil(
+            [&] {
+                if (seat->IsPlayingStory()) {
+                    auto* skip = seat->GetParts().skipButton;
+                    auto* tap = seat->GetParts().dialoguePlayer ? seat->GetParts().dialoguePlayer->continueButton.Get() : nullptr;
+                    if (skip && skip->GetGameObject()->ActiveInHierarchy())
+                        seat->SkipClientIntroButtonClicked();
+                    else if (tap && tap->GetGameObject()->ActiveInHierarchy())
+                        tap->Button()->Press();
+                    return false;
+                }
+                auto* book = seat->GetParts().blackBook;
+                return book && book->GetGameObject()->ActiveInHierarchy() &&
+                       seat->GetParts().backButton->GetGameObject()->ActiveInHierarchy();
+            },
+            frames);
+    }
+    // The black book's choice, then the date button, as a player picks and asks for the date.
+    void DateWith(const std::shared_ptr<QOVA::Model::Character>& candidate) {
+        auto* seat = Sub<QOVA::HotseatSubSceneRoot>();
+        ASSERT_NE(seat, nullptr);
+        ASSERT_TRUE(FinishHotseatStory());
+        seat->OnBlackBookCharacterSelected(candidate);
+        seat->DateButtonClicked();
+    }
 
     static inline bool packLoaded = false;
     Engine::Application app;

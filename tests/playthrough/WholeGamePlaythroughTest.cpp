@@ -19,6 +19,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/flow/HotseatSubSceneRoot.h"
+#include "agency/bio/UIBlackBook.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
 #include "agency/venue_draw/DateEnvelopeMiniGame.h"
@@ -312,6 +314,7 @@ void WholeGamePlaythroughTest::CreatePlayer(PlayerCreationSceneRoot& creation) {
 // number of dates played.
 int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
     int dates = 0;
+    int hotseatTries = 0;
     bool inDate = false;
     for (int step = 0; step < 1500; ++step) {
         if (done()) return dates;
@@ -355,12 +358,41 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
             }
             continue;
         }
-        if (Sub<HotseatSubSceneRoot>()) {
-            // No date is offered after a bad one with this candidate: back to the lobby for another client.
-            if (auto* forward = PlaythroughPlayer::Pressable("Forward"))
-                PRESS_OR_STOP(forward);
-            else if (auto* back = PlaythroughPlayer::Pressable("Back"))
+        if (auto* seat = Sub<HotseatSubSceneRoot>()) {
+            // The client's lines go by with a tap.
+            if (auto* line = PlaythroughPlayer::Pressable("ContinueButton")) {
+                PRESS_OR_STOP(line);
+                continue;
+            }
+            if (auto* date = PlaythroughPlayer::Pressable("Forward")) {
+                hotseatTries = 0;
+                PRESS_OR_STOP(date);
+                continue;
+            }
+            // No date is offered after a bad one with this candidate: the next on the list, once round.
+            if (seat->IsComparing()) {
+                auto* next = PlaythroughPlayer::Pressable("Next");
+                if (next && hotseatTries++ < static_cast<int>(seat->ComparisonList().size())) {
+                    PRESS_OR_STOP(next);
+                } else if (auto* book = PlaythroughPlayer::Pressable("BlackBookBack")) {
+                    PRESS_OR_STOP(book);
+                }
+                continue;
+            }
+            // In the black book: the candidate the hostess points at, else the first; after a full
+            // round without a date, back for another client.
+            Engine::GameObject* pick = nullptr;
+            if (hotseatTries == 0)
+                for (auto* button : seat->GetParts().blackBook->GetParts().candidateButtons)
+                    if (button && button->GetParts().button && PlaythroughPlayer::CanPress(button->GetParts().button->GetGameObject()) &&
+                        (!pick || button->Character() == seat->PerfectCandidateForFirstClient()))
+                        pick = button->GetParts().button->GetGameObject();
+            if (pick) {
+                PRESS_OR_STOP(pick);
+            } else if (auto* back = PlaythroughPlayer::Pressable("Back")) {
+                hotseatTries = 0;
                 PRESS_OR_STOP(back);
+            }
             continue;
         }
         if (Sub<HotseatDateConfirmSubSceneRoot>()) {

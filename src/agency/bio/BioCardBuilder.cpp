@@ -329,15 +329,20 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
 }
 
 UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::string& name, Vector2 position,
-                                            int buttonsPerPage, int tabCount) {
+                                            int buttonsPerPage, int tabCount, int columns) {
     RegisterIcons();
-    const float buttonWidth = 330, gap = 12;
-    const float width = buttonsPerPage * (buttonWidth + gap) + gap;
-    GameObject* book = MiniGameUi::Panel(parent, name, position, {width, 170}, kEdge)->GetGameObject();
+    const float buttonWidth = 330, buttonHeight = 150, gap = 12;
+    if (columns <= 0 || columns > buttonsPerPage) columns = buttonsPerPage;
+    const int rows = (buttonsPerPage + columns - 1) / columns;
+    const float width = static_cast<float>(columns) * (buttonWidth + gap) + gap;
+    const float height = static_cast<float>(rows) * (buttonHeight + gap) + 8;
+    GameObject* book = MiniGameUi::Panel(parent, name, position, {width, height}, kEdge)->GetGameObject();
     UIBlackBook::Parts parts;
     for (int i = 0; i < buttonsPerPage; ++i) {
-        const float x = -width / 2 + gap + buttonWidth / 2 + static_cast<float>(i) * (buttonWidth + gap);
-        UIButton* button = MiniGameUi::Button(book, fmt::format("Candidate{0}", i), {x, 0}, {buttonWidth, 150}, kCard,
+        const int column = i % columns, row = i / columns;
+        const float x = -width / 2 + gap + buttonWidth / 2 + static_cast<float>(column) * (buttonWidth + gap);
+        const float y = height / 2 - 4 - gap / 2 - buttonHeight / 2 - static_cast<float>(row) * (buttonHeight + gap);
+        UIButton* button = MiniGameUi::Button(book, fmt::format("Candidate{0}", i), {x, y}, {buttonWidth, buttonHeight}, kCard,
                                               {0.85f, 0.75f, 0.8f, 1}, "", 24);
         GameObject* object = button->GetGameObject();
         UIBlackBookCandidateButton::Parts c;
@@ -388,7 +393,7 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
     // Page tabs above the book's left edge, the online tab after them.
     for (int t = 0; t <= tabCount; ++t) {
         const bool online = t == tabCount;
-        const Vector2 at{-width / 2 + 60 + 110.0f * static_cast<float>(t), 118};
+        const Vector2 at{-width / 2 + 60 + 110.0f * static_cast<float>(t), height / 2 + 33};
         UIButton* tab = MiniGameUi::Button(book, online ? "OnlineTab" : fmt::format("Tab{0}", t), at, {100, 60}, kTab,
                                            kEdge, "", 24);
         GameObject* marker = MiniGameUi::Panel(tab->GetGameObject(), "Selected", {0, -26}, {90, 8}, kEdge)->GetGameObject();
@@ -409,9 +414,16 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         entry.padlock = padlock->GetGameObject();
         parts.tabs.push_back(entry);
     }
-    parts.phoneAFriendButton = MiniGameUi::Button(book, "PhoneAFriend", {width / 2 - 190, 0}, {340, 110}, {0.55f, 0.8f, 0.95f, 1},
-                                                  {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyPhoneAFriend"), 32);
-    auto* message = MiniGameUi::Text(book, "NoSuitableFriends", {-160, 0}, {width - 420, 110}, 30, Color::White());
+    // In a grid the phone sits in the last slot, which the online page (three friends at most) leaves free.
+    const bool grid = rows > 1;
+    const Vector2 phoneAt = grid ? Vector2{width / 2 - gap - buttonWidth / 2, -height / 2 + 4 + gap / 2 + buttonHeight / 2}
+                                 : Vector2{width / 2 - 190, 0};
+    parts.phoneAFriendButton = MiniGameUi::Button(book, "PhoneAFriend", phoneAt, {grid ? buttonWidth : 340, 110},
+                                                  {0.55f, 0.8f, 0.95f, 1}, {0.15f, 0.35f, 0.5f, 1},
+                                                  GameText::GetString("#lobbyPhoneAFriend"), 32);
+    auto* message = grid ? MiniGameUi::Text(book, "NoSuitableFriends", {0, height / 2 - 4 - gap / 2 - buttonHeight / 2},
+                                            {width - 40, 110}, 30, Color::White())
+                         : MiniGameUi::Text(book, "NoSuitableFriends", {-160, 0}, {width - 420, 110}, 30, Color::White());
     message->SetText(GameText::GetString("#blackBookNoSuitableFriends"));
     parts.noSuitableFriendsMessage = message->GetGameObject();
     auto* blackBook = book->AddComponent<UIBlackBook>();

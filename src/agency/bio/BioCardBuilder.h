@@ -22,9 +22,10 @@ public:
 
     // The card centred at `position` on the canvas object `parent`.
     static UIBio* Build(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position);
-    // The black book: a row of candidate buttons with the page tabs and the online tab above it.
+    // The black book: its candidate buttons in rows of `columns` (0: one row), with the page tabs and
+    // the online tab above them.
     static UIBlackBook* BuildBlackBook(Engine::GameObject* parent, const std::string& name, Platform::Vector2 position,
-                                       int buttonsPerPage, int tabCount);
+                                       int buttonsPerPage, int tabCount, int columns = 0);
     // A hostess pin's badge, drawn the first time it is asked for.
     static void EnsurePinSprite(const std::string& spriteName);
     // Draws the card's icons once.

@@ -9,6 +9,13 @@
 #include <fmt/format.h>
 
 #include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/flow/HotseatSubSceneRoot.h"
+#include "agency/bio/UIBioInfoModeController.h"
+#include "minigames/appearance/AppearanceGameKit.h"
+#include "ui/BelvyMessageSpeechClickthrough.h"
+#include "ui/DialoguePlayer.h"
+#include "ui/UIFullscreenButton.h"
+#include "ui/UIInputPromptText.h"
 #include "agency/gift_shop/GiftShopScene.h"
 #include "agency/salon/SalonScene.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
@@ -366,8 +373,10 @@ void BuildStandIn(Engine::Scene& scene, const char* name, Color backdrop, const 
     root->SetActive(true);
 }
 
-// The hot seat: the client in the chair between the two bio cards, the suggestion above, the choices below.
+// The hot seat: the client in the chair with their card at the left; the black book, then the
+// compared candidate's card, at the right; the comparison's controls around that card.
 void BuildHotseat(Engine::Scene& scene) {
+    MiniGameTuningReader reader("[Hotseat] ", "tuning/Hotseat.json");
     GameObject* root = GameObject::Create(AgencyScenes::HotseatScene, scene);
     root->SetActive(false);
     GameObject* canvas = SubCanvas(root, 10);
@@ -376,37 +385,143 @@ void BuildHotseat(Engine::Scene& scene) {
     chair->GetTransform().SetLocalPosition({0, -3.9f, 0});
     Art::AddArt(chair, "SeatBack", Art::Square(), {2.6f, 3.2f}, {0.8f, 0.15f, 0.3f, 1}, -60, {0, 1.7f})->SetSortingLayerName("Background");
     Art::AddArt(chair, "Seat", Art::Square(), {3.2f, 0.7f}, {0.65f, 0.1f, 0.25f, 1}, -59, {0, 0.3f})->SetSortingLayerName("Background");
-    HotseatSubSceneRoot::HotseatParts hotseat;
-    hotseat.clientCharacter = SceneCharacterBuilder::Create(&chair->GetTransform(), "Client");
+    HotseatSubSceneRoot::Parts parts;
+    reader.Number("ejectPrice", parts.ejectPrice, 10, 100);
+    reader.Number("typeRevealCost", parts.typeRevealCost, 0, 1000);
+    reader.Number("infoModeBackingOffscreenY", parts.infoModeBackingOffscreenY, -400, 0);
+    reader.Number("ejectClipLength", parts.ejectClipLength, 0.1f, 5);
+    parts.ejectSeat = chair;
+    parts.clientCharacter = SceneCharacterBuilder::Create(&chair->GetTransform(), "Client");
+    GameObject* spot = GameObject::Create("CandidateSpot", &root->GetTransform());
+    spot->GetTransform().SetLocalPosition({2.3f, -4.4f, 0});
+    parts.candidateCharacter = SceneCharacterBuilder::Create(&spot->GetTransform(), "Candidate");
     const float cardScale = 0.85f;
-    hotseat.clientBio = BioCardBuilder::Build(canvas, "ClientBio", {-610, 20});
-    hotseat.candidateBio = BioCardBuilder::Build(canvas, "CandidateBio", {610, 20});
-    hotseat.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {0, 370}, 4, 3);
-    for (UIBio* card : {hotseat.clientBio, hotseat.candidateBio})
+    const Vector2 left{-610, 40}, right{610, 40};
+    parts.clientBio = BioCardBuilder::Build(canvas, "ClientBio", left);
+    parts.candidateBio = BioCardBuilder::Build(canvas, "CandidateBio", right);
+    for (UIBio* card : {parts.clientBio, parts.candidateBio})
         card->GetGameObject()->GetTransform().SetLocalScale({cardScale, cardScale, 1});
-    GameObject* badge = MiniGameUi::Panel(canvas, "ClientStereotype", {-610, -290}, {420, 70}, {0.98f, 0.95f, 0.9f, 0.95f})
+    parts.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {570, 20}, 4, 3, 2);
+    auto badge = [&](const std::string& name, Vector2 at) {
+        GameObject* object = MiniGameUi::Panel(canvas, name, at, {420, 70}, {0.98f, 0.95f, 0.9f, 0.95f})->GetGameObject();
+        auto* icon = MiniGameUi::Rect(object, "Icon", {-170, 0}, {56, 56})->GetGameObject()->AddComponent<UIImage>();
+        icon->SetAtlas(BioCardBuilder::IconAtlas);
+        auto* label = MiniGameUi::Text(object, "Label", {30, 0}, {340, 60}, 32, MiniGameUi::Ink);
+        auto* display = object->AddComponent<UIStereotypeDisplay>();
+        display->SetParts(icon, label);
+        return display;
+    };
+    parts.clientStereotype = badge("ClientStereotype", {-610, -265});
+    parts.candidateStereotype = badge("CandidateStereotype", {610, -265});
+    UICheatButton* reveal = MiniGameUi::HintButton(canvas, "RevealType", {610, -265}, {420, 80},
+                                                   GameText::GetString("#hotseatReveal"));
+    parts.revealCandidateTypeButton = reveal;
+
+    parts.backButton = MiniGameUi::Button(canvas, "Back", {-800, -440}, {220, 90}, kGrey, kGreyEdge,
+                                          GameText::GetString("#hotseatBack"), 40);
+    parts.kickButton = MiniGameUi::Button(canvas, "Eject", {-560, -440}, {220, 90}, {0.9f, 0.2f, 0.2f, 1},
+                                          {0.45f, 0.05f, 0.05f, 1}, GameText::GetString("#hotseatEject"), 40);
+    parts.skipButton = MiniGameUi::Button(canvas, "Skip", {780, -440}, {260, 90}, kGrey, kGreyEdge,
+                                          GameText::GetString("#hotseatSkip"), 40);
+
+    // The comparison: where the compared candidate stands in the list, and what can be done with them.
+    GameObject* comparison = MiniGameUi::Rect(canvas, "Comparison", {0, 0}, {1920, 1080})->GetGameObject();
+    parts.comparisonParent = comparison;
+    GameObject* strip = MiniGameUi::Panel(comparison, "ListStrip", {610, 340}, {640, 84}, {0.98f, 0.95f, 0.9f, 0.95f})
                             ->GetGameObject();
-    GameObject* badgeIconObject = MiniGameUi::Rect(badge, "Icon", {-170, 0}, {56, 56})->GetGameObject();
-    auto* badgeIcon = badgeIconObject->AddComponent<UIImage>();
-    badgeIcon->SetAtlas(BioCardBuilder::IconAtlas);
-    auto* badgeLabel = MiniGameUi::Text(badge, "Label", {30, 0}, {340, 60}, 32, MiniGameUi::Ink);
-    hotseat.clientStereotype = badge->AddComponent<UIStereotypeDisplay>();
-    hotseat.clientStereotype->SetParts(badgeIcon, badgeLabel);
-    AgencyStandInSubSceneRoot::Parts parts;
-    GameObject* plate = MiniGameUi::Panel(canvas, "Suggestion", {0, 130}, {520, 200}, {0.98f, 0.95f, 0.9f, 0.95f})->GetGameObject();
-    plate->GetComponent<Engine::UI::Image>()->raycastTarget = false;
-    parts.caption = MiniGameUi::Text(plate, "Caption", {0, 0}, {490, 180}, 40, MiniGameUi::Ink);
-    parts.caption->autoSize = true;
-    parts.caption->fontSizeMin = 22;
-    parts.caption->fontSizeMax = 40;
-    parts.forwardButton = MiniGameUi::Button(canvas, "Forward", {610, -400}, {420, 120}, kPink, kPinkEdge,
-                                             GameText::GetString("#agencyStandInToDate"));
-    parts.backButton = MiniGameUi::Button(canvas, "Back", {-610, -400}, {420, 120}, kGrey, kGreyEdge,
-                                          GameText::GetString("#agencyStandInBack"));
-    hotseat.phoneAFriend = PhoneAFriendBuilder::Build(canvas);
-    auto* seat = root->AddComponent<HotseatSubSceneRoot>();
-    seat->SetParts(parts);
-    seat->SetHotseatParts(hotseat);
+    strip->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    parts.scrollDownButton = MiniGameUi::Button(strip, "Previous", {-245, 0}, {140, 70}, kGrey, kGreyEdge,
+                                                GameText::GetString("#hotseatPrevious"), 28);
+    parts.scrollUpButton = MiniGameUi::Button(strip, "Next", {245, 0}, {140, 70}, kGrey, kGreyEdge,
+                                              GameText::GetString("#hotseatNext"), 28);
+    parts.comparisonListIndexLabel = MiniGameUi::Text(strip, "Index", {-80, 0}, {130, 64}, 38, MiniGameUi::Ink);
+    parts.comparisonListIndexLabel->bold = true;
+    for (int k = 0; k < 3; ++k) {
+        auto* heart = MiniGameUi::Rect(strip, fmt::format("Heart{0}", k), {10 + 44.0f * static_cast<float>(k), 0}, {38, 38})
+                          ->GetGameObject()
+                          ->AddComponent<UIImage>();
+        heart->SetAtlas(BioCardBuilder::IconAtlas);
+        heart->ChangeSprite("Bio_Heart");
+        parts.comparisonHeartImages.push_back(heart->GetGameObject());
+    }
+    parts.comparisonPinButton = MiniGameUi::Button(strip, "Pin", {145, 0}, {60, 60}, Color::White(), kGreyEdge, "", 20);
+    for (bool pinned : {true, false}) {
+        auto* icon = MiniGameUi::Rect(parts.comparisonPinButton->GetGameObject(), pinned ? "Pinned" : "Unpinned", {0, 0},
+                                      {40, 40})
+                         ->GetGameObject()
+                         ->AddComponent<UIImage>();
+        icon->SetAtlas(BioCardBuilder::IconAtlas);
+        icon->ChangeSprite(pinned ? "Bio_Pin" : "Bio_Unpinned");
+        (pinned ? parts.comparisonPinnedVisuals : parts.comparisonUnpinnedVisuals) = icon->GetGameObject();
+    }
+    parts.comparisonBackButton = MiniGameUi::Button(comparison, "BlackBookBack", {480, -430}, {260, 100}, kGrey,
+                                                    kGreyEdge, GameText::GetString("#hotseatCompareBack"), 36);
+    parts.comparisonDateButton = MiniGameUi::Button(comparison, "Forward", {770, -430}, {290, 100}, kPink, kPinkEdge,
+                                                    GameText::GetString("#hotseatDate"));
+    GameObject* unsuitable = MiniGameUi::Panel(comparison, "Unsuitable", {770, -430}, {290, 100}, {0.95f, 0.7f, 0.7f, 1})
+                                 ->GetGameObject();
+    unsuitable->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    auto* unsuitableText = MiniGameUi::Text(unsuitable, "Text", {25, 0}, {230, 90}, 28, MiniGameUi::Ink);
+    unsuitableText->SetText(GameText::GetString("#hotseatUnsuitable"));
+    unsuitableText->autoSize = true;
+    unsuitableText->fontSizeMin = 16;
+    unsuitableText->fontSizeMax = 28;
+    parts.comparisonUnsuitable = unsuitable;
+    auto* strikes = MiniGameUi::Rect(unsuitable, "Strikes", {-120, 0}, {44, 44})->GetGameObject()->AddComponent<UIImage>();
+    strikes->SetAtlas(BioCardBuilder::IconAtlas);
+    strikes->ChangeSprite("Bio_BadDate");
+    parts.comparisonStrikes = strikes->GetGameObject();
+
+    // The client's lines, in a bubble over the seat; a tap anywhere goes on.
+    auto* dialogue = GameObject::Create("DialoguePlayer", &root->GetTransform())->AddComponent<DialoguePlayer>();
+    ConversationCharacter speaker;
+    speaker.Identifier = "client";
+    speaker.SpeechBubble =
+        UIWidgetTemplates::BuildSpeechBubble(*MiniGameUi::Rect(canvas, "ClientBubble", {-230, 150}, {10, 10})->GetGameObject());
+    speaker.SceneCharacter = parts.clientCharacter;
+    dialogue->conversationCharacters.push_back(speaker);
+    UIFullscreenButton* continueButton = AppearanceGameKit::FullscreenTap(canvas, "ContinueButton");
+    continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
+    continueButton->GetGameObject()->SetActive(false);
+    dialogue->continueButton = continueButton;
+    parts.dialoguePlayer = dialogue;
+    // The skip button stays above the tap catcher.
+    parts.skipButton->GetGameObject()->GetTransform().SetAsLastSibling();
+
+    // The hand that points at the prepared candidate's button.
+    GameObject* pointer = MiniGameUi::Rect(canvas, "TutorialPointer", {0, 0}, {10, 10})->GetGameObject();
+    auto* hand = MiniGameUi::Panel(pointer, "Hand", {130, -55}, {80, 80}, Color::White());
+    hand->sprite = MiniGameUi::RoundSprite("HotseatHand", "!", {1, 0.85f, 0.2f, 1}, MiniGameUi::Ink);
+    hand->raycastTarget = false;
+    parts.tutorialPointer = pointer;
+
+    GameObject* infoHolder = MiniGameUi::Rect(canvas, "InfoMode", {0, -505}, {600, 60})->GetGameObject();
+    parts.infoModeLabel = MiniGameUi::Text(infoHolder, "Label", {0, 0}, {600, 56}, 30, Color::White());
+    parts.infoModePrompt = parts.infoModeLabel->GetGameObject()->AddComponent<UIInputPromptText>();
+    parts.infoModePrompt->SetTextComponent(parts.infoModeLabel);
+    parts.infoModeController = root->AddComponent<UIBioInfoModeController>();
+
+    // The ejection's question, over everything but the friends' list.
+    GameObject* eject = MiniGameUi::Panel(canvas, "EjectConfirm", {0, 230}, {860, 380}, {0.98f, 0.95f, 0.9f, 0.98f})
+                            ->GetGameObject();
+    auto* question = MiniGameUi::Text(eject, "Question", {0, 80}, {800, 150}, 44, MiniGameUi::Ink);
+    question->SetText(GameText::GetString("#hotseatEjectQuestion"));
+    parts.ejectConfirmButton = MiniGameUi::Button(eject, "EjectYes", {190, -110}, {320, 110}, {0.9f, 0.2f, 0.2f, 1},
+                                                  {0.45f, 0.05f, 0.05f, 1}, GameText::GetString("#hotseatEjectConfirm"), 40);
+    GameObject* price = MiniGameUi::Panel(parts.ejectConfirmButton->GetGameObject(), "PriceTag", {150, 50}, {100, 56},
+                                          {0.98f, 0.75f, 0.1f, 1})
+                            ->GetGameObject();
+    parts.ejectPriceLabel = MiniGameUi::Text(price, "Cost", {0, 0}, {90, 50}, 32, MiniGameUi::Ink);
+    parts.ejectCancelButton = MiniGameUi::Button(eject, "EjectNo", {-190, -110}, {320, 110}, kGrey, kGreyEdge,
+                                                 GameText::GetString("#hotseatEjectCancel"), 40);
+    parts.ejectConfirm = eject;
+
+    GameObject* speech = MiniGameUi::Rect(canvas, "BelvySpeech", {0, 0}, {1920, 1080})->GetGameObject();
+    parts.belvySpeech = UIWidgetTemplates::BuildBelvyMessageSpeechClickthrough(*speech);
+    speech->SetActive(false);
+    // Last, so the friends' list is drawn over the hot seat.
+    parts.phoneAFriendMenu = PhoneAFriendBuilder::Build(canvas);
+    root->AddComponent<HotseatSubSceneRoot>()->SetParts(parts);
     root->SetActive(true);
 }
 

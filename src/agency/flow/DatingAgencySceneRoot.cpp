@@ -1,6 +1,7 @@
 #include "agency/flow/DatingAgencySceneRoot.h"
 
 #include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/flow/HotseatSubSceneRoot.h"
 #include "agency/salon/SalonSubSceneRoot.h"
 #include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
 #include "agency/flow/LobbySubSceneRoot.h"

@@ -153,7 +153,9 @@ TEST_F(BlackBookTest, PinningReturnsToTheFirstPageAndUnpinningStaysPut) {
     state->Progression.CanPinCandidates = false;
     book->UpdateCandidatesList();
     for (auto* b : book->GetParts().candidateButtons)
-        if (b->GetGameObject()->ActiveSelf()) EXPECT_FALSE(b->GetParts().pinButton->GetGameObject()->ActiveSelf());
+        if (b->GetGameObject()->ActiveSelf()) {
+            EXPECT_FALSE(b->GetParts().pinButton->GetGameObject()->ActiveSelf());
+        }
 }
 
 TEST_F(BlackBookTest, ABadDateHidesTheHearts) {

@@ -44,7 +44,29 @@ TEST_F(AgencyPlaythroughTest, APlayerTakesTheFirstClientFromTheLobbyToAConfirmed
     PressEnter();
     ASSERT_TRUE(IsCurrent<QOVA::HotseatSubSceneRoot>());
     EXPECT_EQ(state->Client(), client);
-    Shot("agency_hotseat_standin.png");
+    auto* seat = Sub<QOVA::HotseatSubSceneRoot>();
+    // The introduction's lines go by with Enter; then the black book comes in.
+    ASSERT_TRUE(app.RunUntil(
+        [&] {
+            if (seat->IsPlayingStory()) {
+                if (Engine::UI::EventSystem::Current()->CurrentSelectedGameObject() ==
+                    seat->GetParts().dialoguePlayer->continueButton->GetGameObject())
+                    PressEnter();
+                return false;
+            }
+            return seat->GetParts().backButton->GetGameObject()->ActiveInHierarchy();
+        },
+        3000));
+    Shot("agency_hotseat.png");
+    // The player moves to the candidate the hostess points at, compares, and asks for the date.
+    const auto prepared = seat->PerfectCandidateForFirstClient();
+    ASSERT_NE(prepared, nullptr);
+    for (auto* button : seat->GetParts().blackBook->GetParts().candidateButtons)
+        if (button->Character() == prepared) Focus(button->GetParts().button);
+    PressEnter();
+    ASSERT_TRUE(seat->IsComparing());
+    EXPECT_EQ(state->Candidate(), prepared);
+    EXPECT_TRUE(Focused(seat->GetParts().comparisonDateButton));
     PressEnter();
     ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
     app.RunFrames(30);

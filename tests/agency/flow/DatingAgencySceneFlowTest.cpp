@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "agency/AgencySceneFixture.h"
+#include "model/dates/ClientDatingHistory.h"
+#include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "agency/salon/SalonSubSceneRoot.h"
 #include "characters/SceneCharacter.h"
 #include "date/flow/DateSceneRoot.h"
@@ -32,7 +34,7 @@ protected:
     }
     void HotseatToVenueDraw() {
         LobbyToHotseat();
-        Sub<HotseatSubSceneRoot>()->Forward();
+        DateWith(state->CandidatesList().front());
         ASSERT_TRUE(IsCurrent<HotseatDateConfirmSubSceneRoot>());
         Sub<HotseatDateConfirmSubSceneRoot>()->ConfirmClicked();
         ASSERT_TRUE(IsCurrent<DateEnvelopeMiniGameSubScene>());
@@ -65,12 +67,16 @@ TEST_F(DatingAgencySceneFlowTest, AClientStillInTheGameOpensTheAgencyAtTheHotsea
     state->Lobby->LobbyList.push_back(client);
     state->SetClient(client);
     CompleteADate();
+    // A client who has been on a date stays the agency's client when the player steps back.
+    state->ClientDatingHistory = std::make_shared<QOVA::Model::ClientDatingHistory>();
+    state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(client->ID() + 1)->Dates.emplace_back();
     OpenAgency();
     EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
     EXPECT_TRUE(Agency()->DidStartAtHotseatOnSceneLoaded());
     EXPECT_EQ(Sub<HotseatSubSceneRoot>()->betweenDatesBegins, 1);
     EXPECT_FALSE(Lobby()->GetGameObject()->ActiveSelf());
-    Sub<HotseatSubSceneRoot>()->Back();
+    ASSERT_TRUE(FinishHotseatStory());
+    Sub<HotseatSubSceneRoot>()->HotseatBackButtonClicked();
     ASSERT_TRUE(app.RunUntil([&] { return !top->IsChangingScene() && !Agency(); }, 900));
     EXPECT_EQ(CurrentSceneName(), QOVA::ShellScenes::MainMenuScene);
     EXPECT_EQ(state->Client(), client);
@@ -92,10 +98,8 @@ TEST_F(DatingAgencySceneFlowTest, StepsForwardAndBackSwitchScreensAndMusic) {
     LobbyToHotseat();
     EXPECT_FALSE(Lobby()->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(Agency()->OfficeMusak().IsPlaying());
-    ASSERT_NE(state->Candidate(), nullptr);
+    DateWith(state->CandidatesList().front());
     EXPECT_EQ(state->Candidate(), state->CandidatesList().front());
-
-    Sub<HotseatSubSceneRoot>()->Forward();
     ASSERT_TRUE(IsCurrent<HotseatDateConfirmSubSceneRoot>());
     EXPECT_FALSE(Sub<HotseatSubSceneRoot>()->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(Agency()->OfficeMusak().IsPlaying());
@@ -110,7 +114,7 @@ TEST_F(DatingAgencySceneFlowTest, StepsForwardAndBackSwitchScreensAndMusic) {
     EXPECT_FALSE(Agency()->GameshowMusic().IsPlaying());
     EXPECT_TRUE(Agency()->OfficeMusak().IsPlaying());
 
-    Sub<HotseatSubSceneRoot>()->Forward();
+    DateWith(state->CandidatesList().front());
     Sub<HotseatDateConfirmSubSceneRoot>()->ConfirmClicked();
     ASSERT_TRUE(IsCurrent<DateEnvelopeMiniGameSubScene>());
     EXPECT_TRUE(Agency()->GameshowMusic().IsPlaying());
@@ -121,7 +125,8 @@ TEST_F(DatingAgencySceneFlowTest, StepsForwardAndBackSwitchScreensAndMusic) {
 
 TEST_F(DatingAgencySceneFlowTest, BackFromAHotseatReachedFromTheLobbyReturnsTheClientToTheLobby) {
     LobbyToHotseat();
-    Sub<HotseatSubSceneRoot>()->Back();
+    ASSERT_TRUE(FinishHotseatStory());
+    Sub<HotseatSubSceneRoot>()->HotseatBackButtonClicked();
     EXPECT_TRUE(IsCurrent<LobbySubSceneRoot>());
     EXPECT_EQ(state->Client(), nullptr);
     EXPECT_TRUE(Lobby()->GetGameObject()->ActiveSelf());
@@ -142,7 +147,7 @@ TEST_F(DatingAgencySceneFlowTest, TheMapOpensInViewModeOverTheLobbyAndClosesBack
 
 TEST_F(DatingAgencySceneFlowTest, AVenueOutsideTheDrawIsOnlyRecordedAndSilencesTheGameShow) {
     LobbyToHotseat();
-    Sub<HotseatSubSceneRoot>()->Forward();
+    DateWith(state->CandidatesList().front());
     ASSERT_TRUE(Agency()->GameshowMusic().IsPlaying());
     Agency()->SelectVenue(Venue(DateVenue::French), DateVenue::French);
     EXPECT_EQ(Agency()->SelectedVenue(), DateVenue::French);

@@ -88,7 +88,7 @@ TEST_F(HotseatDateConfirmTest, ConfirmingReplacesALeftOverPreDateRecordWithAFres
     state->SetCandidate(candidate);
     CompleteADate();
     OpenAgency();
-    Sub<QOVA::HotseatSubSceneRoot>()->Forward();
+    DateWith(candidate);
     ASSERT_TRUE(IsCurrent<HotseatDateConfirmSubSceneRoot>());
     auto old = std::make_shared<QOVA::Model::PreDateInfo>();
     old->MinutesUntilDate = -12;

@@ -10,6 +10,23 @@
 #include "model/characters/PersonalityTraitHelper.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
+#include "model/characters/CharacterCandidateState.h"
+#include "model/characters/CharacterClientState.h"
+#include "model/characters/StereotypeHelper.h"
+#include "model/matchmaking/Lobby.h"
+#include "agency/bio/UISexualityDisplay.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/BelvyMessageSpeechClickthrough.h"
+#include "ui/UICheatButton.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "online/TestOnlineManager.h"
+#include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
+#include "engine/input/Touchscreen.h"
+#include "input/InputManager.h"
+#include "input/InputReader.h"
+#include "agency/bio/UIBioInfoModeController.h"
+#include "ui/UISpeechBubble.h"
 
 namespace AgencyTest {
 namespace {
@@ -101,112 +118,449 @@ TEST_F(HotseatTest, TheStereotypeTakesAnEnglishArticleOnly) {
         EXPECT_EQ(HotseatSubSceneRoot::StereotypeWithArticle(c.text, c.language), c.expected) << c.text;
 }
 
-TEST_F(HotseatTest, AfterADateTheHotseatKnowsHowItWentAndShowsBothCards) {
-    auto client = MakeCharacter(true);
-    state->Lobby->LobbyList.push_back(client);
-    state->SetClient(client);
-    CompleteADate();
-    state->Lobby->UpdateCandidatesListForClient(*client);
-    ASSERT_FALSE(state->CandidatesList().empty());
+// The speech bubble of the client's line, when one shows.
+std::string ClientLine(HotseatSubSceneRoot& seat) {
+    auto* player = seat.GetParts().dialoguePlayer;
+    auto* speaker = player ? player->GetConversationCharacter("client") : nullptr;
+    auto* bubble = speaker ? speaker->SpeechBubble.Get() : nullptr;
+    if (!bubble || !bubble->GetGameObject()->ActiveInHierarchy() || !bubble->SpeechText()) return {};
+    return bubble->SpeechText()->Text();
+}
+
+// The candidates the black book shows on its page, in order.
+std::vector<std::shared_ptr<QOVA::Model::Character>> Shown(const QOVA::UIBlackBook& book) {
+    std::vector<std::shared_ptr<QOVA::Model::Character>> shown;
+    for (auto* button : book.GetParts().candidateButtons)
+        if (button && button->GetGameObject()->ActiveInHierarchy()) shown.push_back(button->Character());
+    return shown;
+}
+
+class HotseatAfterADateTest : public HotseatTest {
+protected:
+    // A client back from a date, held by the game state, with a full black book.
+    void SetUp() override {
+        HotseatTest::SetUp();
+        client = MakeCharacter(true);
+        client->ClientState()->HasDoneIntro = true;
+        state->Lobby->LobbyList.push_back(client);
+        state->SetClient(client);
+        CompleteADate();
+        state->Lobby->UpdateCandidatesListForClient(*client);
+        state->ClientDatingHistory = std::make_shared<QOVA::Model::ClientDatingHistory>();
+    }
+    HotseatSubSceneRoot* OpenAtTheBlackBook() {
+        OpenAgency();
+        auto* seat = Sub<HotseatSubSceneRoot>();
+        EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+        EXPECT_TRUE(FinishHotseatStory());
+        return seat;
+    }
+    std::shared_ptr<QOVA::Model::Character> client;
+};
+
+TEST_F(HotseatAfterADateTest, TheBetweenDatesLinesAreSpokenAndTheBlackBookComesInAfterThem) {
     auto candidate = state->CandidatesList().front();
     state->SetCandidate(candidate);
     state->ClientDatingHistory = HistoryWith({{candidate->ID(), {DateOutcome::SeeAgain}}});
     QOVATest::LogCapture log;
     OpenAgency();
-    ASSERT_TRUE(app.RunUntil([&] { return log.Contains("Last date conditions"); }, 300));
-    EXPECT_TRUE(log.Contains("Playing story: Between Dates"));
-    EXPECT_FALSE(log.Contains("Client Intro"));
     auto* seat = Sub<HotseatSubSceneRoot>();
     ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
     EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::WentWellClientLiked);
-    const auto& parts = seat->GetHotseatParts();
-    EXPECT_EQ(parts.clientBio->Shown(), client);
-    ASSERT_NE(state->Candidate(), nullptr);
-    EXPECT_EQ(parts.candidateBio->Shown(), state->Candidate());
-    EXPECT_EQ(parts.clientBio->GetParts().nameLabel->Text(), client->DisplayName());
-    app.RunFrame();
-    Shot("hotseat_after_date.png");
-
-    // The player asks for the date with the keyboard, then thinks better of it.
+    // The client says how it went, naming the candidate, and waits for the player.
+    ASSERT_TRUE(app.RunUntil([&] { return !ClientLine(*seat).empty(); }, 300));
+    EXPECT_NE(ClientLine(*seat).find(candidate->FirstName()), std::string::npos) << ClientLine(*seat);
+    EXPECT_FALSE(seat->GetParts().blackBook->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(log.Contains("Playing story: Between Dates"));
+    EXPECT_FALSE(log.Contains("Client Intro"));
+    app.RunFrames(30);
+    EXPECT_TRUE(seat->IsPlayingStory()) << "a line waits for a tap";
+    Shot("hotseat_between_dates.png");
     PressEnter();
-    ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
-    Sub<QOVA::HotseatDateConfirmSubSceneRoot>()->CancelClicked();
-    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
-    EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::ReturnsToHotSeat);
+    ASSERT_TRUE(app.RunUntil([&] { return !seat->IsPlayingStory(); }, 300));
+    ASSERT_TRUE(FinishHotseatStory());
+    EXPECT_EQ(seat->GetParts().clientBio->Shown(), client);
+    EXPECT_FALSE(Shown(*seat->GetParts().blackBook).empty());
 }
 
-TEST_F(HotseatTest, BeforeTheFirstDateOnlyThePreparedCandidateIsAccepted) {
+TEST_F(HotseatAfterADateTest, AReturningClientFindsTheBlackBookFilledForThem) {
+    // The book holds only people this client could never date (left by other clients); the client's
+    // own candidates must be added, not the old list kept because it was not empty.
+    state->Lobby->CandidatesList.clear();
+    client->Gender = QOVA::Model::Gender::Female;
+    client->AttractedTo = QOVA::Model::AttractedTo::Men;
+    for (int i = 0; i < 3; ++i) {
+        auto other = MakeCharacter(false);
+        other->Gender = QOVA::Model::Gender::Female;
+        other->AttractedTo = QOVA::Model::AttractedTo::Women;
+        other->CandidateState()->IsPinned = true;
+        state->Lobby->CandidatesList.push_back(other);
+    }
+    auto* seat = OpenAtTheBlackBook();
+    const auto shown = Shown(*seat->GetParts().blackBook);
+    EXPECT_EQ(shown.size(), seat->GetParts().blackBook->GetParts().candidateButtons.size());
+    for (const auto& c : shown) EXPECT_TRUE(QOVA::Model::Lobby::IsMutuallySuitable(*client, *c)) << c->DisplayName();
+    Shot("hotseat_black_book.png");
+}
+
+TEST_F(HotseatAfterADateTest, TheComparisonListIsTheSortedBookAndScrollsRoundWithThePad) {
+    auto list = state->CandidatesList();
+    ASSERT_GE(list.size(), 4u);
+    // One candidate with a bad date, one with a good one, one pinned.
+    auto bad = list[0], good = list[1], pinned = list[2];
+    state->ClientDatingHistory = HistoryWith({{bad->ID(), {DateOutcome::Dumped}}, {good->ID(), {DateOutcome::SeeAgain}}});
+    pinned->CandidateState()->IsPinned = true;
+    auto* seat = OpenAtTheBlackBook();
+    seat->OnBlackBookCharacterSelected(pinned);
+    const auto& compared = seat->ComparisonList();
+    std::size_t suitable = 0;
+    for (const auto& c : state->CandidatesList()) suitable += QOVA::Model::Lobby::IsMutuallySuitable(*client, *c);
+    ASSERT_EQ(compared.size(), suitable);
+    EXPECT_EQ(compared.front(), good) << "more good dates first";
+    EXPECT_EQ(compared[1], pinned) << "then the pinned";
+    EXPECT_EQ(compared.back(), bad) << "a bad date last";
+    const std::string count = std::to_string(compared.size());
+    auto* label = seat->GetParts().comparisonListIndexLabel;
+    EXPECT_EQ(label->Text(), "2/" + count);
+    EXPECT_EQ(state->Candidate(), pinned);
+    Shot("hotseat_comparison.png");
+    // Down on the pad moves on through the list; up steps back, round from the first to the last.
+    Tap(*pad->Control("dpad/up"));
+    EXPECT_EQ(label->Text(), "1/" + count);
+    EXPECT_EQ(state->Candidate(), good);
+    app.RunFrames(20);
+    Tap(*pad->Control("dpad/up"));
+    EXPECT_EQ(label->Text(), count + "/" + count);
+    EXPECT_EQ(state->Candidate(), bad);
+    app.RunFrames(20);
+    Tap(*pad->Control("dpad/down"));
+    EXPECT_EQ(label->Text(), "1/" + count);
+    EXPECT_EQ(seat->GetParts().candidateBio->Shown(), good);
+    EXPECT_EQ(seat->GetParts().candidateCharacter->Character(), good);
+    EXPECT_EQ(seat->GetParts().clientBio->Shown(), client);
+    // Someone not on the list, such as a friend called in, counts as 0.
+    EXPECT_EQ(HotseatSubSceneRoot::ComparisonIndexText(-1, 5), "0/5");
+    // Cancel on the pad goes back to the book and clears the candidate.
+    Tap(*pad->Control("buttonEast"));
+    EXPECT_EQ(state->Candidate(), nullptr);
+    EXPECT_FALSE(seat->IsComparing());
+    EXPECT_FALSE(seat->GetParts().candidateCharacter->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(seat->GetParts().blackBook->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(HotseatAfterADateTest, NoDateButtonAfterABadDateOnlyTheMarkers) {
+    auto list = state->CandidatesList();
+    auto bad = list[0], good = list[1];
+    state->ClientDatingHistory = HistoryWith({{bad->ID(), {DateOutcome::SeeAgain, DateOutcome::Rejected}},
+                                              {good->ID(), {DateOutcome::SeeAgain}}});
+    auto* seat = OpenAtTheBlackBook();
+    const auto& parts = seat->GetParts();
+    seat->OnBlackBookCharacterSelected(bad);
+    EXPECT_FALSE(parts.comparisonDateButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(parts.comparisonUnsuitable->ActiveInHierarchy());
+    EXPECT_TRUE(parts.comparisonStrikes->ActiveInHierarchy());
+    for (auto* heart : parts.comparisonHeartImages) EXPECT_FALSE(heart->ActiveSelf());
+    Shot("hotseat_bad_date.png");
+    seat->DateButtonClicked();
+    EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    seat->OnBlackBookCharacterSelected(good);
+    EXPECT_TRUE(parts.comparisonDateButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.comparisonUnsuitable->ActiveInHierarchy());
+    EXPECT_TRUE(parts.comparisonHeartImages[0]->ActiveSelf());
+    EXPECT_FALSE(parts.comparisonHeartImages[1]->ActiveSelf());
+    seat->DateButtonClicked();
+    EXPECT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
+    EXPECT_EQ(state->Candidate(), good);
+}
+
+TEST_F(HotseatAfterADateTest, RevealingAStereotypePaysOnceAndPinsTheCandidate) {
+    using QOVA::Model::Stereotype;
+    state->Progression.StereotypesUnlocked = {Stereotype::Edgy, Stereotype::Glam};
+    state->Player.SetCoins(150);
+    auto* seat = OpenAtTheBlackBook();
+    ASSERT_TRUE(seat->ShowCandidateStereotypeReveal());
+    auto candidate = state->CandidatesList()[1];
+    seat->OnBlackBookCharacterSelected(candidate);
+    const auto& parts = seat->GetParts();
+    ASSERT_TRUE(parts.revealCandidateTypeButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.candidateStereotype->GetGameObject()->ActiveInHierarchy());
+    Shot("hotseat_reveal_offer.png");
+    // The pad's west button pays for the reveal.
+    Tap(*pad->Control("buttonWest"));
+    EXPECT_EQ(state->Player.Coins(), 50);
+    EXPECT_TRUE(candidate->CandidateState()->IsTypeRevealed);
+    EXPECT_TRUE(candidate->CandidateState()->IsPinned);
+    EXPECT_FALSE(parts.revealCandidateTypeButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(parts.candidateStereotype->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(parts.candidateStereotype->Label()->Text(),
+              QOVA::Model::StereotypeHelper::GetDisplayString(candidate->Stereotype, candidate->Gender));
+    app.RunFrames(30);
+    Shot("hotseat_reveal_done.png");
+    // A revealed type is never paid for twice; and without the coins nothing is revealed.
+    seat->Cheat();
+    EXPECT_EQ(state->Player.Coins(), 50);
+    auto other = state->CandidatesList()[2];
+    seat->OnBlackBookCharacterSelected(other);
+    seat->Cheat();
+    EXPECT_EQ(state->Player.Coins(), 50);
+    EXPECT_FALSE(other->CandidateState()->IsTypeRevealed);
+    EXPECT_FALSE(other->CandidateState()->IsPinned);
+}
+
+TEST_F(HotseatAfterADateTest, EjectingAsksFirstThenPaysRemovesTheClientAndReloadsTheLobby) {
+    state->Player.SetCoins(200);
+    auto* seat = OpenAtTheBlackBook();
+    const auto& parts = seat->GetParts();
+    // Before kicking is unlocked there is no eject button and the input does nothing.
+    EXPECT_FALSE(parts.kickButton->GetGameObject()->ActiveInHierarchy());
+    Tap(*pad->Control("buttonWest"));
+    EXPECT_FALSE(parts.ejectConfirm->ActiveInHierarchy());
+    state->Progression.CanKickClients = true;
+    seat->ShowBlackBookClientButtons();
+    ASSERT_TRUE(parts.kickButton->GetGameObject()->ActiveInHierarchy());
+    Tap(*pad->Control("buttonWest"));
+    ASSERT_TRUE(parts.ejectConfirm->ActiveInHierarchy());
+    EXPECT_EQ(parts.ejectPriceLabel->Text(), "50");
+    EXPECT_FALSE(parts.blackBook->GetGameObject()->ActiveInHierarchy());
+    app.RunFrames(20);
+    Shot("hotseat_eject_confirm.png");
+    // Thinking better of it (Cancel on the pad) changes nothing.
+    Tap(*pad->Control("buttonEast"));
+    EXPECT_FALSE(parts.ejectConfirm->ActiveInHierarchy());
+    EXPECT_TRUE(parts.blackBook->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(state->Player.Coins(), 200);
+    seat->OpenEjectClient();
+    // The confirmation takes the keyboard's focus on "Keep"; the player moves to "Eject" and presses Enter.
+    auto* events = Engine::UI::EventSystem::Current();
+    ASSERT_EQ(events->CurrentSelectedGameObject(), parts.ejectCancelButton->GetGameObject());
+    events->SetSelectedGameObject(parts.ejectConfirmButton->GetGameObject());
+    PressEnter();
+    EXPECT_EQ(state->Player.Coins(), 150);
+    EXPECT_TRUE(seat->IsEjecting());
+    EXPECT_EQ(state->Client(), client) << "the client goes up with the seat first";
+    app.RunFrames(60);
+    Shot("hotseat_ejecting.png");
+    ASSERT_TRUE(app.RunUntil([&] { return IsCurrent<QOVA::LobbySubSceneRoot>(); }, 600));
+    EXPECT_EQ(state->Client(), nullptr);
+    EXPECT_TRUE(std::find(state->LobbyList().begin(), state->LobbyList().end(), client) == state->LobbyList().end());
+}
+
+TEST_F(HotseatAfterADateTest, TheHostessCanNeverBeEjected) {
+    state->Progression.CanKickClients = true;
+    auto belvy = QOVA::Model::Character::Create(QOVA::Model::Character::BELVY__GAME_CHARACTER_ID);
+    QOVA::Model::CharacterCreator::SetupRandomCharacter(*belvy, false);
+    belvy->AddGameStateData(true);
+    state->Lobby->LobbyList = {belvy};
+    state->SetClient(belvy);
+    auto* seat = OpenAtTheBlackBook();
+    EXPECT_FALSE(seat->CanEjectClient());
+    EXPECT_FALSE(seat->GetParts().kickButton->GetGameObject()->ActiveInHierarchy());
+    seat->OpenEjectClient();
+    EXPECT_FALSE(seat->GetParts().ejectConfirm->ActiveInHierarchy());
+}
+
+TEST_F(HotseatAfterADateTest, InfoModeWalksBothCardsOnThePadAndEndsOnATouch) {
+    auto* touch = Engine::InputSystem::AddDevice<Engine::Touchscreen>();
+    auto* seat = OpenAtTheBlackBook();
+    const auto& parts = seat->GetParts();
+    seat->OnBlackBookCharacterSelected(state->CandidatesList().front());
+    auto* controller = parts.infoModeController;
+    Tap(*pad->Control("select"));
+    ASSERT_TRUE(controller->IsInfoModeActive());
+    ASSERT_TRUE(parts.infoModeLabel->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NE(parts.infoModeLabel->Text().find("Done looking"), std::string::npos) << parts.infoModeLabel->Text();
+    EXPECT_FALSE(parts.comparisonBackButton->Button()->Interactable());
+    // The shoulder buttons walk the items, from the client's card on to the candidate's, without turning pages.
+    const int page = parts.clientBio->PageIndex();
+    const int items = parts.clientBio->GetCurrentInfoProvider()->InfoButtonCount();
+    for (int i = 0; i < items; ++i) {
+        Tap(*pad->Control("rightShoulder"));
+        app.RunFrames(2);
+    }
+    EXPECT_TRUE(controller->OnCandidateSide());
+    EXPECT_EQ(controller->CurrentIndex(), 0);
+    EXPECT_EQ(parts.clientBio->PageIndex(), page);
+    Shot("hotseat_info_mode.png");
+    // The pause button ends the info mode; the pad's select starts it again.
+    top->GetInputReader()->OnPause.Invoke();
+    EXPECT_FALSE(controller->IsInfoModeActive());
+    if (top->IsPauseMenuOpen()) top->TogglePauseMenu();
+    app.RunFrames(5);
+    Tap(*pad->Control("select"));
+    ASSERT_TRUE(controller->IsInfoModeActive());
+    // The pad's cancel ends the info mode only; the comparison stays.
+    Tap(*pad->Control("buttonEast"));
+    EXPECT_FALSE(controller->IsInfoModeActive());
+    EXPECT_TRUE(seat->IsComparing());
+    Tap(*pad->Control("select"));
+    ASSERT_TRUE(controller->IsInfoModeActive());
+    // A touch on the screen: the pad's info mode ends.
+    Engine::InputSystem::QueueTouch(*touch, 0, true, {5, 5});
+    app.RunFrame();
+    Engine::InputSystem::QueueTouch(*touch, 0, false, {5, 5});
+    app.RunFrame();
+    ASSERT_EQ(top->GetInputManager()->CurrentInputType(), QOVA::InputType::Touch);
+    EXPECT_FALSE(controller->IsInfoModeActive());
+    EXPECT_TRUE(parts.comparisonBackButton->Button()->Interactable());
+}
+
+TEST_F(HotseatAfterADateTest, AFriendCalledInIsComparedOutsideTheOnlineListAndJoinsTheBookOnTheDate) {
+    state->Progression.OnlineUnlocked = true;
+    state->Online.ID = "me";
+    QOVA::TestOnlineManager online;
+    QOVA::UIBlackBook::ForgetOnlineFriends();
+    auto* seat = OpenAtTheBlackBook();
+    const auto& parts = seat->GetParts();
+    parts.blackBook->SetOnlineManager(&online);
+    parts.phoneAFriendMenu->SetOnlineManager(&online);
+    parts.blackBook->OnlineTabButtonClicked();
+    ASSERT_TRUE(app.RunUntil([&] { return parts.blackBook->FriendsLoaded(); }, 600));
+    const std::size_t offered = parts.blackBook->OnlineCandidates().size();
+    parts.blackBook->PhoneAFriendButtonClicked();
+    EXPECT_TRUE(parts.phoneAFriendMenu->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.clientBio->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.blackBook->GetGameObject()->ActiveInHierarchy());
+    // The menu hands back a friend's character that suits the client.
+    const auto like = state->CandidatesList().front();
+    auto friendCopy = MakeCharacter(false);
+    friendCopy->Gender = like->Gender;
+    friendCopy->AttractedTo = like->AttractedTo;
+    friendCopy->AddOnlineStateData("cd901020", "SuperFriend");
+    const std::size_t bookSize = state->CandidatesList().size();
+    parts.phoneAFriendMenu->OnCharacterChosen.Invoke(friendCopy);
+    ASSERT_TRUE(seat->IsComparing());
+    EXPECT_EQ(state->Candidate(), friendCopy);
+    EXPECT_TRUE(parts.clientBio->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(parts.phoneAFriendMenu->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(parts.comparisonListIndexLabel->Text(), "0/" + std::to_string(offered));
+    EXPECT_FALSE(parts.comparisonPinButton->GetGameObject()->ActiveInHierarchy()) << "friends are not pinned";
+    Shot("hotseat_friend_compared.png");
+    // The friend's name fades out and back in, over and over.
+    auto* group = parts.candidateBio->GetParts().onlineFriendGroup;
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    ASSERT_TRUE(app.RunUntil([&] { return group->alpha < 0.01f; }, 240));
+    ASSERT_TRUE(app.RunUntil([&] { return group->alpha > 0.99f; }, 240));
+    seat->DateButtonClicked();
+    ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
+    // The friend joins the black book in place of an ordinary candidate.
+    const auto& book = state->CandidatesList();
+    EXPECT_NE(std::find(book.begin(), book.end(), friendCopy), book.end());
+    EXPECT_EQ(book.size(), bookSize);
+    QOVA::UIBlackBook::ForgetOnlineFriends();
+}
+
+TEST_F(HotseatAfterADateTest, PinningUnlocksAtTheBookAfterItsTutorialAndThePinMovesTheCandidateUp) {
+    state->Tutorial.SetMessageSeen("#tutorial12");
+    state->Player.Level = 2;
+    auto* seat = OpenAtTheBlackBook();
+    ASSERT_TRUE(app.RunUntil([&] { return state->Progression.CanPinCandidates; }, 120));
+    EXPECT_TRUE(state->Tutorial.HasSeenMessage("#tutorial48"));
+    const auto& parts = seat->GetParts();
+    const auto sorted = parts.blackBook->SortedCandidates();
+    ASSERT_GE(sorted.size(), 3u);
+    for (auto* button : parts.blackBook->GetParts().candidateButtons)
+        EXPECT_TRUE(button->GetParts().pinButton->GetGameObject()->ActiveInHierarchy());
+    // The last on the page is compared and pinned with the pad's north button.
+    const auto last = sorted.back();
+    seat->OnBlackBookCharacterSelected(last);
+    ASSERT_TRUE(parts.comparisonPinButton->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(parts.comparisonUnpinnedVisuals->ActiveSelf());
+    Tap(*pad->Control("buttonNorth"));
+    EXPECT_TRUE(last->CandidateState()->IsPinned);
+    EXPECT_TRUE(parts.comparisonPinnedVisuals->ActiveSelf());
+    EXPECT_FALSE(parts.comparisonUnpinnedVisuals->ActiveSelf());
+    seat->ComparisonBackButtonClicked();
+    EXPECT_EQ(parts.blackBook->SortedCandidates().front(), last);
+    // Without pinning unlocked, nobody is pinned from the comparison.
+    state->Progression.CanPinCandidates = false;
+    const auto other = parts.blackBook->SortedCandidates()[1];
+    seat->OnBlackBookCharacterSelected(other);
+    EXPECT_FALSE(parts.comparisonPinButton->GetGameObject()->ActiveInHierarchy());
+    Tap(*pad->Control("buttonNorth"));
+    EXPECT_FALSE(other->CandidateState()->IsPinned);
+}
+
+TEST_F(HotseatTest, TheFirstClientsIntroIsSpokenThenOnlyThePreparedCandidateGoesOnTheDate) {
+    state->Progression.NumBlackBookPages = 2;
     OpenAgency();
     ASSERT_TRUE(WaitForWalkIn());
     Lobby()->CharacterButtonClicked(0);
     Lobby()->ContinueButtonClicked();
     ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
     auto* seat = Sub<HotseatSubSceneRoot>();
-    // The first visit tells the client's introduction once.
-    const auto& client = state->Client();
+    const auto client = state->Client();
+    // The client introduces themselves in a speech bubble, by name; a tap goes on to the next line.
+    ASSERT_TRUE(app.RunUntil([&] { return !ClientLine(*seat).empty(); }, 300));
+    EXPECT_NE(ClientLine(*seat).find(client->FirstName()), std::string::npos) << ClientLine(*seat);
+    EXPECT_EQ(ClientLine(*seat).find('@'), std::string::npos) << ClientLine(*seat);
+    EXPECT_TRUE(seat->GetParts().skipButton->GetGameObject()->ActiveInHierarchy());
+    app.RunFrames(30);
+    Shot("hotseat_intro.png");
+    const std::string first = ClientLine(*seat);
+    PressEnter();
+    ASSERT_TRUE(app.RunUntil([&] { return !ClientLine(*seat).empty() && ClientLine(*seat) != first; }, 300));
+    // Skipping ends the introduction for good.
+    seat->SkipClientIntroButtonClicked();
     ASSERT_TRUE(app.RunUntil([&] { return client->ClientState()->HasDoneIntro; }, 300));
-    EXPECT_FALSE(seat->IsPlayingStory());
-    auto* book = seat->GetHotseatParts().blackBook;
-    ASSERT_NE(book, nullptr);
-    const auto prepared = state->CandidatesList().front();
-    ASSERT_EQ(state->Candidate(), prepared);
+    ASSERT_TRUE(FinishHotseatStory());
+    EXPECT_TRUE(ClientLine(*seat).empty());
+
+    const auto prepared = seat->PerfectCandidateForFirstClient();
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_EQ(prepared, state->CandidatesList().front());
+    auto* book = seat->GetParts().blackBook;
+    // The hostess's hand points at the prepared candidate's button, on whichever page it is.
+    ASSERT_TRUE(app.RunUntil([&] { return seat->GetParts().tutorialPointer->ActiveSelf(); }, 120));
+    Platform::Vector3 at;
+    ASSERT_TRUE(book->GetPositionOfCandidateButton(*prepared, at));
+    EXPECT_NEAR(seat->GetParts().tutorialPointer->GetTransform().Position().x, at.x, 0.01f);
+    Shot("hotseat_first_client_book.png");
+    // On the other page the hand hides, and comes back with the prepared candidate's page.
+    const auto& sorted = book->SortedCandidates();
+    const auto where = std::find(sorted.begin(), sorted.end(), prepared) - sorted.begin();
+    const bool onFirstPage = where < static_cast<long>(book->GetParts().candidateButtons.size());
+    Tap(*pad->Control(onFirstPage ? "dpad/right" : "dpad/left"));
+    EXPECT_EQ(book->PageIndex(), onFirstPage ? 1 : 0);
+    EXPECT_FALSE(seat->GetParts().tutorialPointer->ActiveSelf());
+    app.RunFrames(20);
+    Tap(*pad->Control(onFirstPage ? "dpad/left" : "dpad/right"));
+    EXPECT_EQ(book->PageIndex(), onFirstPage ? 0 : 1);
+    EXPECT_TRUE(seat->GetParts().tutorialPointer->ActiveSelf());
     std::shared_ptr<QOVA::Model::Character> other;
     for (const auto& c : book->SortedCandidates())
         if (c != prepared) other = c;
     ASSERT_NE(other, nullptr);
-    seat->CandidateSelected(other);
-    EXPECT_EQ(state->Candidate(), prepared);
-    EXPECT_EQ(seat->GetHotseatParts().candidateBio->Shown(), prepared);
-    seat->CandidateSelected(prepared);
-    EXPECT_EQ(state->Candidate(), prepared);
-}
-
-TEST_F(HotseatTest, EjectingPaysRemovesTheClientAndReloadsTheLobby) {
-    auto client = MakeCharacter(true);
-    state->Lobby->LobbyList.push_back(client);
-    state->SetClient(client);
-    CompleteADate();
-    state->ClientDatingHistory = std::make_shared<QOVA::Model::ClientDatingHistory>();
-    state->Player.SetCoins(200);
-    OpenAgency();
-    auto* seat = Sub<HotseatSubSceneRoot>();
-    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
-    // Before kicking is unlocked nothing happens.
-    seat->EjectClient();
-    EXPECT_EQ(state->Player.Coins(), 200);
+    seat->OnBlackBookCharacterSelected(other);
+    seat->DateButtonClicked();
     EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
-    state->Progression.CanKickClients = true;
-    seat->ejectPrice = 40;
-    seat->EjectClient();
-    EXPECT_EQ(state->Player.Coins(), 160);
-    EXPECT_EQ(state->Client(), nullptr);
-    EXPECT_TRUE(std::find(state->LobbyList().begin(), state->LobbyList().end(), client) == state->LobbyList().end());
-    EXPECT_TRUE(IsCurrent<QOVA::LobbySubSceneRoot>());
-}
-
-TEST_F(HotseatTest, NoDateButtonAfterABadDateWithTheCandidate) {
-    auto client = MakeCharacter(true);
-    state->Lobby->LobbyList.push_back(client);
-    state->SetClient(client);
-    CompleteADate();
-    state->Lobby->UpdateCandidatesListForClient(*client);
-    auto candidates = state->CandidatesList();
-    ASSERT_GE(candidates.size(), 2u);
-    state->ClientDatingHistory = HistoryWith({{candidates[0]->ID(), {DateOutcome::Dumped}}});
-    OpenAgency();
-    auto* seat = Sub<HotseatSubSceneRoot>();
-    std::shared_ptr<QOVA::Model::Character> good;
-    for (const auto& c : seat->GetHotseatParts().blackBook->SortedCandidates())
-        if (c != candidates[0]) good = c;
-    ASSERT_NE(good, nullptr);
-    seat->CandidateSelected(candidates[0]);
-    EXPECT_FALSE(seat->ForwardButton()->GetGameObject()->ActiveSelf());
-    seat->Forward();
-    EXPECT_TRUE(IsCurrent<HotseatSubSceneRoot>());
-    seat->CandidateSelected(good);
-    EXPECT_TRUE(seat->ForwardButton()->GetGameObject()->ActiveSelf());
-    seat->Forward();
+    auto* speech = seat->GetParts().belvySpeech;
+    ASSERT_TRUE(speech->GetGameObject()->ActiveInHierarchy());
+    bool named = false;
+    for (auto* label : speech->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>())
+        named = named || label->Text().find(prepared->DisplayName()) != std::string::npos;
+    EXPECT_TRUE(named) << "the reminder names the prepared candidate";
+    app.RunFrames(30);
+    Shot("hotseat_first_client_reminder.png");
+    ASSERT_TRUE(app.RunUntil([&] { return speech->FullscreenButton()->GetGameObject()->ActiveInHierarchy(); }, 120));
+    speech->FullscreenButton()->Button()->Press();
+    app.RunFrames(30);
+    seat->ComparisonBackButtonClicked();
+    seat->OnBlackBookCharacterSelected(prepared);
+    seat->DateButtonClicked();
     EXPECT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
+    EXPECT_EQ(state->Candidate(), prepared);
+}
+
+TEST_F(HotseatAfterADateTest, CancellingTheDateConfirmationTellsTheReturnStory) {
+    auto* seat = OpenAtTheBlackBook();
+    DateWith(state->CandidatesList().front());
+    ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
+    Sub<QOVA::HotseatDateConfirmSubSceneRoot>()->CancelClicked();
+    ASSERT_TRUE(IsCurrent<HotseatSubSceneRoot>());
+    EXPECT_EQ(seat->CurrentBetweenDatesStoryState(), State::ReturnsToHotSeat);
+    ASSERT_TRUE(FinishHotseatStory());
+    EXPECT_FALSE(seat->IsComparing());
 }
 
 // Plays one prototype node through the hot seat and says which output the story took.
@@ -263,7 +617,7 @@ TEST_F(HotseatTest, ThePrototypeNodesAnswerFromTheClientAndTheProgress) {
     state->Progression.ConversationsUnlocked.push_back(ConversationType::JuicySecrets);
     EXPECT_EQ(Answer(*seat, "Juicy Secrets Unlocked", {"True", "False"}), "True");
 
-    auto* bio = seat->GetHotseatParts().clientBio;
+    auto* bio = seat->GetParts().clientBio;
     bio->ShowPage(0);
     EXPECT_EQ(Answer(*seat, "Change Bio Tab", {"default"}, {{"tabIndex", -1}}), "default");
     EXPECT_EQ(bio->PageIndex(), 0);
@@ -271,6 +625,14 @@ TEST_F(HotseatTest, ThePrototypeNodesAnswerFromTheClientAndTheProgress) {
     EXPECT_EQ(bio->PageIndex(), 1);
     // Outside the between-dates story the condition takes the default output.
     EXPECT_EQ(Answer(*seat, "Last Date Conditions", {"Generic lines", "default"}), "default");
+    // Three secrets told, then the next begin starts the count again.
+    const std::vector<std::string> finished{"False", "Last Secret", "True"};
+    const std::vector<std::string> topics{"family", "habits", "love", "past", "work", "default"};
+    EXPECT_EQ(Answer(*seat, "Juicy Secrets Finished?", finished), "False");
+    for (int i = 0; i < 3; ++i) EXPECT_NE(Answer(*seat, "Next Juicy Secret", topics), "(stalled at ask)");
+    EXPECT_EQ(Answer(*seat, "Juicy Secrets Finished?", finished), "True");
+    seat->SceneBegin();
+    EXPECT_EQ(Answer(*seat, "Juicy Secrets Finished?", finished), "False");
     QOVATest::LogCapture log;
     EXPECT_EQ(Answer(*seat, "Tea Time", {"default"}), "(stalled at ask)");
 }

@@ -103,7 +103,9 @@ TEST_F(PhoneAFriendTest, TheHotseatListsUnsuitableFriendsLastAndUnchoosable) {
         const bool choosable = item->IsChoosable();
         if (!choosable) seenUnsuitable = true;
         // Once an unsuitable friend is listed, everyone after is unsuitable too.
-        if (seenUnsuitable) EXPECT_FALSE(choosable) << item->GetParts().nameLabel->Text();
+        if (seenUnsuitable) {
+            EXPECT_FALSE(choosable) << item->GetParts().nameLabel->Text();
+        }
         EXPECT_EQ(item->GetParts().unsuitableLabel->GetGameObject()->ActiveSelf(), !choosable);
     }
 }

@@ -281,7 +281,7 @@ protected:
         Lobby()->CharacterButtonClicked(0);
         Lobby()->ContinueButtonClicked();
         ASSERT_TRUE(IsCurrent<QOVA::HotseatSubSceneRoot>());
-        Sub<QOVA::HotseatSubSceneRoot>()->Forward();
+        DateWith(state->CandidatesList().front());
         ASSERT_TRUE(IsCurrent<QOVA::HotseatDateConfirmSubSceneRoot>());
         Sub<QOVA::HotseatDateConfirmSubSceneRoot>()->ConfirmClicked();
         ASSERT_TRUE(IsCurrent<QOVA::DateEnvelopeMiniGameSubScene>());

@@ -39,7 +39,9 @@ protected:
         state->SetCandidate(candidate);
         state->ClientDatingHistory = std::make_shared<QOVA::Model::ClientDatingHistory>();
         OpenAgency();
-        Sub<QOVA::HotseatSubSceneRoot>()->Forward();
+        // Before the first date the hot seat sends only the candidate it prepared.
+        const auto prepared = Sub<QOVA::HotseatSubSceneRoot>()->PerfectCandidateForFirstClient();
+        DateWith(prepared ? prepared : candidate);
         Sub<QOVA::HotseatDateConfirmSubSceneRoot>()->ConfirmClicked();
         ASSERT_TRUE(IsCurrent<QOVA::DateEnvelopeMiniGameSubScene>());
         game = Sub<QOVA::DateEnvelopeMiniGameSubScene>()->MiniGame();
