@@ -26,7 +26,9 @@
 #include "date/dilemmas/TakeSelfieDilemmaHandler.h"
 #include "date/dilemmas/TipTheWaiterDilemmaHandler.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "input/UISelectableCandidate.h"
 #include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
 #include "minigames/appearance/PhotofitMiniGameSubScene.h"
 #include "minigames/appearance/RuinedClothesMiniGameSubScene.h"
@@ -132,7 +134,14 @@ void DateDilemmas::RegisterTemplates() {
     Register("Spot the Waiter", [](GameObject& root) { SpotTheWaiterMiniGameSubScene::BuildGame(GameCanvas(root)); });
     Register("Stifle the Fart", [](GameObject& root) { StifleTheFartMiniGameSubScene::BuildGame(GameCanvas(root)); });
     Register("Selfie", [](GameObject& root) { TakeSelfieMiniGameSubScene::BuildGame(&root); });
-    Register("Tip the Waiter", [](GameObject& root) { TipTheWaiterMiniGameSubScene::BuildGame(GameCanvas(root)); });
+    Register("Tip the Waiter", [](GameObject& root) {
+        TipTheWaiterMiniGameSubScene::BuildGame(GameCanvas(root));
+        // A pad player starts on the first amount and moves between the amounts and the hint.
+        for (auto* button : root.GetComponentsInChildren<Engine::UI::Button>(true))
+            if (button->GetGameObject()->Name() == "Choice1" &&
+                !button->GetGameObject()->GetComponent<UISelectableCandidate>())
+                button->GetGameObject()->AddComponent<UISelectableCandidate>();
+    });
 }
 
 std::vector<DatingDilemmaStoryHandler*> DateDilemmas::AddHandlers(GameObject* restaurantRoot,

@@ -1,3 +1,5 @@
+#include "characters/BackgroundCharacter.h"
+#include "characters/BackgroundCoupleController.h"
 #include "characters/CharacterScoringEffects.h"
 #include "characters/CharacterWalkController.h"
 #include "characters/Earpiece.h"
@@ -8,6 +10,7 @@
 #include "date/conversation/RestaurantSceneStoryHandler.h"
 #include "date/conversation/SceneConversationHandler.h"
 #include "date/dilemmas/DateDilemmas.h"
+#include "core/helpers/SpriteRendererCollection.h"
 #include "core/helpers/UIImageFilenamesHelper.h"
 #include "date/flow/DateScenes.h"
 #include "date/flow/RestaurantBackgroundCharacterColorAdjuster.h"
@@ -18,6 +21,8 @@
 #include "date/topics/DateTopics.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -129,6 +134,53 @@ UIChemistryDisplay* BuildChemistry(GameObject* canvas) {
     return chemistry;
 }
 
+// A diner at another table: smaller and further back than the couple, tinted with the venue's
+// background shade.
+SceneCharacter* BuildDiner(GameObject* parent, const std::string& name, Platform::Vector3 at, float scale) {
+    GameObject* seat = GameObject::Create(name + "Seat", &parent->GetTransform());
+    seat->GetTransform().SetLocalPosition(at);
+    seat->GetTransform().SetLocalScale({scale, scale, 1});
+    SceneCharacter* diner = SceneCharacterBuilder::Create(&seat->GetTransform(), name);
+    diner->GetGameObject()->AddComponent<BackgroundCharacter>();
+    diner->GetGameObject()->AddComponent<SpriteRendererCollection>()->Collect();
+    return diner;
+}
+
+BackgroundCoupleController* BuildCouple(GameObject* root, const std::string& name, float x, float y, float scale,
+                                        float apart) {
+    GameObject* table = GameObject::Create(name, &root->GetTransform());
+    auto* couple = table->AddComponent<BackgroundCoupleController>();
+    couple->SetCharacters(BuildDiner(table, name + "Diner1", {x - apart, y, 0}, scale),
+                          BuildDiner(table, name + "Diner2", {x + apart, y, 0}, scale));
+    return couple;
+}
+
+// A member of staff going to and fro along the back of the room, turning at each end.
+SceneCharacter* BuildStaff(GameObject* root, float y, float scale, float halfWidth, float seconds) {
+    GameObject* round = GameObject::Create("StaffRound", &root->GetTransform());
+    round->GetTransform().SetLocalPosition({0, y, 0});
+    SceneCharacter* staff = BuildDiner(round, "Staff", {0, 0, 0}, scale);
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->name = RestaurantSubSceneRoot::StaffWalkClip;
+    clip->length = seconds;
+    clip->wrapMode = Engine::WrapMode::Loop;
+    const float half = seconds / 2;
+    Engine::AnimationClip::FloatTrack position{"", Engine::AnimatedProperty::PositionX, {}};
+    position.curve.AddKey({0, -halfWidth});
+    position.curve.AddKey({half, halfWidth});
+    position.curve.AddKey({seconds, -halfWidth});
+    Engine::AnimationClip::FloatTrack facing{"", Engine::AnimatedProperty::ScaleX, {}};
+    facing.curve.AddKey({0, 1});
+    facing.curve.AddKey({half - 0.05f, 1});
+    facing.curve.AddKey({half, -1});
+    facing.curve.AddKey({seconds - 0.05f, -1});
+    facing.curve.AddKey({seconds, 1});
+    clip->tracks = {position, facing};
+    auto* animation = round->AddComponent<Engine::Animation>();
+    animation->AddClip(clip, clip->name);
+    return staff;
+}
+
 UICandidateRedFlagAnimation* BuildRedFlag(GameObject* canvas) {
     auto* holder = MiniGameUi::Rect(canvas, "CandidateRedFlag", {330, 260}, {150, 170})->GetGameObject();
     auto* glow = MiniGameUi::Panel(holder, "Glow", {0, 0}, {150, 170}, {1, 0.5f, 0.4f, 0.6f});
@@ -164,6 +216,22 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
         effects[i] = seat->AddComponent<CharacterScoringEffects>();
         effects[i]->Setup({}, {}, nullptr);
     }
+    // Two other couples at their tables and, at some venues, staff walking about.
+    float dinerY = -1.6f, dinerScale = 0.62f, dinerX = 7.4f, dinerApart = 1.15f;
+    float staffY = -1.2f, staffScale = 0.55f, staffHalfWidth = 5.5f, staffSeconds = 14;
+    reader.Number("backgroundDinerY", dinerY, -6, 4);
+    reader.Number("backgroundDinerScale", dinerScale, 0.2f, 1);
+    reader.Number("backgroundCoupleX", dinerX, 3, 12);
+    reader.Number("backgroundDinersApart", dinerApart, 0.3f, 3);
+    reader.Number("staffY", staffY, -6, 4);
+    reader.Number("staffScale", staffScale, 0.2f, 1);
+    reader.Number("staffHalfWidth", staffHalfWidth, 1, 12);
+    reader.Number("staffRoundSeconds", staffSeconds, 2, 60);
+    GameObject* room = GameObject::Create("BackgroundPeople", &root->GetTransform());
+    parts.staffCharacter = BuildStaff(room, staffY, staffScale, staffHalfWidth, staffSeconds);
+    parts.leftCouple = BuildCouple(room, "LeftCouple", -dinerX, dinerY, dinerScale, dinerApart);
+    parts.rightCouple = BuildCouple(room, "RightCouple", dinerX, dinerY, dinerScale, dinerApart);
+
     parts.clientCharacter = seats[0];
     parts.candidateCharacter = seats[1];
 
@@ -208,6 +276,15 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     panels->SetParts(BuildTraitPanel(pair, "ClientTraits", {-800, 0}), BuildTraitPanel(pair, "CandidateTraits", {800, 0}),
                      offscreenDistance);
     parts.personalityPanels = panels;
+
+    // Dims the room behind a mini-game; the games draw on canvases above this one.
+    auto* darken = MiniGameUi::Panel(canvas, "FullscreenDarken", {0, 0}, {1920, 1080}, {0, 0, 0, 1});
+    if (auto* rect = Engine::UI::RectTransform::Of(darken->GetGameObject())) rect->Stretch();
+    darken->GetGameObject()->SetActive(false);
+    parts.fullscreenDarkenImage = darken;
+    // Interface-only games are kept here; each brings the canvas it draws on.
+    GameObject* gamesParent = GameObject::Create("MiniGameInterface", &root->GetTransform());
+    parts.uiMinigameParentRT = gamesParent->AddComponent<Engine::UI::RectTransform>();
 
     GameObject* messageObject = MiniGameUi::Rect(canvas, "TopBelvyMessage", {0, 0}, {1920, 1080})->GetGameObject();
     TopBelvyMessage* belvy = UIWidgetTemplates::BuildTopBelvyMessage(*messageObject);
