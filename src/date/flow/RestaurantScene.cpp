@@ -217,8 +217,8 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
         effects[i]->Setup({}, {}, nullptr);
     }
     // Two other couples at their tables and, at some venues, staff walking about.
-    float dinerY = -1.6f, dinerScale = 0.62f, dinerX = 7.4f, dinerApart = 1.15f;
-    float staffY = -1.2f, staffScale = 0.55f, staffHalfWidth = 5.5f, staffSeconds = 14;
+    float dinerY = -1.5f, dinerScale = 0.5f, dinerX = 2.6f, dinerApart = 0.75f;
+    float staffY = -1.0f, staffScale = 0.5f, staffHalfWidth = 4.5f, staffSeconds = 14;
     reader.Number("backgroundDinerY", dinerY, -6, 4);
     reader.Number("backgroundDinerScale", dinerScale, 0.2f, 1);
     reader.Number("backgroundCoupleX", dinerX, 3, 12);
