@@ -5,6 +5,7 @@
 #include "date/dilemmas/ChooseAMovieDilemmaHandler.h"
 #include "date/dilemmas/ComplimentTheChefDilemmaHandler.h"
 #include "date/dilemmas/DessertTrolleyDilemmaHandler.h"
+#include "date/dilemmas/DilemmaGameCanvasFit.h"
 #include "date/dilemmas/DivideTheDessertDilemmaHandler.h"
 #include "date/dilemmas/ExPartnerDilemmaHandler.h"
 #include "date/dilemmas/FindInPictureDilemmaHandler.h"
@@ -70,6 +71,7 @@ constexpr int MiniGameCanvasOrder = 20;
 GameObject* GameCanvas(GameObject& root) {
     GameObject* canvas = MiniGameStandAlone::Canvas(&root);
     canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = MiniGameCanvasOrder;
+    canvas->AddComponent<DilemmaGameCanvasFit>();
     return canvas;
 }
 

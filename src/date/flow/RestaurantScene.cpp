@@ -90,8 +90,18 @@ UIPersonalityTraits* BuildTraitPanel(GameObject* canvas, const std::string& name
     return traits;
 }
 
+// Holds a piece of the head-up display in its corner of the screen whatever the screen's shape;
+// `at` is its place on the 1920 by 1080 layout.
+void PinToCorner(GameObject* object, Vector2 corner, Vector2 at) {
+    auto* rect = Engine::UI::RectTransform::Of(object);
+    if (!rect) return;
+    rect->SetAnchors(corner, corner);
+    rect->SetAnchoredPosition({at.x - (corner.x - 0.5f) * 1920, at.y - (corner.y - 0.5f) * 1080});
+}
+
 UIDateStrikes* BuildStrikes(GameObject* canvas) {
     auto* row = MiniGameUi::Rect(canvas, "DateStrikes", {-760, 460}, {330, 110})->GetGameObject();
+    PinToCorner(row, {0, 1}, {-760, 460});
     auto lit = MiniGameUi::RoundSprite("DateStrikeLit", "X", {0.85f, 0.1f, 0.15f, 1}, Color::White());
     auto unlit = MiniGameUi::RoundSprite("DateStrikeUnlit", "X", {0.45f, 0.45f, 0.5f, 1}, {0.8f, 0.8f, 0.85f, 1});
     std::vector<UIDateStrike*> icons;
@@ -115,6 +125,7 @@ UIDateStrikes* BuildStrikes(GameObject* canvas) {
 
 UIChemistryDisplay* BuildChemistry(GameObject* canvas) {
     auto* display = MiniGameUi::Rect(canvas, "ChemistryDisplay", {760, 440}, {330, 170})->GetGameObject();
+    PinToCorner(display, {1, 1}, {760, 440});
     auto cork = MiniGameUi::RoundSprite("ChemistryCork", "", {0.6f, 0.4f, 0.2f, 1}, Color::White());
     std::vector<UIChemistryVial*> vials;
     for (int i = 0; i < 3; ++i) {
@@ -239,6 +250,7 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     auto* earpiece = MiniGameUi::Panel(canvas, "ClientEarpiece", {-860, -440}, {90, 90}, Color::White());
     earpiece->sprite = MiniGameUi::RoundSprite("ClientEarpiece", "EAR", {0.25f, 0.25f, 0.3f, 1}, Color::White());
     earpiece->raycastTarget = false;
+    PinToCorner(earpiece->GetGameObject(), {0, 0}, {-860, -440});
     auto* clientEarpiece = seats[0]->GetGameObject()->AddComponent<Earpiece>();
     clientEarpiece->earpieceObject = earpiece->GetGameObject();
     parts.clientEarpiece = clientEarpiece;
