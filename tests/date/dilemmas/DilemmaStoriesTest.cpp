@@ -564,6 +564,19 @@ TEST_F(DilemmaScreenTest, TheWaiterLineUpShowsOverTheRestaurantAndTheStoryGoesOn
     EXPECT_TRUE(PlayUntil([&] { return ended; }, 1200)) << "the story goes on after the game";
 }
 
+// Before any couple has gone home there is nobody to remember: the story goes on as a miss.
+TEST_F(DilemmaStoriesTest, RememberingACustomerWithNoDinerGoneFollowsFailWithItsLog) {
+    EnterWith("#fart", "#rememberCustomer");
+    ASSERT_EQ(state->Date->Characters.LeftBackgroundCoupleStatus, QOVA::Model::BackgroundCoupleStatus::Present);
+    ASSERT_EQ(state->Date->Characters.RightBackgroundCoupleStatus, QOVA::Model::BackgroundCoupleStatus::Present);
+    QOVATest::LogCapture log;
+    Played played;
+    Play("End Date Dilemma", 0, played, log);
+    EXPECT_TRUE(played.ended) << "the story goes on to its end";
+    EXPECT_TRUE(played.story.empty()) << "no game was shown";
+    EXPECT_TRUE(log.Contains("Remember the Customer: no diner has left; following Fail."));
+}
+
 template <class T>
 T* ActiveHandler(RestaurantSubSceneRoot* restaurant) {
     for (auto* handler : restaurant->ActiveDilemmaHandlers())
