@@ -550,15 +550,15 @@ TEST_F(DilemmaScreenTest, TheWaiterLineUpShowsOverTheRestaurantAndTheStoryGoesOn
     ASSERT_TRUE(app.RunUntil([&] { return lineUp->MiniGame()->GetGameObject()->ActiveInHierarchy(); }, 120));
     for (int i = 0; i < 90; ++i) app.RunFrame();
     // The pad moves the focus along the line-up.
-    Engine::InputSystem::QueueValue(pad->Dpad(), Platform::Vector2{1, 0});
-    app.RunFrame();
-    Engine::InputSystem::QueueValue(pad->Dpad(), Platform::Vector2{0, 0});
-    app.RunFrame();
     auto* events = Engine::UI::EventSystem::Current();
     ASSERT_NE(events, nullptr);
+    auto* before = events->CurrentSelectedGameObject();
+    ASSERT_NE(before, nullptr);
+    Tap(*pad->Control("dpad/right"));
     auto* focused = events->CurrentSelectedGameObject();
     ASSERT_NE(focused, nullptr);
     EXPECT_TRUE(focused->ActiveInHierarchy());
+    EXPECT_NE(focused, before) << "the d-pad moves along the line-up";
     Shot("dilemma_spot_the_waiter.png");
     EXPECT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
     EXPECT_TRUE(PlayUntil([&] { return ended; }, 1200)) << "the story goes on after the game";
