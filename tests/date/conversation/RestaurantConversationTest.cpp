@@ -630,10 +630,16 @@ TEST_F(RestaurantTest, TheBreaksServeAndClearTheMealSwapTheSharedMealAndSendACou
     EXPECT_TRUE(TheDate().Characters.LeftBackgroundCoupleStatus != left ||
                 TheDate().Characters.RightBackgroundCoupleStatus != right)
         << "one background couple leaves";
-    restaurant->UpdateSceneInTransition(1);
-    TheDate().EndDateDilemma = "#divideDessert";
-    restaurant->UpdateSceneInTransition(2);
-    EXPECT_FALSE(foodShown(background->CandidateDining()));
+    // Either dessert dilemma needs the candidate's place as well.
+    struct Dessert { const char* mid; const char* end; };
+    for (auto [mid, end] : {Dessert{"#flirting", "#divideDessert"}, Dessert{"#trolley", "#other"}}) {
+        restaurant->UpdateSceneInTransition(1);
+        ASSERT_TRUE(foodShown(background->CandidateDining()));
+        TheDate().MidDateDilemma = mid;
+        TheDate().EndDateDilemma = end;
+        restaurant->UpdateSceneInTransition(2);
+        EXPECT_FALSE(foodShown(background->CandidateDining())) << mid << " " << end;
+    }
 }
 
 TEST_F(RestaurantTest, TheRootStoryEndsOnTheTaxiHomeWithTheAchievementOnlyForAPunctualClientWithoutTheMenu) {

@@ -641,6 +641,8 @@ TEST_F(DilemmaStoriesTest, TheRoseSellersGameDimsTheRestaurantWhileItPlays) {
 
 TEST_F(DilemmaScreenTest, TipTheWaiterIsPlayedWithThePad) {
     EnterWith("#rememberName", "#tip");
+    // The meal was ordered earlier in the evening, so the bill lists it.
+    state->Date->ChosenFoodKey = "#food_british_01";
     bool ended = false;
     auto* tip = dynamic_cast<QOVA::TipTheWaiterDilemmaHandler*>(DriveToGame("End Date Dilemma", ended));
     ASSERT_NE(tip, nullptr);
