@@ -284,9 +284,14 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
 
     RegisterTraitSprites();
     auto* pair = MiniGameUi::Rect(canvas, "PersonalityPanels", {0, 0}, {1920, 1080})->GetGameObject();
+    // Each panel keeps to its own edge of the screen, whatever the screen's shape.
+    Engine::UI::RectTransform::Of(pair)->Stretch();
     auto* panels = pair->AddComponent<UIClientCandidatePersonalityTraits>();
-    panels->SetParts(BuildTraitPanel(pair, "ClientTraits", {-800, 0}), BuildTraitPanel(pair, "CandidateTraits", {800, 0}),
-                     offscreenDistance);
+    UIPersonalityTraits* clientTraits = BuildTraitPanel(pair, "ClientTraits", {-800, 0});
+    UIPersonalityTraits* candidateTraits = BuildTraitPanel(pair, "CandidateTraits", {800, 0});
+    PinToCorner(clientTraits->GetGameObject(), {0, 0.5f}, {-800, 0});
+    PinToCorner(candidateTraits->GetGameObject(), {1, 0.5f}, {800, 0});
+    panels->SetParts(clientTraits, candidateTraits, offscreenDistance);
     parts.personalityPanels = panels;
 
     // Dims the room behind a mini-game; the games draw on canvases above this one.

@@ -690,6 +690,23 @@ TEST_F(DilemmaTabletScreenTest, TheMenuCardStaysOnTheScreen) {
     Shot("dilemma_menu_tablet.png");
 }
 
+// The candidate's trait panel comes on at a tablet's edge, all of it on the screen.
+TEST_F(DilemmaTabletScreenTest, TheTraitPanelsStayOnTheScreen) {
+    EnterWith("#spider", "#splitBill");
+    for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
+        figure->GetGameObject()->SetActive(true);
+    auto* panels = restaurant->PersonalityPanels();
+    ASSERT_NE(panels, nullptr);
+    panels->MoveOnscreen(false);
+    app.RunFrames(2);
+    for (auto* traits : {panels->ClientTraits(), panels->CandidateTraits()}) {
+        const Platform::Rect shown = Engine::UI::RectTransform::Of(traits->GetGameObject())->ScreenRect();
+        EXPECT_GE(shown.x, -0.5f) << traits->GetGameObject()->Name();
+        EXPECT_LE(shown.x + shown.width, static_cast<float>(ScreenWidth()) + 0.5f) << traits->GetGameObject()->Name();
+    }
+    Shot("restaurant_traits_tablet.png");
+}
+
 INSTANTIATE_TEST_SUITE_P(Rotations, EveryDilemma,
                          ::testing::Combine(::testing::ValuesIn(Pairs),
                                             ::testing::Values(std::size_t{0}, std::size_t{1})));
