@@ -893,6 +893,29 @@ TEST_F(RestaurantTest, APickedTopicWithoutAnOutputStallsWithItsLogAndAListedOneG
     EXPECT_EQ(waitingOn.back(), "secrets");
 }
 
+// The slot machine reaches the restaurant's trait panels: they come on once the reels have stopped
+// and go when a topic is chosen.
+TEST_F(RestaurantTest, TheSlotMachineBringsOnTheRestaurantsTraitPanelsAndTakesThemAway) {
+    state->Progression.ConversationsUnlocked.push_back(QOVA::Model::ConversationType::Activity);
+    EnterRestaurant();
+    auto* picker = restaurant->GetGameObject()->GetComponentInChildren<QOVA::ConversationPicker3MiniGame>(true);
+    ASSERT_NE(picker, nullptr);
+    auto* panels = restaurant->PersonalityPanels();
+    auto* clientRect = Engine::UI::RectTransform::Of(panels->ClientTraits()->GetGameObject());
+    auto onScreen = [&] { return clientRect->AnchoredPosition().x == panels->OnscreenClientPosition().x; };
+    ASSERT_FALSE(onScreen());
+    EXPECT_EQ(RunOne("conversationPicker", Json::object(), {"weather", "secrets"}), "");
+    app.RunFrames(30);
+    picker->OnLeverPulled();
+    ASSERT_TRUE(app.RunUntil(onScreen, 900)) << "the panels slide on when the reels stop";
+    Shot("restaurant_slot_machine_traits.png");
+    picker->ChooseConversationTopic(QOVA::Model::ConversationType::Weather);
+    app.RunFrames(40);
+    EXPECT_FALSE(onScreen());
+    ASSERT_FALSE(waitingOn.empty());
+    EXPECT_EQ(waitingOn.back(), "weather");
+}
+
 // The marks a mini-game shows for its strikes and for the attempts left.
 TEST_F(RestaurantTest, StrikeMarksFillFromTheFirstAndPulseWhenNoneAreLeft) {
     EnterRestaurant();
