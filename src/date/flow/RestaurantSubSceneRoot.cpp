@@ -48,16 +48,26 @@ using OrvaData::StoryContext;
 
 const std::shared_ptr<Model::GameState>& State() { return Model::GameState::Current(); }
 
-// Hostess redraws stop after one pass over the rotation; a rotation with nothing she can play keeps
-// its draw rather than looping for ever.
+// Hostess redraws stop after one pass over the rotation; a rotation with nothing she can play falls
+// back on the first dilemma of the table that she can (and that is not `avoid`), rather than
+// looping for ever or handing her a dilemma she cannot play.
 template <class Draw>
-std::string DrawForHostess(std::string key, std::size_t rotationSize, const char* which, Draw draw) {
+std::string DrawForHostess(std::string key, std::size_t rotationSize, const char* which, const char* tableName,
+                           const std::string& avoid, Draw draw) {
     for (std::size_t tries = 0; key == RestaurantSubSceneRoot::RuinedClothesKey && tries < rotationSize; ++tries)
         key = draw();
-    if (key == RestaurantSubSceneRoot::RuinedClothesKey)
-        Platform::Log::Warning(std::string("The ") + which +
-                               " dilemma rotation holds nothing else the hostess can play; keeping " + key + ".");
-    return key;
+    if (key != RestaurantSubSceneRoot::RuinedClothesKey) return key;
+    std::string fallback;
+    if (auto table = SpreadsheetDatabase::Instance().GetTable(tableName))
+        for (int row = 1; row < table->Length() && fallback.empty(); ++row) {
+            const auto& cells = table->Item(row);
+            if (!cells.empty() && !cells[0].empty() && cells[0] != RestaurantSubSceneRoot::RuinedClothesKey &&
+                cells[0] != avoid)
+                fallback = cells[0];
+        }
+    Platform::Log::Warning(std::string("The ") + which + " dilemma rotation holds nothing else the hostess can play; " +
+                           (fallback.empty() ? "keeping " + key : "playing " + fallback) + " instead.");
+    return fallback.empty() ? key : fallback;
 }
 } // namespace
 
@@ -127,9 +137,9 @@ void RestaurantSubSceneRoot::DrawDilemmas(Model::GameState& state) {
     std::string mid = progression.GetNextMidDateDilemma();
     std::string end = progression.GetNextEndDateDilemma(mid);
     if (state.Client() && state.Client()->IsBelvyTressil()) {
-        mid = DrawForHostess(mid, progression.MidDateDilemmasUnlocked.size(), "mid date",
+        mid = DrawForHostess(mid, progression.MidDateDilemmasUnlocked.size(), "mid date", "mid_date_dilemmas", {},
                              [&] { return progression.GetNextMidDateDilemma(); });
-        end = DrawForHostess(end, progression.EndDateDilemmasUnlocked.size(), "end date",
+        end = DrawForHostess(end, progression.EndDateDilemmasUnlocked.size(), "end date", "end_date_dilemmas", mid,
                              [&] { return progression.GetNextEndDateDilemma(mid); });
     }
     if (state.Date) {

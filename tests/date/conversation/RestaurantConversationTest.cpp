@@ -576,13 +576,19 @@ TEST_F(RestaurantTest, TheDilemmasAreDrawnOnLoadAndAHostessRedrawsWhatSheCannotP
     RestaurantSubSceneRoot::DrawDilemmas(*state);
     EXPECT_EQ(TheDate().MidDateDilemma, "#trolley");
     EXPECT_EQ(TheDate().EndDateDilemma, "#splitBill");
-    // A rotation with nothing else ends the redraw instead of spinning for ever.
+    // A rotation with nothing else ends the redraw instead of spinning for ever, and falls back on
+    // the table's first dilemma that she can play.
     progression.MidDateDilemmasUnlocked = {"#ruinedClothes"};
     QOVATest::LogCapture log;
     RestaurantSubSceneRoot::DrawDilemmas(*state);
-    EXPECT_EQ(TheDate().MidDateDilemma, "#ruinedClothes");
-    EXPECT_TRUE(log.Contains("The mid date dilemma rotation holds nothing else the hostess can play; keeping "
-                             "#ruinedClothes."));
+    auto table = QOVA::SpreadsheetDatabase::Instance().GetTable("mid_date_dilemmas");
+    ASSERT_TRUE(table && table->Length() > 1);
+    const std::string first = table->Item(1)[0];
+    ASSERT_NE(first, "#ruinedClothes");
+    EXPECT_EQ(TheDate().MidDateDilemma, first);
+    EXPECT_TRUE(log.Contains("The mid date dilemma rotation holds nothing else the hostess can play; playing " +
+                             first + " instead."));
+    EXPECT_NE(TheDate().EndDateDilemma, "#ruinedClothes");
 }
 
 TEST_F(RestaurantTest, TheBreaksServeAndClearTheMealSwapTheSharedMealAndSendACoupleHome) {
