@@ -562,10 +562,15 @@ TEST_F(RestaurantTest, DilemmaHandlersActByExactStoryNameAndHoldTheDateUntilLoad
 }
 
 TEST_F(RestaurantTest, TheDilemmasAreDrawnOnLoadAndAHostessRedrawsWhatSheCannotPlay) {
-    EnterRestaurant();
-    EXPECT_FALSE(TheDate().MidDateDilemma.empty());
-    EXPECT_EQ(restaurant->MidDateDilemmaStoryName(), RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().MidDateDilemma));
-    EXPECT_EQ(restaurant->EndDateDilemmaStoryName(), RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().EndDateDilemma));
+    {
+        QOVATest::LogCapture loading;
+        EnterRestaurant();
+        EXPECT_FALSE(TheDate().MidDateDilemma.empty());
+        EXPECT_EQ(restaurant->MidDateDilemmaStoryName(), RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().MidDateDilemma));
+        EXPECT_EQ(restaurant->EndDateDilemmaStoryName(), RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().EndDateDilemma));
+        EXPECT_TRUE(loading.Contains("Mid date story is " + restaurant->MidDateDilemmaStoryName()));
+        EXPECT_TRUE(loading.Contains("End date story is " + restaurant->EndDateDilemmaStoryName()));
+    }
 
     auto hostess = QOVA::Model::Character::Create(QOVA::Model::Character::BELVY__GAME_CHARACTER_ID);
     ASSERT_TRUE(hostess->IsBelvyTressil());
