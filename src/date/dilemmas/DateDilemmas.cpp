@@ -39,8 +39,10 @@
 #include "minigames/choice/DessertTrolleyMiniGameSubScene.h"
 #include "minigames/choice/FlirtingMiniGameSubScene.h"
 #include "minigames/choice/MenuMiniGameSubScene.h"
+#include "minigames/frame/MiniGameCameraProvider.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/frame/UIOnlyMiniGameFlag.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
 #include "minigames/memory/CrossTheTilesMiniGameSubScene.h"
@@ -57,8 +59,6 @@
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
 #include "minigames/timing/RingTaxiMiniGameSubScene.h"
 #include "minigames/timing/TakeSelfieMiniGameSubScene.h"
-#include "minigames/frame/UIOnlyMiniGameFlag.h"
-#include "minigames/frame/MiniGameCameraProvider.h"
 
 namespace QOVA {
 

@@ -14,9 +14,9 @@ float DilemmaGameCanvasFit::MatchFor(float width, float height, Platform::Vector
 void DilemmaGameCanvasFit::Fit() {
     auto* canvas = GetComponent<Engine::UI::Canvas>();
     if (!canvas) return;
-    canvas->matchWidthOrHeight =
-        MatchFor(static_cast<float>(Engine::Graphics::ScreenWidth()), static_cast<float>(Engine::Graphics::ScreenHeight()),
-                 canvas->referenceResolution);
+    canvas->matchWidthOrHeight = MatchFor(static_cast<float>(Engine::Graphics::ScreenWidth()),
+                                          static_cast<float>(Engine::Graphics::ScreenHeight()),
+                                          canvas->referenceResolution);
 }
 
 } // namespace QOVA

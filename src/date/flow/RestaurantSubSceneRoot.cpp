@@ -30,7 +30,6 @@
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/UISelectableCandidate.h"
-#include "ui/UIFullscreenButton.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/DateVenueHelper.h"
@@ -40,6 +39,7 @@
 #include "shell/Top.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIChoiceBubble.h"
+#include "ui/UIFullscreenButton.h"
 
 namespace QOVA {
 

@@ -2,34 +2,34 @@
 
 #include "characters/BackgroundCoupleController.h"
 #include "characters/SceneCharacter.h"
+#include "core/helpers/UIImageFilenamesHelper.h"
 #include "core/story/StoryContext.h"
 #include "core/story/StoryManager.h"
 #include "date/conversation/DateDisplays.h"
 #include "date/conversation/PersonalityTraitPanels.h"
 #include "date/conversation/RestaurantSceneStoryHandler.h"
 #include "date/conversation/SceneCommonGamesHandler.h"
-#include "date/conversation/StoryHandlerChoiceBubbleHelper.h"
-#include "minigames/prizes/FlyingItemMiniGame.h"
-#include "minigames/topics/ConversationPicker3MiniGame.h"
-#include "minigames/topics/WheelOfMisfortuneMiniGame.h"
-#include "ui/UIStrikesDisplay.h"
 #include "date/conversation/SceneConversationHandler.h"
+#include "date/conversation/StoryHandlerChoiceBubbleHelper.h"
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/DiningSetup.h"
 #include "date/flow/RestaurantBackgroundSubSceneRoot.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
-#include "core/helpers/UIImageFilenamesHelper.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/prizes/FlyingItemMiniGame.h"
+#include "minigames/topics/ConversationPicker3MiniGame.h"
+#include "minigames/topics/WheelOfMisfortuneMiniGame.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "shell/achievements/AchievementManager.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/TopBelvyMessage.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIChoiceBubbleButton.h"
+#include "ui/UIStrikesDisplay.h"
 
 namespace DateTest {
 namespace {
@@ -566,8 +566,10 @@ TEST_F(RestaurantTest, TheDilemmasAreDrawnOnLoadAndAHostessRedrawsWhatSheCannotP
         QOVATest::LogCapture loading;
         EnterRestaurant();
         EXPECT_FALSE(TheDate().MidDateDilemma.empty());
-        EXPECT_EQ(restaurant->MidDateDilemmaStoryName(), RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().MidDateDilemma));
-        EXPECT_EQ(restaurant->EndDateDilemmaStoryName(), RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().EndDateDilemma));
+        EXPECT_EQ(restaurant->MidDateDilemmaStoryName(),
+                  RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().MidDateDilemma));
+        EXPECT_EQ(restaurant->EndDateDilemmaStoryName(),
+                  RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().EndDateDilemma));
         EXPECT_TRUE(loading.Contains("Mid date story is " + restaurant->MidDateDilemmaStoryName()));
         EXPECT_TRUE(loading.Contains("End date story is " + restaurant->EndDateDilemmaStoryName()));
     }
@@ -591,8 +593,8 @@ TEST_F(RestaurantTest, TheDilemmasAreDrawnOnLoadAndAHostessRedrawsWhatSheCannotP
     const std::string first = table->Item(1)[0];
     ASSERT_NE(first, "#ruinedClothes");
     EXPECT_EQ(TheDate().MidDateDilemma, first);
-    EXPECT_TRUE(log.Contains("The mid date dilemma rotation holds nothing else the hostess can play; playing " +
-                             first + " instead."));
+    EXPECT_TRUE(log.Contains("The mid date dilemma rotation holds nothing else the hostess can play; playing " + first +
+                             " instead."));
     EXPECT_NE(TheDate().EndDateDilemma, "#ruinedClothes");
 }
 
@@ -642,7 +644,10 @@ TEST_F(RestaurantTest, TheBreaksServeAndClearTheMealSwapTheSharedMealAndSendACou
                 TheDate().Characters.RightBackgroundCoupleStatus != right)
         << "one background couple leaves";
     // Either dessert dilemma needs the candidate's place as well.
-    struct Dessert { const char* mid; const char* end; };
+    struct Dessert {
+        const char* mid;
+        const char* end;
+    };
     for (auto [mid, end] : {Dessert{"#flirting", "#divideDessert"}, Dessert{"#trolley", "#other"}}) {
         restaurant->UpdateSceneInTransition(1);
         ASSERT_TRUE(foodShown(background->CandidateDining()));
@@ -770,7 +775,8 @@ TEST_F(RestaurantTest, TheOtherCouplesAndTheStaffAreTheDatesPeopleAndOneCoupleLe
     const auto& people = TheDate().Characters;
     ASSERT_NE(people.BackgroundCharacter, nullptr) << "the British venue has staff walking about";
     QOVA::BackgroundCoupleController* couples[2] = {restaurant->LeftCouple(), restaurant->RightCouple()};
-    const QOVA::Model::DateCharacters::Couple* diners[2] = {&people.LeftBackgroundCouple, &people.RightBackgroundCouple};
+    const QOVA::Model::DateCharacters::Couple* diners[2] = {&people.LeftBackgroundCouple,
+                                                            &people.RightBackgroundCouple};
     for (int side = 0; side < 2; ++side) {
         ASSERT_NE(couples[side], nullptr);
         EXPECT_TRUE(couples[side]->GetGameObject()->ActiveInHierarchy());
@@ -800,7 +806,8 @@ TEST_F(RestaurantTest, TheOtherCouplesAndTheStaffAreTheDatesPeopleAndOneCoupleLe
     EXPECT_NE(leftLeft, rightLeft) << "exactly one couple leaves";
     QOVA::BackgroundCoupleController* gone = leftLeft ? couples[0] : couples[1];
     QOVA::BackgroundCoupleController* staying = leftLeft ? couples[1] : couples[0];
-    for (auto* diner : {gone->Character1(), gone->Character2()}) EXPECT_FALSE(diner->GetGameObject()->ActiveInHierarchy());
+    for (auto* diner : {gone->Character1(), gone->Character2()})
+        EXPECT_FALSE(diner->GetGameObject()->ActiveInHierarchy());
     for (auto* diner : {staying->Character1(), staying->Character2()})
         EXPECT_TRUE(diner->GetGameObject()->ActiveInHierarchy());
     // A second pass of the break never sends the last couple home as well as the first.
@@ -834,14 +841,16 @@ TEST_F(RestaurantTest, APrototypeIsAskedOfTheTopicThenTheDilemmaThenTheSceneHand
     struct Topic : QOVA::RestaurantTopicHandler {
         std::vector<std::string>* asked = nullptr;
         std::string StoryName() const override { return "Small Talk"; }
-        OrvaData::PrototypeNodeHandler GetPrototypeNodeHandler(OrvaData::StoryContext&, const std::string& name) override {
+        OrvaData::PrototypeNodeHandler GetPrototypeNodeHandler(OrvaData::StoryContext&,
+                                                               const std::string& name) override {
             asked->push_back("topic:" + name);
             return nullptr;
         }
     };
     struct Dilemma : TestDilemma {
         std::vector<std::string>* asked = nullptr;
-        OrvaData::PrototypeNodeHandler GetPrototypeNodeHandler(OrvaData::StoryContext&, const std::string& name) override {
+        OrvaData::PrototypeNodeHandler GetPrototypeNodeHandler(OrvaData::StoryContext&,
+                                                               const std::string& name) override {
             asked->push_back("dilemma:" + name);
             if (name != "Only Mine") return nullptr;
             return [](OrvaData::StoryContext& c, const std::string&) { c.GoToNamedOutput("dilemma"); };
@@ -947,8 +956,13 @@ TEST_F(RestaurantTest, StrikeMarksFillFromTheFirstAndPulseWhenNoneAreLeft) {
             }
         return n;
     };
-    struct Case { int remaining; int marks; bool pulses; };
-    for (auto [remaining, expected, pulses] : {Case{3, 0, false}, Case{2, 1, false}, Case{1, 2, false}, Case{0, 3, true}}) {
+    struct Case {
+        int remaining;
+        int marks;
+        bool pulses;
+    };
+    for (auto [remaining, expected, pulses] :
+         {Case{3, 0, false}, Case{2, 1, false}, Case{1, 2, false}, Case{0, 3, true}}) {
         display->SetRemainingAttempts(remaining);
         EXPECT_EQ(shown(), expected) << remaining << " attempts left";
         EXPECT_EQ(display->IsPulsing(), pulses) << remaining << " attempts left";

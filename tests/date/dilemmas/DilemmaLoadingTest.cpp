@@ -199,7 +199,9 @@ TEST_F(DilemmaLoadingTest, TheChefsSymbolsNodeKeepsTheChefAndGoesOnByItsDefaultO
             if (withChef) c.SetReferenceVariable("chef", std::to_string(chef->ID()));
             c.Start();
         };
-        auto flow = [](const std::string& to) { return Json{{"type", "flow"}, {"targetNode", to}, {"targetPort", "in"}}; };
+        auto flow = [](const std::string& to) {
+            return Json{{"type", "flow"}, {"targetNode", to}, {"targetPort", "in"}};
+        };
         Json in = {{"in", {{"type", "flow"}}}};
         Json nodes = {{"start", {{"defKey", "start"}, {"outputs", {{"default", flow("chef")}}}}},
                       {"chef",

@@ -17,9 +17,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/frame/IMiniGameRestaurant.h"
 #include "minigames/frame/MiniGameCameraProvider.h"
-#include "engine/ui/RectTransform.h"
 #include "model/progression/StatStrings.h"
 #include "support/LogCapture.h"
 #include "ui/DialoguePlayer.h"
@@ -599,7 +599,8 @@ TEST_F(DilemmaStoriesTest, TheRestaurantPlacesInterfaceGamesUnderItsParentAndSta
     ASSERT_EQ(host, static_cast<QOVA::IMiniGameRestaurant*>(restaurant));
     EXPECT_EQ(host->PersonalityTraits(), restaurant->PersonalityPanels());
     ASSERT_NE(host->FullscreenDarkenImage(), nullptr);
-    EXPECT_FALSE(host->FullscreenDarkenImage()->GetGameObject()->ActiveSelf()) << "the room is lit until a game dims it";
+    EXPECT_FALSE(host->FullscreenDarkenImage()->GetGameObject()->ActiveSelf())
+        << "the room is lit until a game dims it";
     ASSERT_NE(host->UIMinigameParentRT(), nullptr);
 
     auto* flirting = ActiveHandler<QOVA::FlirtingDilemmaHandler>(restaurant);
@@ -632,8 +633,8 @@ TEST_F(DilemmaStoriesTest, TheRoseSellersGameDimsTheRestaurantWhileItPlays) {
     bool ended = false;
     auto* rose = dynamic_cast<QOVA::RoseOrKnickersDilemmaHandler*>(DriveToGame("End Date Dilemma", ended));
     ASSERT_NE(rose, nullptr);
-    ASSERT_TRUE(app.RunUntil([&] { return darken->GetGameObject()->ActiveInHierarchy() && darken->Alpha() > 0.1f; },
-                             240))
+    ASSERT_TRUE(
+        app.RunUntil([&] { return darken->GetGameObject()->ActiveInHierarchy() && darken->Alpha() > 0.1f; }, 240))
         << "the room dims behind the seller";
     rose->MiniGame()->FadeOutDarkenBackground();
     EXPECT_TRUE(app.RunUntil([&] { return !darken->GetGameObject()->ActiveSelf(); }, 240));
