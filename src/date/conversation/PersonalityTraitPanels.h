@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/ObjectRef.h"
+#include "minigames/frame/IMiniGameRestaurant.h"
 #include "platform/Math.h"
 
 namespace Engine::UI {
@@ -54,16 +55,16 @@ private:
 
 // The restaurant's pair of panels, the client's on the left and the candidate's on the right,
 // which slide in from the screen's edges when a topic or dilemma needs them.
-class UIClientCandidatePersonalityTraits : public Engine::Component {
+class UIClientCandidatePersonalityTraits : public Engine::Component, public IPersonalityTraitPanels {
 public:
     void SetParts(UIPersonalityTraits* client, UIPersonalityTraits* candidate, float offscreenDistance);
 
     UIPersonalityTraits* ClientTraits() const { return _client.Get(); }
     UIPersonalityTraits* CandidateTraits() const { return _candidate.Get(); }
 
-    void Setup();
-    void MoveOffscreen(bool animate);
-    void MoveOnscreen(bool animate);
+    void Setup() override;
+    void MoveOffscreen(bool animate) override;
+    void MoveOnscreen(bool animate) override;
     void MoveCandidateOffscreen(float animTime = 0.5f);
     void MoveCandidateOnscreen(float animTime = 1.0f);
 

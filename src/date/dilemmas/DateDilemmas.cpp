@@ -5,6 +5,7 @@
 #include "date/dilemmas/ChooseAMovieDilemmaHandler.h"
 #include "date/dilemmas/ComplimentTheChefDilemmaHandler.h"
 #include "date/dilemmas/DessertTrolleyDilemmaHandler.h"
+#include "date/dilemmas/DilemmaGameCanvasFit.h"
 #include "date/dilemmas/DivideTheDessertDilemmaHandler.h"
 #include "date/dilemmas/ExPartnerDilemmaHandler.h"
 #include "date/dilemmas/FindInPictureDilemmaHandler.h"
@@ -26,7 +27,9 @@
 #include "date/dilemmas/TakeSelfieDilemmaHandler.h"
 #include "date/dilemmas/TipTheWaiterDilemmaHandler.h"
 #include "engine/TemplateRegistry.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "input/UISelectableCandidate.h"
 #include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
 #include "minigames/appearance/PhotofitMiniGameSubScene.h"
 #include "minigames/appearance/RuinedClothesMiniGameSubScene.h"
@@ -36,8 +39,10 @@
 #include "minigames/choice/DessertTrolleyMiniGameSubScene.h"
 #include "minigames/choice/FlirtingMiniGameSubScene.h"
 #include "minigames/choice/MenuMiniGameSubScene.h"
+#include "minigames/frame/MiniGameCameraProvider.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/frame/UIOnlyMiniGameFlag.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
 #include "minigames/memory/CrossTheTilesMiniGameSubScene.h"
@@ -54,8 +59,6 @@
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
 #include "minigames/timing/RingTaxiMiniGameSubScene.h"
 #include "minigames/timing/TakeSelfieMiniGameSubScene.h"
-#include "minigames/frame/UIOnlyMiniGameFlag.h"
-#include "minigames/frame/MiniGameCameraProvider.h"
 
 namespace QOVA {
 
@@ -68,6 +71,7 @@ constexpr int MiniGameCanvasOrder = 20;
 GameObject* GameCanvas(GameObject& root) {
     GameObject* canvas = MiniGameStandAlone::Canvas(&root);
     canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = MiniGameCanvasOrder;
+    canvas->AddComponent<DilemmaGameCanvasFit>();
     return canvas;
 }
 
@@ -132,7 +136,14 @@ void DateDilemmas::RegisterTemplates() {
     Register("Spot the Waiter", [](GameObject& root) { SpotTheWaiterMiniGameSubScene::BuildGame(GameCanvas(root)); });
     Register("Stifle the Fart", [](GameObject& root) { StifleTheFartMiniGameSubScene::BuildGame(GameCanvas(root)); });
     Register("Selfie", [](GameObject& root) { TakeSelfieMiniGameSubScene::BuildGame(&root); });
-    Register("Tip the Waiter", [](GameObject& root) { TipTheWaiterMiniGameSubScene::BuildGame(GameCanvas(root)); });
+    Register("Tip the Waiter", [](GameObject& root) {
+        TipTheWaiterMiniGameSubScene::BuildGame(GameCanvas(root));
+        // A pad player starts on the first amount and moves between the amounts and the hint.
+        for (auto* button : root.GetComponentsInChildren<Engine::UI::Button>(true))
+            if (button->GetGameObject()->Name() == "Choice1" &&
+                !button->GetGameObject()->GetComponent<UISelectableCandidate>())
+                button->GetGameObject()->AddComponent<UISelectableCandidate>();
+    });
 }
 
 std::vector<DatingDilemmaStoryHandler*> DateDilemmas::AddHandlers(GameObject* restaurantRoot,

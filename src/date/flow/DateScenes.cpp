@@ -220,6 +220,8 @@ void BuildRestaurantBackground(Engine::Scene& scene) {
     cloth->SetSortingLayerName("Foreground");
     Art::AddArt(table, "Runner", Art::Square(), {1.2f, 2.2f}, venueColour, 6)->SetSortingLayerName("Foreground");
     RestaurantBackgroundSubSceneRoot::Parts parts;
+    // The room has space at the back for a member of staff to walk about.
+    parts.hasBackgroundStaffCharacter = true;
     BuildDining(table, "ClientDining", {-2.8f, 0.4f}, venue, parts.clientDining);
     BuildDining(table, "CandidateDining", {2.8f, 0.4f}, venue, parts.candidateDining);
     for (auto* dining : {parts.clientDining, parts.candidateDining})

@@ -1,23 +1,26 @@
+#include "characters/BackgroundCharacter.h"
+#include "characters/BackgroundCoupleController.h"
 #include "characters/CharacterScoringEffects.h"
 #include "characters/CharacterWalkController.h"
 #include "characters/Earpiece.h"
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
+#include "core/helpers/SpriteRendererCollection.h"
+#include "core/helpers/UIImageFilenamesHelper.h"
 #include "date/conversation/DateDisplays.h"
 #include "date/conversation/PersonalityTraitPanels.h"
 #include "date/conversation/RestaurantSceneStoryHandler.h"
+#include "date/conversation/SceneCommonGamesHandler.h"
 #include "date/conversation/SceneConversationHandler.h"
 #include "date/dilemmas/DateDilemmas.h"
-#include "core/helpers/UIImageFilenamesHelper.h"
 #include "date/flow/DateScenes.h"
 #include "date/flow/RestaurantBackgroundCharacterColorAdjuster.h"
-#include "date/conversation/SceneCommonGamesHandler.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
-#include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
-#include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 #include "date/topics/DateTopics.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
@@ -25,10 +28,12 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/appearance/AppearanceGameKit.h"
-#include "minigames/prizes/FlyingItemMiniGameSubScene.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/prizes/FlyingItemMiniGameSubScene.h"
+#include "minigames/topics/ConversationPicker3MiniGameSubScene.h"
+#include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIFullscreenButton.h"
 #include "ui/UIImage.h"
@@ -85,8 +90,18 @@ UIPersonalityTraits* BuildTraitPanel(GameObject* canvas, const std::string& name
     return traits;
 }
 
+// Holds a piece of the head-up display in its corner of the screen whatever the screen's shape;
+// `at` is its place on the 1920 by 1080 layout.
+void PinToCorner(GameObject* object, Vector2 corner, Vector2 at) {
+    auto* rect = Engine::UI::RectTransform::Of(object);
+    if (!rect) return;
+    rect->SetAnchors(corner, corner);
+    rect->SetAnchoredPosition({at.x - (corner.x - 0.5f) * 1920, at.y - (corner.y - 0.5f) * 1080});
+}
+
 UIDateStrikes* BuildStrikes(GameObject* canvas) {
     auto* row = MiniGameUi::Rect(canvas, "DateStrikes", {-760, 460}, {330, 110})->GetGameObject();
+    PinToCorner(row, {0, 1}, {-760, 460});
     auto lit = MiniGameUi::RoundSprite("DateStrikeLit", "X", {0.85f, 0.1f, 0.15f, 1}, Color::White());
     auto unlit = MiniGameUi::RoundSprite("DateStrikeUnlit", "X", {0.45f, 0.45f, 0.5f, 1}, {0.8f, 0.8f, 0.85f, 1});
     std::vector<UIDateStrike*> icons;
@@ -110,6 +125,7 @@ UIDateStrikes* BuildStrikes(GameObject* canvas) {
 
 UIChemistryDisplay* BuildChemistry(GameObject* canvas) {
     auto* display = MiniGameUi::Rect(canvas, "ChemistryDisplay", {760, 440}, {330, 170})->GetGameObject();
+    PinToCorner(display, {1, 1}, {760, 440});
     auto cork = MiniGameUi::RoundSprite("ChemistryCork", "", {0.6f, 0.4f, 0.2f, 1}, Color::White());
     std::vector<UIChemistryVial*> vials;
     for (int i = 0; i < 3; ++i) {
@@ -127,6 +143,53 @@ UIChemistryDisplay* BuildChemistry(GameObject* canvas) {
     auto* chemistry = display->AddComponent<UIChemistryDisplay>();
     chemistry->SetVials(vials);
     return chemistry;
+}
+
+// A diner at another table: smaller and further back than the couple, tinted with the venue's
+// background shade.
+SceneCharacter* BuildDiner(GameObject* parent, const std::string& name, Platform::Vector3 at, float scale) {
+    GameObject* seat = GameObject::Create(name + "Seat", &parent->GetTransform());
+    seat->GetTransform().SetLocalPosition(at);
+    seat->GetTransform().SetLocalScale({scale, scale, 1});
+    SceneCharacter* diner = SceneCharacterBuilder::Create(&seat->GetTransform(), name);
+    diner->GetGameObject()->AddComponent<BackgroundCharacter>();
+    diner->GetGameObject()->AddComponent<SpriteRendererCollection>()->Collect();
+    return diner;
+}
+
+BackgroundCoupleController* BuildCouple(GameObject* root, const std::string& name, float x, float y, float scale,
+                                        float apart) {
+    GameObject* table = GameObject::Create(name, &root->GetTransform());
+    auto* couple = table->AddComponent<BackgroundCoupleController>();
+    couple->SetCharacters(BuildDiner(table, name + "Diner1", {x - apart, y, 0}, scale),
+                          BuildDiner(table, name + "Diner2", {x + apart, y, 0}, scale));
+    return couple;
+}
+
+// A member of staff going to and fro along the back of the room, turning at each end.
+SceneCharacter* BuildStaff(GameObject* root, float y, float scale, float halfWidth, float seconds) {
+    GameObject* round = GameObject::Create("StaffRound", &root->GetTransform());
+    round->GetTransform().SetLocalPosition({0, y, 0});
+    SceneCharacter* staff = BuildDiner(round, "Staff", {0, 0, 0}, scale);
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->name = RestaurantSubSceneRoot::StaffWalkClip;
+    clip->length = seconds;
+    clip->wrapMode = Engine::WrapMode::Loop;
+    const float half = seconds / 2;
+    Engine::AnimationClip::FloatTrack position{"", Engine::AnimatedProperty::PositionX, {}};
+    position.curve.AddKey({0, -halfWidth});
+    position.curve.AddKey({half, halfWidth});
+    position.curve.AddKey({seconds, -halfWidth});
+    Engine::AnimationClip::FloatTrack facing{"", Engine::AnimatedProperty::ScaleX, {}};
+    facing.curve.AddKey({0, 1});
+    facing.curve.AddKey({half - 0.05f, 1});
+    facing.curve.AddKey({half, -1});
+    facing.curve.AddKey({seconds - 0.05f, -1});
+    facing.curve.AddKey({seconds, 1});
+    clip->tracks = {position, facing};
+    auto* animation = round->AddComponent<Engine::Animation>();
+    animation->AddClip(clip, clip->name);
+    return staff;
 }
 
 UICandidateRedFlagAnimation* BuildRedFlag(GameObject* canvas) {
@@ -164,6 +227,22 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
         effects[i] = seat->AddComponent<CharacterScoringEffects>();
         effects[i]->Setup({}, {}, nullptr);
     }
+    // Two other couples at their tables and, at some venues, staff walking about.
+    float dinerY = -1.5f, dinerScale = 0.5f, dinerX = 2.6f, dinerApart = 0.75f;
+    float staffY = -1.0f, staffScale = 0.5f, staffHalfWidth = 4.5f, staffSeconds = 14;
+    reader.Number("backgroundDinerY", dinerY, -6, 4);
+    reader.Number("backgroundDinerScale", dinerScale, 0.2f, 1);
+    reader.Number("backgroundCoupleX", dinerX, 3, 12);
+    reader.Number("backgroundDinersApart", dinerApart, 0.3f, 3);
+    reader.Number("staffY", staffY, -6, 4);
+    reader.Number("staffScale", staffScale, 0.2f, 1);
+    reader.Number("staffHalfWidth", staffHalfWidth, 1, 12);
+    reader.Number("staffRoundSeconds", staffSeconds, 2, 60);
+    GameObject* room = GameObject::Create("BackgroundPeople", &root->GetTransform());
+    parts.staffCharacter = BuildStaff(room, staffY, staffScale, staffHalfWidth, staffSeconds);
+    parts.leftCouple = BuildCouple(room, "LeftCouple", -dinerX, dinerY, dinerScale, dinerApart);
+    parts.rightCouple = BuildCouple(room, "RightCouple", dinerX, dinerY, dinerScale, dinerApart);
+
     parts.clientCharacter = seats[0];
     parts.candidateCharacter = seats[1];
 
@@ -171,6 +250,7 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     auto* earpiece = MiniGameUi::Panel(canvas, "ClientEarpiece", {-860, -440}, {90, 90}, Color::White());
     earpiece->sprite = MiniGameUi::RoundSprite("ClientEarpiece", "EAR", {0.25f, 0.25f, 0.3f, 1}, Color::White());
     earpiece->raycastTarget = false;
+    PinToCorner(earpiece->GetGameObject(), {0, 0}, {-860, -440});
     auto* clientEarpiece = seats[0]->GetGameObject()->AddComponent<Earpiece>();
     clientEarpiece->earpieceObject = earpiece->GetGameObject();
     parts.clientEarpiece = clientEarpiece;
@@ -204,10 +284,24 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
 
     RegisterTraitSprites();
     auto* pair = MiniGameUi::Rect(canvas, "PersonalityPanels", {0, 0}, {1920, 1080})->GetGameObject();
+    // Each panel keeps to its own edge of the screen, whatever the screen's shape.
+    Engine::UI::RectTransform::Of(pair)->Stretch();
     auto* panels = pair->AddComponent<UIClientCandidatePersonalityTraits>();
-    panels->SetParts(BuildTraitPanel(pair, "ClientTraits", {-800, 0}), BuildTraitPanel(pair, "CandidateTraits", {800, 0}),
-                     offscreenDistance);
+    UIPersonalityTraits* clientTraits = BuildTraitPanel(pair, "ClientTraits", {-800, 0});
+    UIPersonalityTraits* candidateTraits = BuildTraitPanel(pair, "CandidateTraits", {800, 0});
+    PinToCorner(clientTraits->GetGameObject(), {0, 0.5f}, {-800, 0});
+    PinToCorner(candidateTraits->GetGameObject(), {1, 0.5f}, {800, 0});
+    panels->SetParts(clientTraits, candidateTraits, offscreenDistance);
     parts.personalityPanels = panels;
+
+    // Dims the room behind a mini-game; the games draw on canvases above this one.
+    auto* darken = MiniGameUi::Panel(canvas, "FullscreenDarken", {0, 0}, {1920, 1080}, {0, 0, 0, 1});
+    if (auto* rect = Engine::UI::RectTransform::Of(darken->GetGameObject())) rect->Stretch();
+    darken->GetGameObject()->SetActive(false);
+    parts.fullscreenDarkenImage = darken;
+    // Interface-only games are kept here; each brings the canvas it draws on.
+    GameObject* gamesParent = GameObject::Create("MiniGameInterface", &root->GetTransform());
+    parts.uiMinigameParentRT = gamesParent->AddComponent<Engine::UI::RectTransform>();
 
     GameObject* messageObject = MiniGameUi::Rect(canvas, "TopBelvyMessage", {0, 0}, {1920, 1080})->GetGameObject();
     TopBelvyMessage* belvy = UIWidgetTemplates::BuildTopBelvyMessage(*messageObject);

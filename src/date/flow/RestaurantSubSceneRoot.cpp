@@ -22,6 +22,7 @@
 #include "date/flow/RestaurantBackgroundSubSceneRoot.h"
 #include "date/flow/RestaurantGift.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
@@ -29,7 +30,6 @@
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/UISelectableCandidate.h"
-#include "ui/UIFullscreenButton.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/DateVenueHelper.h"
@@ -39,6 +39,7 @@
 #include "shell/Top.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIChoiceBubble.h"
+#include "ui/UIFullscreenButton.h"
 
 namespace QOVA {
 
@@ -47,16 +48,26 @@ using OrvaData::StoryContext;
 
 const std::shared_ptr<Model::GameState>& State() { return Model::GameState::Current(); }
 
-// Hostess redraws stop after one pass over the rotation; a rotation with nothing she can play keeps
-// its draw rather than looping for ever.
+// Hostess redraws stop after one pass over the rotation; a rotation with nothing she can play falls
+// back on the first dilemma of the table that she can (and that is not `avoid`), rather than
+// looping for ever or handing her a dilemma she cannot play.
 template <class Draw>
-std::string DrawForHostess(std::string key, std::size_t rotationSize, const char* which, Draw draw) {
+std::string DrawForHostess(std::string key, std::size_t rotationSize, const char* which, const char* tableName,
+                           const std::string& avoid, Draw draw) {
     for (std::size_t tries = 0; key == RestaurantSubSceneRoot::RuinedClothesKey && tries < rotationSize; ++tries)
         key = draw();
-    if (key == RestaurantSubSceneRoot::RuinedClothesKey)
-        Platform::Log::Warning(std::string("The ") + which +
-                               " dilemma rotation holds nothing else the hostess can play; keeping " + key + ".");
-    return key;
+    if (key != RestaurantSubSceneRoot::RuinedClothesKey) return key;
+    std::string fallback;
+    if (auto table = SpreadsheetDatabase::Instance().GetTable(tableName))
+        for (int row = 1; row < table->Length() && fallback.empty(); ++row) {
+            const auto& cells = table->Item(row);
+            if (!cells.empty() && !cells[0].empty() && cells[0] != RestaurantSubSceneRoot::RuinedClothesKey &&
+                cells[0] != avoid)
+                fallback = cells[0];
+        }
+    Platform::Log::Warning(std::string("The ") + which + " dilemma rotation holds nothing else the hostess can play; " +
+                           (fallback.empty() ? "keeping " + key : "playing " + fallback) + " instead.");
+    return fallback.empty() ? key : fallback;
 }
 } // namespace
 
@@ -83,7 +94,12 @@ void RestaurantSubSceneRoot::SetParts(const Parts& parts) {
     _restaurants = parts.restaurants;
     _leftCouple = parts.leftCouple;
     _rightCouple = parts.rightCouple;
+    _staffCharacter = parts.staffCharacter;
+    _fullscreenDarkenImage = parts.fullscreenDarkenImage;
+    _uiMinigameParentRT = parts.uiMinigameParentRT;
 }
+
+IPersonalityTraitPanels* RestaurantSubSceneRoot::PersonalityTraits() const { return _personalityPanels.Get(); }
 
 void RestaurantSubSceneRoot::SetDilemmaHandlers(std::vector<RestaurantDilemmaHandler*> handlers,
                                                 RestaurantDilemmaHandler* menuHandler) {
@@ -121,9 +137,9 @@ void RestaurantSubSceneRoot::DrawDilemmas(Model::GameState& state) {
     std::string mid = progression.GetNextMidDateDilemma();
     std::string end = progression.GetNextEndDateDilemma(mid);
     if (state.Client() && state.Client()->IsBelvyTressil()) {
-        mid = DrawForHostess(mid, progression.MidDateDilemmasUnlocked.size(), "mid date",
+        mid = DrawForHostess(mid, progression.MidDateDilemmasUnlocked.size(), "mid date", "mid_date_dilemmas", {},
                              [&] { return progression.GetNextMidDateDilemma(); });
-        end = DrawForHostess(end, progression.EndDateDilemmasUnlocked.size(), "end date",
+        end = DrawForHostess(end, progression.EndDateDilemmasUnlocked.size(), "end date", "end_date_dilemmas", mid,
                              [&] { return progression.GetNextEndDateDilemma(mid); });
     }
     if (state.Date) {
@@ -170,6 +186,7 @@ void RestaurantSubSceneRoot::SceneLoaded(int flow) {
     // The root story brings the couple on.
     for (auto* c : {_clientCharacter.Get(), _candidateCharacter.Get()})
         if (c) c->GetGameObject()->SetActive(false);
+    SetUpBackgroundPeople();
 
     if (state && state->Client()) Model::GameText::AddLiteralStringForSymbol("@ClientFirstName", state->Client()->FirstName());
     if (state && state->Candidate())
@@ -194,6 +211,43 @@ void RestaurantSubSceneRoot::SceneLoaded(int flow) {
         if (auto* dining = background->ClientDining()) dining->HideAll();
         if (auto* dining = background->CandidateDining()) dining->HideAll();
     }
+}
+
+void RestaurantSubSceneRoot::SetUpBackgroundPeople() {
+    const auto& state = State();
+    const Model::DateCharacters* characters = state && state->Date ? &state->Date->Characters : nullptr;
+    // Only a couple still at its table is dressed; an empty table stays empty.
+    auto dress = [](BackgroundCoupleController* couple, const Model::DateCharacters::Couple* people, bool present) {
+        if (!couple) return;
+        couple->GetGameObject()->SetActive(present);
+        if (!present) return;
+        SceneCharacter* diners[2] = {couple->Character1(), couple->Character2()};
+        for (int i = 0; i < 2; ++i)
+            if (diners[i] && (*people)[i]) diners[i]->Setup((*people)[i]);
+    };
+    dress(_leftCouple.Get(), characters ? &characters->LeftBackgroundCouple : nullptr,
+          characters && characters->LeftBackgroundCoupleStatus == Model::BackgroundCoupleStatus::Present);
+    dress(_rightCouple.Get(), characters ? &characters->RightBackgroundCouple : nullptr,
+          characters && characters->RightBackgroundCoupleStatus == Model::BackgroundCoupleStatus::Present);
+
+    SceneCharacter* staff = _staffCharacter.Get();
+    if (!staff) return;
+    auto* background = _background.Get();
+    const auto& person = characters ? characters->BackgroundCharacter : nullptr;
+    if (!person || !background || !background->HasBackgroundStaffCharacter()) {
+        staff->GetGameObject()->SetActive(false);
+        return;
+    }
+    staff->GetGameObject()->SetActive(true);
+    staff->Setup(person);
+    // The round through the room starts anywhere in it, so no two dates look alike; the draw is
+    // not the date's, so a replayed date still draws the same.
+    Engine::Transform* seat = staff->GetTransform().Parent();
+    Engine::Transform* round = seat ? seat->Parent() : nullptr;
+    if (auto* walk = round ? round->GetGameObject()->GetComponent<Engine::Animation>() : nullptr)
+        if (walk->Play(StaffWalkClip))
+            if (Engine::AnimationState* round = walk->GetState(StaffWalkClip))
+                round->time = VXToolbox::RandomToolbox::Range(0.0f, round->Length(), false);
 }
 
 void RestaurantSubSceneRoot::EarpieceTalk() {
@@ -268,16 +322,18 @@ void RestaurantSubSceneRoot::LoadRootStory() {
 
 void RestaurantSubSceneRoot::OnChildStoryLoaded(StoryContext& child) {
     const std::string& name = child.StoryName();
-    _currentTopicHandler = nullptr;
-    _currentDilemmaHandler = nullptr;
+    // A story that no handler owns leaves the current handlers as they are: a dilemma's story
+    // may hold a topic's, and the dilemma still answers once the topic is over.
+    bool found = false;
     for (auto& topic : _topicHandlers)
         if (topic->StoryName() == name) {
             topic->Setup(child);
             _currentTopicHandler = topic.get();
             topic->OnStoryStarted();
+            found = true;
             break;
         }
-    if (!_currentTopicHandler)
+    if (!found)
         for (auto* dilemma : _activeDilemmaHandlers)
             if (dilemma->StoryName() == name) {
                 dilemma->Setup(child);

@@ -9,11 +9,16 @@
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "engine/audio/SoundHandle.h"
+#include "minigames/frame/IMiniGameRestaurant.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
 class Scene;
-}
+namespace UI {
+class Image;
+class RectTransform;
+} // namespace UI
+} // namespace Engine
 
 namespace OrvaData {
 class StoryContext;
@@ -59,7 +64,7 @@ public:
 
 // The restaurant: the couple at their table, where the root story "Date" plays with its topics,
 // dilemmas and the evening's two breaks.
-class RestaurantSubSceneRoot : public SubSceneRoot {
+class RestaurantSubSceneRoot : public SubSceneRoot, public IMiniGameRestaurant {
 public:
     static constexpr const char* RootStory = "Date";
     static constexpr const char* MidDateDilemmaPrototype = "Mid Date Dilemma";
@@ -70,6 +75,8 @@ public:
     static constexpr const char* RuinedClothesKey = "#ruinedClothes";
     static constexpr const char* AmbienceGroup = "amb_date_venue_interior";
     static constexpr const char* NoMenuAchievement = "#achievement1";
+    // The background staff member's round through the dining room.
+    static constexpr const char* StaffWalkClip = "characterAnim_staff_walkabout";
 
     struct Parts {
         std::vector<SceneNodeHandler*> sceneNodeHandlers;
@@ -85,6 +92,9 @@ public:
         UIClientCandidatePersonalityTraits* personalityPanels = nullptr;
         BackgroundCoupleController* leftCouple = nullptr;
         BackgroundCoupleController* rightCouple = nullptr;
+        SceneCharacter* staffCharacter = nullptr;
+        Engine::UI::Image* fullscreenDarkenImage = nullptr;
+        Engine::UI::RectTransform* uiMinigameParentRT = nullptr;
         RestaurantAssetList restaurants;
     };
     RestaurantSubSceneRoot();
@@ -112,6 +122,14 @@ public:
     void AddTransitionListener(IUpdateInRestaurantTransition* listener) { _transitionListeners.push_back(listener); }
     void UpdateSceneInTransition(int transitionNumber);
     void ProcessPrototypeNode(OrvaData::StoryContext& context);
+
+    // What the hosted mini-games use of the restaurant.
+    Engine::UI::Image* FullscreenDarkenImage() const override { return _fullscreenDarkenImage.Get(); }
+    Engine::UI::RectTransform* UIMinigameParentRT() const override { return _uiMinigameParentRT.Get(); }
+    IPersonalityTraitPanels* PersonalityTraits() const override;
+    BackgroundCoupleController* LeftCouple() const { return _leftCouple.Get(); }
+    BackgroundCoupleController* RightCouple() const { return _rightCouple.Get(); }
+    SceneCharacter* StaffCharacter() const { return _staffCharacter.Get(); }
 
     OrvaData::StoryManager& GetStoryManager() { return *_storyManager; }
     const std::shared_ptr<OrvaData::StoryContext>& RootStoryContext() const { return _rootStory; }
@@ -144,6 +162,7 @@ private:
     void OnChildStoryLoaded(OrvaData::StoryContext& child);
     void OnRootStoryEnded();
     void PlayDilemma(OrvaData::StoryContext& context, const std::string& storyName);
+    void SetUpBackgroundPeople();
     void ValidateMidDateDilemma();
     void PutFoodOnTable();
     void TakeFoodAway();
@@ -173,6 +192,9 @@ private:
     Engine::ObjectRef<RestaurantBackgroundSubSceneRoot> _background;
     Engine::ObjectRef<BackgroundCoupleController> _leftCouple;
     Engine::ObjectRef<BackgroundCoupleController> _rightCouple;
+    Engine::ObjectRef<SceneCharacter> _staffCharacter;
+    Engine::ObjectRef<Engine::UI::Image> _fullscreenDarkenImage;
+    Engine::ObjectRef<Engine::UI::RectTransform> _uiMinigameParentRT;
     RestaurantAssetList _restaurants;
     std::string _storyToLoad;
     std::string _midDateDilemmaStoryName;

@@ -1,31 +1,35 @@
 #include <gtest/gtest.h>
 
+#include "characters/BackgroundCoupleController.h"
 #include "characters/SceneCharacter.h"
+#include "core/helpers/UIImageFilenamesHelper.h"
 #include "core/story/StoryContext.h"
 #include "core/story/StoryManager.h"
 #include "date/conversation/DateDisplays.h"
 #include "date/conversation/PersonalityTraitPanels.h"
 #include "date/conversation/RestaurantSceneStoryHandler.h"
 #include "date/conversation/SceneCommonGamesHandler.h"
-#include "date/conversation/StoryHandlerChoiceBubbleHelper.h"
-#include "minigames/prizes/FlyingItemMiniGame.h"
-#include "minigames/topics/WheelOfMisfortuneMiniGame.h"
 #include "date/conversation/SceneConversationHandler.h"
+#include "date/conversation/StoryHandlerChoiceBubbleHelper.h"
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/DiningSetup.h"
 #include "date/flow/RestaurantBackgroundSubSceneRoot.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
-#include "core/helpers/UIImageFilenamesHelper.h"
+#include "engine/animation/Animation.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/prizes/FlyingItemMiniGame.h"
+#include "minigames/topics/ConversationPicker3MiniGame.h"
+#include "minigames/topics/WheelOfMisfortuneMiniGame.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "shell/achievements/AchievementManager.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/TopBelvyMessage.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIChoiceBubbleButton.h"
+#include "ui/UIStrikesDisplay.h"
 
 namespace DateTest {
 namespace {
@@ -558,10 +562,17 @@ TEST_F(RestaurantTest, DilemmaHandlersActByExactStoryNameAndHoldTheDateUntilLoad
 }
 
 TEST_F(RestaurantTest, TheDilemmasAreDrawnOnLoadAndAHostessRedrawsWhatSheCannotPlay) {
-    EnterRestaurant();
-    EXPECT_FALSE(TheDate().MidDateDilemma.empty());
-    EXPECT_EQ(restaurant->MidDateDilemmaStoryName(), RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().MidDateDilemma));
-    EXPECT_EQ(restaurant->EndDateDilemmaStoryName(), RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().EndDateDilemma));
+    {
+        QOVATest::LogCapture loading;
+        EnterRestaurant();
+        EXPECT_FALSE(TheDate().MidDateDilemma.empty());
+        EXPECT_EQ(restaurant->MidDateDilemmaStoryName(),
+                  RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().MidDateDilemma));
+        EXPECT_EQ(restaurant->EndDateDilemmaStoryName(),
+                  RestaurantSubSceneRoot::GetDilemmaNameFromKey(TheDate().EndDateDilemma));
+        EXPECT_TRUE(loading.Contains("Mid date story is " + restaurant->MidDateDilemmaStoryName()));
+        EXPECT_TRUE(loading.Contains("End date story is " + restaurant->EndDateDilemmaStoryName()));
+    }
 
     auto hostess = QOVA::Model::Character::Create(QOVA::Model::Character::BELVY__GAME_CHARACTER_ID);
     ASSERT_TRUE(hostess->IsBelvyTressil());
@@ -572,13 +583,19 @@ TEST_F(RestaurantTest, TheDilemmasAreDrawnOnLoadAndAHostessRedrawsWhatSheCannotP
     RestaurantSubSceneRoot::DrawDilemmas(*state);
     EXPECT_EQ(TheDate().MidDateDilemma, "#trolley");
     EXPECT_EQ(TheDate().EndDateDilemma, "#splitBill");
-    // A rotation with nothing else ends the redraw instead of spinning for ever.
+    // A rotation with nothing else ends the redraw instead of spinning for ever, and falls back on
+    // the table's first dilemma that she can play.
     progression.MidDateDilemmasUnlocked = {"#ruinedClothes"};
     QOVATest::LogCapture log;
     RestaurantSubSceneRoot::DrawDilemmas(*state);
-    EXPECT_EQ(TheDate().MidDateDilemma, "#ruinedClothes");
-    EXPECT_TRUE(log.Contains("The mid date dilemma rotation holds nothing else the hostess can play; keeping "
-                             "#ruinedClothes."));
+    auto table = QOVA::SpreadsheetDatabase::Instance().GetTable("mid_date_dilemmas");
+    ASSERT_TRUE(table && table->Length() > 1);
+    const std::string first = table->Item(1)[0];
+    ASSERT_NE(first, "#ruinedClothes");
+    EXPECT_EQ(TheDate().MidDateDilemma, first);
+    EXPECT_TRUE(log.Contains("The mid date dilemma rotation holds nothing else the hostess can play; playing " + first +
+                             " instead."));
+    EXPECT_NE(TheDate().EndDateDilemma, "#ruinedClothes");
 }
 
 TEST_F(RestaurantTest, TheBreaksServeAndClearTheMealSwapTheSharedMealAndSendACoupleHome) {
@@ -626,10 +643,19 @@ TEST_F(RestaurantTest, TheBreaksServeAndClearTheMealSwapTheSharedMealAndSendACou
     EXPECT_TRUE(TheDate().Characters.LeftBackgroundCoupleStatus != left ||
                 TheDate().Characters.RightBackgroundCoupleStatus != right)
         << "one background couple leaves";
-    restaurant->UpdateSceneInTransition(1);
-    TheDate().EndDateDilemma = "#divideDessert";
-    restaurant->UpdateSceneInTransition(2);
-    EXPECT_FALSE(foodShown(background->CandidateDining()));
+    // Either dessert dilemma needs the candidate's place as well.
+    struct Dessert {
+        const char* mid;
+        const char* end;
+    };
+    for (auto [mid, end] : {Dessert{"#flirting", "#divideDessert"}, Dessert{"#trolley", "#other"}}) {
+        restaurant->UpdateSceneInTransition(1);
+        ASSERT_TRUE(foodShown(background->CandidateDining()));
+        TheDate().MidDateDilemma = mid;
+        TheDate().EndDateDilemma = end;
+        restaurant->UpdateSceneInTransition(2);
+        EXPECT_FALSE(foodShown(background->CandidateDining())) << mid << " " << end;
+    }
 }
 
 TEST_F(RestaurantTest, TheRootStoryEndsOnTheTaxiHomeWithTheAchievementOnlyForAPunctualClientWithoutTheMenu) {
@@ -729,6 +755,224 @@ TEST_F(RestaurantTest, ALieSpinsTheWheelOverTheTableAndTheStoryFollowsItsResult)
     app.RunFrame();
     ASSERT_FALSE(waitingOn.empty());
     EXPECT_EQ(waitingOn.back(), "fail");
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+Engine::Animation* StaffRound(QOVA::SceneCharacter* staff) {
+    Engine::Transform* seat = staff->GetTransform().Parent();
+    Engine::Transform* round = seat ? seat->Parent() : nullptr;
+    return round ? round->GetGameObject()->GetComponent<Engine::Animation>() : nullptr;
+}
+
+// The other diners are the date's own people; at the second break exactly one couple goes home.
+TEST_F(RestaurantTest, TheOtherCouplesAndTheStaffAreTheDatesPeopleAndOneCoupleLeavesAtTheSecondBreak) {
+    EnterRestaurant();
+    const auto& people = TheDate().Characters;
+    ASSERT_NE(people.BackgroundCharacter, nullptr) << "the British venue has staff walking about";
+    QOVA::BackgroundCoupleController* couples[2] = {restaurant->LeftCouple(), restaurant->RightCouple()};
+    const QOVA::Model::DateCharacters::Couple* diners[2] = {&people.LeftBackgroundCouple,
+                                                            &people.RightBackgroundCouple};
+    for (int side = 0; side < 2; ++side) {
+        ASSERT_NE(couples[side], nullptr);
+        EXPECT_TRUE(couples[side]->GetGameObject()->ActiveInHierarchy());
+        EXPECT_TRUE(couples[side]->ConversationInProgress()) << "the couples chat from the start of the evening";
+        EXPECT_EQ(couples[side]->Character1()->Character(), (*diners[side])[0]);
+        EXPECT_EQ(couples[side]->Character2()->Character(), (*diners[side])[1]);
+    }
+    auto* staff = restaurant->StaffCharacter();
+    ASSERT_NE(staff, nullptr);
+    EXPECT_TRUE(staff->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(staff->Character(), people.BackgroundCharacter);
+    auto* round = StaffRound(staff);
+    ASSERT_NE(round, nullptr);
+    EXPECT_TRUE(round->IsPlaying(RestaurantSubSceneRoot::StaffWalkClip));
+    const float before = round->GetTransform().LocalPosition().x;
+    app.RunFrames(30);
+    EXPECT_NE(round->GetTransform().LocalPosition().x, before) << "the member of staff walks about";
+    for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
+        figure->GetGameObject()->SetActive(true);
+    Shot("restaurant_room.png");
+
+    const auto draws = VXToolbox::RandomToolbox::DeterministicEventCount();
+    restaurant->UpdateSceneInTransition(2);
+    EXPECT_EQ(VXToolbox::RandomToolbox::DeterministicEventCount(), draws + 1) << "who leaves replays with the date";
+    const bool leftLeft = people.LeftBackgroundCoupleStatus == QOVA::Model::BackgroundCoupleStatus::HasLeft;
+    const bool rightLeft = people.RightBackgroundCoupleStatus == QOVA::Model::BackgroundCoupleStatus::HasLeft;
+    EXPECT_NE(leftLeft, rightLeft) << "exactly one couple leaves";
+    QOVA::BackgroundCoupleController* gone = leftLeft ? couples[0] : couples[1];
+    QOVA::BackgroundCoupleController* staying = leftLeft ? couples[1] : couples[0];
+    for (auto* diner : {gone->Character1(), gone->Character2()})
+        EXPECT_FALSE(diner->GetGameObject()->ActiveInHierarchy());
+    for (auto* diner : {staying->Character1(), staying->Character2()})
+        EXPECT_TRUE(diner->GetGameObject()->ActiveInHierarchy());
+    // A second pass of the break never sends the last couple home as well as the first.
+    restaurant->UpdateSceneInTransition(2);
+    EXPECT_TRUE(people.LeftBackgroundCoupleStatus == QOVA::Model::BackgroundCoupleStatus::HasLeft ||
+                people.RightBackgroundCoupleStatus == QOVA::Model::BackgroundCoupleStatus::HasLeft);
+}
+
+TEST_F(RestaurantTest, AVenueWithoutStaffOfItsOwnShowsNoneWalking) {
+    state->StartDate(DateVenue::Japanese);
+    top->ChangeScene(QOVA::PlayableSceneData::Find(QOVA::DateScenes::VenueSetName(DateVenue::Japanese)));
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    restaurant = Sub<RestaurantSubSceneRoot>();
+    ASSERT_EQ(TheDate().Characters.BackgroundCharacter, nullptr);
+    ASSERT_NE(restaurant->StaffCharacter(), nullptr);
+    EXPECT_FALSE(restaurant->StaffCharacter()->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(restaurant->LeftCouple()->GetGameObject()->ActiveInHierarchy());
+}
+
+TEST_F(RestaurantTest, APunctualClientWhoNeverOrderedEarnsTheAchievementWhenTheEveningEnds) {
+    EnterRestaurant();
+    ASSERT_FALSE(TheDate().PreDateInfo->WasLateEnoughForWalkout());
+    ASSERT_FALSE(restaurant->HasPlayedMenuDilemma());
+    restaurant->RootStoryContext()->EndStory();
+    EXPECT_TRUE(state->Player.Achievements.IsUnlocked(RestaurantSubSceneRoot::NoMenuAchievement));
+    EXPECT_TRUE(restaurant->StoryEnded());
+}
+
+// A dilemma's story that holds a topic's: the topic is asked first, then the dilemma, then the scene.
+TEST_F(RestaurantTest, APrototypeIsAskedOfTheTopicThenTheDilemmaThenTheSceneHandlers) {
+    struct Topic : QOVA::RestaurantTopicHandler {
+        std::vector<std::string>* asked = nullptr;
+        std::string StoryName() const override { return "Small Talk"; }
+        OrvaData::PrototypeNodeHandler GetPrototypeNodeHandler(OrvaData::StoryContext&,
+                                                               const std::string& name) override {
+            asked->push_back("topic:" + name);
+            return nullptr;
+        }
+    };
+    struct Dilemma : TestDilemma {
+        std::vector<std::string>* asked = nullptr;
+        OrvaData::PrototypeNodeHandler GetPrototypeNodeHandler(OrvaData::StoryContext&,
+                                                               const std::string& name) override {
+            asked->push_back("dilemma:" + name);
+            if (name != "Only Mine") return nullptr;
+            return [](OrvaData::StoryContext& c, const std::string&) { c.GoToNamedOutput("dilemma"); };
+        }
+    };
+    EnterRestaurant();
+    std::vector<std::string> asked;
+    auto topic = std::make_unique<Topic>();
+    topic->asked = &asked;
+    restaurant->AddTopicHandler(std::move(topic));
+    auto* dilemma = Engine::GameObject::Create("Dilemma", &restaurant->GetTransform())->AddComponent<Dilemma>();
+    dilemma->name = restaurant->MidDateDilemmaStoryName();
+    dilemma->asked = &asked;
+    restaurant->SetDilemmaHandlers({dilemma}, nullptr);
+
+    auto parent = Run({{"start", {{"defKey", "start"}, {"outputs", {{"default", Flow("w")}}}}}, {"w", Wait()}});
+    auto dilemmaStory = std::make_shared<OrvaData::StoryContext>();
+    dilemmaStory->SetStoryName(dilemma->name);
+    restaurant->GetStoryManager().onChildStoryLoaded(*parent, *dilemmaStory);
+    auto topicStory = std::make_shared<OrvaData::StoryContext>();
+    topicStory->SetStoryName("Small Talk");
+    restaurant->GetStoryManager().onChildStoryLoaded(*dilemmaStory, *topicStory);
+    ASSERT_NE(restaurant->CurrentTopicHandler(), nullptr);
+    ASSERT_EQ(restaurant->CurrentDilemmaHandler(), dilemma) << "the topic's story does not end the dilemma";
+
+    EXPECT_EQ(RunOne("prototype", {{"nodeName", "Only Mine"}}, {"dilemma", "default"}), "dilemma");
+    EXPECT_EQ(asked, (std::vector<std::string>{"topic:Only Mine", "dilemma:Only Mine"}));
+    asked.clear();
+    // Neither knows the walkout: the scene's handler answers it.
+    EXPECT_EQ(RunOne("prototype", {{"nodeName", "Candidate Walkout"}}, {"Yes", "No"}), "No");
+    EXPECT_EQ(asked, (std::vector<std::string>{"topic:Candidate Walkout", "dilemma:Candidate Walkout"}));
+
+    // The topic ends first and only it is cleaned up; the dilemma answers until its own story ends.
+    topicStory->EndStory();
+    EXPECT_EQ(restaurant->CurrentTopicHandler(), nullptr);
+    EXPECT_EQ(restaurant->CurrentDilemmaHandler(), dilemma);
+    EXPECT_EQ(dilemma->cleanups, 0);
+    dilemmaStory->EndStory();
+    EXPECT_EQ(restaurant->CurrentDilemmaHandler(), nullptr);
+    EXPECT_EQ(dilemma->cleanups, 1);
+    restaurant->SetDilemmaHandlers({}, nullptr);
+}
+
+TEST_F(RestaurantTest, APickedTopicWithoutAnOutputStallsWithItsLogAndAListedOneGoesOn) {
+    EnterRestaurant();
+    auto* picker = restaurant->GetGameObject()->GetComponentInChildren<QOVA::ConversationPicker3MiniGame>(true);
+    ASSERT_NE(picker, nullptr);
+    QOVATest::LogCapture log;
+    EXPECT_EQ(RunOne("conversationPicker", Json::object(), {"weather", "secrets"}), "");
+    EXPECT_TRUE(picker->GetGameObject()->ActiveInHierarchy()) << "the slot machine comes up over the table";
+    picker->OnConversationPicked.Invoke(QOVA::Model::ConversationType::Unknown);
+    app.RunFrame();
+    EXPECT_TRUE(waitingOn.empty());
+    EXPECT_TRUE(log.Contains("No output found for conversation picker."));
+
+    EXPECT_EQ(RunOne("conversationPicker", Json::object(), {"weather", "secrets"}), "");
+    picker->OnConversationPicked.Invoke(QOVA::Model::ConversationType::JuicySecrets);
+    app.RunFrame();
+    ASSERT_FALSE(waitingOn.empty());
+    EXPECT_EQ(waitingOn.back(), "secrets");
+}
+
+// The slot machine reaches the restaurant's trait panels: they come on once the reels have stopped
+// and go when a topic is chosen.
+TEST_F(RestaurantTest, TheSlotMachineBringsOnTheRestaurantsTraitPanelsAndTakesThemAway) {
+    state->Progression.ConversationsUnlocked.push_back(QOVA::Model::ConversationType::Activity);
+    EnterRestaurant();
+    auto* picker = restaurant->GetGameObject()->GetComponentInChildren<QOVA::ConversationPicker3MiniGame>(true);
+    ASSERT_NE(picker, nullptr);
+    auto* panels = restaurant->PersonalityPanels();
+    auto* clientRect = Engine::UI::RectTransform::Of(panels->ClientTraits()->GetGameObject());
+    auto onScreen = [&] { return clientRect->AnchoredPosition().x == panels->OnscreenClientPosition().x; };
+    ASSERT_FALSE(onScreen());
+    EXPECT_EQ(RunOne("conversationPicker", Json::object(), {"weather", "secrets"}), "");
+    app.RunFrames(30);
+    picker->OnLeverPulled();
+    ASSERT_TRUE(app.RunUntil(onScreen, 900)) << "the panels slide on when the reels stop";
+    Shot("restaurant_slot_machine_traits.png");
+    picker->ChooseConversationTopic(QOVA::Model::ConversationType::Weather);
+    app.RunFrames(40);
+    EXPECT_FALSE(onScreen());
+    ASSERT_FALSE(waitingOn.empty());
+    EXPECT_EQ(waitingOn.back(), "weather");
+}
+
+// The marks a mini-game shows for its strikes and for the attempts left.
+TEST_F(RestaurantTest, StrikeMarksFillFromTheFirstAndPulseWhenNoneAreLeft) {
+    EnterRestaurant();
+    auto* holder = Engine::GameObject::Create("Marks", &restaurant->GetTransform());
+    std::vector<Engine::GameObject*> holders, marks;
+    for (int i = 0; i < 3; ++i) {
+        holders.push_back(Engine::GameObject::Create("Holder" + std::to_string(i), &holder->GetTransform()));
+        marks.push_back(Engine::GameObject::Create("Mark", &holders.back()->GetTransform()));
+    }
+    auto* display = holder->AddComponent<QOVA::UIStrikesDisplay>();
+    display->SetMarks(holders, marks);
+    auto shown = [&] {
+        int n = 0;
+        for (int i = 0; i < 3; ++i)
+            if (marks[static_cast<std::size_t>(i)]->ActiveSelf()) {
+                EXPECT_EQ(i, n) << "marks fill from the first";
+                ++n;
+            }
+        return n;
+    };
+    struct Case {
+        int remaining;
+        int marks;
+        bool pulses;
+    };
+    for (auto [remaining, expected, pulses] :
+         {Case{3, 0, false}, Case{2, 1, false}, Case{1, 2, false}, Case{0, 3, true}}) {
+        display->SetRemainingAttempts(remaining);
+        EXPECT_EQ(shown(), expected) << remaining << " attempts left";
+        EXPECT_EQ(display->IsPulsing(), pulses) << remaining << " attempts left";
+    }
+    display->SetStrikes(1);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_FALSE(display->IsPulsing());
+    display->SetStrikes(5);
+    EXPECT_EQ(shown(), 3) << "more strikes than marks shows every mark";
+    EXPECT_TRUE(display->IsPulsing());
 }
 
 } // namespace

@@ -177,5 +177,47 @@ TEST_F(DilemmaLoadingTest, AMissingMiniGameLogsAndFollowsFail) {
     EXPECT_TRUE(log.Contains("Dilemma Childhood Memories has no mini-game to play; following Fail."));
 }
 
+// The chef's node keeps the story's chef and always goes on by its default output, with or
+// without a chef in the story.
+TEST_F(DilemmaLoadingTest, TheChefsSymbolsNodeKeepsTheChefAndGoesOnByItsDefaultOutput) {
+    state->StartDate(QOVA::Model::DateVenue::British);
+    auto chef = QOVA::Model::Character::Create(state->GenerateID());
+    state->TemporaryCharacters.push_back(chef);
+    auto* handler = Make<QOVA::ComplimentTheChefDilemmaHandler>({});
+    for (bool withChef : {false, true}) {
+        std::string reached;
+        OrvaData::StoryManager manager;
+        manager.Init();
+        auto context = std::make_shared<OrvaData::StoryContext>();
+        context->SetStoryManager(&manager);
+        context->RegisterNodeHandler("prototype", [handler](OrvaData::StoryContext& c) {
+            const std::string name = OrvaData::StoryJson::AsString(c.GetValueFromCurrentNodeOrInputs("nodeName", true));
+            if (auto operation = handler->GetPrototypeNodeHandler(c, name)) operation(c, name);
+        });
+        context->RegisterNodeHandler("wait", [&reached](OrvaData::StoryContext& c) { reached = c.CurrentNode().ID(); });
+        context->onStoryLoaded = [&](OrvaData::StoryContext& c, bool) {
+            if (withChef) c.SetReferenceVariable("chef", std::to_string(chef->ID()));
+            c.Start();
+        };
+        auto flow = [](const std::string& to) {
+            return Json{{"type", "flow"}, {"targetNode", to}, {"targetPort", "in"}};
+        };
+        Json in = {{"in", {{"type", "flow"}}}};
+        Json nodes = {{"start", {{"defKey", "start"}, {"outputs", {{"default", flow("chef")}}}}},
+                      {"chef",
+                       {{"defKey", "prototype"},
+                        {"obj", {{"nodeName", "Update Chef Symbols"}}},
+                        {"inputs", in},
+                        {"outputs", {{"default", flow("after")}}}}},
+                      {"after", {{"defKey", "wait"}, {"inputs", in}}}};
+        Json variables = {{"chef", {{"type", "character"}, {"value", {{"_ref", "null"}}}}}};
+        Json document = {{"startNode", "start"}, {"nodes", nodes}, {"variables", variables}};
+        context->ReadStoryDocument(&document);
+        app.RunFrame();
+        EXPECT_EQ(reached, "after") << (withChef ? "with" : "without") << " a chef";
+        if (withChef) EXPECT_EQ(handler->Chef(), chef);
+    }
+}
+
 } // namespace
 } // namespace DateTest

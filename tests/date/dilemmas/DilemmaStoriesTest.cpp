@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -13,7 +14,12 @@
 #include "date/flow/DateSceneFixture.h"
 #include "engine/Object.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/IMiniGameRestaurant.h"
+#include "minigames/frame/MiniGameCameraProvider.h"
 #include "model/progression/StatStrings.h"
 #include "support/LogCapture.h"
 #include "ui/DialoguePlayer.h"
@@ -48,7 +54,9 @@ protected:
 
     // Starts the drawn dilemma under a stand-in evening and plays it, as a player would, up to
     // its mini-game; the dilemma's handler then waits for the game.
-    DatingDilemmaStoryHandler* DriveToGame(const std::string& prototype, bool& ended) {
+    // `prototype` empty plays `fixedStory` directly, as the evening plays the menu.
+    DatingDilemmaStoryHandler* DriveToGame(const std::string& prototype, bool& ended,
+                                           const std::string& fixedStory = {}) {
         auto context = std::make_shared<OrvaData::StoryContext>();
         context->SetStoryManager(&restaurant->GetStoryManager());
         auto* root = restaurant;
@@ -70,6 +78,12 @@ protected:
                           {"storyName", {{"type", "string"}, {"targetNode", "ask"}, {"targetPort", "storyName"}}}}},
                         {"outputs", {{"default", Flow("after")}}}}},
                       {"after", {{"defKey", "wait"}, {"inputs", in}}}};
+        if (prototype.empty()) {
+            nodes["start"]["outputs"]["default"] = Flow("play");
+            nodes["play"]["obj"]["storyName"] = fixedStory;
+            nodes["play"]["inputs"].erase("storyName");
+            nodes.erase("ask");
+        }
         Json document = {{"startNode", "start"}, {"nodes", nodes}};
         context->ReadStoryDocument(&document);
         stories.push_back(context);
@@ -536,18 +550,162 @@ TEST_F(DilemmaScreenTest, TheWaiterLineUpShowsOverTheRestaurantAndTheStoryGoesOn
     ASSERT_TRUE(app.RunUntil([&] { return lineUp->MiniGame()->GetGameObject()->ActiveInHierarchy(); }, 120));
     for (int i = 0; i < 90; ++i) app.RunFrame();
     // The pad moves the focus along the line-up.
-    Engine::InputSystem::QueueValue(pad->Dpad(), Platform::Vector2{1, 0});
-    app.RunFrame();
-    Engine::InputSystem::QueueValue(pad->Dpad(), Platform::Vector2{0, 0});
-    app.RunFrame();
     auto* events = Engine::UI::EventSystem::Current();
     ASSERT_NE(events, nullptr);
+    auto* before = events->CurrentSelectedGameObject();
+    ASSERT_NE(before, nullptr);
+    Tap(*pad->Control("dpad/right"));
     auto* focused = events->CurrentSelectedGameObject();
     ASSERT_NE(focused, nullptr);
     EXPECT_TRUE(focused->ActiveInHierarchy());
+    EXPECT_NE(focused, before) << "the d-pad moves along the line-up";
     Shot("dilemma_spot_the_waiter.png");
     EXPECT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
     EXPECT_TRUE(PlayUntil([&] { return ended; }, 1200)) << "the story goes on after the game";
+}
+
+// Before any couple has gone home there is nobody to remember: the story goes on as a miss.
+TEST_F(DilemmaStoriesTest, RememberingACustomerWithNoDinerGoneFollowsFailWithItsLog) {
+    EnterWith("#fart", "#rememberCustomer");
+    ASSERT_EQ(state->Date->Characters.LeftBackgroundCoupleStatus, QOVA::Model::BackgroundCoupleStatus::Present);
+    ASSERT_EQ(state->Date->Characters.RightBackgroundCoupleStatus, QOVA::Model::BackgroundCoupleStatus::Present);
+    QOVATest::LogCapture log;
+    Played played;
+    Play("End Date Dilemma", 0, played, log);
+    EXPECT_TRUE(played.ended) << "the story goes on to its end";
+    EXPECT_TRUE(played.story.empty()) << "no game was shown";
+    EXPECT_TRUE(log.Contains("Remember the Customer: no diner has left; following Fail."));
+}
+
+template <class T>
+T* ActiveHandler(RestaurantSubSceneRoot* restaurant) {
+    for (auto* handler : restaurant->ActiveDilemmaHandlers())
+        if (auto* typed = dynamic_cast<T*>(handler)) return typed;
+    return nullptr;
+}
+
+bool Stacked(Engine::Camera* camera) {
+    Engine::Camera* main = Engine::Camera::Main();
+    if (!main) return false;
+    auto& stack = main->Stack();
+    return std::any_of(stack.begin(), stack.end(), [&](auto& ref) { return ref.Get() == camera; });
+}
+
+// The games of the date are placed by the restaurant itself: interface games under its interface
+// parent, world games beside the set with their cameras over the main one.
+TEST_F(DilemmaStoriesTest, TheRestaurantPlacesInterfaceGamesUnderItsParentAndStacksTheWorldGamesCameras) {
+    EnterWith("#flirting", "#divideDessert");
+    auto* host = QOVA::IMiniGameRestaurant::Find();
+    ASSERT_EQ(host, static_cast<QOVA::IMiniGameRestaurant*>(restaurant));
+    EXPECT_EQ(host->PersonalityTraits(), restaurant->PersonalityPanels());
+    ASSERT_NE(host->FullscreenDarkenImage(), nullptr);
+    EXPECT_FALSE(host->FullscreenDarkenImage()->GetGameObject()->ActiveSelf())
+        << "the room is lit until a game dims it";
+    ASSERT_NE(host->UIMinigameParentRT(), nullptr);
+
+    auto* flirting = ActiveHandler<QOVA::FlirtingDilemmaHandler>(restaurant);
+    ASSERT_NE(flirting, nullptr);
+    ASSERT_NE(flirting->LoadedObject(), nullptr);
+    EXPECT_EQ(flirting->LoadedObject()->GetTransform().Parent(), &host->UIMinigameParentRT()->GetTransform());
+    EXPECT_EQ(flirting->LoadedObject()->GetComponentInChildren<QOVA::MiniGameCameraProvider>(true), nullptr)
+        << "an interface game brings no camera";
+    auto* canvas = flirting->LoadedObject()->GetComponentInChildren<Engine::UI::Canvas>(true);
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->IsRootCanvas()) << "it draws over the restaurant's interface on its own canvas";
+
+    auto* dessert = ActiveHandler<QOVA::DivideTheDessertDilemmaHandler>(restaurant);
+    ASSERT_NE(dessert, nullptr);
+    EXPECT_EQ(dessert->LoadedObject()->GetTransform().Parent(), &restaurant->GetTransform());
+    EXPECT_FLOAT_EQ(dessert->LoadedObject()->GetTransform().LocalPosition().x, 300.0f);
+    auto* provider = dessert->LoadedObject()->GetComponentInChildren<QOVA::MiniGameCameraProvider>(true);
+    ASSERT_NE(provider, nullptr);
+    Engine::Camera* camera = provider->Camera();
+    EXPECT_TRUE(Stacked(camera));
+    // Its story ends: only its camera leaves the stack.
+    dessert->Cleanup();
+    EXPECT_FALSE(Stacked(camera));
+}
+
+TEST_F(DilemmaStoriesTest, TheRoseSellersGameDimsTheRestaurantWhileItPlays) {
+    EnterWith("#flirting", "#roseKnickers");
+    Engine::UI::Image* darken = restaurant->FullscreenDarkenImage();
+    ASSERT_NE(darken, nullptr);
+    bool ended = false;
+    auto* rose = dynamic_cast<QOVA::RoseOrKnickersDilemmaHandler*>(DriveToGame("End Date Dilemma", ended));
+    ASSERT_NE(rose, nullptr);
+    ASSERT_TRUE(
+        app.RunUntil([&] { return darken->GetGameObject()->ActiveInHierarchy() && darken->Alpha() > 0.1f; }, 240))
+        << "the room dims behind the seller";
+    rose->MiniGame()->FadeOutDarkenBackground();
+    EXPECT_TRUE(app.RunUntil([&] { return !darken->GetGameObject()->ActiveSelf(); }, 240));
+}
+
+TEST_F(DilemmaScreenTest, TipTheWaiterIsPlayedWithThePad) {
+    EnterWith("#rememberName", "#tip");
+    // The meal was ordered earlier in the evening, so the bill lists it.
+    state->Date->ChosenFoodKey = "#food_british_01";
+    bool ended = false;
+    auto* tip = dynamic_cast<QOVA::TipTheWaiterDilemmaHandler*>(DriveToGame("End Date Dilemma", ended));
+    ASSERT_NE(tip, nullptr);
+    UsePad();
+    auto* events = Engine::UI::EventSystem::Current();
+    ASSERT_NE(events, nullptr);
+    auto focusedName = [&] {
+        auto* focused = events->CurrentSelectedGameObject();
+        return focused && focused->ActiveInHierarchy() ? focused->Name() : std::string();
+    };
+    ASSERT_TRUE(app.RunUntil([&] { return focusedName() == "Choice1"; }, 240)) << "the pad starts on the first amount";
+    for (int i = 0; i < 60; ++i) app.RunFrame();
+    Tap(*pad->Control("dpad/right"));
+    const std::string moved = focusedName();
+    EXPECT_EQ(moved.rfind("Choice", 0), 0u) << moved;
+    EXPECT_NE(moved, "Choice1") << "the pad moves between the amounts";
+    Shot("dilemma_tip_the_waiter.png");
+    Tap(pad->ButtonSouth());
+    EXPECT_TRUE(app.RunUntil([&] { return !tip->AwaitingMiniGame(); }, 120)) << "the focused amount is given";
+    EXPECT_TRUE(PlayUntil([&] { return ended; }, 1500)) << "the story goes on after the tip";
+}
+
+// A tablet's screen, narrower than the games are laid out for.
+class DilemmaTabletScreenTest : public DilemmaStoriesTest {
+protected:
+    int ScreenWidth() const override { return 960; }
+    int ScreenHeight() const override { return 720; }
+};
+
+TEST_F(DilemmaTabletScreenTest, TheMenuCardStaysOnTheScreen) {
+    EnterWith("#trolley", "#waiter");
+    for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
+        figure->GetGameObject()->SetActive(true);
+    bool ended = false;
+    auto* menu = dynamic_cast<QOVA::MenuDilemmaHandler*>(DriveToGame("", ended, "Menu Game"));
+    ASSERT_NE(menu, nullptr);
+    for (int i = 0; i < 90; ++i) app.RunFrame();
+    Engine::GameObject* card = nullptr;
+    for (auto* rect : menu->MiniGame()->GetGameObject()->GetComponentsInChildren<Engine::UI::RectTransform>(false))
+        if (rect->GetGameObject()->Name() == "Menu") card = rect->GetGameObject();
+    ASSERT_NE(card, nullptr);
+    const Platform::Rect shown = Engine::UI::RectTransform::Of(card)->ScreenRect();
+    EXPECT_GE(shown.x, 0.0f);
+    EXPECT_LE(shown.x + shown.width, static_cast<float>(ScreenWidth()) + 0.5f) << "the card's right edge is on screen";
+    Shot("dilemma_menu_tablet.png");
+}
+
+// The candidate's trait panel comes on at a tablet's edge, all of it on the screen.
+TEST_F(DilemmaTabletScreenTest, TheTraitPanelsStayOnTheScreen) {
+    EnterWith("#spider", "#splitBill");
+    for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
+        figure->GetGameObject()->SetActive(true);
+    auto* panels = restaurant->PersonalityPanels();
+    ASSERT_NE(panels, nullptr);
+    panels->MoveOnscreen(false);
+    app.RunFrames(2);
+    for (auto* traits : {panels->ClientTraits(), panels->CandidateTraits()}) {
+        const Platform::Rect shown = Engine::UI::RectTransform::Of(traits->GetGameObject())->ScreenRect();
+        EXPECT_GE(shown.x, -0.5f) << traits->GetGameObject()->Name();
+        EXPECT_LE(shown.x + shown.width, static_cast<float>(ScreenWidth()) + 0.5f) << traits->GetGameObject()->Name();
+    }
+    Shot("restaurant_traits_tablet.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Rotations, EveryDilemma,

@@ -69,12 +69,13 @@ public:
 class DateSceneFixture : public ::testing::Test {
 protected:
     virtual int ScreenWidth() const { return 480; }
+    virtual int ScreenHeight() const { return ScreenWidth() * 9 / 16; }
 
     void SetUp() override {
         Engine::Application::Options options;
         options.headless = true;
         options.width = ScreenWidth();
-        options.height = ScreenWidth() * 9 / 16;
+        options.height = ScreenHeight();
         ASSERT_TRUE(app.Init(options));
         Engine::InputSystem::Reset();
         Engine::InputSystem::Attach(app, false);
