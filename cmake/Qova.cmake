@@ -1,3 +1,18 @@
+# The standard and library headers most sources include are parsed once per target, not once per
+# source: they made up much of every compile.
+option(QOVA_PCH "Precompile the common standard and library headers" ON)
+set(QOVA_PCH_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map>
+  <memory> <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility> <variant>
+  <vector> <fmt/format.h> <tsl/ordered_map.h> <nlohmann/json.hpp> <SDL.h>)
+function(qova_precompile target)
+  get_target_property(srcs ${target} SOURCES)
+  list(LENGTH srcs count)
+  # A target of a few sources gains nothing from a header it must first precompile.
+  if(QOVA_PCH AND count GREATER 3)
+    target_precompile_headers(${target} PRIVATE ${QOVA_PCH_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # One static library per source folder. Sources are globbed so adding a file needs no edit here.
 # qova_library(<name> [DIRS subfolder...] [NEEDS lib...] [EXTERNAL target...])
 function(qova_library name)
@@ -23,6 +38,7 @@ function(qova_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${Q_NEEDS} ${Q_EXTERNAL})
+  qova_precompile(${name})
 endfunction()
 
 # qova_test(<name> DIR <tests subfolder> NEEDS lib...): one GoogleTest executable per source folder.
@@ -38,6 +54,7 @@ function(qova_test name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${Q_NEEDS} qova_test_support GTest::gtest GTest::gmock)
+  qova_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
   target_compile_definitions(${name} PRIVATE QOVA_CONTENT_DIR="${QOVA_CONTENT_DIR}"
                                              QOVA_TEST_TMP="${CMAKE_BINARY_DIR}/test_tmp")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
