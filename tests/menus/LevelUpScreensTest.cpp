@@ -7,6 +7,9 @@
 #include "menus/level_up/LevelUpGenericUnlock.h"
 #include "menus/level_up/LevelUpMessageScreen.h"
 #include "menus/level_up/LevelUpPersonalityUnlock.h"
+#include "menus/level_up/LevelUpScreensBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIButton.h"
 #include "model/state/SaveData.h"
 #include "model/state/SaveHelper.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
@@ -183,6 +186,81 @@ TEST_F(LevelUpScreensTest, TheTraitChoiceOffersTheLockedTopicsAndUnlocksTheChose
     EXPECT_FALSE(choice->SelectedTrait().has_value());
     EXPECT_FALSE(Up(choice->_continueButton.Get()->GetGameObject()));
     EXPECT_FALSE(Up(choice->_traitButtons[4].Get()->GetGameObject())) << "the topic just chosen is open now";
+}
+
+// The pearl twin of the coin pop-up: "+N" shows on the card, the pearls are the player's only when
+// the flight lands, and the game is saved right then.
+TEST_F(LevelUpScreensTest, ThePearlPopupPaysWhenItsFlightLandsAndSavesRightThen) {
+    levelUp->GetGameObject()->SetActive(true);
+    Engine::GameObject* canvas = levelUp->_bonusCoinsPopup.Get()->GetGameObject()->GetTransform().Parent()->GetGameObject();
+    BonusPearlsPopup* popup = LevelUpScreensBuilder::BuildPearlsPopup(canvas);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Up(popup->GetGameObject())) << "built switched off";
+    const int before = state->Player.Pearls();
+    int done = 0;
+    popup->GetGameObject()->SetActive(true);
+    popup->Show(25, [&] { ++done; });
+    Seconds(BonusResourcePopup::GrowSeconds + 0.1f);
+    EXPECT_EQ(popup->_amountLabel.Get()->Text(), "+25");
+    EXPECT_EQ(state->Player.Pearls(), before) << "not before the flight lands";
+    MenuTest::SaveScreenshot("level_up_bonus_pearls.png");
+    ASSERT_TRUE(app.RunUntil([&] { return state->Player.Pearls() != before; }, 600));
+    EXPECT_EQ(state->Player.Pearls(), before + 25);
+    std::shared_ptr<Model::SaveData> data;
+    ASSERT_TRUE(Model::SaveHelper::LoadGame(top->LoadedFilename(), data));
+    EXPECT_EQ(data->gameState->Player.Pearls(), before + 25) << "saved as it landed";
+    EXPECT_EQ(done, 0) << "the card still shrinks away";
+    ASSERT_TRUE(app.RunUntil([&] { return done == 1; }, 120));
+    EXPECT_FALSE(Up(popup->GetGameObject()));
+    Seconds(1);
+    EXPECT_EQ(state->Player.Pearls(), before + 25);
+    EXPECT_EQ(done, 1);
+}
+
+// However a reward pop-up ends (a click that skips it while it grows or while its flight is in the
+// air, or the pop-up switched off under its flight), the reward is paid exactly once, saved at
+// once, and whoever waits on the pop-up hears of its end once.
+TEST_F(LevelUpScreensTest, ASkippedOrCutShortRewardIsPaidExactlyOnce) {
+    levelUp->GetGameObject()->SetActive(true);
+    enum class End { ClickWhileGrowing, ClickWhileFlying, SwitchedOffWhileFlying };
+    struct Case {
+        bool pearls;
+        End end;
+    };
+    Engine::GameObject* canvas = levelUp->_bonusCoinsPopup.Get()->GetGameObject()->GetTransform().Parent()->GetGameObject();
+    BonusPearlsPopup* pearls = LevelUpScreensBuilder::BuildPearlsPopup(canvas);
+    BonusCoinsPopup* coins = levelUp->_bonusCoinsPopup.Get();
+    for (const Case& c : {Case{false, End::ClickWhileGrowing}, Case{false, End::ClickWhileFlying},
+                          Case{false, End::SwitchedOffWhileFlying}, Case{true, End::ClickWhileGrowing},
+                          Case{true, End::ClickWhileFlying}, Case{true, End::SwitchedOffWhileFlying}}) {
+        SCOPED_TRACE(std::string(c.pearls ? "pearls" : "coins") + " case " + std::to_string(static_cast<int>(c.end)));
+        BonusResourcePopup* popup = c.pearls ? static_cast<BonusResourcePopup*>(pearls) : coins;
+        auto amount = [&] { return c.pearls ? state->Player.Pearls() : state->Player.Coins(); };
+        const int before = amount();
+        int done = 0;
+        popup->GetGameObject()->SetActive(true);
+        popup->Show(40, [&] { ++done; });
+        Seconds(c.end == End::ClickWhileGrowing ? 0.2f : BonusResourcePopup::GrowSeconds + 0.25f);
+        ASSERT_EQ(amount(), before) << "nothing is paid before the flight lands";
+        if (c.end == End::SwitchedOffWhileFlying) {
+            popup->GetGameObject()->SetActive(false);
+        } else {
+            // A click on the card, away from its texts.
+            const Platform::Rect area = Engine::UI::RectTransform::Of(popup->_skipButton.Get()->GetGameObject())->ScreenRect();
+            Events()->Click({area.xMin() + area.width * 0.08f, area.yMin() + area.height * 0.5f});
+            app.RunFrame();
+        }
+        EXPECT_EQ(amount(), before + 40) << "paid at once";
+        std::shared_ptr<Model::SaveData> data;
+        ASSERT_TRUE(Model::SaveHelper::LoadGame(top->LoadedFilename(), data));
+        EXPECT_EQ(c.pearls ? data->gameState->Player.Pearls() : data->gameState->Player.Coins(), before + 40)
+            << "saved at once";
+        ASSERT_TRUE(app.RunUntil([&] { return done > 0; }, 120));
+        Seconds(3);
+        EXPECT_EQ(amount(), before + 40) << "the flight pays nothing more";
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(Up(popup->GetGameObject()));
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "platform/EnumInfo.h"
 #include "player_creation/PlayerCreationArt.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
+#include "shell/achievements/ExtraPearlAnimation.h"
 #include "ui/UIButton.h"
 #include "ui/BelvyFaceSprites.h"
 #include "ui/BelvyFaceType.h"
@@ -201,14 +202,27 @@ LevelUpPersonalityUnlock* TraitChoice(GameObject* canvas) {
     return choice;
 }
 
-BonusCoinsPopup* CoinsPopup(GameObject* canvas) {
-    GameObject* object = Ui::Panel(canvas, "BonusCoinsPopup", {0, 0}, {760, 420}, {0.98f, 0.95f, 0.9f, 1})->GetGameObject();
-    auto* popup = object->AddComponent<BonusCoinsPopup>();
+// The shared look of the two reward pop-ups: a card with its title, the currency's token, the
+// amount, stars around it and the flight's start; the whole card is the skip button.
+template <class Popup>
+Popup* RewardPopup(GameObject* parent, const char* name, const char* titleKey, const char* token,
+                   const std::string& tokenCaption, Color tokenFill, Color card) {
+    GameObject* object = Ui::Panel(parent, name, {0, 0}, {760, 420}, card)->GetGameObject();
+    // Modal, and its only control is the skip: Enter or a pad's press skips as a click does.
+    object->AddComponent<Engine::UI::ModalPanel>();
+    auto* popup = object->AddComponent<Popup>();
+    UIButton* skip = Ui::Button(object, "Skip", {0, 0}, {760, 420}, {0, 0, 0, 0}, {0, 0, 0, 0});
+    if (auto* label = skip->Label()) label->GetGameObject()->SetActive(false);
+    popup->_skipButton = skip;
+    Engine::ObjectRef<BonusResourcePopup> ref(popup);
+    skip->AssignOnClick([ref] {
+        if (auto* p = ref.Get()) p->Skip();
+    });
     auto* title = Ui::Text(object, "Title", {0, 110}, {700, 90}, 60, Plum);
     title->bold = true;
-    title->SetText(GameText::GetString("#levelUpDailyBonus"));
+    title->SetText(GameText::GetString(titleKey));
     popup->_titleText = title;
-    Picture(object, "Coin", {-110, -30}, 130, Ui::RoundSprite("LevelUpCoin", "$", Gold, Plum));
+    Picture(object, token, {-110, -30}, 130, Ui::RoundSprite(std::string("LevelUp") + token, tokenCaption, tokenFill, Plum));
     auto* amount = Ui::Text(object, "Amount", {90, -30}, {260, 120}, 84, Plum);
     amount->bold = true;
     popup->_amountLabel = amount;
@@ -217,12 +231,27 @@ BonusCoinsPopup* CoinsPopup(GameObject* canvas) {
     for (int i = 0; i < 5; ++i)
         Picture(stars, "Star" + std::to_string(i), spots[i], 110, Ui::RoundSprite("LevelUpStar", "*", Gold, Plum));
     popup->_stars = stars;
-    GameObject* flightParent = Ui::Rect(object, "Flight", {0, -150}, {400, 100})->GetGameObject();
+    return popup;
+}
+
+BonusCoinsPopup* CoinsPopup(GameObject* canvas) {
+    auto* popup = RewardPopup<BonusCoinsPopup>(canvas, "BonusCoinsPopup", "#levelUpDailyBonus", "Coin", "$", Gold,
+                                               {0.98f, 0.95f, 0.9f, 1});
+    GameObject* flightParent = Ui::Rect(popup->GetGameObject(), "Flight", {0, -150}, {400, 100})->GetGameObject();
     popup->_extraCoinAnimation = ExtraCoinAnimation::Create(flightParent);
-    object->SetActive(false);
+    popup->GetGameObject()->SetActive(false);
     return popup;
 }
 } // namespace
+
+BonusPearlsPopup* BuildPearlsPopup(GameObject* parent) {
+    auto* popup = RewardPopup<BonusPearlsPopup>(parent, "BonusPearlsPopup", "#letterBonusPearls", "Pearl", "o",
+                                                {0.88f, 0.92f, 1, 1}, {0.93f, 0.95f, 1, 1});
+    GameObject* flightParent = Ui::Rect(popup->GetGameObject(), "Flight", {0, -150}, {400, 100})->GetGameObject();
+    popup->_extraPearlAnimation = ExtraPearlAnimation::Create(flightParent);
+    popup->GetGameObject()->SetActive(false);
+    return popup;
+}
 
 void Build(GameObject* root, LevelUpSubSceneRoot& levelUp) {
     GameObject* canvas = MiniGameStandAlone::Canvas(root);

@@ -490,19 +490,16 @@ void LevelUpSubSceneRoot::StartDailyRewardSequence(int days, int coins, std::fun
                              [self, coins, onComplete = std::move(onComplete)]() mutable {
                                  Top* top = Top::Instance();
                                  if (top) top->ShowPhoneAndCoins();
-                                 // The reward is stored as soon as it lands.
-                                 auto landed = [onComplete = std::move(onComplete)] {
-                                     if (Top* t = Top::Instance()) t->SaveGame();
-                                     if (onComplete) onComplete();
-                                 };
                                  auto* live = self.Get();
                                  BonusCoinsPopup* popup = live ? live->_bonusCoinsPopup.Get() : nullptr;
                                  if (popup) {
+                                     // The pop-up pays when its flight lands and saves right then.
                                      popup->GetGameObject()->SetActive(true);
-                                     popup->Show(coins, std::move(landed));
+                                     popup->Show(coins, std::move(onComplete));
                                  } else {
                                      if (const auto& state = GameState::Current()) state->Player.AddCoins(coins);
-                                     landed();
+                                     if (Top* t = Top::Instance()) t->SaveGame();
+                                     if (onComplete) onComplete();
                                  }
                                  GameText::RemoveSymbolProcessor("@Coins");
                              });
