@@ -10,6 +10,8 @@
 #include "menus/level_up/LevelUpScreensBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIButton.h"
+#include "characters/UICharacter.h"
+#include <set>
 #include "model/state/SaveData.h"
 #include "model/state/SaveHelper.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
@@ -89,6 +91,37 @@ TEST_F(LevelUpScreensTest, AVisualKeyWithoutAPictureShowsTheGenericOneAndAStereo
     }
     app.RunFrames(30);
     MenuTest::SaveScreenshot("level_up_hostess_match.png");
+}
+
+// The generic picture shows one person at a time, drawn by the character rig with a head and a
+// face, and over a few showings more than one of the tuned people.
+TEST_F(LevelUpScreensTest, TheGenericPictureShowsOneRigDrawnPersonWithAFace) {
+    ASSERT_GE(screen->_genericHeads.size(), 2u);
+    levelUp->GetGameObject()->SetActive(true);
+    std::set<Engine::GameObject*> seen;
+    for (int i = 0; i < 12; ++i) {
+        screen->Show("#restaurant03", "#belvylevel44", Model::GameText::GetString("#belvylevel44"), {}, false, false);
+        app.RunFrame();
+        Engine::GameObject* shown = nullptr;
+        int up = 0;
+        for (auto& head : screen->_genericHeads)
+            if (head.Get()->ActiveInHierarchy()) ++up, shown = head.Get();
+        ASSERT_EQ(up, 1) << "one person at a time";
+        seen.insert(shown);
+        auto* mirror = shown->GetComponent<UICharacter>();
+        ASSERT_NE(mirror, nullptr) << "the person is drawn by the rig";
+        for (const char* part : {"Head first Skin 0 Default", "Eyes first Untinted 0 Default", "Mouth first Default 0 Default"}) {
+            bool drawn = false;
+            for (auto* renderer : mirror->SortedSpriteRenderers())
+                if (renderer->GetGameObject()->Name() == part)
+                    if (auto* image = mirror->ImageFor(renderer))
+                        drawn = image->IsActiveAndEnabled() && image->sprite && image->GetColor().a > 0.5f;
+            EXPECT_TRUE(drawn) << part << " is not drawn";
+        }
+    }
+    EXPECT_GE(seen.size(), 2u) << "the person is drawn at random";
+    app.RunFrames(40);
+    MenuTest::SaveScreenshot("level_up_generic_person.png");
 }
 
 TEST_F(LevelUpScreensTest, AFeatureLineIsFollowedByItsPopupWhoseContinueWaitsForTheTutorial) {

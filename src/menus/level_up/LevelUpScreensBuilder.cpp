@@ -17,6 +17,10 @@
 #include "menus/level_up/LevelUpPersonalityUnlock.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
 #include "minigames/frame/MiniGameStandAlone.h"
+#include "minigames/frame/MiniGameTuning.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "characters/UICharacter.h"
+#include "model/characters/Character.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Stereotype.h"
 #include "model/text/GameText.h"
@@ -75,7 +79,7 @@ const Look Looks[] = {
     {"#kickClientsUnlock", "Out", {0.9f, 0.45f, 0.35f, 1}}, {"#radioUnlock", "FM", {0.45f, 0.7f, 0.95f, 1}},
     {"#chemistryUnlock", "Ch", {0.95f, 0.5f, 0.75f, 1}},    {"#secretsUnlock", "Sh!", {0.6f, 0.45f, 0.9f, 1}},
     {"#belvyUnlock", "B", {1, 0.65f, 0.8f, 1}},             {"#panicUnlock", "!", {0.95f, 0.3f, 0.3f, 1}},
-    {"#generic", "<3", {1, 0.45f, 0.6f, 1}},               {"#belvyMatch", "B+", {1, 0.55f, 0.75f, 1}},
+    {"#generic", "", {1, 0.45f, 0.6f, 1}},               {"#belvyMatch", "B+", {1, 0.55f, 0.75f, 1}},
     {"#personalityActiveUnlock", "Ac", {0.95f, 0.65f, 0.3f, 1}},
     {"#personalityControllingUnlock", "Me", {0.75f, 0.85f, 0.35f, 1}},
     {"#personalityIntrovertUnlock", "In", {0.35f, 0.8f, 0.6f, 1}},
@@ -83,7 +87,62 @@ const Look Looks[] = {
     {"#personalityRomanticUnlock", "Ro", {0.9f, 0.35f, 0.6f, 1}},
 };
 
-LevelUpMessageScreen* MessageScreen(GameObject* canvas) {
+// The people of the generic picture, as a designer sets them.
+struct GenericPeopleTuning {
+    float personScale = 1.3f;
+    Vector2 personPosition{0, -250};
+    std::vector<std::shared_ptr<Model::Character>> people;
+
+    static GenericPeopleTuning Load() {
+        GenericPeopleTuning t;
+        MiniGameTuningReader reader("[LevelUpScreens] ", "tuning/LevelUpScreens.json");
+        reader.Number("genericPersonScale", t.personScale, 0.3f, 3);
+        reader.Point("genericPersonPosition", t.personPosition);
+        std::int32_t id = -100;
+        for (const Platform::ContentJson& look : reader["genericPeople"].Records()) {
+            auto person = Model::Character::Create(id--);
+            auto& appearance = person->Appearance;
+            std::string body = "Feminine";
+            look.Text("bodyType", body);
+            if (!Platform::EnumInfo<Model::BodyType>::TryParse(body, appearance.BodyType))
+                look["bodyType"].Refuse("\"Masculine\" or \"Feminine\"");
+            person->Gender = appearance.BodyType == Model::BodyType::Masculine ? Model::Gender::Male : Model::Gender::Female;
+            for (const char* group : {"features", "clothing"})
+                if (auto rows = look.Record(group))
+                    for (const auto& [key, value] : rows->Fields()) {
+                        std::int32_t row = 1;
+                        if (value.Get(row, 1, 999))
+                            (std::string(group) == "features" ? appearance.Features : appearance.Clothing)[key] = row;
+                    }
+            t.people.push_back(person);
+        }
+        if (t.people.empty()) reader.Warn("no generic people: the generic picture shows only its heart");
+        return t;
+    }
+};
+
+// Each generic person drawn by the rig (kept out of sight) through a mirror on the picture.
+void GenericPeople(GameObject* rigsRoot, GameObject* picture, LevelUpMessageScreen& screen) {
+    const GenericPeopleTuning tuning = GenericPeopleTuning::Load();
+    GameObject* rigs = GameObject::Create("GenericRigs", &rigsRoot->GetTransform());
+    rigs->GetTransform().SetPosition({0, -5000, 0});
+    int i = 0;
+    for (const auto& person : tuning.people) {
+        const std::string name = "GenericPerson" + std::to_string(++i);
+        GameObject* head = Ui::Rect(picture, name, tuning.personPosition, {10, 10})->GetGameObject();
+        head->GetTransform().SetLocalScale({tuning.personScale, tuning.personScale, 1});
+        auto* mirror = head->AddComponent<UICharacter>();
+        mirror->BuildImagePool(96);
+        mirror->positionScale = 100;
+        SceneCharacter* rig = SceneCharacterBuilder::Create(&rigs->GetTransform(), name + "Rig");
+        rig->Setup(person);
+        mirror->Setup(rig->GetCharacterCustomizer());
+        screen._genericHeads.emplace_back(head);
+        head->SetActive(false);
+    }
+}
+
+LevelUpMessageScreen* MessageScreen(GameObject* root, GameObject* canvas) {
     GameObject* object = Ui::Rect(canvas, "LevelUpMessageScreen", {0, 0}, {1920, 1080})->GetGameObject();
     object->AddComponent<Engine::UI::ModalPanel>();
     auto* screen = object->AddComponent<LevelUpMessageScreen>();
@@ -108,6 +167,7 @@ LevelUpMessageScreen* MessageScreen(GameObject* canvas) {
             if (!faces.empty()) Picture(picture, "Face", {0, 0}, 320, faces.front());
         }
         screen->_pictures.emplace_back(look.key, picture);
+        if (std::string(look.key) == LevelUpMessageScreen::GenericKey) GenericPeople(root, picture, *screen);
     }
     for (int s = 0; s < 10; ++s) {
         const auto stereotype = static_cast<Model::Stereotype>(s);
@@ -257,7 +317,7 @@ void Build(GameObject* root, LevelUpSubSceneRoot& levelUp) {
     GameObject* canvas = MiniGameStandAlone::Canvas(root);
     canvas->SetName("LevelUpCanvas");
     canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 20;
-    levelUp._levelUpMessageScreen = MessageScreen(canvas);
+    levelUp._levelUpMessageScreen = MessageScreen(root, canvas);
     levelUp._levelUpGenericUnlock = FeaturePopup(canvas);
     levelUp._levelUpPersonalityUnlock = TraitChoice(canvas);
     levelUp._bonusCoinsPopup = CoinsPopup(canvas);
