@@ -125,4 +125,16 @@ TEST_F(ScreenCheckPeopleTest, AStandInBoxWherePersonShouldBeIsFound) {
     EXPECT_EQ(findings[0], "Canvas/WaiterStandIn: person drawn by a box, not by the character rig");
     box->SetActive(false);
     EXPECT_TRUE(Findings("check_stand_in_gone").empty());
+
+    // A head shape beside a body shape, drawn in a portrait instead of a person.
+    auto* portrait = Engine::GameObject::Create("Portrait", &canvasObject->GetTransform());
+    portrait->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({400, 600});
+    for (const char* part : {"Head", "Body"}) {
+        auto* shape = Engine::GameObject::Create(part, &portrait->GetTransform());
+        shape->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({200, 200});
+        shape->AddComponent<Engine::UI::Image>()->sprite = Engine::ShapeSprites::RoundedPanel("CheckStandIn", 20, 0);
+    }
+    const auto portraitFindings = Findings("check_head_and_body");
+    ASSERT_EQ(portraitFindings.size(), 1u);
+    EXPECT_EQ(portraitFindings[0], "Canvas/Portrait: person drawn by a box, not by the character rig");
 }

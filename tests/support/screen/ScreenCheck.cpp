@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -243,6 +244,22 @@ bool IsStandIn(const std::string& name) {
     return name.size() > 7 && name.compare(name.size() - 7, 7, "StandIn") == 0;
 }
 
+// The stand-in an object is part of: itself or an ancestor named "...StandIn", or, in the
+// interface, a shape named "Head" beside a shape named "Body" (a head-and-body drawn in place of a
+// person). None when it is neither.
+const Engine::GameObject* StandInOf(const Engine::GameObject* object, bool interface) {
+    for (const Engine::Transform* t = &object->GetTransform(); t; t = t->Parent())
+        if (IsStandIn(t->GetGameObject()->Name())) return t->GetGameObject();
+    if (!interface || object->Name() != "Head") return nullptr;
+    const Engine::Transform* parent = object->GetTransform().Parent();
+    if (!parent) return nullptr;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        const Engine::GameObject* sibling = parent->GetChild(i)->GetGameObject();
+        if (sibling->Name() == "Body" && sibling->ActiveInHierarchy()) return parent->GetGameObject();
+    }
+    return nullptr;
+}
+
 struct PersonParts {
     int drawn = 0;
     bool head = false, eyes = false, mouth = false;
@@ -294,12 +311,13 @@ bool SeenByACamera(const Engine::SpriteRenderer& renderer, const std::vector<std
 void CheckPeople(const std::string& screen, const std::vector<Canvas*>& canvases, std::vector<Finding>& out) {
     // People in the world, grouped by the rig that holds the part.
     const auto views = ScreenViews();
+    std::set<const Engine::GameObject*> boxes;
     std::map<const Engine::GameObject*, PersonParts> rigs;
     for (Engine::SpriteRenderer* renderer : Engine::SceneManager::FindObjectsOfType<Engine::SpriteRenderer>()) {
         if (!renderer->IsActiveAndEnabled() || !renderer->GetSprite() || renderer->color.a <= 0.05f) continue;
         const std::string& name = renderer->GetGameObject()->Name();
-        if (IsStandIn(name) && SeenByACamera(*renderer, views)) {
-            out.push_back({screen, PathOf(renderer->GetGameObject()), {}, "person drawn by a box, not by the character rig"});
+        if (const Engine::GameObject* standIn = StandInOf(renderer->GetGameObject(), false)) {
+            if (SeenByACamera(*renderer, views)) boxes.insert(standIn);
             continue;
         }
         if (!IsRigPart(name)) continue;
@@ -335,8 +353,8 @@ void CheckPeople(const std::string& screen, const std::vector<Canvas*>& canvases
             }
             if (!Overlaps(r, ScreenBounds())) continue;
             const std::string& name = image->GetGameObject()->Name();
-            if (IsStandIn(name)) {
-                out.push_back({screen, PathOf(image->GetGameObject()), {}, "person drawn by a box, not by the character rig"});
+            if (const Engine::GameObject* standIn = StandInOf(image->GetGameObject(), true)) {
+                boxes.insert(standIn);
                 continue;
             }
             if (!IsRigPart(name)) continue;
@@ -355,6 +373,8 @@ void CheckPeople(const std::string& screen, const std::vector<Canvas*>& canvases
     for (const auto& [mirror, parts] : mirrors)
         if (parts.drawn >= kPartsOfAPerson && !parts.Missing().empty())
             out.push_back({screen, PathOf(mirror), {}, "person drawn without a head/face (no " + parts.Missing() + ")"});
+    for (const Engine::GameObject* box : boxes)
+        out.push_back({screen, PathOf(box), {}, "person drawn by a box, not by the character rig"});
 }
 
 bool Known(const Finding& f) {
