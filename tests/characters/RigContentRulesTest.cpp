@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -130,8 +131,10 @@ TEST_F(RigContentRulesTest, EveryHatFlattensEveryHairstyleAndCoversWhatItShould)
     auto& catalogue = CustomizationCatalogue::Instance();
     const auto hats = catalogue.DrawnAssetsOfTable("hats");
     ASSERT_EQ(static_cast<int>(hats.size()), Rows("hats") - 2) << "every hat but \"none\" draws";
+    CustomizationDataPtr noHat;
+    ASSERT_TRUE(catalogue.TryGetCustomizationDataByAssetName(File("hats", Row("hats", "none")), noHat));
     auto* person = SceneCharacterBuilder::Create(nullptr, "Person");
-    const int none = Row("hats", "none");
+    auto* customizer = person->GetCharacterCustomizer();
     const std::set<std::string> tall{"quiff", "pompadour", "mohawk", "beehive", "messy bun", "big afro"};
     for (int hair = 1; hair < Rows("hairstyles"); ++hair) {
         const std::string hairName = RowName("hairstyles", hair), file = File("hairstyles", hair);
@@ -143,35 +146,37 @@ TEST_F(RigContentRulesTest, EveryHatFlattensEveryHairstyleAndCoversWhatItShould)
         ASSERT_TRUE(catalogue.TryGetCustomizationDataByAssetName(file, data));
         for (const auto& entry : data->CustomizationSprites())
             ASSERT_TRUE(entry.HasRenderStrategy()) << hairName << ": a part of the hair has no rule for hats";
-        for (int hat = 1; hat < Rows("hats"); ++hat) {
-            if (hat == none) continue;
-            const std::string hatName = RowName("hats", hat);
-            SCOPED_TRACE(hairName + " under " + hatName);
-            person->Setup(Person({{"hair", hair}}, {{"hat", hat}, {"hairAcc", Row("hair_accessories", "bow")}}));
+        // How high each part of the hair reaches without a hat, from the art of the row.
+        std::vector<float> ownTops;
+        float ownTop = -10;
+        for (std::size_t i = 0; i < bare.size(); ++i) {
+            ArtRequest request{"Hair", file, "", i == 0 ? "_back" : "_front", hairName, "hairstyles"};
+            const auto own = CharacterArt::Draw(request, "check");
+            ownTops.push_back(own ? own->Bounds().yMax() : -10);
+            if (!bare[i].empty()) ownTop = std::max(ownTop, ownTops.back());
+        }
+        for (const auto& hat : hats) {
+            SCOPED_TRACE(hairName + " under " + hat->Name());
+            customizer->ApplyCustomization(hat);
             EXPECT_FALSE(AnyDrawn(person, "HairAccessory")) << "a hair accessory shows through the hat";
-            if (hatName == "turban") {
+            if (hat->Name() == File("hats", Row("hats", "turban"))) {
                 EXPECT_FALSE(AnyDrawn(person, "Hair")) << "hair shows out of the turban";
                 continue;
             }
             const auto flat = Drawn(person, "Hair");
-            float flatTop = -10, ownTop = -10;
+            float flatTop = -10;
             for (std::size_t i = 0; i < flat.size(); ++i) {
                 if (bare[i].empty()) continue;
                 EXPECT_TRUE(flat[i].empty() || flat[i] == bare[i] + "_hat") << flat[i];
-                // The same part without the hat, from the art of the row.
-                ArtRequest request{"Hair", file, "", i == 0 ? "_back" : "_front", hairName, "hairstyles"};
-                const auto own = CharacterArt::Draw(request, "check");
-                ASSERT_TRUE(own);
-                ownTop = std::max(ownTop, own->Bounds().yMax());
                 if (flat[i].empty()) continue;
                 auto* renderer = Slot(person, "Hair")->SpriteRenderers()[i]->SpriteRenderer();
                 const float top = renderer->GetSprite()->Bounds().yMax();
                 flatTop = std::max(flatTop, top);
-                EXPECT_LE(top, own->Bounds().yMax() + 0.011f) << "flattened hair stands higher";
+                EXPECT_LE(top, ownTops[i] + 0.011f) << "flattened hair stands higher";
             }
             if (tall.count(hairName)) EXPECT_LT(flatTop, ownTop - 0.05f) << "tall hair pokes out of the hat";
         }
-        person->Setup(Person({{"hair", hair}}, {{"hat", none}, {"hairAcc", Row("hair_accessories", "bow")}}));
+        customizer->ApplyCustomization(noHat);
         EXPECT_EQ(Drawn(person, "Hair"), bare) << hairName << ": the hair is back without the hat";
         EXPECT_TRUE(AnyDrawn(person, "HairAccessory")) << hairName;
     }
