@@ -251,8 +251,8 @@ TEST_F(LevelUpScreensTest, ThePearlPopupPaysWhenItsFlightLandsAndSavesRightThen)
 }
 
 // However a reward pop-up ends (a click that skips it while it grows or while its flight is in the
-// air, or the pop-up switched off under its flight), the reward is paid exactly once, saved at
-// once, and whoever waits on the pop-up hears of its end once.
+// air, or the pop-up switched off under its flight), the reward is paid exactly once and saved at
+// once; a skipped pop-up tells whoever waits on it of its end once, a switched-off one nobody.
 TEST_F(LevelUpScreensTest, ASkippedOrCutShortRewardIsPaidExactlyOnce) {
     levelUp->GetGameObject()->SetActive(true);
     enum class End { ClickWhileGrowing, ClickWhileFlying, SwitchedOffWhileFlying };
@@ -288,10 +288,11 @@ TEST_F(LevelUpScreensTest, ASkippedOrCutShortRewardIsPaidExactlyOnce) {
         ASSERT_TRUE(Model::SaveHelper::LoadGame(top->LoadedFilename(), data));
         EXPECT_EQ(c.pearls ? data->gameState->Player.Pearls() : data->gameState->Player.Coins(), before + 40)
             << "saved at once";
-        ASSERT_TRUE(app.RunUntil([&] { return done > 0; }, 120));
+        const bool skipped = c.end != End::SwitchedOffWhileFlying;
+        if (skipped) ASSERT_TRUE(app.RunUntil([&] { return done > 0; }, 120));
         Seconds(3);
         EXPECT_EQ(amount(), before + 40) << "the flight pays nothing more";
-        EXPECT_EQ(done, 1);
+        EXPECT_EQ(done, skipped ? 1 : 0);
         EXPECT_FALSE(Up(popup->GetGameObject()));
     }
 }

@@ -27,6 +27,8 @@ void BonusResourcePopup::Show(int amount, std::function<void()> onComplete) {
     _paid = false;
     _shrinking = false;
     _amount = amount;
+    // Callbacks of an earlier showing (a flight still in the air) must not touch this one.
+    const unsigned showing = ++_showings;
     _onComplete = std::move(onComplete);
     Engine::Tweens::Kill(object);
     object->GetTransform().SetLocalScale({0, 0, 1});
@@ -58,9 +60,9 @@ void BonusResourcePopup::Show(int amount, std::function<void()> onComplete) {
             if (!popup || popup->_starsStarted || !tween) return;
             if (popup->GetGameObject()->GetTransform().LocalScale().x > 0.5f) popup->StartStars();
         })
-        .OnComplete([self] {
+        .OnComplete([self, showing] {
             auto* popup = self.Get();
-            if (!popup || popup->_shrinking) return;
+            if (!popup || popup->_showings != showing || popup->_shrinking) return;
             ExtraResourceAnimation* flight = popup->Flight();
             if (!flight) {
                 popup->Land();
@@ -69,8 +71,8 @@ void BonusResourcePopup::Show(int amount, std::function<void()> onComplete) {
             }
             // The pop-up pays, so that a skipped or cut-short flight cannot pay twice or not at all.
             flight->SetPaysOnArrival(false);
-            flight->PlayAnimationFromCurrentPosition(popup->_amount, [self] {
-                if (auto* p = self.Get()) {
+            flight->PlayAnimationFromCurrentPosition(popup->_amount, [self, showing] {
+                if (auto* p = self.Get(); p && p->_showings == showing) {
                     p->Land();
                     p->Shrink();
                 }
@@ -107,13 +109,11 @@ void BonusResourcePopup::Shrink() {
     Engine::GameObject* object = GetGameObject();
     Engine::Tweens::Kill(object);
     Engine::ObjectRef<BonusResourcePopup> self(this);
+    const unsigned showing = _showings;
     Engine::ObjectTweens::Scale(object, {0, 0, 1}, ShrinkSeconds)
         ->SetEase(Engine::Ease::OutSine)
-        .OnComplete([self] {
-            if (auto* p = self.Get()) {
-                p->GetGameObject()->SetActive(false);
-                p->Finish();
-            }
+        .OnComplete([self, showing] {
+            if (auto* p = self.Get(); p && p->_showings == showing) p->Finish();
         });
 }
 
@@ -124,15 +124,18 @@ void BonusResourcePopup::Finish() {
     if (ExtraResourceAnimation* flight = Flight()) flight->GetGameObject()->SetActive(true);
     auto done = std::move(_onComplete);
     _onComplete = nullptr;
+    GetGameObject()->SetActive(false);
     if (done) done();
 }
 
 void BonusResourcePopup::OnDisable() {
-    // Switched off with the reward still in the air: it is paid all the same, and whoever waits on
-    // the pop-up carries on.
+    // Switched off with the reward still in the air (its screen went away): the reward is paid all
+    // the same. Whoever switched it off has moved on, so nobody is called back.
     if (!_showing) return;
     Land();
-    Finish();
+    _showing = false;
+    _shrinking = false;
+    _onComplete = nullptr;
 }
 
 void BonusResourcePopup::StartStars() {

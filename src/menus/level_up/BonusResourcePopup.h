@@ -20,8 +20,8 @@ class UIButton;
 // A reward shown as a pop-up that grows in, sends "+N" flying to its counter and shrinks away. The
 // reward is paid when the flight lands, exactly once: a player who skips the flight (a click on the
 // pop-up) is paid at once and the flight pays nothing more; a pop-up switched off before its flight
-// landed pays on the way out. The game is saved right after the reward is paid. The caller
-// switches it on first.
+// landed pays on the way out (and calls nobody back). The game is saved right after the reward is
+// paid. The caller switches it on first.
 class BonusResourcePopup : public Engine::Component {
 public:
     static constexpr float GrowSeconds = 0.75f;
@@ -57,6 +57,7 @@ private:
     bool _paid = false;
     bool _shrinking = false;
     int _amount = 0;
+    unsigned _showings = 0;
     std::function<void()> _onComplete;
 };
 
