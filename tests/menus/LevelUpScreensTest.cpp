@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UIButton.h"
 #include "characters/UICharacter.h"
+#include <filesystem>
 #include <set>
 #include "model/state/SaveData.h"
 #include "model/state/SaveHelper.h"
@@ -219,6 +220,42 @@ TEST_F(LevelUpScreensTest, TheTraitChoiceOffersTheLockedTopicsAndUnlocksTheChose
     EXPECT_FALSE(choice->SelectedTrait().has_value());
     EXPECT_FALSE(Up(choice->_continueButton.Get()->GetGameObject()));
     EXPECT_FALSE(Up(choice->_traitButtons[4].Get()->GetGameObject())) << "the topic just chosen is open now";
+}
+
+// A visit that finds a level-up plays its lines over the menu, then the menu shows itself and
+// keeps what was unlocked: the game is saved and exactly one rolling backup of the slot is written.
+TEST_F(LevelUpScreensTest, ALevelUpEndsInTheMenuWithTheUnlocksSavedAndOneBackup) {
+    namespace fs = std::filesystem;
+    auto backups = [&] {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(Model::SaveHelper::GetSaveFolder()))
+            if (entry.path().extension() == Model::SaveHelper::BackupExtension &&
+                entry.path().filename().string().rfind(top->LoadedFilename() + ".", 0) == 0)
+                ++n;
+        return n;
+    };
+    levelUp->SceneEnd();
+    const int before = backups();
+    state->Player.Level = state->Player.Level + 1;
+    // Every place in town is open already, so the level's new place is skipped without the map.
+    state->Progression.StereotypesUnlocked.clear();
+    for (int s = 0; s < 10; ++s) state->Progression.StereotypesUnlocked.push_back(static_cast<Model::Stereotype>(s));
+    // The next visit of the menu finds the level's unlocks.
+    top->ChangeScene(PlayableSceneData::Find(ShellScenes::MainMenuSet));
+    ASSERT_TRUE(app.RunUntil([&] { return !top->IsChangingScene() && Menu() && Sub<LevelUpSubSceneRoot>() &&
+                                          Sub<LevelUpSubSceneRoot>()->GetGameObject()->ActiveSelf(); },
+                             900))
+        << "the level-up plays";
+    // Each line and pop-up goes on with Enter.
+    for (int i = 0; i < 40 && !Menu()->GetParts().mainUI->ActiveSelf(); ++i) Continue();
+    ASSERT_TRUE(Menu()->GetParts().mainUI->ActiveSelf()) << "back in the menu";
+    EXPECT_EQ(backups(), before + 1) << "one rolling backup";
+    std::shared_ptr<Model::SaveData> data;
+    ASSERT_TRUE(Model::SaveHelper::LoadGame(top->LoadedFilename(), data));
+    EXPECT_EQ(data->gameState->Progression.UnlockablesStates.size(), state->Progression.UnlockablesStates.size());
+    EXPECT_EQ(data->gameState->Player.Level, state->Player.Level);
+    Seconds(1);
+    EXPECT_EQ(backups(), before + 1) << "no other backup while the menu stays";
 }
 
 // The pearl twin of the coin pop-up: "+N" shows on the card, the pearls are the player's only when
