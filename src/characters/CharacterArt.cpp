@@ -639,8 +639,19 @@ HairForm HairFormOf(const std::string& n, const std::string& asset) {
     return h;
 }
 
-void DrawHairPart(Canvas& c, const std::string& n, const std::string& asset, bool back) {
+// Under a hat the hair keeps its length and fringe, but nothing stands up over the crown: no
+// volume, quiff, crest, spikes or curls on top, no bun or beehive, and a high ponytail hangs low.
+HairForm FlattenedUnderHat(HairForm h) {
+    h.volume = std::min(h.volume, 0.015f);
+    h.quiff = h.crest = h.spiky = h.bun = h.beehive = h.rolls = false;
+    if (h.curly) h.curly = false, h.waves = true;
+    if (h.highTail) h.highTail = false, h.lowTail = true;
+    return h;
+}
+
+void DrawHairPart(Canvas& c, const std::string& n, const std::string& asset, bool back, bool underHat) {
     auto h = HairFormOf(n, asset);
+    if (underHat) h = FlattenedUnderHat(h);
     if (h.bald) return;
     C fill(1, 1, 1, h.alpha), shade(0.82f, 0.82f, 0.82f, h.alpha);
     float rx = 0.64f + h.volume, ry = 0.78f + h.volume * 1.2f;
@@ -1212,10 +1223,28 @@ Engine::SpritePtr CharacterArt::Draw(const ArtRequest& r, const std::string& spr
     if (k == "Eyeshadow")
         return draw(
             -0.25f, -0.1f, 0.3f, 0.2f, [&](Canvas& c) { DrawEyeshadow(c, n); }, back);
-    if (k == "FacialHair") return draw(-0.8f, -1.2f, 0.8f, 0.3f, [&](Canvas& c) { DrawFacialHair(c, n, "oval"); });
+    if (k == "FacialHair") {
+        auto sprite = draw(-0.8f, -1.2f, 0.8f, 0.3f, [&](Canvas& c) { DrawFacialHair(c, n, "oval"); });
+        // The hair round the mouth follows its corners and the chin as the mouth changes shape.
+        if (sprite) {
+            auto bone = [](const char* name, V position) {
+                Engine::SpriteBone b;
+                b.name = name, b.position = position, b.length = 0.1f;
+                return b;
+            };
+            sprite->SetBones({bone("FrontMouthCorner", {0.2f, -0.43f}), bone("BackMouthCorner", {-0.2f, -0.43f}),
+                              bone("Chin", {0, -0.72f})});
+        }
+        return sprite;
+    }
     if (k == "Hair") {
-        auto sprite = draw(-1.2f, -1.6f, 1.2f, 1.6f, [&](Canvas& c) { DrawHairPart(c, n, r.asset, back); });
+        // "_front_hat" and "_back_hat" are the parts as they lie under a hat.
+        const bool underHat = part.size() >= 4 && part.compare(part.size() - 4, 4, "_hat") == 0;
+        back = part.rfind("_back", 0) == 0;
+        auto sprite =
+            draw(-1.2f, -1.6f, 1.2f, 1.6f, [&](Canvas& c) { DrawHairPart(c, n, r.asset, back, underHat); });
         auto form = HairFormOf(n, r.asset);
+        if (underHat) form = FlattenedUnderHat(form);
         if (sprite && back && (form.backLength > 0 || form.lowTail || form.highTail || form.pigtails || form.braid)) {
             // Hanging hair swings: a root at the crown and a chain of two springs pointing down.
             auto bone = [](const char* name, int parent, V position, float rotation, float length) {

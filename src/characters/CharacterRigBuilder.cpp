@@ -10,9 +10,13 @@
 #include "characters/CharacterCustomizer.h"
 #include "characters/CharacterScaleManager.h"
 #include "characters/CustomizationSlotRenderStrategyController.h"
+#include "characters/CustomizationCatalogue.h"
 #include "characters/CustomizationTypes.h"
+#include "characters/SlotHider.h"
 #include "characters/SlotSkinColorMixer.h"
 #include "characters/SpringBonesManager.h"
+#include "characters/TransformOffsetter.h"
+#include "platform/EnumInfo.h"
 #include "platform/ContentIndex.h"
 #include "platform/Log.h"
 
@@ -76,6 +80,37 @@ Platform::Vector2 Pair(const ContentJson& j, const char* key, Platform::Vector2 
 } // namespace
 
 void CharacterRigBuilder::Forget() { Description().reset(); }
+
+std::vector<MouthShapeDeformData> CharacterRigBuilder::FacialHairDeformDatas(std::string& slotKind) {
+    std::vector<MouthShapeDeformData> datas;
+    slotKind.clear();
+    const auto deformer = Load().Record("facialHairDeformer");
+    if (!deformer) return datas;
+    slotKind = Text(*deformer, "slot", "FacialHair");
+    const auto shapes = deformer->Record("shapes");
+    if (!shapes) return datas;
+    for (const auto& [shapeName, bones] : shapes->Fields()) {
+        MouthShapeDeformData data;
+        if (!Platform::EnumInfo<MouthShape>::TryParse(shapeName, data.mouthShape)) {
+            bones.Warn("\"" + shapeName + "\" is no mouth shape; skipped");
+            continue;
+        }
+        if (bones.IsRecord())
+            for (const auto& [boneName, offset] : bones.Fields()) {
+                MouthShapeDeformData::FacialHairBoneOffset entry;
+                if (!Platform::EnumInfo<FacialHairBone>::TryParse(boneName, entry.facialHairBone)) {
+                    offset.Warn("\"" + boneName + "\" is no facial-hair bone; skipped");
+                    continue;
+                }
+                offset.Get(entry.offset, -1, 1);
+                data.facialHairBoneOffsets.push_back(entry);
+            }
+        else
+            bones.Refuse("a record of bone offsets");
+        datas.push_back(std::move(data));
+    }
+    return datas;
+}
 
 Engine::GameObject* CharacterRigBuilder::Build(Engine::Transform* parent, const std::string& name) {
     const auto& rig = Load();
@@ -163,6 +198,51 @@ Engine::GameObject* CharacterRigBuilder::Build(Engine::Transform* parent, const 
             skin, customizer, slot, slot->SpriteRenderers()[0]->SpriteRenderer(), second,
             Number(m, "startDarkenValue", 0.5f), Number(m, "skinColorAmountApplied", 0.5f));
     }
+
+    // Rules between slots: whole slots hidden by another's asset, groups moved by another's asset.
+    auto& catalogue = CustomizationCatalogue::Instance();
+    for (const auto& h : rig.RecordList("hiders")) {
+        auto* observed = slotOf(Text(h, "observe"));
+        auto* hidden = slotOf(Text(h, "hide"));
+        if (!observed || !hidden) {
+            h.Warn("a hider names a slot the rig does not have; skipped");
+            continue;
+        }
+        auto datas = catalogue.DrawnAssetsOfTable(Text(h, "table"), Text(h, "nameContains"));
+        if (datas.empty()) h.Warn("a hider's table gives no asset; it hides nothing");
+        Engine::GameObject::Create("Hider " + hidden->GetCustomizationType()->Name(), &slotsObject->GetTransform())
+            ->AddComponent<SlotHider>()
+            ->Setup(observed, hidden, std::move(datas));
+    }
+    for (const auto& o : rig.RecordList("offsetters")) {
+        auto* observed = slotOf(Text(o, "observe"));
+        auto groupIt = groups.find(Text(o, "group"));
+        if (!observed || groupIt == groups.end() || groupIt->first.empty()) {
+            o.Warn("an offsetter names a slot or group the rig does not have; skipped");
+            continue;
+        }
+        std::vector<TransformOffsetData> offsets;
+        if (auto table = o.Record("offsets"))
+            for (const auto& [asset, value] : table->Fields()) {
+                CustomizationDataPtr data;
+                if (!catalogue.TryGetCustomizationDataByAssetName(asset, data)) {
+                    value.Warn("no asset " + asset + " in the catalogue; its offset is skipped");
+                    continue;
+                }
+                Platform::Vector2 offset{0, 0};
+                value.Get(offset, -10, 10);
+                offsets.push_back({data, offset});
+            }
+        groupIt->second->GetGameObject()->AddComponent<TransformOffsetter>()->Setup(observed, std::move(offsets));
+    }
+
+    // The deformer learns the mouth when the face controllers are added (SceneCharacterBuilder).
+    std::string facialHairKind;
+    auto deformDatas = FacialHairDeformDatas(facialHairKind);
+    if (auto* facialHair = slotOf(facialHairKind); facialHair && !deformDatas.empty())
+        Engine::GameObject::Create("Facial hair bones", &root->GetTransform())
+            ->AddComponent<FacialHairDeformController>()
+            ->Setup(facialHair, nullptr, std::move(deformDatas));
 
     auto* builder =
         Engine::GameObject::Create("Spring bones", &root->GetTransform())->AddComponent<SpringBoneBuilder>();

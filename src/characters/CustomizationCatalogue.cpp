@@ -7,6 +7,7 @@
 
 #include "characters/CharacterArt.h"
 #include "characters/CustomizationTypes.h"
+#include "characters/RendererStrategy.h"
 #include "engine/render/Sprites.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "platform/ContentIndex.h"
@@ -65,6 +66,23 @@ void CustomizationCatalogue::Load() {
                 Platform::Log::Warning("[CharacterCatalogue] Unknown sprite type or sorting for the part " +
                                        part.suffix);
             part.index = p.contains("index") && p["index"].is_number_integer() ? p["index"].get<std::int32_t>() : 0;
+            if (p.contains("strategy") && p["strategy"].is_object()) {
+                const Json& rule = p["strategy"];
+                part.strategy.present = true;
+                part.strategy.spriteSuffix = Text(rule, "sprite");
+                const auto when = Text(rule, "when", "Is");
+                if (when != "Is" && when != "IsNot")
+                    Platform::Log::Warning("[CharacterCatalogue] The rule of the part " + part.suffix +
+                                           " has an unknown comparison \"" + when + "\"; \"Is\" is kept.");
+                part.strategy.isNot = when == "IsNot";
+                part.strategy.table = Text(rule, "table");
+                part.strategy.nameContains = Text(rule, "nameContains");
+                if (part.strategy.table.empty()) {
+                    Platform::Log::Warning("[CharacterCatalogue] The rule of the part " + part.suffix +
+                                           " names no table; the part has no rule.");
+                    part.strategy.present = false;
+                }
+            }
             out.push_back(part);
         }
         return out;
@@ -109,10 +127,13 @@ void CustomizationCatalogue::Load() {
                     continue;
                 }
                 recipe.rowName = nameColumn >= 0 ? table.Cell(row, nameColumn) : std::string();
+                bool first = true;
                 for (auto& suffix : gendered ? std::vector<std::string>{"M", "F"} : std::vector<std::string>{""})
                     for (auto& shape : shapes) {
                         recipe.base = file + suffix;
                         recipe.shape = shape;
+                        recipe.firstOfRow = first && shape.empty();
+                        first = false;
                         add(recipe);
                     }
             }
@@ -178,13 +199,41 @@ Engine::SpritePtr CustomizationCatalogue::SpriteFor(const Recipe& recipe, const 
     return sprite;
 }
 
+std::vector<CustomizationDataPtr> CustomizationCatalogue::DrawnAssetsOfTable(const std::string& table,
+                                                                            const std::string& nameContains) {
+    Load();
+    std::vector<CustomizationDataPtr> out;
+    for (const auto& name : _names) {
+        const auto it = _recipes.find(name);
+        if (it == _recipes.end()) continue;
+        const Recipe& recipe = it->second;
+        if (recipe.table != table || !recipe.firstOfRow) continue;
+        if (!nameContains.empty() && recipe.rowName.find(nameContains) == std::string::npos) continue;
+        CustomizationDataPtr data;
+        if (TryGetCustomizationDataByAssetName(name, data) && data && !data->CustomizationSprites().empty())
+            out.push_back(data);
+    }
+    return out;
+}
+
 CustomizationDataPtr CustomizationCatalogue::Build(const Recipe& recipe) {
     auto name = recipe.shape.empty() ? recipe.base : recipe.base + "_" + recipe.shape;
     auto data = std::make_shared<CustomizationData>(name);
     std::vector<CustomizationSprite> sets[2];
     for (auto& part : recipe.parts)
-        if (auto sprite = SpriteFor(recipe, part.suffix))
+        if (auto sprite = SpriteFor(recipe, part.suffix)) {
             sets[part.set].emplace_back(sprite, part.type, part.index, part.sorting);
+            if (!part.strategy.present) continue;
+            const auto datas = DrawnAssetsOfTable(part.strategy.table, part.strategy.nameContains);
+            const auto comparison = part.strategy.isNot ? AppliedComparision::IsNot : AppliedComparision::Is;
+            const auto replacement =
+                part.strategy.spriteSuffix.empty() ? nullptr : SpriteFor(recipe, part.strategy.spriteSuffix);
+            if (replacement)
+                sets[part.set].back().SetRenderStrategy(
+                    std::make_shared<ReplaceSpriteStrategy>(datas, comparison, replacement));
+            else
+                sets[part.set].back().SetRenderStrategy(std::make_shared<HideSpriteStrategy>(datas, comparison));
+        }
     std::vector<CustomizationOverlayDataPtr> overlays;
     for (auto& overlay : recipe.overlays) {
         std::vector<CustomizationSprite> sprites;

@@ -21,6 +21,10 @@ public:
     std::vector<CustomizationDataPtr> GetDefaults(std::vector<CustomizationDataPtr>* dataList = nullptr);
     // Every asset name the catalogue can build, in content order.
     const std::vector<std::string>& AssetNames();
+    // The assets made from a table's rows that draw something (the "none" row draws nothing), in
+    // row order; with `nameContains`, only rows whose "name" cell holds that text. A hat, a
+    // hairstyle and the rules between them are chosen this way, so a new row joins its rules.
+    std::vector<CustomizationDataPtr> DrawnAssetsOfTable(const std::string& table, const std::string& nameContains = {});
 
     // Reads the content again on the next request (tests and tools).
     void Forget();
@@ -28,7 +32,17 @@ public:
     unsigned Generation() const { return _generation; }
 
 private:
+    // A rule on a part: while another slot shows one of the selected assets (or none of them, with
+    // "IsNot"), the part shows the sprite of `spriteSuffix`, or is hidden when that draws nothing.
+    struct Strategy {
+        bool present = false;
+        std::string spriteSuffix;
+        bool isNot = false;
+        std::string table;
+        std::string nameContains;
+    };
     struct Part {
+        Strategy strategy;
         std::string suffix;
         int set = 0;
         SpriteType type = SpriteType::Default;
@@ -41,6 +55,8 @@ private:
         std::string shape;   // expression shape, or empty
         std::string rowName; // the table's "name" cell, which the art generator draws from
         std::string table;
+        // Gendered tables build two assets per row; a rule's list takes the row's first.
+        bool firstOfRow = true;
         std::vector<Part> parts;
         std::vector<std::vector<Part>> overlays;
     };

@@ -1,6 +1,7 @@
 #include "characters/FacialHairDeformController.h"
 
 #include "characters/RigLog.h"
+#include "characters/SpriteWarp.h"
 #include "platform/Log.h"
 
 namespace QOVA {
@@ -24,6 +25,13 @@ void FacialHairDeformController::Setup(CustomizationSlot* slot, MouthController*
     _mouthController = mouth;
     _mouthShapeDeformDatas = std::move(deformDatas);
     if (IsActiveAndEnabled()) Listen();
+}
+
+void FacialHairDeformController::SetMouth(MouthController* mouth) {
+    _mouthSubscription = {};
+    _mouthController = mouth;
+    if (IsActiveAndEnabled()) Listen();
+    if (_mouthController) DeformToMouthShape(_mouthController->CurrentMouthShape());
 }
 
 void FacialHairDeformController::Listen() {
@@ -50,6 +58,7 @@ void FacialHairDeformController::OnChangedRendererSprite(CustomizationSpriteRend
 }
 
 void FacialHairDeformController::RemoveBones(Engine::SpriteRenderer* renderer) {
+    _restSprites.erase(renderer);
     auto it = _spriteRendererBoneTransforms.find(renderer);
     if (it == _spriteRendererBoneTransforms.end()) return;
     for (auto* bone : it->second) {
@@ -77,6 +86,7 @@ void FacialHairDeformController::BuildBones(Engine::SpriteRenderer* renderer) {
         _boneTransformDefaultPositions[t] = bone.position;
     }
     _spriteRendererBoneTransforms.emplace(renderer, transforms);
+    _restSprites[renderer] = renderer->GetSprite();
 
     auto& manager = _spriteSkinManagers[renderer];
     if (!manager) manager = renderer->GetComponent<SpriteSkinManager>();
@@ -98,6 +108,7 @@ void FacialHairDeformController::DeformToMouthShape(MouthShape shape) {
     if (_currentDeformDatas.empty()) {
         RigWarning("No MouthShapeData found for " + std::string(Platform::EnumInfo<MouthShape>::NameOf(shape)),
                    GetGameObject());
+        DrawBentSprites();
         return;
     }
     bool wearing = false;
@@ -113,6 +124,28 @@ void FacialHairDeformController::DeformToMouthShape(MouthShape shape) {
             bone->SetLocalPosition({p.x + offset.offset.x, p.y + offset.offset.y, 0});
         }
     }
+    DrawBentSprites();
+}
+
+void FacialHairDeformController::DrawBentSprites() {
+    for (auto& [renderer, bones] : _spriteRendererBoneTransforms) {
+        auto rest = _restSprites.find(renderer);
+        if (rest == _restSprites.end() || !rest->second) continue;
+        std::vector<WarpHandle> handles;
+        for (auto* bone : bones) {
+            if (!bone) continue;
+            const Platform::Vector2 from = DefaultPosition(bone);
+            const auto now = bone->LocalPosition();
+            handles.push_back({from, {now.x - from.x, now.y - from.y}});
+        }
+        // Straight onto the engine's renderer: the slot's record still holds the sprite it gave.
+        renderer->SetSprite(SpriteWarp::Warp(rest->second, handles));
+    }
+}
+
+Engine::SpritePtr FacialHairDeformController::RestSprite(Engine::SpriteRenderer* renderer) const {
+    auto it = _restSprites.find(renderer);
+    return it == _restSprites.end() ? nullptr : it->second;
 }
 
 Engine::Transform* FacialHairDeformController::FindBone(const std::string& name) const {

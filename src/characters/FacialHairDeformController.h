@@ -31,11 +31,16 @@ struct MouthShapeDeformData {
 class FacialHairDeformController : public Engine::Component {
 public:
     void Setup(CustomizationSlot* slot, MouthController* mouth, std::vector<MouthShapeDeformData> deformDatas);
+    // The mouth it follows, when the face is added after the rig.
+    void SetMouth(MouthController* mouth);
+    const std::vector<MouthShapeDeformData>& DeformDatas() const { return _mouthShapeDeformDatas; }
     // Bones made so far and bones waiting in the pool (tests read that wearing again reuses them).
     int CreatedBoneCount() const { return _createdBones; }
     int PooledBoneCount() const { return static_cast<int>(_pool.size()); }
     Engine::Transform* FindBone(const std::string& name) const;
     Platform::Vector2 DefaultPosition(Engine::Transform* bone) const;
+    // The sprite as the slot gave it, before the bones bent it (none for a renderer without bones).
+    Engine::SpritePtr RestSprite(Engine::SpriteRenderer* renderer) const;
 
 protected:
     void OnEnable() override { Listen(); }
@@ -47,6 +52,8 @@ private:
     void RemoveBones(Engine::SpriteRenderer* renderer);
     void BuildBones(Engine::SpriteRenderer* renderer);
     void DeformToMouthShape(MouthShape shape);
+    // The renderer draws sprites flat, so the bent picture is drawn for it.
+    void DrawBentSprites();
     Engine::Transform* TakeBone();
     void ReturnBone(Engine::Transform* bone);
 
@@ -58,6 +65,7 @@ private:
     std::map<Engine::SpriteRenderer*, std::vector<Engine::Transform*>> _spriteRendererBoneTransforms;
     std::map<Engine::Transform*, Platform::Vector2> _boneTransformDefaultPositions;
     std::map<Engine::SpriteRenderer*, SpriteSkinManager*> _spriteSkinManagers;
+    std::map<Engine::SpriteRenderer*, Engine::SpritePtr> _restSprites;
     std::vector<const MouthShapeDeformData*> _currentDeformDatas;
     Platform::Subscription _spriteSubscription, _mouthSubscription;
 };

@@ -1,5 +1,7 @@
 #include "characters/SceneCharacterBuilder.h"
 
+#include "characters/FacialHairDeformController.h"
+
 #include <fstream>
 #include <map>
 #include <optional>
@@ -134,6 +136,9 @@ SceneCharacter* SceneCharacterBuilder::Create(Engine::Transform* parent, const s
         if (auto* pupil = RecordTransform(manager, "Eyes", RendererSetKind::Overlay, i); pupil && irises[i])
             pupil->SetParent(irises[i], true);
     eyes->SetPupils(irises[0], irises[1]);
+
+    // Beards and moustaches bend with the mouth.
+    if (auto* deformer = root->GetComponentInChildren<FacialHairDeformController>(true)) deformer->SetMouth(mouth);
 
     auto* emote = root->AddComponent<CharacterEmote>();
     emote->SetControllers(mouth, eyes, brows);

@@ -7,6 +7,12 @@
 #include "menus/level_up/LevelUpGenericUnlock.h"
 #include "menus/level_up/LevelUpMessageScreen.h"
 #include "menus/level_up/LevelUpPersonalityUnlock.h"
+#include "menus/level_up/LevelUpScreensBuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIButton.h"
+#include "characters/UICharacter.h"
+#include <filesystem>
+#include <set>
 #include "model/state/SaveData.h"
 #include "model/state/SaveHelper.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
@@ -86,6 +92,37 @@ TEST_F(LevelUpScreensTest, AVisualKeyWithoutAPictureShowsTheGenericOneAndAStereo
     }
     app.RunFrames(30);
     MenuTest::SaveScreenshot("level_up_hostess_match.png");
+}
+
+// The generic picture shows one person at a time, drawn by the character rig with a head and a
+// face, and over a few showings more than one of the tuned people.
+TEST_F(LevelUpScreensTest, TheGenericPictureShowsOneRigDrawnPersonWithAFace) {
+    ASSERT_GE(screen->_genericHeads.size(), 2u);
+    levelUp->GetGameObject()->SetActive(true);
+    std::set<Engine::GameObject*> seen;
+    for (int i = 0; i < 12; ++i) {
+        screen->Show("#restaurant03", "#belvylevel44", Model::GameText::GetString("#belvylevel44"), {}, false, false);
+        app.RunFrame();
+        Engine::GameObject* shown = nullptr;
+        int up = 0;
+        for (auto& head : screen->_genericHeads)
+            if (head.Get()->ActiveInHierarchy()) ++up, shown = head.Get();
+        ASSERT_EQ(up, 1) << "one person at a time";
+        seen.insert(shown);
+        auto* mirror = shown->GetComponent<UICharacter>();
+        ASSERT_NE(mirror, nullptr) << "the person is drawn by the rig";
+        for (const char* part : {"Head first Skin 0 Default", "Eyes first Untinted 0 Default", "Mouth first Default 0 Default"}) {
+            bool drawn = false;
+            for (auto* renderer : mirror->SortedSpriteRenderers())
+                if (renderer->GetGameObject()->Name() == part)
+                    if (auto* image = mirror->ImageFor(renderer))
+                        drawn = image->IsActiveAndEnabled() && image->sprite && image->GetColor().a > 0.5f;
+            EXPECT_TRUE(drawn) << part << " is not drawn";
+        }
+    }
+    EXPECT_GE(seen.size(), 2u) << "the person is drawn at random";
+    app.RunFrames(40);
+    MenuTest::SaveScreenshot("level_up_generic_person.png");
 }
 
 TEST_F(LevelUpScreensTest, AFeatureLineIsFollowedByItsPopupWhoseContinueWaitsForTheTutorial) {
@@ -183,6 +220,118 @@ TEST_F(LevelUpScreensTest, TheTraitChoiceOffersTheLockedTopicsAndUnlocksTheChose
     EXPECT_FALSE(choice->SelectedTrait().has_value());
     EXPECT_FALSE(Up(choice->_continueButton.Get()->GetGameObject()));
     EXPECT_FALSE(Up(choice->_traitButtons[4].Get()->GetGameObject())) << "the topic just chosen is open now";
+}
+
+// A visit that finds a level-up plays its lines over the menu, then the menu shows itself and
+// keeps what was unlocked: the game is saved and exactly one rolling backup of the slot is written.
+TEST_F(LevelUpScreensTest, ALevelUpEndsInTheMenuWithTheUnlocksSavedAndOneBackup) {
+    namespace fs = std::filesystem;
+    auto backups = [&] {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator(Model::SaveHelper::GetSaveFolder()))
+            if (entry.path().extension() == Model::SaveHelper::BackupExtension &&
+                entry.path().filename().string().rfind(top->LoadedFilename() + ".", 0) == 0)
+                ++n;
+        return n;
+    };
+    levelUp->SceneEnd();
+    const int before = backups();
+    state->Player.Level = state->Player.Level + 1;
+    // Every place in town is open already, so the level's new place is skipped without the map.
+    state->Progression.StereotypesUnlocked.clear();
+    for (int s = 0; s < 10; ++s) state->Progression.StereotypesUnlocked.push_back(static_cast<Model::Stereotype>(s));
+    // The next visit of the menu finds the level's unlocks.
+    top->ChangeScene(PlayableSceneData::Find(ShellScenes::MainMenuSet));
+    ASSERT_TRUE(app.RunUntil([&] { return !top->IsChangingScene() && Menu() && Sub<LevelUpSubSceneRoot>() &&
+                                          Sub<LevelUpSubSceneRoot>()->GetGameObject()->ActiveSelf(); },
+                             900))
+        << "the level-up plays";
+    // Each line and pop-up goes on with Enter.
+    for (int i = 0; i < 40 && !Menu()->GetParts().mainUI->ActiveSelf(); ++i) Continue();
+    ASSERT_TRUE(Menu()->GetParts().mainUI->ActiveSelf()) << "back in the menu";
+    EXPECT_EQ(backups(), before + 1) << "one rolling backup";
+    std::shared_ptr<Model::SaveData> data;
+    ASSERT_TRUE(Model::SaveHelper::LoadGame(top->LoadedFilename(), data));
+    EXPECT_EQ(data->gameState->Progression.UnlockablesStates.size(), state->Progression.UnlockablesStates.size());
+    EXPECT_EQ(data->gameState->Player.Level, state->Player.Level);
+    Seconds(1);
+    EXPECT_EQ(backups(), before + 1) << "no other backup while the menu stays";
+}
+
+// The pearl twin of the coin pop-up: "+N" shows on the card, the pearls are the player's only when
+// the flight lands, and the game is saved right then.
+TEST_F(LevelUpScreensTest, ThePearlPopupPaysWhenItsFlightLandsAndSavesRightThen) {
+    levelUp->GetGameObject()->SetActive(true);
+    Engine::GameObject* canvas = levelUp->_bonusCoinsPopup.Get()->GetGameObject()->GetTransform().Parent()->GetGameObject();
+    BonusPearlsPopup* popup = LevelUpScreensBuilder::BuildPearlsPopup(canvas);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Up(popup->GetGameObject())) << "built switched off";
+    const int before = state->Player.Pearls();
+    int done = 0;
+    popup->GetGameObject()->SetActive(true);
+    popup->Show(25, [&] { ++done; });
+    Seconds(BonusResourcePopup::GrowSeconds + 0.1f);
+    EXPECT_EQ(popup->_amountLabel.Get()->Text(), "+25");
+    EXPECT_EQ(state->Player.Pearls(), before) << "not before the flight lands";
+    MenuTest::SaveScreenshot("level_up_bonus_pearls.png");
+    ASSERT_TRUE(app.RunUntil([&] { return state->Player.Pearls() != before; }, 600));
+    EXPECT_EQ(state->Player.Pearls(), before + 25);
+    std::shared_ptr<Model::SaveData> data;
+    ASSERT_TRUE(Model::SaveHelper::LoadGame(top->LoadedFilename(), data));
+    EXPECT_EQ(data->gameState->Player.Pearls(), before + 25) << "saved as it landed";
+    EXPECT_EQ(done, 0) << "the card still shrinks away";
+    ASSERT_TRUE(app.RunUntil([&] { return done == 1; }, 120));
+    EXPECT_FALSE(Up(popup->GetGameObject()));
+    Seconds(1);
+    EXPECT_EQ(state->Player.Pearls(), before + 25);
+    EXPECT_EQ(done, 1);
+}
+
+// However a reward pop-up ends (a click that skips it while it grows or while its flight is in the
+// air, or the pop-up switched off under its flight), the reward is paid exactly once and saved at
+// once; a skipped pop-up tells whoever waits on it of its end once, a switched-off one nobody.
+TEST_F(LevelUpScreensTest, ASkippedOrCutShortRewardIsPaidExactlyOnce) {
+    levelUp->GetGameObject()->SetActive(true);
+    enum class End { ClickWhileGrowing, ClickWhileFlying, SwitchedOffWhileFlying };
+    struct Case {
+        bool pearls;
+        End end;
+    };
+    Engine::GameObject* canvas = levelUp->_bonusCoinsPopup.Get()->GetGameObject()->GetTransform().Parent()->GetGameObject();
+    BonusPearlsPopup* pearls = LevelUpScreensBuilder::BuildPearlsPopup(canvas);
+    BonusCoinsPopup* coins = levelUp->_bonusCoinsPopup.Get();
+    for (const Case& c : {Case{false, End::ClickWhileGrowing}, Case{false, End::ClickWhileFlying},
+                          Case{false, End::SwitchedOffWhileFlying}, Case{true, End::ClickWhileGrowing},
+                          Case{true, End::ClickWhileFlying}, Case{true, End::SwitchedOffWhileFlying}}) {
+        SCOPED_TRACE(std::string(c.pearls ? "pearls" : "coins") + " case " + std::to_string(static_cast<int>(c.end)));
+        BonusResourcePopup* popup = c.pearls ? static_cast<BonusResourcePopup*>(pearls) : coins;
+        auto amount = [&] { return c.pearls ? state->Player.Pearls() : state->Player.Coins(); };
+        const int before = amount();
+        int done = 0;
+        popup->GetGameObject()->SetActive(true);
+        popup->Show(40, [&] { ++done; });
+        Seconds(c.end == End::ClickWhileGrowing ? 0.2f : BonusResourcePopup::GrowSeconds + 0.25f);
+        ASSERT_EQ(amount(), before) << "nothing is paid before the flight lands";
+        if (c.end == End::SwitchedOffWhileFlying) {
+            popup->GetGameObject()->SetActive(false);
+        } else {
+            // A click on the card, away from its texts.
+            const Platform::Rect area = Engine::UI::RectTransform::Of(popup->_skipButton.Get()->GetGameObject())->ScreenRect();
+            Events()->Click({area.xMin() + area.width * 0.08f, area.yMin() + area.height * 0.5f});
+            app.RunFrame();
+        }
+        EXPECT_EQ(amount(), before + 40) << "paid at once";
+        std::shared_ptr<Model::SaveData> data;
+        ASSERT_TRUE(Model::SaveHelper::LoadGame(top->LoadedFilename(), data));
+        EXPECT_EQ(c.pearls ? data->gameState->Player.Pearls() : data->gameState->Player.Coins(), before + 40)
+            << "saved at once";
+        const bool skipped = c.end != End::SwitchedOffWhileFlying;
+        if (skipped) ASSERT_TRUE(app.RunUntil([&] { return done > 0; }, 120));
+        Seconds(3);
+        EXPECT_EQ(amount(), before + 40) << "the flight pays nothing more";
+        EXPECT_EQ(done, skipped ? 1 : 0);
+        EXPECT_FALSE(Up(popup->GetGameObject()));
+    }
 }
 
 } // namespace

@@ -103,6 +103,36 @@ TEST_F(LevelUpSequenceTest, StarRatingsAreSkippedAndTheNewThingsLineShowsOncePer
     EXPECT_EQ(closed, 2);
 }
 
+// The order of an upgrade's reveal, line and panel: the first of a level is revealed before its
+// line, later ones after it; after a painting the level's later upgrades get no reveal at all;
+// only an in-place upgrade previews an option, and upgrade 0 reveals level 2.
+TEST_F(LevelUpSequenceTest, APaintingSkipsTheRevealOfTheLevelsLaterUpgradesAndOthersTakeTurns) {
+    _tables.RegisterCsv(LevelUpSubSceneRoot::ProgressionTable, "Key,Upgrade Num,Level,Type\n"
+                                                              "#p0,0,2,Painting\n"
+                                                              "#p1,1,2,Addition\n"
+                                                              "#a2,2,3,Addition\n"
+                                                              "#a3,3,3,InPlace\n");
+    auto strings = std::make_shared<Model::GameTextStrings>();
+    for (const char* key : {"#p0", "#p1", "#a2", "#a3"}) strings->AddString(key, std::string("Line ") + key);
+    Model::GameText::SetStrings(strings);
+    struct Case {
+        int level;
+        std::vector<std::string> steps;
+    };
+    for (const Case& c : {Case{2, {"reveal 2 -1", "line #p0", "panel 0", "line #p1", "panel 1"}},
+                          Case{3, {"reveal 2 -1", "line #a2", "panel 2", "line #a3", "reveal 3 0", "panel 3"}}}) {
+        auto* levelUp = Engine::GameObject::Create("LevelUp")->AddComponent<LevelUpSubSceneRoot>();
+        int ended = 0;
+        auto subscription = levelUp->OnClosed.Subscribe([&] { ++ended; });
+        Model::GameState::Current()->Player.Level = c.level;
+        levelUp->StartLevelUpSequence(c.level, {"#agencyUpgrade"});
+        EXPECT_EQ(levelUp->UpgradeSteps(), c.steps) << "level " << c.level;
+        EXPECT_EQ(ended, 0) << "a pause after the last upgrade";
+        app.RunFrames(static_cast<int>(LevelUpSubSceneRoot::AfterLastUpgradePause * 60) + 5);
+        EXPECT_EQ(ended, 1) << "level " << c.level;
+    }
+}
+
 TEST_F(LevelUpSequenceTest, ALevelUpWithoutKeysIsReportedAndClosesAtOnce) {
     QOVATest::LogCapture log;
     root->StartLevelUpSequence(3, {});

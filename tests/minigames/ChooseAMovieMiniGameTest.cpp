@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/MiniGameScreenshot.h"
+#include "minigames/ShippedPeople.h"
 #include "minigames/choice/ChooseAMovieMiniGame.h"
 #include "minigames/choice/ChooseAMovieMiniGameSubScene.h"
 #include "model/characters/generation/GenerationTable.h"
@@ -51,9 +52,13 @@ TEST(ChooseAMovieArticle, EnglishTakesAOrAnOtherLanguagesNone) {
 class ChooseAMovieMiniGameTest : public MiniGameFixture {
 protected:
     int ScreenWidth() const override { return 960; }
+    // The portrait mirrors a person drawn from the shipped character tables.
+    static void SetUpTestSuite() { ShippedPeople::Load(); }
+    static void TearDownTestSuite() { ShippedPeople::Unload(); }
     void SetUp() override {
         MiniGameFixture::SetUp();
         QOVA::Model::GenerationTable::UseDatabase(&db);
+        ShippedPeople::CopyCharacterTables(db);
         strings = QOVATest::ShippedStrings();
         strings->AddString(ChooseAMovieMiniGame::QuestionKey, "I'd love to see @filmGenre film tonight...");
         strings->AddString(ChooseAMovieMiniGame::PromptKey, "Choose the @filmGenre film!");
@@ -82,6 +87,8 @@ protected:
     }
     void TearDown() override {
         QOVA::Model::GameText::SetStrings(nullptr);
+        QOVA::ColorData::Clear();
+        QOVA::CustomizationCatalogue::Instance().Forget();
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
         MiniGameFixture::TearDown();
     }
@@ -95,6 +102,8 @@ protected:
     void Play(bool animate = true) {
         QOVA::CharacterMiniGameParams params;
         params.Difficulty = QOVA::Model::Difficulty::Easy;
+        params.Character = QOVA::Model::Character::Create(910);
+        GiveALook(*params.Character, false);
         game->Setup(params);
         game->Show(animate);
         RunSeconds(animate ? 1.2 : 0.1);

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/MiniGameScreenshot.h"
+#include "minigames/ShippedPeople.h"
 #include "minigames/choice/MenuMiniGame.h"
 #include "minigames/choice/MenuMiniGameSubScene.h"
 #include "model/characters/Character.h"
@@ -60,9 +61,13 @@ std::vector<std::string> Dish(const std::string& key, int hot, int red, int whit
 class MenuMiniGameTest : public MiniGameFixture {
 protected:
     int ScreenWidth() const override { return 960; }
+    // The portrait mirrors a person drawn from the shipped character tables.
+    static void SetUpTestSuite() { ShippedPeople::Load(); }
+    static void TearDownTestSuite() { ShippedPeople::Unload(); }
     void SetUp() override {
         MiniGameFixture::SetUp();
         QOVA::Model::GenerationTable::UseDatabase(&db);
+        ShippedPeople::CopyCharacterTables(db);
         strings = QOVATest::ShippedStrings();
         strings->AddString(MenuMiniGame::FirstDateHelpKey, "Not quite, try again!");
         QOVA::Model::GameText::SetStrings(strings);
@@ -77,11 +82,14 @@ protected:
         Player().Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 3);
         Player().AddCoins(100);
         waiter = QOVA::Model::Character::Create(900);
+        GiveALook(*waiter, true);
         candidate = QOVA::Model::Character::Create(901);
         candidate->Personality = std::make_shared<QOVA::Model::CharacterPersonality>();
     }
     void TearDown() override {
         QOVA::Model::GameText::SetStrings(nullptr);
+        QOVA::ColorData::Clear();
+        QOVA::CustomizationCatalogue::Instance().Forget();
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
         MiniGameFixture::TearDown();
     }

@@ -7,7 +7,11 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "model/state/GameState.h"
+#include "platform/Log.h"
+#include "shell/Top.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/achievements/ExtraPearlAnimation.h"
 
@@ -17,6 +21,16 @@ using VXToolbox::RandomToolbox;
 
 void BonusResourcePopup::Show(int amount, std::function<void()> onComplete) {
     Engine::GameObject* object = GetGameObject();
+    // A pop-up shown again before its last reward was paid pays that one first.
+    if (_showing && !_paid) Land();
+    _showing = true;
+    _paid = false;
+    _shrinking = false;
+    _amount = amount;
+    // Callbacks of an earlier showing (a flight still in the air) must not touch this one.
+    const unsigned showing = ++_showings;
+    _onComplete = std::move(onComplete);
+    Engine::Tweens::Kill(object);
     object->GetTransform().SetLocalScale({0, 0, 1});
     SetFlightLabel(amount);
     if (auto* label = _amountLabel.Get()) label->SetText("+" + std::to_string(amount));
@@ -46,26 +60,82 @@ void BonusResourcePopup::Show(int amount, std::function<void()> onComplete) {
             if (!popup || popup->_starsStarted || !tween) return;
             if (popup->GetGameObject()->GetTransform().LocalScale().x > 0.5f) popup->StartStars();
         })
-        .OnComplete([self, amount, onComplete = std::move(onComplete)]() mutable {
+        .OnComplete([self, showing] {
             auto* popup = self.Get();
-            if (!popup) return;
+            if (!popup || popup->_showings != showing || popup->_shrinking) return;
             ExtraResourceAnimation* flight = popup->Flight();
-            auto shrink = [self, onComplete = std::move(onComplete)]() mutable {
-                auto* p = self.Get();
-                if (!p) {
-                    if (onComplete) onComplete();
-                    return;
+            if (!flight) {
+                popup->Land();
+                popup->Shrink();
+                return;
+            }
+            // The pop-up pays, so that a skipped or cut-short flight cannot pay twice or not at all.
+            flight->SetPaysOnArrival(false);
+            flight->PlayAnimationFromCurrentPosition(popup->_amount, [self, showing] {
+                if (auto* p = self.Get(); p && p->_showings == showing) {
+                    p->Land();
+                    p->Shrink();
                 }
-                Engine::ObjectTweens::Scale(p->GetGameObject(), {0, 0, 1}, ShrinkSeconds)
-                    ->SetEase(Engine::Ease::OutSine)
-                    .OnComplete([self, onComplete = std::move(onComplete)] {
-                        if (auto* q = self.Get()) q->GetGameObject()->SetActive(false);
-                        if (onComplete) onComplete();
-                    });
-            };
-            if (flight) flight->PlayAnimationFromCurrentPosition(amount, std::move(shrink), false);
-            else shrink();
+            });
         });
+}
+
+void BonusResourcePopup::Skip() {
+    if (!_showing || _shrinking) return;
+    Land();
+    if (ExtraResourceAnimation* flight = Flight()) {
+        Engine::Tweens::Kill(flight->GetGameObject());
+        flight->GetGameObject()->SetActive(false);
+    }
+    Shrink();
+}
+
+void BonusResourcePopup::Land() {
+    if (!_showing || _paid) return;
+    _paid = true;
+    const auto& state = Model::GameState::Current();
+    if (!state) {
+        Platform::Log::Error("[BonusPopup] No game state to pay " + std::to_string(_amount) + " to.");
+        return;
+    }
+    Award(state->Player, _amount);
+    // A reward is kept even if the game stops before the next menu.
+    if (Top* top = Top::Instance()) top->SaveGame();
+}
+
+void BonusResourcePopup::Shrink() {
+    if (_shrinking) return;
+    _shrinking = true;
+    Engine::GameObject* object = GetGameObject();
+    Engine::Tweens::Kill(object);
+    Engine::ObjectRef<BonusResourcePopup> self(this);
+    const unsigned showing = _showings;
+    Engine::ObjectTweens::Scale(object, {0, 0, 1}, ShrinkSeconds)
+        ->SetEase(Engine::Ease::OutSine)
+        .OnComplete([self, showing] {
+            if (auto* p = self.Get(); p && p->_showings == showing) p->Finish();
+        });
+}
+
+void BonusResourcePopup::Finish() {
+    if (!_showing) return;
+    _showing = false;
+    _shrinking = false;
+    if (ExtraResourceAnimation* flight = Flight()) flight->GetGameObject()->SetActive(true);
+    auto done = std::move(_onComplete);
+    _onComplete = nullptr;
+    GetGameObject()->SetActive(false);
+    if (done) done();
+}
+
+void BonusResourcePopup::OnDisable() {
+    // Switched off with the reward still in the air (its screen went away): the reward is paid all
+    // the same. Whoever switched it off has moved on, so nobody is called back.
+    if (!_showing) return;
+    Land();
+    _showing = false;
+    _shrinking = false;
+    _onComplete = nullptr;
 }
 
 void BonusResourcePopup::StartStars() {
@@ -98,10 +168,12 @@ ExtraResourceAnimation* BonusCoinsPopup::Flight() const { return _extraCoinAnima
 void BonusCoinsPopup::SetFlightLabel(int amount) {
     if (auto* flight = _extraCoinAnimation.Get()) flight->SetCoinsText(amount);
 }
+void BonusCoinsPopup::Award(Model::Player& player, int amount) { player.AddCoins(amount); }
 
 ExtraResourceAnimation* BonusPearlsPopup::Flight() const { return _extraPearlAnimation.Get(); }
 void BonusPearlsPopup::SetFlightLabel(int amount) {
     if (auto* flight = _extraPearlAnimation.Get()) flight->SetAmount(amount);
 }
+void BonusPearlsPopup::Award(Model::Player& player, int amount) { player.AddPearls(amount); }
 
 } // namespace QOVA

@@ -17,12 +17,17 @@
 #include "menus/level_up/LevelUpPersonalityUnlock.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
 #include "minigames/frame/MiniGameStandAlone.h"
+#include "minigames/frame/MiniGameTuning.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "characters/UICharacter.h"
+#include "model/characters/Character.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Stereotype.h"
 #include "model/text/GameText.h"
 #include "platform/EnumInfo.h"
 #include "player_creation/PlayerCreationArt.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
+#include "shell/achievements/ExtraPearlAnimation.h"
 #include "ui/UIButton.h"
 #include "ui/BelvyFaceSprites.h"
 #include "ui/BelvyFaceType.h"
@@ -74,7 +79,7 @@ const Look Looks[] = {
     {"#kickClientsUnlock", "Out", {0.9f, 0.45f, 0.35f, 1}}, {"#radioUnlock", "FM", {0.45f, 0.7f, 0.95f, 1}},
     {"#chemistryUnlock", "Ch", {0.95f, 0.5f, 0.75f, 1}},    {"#secretsUnlock", "Sh!", {0.6f, 0.45f, 0.9f, 1}},
     {"#belvyUnlock", "B", {1, 0.65f, 0.8f, 1}},             {"#panicUnlock", "!", {0.95f, 0.3f, 0.3f, 1}},
-    {"#generic", "<3", {1, 0.45f, 0.6f, 1}},               {"#belvyMatch", "B+", {1, 0.55f, 0.75f, 1}},
+    {"#generic", "", {1, 0.45f, 0.6f, 1}},               {"#belvyMatch", "B+", {1, 0.55f, 0.75f, 1}},
     {"#personalityActiveUnlock", "Ac", {0.95f, 0.65f, 0.3f, 1}},
     {"#personalityControllingUnlock", "Me", {0.75f, 0.85f, 0.35f, 1}},
     {"#personalityIntrovertUnlock", "In", {0.35f, 0.8f, 0.6f, 1}},
@@ -82,7 +87,62 @@ const Look Looks[] = {
     {"#personalityRomanticUnlock", "Ro", {0.9f, 0.35f, 0.6f, 1}},
 };
 
-LevelUpMessageScreen* MessageScreen(GameObject* canvas) {
+// The people of the generic picture, as a designer sets them.
+struct GenericPeopleTuning {
+    float personScale = 1.3f;
+    Vector2 personPosition{0, -250};
+    std::vector<std::shared_ptr<Model::Character>> people;
+
+    static GenericPeopleTuning Load() {
+        GenericPeopleTuning t;
+        MiniGameTuningReader reader("[LevelUpScreens] ", "tuning/LevelUpScreens.json");
+        reader.Number("genericPersonScale", t.personScale, 0.3f, 3);
+        reader.Point("genericPersonPosition", t.personPosition);
+        std::int32_t id = -100;
+        for (const Platform::ContentJson& look : reader["genericPeople"].Records()) {
+            auto person = Model::Character::Create(id--);
+            auto& appearance = person->Appearance;
+            std::string body = "Feminine";
+            look.Text("bodyType", body);
+            if (!Platform::EnumInfo<Model::BodyType>::TryParse(body, appearance.BodyType))
+                look["bodyType"].Refuse("\"Masculine\" or \"Feminine\"");
+            person->Gender = appearance.BodyType == Model::BodyType::Masculine ? Model::Gender::Male : Model::Gender::Female;
+            for (const char* group : {"features", "clothing"})
+                if (auto rows = look.Record(group))
+                    for (const auto& [key, value] : rows->Fields()) {
+                        std::int32_t row = 1;
+                        if (value.Get(row, 1, 999))
+                            (std::string(group) == "features" ? appearance.Features : appearance.Clothing)[key] = row;
+                    }
+            t.people.push_back(person);
+        }
+        if (t.people.empty()) reader.Warn("no generic people: the generic picture shows only its heart");
+        return t;
+    }
+};
+
+// Each generic person drawn by the rig (kept out of sight) through a mirror on the picture.
+void GenericPeople(GameObject* rigsRoot, GameObject* picture, LevelUpMessageScreen& screen) {
+    const GenericPeopleTuning tuning = GenericPeopleTuning::Load();
+    GameObject* rigs = GameObject::Create("GenericRigs", &rigsRoot->GetTransform());
+    rigs->GetTransform().SetPosition({0, -5000, 0});
+    int i = 0;
+    for (const auto& person : tuning.people) {
+        const std::string name = "GenericPerson" + std::to_string(++i);
+        GameObject* head = Ui::Rect(picture, name, tuning.personPosition, {10, 10})->GetGameObject();
+        head->GetTransform().SetLocalScale({tuning.personScale, tuning.personScale, 1});
+        auto* mirror = head->AddComponent<UICharacter>();
+        mirror->BuildImagePool(96);
+        mirror->positionScale = 100;
+        SceneCharacter* rig = SceneCharacterBuilder::Create(&rigs->GetTransform(), name + "Rig");
+        rig->Setup(person);
+        mirror->Setup(rig->GetCharacterCustomizer());
+        screen._genericHeads.emplace_back(head);
+        head->SetActive(false);
+    }
+}
+
+LevelUpMessageScreen* MessageScreen(GameObject* root, GameObject* canvas) {
     GameObject* object = Ui::Rect(canvas, "LevelUpMessageScreen", {0, 0}, {1920, 1080})->GetGameObject();
     object->AddComponent<Engine::UI::ModalPanel>();
     auto* screen = object->AddComponent<LevelUpMessageScreen>();
@@ -107,6 +167,7 @@ LevelUpMessageScreen* MessageScreen(GameObject* canvas) {
             if (!faces.empty()) Picture(picture, "Face", {0, 0}, 320, faces.front());
         }
         screen->_pictures.emplace_back(look.key, picture);
+        if (std::string(look.key) == LevelUpMessageScreen::GenericKey) GenericPeople(root, picture, *screen);
     }
     for (int s = 0; s < 10; ++s) {
         const auto stereotype = static_cast<Model::Stereotype>(s);
@@ -201,14 +262,27 @@ LevelUpPersonalityUnlock* TraitChoice(GameObject* canvas) {
     return choice;
 }
 
-BonusCoinsPopup* CoinsPopup(GameObject* canvas) {
-    GameObject* object = Ui::Panel(canvas, "BonusCoinsPopup", {0, 0}, {760, 420}, {0.98f, 0.95f, 0.9f, 1})->GetGameObject();
-    auto* popup = object->AddComponent<BonusCoinsPopup>();
+// The shared look of the two reward pop-ups: a card with its title, the currency's token, the
+// amount, stars around it and the flight's start; the whole card is the skip button.
+template <class Popup>
+Popup* RewardPopup(GameObject* parent, const char* name, const char* titleKey, const char* token,
+                   const std::string& tokenCaption, Color tokenFill, Color card) {
+    GameObject* object = Ui::Panel(parent, name, {0, 0}, {760, 420}, card)->GetGameObject();
+    // Modal, and its only control is the skip: Enter or a pad's press skips as a click does.
+    object->AddComponent<Engine::UI::ModalPanel>();
+    auto* popup = object->AddComponent<Popup>();
+    UIButton* skip = Ui::Button(object, "Skip", {0, 0}, {760, 420}, {0, 0, 0, 0}, {0, 0, 0, 0});
+    if (auto* label = skip->Label()) label->GetGameObject()->SetActive(false);
+    popup->_skipButton = skip;
+    Engine::ObjectRef<BonusResourcePopup> ref(popup);
+    skip->AssignOnClick([ref] {
+        if (auto* p = ref.Get()) p->Skip();
+    });
     auto* title = Ui::Text(object, "Title", {0, 110}, {700, 90}, 60, Plum);
     title->bold = true;
-    title->SetText(GameText::GetString("#levelUpDailyBonus"));
+    title->SetText(GameText::GetString(titleKey));
     popup->_titleText = title;
-    Picture(object, "Coin", {-110, -30}, 130, Ui::RoundSprite("LevelUpCoin", "$", Gold, Plum));
+    Picture(object, token, {-110, -30}, 130, Ui::RoundSprite(std::string("LevelUp") + token, tokenCaption, tokenFill, Plum));
     auto* amount = Ui::Text(object, "Amount", {90, -30}, {260, 120}, 84, Plum);
     amount->bold = true;
     popup->_amountLabel = amount;
@@ -217,18 +291,33 @@ BonusCoinsPopup* CoinsPopup(GameObject* canvas) {
     for (int i = 0; i < 5; ++i)
         Picture(stars, "Star" + std::to_string(i), spots[i], 110, Ui::RoundSprite("LevelUpStar", "*", Gold, Plum));
     popup->_stars = stars;
-    GameObject* flightParent = Ui::Rect(object, "Flight", {0, -150}, {400, 100})->GetGameObject();
+    return popup;
+}
+
+BonusCoinsPopup* CoinsPopup(GameObject* canvas) {
+    auto* popup = RewardPopup<BonusCoinsPopup>(canvas, "BonusCoinsPopup", "#levelUpDailyBonus", "Coin", "$", Gold,
+                                               {0.98f, 0.95f, 0.9f, 1});
+    GameObject* flightParent = Ui::Rect(popup->GetGameObject(), "Flight", {0, -150}, {400, 100})->GetGameObject();
     popup->_extraCoinAnimation = ExtraCoinAnimation::Create(flightParent);
-    object->SetActive(false);
+    popup->GetGameObject()->SetActive(false);
     return popup;
 }
 } // namespace
+
+BonusPearlsPopup* BuildPearlsPopup(GameObject* parent) {
+    auto* popup = RewardPopup<BonusPearlsPopup>(parent, "BonusPearlsPopup", "#letterBonusPearls", "Pearl", "o",
+                                                {0.88f, 0.92f, 1, 1}, {0.93f, 0.95f, 1, 1});
+    GameObject* flightParent = Ui::Rect(popup->GetGameObject(), "Flight", {0, -150}, {400, 100})->GetGameObject();
+    popup->_extraPearlAnimation = ExtraPearlAnimation::Create(flightParent);
+    popup->GetGameObject()->SetActive(false);
+    return popup;
+}
 
 void Build(GameObject* root, LevelUpSubSceneRoot& levelUp) {
     GameObject* canvas = MiniGameStandAlone::Canvas(root);
     canvas->SetName("LevelUpCanvas");
     canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 20;
-    levelUp._levelUpMessageScreen = MessageScreen(canvas);
+    levelUp._levelUpMessageScreen = MessageScreen(root, canvas);
     levelUp._levelUpGenericUnlock = FeaturePopup(canvas);
     levelUp._levelUpPersonalityUnlock = TraitChoice(canvas);
     levelUp._bonusCoinsPopup = CoinsPopup(canvas);

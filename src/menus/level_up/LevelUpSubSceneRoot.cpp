@@ -365,23 +365,35 @@ void LevelUpSubSceneRoot::ShowSingleAgencyUpgrade(const AgencyUpgradeData& upgra
     auto line = [self, key = upgrade.BelvyMessageKey](std::function<void()> then) {
         auto* root = self.Get();
         if (!root) return;
-        if (key) root->ShowLine(*key, std::move(then));
-        else then();
+        if (!key) {
+            then();
+            return;
+        }
+        root->_upgradeSteps.push_back("line " + *key);
+        root->ShowLine(*key, std::move(then));
     };
     auto reveal = [self, revealLevel, previewOption](std::function<void()> then) {
         auto* root = self.Get();
+        if (root) root->_upgradeSteps.push_back("reveal " + std::to_string(revealLevel) + " " + std::to_string(previewOption));
         AgencyExteriorUpgrader* upgrader = root ? root->_agencyUpgrader.Get() : nullptr;
         if (upgrader) upgrader->DoSilhouetteAndPreviewLevel(revealLevel, previewOption, std::move(then));
         else then();
     };
     auto panel = [self] {
-        if (auto* root = self.Get()) root->ShowUpgradePanel();
+        if (auto* root = self.Get()) {
+            root->_upgradeSteps.push_back("panel " + std::to_string(root->_currentAgencyUpgradeLevel));
+            root->ShowUpgradePanel();
+        }
     };
-    if (_doNextAgencyUpgradesWithoutSilhouetteReveal) line(panel);
-    else if (_numAgencyUpgradesDoneThisLevel == 0) reveal([line, panel] { line(panel); });
-    else line([reveal, panel] { reveal(panel); });
+    // The order is chosen from the level's state before this upgrade, and that state is moved on
+    // before any step runs: a step that ends at once starts the next upgrade from inside this call.
+    const bool withoutReveal = _doNextAgencyUpgradesWithoutSilhouetteReveal;
+    const bool first = _numAgencyUpgradesDoneThisLevel == 0;
     if (upgrade.UpgradeType == AgencyUpgradeType::Painting) _doNextAgencyUpgradesWithoutSilhouetteReveal = true;
     ++_numAgencyUpgradesDoneThisLevel;
+    if (withoutReveal) line(panel);
+    else if (first) reveal([line, panel] { line(panel); });
+    else line([reveal, panel] { reveal(panel); });
 }
 
 void LevelUpSubSceneRoot::ShowUpgradePanel() {
@@ -490,19 +502,16 @@ void LevelUpSubSceneRoot::StartDailyRewardSequence(int days, int coins, std::fun
                              [self, coins, onComplete = std::move(onComplete)]() mutable {
                                  Top* top = Top::Instance();
                                  if (top) top->ShowPhoneAndCoins();
-                                 // The reward is stored as soon as it lands.
-                                 auto landed = [onComplete = std::move(onComplete)] {
-                                     if (Top* t = Top::Instance()) t->SaveGame();
-                                     if (onComplete) onComplete();
-                                 };
                                  auto* live = self.Get();
                                  BonusCoinsPopup* popup = live ? live->_bonusCoinsPopup.Get() : nullptr;
                                  if (popup) {
+                                     // The pop-up pays when its flight lands and saves right then.
                                      popup->GetGameObject()->SetActive(true);
-                                     popup->Show(coins, std::move(landed));
+                                     popup->Show(coins, std::move(onComplete));
                                  } else {
                                      if (const auto& state = GameState::Current()) state->Player.AddCoins(coins);
-                                     landed();
+                                     if (Top* t = Top::Instance()) t->SaveGame();
+                                     if (onComplete) onComplete();
                                  }
                                  GameText::RemoveSymbolProcessor("@Coins");
                              });

@@ -68,6 +68,9 @@ public:
     // What a test reads: the line on screen and how many lines have been shown.
     const std::string& CurrentLineKey() const { return _currentLineKey; }
     const std::vector<std::string>& ShownLines() const { return _shownLines; }
+    // Each agency upgrade's steps in the order they ran: "reveal <level> <preview option>",
+    // "line <key>", "panel <upgrade number>".
+    const std::vector<std::string>& UpgradeSteps() const { return _upgradeSteps; }
     AgencyExteriorUpgrader* Upgrader() const { return _agencyUpgrader.Get(); }
 
 private:
@@ -109,6 +112,7 @@ private:
     int _numAgencyUpgradesDoneThisLevel = 0;
     std::string _currentLineKey;
     std::vector<std::string> _shownLines;
+    std::vector<std::string> _upgradeSteps;
 };
 
 namespace LevelUpScenes {

@@ -83,7 +83,9 @@ void ChooseAMovieMiniGame::Setup(const CharacterMiniGameParams& params) {
     _boardOpen = false;
     _selectedMovie.clear();
     _clientCharacter = params.Character;
-    if (SceneCharacter* rig = _parts.sceneClientCharacter; rig && _clientCharacter) {
+    // Without a client of its own the rig shows its default look: still a person with a face.
+    if (_parts.portraitStandIn) _parts.portraitStandIn->SetActive(!_parts.sceneClientCharacter);
+    if (SceneCharacter* rig = _parts.sceneClientCharacter) {
         rig->Setup(_clientCharacter);
         if (_parts.uiClientCharacter) _parts.uiClientCharacter->Setup(rig->GetCharacterCustomizer());
     }

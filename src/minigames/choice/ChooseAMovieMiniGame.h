@@ -57,6 +57,8 @@ public:
         SceneCharacter* sceneClientCharacter = nullptr;
         UICharacter* uiClientCharacter = nullptr;
         Engine::UI::RectTransform* portrait = nullptr;
+        // Drawn only while there is no client to mirror.
+        Engine::GameObject* portraitStandIn = nullptr;
         std::vector<UIButton*> movieButtons;
         UISpeechBubble* speechBubble = nullptr;
         BelvyMessageTitle* belvyMessage = nullptr;

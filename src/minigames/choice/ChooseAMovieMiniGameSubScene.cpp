@@ -27,6 +27,14 @@ using Engine::GameObject;
 namespace Kit = MemoryGameKit;
 
 ChooseAMovieMiniGame* ChooseAMovieMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCharacter* clientRig) {
+    // Hosted by the date without a rig: the game keeps its own out of sight, so the client the
+    // portrait mirrors is a person, not the stand-in.
+    if (!clientRig) {
+        Engine::Transform* top = &canvasObject->GetTransform();
+        while (top->Parent()) top = top->Parent();
+        clientRig = SceneCharacterBuilder::Create(top, "ClientRig");
+        clientRig->GetTransform().SetPosition({0, -100, 0});
+    }
     GameObject* root = Kit::Rect(canvasObject, "ChooseAMovieMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<ChooseAMovieMiniGame>();
@@ -36,20 +44,26 @@ ChooseAMovieMiniGame* ChooseAMovieMiniGameSubScene::BuildGame(GameObject* canvas
     Engine::UI::RectTransform* portrait = Kit::Rect(root, "Portrait", {-700, -200}, {420, 600});
     GameObject* portraitObject = portrait->GetGameObject();
     Kit::Panel(portraitObject, "Backing", {0, 0}, {420, 600}, {0.22f, 0.14f, 0.3f, 0.9f})->raycastTarget = false;
-    Engine::UI::Image* head = Kit::Panel(portraitObject, "Head", {0, 80}, {170, 190}, {0.93f, 0.76f, 0.62f, 1});
+    GameObject* standIn = Kit::Rect(portraitObject, "ClientStandIn", {0, 0}, {420, 600})->GetGameObject();
+    parts.portraitStandIn = standIn;
+    Engine::UI::Image* head = Kit::Panel(standIn, "Head", {0, 80}, {170, 190}, {0.93f, 0.76f, 0.62f, 1});
     head->sprite = Engine::ShapePainter::Registered("MovieDisc", 64, 64, {}, [](Engine::ShapePainter& p) {
         p.Circle(32, 32, 31, {1, 1, 1, 1});
     });
     head->raycastTarget = false;
-    Kit::Panel(portraitObject, "Body", {0, -150}, {280, 280}, {0.3f, 0.55f, 0.8f, 1})->raycastTarget = false;
+    Kit::Panel(standIn, "Body", {0, -150}, {280, 280}, {0.3f, 0.55f, 0.8f, 1})->raycastTarget = false;
     Kit::Text(portraitObject, "Caption", {0, 250}, {400, 60}, 40, {1, 0.95f, 0.9f, 1}, true)->SetText("Client");
     auto* mirror = Kit::Rect(portraitObject, "ClientUICharacter", {0, -290}, {400, 580})
                        ->GetGameObject()
                        ->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
     mirror->positionScale = 100;
+    // Big enough to fill the portrait: a rig is about three units from its feet to its crown.
+    mirror->GetTransform().SetLocalScale({1.45f, 1.45f, 1});
     parts.portrait = portrait;
     parts.uiClientCharacter = mirror;
+    // The parts keep the rig's own proportions whatever the rig is parked under.
+    mirror->rootObjectNamesForScaling = {clientRig->GetGameObject()->Name()};
     parts.sceneClientCharacter = clientRig;
 
     GameObject* bubbleObject = Kit::Rect(root, "ClientBubble", {-520, 260}, {10, 10})->GetGameObject();

@@ -224,8 +224,9 @@ void MenuMiniGame::Setup(const MenuMiniGameParams& params) {
     SetCanCheatInner(false);
 
     SceneCharacter* rig = _parts.waiterSceneCharacter;
-    if (_parts.portraitStandIn) _parts.portraitStandIn->SetActive(!(rig && _waiterCharacter));
-    if (rig && _waiterCharacter) {
+    // Without a waiter of its own the rig shows its default look: still a person with a face.
+    if (_parts.portraitStandIn) _parts.portraitStandIn->SetActive(!rig);
+    if (rig) {
         rig->Setup(_waiterCharacter);
         if (_parts.waiterUICharacter) _parts.waiterUICharacter->Setup(rig->GetCharacterCustomizer());
         if (auto* emote = rig->Emote()) emote->ChangeExpression("default player");

@@ -70,6 +70,14 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
 }
 
 MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCharacter* waiterRig) {
+    // Hosted by the date without a rig: the game keeps its own out of sight, so the waiter the
+    // portrait mirrors is a person, not the stand-in.
+    if (!waiterRig) {
+        Engine::Transform* top = &canvasObject->GetTransform();
+        while (top->Parent()) top = top->Parent();
+        waiterRig = SceneCharacterBuilder::Create(top, "WaiterRig");
+        waiterRig->GetTransform().SetPosition({0, -100, 0});
+    }
     GameObject* root = Kit::Rect(canvasObject, "MenuMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<MenuMiniGame>();
@@ -88,11 +96,15 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
     Kit::Panel(standIn, "BowTie", {0, -20}, {90, 36}, {0.75f, 0.1f, 0.15f, 1})->raycastTarget = false;
     parts.portraitStandIn = standIn;
     GameObject* mirrorObject = Kit::Rect(portraitObject, "WaiterUICharacter", {0, -330}, {500, 680})->GetGameObject();
+    // Big enough to fill the portrait: a rig is about three units from its feet to its crown.
+    mirrorObject->GetTransform().SetLocalScale({1.7f, 1.7f, 1});
     auto* mirror = mirrorObject->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
     mirror->positionScale = 100;
     parts.portrait = portrait;
     parts.waiterUICharacter = mirror;
+    // The parts keep the rig's own proportions whatever the rig is parked under.
+    mirror->rootObjectNamesForScaling = {waiterRig->GetGameObject()->Name()};
     parts.waiterSceneCharacter = waiterRig;
     Kit::Text(portraitObject, "WaiterCaption", {0, 300}, {500, 60}, 40, {1, 0.95f, 0.85f, 1}, true)->SetText("Waiter");
     GameObject* bubbleObject = Kit::Rect(root, "WaiterBubble", {-460, 380}, {10, 10})->GetGameObject();

@@ -4,17 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <cmath>
 #include <filesystem>
 #include <optional>
 #include <regex>
 
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextBlock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
@@ -222,6 +228,155 @@ void CheckControls(const std::string& screen, const std::vector<Canvas*>& canvas
     }
 }
 
+// ---- people ----
+// A person is a character rig: its parts are objects named after their record, "<Kind> <set>
+// <type> <index> <sorting>" ("Head first Skin 0 Default"), drawn in the world or mirrored into the
+// interface under the same names. A person a player sees has a head and a face: the head, eyes and
+// mouth are drawn where the rest of the person is. Something drawn in a person's place by a
+// stand-in ("...StandIn") is a box, not a person.
+
+bool IsRigPart(const std::string& name) {
+    static const std::regex part("^[A-Za-z]+ (first|second|overlay) [A-Za-z]+ [0-9]+ [A-Za-z]+$");
+    return std::regex_match(name, part);
+}
+
+bool IsStandIn(const std::string& name) {
+    return name.size() > 7 && name.compare(name.size() - 7, 7, "StandIn") == 0;
+}
+
+// The stand-in an object is part of: itself or an ancestor named "...StandIn", or, in the
+// interface, a shape named "Head" beside a shape named "Body" (a head-and-body drawn in place of a
+// person). None when it is neither.
+const Engine::GameObject* StandInOf(const Engine::GameObject* object, bool interface) {
+    for (const Engine::Transform* t = &object->GetTransform(); t; t = t->Parent())
+        if (IsStandIn(t->GetGameObject()->Name())) return t->GetGameObject();
+    if (!interface || object->Name() != "Head") return nullptr;
+    const Engine::Transform* parent = object->GetTransform().Parent();
+    if (!parent) return nullptr;
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        const Engine::GameObject* sibling = parent->GetChild(i)->GetGameObject();
+        if (sibling->Name() == "Body" && sibling->ActiveInHierarchy()) return parent->GetGameObject();
+    }
+    return nullptr;
+}
+
+struct PersonParts {
+    int drawn = 0;
+    bool head = false, eyes = false, mouth = false;
+    void Add(const std::string& name) {
+        ++drawn;
+        if (name.rfind("Head first ", 0) == 0) head = true;
+        if (name.rfind("Eyes first ", 0) == 0) eyes = true;
+        if (name.rfind("Mouth first ", 0) == 0) mouth = true;
+    }
+    std::string Missing() const {
+        std::string missing;
+        for (auto [has, what] : {std::pair{head, "head"}, std::pair{eyes, "eyes"}, std::pair{mouth, "mouth"}})
+            if (!has) missing += std::string(missing.empty() ? "" : ", ") + what;
+        return missing;
+    }
+};
+
+// A few parts drawn make a person on screen (a rig showing only its defaults still draws a body).
+constexpr int kPartsOfAPerson = 3;
+
+// The world rectangle each screen camera shows.
+std::vector<std::pair<Engine::Camera*, Rect>> ScreenViews() {
+    std::vector<std::pair<Engine::Camera*, Rect>> views;
+    for (Engine::Camera* camera : Engine::SceneManager::FindObjectsOfType<Engine::Camera>()) {
+        if (!camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
+        const auto a = camera->ScreenToWorldPoint({0, 0, 0});
+        const auto b = camera->ScreenToWorldPoint(
+            {static_cast<float>(Engine::Screen::Width()), static_cast<float>(Engine::Screen::Height()), 0});
+        views.push_back({camera, {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)}});
+    }
+    return views;
+}
+
+bool SeenByACamera(const Engine::SpriteRenderer& renderer, const std::vector<std::pair<Engine::Camera*, Rect>>& views,
+                   bool wholeCentre = false) {
+    const Rect bounds = renderer.Bounds();
+    for (const auto& [camera, view] : views) {
+        if (!camera->DrawsLayer(renderer.GetGameObject()->Layer())) continue;
+        if (wholeCentre) {
+            const float cx = bounds.x + bounds.width / 2, cy = bounds.y + bounds.height / 2;
+            if (cx >= view.xMin() && cx <= view.xMax() && cy >= view.yMin() && cy <= view.yMax()) return true;
+        } else if (Overlaps(bounds, view)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CheckPeople(const std::string& screen, const std::vector<Canvas*>& canvases, std::vector<Finding>& out) {
+    // People in the world, grouped by the rig that holds the part.
+    const auto views = ScreenViews();
+    std::set<const Engine::GameObject*> boxes;
+    std::map<const Engine::GameObject*, PersonParts> rigs;
+    for (Engine::SpriteRenderer* renderer : Engine::SceneManager::FindObjectsOfType<Engine::SpriteRenderer>()) {
+        if (!renderer->IsActiveAndEnabled() || !renderer->GetSprite() || renderer->color.a <= 0.05f) continue;
+        const std::string& name = renderer->GetGameObject()->Name();
+        if (const Engine::GameObject* standIn = StandInOf(renderer->GetGameObject(), false)) {
+            if (SeenByACamera(*renderer, views)) boxes.insert(standIn);
+            continue;
+        }
+        if (!IsRigPart(name)) continue;
+        const Engine::GameObject* rig = nullptr;
+        for (const Engine::Transform* t = renderer->GetTransform().Parent(); t && !rig; t = t->Parent())
+            for (int i = 0; i < t->ChildCount() && !rig; ++i)
+                if (t->GetChild(i)->GetGameObject()->Name() == "Slots") rig = t->GetGameObject();
+        if (!rig) continue;
+        auto& parts = rigs[rig];
+        // A face part counts only where the player can see it, not cut off at the edge.
+        if (SeenByACamera(*renderer, views, true)) parts.Add(name);
+        else if (SeenByACamera(*renderer, views)) ++parts.drawn;
+    }
+    for (const auto& [rig, parts] : rigs)
+        if (parts.drawn >= kPartsOfAPerson && !parts.Missing().empty())
+            out.push_back({screen, PathOf(rig), {}, "person drawn without a head/face (no " + parts.Missing() + ")"});
+
+    // People mirrored into the interface, grouped by the mirror holding the images.
+    std::map<const Engine::GameObject*, PersonParts> mirrors;
+    for (Canvas* canvas : canvases)
+        for (const Canvas::DrawItem& item : canvas->DrawList()) {
+            auto* image = dynamic_cast<Engine::UI::Image*>(item.graphic);
+            if (!image || !image->sprite || item.alpha * image->GetColor().a <= 0.05f) continue;
+            auto* rt = image->Rectangle();
+            if (!rt) continue;
+            Rect r = rt->ScreenRect();
+            if (item.clipScreen) {
+                const Rect& c = *item.clipScreen;
+                const float x0 = std::max(r.xMin(), c.xMin()), y0 = std::max(r.yMin(), c.yMin());
+                const float x1 = std::min(r.xMax(), c.xMax()), y1 = std::min(r.yMax(), c.yMax());
+                if (x1 <= x0 || y1 <= y0) continue;
+                r = {x0, y0, x1 - x0, y1 - y0};
+            }
+            if (!Overlaps(r, ScreenBounds())) continue;
+            const std::string& name = image->GetGameObject()->Name();
+            if (const Engine::GameObject* standIn = StandInOf(image->GetGameObject(), true)) {
+                boxes.insert(standIn);
+                continue;
+            }
+            if (!IsRigPart(name)) continue;
+            const Engine::GameObject* mirror = nullptr;
+            for (const Engine::Transform* t = image->GetTransform().Parent(); t && !mirror; t = t->Parent())
+                if (!IsRigPart(t->GetGameObject()->Name())) mirror = t->GetGameObject();
+            if (!mirror) continue;
+            auto& parts = mirrors[mirror];
+            const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+            const Rect screenRect = ScreenBounds();
+            if (cx >= screenRect.xMin() && cx <= screenRect.xMax() && cy >= screenRect.yMin() && cy <= screenRect.yMax())
+                parts.Add(name);
+            else
+                ++parts.drawn;
+        }
+    for (const auto& [mirror, parts] : mirrors)
+        if (parts.drawn >= kPartsOfAPerson && !parts.Missing().empty())
+            out.push_back({screen, PathOf(mirror), {}, "person drawn without a head/face (no " + parts.Missing() + ")"});
+    for (const Engine::GameObject* box : boxes)
+        out.push_back({screen, PathOf(box), {}, "person drawn by a box, not by the character rig"});
+}
+
 bool Known(const Finding& f) {
     const std::string head = f.screen + "|" + f.object + ": " + f.reason;
     for (const std::string& known : KnownFindings())
@@ -254,6 +409,7 @@ std::vector<Finding> Check(const std::string& screen) {
             if (auto* label = dynamic_cast<Label*>(item.graphic); label && label->IsActiveAndEnabled())
                 CheckLabel(screen, *label, item, out);
     CheckControls(screen, canvases, out);
+    CheckPeople(screen, canvases, out);
     return out;
 }
 

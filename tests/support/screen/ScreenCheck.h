@@ -16,7 +16,9 @@ struct Finding {
 // Looks at every root canvas as it was last drawn: each visible label's text fits its rectangle at
 // its font size (no overflow across, no wrapping past its height, not cut by the screen edge), no
 // visible text holds an unresolved "#key" or "@symbol", and every control a player can reach lies on
-// screen and is not wholly covered by something drawn over it.
+// screen and is not wholly covered by something drawn over it; every person drawn (a character rig in
+// the world or mirrored into the interface) shows a head with eyes and a mouth, and no stand-in box
+// is drawn where a person should be.
 std::vector<Finding> Check(const std::string& screen);
 
 // Findings known and not yet mended, each with why it is left: "<screen>|<object>: <reason>" as
