@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,9 +10,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/FindInTheDarkMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
@@ -99,6 +99,6 @@ void FindInTheDarkMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     BuildSceneOf(scene, {0.08f, 0.07f, 0.12f, 1}, "This is your date. Tap when ready");
 }
 
-void FindInTheDarkMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(FindInTheDarkMiniGameSubScene)

@@ -16,7 +16,6 @@ public:
     // The game's placeholder layout under a 1920x1080 canvas object.
     static FindInTheDarkMiniGame* BuildGame(Engine::GameObject* canvasObject);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 };
 
 } // namespace QOVA

@@ -4,17 +4,17 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/PhotofitMiniGame.h"
 #include "minigames/appearance/UIPhotofitCategoryItem.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterAppearanceCreator.h"
 #include "model/characters/generation/CharacterCreator.h"
@@ -224,6 +224,6 @@ void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void PhotofitMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(PhotofitMiniGameSubScene)

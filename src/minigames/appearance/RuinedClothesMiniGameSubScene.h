@@ -33,7 +33,6 @@ public:
     static SceneCharacter* BuildClientFigure(Engine::GameObject* parent, RuinedClothesMiniGame* game,
                                              UICharacter** mirror);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -4,16 +4,16 @@
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/SpotTheDifferenceMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
@@ -107,6 +107,6 @@ void SpotTheDifferenceMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     BuildSceneOf(scene, {0.3f, 0.22f, 0.28f, 1}, "Remember this look, then tap to continue");
 }
 
-void SpotTheDifferenceMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(SpotTheDifferenceMiniGameSubScene)

@@ -4,7 +4,6 @@
 #include "core/helpers/UIHandPointer.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,10 +11,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/SpotTheWaiterMiniGame.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameButton.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
@@ -97,7 +97,8 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     // Closes the hostess's first-date explanation: a click anywhere.
     parts.dismissBelvyFullscreenButton = K::FullscreenTap(root, "DismissBelvy");
     // The line is shown while the line-up takes no clicks; its dismissal must still take one.
-    parts.dismissBelvyFullscreenButton->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->ignoreParentGroups = true;
+    parts.dismissBelvyFullscreenButton->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->ignoreParentGroups =
+        true;
     parts.dismissBelvyFullscreenButton->GetGameObject()->SetActive(false);
     speech->SetActive(false);
 
@@ -162,6 +163,6 @@ void SpotTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void SpotTheWaiterMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(SpotTheWaiterMiniGameSubScene)

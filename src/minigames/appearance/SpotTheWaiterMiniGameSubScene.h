@@ -31,7 +31,6 @@ public:
     // The game's placeholder layout under a 1920x1080 canvas object.
     static SpotTheWaiterMiniGame* BuildGame(Engine::GameObject* canvasObject);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -23,7 +23,7 @@
 #include "input/InputReader.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "model/progression/MinigameStatTracker.h"
 #include "model/progression/StatStrings.h"

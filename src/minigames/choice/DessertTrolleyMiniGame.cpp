@@ -23,7 +23,7 @@
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/ChoiceGameKit.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/StatStrings.h"
 #include "model/state/GameState.h"

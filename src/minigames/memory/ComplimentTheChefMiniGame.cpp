@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "shell/audio/OneShotAudio.h"

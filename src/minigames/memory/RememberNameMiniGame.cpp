@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "ui/UIButton.h"

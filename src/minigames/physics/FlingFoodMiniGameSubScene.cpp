@@ -6,7 +6,6 @@
 #include "core/helpers/ISceneLoadedCallback.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -19,13 +18,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "minigames/physics/FlingFoodCameraManager.h"
 #include "minigames/physics/FlingFoodMiniGame.h"
 #include "minigames/physics/FlingFoodMiniGameFoodSplat.h"
 #include "minigames/physics/FlingFoodMiniGameProjectile.h"
-#include "minigames/physics/PhysicsGameArt.h"
 #include "minigames/physics/Projectile.h"
 #include "minigames/physics/TrajectoryAim.h"
 #include "model/characters/Character.h"
@@ -387,6 +387,6 @@ void FlingFoodMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void FlingFoodMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(FlingFoodMiniGameSubScene)

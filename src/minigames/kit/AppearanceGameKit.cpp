@@ -1,4 +1,4 @@
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/kit/AppearanceGameKit.h"
 
 #include <algorithm>
 

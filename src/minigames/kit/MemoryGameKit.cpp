@@ -1,4 +1,4 @@
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 
 #include <algorithm>
 
