@@ -26,7 +26,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"

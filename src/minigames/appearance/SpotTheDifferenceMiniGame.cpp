@@ -14,13 +14,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -312,13 +312,13 @@ void SpotTheDifferenceMiniGame::Show(bool animate) {
     if (_parts.candidateUICharacter && _parts.candidateCharacter)
         _parts.candidateUICharacter->Setup(_parts.candidateCharacter->GetCharacterCustomizer());
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (!top || (state && state->Tutorial.HasSeenMessage("#tutorial54"))) {
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (!services || (state && state->Tutorial.HasSeenMessage("#tutorial54"))) {
         ShowBanner();
         return;
     }
     Engine::ObjectRef<SpotTheDifferenceMiniGame> self(this);
-    top->ShowTutorial("#tutorial54", [self] {
+    services->ShowTutorial("#tutorial54", [self] {
         if (self) self->ShowBanner();
     });
 }

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/generation/GenerationTable.h"
@@ -30,7 +31,6 @@
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "platform/TextMarkup.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -248,8 +248,8 @@ void ChooseAMovieMiniGame::OnThoughtTapped() {
 
 void ChooseAMovieMiniGame::SubscribeCancel() {
     if (_isCancelActionSubscribed) return;
-    Top* top = Top::Instance();
-    InputReader* reader = top ? top->GetInputReader() : nullptr;
+    IMiniGameServices* services = MiniGameServices::Current();
+    InputReader* reader = services ? services->GetInputReader() : nullptr;
     if (!reader) return;
     Engine::ObjectRef<ChooseAMovieMiniGame> self(this);
     _cancelAction = reader->OnUICancel.Subscribe([self] {

@@ -29,7 +29,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"

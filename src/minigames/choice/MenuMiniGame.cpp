@@ -28,7 +28,6 @@
 #include "model/text/GameText.h"
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/physics/FlingFoodMiniGameFoodSplat.h"
 #include "minigames/physics/FlingFoodMiniGameProjectile.h"
@@ -36,7 +37,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -542,10 +542,10 @@ void FlingFoodMiniGame::MoveNextPortionOntoFork(std::function<void()> done) {
 
 void FlingFoodMiniGame::StartRound() {
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (top && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (services && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
         Engine::ObjectRef<FlingFoodMiniGame> ref(this);
-        top->ShowTutorial(TutorialKey, [ref] {
+        services->ShowTutorial(TutorialKey, [ref] {
             if (FlingFoodMiniGame* game = ref.Get()) game->StartRound();
         });
         return;

@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/physics/Spider.h"
 #include "minigames/physics/SpiderGlass.h"
@@ -28,7 +29,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIChoiceBubble.h"
@@ -172,8 +172,8 @@ void SpiderMiniGame::Show(bool animate) {
         }
         object->SetActive(true);
     }
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(TutorialKey, [ref = Engine::ObjectRef<SpiderMiniGame>(this)] {
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        services->ShowTutorial(TutorialKey, [ref = Engine::ObjectRef<SpiderMiniGame>(this)] {
             if (SpiderMiniGame* game = ref.Get()) game->DropSpider();
         });
     else

@@ -1,4 +1,5 @@
 #include "minigames/prizes/ChocolateBoxMiniGame.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
@@ -174,12 +174,12 @@ void ChocolateBoxMiniGame::Show(bool animate) {
     slide(_parts.chocolateBox, _boxRest, 0.7f);
     slide(_parts.chocolateLid, _lidRest, 0.9f)->OnComplete([self] {
         if (!self) return;
-        Top* top = Top::Instance();
-        if (!top) {
+        IMiniGameServices* services = MiniGameServices::Current();
+        if (!services) {
             self->BeginPicking();
             return;
         }
-        top->ShowTutorial(TutorialKey, [self] {
+        services->ShowTutorial(TutorialKey, [self] {
             if (self) self->BeginPicking();
         });
     });

@@ -28,6 +28,7 @@
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/prizes/FindInPictureChairCharacter.h"
 #include "minigames/prizes/FindInPictureExtraCoin.h"
@@ -37,7 +38,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIInputPromptText.h"
@@ -219,8 +219,8 @@ void FindInPictureMiniGame::AfterSlideIn() {
         game->StartRoutine(game->PlaceCrowd());
         game->StartRoutine(game->LoadingAnimation());
     };
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(TutorialKey, next);
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        services->ShowTutorial(TutorialKey, next);
     else
         next();
 }

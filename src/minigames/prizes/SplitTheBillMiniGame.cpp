@@ -1,4 +1,5 @@
 #include "minigames/prizes/SplitTheBillMiniGame.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 
 #include <algorithm>
@@ -32,7 +33,6 @@
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "platform/TextMarkup.h"
-#include "shell/Top.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
@@ -185,7 +185,7 @@ void SplitTheBillMiniGame::Setup(const CharactersMiniGameParams& params) {
 }
 
 void SplitTheBillMiniGame::ShowTutorialThenPlay(bool enableButtons) {
-    if (Top* top = Top::Instance()) top->ShowTutorial(TutorialKey);
+    if (IMiniGameServices* services = MiniGameServices::Current()) services->ShowTutorial(TutorialKey);
     if (!enableButtons) return;
     if (UIButton* drop = _parts.spawnCoinButton)
         if (auto* inner = drop->Button()) inner->SetInteractable(true);

@@ -17,13 +17,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "platform/TextAssets.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonStateController.h"
@@ -177,7 +177,7 @@ void TipTheWaiterMiniGame::Show(bool animate) {
     MiniGameObject::Show(animate);
     SetupBillItems();
     auto showTutorial = [] {
-        if (Top* top = Top::Instance()) top->ShowTutorial(TutorialKey);
+        if (IMiniGameServices* services = MiniGameServices::Current()) services->ShowTutorial(TutorialKey);
     };
     Engine::UI::RectTransform* bill = _parts.bill;
     if (animate && bill) {

@@ -27,6 +27,7 @@
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/slicing/Dessert.h"
 #include "minigames/slicing/DivideTheDessertCircleSelector.h"
@@ -35,7 +36,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
@@ -436,9 +436,9 @@ void DivideTheDessertMiniGame::TutorialStep() {
             }));
     };
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (top && state && !state->Tutorial.HasSeenMessage(TutorialKey))
-        top->ShowTutorial(TutorialKey, next);
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (services && state && !state->Tutorial.HasSeenMessage(TutorialKey))
+        services->ShowTutorial(TutorialKey, next);
     else
         next();
 }
@@ -531,9 +531,10 @@ void DivideTheDessertMiniGame::ShowRefusal(const char* key) {
             game->UpdateInputMethodUI();
         }));
     };
-    Top* top = Top::Instance();
-    TutorialMessageDisplay* display = _messageDisplay ? _messageDisplay : (top ? top->GetTutorialDisplay() : nullptr);
-    if (top && top->GetVocalTools()) top->GetVocalTools()->PlayBelvyVoice(BelvyFaceType::Negative, "");
+    IMiniGameServices* services = MiniGameServices::Current();
+    TutorialMessageDisplay* display = _messageDisplay ? _messageDisplay
+                                                      : (services ? services->GetTutorialDisplay() : nullptr);
+    if (services && services->GetVocalTools()) services->GetVocalTools()->PlayBelvyVoice(BelvyFaceType::Negative, "");
     if (display) {
         display->ShowMessage(BelvyFaceType::Negative, Model::GameText::GetString(key), BelvyMessagePosition::Top,
                              closed, false);

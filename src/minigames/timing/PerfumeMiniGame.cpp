@@ -20,12 +20,12 @@
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
 #include "minigames/frame/MiniGameCameraProvider.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -163,10 +163,10 @@ void PerfumeMiniGame::Setup(const CharacterMiniGameParams& params) {
 void PerfumeMiniGame::Show(bool animate) {
     MiniGameObject::Show(animate);
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (top && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (services && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
         Engine::ObjectRef<PerfumeMiniGame> self(this);
-        top->ShowTutorial(TutorialKey, [self] {
+        services->ShowTutorial(TutorialKey, [self] {
             if (PerfumeMiniGame* game = self.Get()) game->ShowInstructions();
         });
         return;

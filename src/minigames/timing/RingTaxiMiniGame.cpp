@@ -20,12 +20,12 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
 #include "ui/UIResultLabel.h"
@@ -180,8 +180,8 @@ void RingTaxiMiniGame::StartDialling() {
     auto say = [self] {
         if (RingTaxiMiniGame* game = self.Get()) game->SayNumber();
     };
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(TutorialKey, say);
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        services->ShowTutorial(TutorialKey, say);
     else
         say();
 }

@@ -24,12 +24,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -204,8 +204,8 @@ void TakeSelfieMiniGame::StartStep() {
         SetActive(ObjectOf(game->_parts.cameraButton), true);
         game->_canTakePhoto = true;
     };
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(TutorialKey, start);
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        services->ShowTutorial(TutorialKey, start);
     else
         start();
 }

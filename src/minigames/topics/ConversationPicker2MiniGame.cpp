@@ -10,13 +10,13 @@
 #include "engine/animation/Animation.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "minigames/topics/ConversationPicker2Button.h"
 #include "model/state/GameState.h"
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UICheatButton.h"
@@ -203,10 +203,10 @@ void ConversationPicker2MiniGame::HandleButtonSpun(ConversationPicker2Button* bu
 
 void ConversationPicker2MiniGame::AllButtonsFinishedSpinning() {
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (top && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (services && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
         Engine::ObjectRef<ConversationPicker2MiniGame> self(this);
-        top->ShowTutorial(TutorialKey, [self] {
+        services->ShowTutorial(TutorialKey, [self] {
             if (auto* game = self.Get()) game->AllButtonsFinishedSpinning();
         });
         return;

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/topics/WheelOfMisfortuneArrow.h"
 #include "minigames/topics/WheelOfMisfortuneLightAnimator.h"
@@ -25,7 +26,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageMultilineTitle.h"
 #include "ui/BelvyMessageTitle.h"
@@ -222,8 +222,8 @@ void WheelOfMisfortuneMiniGame::Show(bool animate) {
     };
     auto arrived = [self, afterTutorial] {
         if (!self.Get()) return;
-        if (Top* top = Top::Instance())
-            top->ShowTutorial(TutorialKey, afterTutorial);
+        if (IMiniGameServices* services = MiniGameServices::Current())
+            services->ShowTutorial(TutorialKey, afterTutorial);
         else
             afterTutorial();
     };
