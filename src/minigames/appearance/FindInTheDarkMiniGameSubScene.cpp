@@ -44,7 +44,7 @@ FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canv
     GameObject* root = MiniGameUi::Rect(canvasObject, "FindInTheDarkMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<FindInTheDarkMiniGame>();
-    game->_maxTimeToChangeExpression = maxTime;
+    game->SetMaxTimeToChangeExpression(maxTime);
     FindInTheDarkMiniGame::Parts parts;
     parts.sceneCharacterDarkMaterial = K::TintMaterial("SceneCharacterDark", dark);
     const K::LineUp row = K::MakeLineUp(root, {0, -20}, {1620, 760}, 60);

@@ -193,19 +193,19 @@ void FlingFoodMiniGame::SetTuning(const FlingFoodTuning& tuning) {
         aim->touchRadius = tuning.touchRadius;
     }
     if (FlingFoodMiniGameProjectile* food = _parts.flingFoodProjectile) {
-        food->_raycastCollisionCheckInterval = tuning.raycastCollisionCheckInterval;
-        food->_numRaycastSamples = tuning.numRaycastSamples;
-        food->_preHitCondimentSFXOffset = tuning.preHitCondimentSFXOffset;
-        food->_preHitSFXOffset = tuning.preHitSFXOffset;
+        food->SetHitChecks(tuning.raycastCollisionCheckInterval, tuning.numRaycastSamples,
+                           tuning.preHitCondimentSFXOffset, tuning.preHitSFXOffset);
     }
     if (FlingFoodMiniGameFollowCamera* camera = _parts.followCamera) {
-        camera->_boundsMinOrtho = tuning.boundsMinOrtho;
-        camera->_boundsMaxOrtho = tuning.boundsMaxOrtho;
-        camera->_minOrthoSize = tuning.minOrthoSize;
-        camera->_maxOrthoSize = tuning.maxOrthoSize;
-        camera->_timeToMaxOrtho = tuning.timeToMaxOrtho;
-        camera->_timeToReturnToStart = tuning.timeToReturnToStart;
-        camera->_offset = tuning.cameraOffset;
+        FlingFoodMiniGameFollowCamera::View view;
+        view.boundsMinOrtho = tuning.boundsMinOrtho;
+        view.boundsMaxOrtho = tuning.boundsMaxOrtho;
+        view.minOrthoSize = tuning.minOrthoSize;
+        view.maxOrthoSize = tuning.maxOrthoSize;
+        view.timeToMaxOrtho = tuning.timeToMaxOrtho;
+        view.timeToReturnToStart = tuning.timeToReturnToStart;
+        view.offset = tuning.cameraOffset;
+        camera->SetView(view);
     }
 }
 

@@ -229,9 +229,8 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     parts.flingFoodProjectile = foodObject->AddComponent<FlingFoodMiniGameProjectile>();
     parts.trailPFX = Particles(world, "Trail", true, 0);
     parts.trailPFX->GetTransform().SetParent(&foodObject->GetTransform(), false);
-    parts.flingFoodProjectile->_trailPFX = parts.trailPFX;
     parts.collidePFX = Particles(world, "CollideBurst", false, 12);
-    parts.flingFoodProjectile->_collidePFX = parts.collidePFX;
+    parts.flingFoodProjectile->SetEffects(parts.trailPFX, parts.collidePFX);
 
     // The arc of the aim and where it ends.
     GameObject* arcObject = Child(world, "TrajectoryAim", {0, 0});
@@ -285,10 +284,12 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     parts.hitPFX = Particles(world, "HitBurst", false, 20);
     GameObject* splatObject = Child(person, "FoodSplat", {0, 1.2f});
     auto* splat = splatObject->AddComponent<FlingFoodMiniGameFoodSplat>();
-    splat->_spriteRenderer = Art::AddArt(splatObject, "Splat", Art::Circle(), {0.55f, 0.45f}, Color::White(), 60);
-    splat->_foodSprites = {Art::Circle(), Art::Square()};
-    splat->_minMaxLocalPosX = {-0.6f, 0.6f};
-    splat->_minMaxLocalPosY = {0.4f, 2.8f};
+    FlingFoodMiniGameFoodSplat::Parts splatParts;
+    splatParts.spriteRenderer = Art::AddArt(splatObject, "Splat", Art::Circle(), {0.55f, 0.45f}, Color::White(), 60);
+    splatParts.foodSprites = {Art::Circle(), Art::Square()};
+    splatParts.minMaxLocalPosX = {-0.6f, 0.6f};
+    splatParts.minMaxLocalPosY = {0.4f, 2.8f};
+    splat->SetParts(splatParts);
     splatObject->SetActive(false);
     parts.foodSplat = splat;
 
@@ -300,7 +301,7 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     camera->orthographicSize = tuning.minOrthoSize;
     parts.renderTextureCamera = cameraObject->AddComponent<AspectRatioRenderTextureCamera>();
     parts.followCamera = cameraObject->AddComponent<FlingFoodMiniGameFollowCamera>();
-    parts.followCamera->_rigidBodyToFollow = body;
+    parts.followCamera->SetRigidBodyToFollow(body);
     aim->mainCamera = camera;
 
     // The interface over the picture.
@@ -325,8 +326,7 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     game->SetCheatButton(Ui::HintButton(canvasObject, "CheatButton", {740, -440}, {260, 100}));
 
     auto* cameras = root->AddComponent<FlingFoodCameraManager>();
-    cameras->_aspectRatioRenderTextureCamera = parts.renderTextureCamera;
-    cameras->_backgroundRawImage = parts.backgroundRawImage;
+    cameras->SetParts(parts.renderTextureCamera, parts.backgroundRawImage);
 
     parts.easyObstacles = ObstacleSet(tuning.obstacleHeights[0]);
     parts.mediumObstacles = ObstacleSet(tuning.obstacleHeights[1]);

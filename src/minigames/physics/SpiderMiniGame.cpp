@@ -65,8 +65,7 @@ void SpiderMiniGame::SetTuning(const SpiderTuning& tuning) {
     SetTimesCanCheat(tuning.timesCanCheat);
     SetCheatCost(tuning.cheatCost);
     if (Spider* spider = _parts.spider) {
-        spider->_dodgeSpeedModifier = tuning.dodgeSpeedModifier;
-        spider->_dodgeDuration = tuning.dodgeDuration;
+        spider->SetDodge(tuning.dodgeSpeedModifier, tuning.dodgeDuration);
     }
 }
 
@@ -75,8 +74,7 @@ void SpiderMiniGame::SetParts(const Parts& parts) {
     if (Spider* spider = _parts.spider) {
         _spiderCaught = spider->onSpiderCaught.Subscribe([this] { OnSpiderCaught(); });
         _spiderTouchedTable = spider->onSpiderTouchedTable.Subscribe([this] { OnSpiderTouchedTable(); });
-        spider->_dodgeSpeedModifier = _tuning.dodgeSpeedModifier;
-        spider->_dodgeDuration = _tuning.dodgeDuration;
+        spider->SetDodge(_tuning.dodgeSpeedModifier, _tuning.dodgeDuration);
     }
     if (SpiderGlass* glass = _parts.glass)
         _glassHitTable = glass->onGlassHitTable.Subscribe([this] { OnGlassHitTable(); });
@@ -118,7 +116,7 @@ void SpiderMiniGame::Setup(const SpiderMiniGameParams& params) {
         spider->GetTransform().SetLocalScale(_spiderRestScale);
         spider->GetTransform().SetLocalRotation(0);
         spider->Setup(GetSpiderSpeed(params.Difficulty));
-        if (auto* body = spider->_rigidbody2D.Get()) body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
+        if (auto* body = spider->Body()) body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
     }
     if (spider && glass && spider->SpiderCollider() && glass->GlassCollider())
         Engine::Physics2D::IgnoreCollision(spider->SpiderCollider(), glass->GlassCollider());

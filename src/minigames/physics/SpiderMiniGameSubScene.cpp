@@ -98,10 +98,7 @@ Spider* BuildSpider(GameObject* root) {
     Art::AddArt(holder, "Eye", Art::Circle(), {0.12f, 0.12f}, {1, 1, 1, 1}, 8, {0.36f, 0.04f});
     Art::AddArt(holder, "Pupil", Art::Circle(), {0.06f, 0.06f}, {0, 0, 0, 1}, 9, {0.38f, 0.04f});
     auto* spider = object->AddComponent<Spider>();
-    spider->_rigidbody2D = body;
-    spider->_collider2D = collider;
-    spider->_animation = animation;
-    spider->_web = web;
+    spider->SetParts({body, collider, animation, web});
     return spider;
 }
 
@@ -140,13 +137,15 @@ SpiderGlass* BuildGlass(GameObject* root) {
     auto* animation = object->AddComponent<Engine::Animation>();
     AddClips(animation, {SpiderGlass::BreakingClip});
     auto* glass = object->AddComponent<SpiderGlass>();
-    glass->_rigidbody2D = body;
-    glass->_glassCollider = solid;
-    glass->_brokenGlass = broken;
-    glass->_topBrokenGlass = top;
-    glass->_brokenGlassCollider = topCollider;
-    glass->_brokenGlassRigidbody = topBody;
-    glass->_glassBreakingAnimation = animation;
+    SpiderGlass::Parts parts;
+    parts.rigidbody2D = body;
+    parts.glassCollider = solid;
+    parts.brokenGlass = broken;
+    parts.topBrokenGlass = top;
+    parts.brokenGlassCollider = topCollider;
+    parts.brokenGlassRigidbody = topBody;
+    parts.glassBreakingAnimation = animation;
+    glass->SetParts(parts);
     return glass;
 }
 } // namespace

@@ -246,8 +246,7 @@ void DivideTheDessertMiniGame::SetTuning(const DivideTheDessertTuning& tuning) {
     SetTimesCanCheat(tuning.timesCanCheat);
     SetCheatCost(tuning.cheatCost);
     if (DivideTheDessertCircleSelector* selector = _parts.circleSelector) {
-        selector->_selectorMoveSpeed = tuning.selectorMoveSpeed;
-        selector->_radius = tuning.selectorRadius;
+        selector->SetReach(tuning.selectorRadius, tuning.selectorMoveSpeed);
     }
 }
 

@@ -74,7 +74,7 @@ void ConversationPicker3MiniGame::SetTuning(const ConversationPicker3Tuning& tun
     SetTimesCanCheat(tuning.timesCanCheat);
     for (auto* row : {&_parts.topSlots, &_parts.middleSlots, &_parts.bottomSlots})
         for (ConversationPicker3Slot* slot : *row)
-            if (slot) slot->_spinSpeedModifier = tuning.spinSpeedModifier;
+            if (slot) slot->SetSpinSpeedModifier(tuning.spinSpeedModifier);
 }
 
 std::vector<Model::ConversationType> ConversationPicker3MiniGame::UnlockedTypes() {

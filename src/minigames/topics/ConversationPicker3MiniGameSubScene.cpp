@@ -56,7 +56,7 @@ ConversationPicker3Slot* BuildSlot(GameObject* parent, const std::string& name, 
         ConversationPicker3Slot::BuildFlipClip(slot->_flipToFrontsideAnimName, "Panel", true, tuning.flipSeconds),
         slot->_flipToFrontsideAnimName);
     parts.animation = animation;
-    slot->_animationColor = {1, 0.82f, 0.25f, 1};
+    slot->SetAnimationColor({1, 0.82f, 0.25f, 1});
     slot->SetParts(parts);
     return slot;
 }

@@ -51,7 +51,7 @@ void ConversationPickerMiniGame::Setup(const MiniGameParams& params) {
     for (ConversationPickerWheel* wheel : {_parts.leftWheel, _parts.middleWheel, _parts.rightWheel}) {
         VXToolbox::ArrayToolbox::Shuffle(topics, true);
         if (!wheel) continue;
-        wheel->_itemPadding = _tuning.itemPadding;
+        wheel->SetItemPadding(_tuning.itemPadding);
         wheel->Setup(topics, _tuning.maxNudgeCount);
         _wheelHandlers.push_back(wheel->OnSpinFinished.Subscribe([this] { OnWheelFinished(); }));
         _wheelHandlers.push_back(wheel->OnNudge.Subscribe([this] { OnNudge(); }));

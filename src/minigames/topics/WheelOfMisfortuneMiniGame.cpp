@@ -100,14 +100,8 @@ void WheelOfMisfortuneMiniGame::SetTuning(const WheelOfMisfortuneTuning& tuning)
     SetCheatCost(tuning.cheatCost);
     SetTimesCanCheat(tuning.timesCanCheat);
     if (_parts.wheelRigidbody) _parts.wheelRigidbody->SetAngularDrag(tuning.wheelAngularDrag);
-    if (_parts.arrow) {
-        _parts.arrow->_maxAngle = tuning.arrowMaxAngle;
-        _parts.arrow->_forceStrength = tuning.arrowForceStrength;
-    }
-    if (_parts.lightAnimator) {
-        _parts.lightAnimator->_attractFlashSpeed = tuning.attractFlashSpeed;
-        _parts.lightAnimator->_resultFlashSpeed = tuning.resultFlashSpeed;
-    }
+    if (_parts.arrow) _parts.arrow->SetSwing(tuning.arrowMaxAngle, tuning.arrowForceStrength);
+    if (_parts.lightAnimator) _parts.lightAnimator->SetFlashSpeeds(tuning.attractFlashSpeed, tuning.resultFlashSpeed);
 }
 
 void WheelOfMisfortuneMiniGame::SetCurrentResult(Result result) {

@@ -116,12 +116,12 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
         group.LightsInGroup.push_back({image, lampOn, lampOff});
         return group;
     };
-    for (int k = 0; k < 4; ++k)
-        lights->_sideLightGroups.push_back(lamp("LampLeft" + std::to_string(k), 126 + 36.0f * k));
-    for (int k = 0; k < 4; ++k)
-        lights->_sideLightGroups.push_back(lamp("LampRight" + std::to_string(k), 54 - 36.0f * k));
-    lights->_topMiddleLight = lamp("LampTop", 90);
-    lights->_bottomMiddleLight = lamp("LampBottom", 270);
+    std::vector<WheelOfMisfortuneLightAnimator::LightGroup> sides;
+    for (int k = 0; k < 4; ++k) sides.push_back(lamp("LampLeft" + std::to_string(k), 126 + 36.0f * k));
+    for (int k = 0; k < 4; ++k) sides.push_back(lamp("LampRight" + std::to_string(k), 54 - 36.0f * k));
+    WheelOfMisfortuneLightAnimator::LightGroup top = lamp("LampTop", 90);
+    WheelOfMisfortuneLightAnimator::LightGroup bottom = lamp("LampBottom", 270);
+    lights->SetLights(std::move(sides), std::move(top), std::move(bottom));
     parts.lightAnimator = lights;
 
     // The wheel: a body that only turns, its segments' triggers and the pegs between them.
@@ -153,14 +153,14 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
         segmentParts.backgroundImage = Picture(object, "Background", {0, 0}, {2 * WheelRadius, 2 * WheelRadius}, good);
         segmentParts.iconImage = Picture(object, "Icon", {0, 225}, {70, 70}, goodIcon);
         segmentParts.label = BoldText(object, "Label", {0, 160}, {120, 50}, 34, {1, 1, 1, 1});
+        segmentParts.goodSection = good;
+        segmentParts.badSection = bad;
+        segmentParts.goodLitSection = goodLit;
+        segmentParts.badLitSection = badLit;
+        segmentParts.goodIcon = goodIcon;
+        segmentParts.badIcon = badIcon;
+        segmentParts.bonusIcon = bonusIcon;
         segment->SetParts(segmentParts);
-        segment->_goodSection = good;
-        segment->_badSection = bad;
-        segment->_goodLitSection = goodLit;
-        segment->_badLitSection = badLit;
-        segment->_goodIcon = goodIcon;
-        segment->_badIcon = badIcon;
-        segment->_bonusIcon = bonusIcon;
         auto* trigger = object->AddComponent<Engine::PolygonCollider2D>();
         std::vector<Platform::Vector2> wedge{{0, 0}};
         for (int k = 0; k <= 4; ++k)
