@@ -33,6 +33,7 @@
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
+#include "support/LogCapture.h"
 #include "support/ShippedTexts.h"
 #include "support/screen/ScreenCheck.h"
 #include "ui/BelvyMessageTitle.h"
@@ -645,10 +646,10 @@ TEST_F(DivideTheDessertTest, TheStandAloneSceneServesAnEasyDessertOnItsPlate) {
 }
 
 TEST_F(DivideTheDessertTest, TheShippedTuningStaysInRange) {
+    QOVATest::LogCapture log;
     QOVA::DivideTheDessertTuning tuning = QOVA::DivideTheDessertTuning::Load();
-    for (int d : {tuning.easyMaximumAllowedDifference, tuning.mediumMaximumAllowedDifference,
-                  tuning.hardMaximumAllowedDifference})
-        EXPECT_TRUE(d >= 0 && d <= 50);
+    EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty() && log.Texts(Platform::LogLevel::Error).empty())
+        << "the shipped file holds every value, each of its kind and within its range";
     for (auto* list : {&tuning.easyDesserts, &tuning.mediumDesserts, &tuning.hardDesserts, &tuning.easyFruits,
                        &tuning.mediumFruits, &tuning.hardFruits}) {
         ASSERT_FALSE(list->empty());

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 
+#include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
 #include "minigames/appearance/PhotofitMiniGame.h"
+#include "minigames/appearance/RuinedClothesMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheDifferenceMiniGame.h"
+#include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
 #include "minigames/choice/ChooseAMovieMiniGame.h"
 #include "minigames/choice/DessertTrolleyMiniGame.h"
 #include "minigames/choice/FlirtingMiniGame.h"
@@ -31,6 +36,7 @@
 #include "minigames/topics/ConversationPicker3MiniGame.h"
 #include "minigames/topics/ConversationPickerMiniGame.h"
 #include "minigames/topics/WheelOfMisfortuneMiniGame.h"
+#include "platform/DataFolder.h"
 #include "support/ContentSwaps.h"
 #include "support/LogCapture.h"
 
@@ -82,6 +88,9 @@ const TuningFile TuningFiles[] = {
     {"tuning/ChildhoodMemoriesMiniGame.json",
      [](const std::string& a) { (void)QOVA::ChildhoodMemoriesTuning::Load(a); }},
     {"tuning/CrossTheTilesMiniGame.json", [](const std::string& a) { (void)QOVA::CrossTheTilesTuning::Load(a); }},
+    {"tuning/FindInTheDarkMiniGame.json", [](const std::string& a) { (void)QOVA::FindInTheDarkTuning::Load(a); }},
+    {"tuning/SpotTheWaiterMiniGame.json", [](const std::string& a) { (void)QOVA::SpotTheWaiterTuning::Load(a); }},
+    {"tuning/RuinedClothesMiniGame.json", [](const std::string& a) { (void)QOVA::RuinedClothesTuning::Load(a); }},
 };
 
 // Every field of every game's shipped tuning file, given each other JSON type (and numbers no field
@@ -129,6 +138,29 @@ TEST(TuningTypeSwaps, AnEmptyExpressionListKeepsTheSelfieDefaultWithAWarning) {
     EXPECT_EQ(tuning.goodExpressions, defaults.goodExpressions);
     EXPECT_EQ(log.Count("$.awfulExpressions: the list has no usable entry; keeping the default"), 1);
     EXPECT_EQ(log.Count("$.goodExpressions: the list holds only empty names; keeping the default"), 1);
+}
+
+// Every shipped tuning file reads without a line: no value missing, of another kind or out of its
+// range. Every mini-game tuning file of the pack is read here, so a new one is checked too.
+TEST(MiniGameTuning, TheShippedTuningStaysInRange) {
+    std::set<std::string> read;
+    for (const auto& tuning : TuningFiles) {
+        QOVATest::LogCapture log;
+        tuning.load(tuning.file);
+        read.insert(tuning.file);
+        for (const auto& line : log.Lines())
+            EXPECT_EQ(line.level, Platform::LogLevel::Message) << tuning.file << ": " << line.text;
+    }
+    const std::filesystem::path folder = std::filesystem::path(Platform::DataFolder::ContentPath()) / "tuning";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        // The venue draw's envelopes are the agency's, read by its own screen.
+        if (!name.ends_with("MiniGame.json") || name == "DateEnvelopeMiniGame.json") continue;
+        ++files;
+        EXPECT_TRUE(read.contains("tuning/" + name)) << name << " has no reader in this check";
+    }
+    EXPECT_GT(files, 0) << folder;
 }
 
 } // namespace

@@ -26,20 +26,30 @@ using Engine::GameObject;
 using K = AppearanceGameKit;
 } // namespace
 
+FindInTheDarkTuning FindInTheDarkTuning::Load(const std::string& address) {
+    FindInTheDarkTuning t;
+    const MiniGameTuningReader reader("[FindInTheDark] ", address);
+    using T = FindInTheDarkTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"maxTimeToChangeExpression", &T::maxTimeToChangeExpression, 0.1f, 3},
+        {"timesCanCheat", &T::timesCanCheat, -1, 2},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, t, fields);
+    AppearanceGameKit::ReadColour(reader, "darkColour", t.darkColour);
+    AppearanceGameKit::ReadColour(reader, "buttonColour", t.buttonColour);
+    AppearanceGameKit::ReadColour(reader, "correctColour", t.correctColour);
+    AppearanceGameKit::ReadColour(reader, "incorrectColour", t.incorrectColour);
+    return t;
+}
+
 FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canvasObject) {
-    const std::string prefix = "[FindInTheDark] ";
-    MiniGameTuningReader reader(prefix, "tuning/FindInTheDarkMiniGame.json");
-    float maxTime = 1.5f;
-    std::int32_t times = 1, cost = 20;
-    Platform::Color dark{0.06f, 0.06f, 0.1f, 1}, normal{0.22f, 0.2f, 0.3f, 1}, correct{0.3f, 0.75f, 0.4f, 1},
-        incorrect{0.85f, 0.3f, 0.35f, 1};
-    reader.Number("maxTimeToChangeExpression", maxTime, 0.1f, 3);
-    reader.Number("timesCanCheat", times, -1, 2);
-    reader.Number("cheatCost", cost, 0, 1000);
-    AppearanceGameKit::ReadColour(reader, "darkColour", dark);
-    AppearanceGameKit::ReadColour(reader, "buttonColour", normal);
-    AppearanceGameKit::ReadColour(reader, "correctColour", correct);
-    AppearanceGameKit::ReadColour(reader, "incorrectColour", incorrect);
+    const FindInTheDarkTuning tuning = FindInTheDarkTuning::Load();
+    const float maxTime = tuning.maxTimeToChangeExpression;
+    const std::int32_t times = tuning.timesCanCheat, cost = tuning.cheatCost;
+    const Platform::Color dark = tuning.darkColour, normal = tuning.buttonColour, correct = tuning.correctColour,
+                          incorrect = tuning.incorrectColour;
 
     GameObject* root = MiniGameUi::Rect(canvasObject, "FindInTheDarkMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);

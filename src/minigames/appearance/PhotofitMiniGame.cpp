@@ -81,13 +81,18 @@ PhotofitTuning PhotofitTuning::Load(const std::string& address) {
     keys("easyFeatureOptions", t.easyFeatureOptions);
     keys("mediumClothingOptions", t.mediumClothingOptions);
     keys("mediumFeatureOptions", t.mediumFeatureOptions);
-    reader.List("maleHair", t.maleHair, 1, 9999);
-    reader.List("otherHair", t.otherHair, 1, 9999);
-    reader.List("hairColor", t.hairColor, 1, 9999);
-    reader.List("clothesInner", t.clothesInner, 1, 9999);
-    reader.List("clothesInnerColor", t.clothesInnerColor, 1, 9999);
-    reader.Number("timesCanCheat", t.timesCanCheat, 0, 1);
-    reader.Number("cheatCost", t.cheatCost, 0, 1000);
+    using T = PhotofitTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"maleHair", &T::maleHair, 1, 9999},
+        {"otherHair", &T::otherHair, 1, 9999},
+        {"hairColor", &T::hairColor, 1, 9999},
+        {"clothesInner", &T::clothesInner, 1, 9999},
+        {"clothesInnerColor", &T::clothesInnerColor, 1, 9999},
+        {"timesCanCheat", &T::timesCanCheat, 0, 1},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, t, fields);
     return t;
 }
 

@@ -60,11 +60,16 @@ SpotTheDifferenceTuning SpotTheDifferenceTuning::Load(const std::string& address
     ReadChanges(reader, "easyChanges", t.easyChanges);
     ReadChanges(reader, "mediumChanges", t.mediumChanges);
     ReadChanges(reader, "hardChanges", t.hardChanges);
-    reader.Number("buttonsToShow", t.buttonsToShow, 2, 4);
-    reader.Number("blinkingAnimationTime", t.blinkingAnimationTime, 0.1f, 1.0f);
+    using T = SpotTheDifferenceTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"buttonsToShow", &T::buttonsToShow, 2, 4},
+        {"blinkingAnimationTime", &T::blinkingAnimationTime, 0.1f, 1.0f},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, t, fields);
     // With no wrong button left a hint would have nothing to take away.
     reader.Number("timesCanCheat", t.timesCanCheat, 0, t.buttonsToShow - 1);
-    reader.Number("cheatCost", t.cheatCost, 0, 1000);
     return t;
 }
 

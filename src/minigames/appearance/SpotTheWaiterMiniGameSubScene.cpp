@@ -30,19 +30,19 @@ namespace QOVA {
 namespace {
 using Engine::GameObject;
 using K = AppearanceGameKit;
+} // namespace
 
-struct WaiterTuning {
-    std::int32_t timesCanCheat = 1, cheatCost = 20;
-    Platform::Vector2 heightRange{-30, 30};
-    Platform::Color regular{1, 1, 1, 1}, correct{0.55f, 0.9f, 0.55f, 1}, incorrect{0.95f, 0.55f, 0.55f, 1};
-};
-
-WaiterTuning LoadTuning() {
-    const std::string prefix = "[SpotTheWaiter] ";
-    MiniGameTuningReader reader(prefix, "tuning/SpotTheWaiterMiniGame.json");
-    WaiterTuning t;
-    reader.Number("timesCanCheat", t.timesCanCheat, -1, 2);
-    reader.Number("cheatCost", t.cheatCost, 0, 1000);
+SpotTheWaiterTuning SpotTheWaiterTuning::Load(const std::string& address) {
+    const MiniGameTuningReader reader("[SpotTheWaiter] ", address);
+    SpotTheWaiterTuning t;
+    using T = SpotTheWaiterTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"timesCanCheat", &T::timesCanCheat, -1, 2},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, t, fields);
+    // The height range is written as its two ends.
     reader.Number("heightMin", t.heightRange.x, -200, 0);
     reader.Number("heightMax", t.heightRange.y, 0, 200);
     AppearanceGameKit::ReadColour(reader, "regularColour", t.regular);
@@ -50,10 +50,9 @@ WaiterTuning LoadTuning() {
     AppearanceGameKit::ReadColour(reader, "incorrectColour", t.incorrect);
     return t;
 }
-} // namespace
 
 SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canvasObject) {
-    const WaiterTuning tuning = LoadTuning();
+    const SpotTheWaiterTuning tuning = SpotTheWaiterTuning::Load();
     GameObject* root = MiniGameUi::Rect(canvasObject, "SpotTheWaiterMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<SpotTheWaiterMiniGame>();

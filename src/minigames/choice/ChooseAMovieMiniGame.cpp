@@ -51,13 +51,15 @@ ChooseAMovieTuning ChooseAMovieTuning::Load(const std::string& address) {
     ChooseAMovieTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("easyOptions", tuning.easyOptions, 2, 5);
-    reader.Number("mediumOptions", tuning.mediumOptions, 2, 5);
-    reader.Number("hardOptions", tuning.hardOptions, 2, 5);
-    reader.Number("portraitDrop", tuning.portraitDrop, 0, 3000);
-    reader.Number("slideSeconds", tuning.slideSeconds, 0.05f, 5);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 4);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = ChooseAMovieTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyOptions", &T::easyOptions, 2, 5},       {"mediumOptions", &T::mediumOptions, 2, 5},
+        {"hardOptions", &T::hardOptions, 2, 5},       {"portraitDrop", &T::portraitDrop, 0, 3000},
+        {"slideSeconds", &T::slideSeconds, 0.05f, 5}, {"timesCanCheat", &T::timesCanCheat, -1, 4},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     return tuning;
 }
 

@@ -47,16 +47,21 @@ InputType CurrentInputType() {
 SpiderTuning SpiderTuning::Load(const std::string& address) {
     SpiderTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
-    reader.Number("easySpiderSpeed", tuning.easySpiderSpeed, 2.0f, 15.0f);
-    reader.Number("mediumSpiderSpeed", tuning.mediumSpiderSpeed, 2.0f, 15.0f);
-    reader.Number("hardSpiderSpeed", tuning.hardSpiderSpeed, 2.0f, 15.0f);
-    reader.Number("spiderSlowDownSpeed", tuning.spiderSlowDownSpeed, 2.0f, 15.0f);
-    reader.Point("platePosition", tuning.platePosition);
-    reader.Point("bowlPosition", tuning.bowlPosition);
-    reader.Number("dodgeSpeedModifier", tuning.dodgeSpeedModifier, 0.0f, 60.0f);
-    reader.Number("dodgeDuration", tuning.dodgeDuration, 0.0f, 3.0f);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = SpiderTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easySpiderSpeed", &T::easySpiderSpeed, 2.0f, 15.0f},
+        {"mediumSpiderSpeed", &T::mediumSpiderSpeed, 2.0f, 15.0f},
+        {"hardSpiderSpeed", &T::hardSpiderSpeed, 2.0f, 15.0f},
+        {"spiderSlowDownSpeed", &T::spiderSlowDownSpeed, 2.0f, 15.0f},
+        {"platePosition", &T::platePosition},
+        {"bowlPosition", &T::bowlPosition},
+        {"dodgeSpeedModifier", &T::dodgeSpeedModifier, 0.0f, 60.0f},
+        {"dodgeDuration", &T::dodgeDuration, 0.0f, 3.0f},
+        {"timesCanCheat", &T::timesCanCheat, -1, 3},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     return tuning;
 }
 

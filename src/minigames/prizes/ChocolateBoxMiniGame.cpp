@@ -38,16 +38,21 @@ constexpr const char* Prefix = "[ChocolateBox] ";
 ChocolateBoxTuning ChocolateBoxTuning::Load(const std::string& address) {
     ChocolateBoxTuning tuning;
     MiniGameTuningReader file(Prefix, address);
-    file.Number("easyWrongChocolateCount", tuning.easyWrongChocolateCount, 2, 6);
-    file.Number("mediumWrongChocolateCount", tuning.mediumWrongChocolateCount, 2, 6);
-    file.Number("hardWrongChocolateCount", tuning.hardWrongChocolateCount, 2, 6);
-    file.Number("chocolateCountToEndGame", tuning.chocolateCountToEndGame, 1, 6);
-    file.Flag("updateWrapsOnChocolateSelect", tuning.updateWrapsOnChocolateSelect);
-    file.Flag("updateWrapsOnCheat", tuning.updateWrapsOnCheat);
-    file.Flag("ignoreSelectedChocolates", tuning.ignoreSelectedChocolates);
-    file.Number("extraCoinsPerFavouriteSelected", tuning.extraCoinsPerFavouriteSelected, 1, 20);
-    file.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    file.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = ChocolateBoxTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyWrongChocolateCount", &T::easyWrongChocolateCount, 2, 6},
+        {"mediumWrongChocolateCount", &T::mediumWrongChocolateCount, 2, 6},
+        {"hardWrongChocolateCount", &T::hardWrongChocolateCount, 2, 6},
+        {"chocolateCountToEndGame", &T::chocolateCountToEndGame, 1, 6},
+        {"updateWrapsOnChocolateSelect", &T::updateWrapsOnChocolateSelect},
+        {"updateWrapsOnCheat", &T::updateWrapsOnCheat},
+        {"ignoreSelectedChocolates", &T::ignoreSelectedChocolates},
+        {"extraCoinsPerFavouriteSelected", &T::extraCoinsPerFavouriteSelected, 1, 20},
+        {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(file, tuning, fields);
     return tuning;
 }
 

@@ -51,14 +51,19 @@ RingTaxiTuning RingTaxiTuning::Load(const std::string& address) {
     RingTaxiTuning tuning;
     MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Text("easyPhoneNumberFormat", tuning.easyPhoneNumberFormat);
-    reader.Text("mediumPhoneNumberFormat", tuning.mediumPhoneNumberFormat);
-    reader.Text("hardPhoneNumberFormat", tuning.hardPhoneNumberFormat);
-    reader.Number("phoneSlideFrom", tuning.phoneSlideFrom, -2000.0f, 2000.0f);
-    reader.Number("waiterRiseFrom", tuning.waiterRiseFrom, -10.0f, 10.0f);
-    reader.Flag("keyboardEntry", tuning.keyboardEntry);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = RingTaxiTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyPhoneNumberFormat", &T::easyPhoneNumberFormat},
+        {"mediumPhoneNumberFormat", &T::mediumPhoneNumberFormat},
+        {"hardPhoneNumberFormat", &T::hardPhoneNumberFormat},
+        {"phoneSlideFrom", &T::phoneSlideFrom, -2000.0f, 2000.0f},
+        {"waiterRiseFrom", &T::waiterRiseFrom, -10.0f, 10.0f},
+        {"keyboardEntry", &T::keyboardEntry},
+        {"timesCanCheat", &T::timesCanCheat, -1, 10},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     return tuning;
 }
 

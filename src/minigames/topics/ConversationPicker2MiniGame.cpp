@@ -31,14 +31,19 @@ ConversationPicker2Tuning ConversationPicker2Tuning::Load(const std::string& add
     ConversationPicker2Tuning tuning;
     MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("topicCheatCost", tuning.topicCheatCost, 0, 1000);
-    reader.Number("numberOfSpinsBeforeSettling", tuning.numberOfSpinsBeforeSettling, 1, 6);
-    reader.Number("spinDelay", tuning.spinDelay, 0.0f, 0.1f);
-    reader.Number("delayAfterReroll", tuning.delayAfterReroll, 0.0f, 1.0f);
-    reader.Number("delayAfterRerollToShowNewButtons", tuning.delayAfterRerollToShowNewButtons, 0.0f, 1.0f);
-    reader.Number("flipSeconds", tuning.flipSeconds, 0.05f, 2.0f);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
+    using T = ConversationPicker2Tuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"topicCheatCost", &T::topicCheatCost, 0, 1000},
+        {"numberOfSpinsBeforeSettling", &T::numberOfSpinsBeforeSettling, 1, 6},
+        {"spinDelay", &T::spinDelay, 0.0f, 0.1f},
+        {"delayAfterReroll", &T::delayAfterReroll, 0.0f, 1.0f},
+        {"delayAfterRerollToShowNewButtons", &T::delayAfterRerollToShowNewButtons, 0.0f, 1.0f},
+        {"flipSeconds", &T::flipSeconds, 0.05f, 2.0f},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+        {"timesCanCheat", &T::timesCanCheat, -1, 3},
+    };
+    ReadFields(reader, tuning, fields);
     tuning.lever.Read(reader);
     return tuning;
 }
