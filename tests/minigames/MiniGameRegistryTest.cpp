@@ -21,6 +21,9 @@ TEST(MiniGameRegistry, EveryListedGameIsFoundByItsOwnSceneNameAndNoOtherName) {
         ASSERT_NE(game, nullptr);
         ASSERT_NE(game->sceneName, nullptr);
         EXPECT_NE(game->buildScene, nullptr) << game->sceneName;
+        EXPECT_NE(game->readTuning, nullptr) << game->sceneName;
+        ASSERT_NE(game->tuningFile, nullptr) << game->sceneName;
+        EXPECT_TRUE(std::string(game->tuningFile).starts_with("tuning/")) << game->tuningFile;
         EXPECT_TRUE(names.insert(game->sceneName).second) << game->sceneName << " is listed twice";
         EXPECT_EQ(QOVA::MiniGameRegistry::Find(game->sceneName), game) << game->sceneName;
     }

@@ -4,38 +4,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "minigames/appearance/FindInTheDarkMiniGameSubScene.h"
-#include "minigames/appearance/PhotofitMiniGame.h"
-#include "minigames/appearance/RuinedClothesMiniGameSubScene.h"
-#include "minigames/appearance/SpotTheDifferenceMiniGame.h"
-#include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
-#include "minigames/choice/ChooseAMovieMiniGame.h"
-#include "minigames/choice/DessertTrolleyMiniGame.h"
-#include "minigames/choice/FlirtingMiniGame.h"
-#include "minigames/choice/MenuMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/ChildhoodMemoriesMiniGame.h"
-#include "minigames/memory/ComplimentTheChefMiniGame.h"
-#include "minigames/memory/CrossTheTilesMiniGame.h"
-#include "minigames/memory/RememberNameMiniGame.h"
-#include "minigames/memory/StifleTheFartMiniGame.h"
-#include "minigames/physics/FlingFoodMiniGame.h"
-#include "minigames/physics/SpiderMiniGame.h"
-#include "minigames/prizes/ChocolateBoxMiniGame.h"
-#include "minigames/prizes/FindInPictureMiniGame.h"
-#include "minigames/prizes/FlyingItemMiniGame.h"
-#include "minigames/prizes/SplitTheBillMiniGame.h"
 #include "minigames/puzzle/RoseOrKnickersMiniGame.h"
-#include "minigames/puzzle/TipTheWaiterMiniGame.h"
-#include "minigames/slicing/DivideTheDessertMiniGame.h"
-#include "minigames/timing/PerfumeMiniGame.h"
-#include "minigames/timing/RingTaxiMiniGame.h"
 #include "minigames/timing/TakeSelfieMiniGame.h"
-#include "minigames/topics/ConversationPicker2MiniGame.h"
-#include "minigames/topics/ConversationPicker3MiniGame.h"
-#include "minigames/topics/ConversationPickerMiniGame.h"
-#include "minigames/topics/WheelOfMisfortuneMiniGame.h"
 #include "platform/DataFolder.h"
 #include "support/ContentSwaps.h"
 #include "support/LogCapture.h"
@@ -53,50 +27,18 @@ bool ReadByTheScreen(const std::string& file, const std::string& field) {
     return lookGame && field.size() > 6 && field.compare(field.size() - 6, 6, "Colour") == 0;
 }
 
-const TuningFile TuningFiles[] = {
-    {"tuning/DivideTheDessertMiniGame.json", [](const std::string& a) { (void)QOVA::DivideTheDessertTuning::Load(a); }},
-    {"tuning/SpotTheDifferenceMiniGame.json",
-     [](const std::string& a) { (void)QOVA::SpotTheDifferenceTuning::Load(a); }},
-    {"tuning/PhotofitMiniGame.json", [](const std::string& a) { (void)QOVA::PhotofitTuning::Load(a); }},
-    {"tuning/WheelOfMisfortuneMiniGame.json",
-     [](const std::string& a) { (void)QOVA::WheelOfMisfortuneTuning::Load(a); }},
-    {"tuning/ConversationPicker2MiniGame.json",
-     [](const std::string& a) { (void)QOVA::ConversationPicker2Tuning::Load(a); }},
-    {"tuning/ConversationPickerMiniGame.json",
-     [](const std::string& a) { (void)QOVA::ConversationPickerTuning::Load(a); }},
-    {"tuning/ConversationPicker3MiniGame.json",
-     [](const std::string& a) { (void)QOVA::ConversationPicker3Tuning::Load(a); }},
-    {"tuning/SpiderMiniGame.json", [](const std::string& a) { (void)QOVA::SpiderTuning::Load(a); }},
-    {"tuning/FlingFoodMiniGame.json", [](const std::string& a) { (void)QOVA::FlingFoodTuning::Load(a); }},
-    {"tuning/TipTheWaiterMiniGame.json", [](const std::string& a) { (void)QOVA::TipTheWaiterTuning::Load(a); }},
-    {"tuning/RoseOrKnickersMiniGame.json", [](const std::string& a) { (void)QOVA::RoseOrKnickersTuning::Load(a); }},
-    {"tuning/TakeSelfieMiniGame.json", [](const std::string& a) { (void)QOVA::TakeSelfieTuning::Load(a); }},
-    {"tuning/PerfumeMiniGame.json", [](const std::string& a) { (void)QOVA::PerfumeTuning::Load(a); }},
-    {"tuning/RingTaxiMiniGame.json", [](const std::string& a) { (void)QOVA::RingTaxiTuning::Load(a); }},
-    {"tuning/FlirtingMiniGame.json", [](const std::string& a) { (void)QOVA::FlirtingTuning::Load(a); }},
-    {"tuning/ChooseAMovieMiniGame.json", [](const std::string& a) { (void)QOVA::ChooseAMovieTuning::Load(a); }},
-    {"tuning/DessertTrolleyMiniGame.json", [](const std::string& a) { (void)QOVA::DessertTrolleyTuning::Load(a); }},
-    {"tuning/MenuMiniGame.json", [](const std::string& a) { (void)QOVA::MenuTuning::Load(a); }},
-    {"tuning/ChocolateBoxMiniGame.json", [](const std::string& a) { (void)QOVA::ChocolateBoxTuning::Load(a); }},
-    {"tuning/FindInPictureMiniGame.json", [](const std::string& a) { (void)QOVA::FindInPictureTuning::Load(a); }},
-    {"tuning/SplitTheBillMiniGame.json", [](const std::string& a) { (void)QOVA::SplitTheBillTuning::Load(a); }},
-    {"tuning/FlyingItemMiniGame.json", [](const std::string& a) { (void)QOVA::FlyingItemTuning::Load(a); }},
-    {"tuning/RememberNameMiniGame.json", [](const std::string& a) { (void)QOVA::RememberNameTuning::Load(a); }},
-    {"tuning/StifleTheFartMiniGame.json", [](const std::string& a) { (void)QOVA::StifleTheFartTuning::Load(a); }},
-    {"tuning/ComplimentTheChefMiniGame.json",
-     [](const std::string& a) { (void)QOVA::ComplimentTheChefTuning::Load(a); }},
-    {"tuning/ChildhoodMemoriesMiniGame.json",
-     [](const std::string& a) { (void)QOVA::ChildhoodMemoriesTuning::Load(a); }},
-    {"tuning/CrossTheTilesMiniGame.json", [](const std::string& a) { (void)QOVA::CrossTheTilesTuning::Load(a); }},
-    {"tuning/FindInTheDarkMiniGame.json", [](const std::string& a) { (void)QOVA::FindInTheDarkTuning::Load(a); }},
-    {"tuning/SpotTheWaiterMiniGame.json", [](const std::string& a) { (void)QOVA::SpotTheWaiterTuning::Load(a); }},
-    {"tuning/RuinedClothesMiniGame.json", [](const std::string& a) { (void)QOVA::RuinedClothesTuning::Load(a); }},
-};
+// Every listed game's tuning file with its reader.
+std::vector<TuningFile> TuningFiles() {
+    std::vector<TuningFile> files;
+    for (const QOVA::MiniGameEntry* game : QOVA::MiniGameRegistry::Shipped())
+        files.push_back({game->tuningFile, game->readTuning});
+    return files;
+}
 
 // Every field of every game's shipped tuning file, given each other JSON type (and numbers no field
 // can hold), is read without a throw, and a line names the file and the field.
 TEST(TuningTypeSwaps, EveryGameKeepsItsDefaultsAndNamesTheFieldForEveryWrongType) {
-    for (const auto& tuning : TuningFiles) {
+    for (const auto& tuning : TuningFiles()) {
         const std::string shipped = QOVATest::ShippedText(tuning.file);
         ASSERT_FALSE(shipped.empty()) << tuning.file;
         QOVATest::ScopedContentFolder folder;
@@ -141,10 +83,10 @@ TEST(TuningTypeSwaps, AnEmptyExpressionListKeepsTheSelfieDefaultWithAWarning) {
 }
 
 // Every shipped tuning file reads without a line: no value missing, of another kind or out of its
-// range. Every mini-game tuning file of the pack is read here, so a new one is checked too.
+// range. Every mini-game tuning file of the pack belongs to a listed game, so a new one is checked too.
 TEST(MiniGameTuning, TheShippedTuningStaysInRange) {
     std::set<std::string> read;
-    for (const auto& tuning : TuningFiles) {
+    for (const auto& tuning : TuningFiles()) {
         QOVATest::LogCapture log;
         tuning.load(tuning.file);
         read.insert(tuning.file);
@@ -158,7 +100,7 @@ TEST(MiniGameTuning, TheShippedTuningStaysInRange) {
         // The venue draw's envelopes are the agency's, read by its own screen.
         if (!name.ends_with("MiniGame.json") || name == "DateEnvelopeMiniGame.json") continue;
         ++files;
-        EXPECT_TRUE(read.contains("tuning/" + name)) << name << " has no reader in this check";
+        EXPECT_TRUE(read.contains("tuning/" + name)) << name << " belongs to no listed game";
     }
     EXPECT_GT(files, 0) << folder;
 }

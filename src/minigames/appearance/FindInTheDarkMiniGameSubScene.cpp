@@ -111,4 +111,4 @@ void FindInTheDarkMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(FindInTheDarkMiniGameSubScene)
+QOVA_MINI_GAME(FindInTheDarkMiniGameSubScene, FindInTheDarkTuning, "tuning/FindInTheDarkMiniGame.json")

@@ -226,4 +226,4 @@ void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(PhotofitMiniGameSubScene)
+QOVA_MINI_GAME(PhotofitMiniGameSubScene, PhotofitTuning, "tuning/PhotofitMiniGame.json")

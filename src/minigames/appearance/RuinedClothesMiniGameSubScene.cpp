@@ -185,4 +185,4 @@ void RuinedClothesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(RuinedClothesMiniGameSubScene)
+QOVA_MINI_GAME(RuinedClothesMiniGameSubScene, RuinedClothesTuning, "tuning/RuinedClothesMiniGame.json")

@@ -109,4 +109,4 @@ void SpotTheDifferenceMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(SpotTheDifferenceMiniGameSubScene)
+QOVA_MINI_GAME(SpotTheDifferenceMiniGameSubScene, SpotTheDifferenceTuning, "tuning/SpotTheDifferenceMiniGame.json")

@@ -164,4 +164,4 @@ void SpotTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(SpotTheWaiterMiniGameSubScene)
+QOVA_MINI_GAME(SpotTheWaiterMiniGameSubScene, SpotTheWaiterTuning, "tuning/SpotTheWaiterMiniGame.json")

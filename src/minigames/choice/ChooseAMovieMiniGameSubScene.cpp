@@ -126,4 +126,4 @@ void ChooseAMovieMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(ChooseAMovieMiniGameSubScene)
+QOVA_MINI_GAME(ChooseAMovieMiniGameSubScene, ChooseAMovieTuning, "tuning/ChooseAMovieMiniGame.json")

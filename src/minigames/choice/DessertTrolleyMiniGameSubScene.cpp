@@ -142,4 +142,4 @@ void DessertTrolleyMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(DessertTrolleyMiniGameSubScene)
+QOVA_MINI_GAME(DessertTrolleyMiniGameSubScene, DessertTrolleyTuning, "tuning/DessertTrolleyMiniGame.json")

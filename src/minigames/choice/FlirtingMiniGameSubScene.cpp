@@ -199,4 +199,4 @@ void FlirtingMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(FlirtingMiniGameSubScene)
+QOVA_MINI_GAME(FlirtingMiniGameSubScene, FlirtingTuning, "tuning/FlirtingMiniGame.json")

@@ -177,4 +177,4 @@ void MenuMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(MenuMiniGameSubScene)
+QOVA_MINI_GAME(MenuMiniGameSubScene, MenuTuning, "tuning/MenuMiniGame.json")

@@ -1,5 +1,6 @@
 #pragma once
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -8,11 +9,15 @@ class Scene;
 
 namespace QOVA {
 
-// One mini-game's stand-alone scene: its name and the function that builds it. Each game defines
-// its entry beside its sub-scene with QOVA_MINI_GAME(SubScene); the game list names each entry once.
+// One mini-game: its stand-alone scene's name and builder, and its tuning. Each game defines its
+// entry beside its sub-scene with QOVA_MINI_GAME(SubScene, Tuning, file); the game list names each
+// entry once.
 struct MiniGameEntry {
     const char* sceneName;
     void (*buildScene)(Engine::Scene& scene);
+    // The game's tuning file in the pack, and its reader (which logs what it cannot use).
+    const char* tuningFile;
+    void (*readTuning)(const std::string& address);
 };
 
 // The mini-games the game ships, found by their scene names; the frame knows no game itself.
@@ -28,9 +33,11 @@ public:
 
 } // namespace QOVA
 
-// The entry of a game's sub-scene class (with its SceneName and static BuildScene), at file scope.
-#define QOVA_MINI_GAME(SubScene)                                                                                       \
+// The entry of a game's sub-scene class (with its SceneName and static BuildScene) and of its tuning
+// record (with a static Load(address)) read from the file, at file scope.
+#define QOVA_MINI_GAME(SubScene, Tuning, TuningFile)                                                                   \
     namespace QOVA::MiniGameList {                                                                                     \
     extern const ::QOVA::MiniGameEntry SubScene;                                                                       \
-    const ::QOVA::MiniGameEntry SubScene{::QOVA::SubScene::SceneName, &::QOVA::SubScene::BuildScene};                  \
+    const ::QOVA::MiniGameEntry SubScene{::QOVA::SubScene::SceneName, &::QOVA::SubScene::BuildScene, TuningFile,       \
+                                         [](const std::string& address) { (void)::QOVA::Tuning::Load(address); }};     \
     }

@@ -95,4 +95,4 @@ void ChildhoodMemoriesMiniGameSubScene::SceneLoaded(int flow) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(ChildhoodMemoriesMiniGameSubScene)
+QOVA_MINI_GAME(ChildhoodMemoriesMiniGameSubScene, ChildhoodMemoriesTuning, "tuning/ChildhoodMemoriesMiniGame.json")

@@ -64,4 +64,4 @@ void ComplimentTheChefMiniGameSubScene::SceneLoaded(int flow) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(ComplimentTheChefMiniGameSubScene)
+QOVA_MINI_GAME(ComplimentTheChefMiniGameSubScene, ComplimentTheChefTuning, "tuning/ComplimentTheChefMiniGame.json")

@@ -204,4 +204,4 @@ void CrossTheTilesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(CrossTheTilesMiniGameSubScene)
+QOVA_MINI_GAME(CrossTheTilesMiniGameSubScene, CrossTheTilesTuning, "tuning/CrossTheTilesMiniGame.json")

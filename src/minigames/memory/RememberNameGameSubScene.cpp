@@ -74,4 +74,4 @@ void RememberNameGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(RememberNameGameSubScene)
+QOVA_MINI_GAME(RememberNameGameSubScene, RememberNameTuning, "tuning/RememberNameMiniGame.json")

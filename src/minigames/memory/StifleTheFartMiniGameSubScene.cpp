@@ -132,4 +132,4 @@ void StifleTheFartMiniGameSubScene::SceneLoaded(int flow) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(StifleTheFartMiniGameSubScene)
+QOVA_MINI_GAME(StifleTheFartMiniGameSubScene, StifleTheFartTuning, "tuning/StifleTheFartMiniGame.json")

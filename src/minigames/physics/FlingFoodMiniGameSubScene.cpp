@@ -389,4 +389,4 @@ void FlingFoodMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(FlingFoodMiniGameSubScene)
+QOVA_MINI_GAME(FlingFoodMiniGameSubScene, FlingFoodTuning, "tuning/FlingFoodMiniGame.json")

@@ -216,4 +216,4 @@ void SpiderMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(SpiderMiniGameSubScene)
+QOVA_MINI_GAME(SpiderMiniGameSubScene, SpiderTuning, "tuning/SpiderMiniGame.json")

@@ -170,4 +170,4 @@ void ChocolateBoxMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(ChocolateBoxMiniGameSubScene)
+QOVA_MINI_GAME(ChocolateBoxMiniGameSubScene, ChocolateBoxTuning, "tuning/ChocolateBoxMiniGame.json")

@@ -233,4 +233,4 @@ void FindInPictureMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(FindInPictureMiniGameSubScene)
+QOVA_MINI_GAME(FindInPictureMiniGameSubScene, FindInPictureTuning, "tuning/FindInPictureMiniGame.json")

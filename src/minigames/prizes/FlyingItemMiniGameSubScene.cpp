@@ -241,4 +241,4 @@ void FlyingItemMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(FlyingItemMiniGameSubScene)
+QOVA_MINI_GAME(FlyingItemMiniGameSubScene, FlyingItemTuning, "tuning/FlyingItemMiniGame.json")

@@ -271,4 +271,4 @@ void SplitTheBillMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(SplitTheBillMiniGameSubScene)
+QOVA_MINI_GAME(SplitTheBillMiniGameSubScene, SplitTheBillTuning, "tuning/SplitTheBillMiniGame.json")

@@ -121,4 +121,4 @@ void RoseOrKnickersMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(RoseOrKnickersMiniGameSubScene)
+QOVA_MINI_GAME(RoseOrKnickersMiniGameSubScene, RoseOrKnickersTuning, "tuning/RoseOrKnickersMiniGame.json")

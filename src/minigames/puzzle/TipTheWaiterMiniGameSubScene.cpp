@@ -108,4 +108,4 @@ void TipTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(TipTheWaiterMiniGameSubScene)
+QOVA_MINI_GAME(TipTheWaiterMiniGameSubScene, TipTheWaiterTuning, "tuning/TipTheWaiterMiniGame.json")

@@ -243,4 +243,4 @@ void DivideTheDessertMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(DivideTheDessertMiniGameSubScene)
+QOVA_MINI_GAME(DivideTheDessertMiniGameSubScene, DivideTheDessertTuning, "tuning/DivideTheDessertMiniGame.json")

@@ -153,4 +153,4 @@ void PerfumeMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(PerfumeMiniGameSubScene)
+QOVA_MINI_GAME(PerfumeMiniGameSubScene, PerfumeTuning, "tuning/PerfumeMiniGame.json")

@@ -146,4 +146,4 @@ void RingTaxiMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(RingTaxiMiniGameSubScene)
+QOVA_MINI_GAME(RingTaxiMiniGameSubScene, RingTaxiTuning, "tuning/RingTaxiMiniGame.json")

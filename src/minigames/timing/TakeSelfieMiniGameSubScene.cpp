@@ -161,4 +161,4 @@ void TakeSelfieMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(TakeSelfieMiniGameSubScene)
+QOVA_MINI_GAME(TakeSelfieMiniGameSubScene, TakeSelfieTuning, "tuning/TakeSelfieMiniGame.json")

@@ -159,4 +159,4 @@ ConversationPicker2MiniGame* ConversationPicker2MiniGameSubScene::BuildGame(Game
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(ConversationPicker2MiniGameSubScene)
+QOVA_MINI_GAME(ConversationPicker2MiniGameSubScene, ConversationPicker2Tuning, "tuning/ConversationPicker2MiniGame.json")

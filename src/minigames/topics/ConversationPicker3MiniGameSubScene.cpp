@@ -133,4 +133,4 @@ ConversationPicker3MiniGame* ConversationPicker3MiniGameSubScene::BuildGame(Game
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(ConversationPicker3MiniGameSubScene)
+QOVA_MINI_GAME(ConversationPicker3MiniGameSubScene, ConversationPicker3Tuning, "tuning/ConversationPicker3MiniGame.json")

@@ -131,4 +131,4 @@ void ConversationPickerMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(ConversationPickerMiniGameSubScene)
+QOVA_MINI_GAME(ConversationPickerMiniGameSubScene, ConversationPickerTuning, "tuning/ConversationPickerMiniGame.json")

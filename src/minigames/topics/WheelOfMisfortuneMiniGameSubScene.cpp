@@ -249,4 +249,4 @@ void WheelOfMisfortuneMiniGameSubScene::BuildScene(Engine::Scene& scene) {
 
 } // namespace QOVA
 
-QOVA_MINI_GAME(WheelOfMisfortuneMiniGameSubScene)
+QOVA_MINI_GAME(WheelOfMisfortuneMiniGameSubScene, WheelOfMisfortuneTuning, "tuning/WheelOfMisfortuneMiniGame.json")
