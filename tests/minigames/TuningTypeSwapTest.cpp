@@ -21,12 +21,6 @@ struct TuningFile {
     std::function<void(const std::string&)> load;
 };
 
-// Fields the game's screen builder reads from the same file, not its tuning loader.
-bool ReadByTheScreen(const std::string& file, const std::string& field) {
-    const bool lookGame = file == "tuning/SpotTheDifferenceMiniGame.json" || file == "tuning/PhotofitMiniGame.json";
-    return lookGame && field.size() > 6 && field.compare(field.size() - 6, 6, "Colour") == 0;
-}
-
 // Every listed game's tuning file with its reader.
 std::vector<TuningFile> TuningFiles() {
     std::vector<TuningFile> files;
@@ -44,7 +38,6 @@ TEST(TuningTypeSwaps, EveryGameKeepsItsDefaultsAndNamesTheFieldForEveryWrongType
         QOVATest::ScopedContentFolder folder;
         int swaps = 0;
         for (const auto& swap : QOVATest::TypeSwaps(shipped)) {
-            if (ReadByTheScreen(tuning.file, swap.field)) continue;
             folder.Write(tuning.file, swap.text);
             QOVATest::LogCapture log;
             EXPECT_NO_THROW(tuning.load(tuning.file)) << tuning.file << " " << swap.path << " = " << swap.found;

@@ -93,6 +93,12 @@ PhotofitTuning PhotofitTuning::Load(const std::string& address) {
         {"cheatCost", &T::cheatCost, 0, 1000},
     };
     ReadFields(reader, t, fields);
+    AppearanceGameKit::ReadColour(reader, "arrowColour", t.arrowColour);
+    AppearanceGameKit::ReadColour(reader, "selectedArrowColour", t.selectedArrowColour);
+    AppearanceGameKit::ReadColour(reader, "disabledColour", t.disabledColour);
+    AppearanceGameKit::ReadColour(reader, "confirmColour", t.confirmColour);
+    AppearanceGameKit::ReadColour(reader, "lightOffColour", t.lightOffColour);
+    AppearanceGameKit::ReadColour(reader, "lightDisabledColour", t.lightDisabledColour);
     return t;
 }
 

@@ -70,6 +70,9 @@ SpotTheDifferenceTuning SpotTheDifferenceTuning::Load(const std::string& address
     ReadFields(reader, t, fields);
     // With no wrong button left a hint would have nothing to take away.
     reader.Number("timesCanCheat", t.timesCanCheat, 0, t.buttonsToShow - 1);
+    AppearanceGameKit::ReadColour(reader, "defaultColour", t.defaultColour);
+    AppearanceGameKit::ReadColour(reader, "selectedColour", t.selectedColour);
+    AppearanceGameKit::ReadColour(reader, "disabledColour", t.disabledColour);
     return t;
 }
 

@@ -32,12 +32,9 @@ using K = AppearanceGameKit;
 } // namespace
 
 SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObject* canvasObject) {
-    const std::string prefix = "[SpotTheDifference] ";
-    MiniGameTuningReader reader(prefix, "tuning/SpotTheDifferenceMiniGame.json");
-    Platform::Color normal{1, 1, 1, 1}, selected{1, 0.82f, 0.35f, 1}, disabled{0.62f, 0.6f, 0.66f, 1};
-    AppearanceGameKit::ReadColour(reader, "defaultColour", normal);
-    AppearanceGameKit::ReadColour(reader, "selectedColour", selected);
-    AppearanceGameKit::ReadColour(reader, "disabledColour", disabled);
+    const SpotTheDifferenceTuning tuning = SpotTheDifferenceTuning::Load();
+    const Platform::Color normal = tuning.defaultColour, selected = tuning.selectedColour,
+                          disabled = tuning.disabledColour;
 
     GameObject* root =
         MiniGameUi::Rect(canvasObject, "SpotTheDifferenceMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
@@ -91,7 +88,7 @@ SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObje
 
     game->SetCheatButton(K::CheatButton(root));
     game->SetParts(parts);
-    game->SetTuning(SpotTheDifferenceTuning::Load());
+    game->SetTuning(tuning);
     return game;
 }
 
