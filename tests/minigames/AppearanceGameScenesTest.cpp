@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "minigames/AppearanceGameFixture.h"
@@ -15,6 +16,7 @@
 #include "minigames/appearance/SpotTheDifferenceMiniGameSubScene.h"
 #include "minigames/appearance/SpotTheWaiterMiniGame.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameSubScene.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "ui/UIFullscreenButton.h"
 #include "ui/UISpeechBubble.h"
 
@@ -26,7 +28,10 @@ class AppearanceGameScenesTest : public AppearanceGameFixture {
 protected:
     template <class Root>
     Root* Open() {
-        Root::RegisterScene();
+        // The game is found by its scene name in the shipped list, as the shell finds it.
+        const QOVA::MiniGameEntry* entry = QOVA::MiniGameRegistry::Find(Root::SceneName);
+        if (!entry) return nullptr;
+        Engine::SceneRegistry::Register(entry->sceneName, entry->buildScene);
         auto op = Engine::SceneManager::LoadSceneAsync(Root::SceneName);
         app.RunFrame();
         Engine::Scene* scene = Engine::SceneManager::GetSceneByName(Root::SceneName);

@@ -2,19 +2,19 @@
 
 #include <map>
 
-#include "support/ShippedTexts.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/ui/Button.h"
 #include "minigames/MemoryGameTestSupport.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGame.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
-#include "minigames/memory/MemoryGameKit.h"
 #include "model/dates/Date.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "model/text/TableTestSupport.h"
 #include "platform/ContentIndex.h"
+#include "support/ShippedTexts.h"
 #include "ui/UIStrikesDisplay.h"
 
 namespace MiniGameTest {

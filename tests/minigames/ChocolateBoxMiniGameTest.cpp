@@ -4,7 +4,6 @@
 #include <map>
 #include <set>
 
-#include "support/ShippedTexts.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -19,6 +18,8 @@
 #include "model/text/GameTextStrings.h"
 #include "model/text/TableTestSupport.h"
 #include "platform/ContentIndex.h"
+#include "support/LogCapture.h"
+#include "support/ShippedTexts.h"
 #include "ui/UISpeechBubble.h"
 
 namespace MiniGameTest {
@@ -257,12 +258,11 @@ TEST_F(ChocolateBoxMiniGameTest, HintsRemoveDislikedChocolatesUntilNoneRemain) {
 }
 
 TEST_F(ChocolateBoxMiniGameTest, TheShippedTuningStaysInRange) {
+    QOVATest::LogCapture log;
     QOVA::ChocolateBoxTuning tuning = QOVA::ChocolateBoxTuning::Load();
-    for (int count : {tuning.easyWrongChocolateCount, tuning.mediumWrongChocolateCount, tuning.hardWrongChocolateCount})
-        EXPECT_TRUE(count >= 2 && count <= 6);
-    EXPECT_TRUE(tuning.chocolateCountToEndGame >= 1 && tuning.chocolateCountToEndGame <= 3)
-        << "the date's story knows outputs for 0 to 3 liked picks";
-    EXPECT_TRUE(tuning.extraCoinsPerFavouriteSelected >= 1 && tuning.extraCoinsPerFavouriteSelected <= 20);
+    EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty() && log.Texts(Platform::LogLevel::Error).empty())
+        << "the shipped file holds every value, each of its kind and within its range";
+    EXPECT_LE(tuning.chocolateCountToEndGame, 3) << "the date's story knows outputs for 0 to 3 liked picks";
 }
 
 } // namespace

@@ -2,20 +2,20 @@
 
 #include <set>
 
-#include "support/ShippedTexts.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "minigames/MemoryGameTestSupport.h"
 #include "minigames/MiniGameFixture.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/ComplimentTheChefMiniGame.h"
 #include "minigames/memory/ComplimentTheChefMiniGameSubScene.h"
-#include "minigames/memory/MemoryGameKit.h"
 #include "model/dates/Date.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "model/text/TableTestSupport.h"
 #include "platform/ContentIndex.h"
+#include "support/ShippedTexts.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIFullscreenButton.h"
 

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "support/ShippedTexts.h"
-#include "support/screen/ScreenCheck.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
@@ -35,6 +33,9 @@
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
+#include "support/LogCapture.h"
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
 
@@ -516,7 +517,7 @@ TEST_F(DivideTheDessertTest, TheCircleSelectorDrawsTurnsPulsesAndPicksOppositeEn
     ASSERT_EQ(circle.size(), 101u);
     EXPECT_NEAR(circle.front().x, circle.back().x, 1e-4f);
     EXPECT_NEAR(circle.front().y, circle.back().y, 1e-4f);
-    EXPECT_NEAR(circle[25].y, selector->_radius, 1e-4f);
+    EXPECT_NEAR(circle[25].y, selector->Radius(), 1e-4f);
 
     EXPECT_TRUE(selector->IsPulsing()) << "Setup starts the pulse";
     selector->HandlePointerPosition({}, {-5, 0}, false);
@@ -557,8 +558,8 @@ TEST_F(DivideTheDessertTest, TheCircleSelectorDrawsTurnsPulsesAndPicksOppositeEn
     ASSERT_EQ(picked.size(), 1u);
     const Vector2 first = picked[0].first, second = picked[0].second;
     EXPECT_NEAR((first + second).Length(), 0.0f, 1e-3f) << "opposite ends of the circle";
-    EXPECT_NEAR(first.Length(), selector->_radius, 1e-3f);
-    EXPECT_NEAR(first.x, selector->_radius * std::cos(30 * 3.14159265f / 180), 1e-3f);
+    EXPECT_NEAR(first.Length(), selector->Radius(), 1e-3f);
+    EXPECT_NEAR(first.x, selector->Radius() * std::cos(30 * 3.14159265f / 180), 1e-3f);
     RunSeconds(1.5);
     EXPECT_FALSE(selector->IsPulsing()) << "no pulse once both ends are chosen";
 
@@ -645,10 +646,10 @@ TEST_F(DivideTheDessertTest, TheStandAloneSceneServesAnEasyDessertOnItsPlate) {
 }
 
 TEST_F(DivideTheDessertTest, TheShippedTuningStaysInRange) {
+    QOVATest::LogCapture log;
     QOVA::DivideTheDessertTuning tuning = QOVA::DivideTheDessertTuning::Load();
-    for (int d : {tuning.easyMaximumAllowedDifference, tuning.mediumMaximumAllowedDifference,
-                  tuning.hardMaximumAllowedDifference})
-        EXPECT_TRUE(d >= 0 && d <= 50);
+    EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty() && log.Texts(Platform::LogLevel::Error).empty())
+        << "the shipped file holds every value, each of its kind and within its range";
     for (auto* list : {&tuning.easyDesserts, &tuning.mediumDesserts, &tuning.hardDesserts, &tuning.easyFruits,
                        &tuning.mediumFruits, &tuning.hardFruits}) {
         ASSERT_FALSE(list->empty());

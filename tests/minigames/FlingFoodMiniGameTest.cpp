@@ -5,8 +5,6 @@
 #include <set>
 #include <vector>
 
-#include "support/ShippedTexts.h"
-#include "support/screen/ScreenCheck.h"
 #include "characters/ColorData.h"
 #include "characters/CustomizationCatalogue.h"
 #include "characters/SceneCharacter.h"
@@ -40,6 +38,8 @@
 #include "shell/audio/OneShotAudio.h"
 #include "support/LogCapture.h"
 #include "support/ShippedPack.h"
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
@@ -406,10 +406,10 @@ TEST_F(FlingFoodMiniGameTest, HittingTheCandidateLeavesASplatInTheFoodsColour) {
     ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 30));
     QOVA::FlingFoodMiniGameFoodSplat* splat = game->GetParts().foodSplat;
     EXPECT_TRUE(splat->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(splat->_spriteRenderer->color, game->FoodColor());
+    EXPECT_EQ(splat->SpriteRenderer()->color, game->FoodColor());
     const Platform::Vector3 local = splat->GetTransform().LocalPosition();
-    EXPECT_GE(local.y, splat->_minMaxLocalPosY.x);
-    EXPECT_LE(local.x, splat->_minMaxLocalPosX.y);
+    EXPECT_GE(local.y, splat->MinMaxLocalPosY().x);
+    EXPECT_LE(local.x, splat->MinMaxLocalPosX().y);
     ASSERT_TRUE(app.RunUntil([&] { return !results.empty(); }, 400));
     EXPECT_EQ(results, (std::vector<Result>{Result::HitCandidate}));
 }
@@ -474,8 +474,7 @@ TEST_P(FlingFoodAimedThrowTest, AnAimedThrowLandsOnThePlateAndStays) {
     const Vector2 to{dish.x, dish.y + 0.12f + 0.15f};
     const float g = -Engine::Physics2D::Gravity().y * food->Body()->GravityScale();
     const float angle = degrees * 3.14159265f / 180, dx = to.x - from.x, dy = to.y - from.y;
-    const float speed =
-        std::sqrt(g * dx * dx / (2 * std::cos(angle) * std::cos(angle) * (dx * std::tan(angle) - dy)));
+    const float speed = std::sqrt(g * dx * dx / (2 * std::cos(angle) * std::cos(angle) * (dx * std::tan(angle) - dy)));
     game->GetProjectile()->shotVelocity = {speed * std::cos(angle), speed * std::sin(angle)};
     std::vector<Trigger> ends;
     auto sub = food->OnFinishedMoving.Subscribe([&](Trigger t) { ends.push_back(t); });

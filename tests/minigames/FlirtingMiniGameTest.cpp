@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <set>
 
-#include "support/ShippedTexts.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,12 +11,13 @@
 #include "minigames/MiniGameScreenshot.h"
 #include "minigames/choice/FlirtingMiniGame.h"
 #include "minigames/choice/FlirtingMiniGameSubScene.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/dates/Date.h"
 #include "model/progression/StatStrings.h"
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
+#include "support/ShippedTexts.h"
 #include "ui/BelvyMessageMultilineTitle.h"
 
 namespace MiniGameTest {

@@ -19,6 +19,7 @@
 #include "model/progression/StatStrings.h"
 #include "model/text/TableTestSupport.h"
 #include "platform/ContentIndex.h"
+#include "support/LogCapture.h"
 #include "ui/BelvyMessageMultilineTitle.h"
 
 namespace MiniGameTest {
@@ -333,10 +334,10 @@ TEST_F(FlyingItemMiniGameTest, TheShootingButtonsPickTheirSideAndTheConfirmDefau
 }
 
 TEST_F(FlyingItemMiniGameTest, TheShippedTuningStaysInRange) {
+    QOVATest::LogCapture log;
     QOVA::FlyingItemTuning t = QOVA::FlyingItemTuning::Load();
-    for (float d : {t.xEasyMoveDuration, t.xMediumMoveDuration, t.xHardMoveDuration, t.yEasyMoveDuration,
-                    t.yMediumMoveDuration, t.yHardMoveDuration})
-        EXPECT_TRUE(d >= 0.1f && d <= 5);
+    EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty() && log.Texts(Platform::LogLevel::Error).empty())
+        << "the shipped file holds every value, each of its kind and within its range";
     EXPECT_FLOAT_EQ(t.gamepadSpeedModifier, 0.75f);
     EXPECT_LE(t.minSpawnPositionY, t.maxSpawnPositionY);
 }

@@ -2,8 +2,10 @@
 
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneRegistry.h"
 #include "minigames/AppearanceGameFixture.h"
 #include "minigames/MemoryGameTestSupport.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGame.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGameSubScene.h"
 #include "minigames/memory/ComplimentTheChefMiniGame.h"
@@ -25,7 +27,10 @@ class MemoryGameScenesTest : public AppearanceGameFixture {
 protected:
     template <class Root>
     Root* Open(const char* name) {
-        Root::RegisterScene();
+        // The game is found by its scene name in the shipped list, as the shell finds it.
+        const QOVA::MiniGameEntry* entry = QOVA::MiniGameRegistry::Find(name);
+        if (!entry) return nullptr;
+        Engine::SceneRegistry::Register(entry->sceneName, entry->buildScene);
         auto op = Engine::SceneManager::LoadSceneAsync(name);
         app.RunFrame();
         Engine::Scene* scene = Engine::SceneManager::GetSceneByName(name);

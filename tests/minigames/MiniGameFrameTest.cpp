@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/MiniGameFixture.h"
+#include "minigames/frame/IMiniGameRestaurant.h"
 #include "minigames/frame/MiniGameObject.h"
 #include "minigames/frame/MiniGameParams.h"
 
@@ -143,10 +144,22 @@ TEST_F(MiniGameFrameTest, DarkeningFadesTheRestaurantImage) {
 }
 
 TEST_F(MiniGameFrameTest, DarkeningWithoutARestaurantDoesNothing) {
+    // A darkening image that belongs to no restaurant is none of the game's business.
+    Engine::GameObject* darkObject = NewObject("Darken");
+    auto* image = darkObject->AddComponent<Engine::UI::Image>();
+    image->SetColor({0.1f, 0.0f, 0.2f, 0.4f});
+    darkObject->SetActive(false);
+    ASSERT_EQ(QOVA::IMiniGameRestaurant::Find(), nullptr);
+
     game->FadeInDarkenBackground();
+    RunSeconds(0.3);
+    EXPECT_FALSE(darkObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(image->Alpha(), 0.4f);
+    darkObject->SetActive(true);
     game->FadeOutDarkenBackground();
     RunSeconds(0.3);
-    SUCCEED();
+    EXPECT_TRUE(darkObject->ActiveSelf());
+    EXPECT_FLOAT_EQ(image->Alpha(), 0.4f);
 }
 
 } // namespace

@@ -71,3 +71,61 @@ TEST(MiniGameTuning, TextThatIsNoObjectLeavesEveryDefault) {
 }
 
 } // namespace
+
+namespace {
+
+// Each kind of value declared once in a table goes to its own checked read with the declared range.
+struct Declared {
+    float speed = 1;
+    std::int32_t count = 2;
+    bool on = false;
+    std::string name = "apple";
+    Platform::Color tint{0, 0, 0, 1};
+    Platform::Vector2 where{9, 9};
+    Platform::Vector2Int span{0, 0};
+    std::vector<std::int32_t> odds{1};
+    std::vector<float> weights{0.25f};
+    std::vector<std::string> words{"a"};
+    float untouched = 7;
+};
+
+TEST(MiniGameTuning, DeclaredFieldsReadEveryKindWithinTheirRanges) {
+    QOVATest::LogCapture log;
+    auto read = MiniGameTuningReader::FromText("[Test] ", R"({
+        "speed": 90, "count": "three", "on": true, "name": "pear", "tint": [0.5, 0.25, 1, 1],
+        "where": [1, 2.5], "span": [5, 2], "odds": [10, -4, 50], "weights": [0.5, 2], "words": ["x", 3, "y"],
+        "untouched": 1})");
+    using T = Declared;
+    static const QOVA::TuningField<T> fields[] = {
+        {"speed", &T::speed, 0, 20},
+        {"count", &T::count, 0, 10},
+        {"on", &T::on},
+        {"name", &T::name},
+        {"tint", &T::tint},
+        {"where", &T::where},
+        {"span", &T::span, 0, 4},
+        {"odds", &T::odds, 0, 100},
+        {"weights", &T::weights, 0, 1},
+        {"words", &T::words},
+        {"missing", &T::speed, 0, 100},
+    };
+    Declared tuning;
+    QOVA::ReadFields(read, tuning, fields);
+    EXPECT_FLOAT_EQ(tuning.speed, 20) << "clamped to its declared top";
+    EXPECT_EQ(tuning.count, 2) << "text where a number belongs keeps the default";
+    EXPECT_TRUE(tuning.on);
+    EXPECT_EQ(tuning.name, "pear");
+    EXPECT_FLOAT_EQ(tuning.tint.g, 0.25f);
+    EXPECT_FLOAT_EQ(tuning.where.y, 2.5f);
+    EXPECT_EQ(tuning.span, Platform::Vector2Int(4, 4));
+    EXPECT_EQ(tuning.odds, (std::vector<std::int32_t>{10, 50}));
+    EXPECT_EQ(tuning.weights, (std::vector<float>{0.5f}));
+    EXPECT_EQ(tuning.words, (std::vector<std::string>{"x", "y"}));
+    EXPECT_FLOAT_EQ(tuning.untouched, 7) << "a value nobody declared is not read";
+    for (const char* field : {"$.speed", "$.count", "$.span", "$.odds", "$.weights", "$.words", "$.missing"})
+        EXPECT_TRUE(log.Contains(field)) << field << " went unlogged";
+    for (const char* field : {"$.on", "$.name", "$.tint", "$.where"})
+        EXPECT_FALSE(log.Contains(field)) << field << " was read as it stands";
+}
+
+} // namespace

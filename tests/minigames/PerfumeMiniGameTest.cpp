@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "support/ShippedTexts.h"
 #include "characters/SceneCharacter.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/input/Mouse.h"
@@ -16,6 +15,7 @@
 #include "model/dates/Date.h"
 #include "shell/audio/OneShotAudio.h"
 #include "support/LogCapture.h"
+#include "support/ShippedTexts.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
@@ -322,11 +322,10 @@ TEST_F(PerfumeMiniGameTest, TheStandAloneSceneMakesAClientOnlyWhenThereIsNoneAnd
 }
 
 TEST_F(PerfumeMiniGameTest, TheShippedTuningStaysInRange) {
+    QOVATest::LogCapture log;
     QOVA::PerfumeTuning tuning = QOVA::PerfumeTuning::Load();
-    for (auto* times : {&tuning.easyTimes, &tuning.mediumTimes, &tuning.hardTimes}) {
-        ASSERT_FALSE(times->empty());
-        for (float t : *times) EXPECT_TRUE(t >= 1 && t <= 60);
-    }
+    EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty() && log.Texts(Platform::LogLevel::Error).empty())
+        << "the shipped file holds every value, each of its kind and within its range";
     const auto& t = tuning.thresholds;
     EXPECT_LE(t.Perfect, t.Great);
     EXPECT_LE(t.Great, t.Good);

@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "support/ShippedTexts.h"
-#include "support/screen/ScreenCheck.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/RenderTexture.h"
@@ -19,6 +17,8 @@
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
 #include "support/LogCapture.h"
+#include "support/ShippedTexts.h"
+#include "support/screen/ScreenCheck.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIChoiceBubbleButton.h"
@@ -165,7 +165,7 @@ TEST_F(SpiderMiniGameTest, TheFallingGlassMakesTheSpiderRushInOrDodge) {
             EXPECT_FLOAT_EQ(spider->Speed(), spider->OriginalSpeed());
         } else {
             EXPECT_TRUE(spider->IsDodging());
-            EXPECT_FLOAT_EQ(spider->Speed(), spider->OriginalSpeed() + spider->_dodgeSpeedModifier);
+            EXPECT_FLOAT_EQ(spider->Speed(), spider->OriginalSpeed() + spider->DodgeSpeedModifier());
             RunSeconds(0.55);
             EXPECT_FALSE(spider->IsDodging());
             EXPECT_FLOAT_EQ(spider->Speed(), spider->OriginalSpeed());

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "support/ShippedTexts.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
@@ -21,6 +20,8 @@
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
 #include "shell/audio/OneShotAudio.h"
+#include "support/LogCapture.h"
+#include "support/ShippedTexts.h"
 #include "ui/UIResultLabel.h"
 
 namespace MiniGameTest {
@@ -293,9 +294,10 @@ TEST_F(SplitTheBillMiniGameTest, GoldenPegsAreCappedByTheBoardAndPayThroughTheFl
 }
 
 TEST_F(SplitTheBillMiniGameTest, TheShippedTuningStaysInRange) {
+    QOVATest::LogCapture log;
     QOVA::SplitTheBillTuning t = QOVA::SplitTheBillTuning::Load();
-    EXPECT_TRUE(t.startingCoins >= 1 && t.startingCoins <= 14);
-    EXPECT_TRUE(t.goldenPegsCount >= 0 && t.goldenPegsCount <= 5);
+    EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty() && log.Texts(Platform::LogLevel::Error).empty())
+        << "the shipped file holds every value, each of its kind and within its range";
     EXPECT_EQ(t.needleSegmentsPerSide * 2 + t.needleMiddleSegments, 7) << "the scale has seven segments";
 }
 

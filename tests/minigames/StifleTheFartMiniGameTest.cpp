@@ -2,12 +2,11 @@
 
 #include <set>
 
-#include "support/ShippedTexts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "minigames/MemoryGameTestSupport.h"
 #include "minigames/MiniGameFixture.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/StifleTheFartCard.h"
 #include "minigames/memory/StifleTheFartMiniGame.h"
 #include "minigames/memory/StifleTheFartMiniGameSubScene.h"
@@ -16,6 +15,7 @@
 #include "model/text/GameTextStrings.h"
 #include "model/text/TableTestSupport.h"
 #include "platform/ContentIndex.h"
+#include "support/ShippedTexts.h"
 #include "ui/BelvyMessageTitle.h"
 
 namespace MiniGameTest {

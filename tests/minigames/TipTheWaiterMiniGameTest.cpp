@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "support/ShippedTexts.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/ui/Button.h"
 #include "minigames/MiniGameFixture.h"
@@ -13,6 +12,8 @@
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
+#include "support/LogCapture.h"
+#include "support/ShippedTexts.h"
 
 namespace MiniGameTest {
 namespace {
@@ -218,16 +219,11 @@ TEST_F(TipTheWaiterMiniGameTest, HintsTakeAwayOnlyLiveWrongAmountsAndStopWhenNon
 }
 
 TEST_F(TipTheWaiterMiniGameTest, TheShippedTuningStaysInRange) {
+    QOVATest::LogCapture log;
     QOVA::TipTheWaiterTuning tuning = QOVA::TipTheWaiterTuning::Load("tuning/TipTheWaiterMiniGame.json");
-    for (auto* list : {&tuning.easyPercentages, &tuning.mediumPercentages, &tuning.hardPercentages}) {
-        ASSERT_FALSE(list->empty());
-        for (int p : *list) EXPECT_TRUE(p >= 0 && p <= 100);
-    }
-    for (float d : {tuning.easyDeviation, tuning.mediumDeviation, tuning.hardDeviation})
-        EXPECT_TRUE(d >= 50 && d <= 500);
-    EXPECT_GE(tuning.minBillAmount, 1000);
-    EXPECT_LE(tuning.maxBillAmount, 7000);
-    EXPECT_TRUE(tuning.choiceCount == 3 || tuning.choiceCount == 4);
+    EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty() && log.Texts(Platform::LogLevel::Error).empty())
+        << "the shipped file holds every value, each of its kind and within its range";
+    EXPECT_LT(tuning.minBillAmount, tuning.maxBillAmount);
 }
 
 } // namespace

@@ -1,36 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
-#include "minigames/appearance/PhotofitMiniGame.h"
-#include "minigames/appearance/SpotTheDifferenceMiniGame.h"
-#include "minigames/choice/ChooseAMovieMiniGame.h"
-#include "minigames/choice/DessertTrolleyMiniGame.h"
-#include "minigames/choice/FlirtingMiniGame.h"
-#include "minigames/choice/MenuMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/ChildhoodMemoriesMiniGame.h"
-#include "minigames/memory/ComplimentTheChefMiniGame.h"
-#include "minigames/memory/CrossTheTilesMiniGame.h"
-#include "minigames/memory/RememberNameMiniGame.h"
-#include "minigames/memory/StifleTheFartMiniGame.h"
-#include "minigames/physics/FlingFoodMiniGame.h"
-#include "minigames/physics/SpiderMiniGame.h"
-#include "minigames/prizes/ChocolateBoxMiniGame.h"
-#include "minigames/prizes/FindInPictureMiniGame.h"
-#include "minigames/prizes/FlyingItemMiniGame.h"
-#include "minigames/prizes/SplitTheBillMiniGame.h"
 #include "minigames/puzzle/RoseOrKnickersMiniGame.h"
-#include "minigames/puzzle/TipTheWaiterMiniGame.h"
-#include "minigames/slicing/DivideTheDessertMiniGame.h"
-#include "minigames/timing/PerfumeMiniGame.h"
-#include "minigames/timing/RingTaxiMiniGame.h"
 #include "minigames/timing/TakeSelfieMiniGame.h"
-#include "minigames/topics/ConversationPicker2MiniGame.h"
-#include "minigames/topics/ConversationPicker3MiniGame.h"
-#include "minigames/topics/ConversationPickerMiniGame.h"
-#include "minigames/topics/WheelOfMisfortuneMiniGame.h"
+#include "platform/DataFolder.h"
 #include "support/ContentSwaps.h"
 #include "support/LogCapture.h"
 
@@ -41,59 +21,23 @@ struct TuningFile {
     std::function<void(const std::string&)> load;
 };
 
-// Fields the game's screen builder reads from the same file, not its tuning loader.
-bool ReadByTheScreen(const std::string& file, const std::string& field) {
-    const bool lookGame = file == "tuning/SpotTheDifferenceMiniGame.json" || file == "tuning/PhotofitMiniGame.json";
-    return lookGame && field.size() > 6 && field.compare(field.size() - 6, 6, "Colour") == 0;
+// Every listed game's tuning file with its reader.
+std::vector<TuningFile> TuningFiles() {
+    std::vector<TuningFile> files;
+    for (const QOVA::MiniGameEntry* game : QOVA::MiniGameRegistry::Shipped())
+        files.push_back({game->tuningFile, game->readTuning});
+    return files;
 }
-
-const TuningFile TuningFiles[] = {
-    {"tuning/DivideTheDessertMiniGame.json", [](const std::string& a) { (void)QOVA::DivideTheDessertTuning::Load(a); }},
-    {"tuning/SpotTheDifferenceMiniGame.json",
-     [](const std::string& a) { (void)QOVA::SpotTheDifferenceTuning::Load(a); }},
-    {"tuning/PhotofitMiniGame.json", [](const std::string& a) { (void)QOVA::PhotofitTuning::Load(a); }},
-    {"tuning/WheelOfMisfortuneMiniGame.json",
-     [](const std::string& a) { (void)QOVA::WheelOfMisfortuneTuning::Load(a); }},
-    {"tuning/ConversationPicker2MiniGame.json",
-     [](const std::string& a) { (void)QOVA::ConversationPicker2Tuning::Load(a); }},
-    {"tuning/ConversationPickerMiniGame.json",
-     [](const std::string& a) { (void)QOVA::ConversationPickerTuning::Load(a); }},
-    {"tuning/ConversationPicker3MiniGame.json",
-     [](const std::string& a) { (void)QOVA::ConversationPicker3Tuning::Load(a); }},
-    {"tuning/SpiderMiniGame.json", [](const std::string& a) { (void)QOVA::SpiderTuning::Load(a); }},
-    {"tuning/FlingFoodMiniGame.json", [](const std::string& a) { (void)QOVA::FlingFoodTuning::Load(a); }},
-    {"tuning/TipTheWaiterMiniGame.json", [](const std::string& a) { (void)QOVA::TipTheWaiterTuning::Load(a); }},
-    {"tuning/RoseOrKnickersMiniGame.json", [](const std::string& a) { (void)QOVA::RoseOrKnickersTuning::Load(a); }},
-    {"tuning/TakeSelfieMiniGame.json", [](const std::string& a) { (void)QOVA::TakeSelfieTuning::Load(a); }},
-    {"tuning/PerfumeMiniGame.json", [](const std::string& a) { (void)QOVA::PerfumeTuning::Load(a); }},
-    {"tuning/RingTaxiMiniGame.json", [](const std::string& a) { (void)QOVA::RingTaxiTuning::Load(a); }},
-    {"tuning/FlirtingMiniGame.json", [](const std::string& a) { (void)QOVA::FlirtingTuning::Load(a); }},
-    {"tuning/ChooseAMovieMiniGame.json", [](const std::string& a) { (void)QOVA::ChooseAMovieTuning::Load(a); }},
-    {"tuning/DessertTrolleyMiniGame.json", [](const std::string& a) { (void)QOVA::DessertTrolleyTuning::Load(a); }},
-    {"tuning/MenuMiniGame.json", [](const std::string& a) { (void)QOVA::MenuTuning::Load(a); }},
-    {"tuning/ChocolateBoxMiniGame.json", [](const std::string& a) { (void)QOVA::ChocolateBoxTuning::Load(a); }},
-    {"tuning/FindInPictureMiniGame.json", [](const std::string& a) { (void)QOVA::FindInPictureTuning::Load(a); }},
-    {"tuning/SplitTheBillMiniGame.json", [](const std::string& a) { (void)QOVA::SplitTheBillTuning::Load(a); }},
-    {"tuning/FlyingItemMiniGame.json", [](const std::string& a) { (void)QOVA::FlyingItemTuning::Load(a); }},
-    {"tuning/RememberNameMiniGame.json", [](const std::string& a) { (void)QOVA::RememberNameTuning::Load(a); }},
-    {"tuning/StifleTheFartMiniGame.json", [](const std::string& a) { (void)QOVA::StifleTheFartTuning::Load(a); }},
-    {"tuning/ComplimentTheChefMiniGame.json",
-     [](const std::string& a) { (void)QOVA::ComplimentTheChefTuning::Load(a); }},
-    {"tuning/ChildhoodMemoriesMiniGame.json",
-     [](const std::string& a) { (void)QOVA::ChildhoodMemoriesTuning::Load(a); }},
-    {"tuning/CrossTheTilesMiniGame.json", [](const std::string& a) { (void)QOVA::CrossTheTilesTuning::Load(a); }},
-};
 
 // Every field of every game's shipped tuning file, given each other JSON type (and numbers no field
 // can hold), is read without a throw, and a line names the file and the field.
 TEST(TuningTypeSwaps, EveryGameKeepsItsDefaultsAndNamesTheFieldForEveryWrongType) {
-    for (const auto& tuning : TuningFiles) {
+    for (const auto& tuning : TuningFiles()) {
         const std::string shipped = QOVATest::ShippedText(tuning.file);
         ASSERT_FALSE(shipped.empty()) << tuning.file;
         QOVATest::ScopedContentFolder folder;
         int swaps = 0;
         for (const auto& swap : QOVATest::TypeSwaps(shipped)) {
-            if (ReadByTheScreen(tuning.file, swap.field)) continue;
             folder.Write(tuning.file, swap.text);
             QOVATest::LogCapture log;
             EXPECT_NO_THROW(tuning.load(tuning.file)) << tuning.file << " " << swap.path << " = " << swap.found;
@@ -129,6 +73,29 @@ TEST(TuningTypeSwaps, AnEmptyExpressionListKeepsTheSelfieDefaultWithAWarning) {
     EXPECT_EQ(tuning.goodExpressions, defaults.goodExpressions);
     EXPECT_EQ(log.Count("$.awfulExpressions: the list has no usable entry; keeping the default"), 1);
     EXPECT_EQ(log.Count("$.goodExpressions: the list holds only empty names; keeping the default"), 1);
+}
+
+// Every shipped tuning file reads without a line: no value missing, of another kind or out of its
+// range. Every mini-game tuning file of the pack belongs to a listed game, so a new one is checked too.
+TEST(MiniGameTuning, TheShippedTuningStaysInRange) {
+    std::set<std::string> read;
+    for (const auto& tuning : TuningFiles()) {
+        QOVATest::LogCapture log;
+        tuning.load(tuning.file);
+        read.insert(tuning.file);
+        for (const auto& line : log.Lines())
+            EXPECT_EQ(line.level, Platform::LogLevel::Message) << tuning.file << ": " << line.text;
+    }
+    const std::filesystem::path folder = std::filesystem::path(Platform::DataFolder::ContentPath()) / "tuning";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        // The venue draw's envelopes are the agency's, read by its own screen.
+        if (!name.ends_with("MiniGame.json") || name == "DateEnvelopeMiniGame.json") continue;
+        ++files;
+        EXPECT_TRUE(read.contains("tuning/" + name)) << name << " belongs to no listed game";
+    }
+    EXPECT_GT(files, 0) << folder;
 }
 
 } // namespace

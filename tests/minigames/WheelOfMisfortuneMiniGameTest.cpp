@@ -165,8 +165,8 @@ TEST_F(WheelOfMisfortuneMiniGameTest, TheRealSpinStopsOnTheSegmentUnderThePointe
     // The lit segment is the one the result came from.
     int lit = 0;
     for (auto* segment : Parts().segments)
-        if (segment->GetParts().backgroundImage->sprite == segment->_goodLitSection ||
-            segment->GetParts().backgroundImage->sprite == segment->_badLitSection) {
+        if (segment->GetParts().backgroundImage->sprite == segment->GetParts().goodLitSection ||
+            segment->GetParts().backgroundImage->sprite == segment->GetParts().badLitSection) {
             ++lit;
             EXPECT_EQ(segment->GetResult(), game->CurrentResult());
         }
@@ -246,7 +246,7 @@ TEST_F(WheelOfMisfortuneMiniGameTest, ThePointersSpringTurnsItBackTowardsRest) {
     EXPECT_LT(std::fabs(arrow->SignedAngleFromDown()), 10);
     arrow->GetTransform().SetLocalRotation(120);
     app.RunFrame();
-    EXPECT_LE(std::fabs(arrow->SignedAngleFromDown()), arrow->_maxAngle + 15) << "held within its swing";
+    EXPECT_LE(std::fabs(arrow->SignedAngleFromDown()), arrow->MaxAngle() + 15) << "held within its swing";
 }
 
 TEST_F(WheelOfMisfortuneMiniGameTest, ASlowSwipeDoesNotSpinAndAFastOneDoes) {

@@ -45,7 +45,7 @@
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "model/dates/DifficultyHelper.h"
 #include "model/text/GameText.h"
 #include "platform/EnumInfo.h"

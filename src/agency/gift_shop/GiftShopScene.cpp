@@ -20,7 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "model/text/GameText.h"
 #include "ui/UIButton.h"
 

@@ -12,7 +12,7 @@
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/text/GameText.h"
 #include "ui/UIButton.h"

@@ -8,7 +8,7 @@
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "model/text/GameText.h"
 #include "platform/EnumInfo.h"
 

@@ -146,7 +146,7 @@ void DateSuccessSubSceneRoot::OnContinue() {
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 
 namespace QOVA {
 

@@ -36,7 +36,7 @@
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"

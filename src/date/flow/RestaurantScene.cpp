@@ -27,7 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"

@@ -5,9 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/Scene.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/AppearanceGameSubScene.h"
 #include "minigames/frame/MiniGameParams.h"
+#include "minigames/kit/AppearanceGameKit.h"
 
 namespace QOVA {
 

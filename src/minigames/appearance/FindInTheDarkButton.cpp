@@ -9,7 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/text/GameText.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonStateController.h"

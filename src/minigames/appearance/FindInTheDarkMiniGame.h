@@ -42,7 +42,7 @@ public:
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
     // Longest pause between two expression changes in the line-up, 0.1..3 s.
-    float _maxTimeToChangeExpression = 1.5f;
+    void SetMaxTimeToChangeExpression(float seconds) { _maxTimeToChangeExpression = seconds; }
 
     void OnSceneLoaded() override;
     void Setup(const CharacterMiniGameParams& params) override;
@@ -68,6 +68,8 @@ protected:
     void OnCheatApplied() override;
 
 private:
+    // Longest pause between two expression changes in the line-up, 0.1..3 s.
+    float _maxTimeToChangeExpression = 1.5f;
     void StartPlay();
     void LookAround();
     void EndGame();

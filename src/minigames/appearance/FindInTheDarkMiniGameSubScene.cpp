@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,9 +10,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/FindInTheDarkMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
@@ -26,25 +26,35 @@ using Engine::GameObject;
 using K = AppearanceGameKit;
 } // namespace
 
+FindInTheDarkTuning FindInTheDarkTuning::Load(const std::string& address) {
+    FindInTheDarkTuning t;
+    const MiniGameTuningReader reader("[FindInTheDark] ", address);
+    using T = FindInTheDarkTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"maxTimeToChangeExpression", &T::maxTimeToChangeExpression, 0.1f, 3},
+        {"timesCanCheat", &T::timesCanCheat, -1, 2},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, t, fields);
+    AppearanceGameKit::ReadColour(reader, "darkColour", t.darkColour);
+    AppearanceGameKit::ReadColour(reader, "buttonColour", t.buttonColour);
+    AppearanceGameKit::ReadColour(reader, "correctColour", t.correctColour);
+    AppearanceGameKit::ReadColour(reader, "incorrectColour", t.incorrectColour);
+    return t;
+}
+
 FindInTheDarkMiniGame* FindInTheDarkMiniGameSubScene::BuildGame(GameObject* canvasObject) {
-    const std::string prefix = "[FindInTheDark] ";
-    MiniGameTuningReader reader(prefix, "tuning/FindInTheDarkMiniGame.json");
-    float maxTime = 1.5f;
-    std::int32_t times = 1, cost = 20;
-    Platform::Color dark{0.06f, 0.06f, 0.1f, 1}, normal{0.22f, 0.2f, 0.3f, 1}, correct{0.3f, 0.75f, 0.4f, 1},
-        incorrect{0.85f, 0.3f, 0.35f, 1};
-    reader.Number("maxTimeToChangeExpression", maxTime, 0.1f, 3);
-    reader.Number("timesCanCheat", times, -1, 2);
-    reader.Number("cheatCost", cost, 0, 1000);
-    AppearanceGameKit::ReadColour(reader, "darkColour", dark);
-    AppearanceGameKit::ReadColour(reader, "buttonColour", normal);
-    AppearanceGameKit::ReadColour(reader, "correctColour", correct);
-    AppearanceGameKit::ReadColour(reader, "incorrectColour", incorrect);
+    const FindInTheDarkTuning tuning = FindInTheDarkTuning::Load();
+    const float maxTime = tuning.maxTimeToChangeExpression;
+    const std::int32_t times = tuning.timesCanCheat, cost = tuning.cheatCost;
+    const Platform::Color dark = tuning.darkColour, normal = tuning.buttonColour, correct = tuning.correctColour,
+                          incorrect = tuning.incorrectColour;
 
     GameObject* root = MiniGameUi::Rect(canvasObject, "FindInTheDarkMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<FindInTheDarkMiniGame>();
-    game->_maxTimeToChangeExpression = maxTime;
+    game->SetMaxTimeToChangeExpression(maxTime);
     FindInTheDarkMiniGame::Parts parts;
     parts.sceneCharacterDarkMaterial = K::TintMaterial("SceneCharacterDark", dark);
     const K::LineUp row = K::MakeLineUp(root, {0, -20}, {1620, 760}, 60);
@@ -99,6 +109,6 @@ void FindInTheDarkMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     BuildSceneOf(scene, {0.08f, 0.07f, 0.12f, 1}, "This is your date. Tap when ready");
 }
 
-void FindInTheDarkMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(FindInTheDarkMiniGameSubScene, FindInTheDarkTuning, "tuning/FindInTheDarkMiniGame.json")

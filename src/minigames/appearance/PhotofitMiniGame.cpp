@@ -17,8 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/UIPhotofitCategoryItem.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/Character.h"
 #include "model/characters/CharacterClothingStrings.h"
@@ -28,7 +28,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/DialoguePlayer.h"
@@ -82,13 +81,24 @@ PhotofitTuning PhotofitTuning::Load(const std::string& address) {
     keys("easyFeatureOptions", t.easyFeatureOptions);
     keys("mediumClothingOptions", t.mediumClothingOptions);
     keys("mediumFeatureOptions", t.mediumFeatureOptions);
-    reader.List("maleHair", t.maleHair, 1, 9999);
-    reader.List("otherHair", t.otherHair, 1, 9999);
-    reader.List("hairColor", t.hairColor, 1, 9999);
-    reader.List("clothesInner", t.clothesInner, 1, 9999);
-    reader.List("clothesInnerColor", t.clothesInnerColor, 1, 9999);
-    reader.Number("timesCanCheat", t.timesCanCheat, 0, 1);
-    reader.Number("cheatCost", t.cheatCost, 0, 1000);
+    using T = PhotofitTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"maleHair", &T::maleHair, 1, 9999},
+        {"otherHair", &T::otherHair, 1, 9999},
+        {"hairColor", &T::hairColor, 1, 9999},
+        {"clothesInner", &T::clothesInner, 1, 9999},
+        {"clothesInnerColor", &T::clothesInnerColor, 1, 9999},
+        {"timesCanCheat", &T::timesCanCheat, 0, 1},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, t, fields);
+    AppearanceGameKit::ReadColour(reader, "arrowColour", t.arrowColour);
+    AppearanceGameKit::ReadColour(reader, "selectedArrowColour", t.selectedArrowColour);
+    AppearanceGameKit::ReadColour(reader, "disabledColour", t.disabledColour);
+    AppearanceGameKit::ReadColour(reader, "confirmColour", t.confirmColour);
+    AppearanceGameKit::ReadColour(reader, "lightOffColour", t.lightOffColour);
+    AppearanceGameKit::ReadColour(reader, "lightDisabledColour", t.lightDisabledColour);
     return t;
 }
 

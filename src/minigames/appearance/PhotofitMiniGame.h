@@ -50,6 +50,10 @@ struct PhotofitTuning {
     std::vector<std::int32_t> clothesInner{1, 5, 6, 9}, clothesInnerColor{1, 2, 43, 49};
     std::int32_t timesCanCheat = 1;
     std::int32_t cheatCost = 20;
+    // The interface's colours, as #RRGGBB in the file.
+    Platform::Color arrowColour{1, 1, 1, 1}, selectedArrowColour{1, 0.82f, 0.35f, 1},
+        disabledColour{0.62f, 0.6f, 0.66f, 1}, confirmColour{0.91f, 0.32f, 0.48f, 1},
+        lightOffColour{0.3f, 0.28f, 0.35f, 1}, lightDisabledColour{0.45f, 0.45f, 0.45f, 1};
 
     static PhotofitTuning Load(const std::string& address = "tuning/PhotofitMiniGame.json");
 };

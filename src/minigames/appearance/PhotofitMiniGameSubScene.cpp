@@ -4,17 +4,17 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/PhotofitMiniGame.h"
 #include "minigames/appearance/UIPhotofitCategoryItem.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterAppearanceCreator.h"
 #include "model/characters/generation/CharacterCreator.h"
@@ -32,17 +32,10 @@ using K = AppearanceGameKit;
 } // namespace
 
 PhotofitMiniGame* PhotofitMiniGameSubScene::BuildGame(GameObject* canvasObject) {
-    const std::string prefix = "[Photofit] ";
-    MiniGameTuningReader reader(prefix, "tuning/PhotofitMiniGame.json");
-    Platform::Color arrow{1, 1, 1, 1}, selectedArrow{1, 0.82f, 0.35f, 1}, disabled{0.62f, 0.6f, 0.66f, 1},
-        confirm{0.91f, 0.32f, 0.48f, 1}, light{1, 0.85f, 0.3f, 1}, lightOff{0.3f, 0.28f, 0.35f, 1},
-        lightDisabled{0.45f, 0.45f, 0.45f, 1};
-    AppearanceGameKit::ReadColour(reader, "arrowColour", arrow);
-    AppearanceGameKit::ReadColour(reader, "selectedArrowColour", selectedArrow);
-    AppearanceGameKit::ReadColour(reader, "disabledColour", disabled);
-    AppearanceGameKit::ReadColour(reader, "confirmColour", confirm);
-    AppearanceGameKit::ReadColour(reader, "lightOffColour", lightOff);
-    AppearanceGameKit::ReadColour(reader, "lightDisabledColour", lightDisabled);
+    const PhotofitTuning tuning = PhotofitTuning::Load();
+    const Platform::Color arrow = tuning.arrowColour, selectedArrow = tuning.selectedArrowColour,
+                          disabled = tuning.disabledColour, confirm = tuning.confirmColour, light{1, 0.85f, 0.3f, 1},
+                          lightOff = tuning.lightOffColour, lightDisabled = tuning.lightDisabledColour;
 
     GameObject* root = MiniGameUi::Rect(canvasObject, "PhotofitMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
@@ -112,7 +105,7 @@ PhotofitMiniGame* PhotofitMiniGameSubScene::BuildGame(GameObject* canvasObject) 
     parts.belvyMessage = K::Banner(root, {0, 460});
     game->SetCheatButton(K::CheatButton(root));
     game->SetParts(parts);
-    game->SetTuning(PhotofitTuning::Load());
+    game->SetTuning(tuning);
     return game;
 }
 
@@ -224,6 +217,6 @@ void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void PhotofitMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(PhotofitMiniGameSubScene, PhotofitTuning, "tuning/PhotofitMiniGame.json")

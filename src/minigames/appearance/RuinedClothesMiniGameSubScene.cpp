@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,10 +11,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/ClientDateFoodSplat.h"
 #include "minigames/appearance/RuinedClothesMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
@@ -28,20 +28,31 @@ using Engine::GameObject;
 using K = AppearanceGameKit;
 } // namespace
 
+RuinedClothesTuning RuinedClothesTuning::Load(const std::string& address) {
+    RuinedClothesTuning t;
+    const MiniGameTuningReader reader("[RuinedClothes] ", address);
+    using T = RuinedClothesTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"timesCanCheat", &T::timesCanCheat, -1, 2},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, t, fields);
+    AppearanceGameKit::ReadColour(reader, "buttonColour", t.buttonColour);
+    AppearanceGameKit::ReadColour(reader, "correctColour", t.correctColour);
+    AppearanceGameKit::ReadColour(reader, "incorrectColour", t.incorrectColour);
+    AppearanceGameKit::ReadColour(reader, "easyWallColour", t.easyWallColour);
+    AppearanceGameKit::ReadColour(reader, "mediumWallColour", t.mediumWallColour);
+    AppearanceGameKit::ReadColour(reader, "hardWallColour", t.hardWallColour);
+    return t;
+}
+
 RuinedClothesMiniGame* RuinedClothesMiniGameSubScene::BuildGame(GameObject* canvasObject) {
-    const std::string prefix = "[RuinedClothes] ";
-    MiniGameTuningReader reader(prefix, "tuning/RuinedClothesMiniGame.json");
-    std::int32_t times = 1, cost = 20;
-    Platform::Color normal{1, 1, 1, 1}, correct{0.55f, 0.9f, 0.55f, 1}, incorrect{0.95f, 0.55f, 0.55f, 1};
-    Platform::Color walls[3] = {{0.75f, 0.86f, 0.95f, 1}, {0.95f, 0.78f, 0.86f, 1}, {0.3f, 0.45f, 0.38f, 1}};
-    reader.Number("timesCanCheat", times, -1, 2);
-    reader.Number("cheatCost", cost, 0, 1000);
-    AppearanceGameKit::ReadColour(reader, "buttonColour", normal);
-    AppearanceGameKit::ReadColour(reader, "correctColour", correct);
-    AppearanceGameKit::ReadColour(reader, "incorrectColour", incorrect);
-    AppearanceGameKit::ReadColour(reader, "easyWallColour", walls[0]);
-    AppearanceGameKit::ReadColour(reader, "mediumWallColour", walls[1]);
-    AppearanceGameKit::ReadColour(reader, "hardWallColour", walls[2]);
+    const RuinedClothesTuning tuning = RuinedClothesTuning::Load();
+    const std::int32_t times = tuning.timesCanCheat, cost = tuning.cheatCost;
+    const Platform::Color normal = tuning.buttonColour, correct = tuning.correctColour,
+                          incorrect = tuning.incorrectColour;
+    const Platform::Color walls[3] = {tuning.easyWallColour, tuning.mediumWallColour, tuning.hardWallColour};
 
     GameObject* root = MiniGameUi::Rect(canvasObject, "RuinedClothesMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
@@ -172,6 +183,6 @@ void RuinedClothesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void RuinedClothesMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(RuinedClothesMiniGameSubScene, RuinedClothesTuning, "tuning/RuinedClothesMiniGame.json")

@@ -1,6 +1,9 @@
 #pragma once
 #include "engine/ObjectRef.h"
 #include "minigames/appearance/AppearanceGameSubScene.h"
+#include "platform/Math.h"
+#include <cstdint>
+#include <string>
 
 namespace Engine {
 class GameObject;
@@ -11,6 +14,16 @@ namespace QOVA {
 
 class ClientDateFoodSplat;
 class RuinedClothesMiniGame;
+
+// The outfit game's tuning file: the hint, the button colours and each level's wall colour.
+struct RuinedClothesTuning {
+    std::int32_t timesCanCheat = 1, cheatCost = 20;
+    Platform::Color buttonColour{1, 1, 1, 1}, correctColour{0.55f, 0.9f, 0.55f, 1},
+        incorrectColour{0.95f, 0.55f, 0.55f, 1};
+    Platform::Color easyWallColour{0.75f, 0.86f, 0.95f, 1}, mediumWallColour{0.95f, 0.78f, 0.86f, 1},
+        hardWallColour{0.3f, 0.45f, 0.38f, 1};
+    static RuinedClothesTuning Load(const std::string& address = "tuning/RuinedClothesMiniGame.json");
+};
 
 // Plays the outfit game on its own with a random client and candidate.
 class RuinedClothesMiniGameSubScene : public AppearanceGameSubScene {
@@ -33,7 +46,6 @@ public:
     static SceneCharacter* BuildClientFigure(Engine::GameObject* parent, RuinedClothesMiniGame* game,
                                              UICharacter** mirror);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -14,13 +14,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/frame/MiniGameServices.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -60,11 +60,19 @@ SpotTheDifferenceTuning SpotTheDifferenceTuning::Load(const std::string& address
     ReadChanges(reader, "easyChanges", t.easyChanges);
     ReadChanges(reader, "mediumChanges", t.mediumChanges);
     ReadChanges(reader, "hardChanges", t.hardChanges);
-    reader.Number("buttonsToShow", t.buttonsToShow, 2, 4);
-    reader.Number("blinkingAnimationTime", t.blinkingAnimationTime, 0.1f, 1.0f);
+    using T = SpotTheDifferenceTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"buttonsToShow", &T::buttonsToShow, 2, 4},
+        {"blinkingAnimationTime", &T::blinkingAnimationTime, 0.1f, 1.0f},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, t, fields);
     // With no wrong button left a hint would have nothing to take away.
     reader.Number("timesCanCheat", t.timesCanCheat, 0, t.buttonsToShow - 1);
-    reader.Number("cheatCost", t.cheatCost, 0, 1000);
+    AppearanceGameKit::ReadColour(reader, "defaultColour", t.defaultColour);
+    AppearanceGameKit::ReadColour(reader, "selectedColour", t.selectedColour);
+    AppearanceGameKit::ReadColour(reader, "disabledColour", t.disabledColour);
     return t;
 }
 
@@ -312,13 +320,13 @@ void SpotTheDifferenceMiniGame::Show(bool animate) {
     if (_parts.candidateUICharacter && _parts.candidateCharacter)
         _parts.candidateUICharacter->Setup(_parts.candidateCharacter->GetCharacterCustomizer());
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (!top || (state && state->Tutorial.HasSeenMessage("#tutorial54"))) {
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (!services || (state && state->Tutorial.HasSeenMessage("#tutorial54"))) {
         ShowBanner();
         return;
     }
     Engine::ObjectRef<SpotTheDifferenceMiniGame> self(this);
-    top->ShowTutorial("#tutorial54", [self] {
+    services->ShowTutorial("#tutorial54", [self] {
         if (self) self->ShowBanner();
     });
 }

@@ -46,6 +46,9 @@ struct SpotTheDifferenceTuning {
     float blinkingAnimationTime = 0.5f; // 0.1..1 s
     std::int32_t timesCanCheat = 1;     // kept below buttonsToShow
     std::int32_t cheatCost = 20;
+    // The category buttons' colours, as #RRGGBB in the file.
+    Platform::Color defaultColour{1, 1, 1, 1}, selectedColour{1, 0.82f, 0.35f, 1},
+        disabledColour{0.62f, 0.6f, 0.66f, 1};
 
     static SpotTheDifferenceTuning Load(const std::string& address = "tuning/SpotTheDifferenceMiniGame.json");
 };

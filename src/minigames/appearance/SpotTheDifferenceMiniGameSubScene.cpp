@@ -4,16 +4,16 @@
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/SpotTheDifferenceMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
@@ -32,12 +32,9 @@ using K = AppearanceGameKit;
 } // namespace
 
 SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObject* canvasObject) {
-    const std::string prefix = "[SpotTheDifference] ";
-    MiniGameTuningReader reader(prefix, "tuning/SpotTheDifferenceMiniGame.json");
-    Platform::Color normal{1, 1, 1, 1}, selected{1, 0.82f, 0.35f, 1}, disabled{0.62f, 0.6f, 0.66f, 1};
-    AppearanceGameKit::ReadColour(reader, "defaultColour", normal);
-    AppearanceGameKit::ReadColour(reader, "selectedColour", selected);
-    AppearanceGameKit::ReadColour(reader, "disabledColour", disabled);
+    const SpotTheDifferenceTuning tuning = SpotTheDifferenceTuning::Load();
+    const Platform::Color normal = tuning.defaultColour, selected = tuning.selectedColour,
+                          disabled = tuning.disabledColour;
 
     GameObject* root =
         MiniGameUi::Rect(canvasObject, "SpotTheDifferenceMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
@@ -91,7 +88,7 @@ SpotTheDifferenceMiniGame* SpotTheDifferenceMiniGameSubScene::BuildGame(GameObje
 
     game->SetCheatButton(K::CheatButton(root));
     game->SetParts(parts);
-    game->SetTuning(SpotTheDifferenceTuning::Load());
+    game->SetTuning(tuning);
     return game;
 }
 
@@ -107,6 +104,6 @@ void SpotTheDifferenceMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     BuildSceneOf(scene, {0.3f, 0.22f, 0.28f, 1}, "Remember this look, then tap to continue");
 }
 
-void SpotTheDifferenceMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(SpotTheDifferenceMiniGameSubScene, SpotTheDifferenceTuning, "tuning/SpotTheDifferenceMiniGame.json")

@@ -17,7 +17,6 @@ public:
     // The game's placeholder layout under a 1920x1080 canvas object.
     static SpotTheDifferenceMiniGame* BuildGame(Engine::GameObject* canvasObject);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 };
 
 } // namespace QOVA

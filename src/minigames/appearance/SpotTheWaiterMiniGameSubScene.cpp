@@ -4,7 +4,6 @@
 #include "core/helpers/UIHandPointer.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,10 +11,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
-#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/appearance/SpotTheWaiterMiniGame.h"
 #include "minigames/appearance/SpotTheWaiterMiniGameButton.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
@@ -30,19 +30,19 @@ namespace QOVA {
 namespace {
 using Engine::GameObject;
 using K = AppearanceGameKit;
+} // namespace
 
-struct WaiterTuning {
-    std::int32_t timesCanCheat = 1, cheatCost = 20;
-    Platform::Vector2 heightRange{-30, 30};
-    Platform::Color regular{1, 1, 1, 1}, correct{0.55f, 0.9f, 0.55f, 1}, incorrect{0.95f, 0.55f, 0.55f, 1};
-};
-
-WaiterTuning LoadTuning() {
-    const std::string prefix = "[SpotTheWaiter] ";
-    MiniGameTuningReader reader(prefix, "tuning/SpotTheWaiterMiniGame.json");
-    WaiterTuning t;
-    reader.Number("timesCanCheat", t.timesCanCheat, -1, 2);
-    reader.Number("cheatCost", t.cheatCost, 0, 1000);
+SpotTheWaiterTuning SpotTheWaiterTuning::Load(const std::string& address) {
+    const MiniGameTuningReader reader("[SpotTheWaiter] ", address);
+    SpotTheWaiterTuning t;
+    using T = SpotTheWaiterTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"timesCanCheat", &T::timesCanCheat, -1, 2},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, t, fields);
+    // The height range is written as its two ends.
     reader.Number("heightMin", t.heightRange.x, -200, 0);
     reader.Number("heightMax", t.heightRange.y, 0, 200);
     AppearanceGameKit::ReadColour(reader, "regularColour", t.regular);
@@ -50,10 +50,9 @@ WaiterTuning LoadTuning() {
     AppearanceGameKit::ReadColour(reader, "incorrectColour", t.incorrect);
     return t;
 }
-} // namespace
 
 SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canvasObject) {
-    const WaiterTuning tuning = LoadTuning();
+    const SpotTheWaiterTuning tuning = SpotTheWaiterTuning::Load();
     GameObject* root = MiniGameUi::Rect(canvasObject, "SpotTheWaiterMiniGame", {0, 0}, {1920, 1080})->GetGameObject();
     root->SetActive(false);
     auto* game = root->AddComponent<SpotTheWaiterMiniGame>();
@@ -97,7 +96,8 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     // Closes the hostess's first-date explanation: a click anywhere.
     parts.dismissBelvyFullscreenButton = K::FullscreenTap(root, "DismissBelvy");
     // The line is shown while the line-up takes no clicks; its dismissal must still take one.
-    parts.dismissBelvyFullscreenButton->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->ignoreParentGroups = true;
+    parts.dismissBelvyFullscreenButton->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>()->ignoreParentGroups =
+        true;
     parts.dismissBelvyFullscreenButton->GetGameObject()->SetActive(false);
     speech->SetActive(false);
 
@@ -162,6 +162,6 @@ void SpotTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void SpotTheWaiterMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(SpotTheWaiterMiniGameSubScene, SpotTheWaiterTuning, "tuning/SpotTheWaiterMiniGame.json")

@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/ObjectRef.h"
+#include "platform/Math.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
@@ -15,6 +18,14 @@ namespace Model {
 class Character;
 }
 class SpotTheWaiterMiniGame;
+
+// The waiter game's tuning file: the hint, how far the waiters' heights differ and the colours.
+struct SpotTheWaiterTuning {
+    std::int32_t timesCanCheat = 1, cheatCost = 20;
+    Platform::Vector2 heightRange{-30, 30};
+    Platform::Color regular{1, 1, 1, 1}, correct{0.55f, 0.9f, 0.55f, 1}, incorrect{0.95f, 0.55f, 0.55f, 1};
+    static SpotTheWaiterTuning Load(const std::string& address = "tuning/SpotTheWaiterMiniGame.json");
+};
 
 // Plays the waiter game on its own: a date at the British venue with its waiter.
 class SpotTheWaiterMiniGameSubScene : public SubSceneRoot {
@@ -31,7 +42,6 @@ public:
     // The game's placeholder layout under a 1920x1080 canvas object.
     static SpotTheWaiterMiniGame* BuildGame(Engine::GameObject* canvasObject);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

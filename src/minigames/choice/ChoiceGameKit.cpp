@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/GameObject.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "model/text/GameText.h"
-#include "shell/Top.h"
 #include "shell/audio/VocalTools.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
 
@@ -16,8 +16,8 @@ void ShowTutorialHelp(BelvyMessageSpeechClickthrough* speech, const char* key, s
         speech->Show(true, BelvyFaceType::Neutral, Model::GameText::ReplaceSymbols(Model::GameText::GetString(key)),
                      std::move(onRead));
     }
-    if (Top* top = Top::Instance())
-        if (VocalTools* voice = top->GetVocalTools()) voice->PlayBelvyVoice(BelvyFaceType::Neutral, "");
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        if (VocalTools* voice = services->GetVocalTools()) voice->PlayBelvyVoice(BelvyFaceType::Neutral, "");
 }
 
 } // namespace QOVA::ChoiceGameKit

@@ -22,15 +22,15 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "model/progression/MinigameStatTracker.h"
 #include "model/progression/StatStrings.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "platform/TextMarkup.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -51,13 +51,15 @@ ChooseAMovieTuning ChooseAMovieTuning::Load(const std::string& address) {
     ChooseAMovieTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("easyOptions", tuning.easyOptions, 2, 5);
-    reader.Number("mediumOptions", tuning.mediumOptions, 2, 5);
-    reader.Number("hardOptions", tuning.hardOptions, 2, 5);
-    reader.Number("portraitDrop", tuning.portraitDrop, 0, 3000);
-    reader.Number("slideSeconds", tuning.slideSeconds, 0.05f, 5);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 4);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = ChooseAMovieTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyOptions", &T::easyOptions, 2, 5},       {"mediumOptions", &T::mediumOptions, 2, 5},
+        {"hardOptions", &T::hardOptions, 2, 5},       {"portraitDrop", &T::portraitDrop, 0, 3000},
+        {"slideSeconds", &T::slideSeconds, 0.05f, 5}, {"timesCanCheat", &T::timesCanCheat, -1, 4},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     return tuning;
 }
 
@@ -250,8 +252,8 @@ void ChooseAMovieMiniGame::OnThoughtTapped() {
 
 void ChooseAMovieMiniGame::SubscribeCancel() {
     if (_isCancelActionSubscribed) return;
-    Top* top = Top::Instance();
-    InputReader* reader = top ? top->GetInputReader() : nullptr;
+    IMiniGameServices* services = MiniGameServices::Current();
+    InputReader* reader = services ? services->GetInputReader() : nullptr;
     if (!reader) return;
     Engine::ObjectRef<ChooseAMovieMiniGame> self(this);
     _cancelAction = reader->OnUICancel.Subscribe([self] {

@@ -4,7 +4,6 @@
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/ui/Canvas.h"
@@ -13,8 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/ChooseAMovieMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
 #include "ui/UIFullscreenButton.h"
@@ -138,6 +138,6 @@ void ChooseAMovieMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void ChooseAMovieMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(ChooseAMovieMiniGameSubScene, ChooseAMovieTuning, "tuning/ChooseAMovieMiniGame.json")

@@ -29,7 +29,6 @@ public:
     // portrait's source (may be none).
     static ChooseAMovieMiniGame* BuildGame(Engine::GameObject* canvasObject, SceneCharacter* clientRig);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

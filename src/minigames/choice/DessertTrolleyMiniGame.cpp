@@ -23,13 +23,12 @@
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/ChoiceGameKit.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/StatStrings.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
@@ -48,15 +47,20 @@ DessertTrolleyTuning DessertTrolleyTuning::Load(const std::string& address) {
     DessertTrolleyTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("easyNumberOfDesserts", tuning.easyNumberOfDesserts, 3, 10);
-    reader.Number("mediumNumberOfDesserts", tuning.mediumNumberOfDesserts, 3, 10);
-    reader.Number("hardNumberOfDesserts", tuning.hardNumberOfDesserts, 3, 10);
-    reader.Number("dessertWidth", tuning.dessertWidth, 1, 50);
-    reader.Number("dessertPadding", tuning.dessertPadding, 1, 30);
-    reader.Number("dessertTimeOnScreen", tuning.dessertTimeOnScreen, 1, 4);
-    reader.Number("unitSize", tuning.unitSize, 1, 200);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = DessertTrolleyTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyNumberOfDesserts", &T::easyNumberOfDesserts, 3, 10},
+        {"mediumNumberOfDesserts", &T::mediumNumberOfDesserts, 3, 10},
+        {"hardNumberOfDesserts", &T::hardNumberOfDesserts, 3, 10},
+        {"dessertWidth", &T::dessertWidth, 1, 50},
+        {"dessertPadding", &T::dessertPadding, 1, 30},
+        {"dessertTimeOnScreen", &T::dessertTimeOnScreen, 1, 4},
+        {"unitSize", &T::unitSize, 1, 200},
+        {"timesCanCheat", &T::timesCanCheat, -1, 10},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     for (const auto& entry : reader.File().RecordList("desserts")) {
         DessertTrolleyDessertAsset asset;
         entry.Text("key", asset.key);

@@ -2,15 +2,15 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/choice/DessertTrolleyMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
 #include "model/state/GameState.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
@@ -140,6 +140,6 @@ void DessertTrolleyMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     MiniGameStandAlone::BuildOnRestaurantCanvas<DessertTrolleyMiniGameSubScene>(scene);
 }
 
-void DessertTrolleyMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(DessertTrolleyMiniGameSubScene, DessertTrolleyTuning, "tuning/DessertTrolleyMiniGame.json")

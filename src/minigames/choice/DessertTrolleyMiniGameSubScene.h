@@ -31,7 +31,6 @@ public:
     static DessertTrolleyMiniGame* BuildGame(Engine::GameObject* canvasObject);
     static DessertTrolleyDessert* BuildDessert(Engine::GameObject* trolley);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

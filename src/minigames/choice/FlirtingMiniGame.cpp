@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/MinigameStatTracker.h"
 #include "model/progression/StatStrings.h"
@@ -47,22 +47,27 @@ FlirtingTuning FlirtingTuning::Load(const std::string& address) {
     FlirtingTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("easyAvailableOptions", tuning.easyAvailableOptions, 4, 6);
-    reader.Number("mediumAvailableOptions", tuning.mediumAvailableOptions, 4, 6);
-    reader.Number("hardAvailableOptions", tuning.hardAvailableOptions, 4, 6);
-    reader.Flag("keepCorrectButtonStyles", tuning.keepCorrectButtonStyles);
-    reader.Text("earpieceAnimation", tuning.earpieceAnimation);
-    reader.Number("buttonRevealTime", tuning.buttonRevealTime, 0.05f, 2);
-    reader.Number("animationSpeed", tuning.animationSpeed, 0.1f, 4);
-    reader.Number("earpieceSeconds", tuning.earpieceSeconds, 0, 5);
-    reader.Number("beforeRevealSeconds", tuning.beforeRevealSeconds, 0, 5);
-    reader.Number("reactionSeconds", tuning.reactionSeconds, 0.05f, 5);
-    reader.Number("endDelaySeconds", tuning.endDelaySeconds, 0, 5);
-    reader.List("correctAnimations", tuning.correctAnimations);
-    reader.List("inSequenceAnimations", tuning.inSequenceAnimations);
-    reader.List("wrongAnimations", tuning.wrongAnimations);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = FlirtingTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyAvailableOptions", &T::easyAvailableOptions, 4, 6},
+        {"mediumAvailableOptions", &T::mediumAvailableOptions, 4, 6},
+        {"hardAvailableOptions", &T::hardAvailableOptions, 4, 6},
+        {"keepCorrectButtonStyles", &T::keepCorrectButtonStyles},
+        {"earpieceAnimation", &T::earpieceAnimation},
+        {"buttonRevealTime", &T::buttonRevealTime, 0.05f, 2},
+        {"animationSpeed", &T::animationSpeed, 0.1f, 4},
+        {"earpieceSeconds", &T::earpieceSeconds, 0, 5},
+        {"beforeRevealSeconds", &T::beforeRevealSeconds, 0, 5},
+        {"reactionSeconds", &T::reactionSeconds, 0.05f, 5},
+        {"endDelaySeconds", &T::endDelaySeconds, 0, 5},
+        {"correctAnimations", &T::correctAnimations},
+        {"inSequenceAnimations", &T::inSequenceAnimations},
+        {"wrongAnimations", &T::wrongAnimations},
+        {"timesCanCheat", &T::timesCanCheat, -1, 10},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     for (const auto& entry : reader.File().RecordList("techniques")) {
         FlirtingTechnique technique;
         entry.Text("ID", technique.ID);

@@ -4,7 +4,6 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,8 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/FlirtingMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
 
@@ -197,6 +197,6 @@ void FlirtingMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void FlirtingMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(FlirtingMiniGameSubScene, FlirtingTuning, "tuning/FlirtingMiniGame.json")

@@ -33,7 +33,6 @@ public:
     // The game's placeholder layout under a 1920x1080 canvas parent.
     static FlirtingMiniGame* BuildGame(Engine::GameObject* canvasObject);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

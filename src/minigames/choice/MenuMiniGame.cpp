@@ -21,14 +21,13 @@
 #include "input/UISelectableCandidate.h"
 #include "minigames/choice/ChoiceGameKit.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/StatStrings.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
@@ -60,15 +59,16 @@ MenuTuning MenuTuning::Load(const std::string& address) {
     MenuTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("correctOptions", tuning.correctOptions, 1, 3);
-    reader.Number("mediumOptions", tuning.mediumOptions, 1, 3);
-    reader.Number("wrongOptions", tuning.wrongOptions, 1, 3);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 20);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
-    reader.Number("portraitStartY", tuning.portraitStartY, -4000, 0);
-    reader.Number("menuStartX", tuning.menuStartX, 0, 4000);
-    reader.Number("slideSeconds", tuning.slideSeconds, 0.05f, 5);
-    reader.Number("rowHeight", tuning.rowHeight, 60, 300);
+    using T = MenuTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"correctOptions", &T::correctOptions, 1, 3}, {"mediumOptions", &T::mediumOptions, 1, 3},
+        {"wrongOptions", &T::wrongOptions, 1, 3},     {"timesCanCheat", &T::timesCanCheat, -1, 20},
+        {"cheatCost", &T::cheatCost, 0, 1000},        {"portraitStartY", &T::portraitStartY, -4000, 0},
+        {"menuStartX", &T::menuStartX, 0, 4000},      {"slideSeconds", &T::slideSeconds, 0.05f, 5},
+        {"rowHeight", &T::rowHeight, 60, 300},
+    };
+    ReadFields(reader, tuning, fields);
     ReadColour(reader, "redMeatColour", tuning.redMeatColour);
     ReadColour(reader, "whiteMeatColour", tuning.whiteMeatColour);
     ReadColour(reader, "fishColour", tuning.fishColour);

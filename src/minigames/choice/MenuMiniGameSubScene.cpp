@@ -5,7 +5,6 @@
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/ui/Canvas.h"
@@ -13,8 +12,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/choice/MenuMiniGame.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
 #include "model/state/GameState.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
@@ -187,6 +187,6 @@ void MenuMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void MenuMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(MenuMiniGameSubScene, MenuTuning, "tuning/MenuMiniGame.json")

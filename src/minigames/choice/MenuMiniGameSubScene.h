@@ -33,7 +33,6 @@ public:
     static MenuMiniGame* BuildGame(Engine::GameObject* canvasObject, SceneCharacter* waiterRig);
     static MenuOption* BuildOption(Engine::GameObject* parent);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -2,12 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "model/progression/PlayerPearlsController.h"
 #include "model/text/BelvyCommentPlaylist.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
@@ -28,11 +28,11 @@ void InsufficientFundsMessage::ShowInsufficientFundsMessage(std::function<void()
 
     const std::string key = Model::BelvyCommentPlaylist::GetComment(CommentKey);
     const std::string text = Model::GameText::ReplaceSymbols(Model::GameText::GetString(key));
-    Top* top = Top::Instance();
-    TutorialMessageDisplay* display = _display ? _display : (top ? top->GetTutorialDisplay() : nullptr);
-    if (top && top->GetVocalTools()) {
-        top->GetVocalTools()->PlayBelvyVoice(BelvyFaceType::Negative, key);
-        top->GetVocalTools()->AllowBelvyVOToBeReplayed(key);
+    IMiniGameServices* services = MiniGameServices::Current();
+    TutorialMessageDisplay* display = _display ? _display : (services ? services->GetTutorialDisplay() : nullptr);
+    if (services && services->GetVocalTools()) {
+        services->GetVocalTools()->PlayBelvyVoice(BelvyFaceType::Negative, key);
+        services->GetVocalTools()->AllowBelvyVOToBeReplayed(key);
     }
     Platform::Log::Warning("Player tried to spend " + _currency + " but had insufficient funds.");
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "platform/ContentJson.h"
@@ -49,33 +51,69 @@ private:
     Platform::ContentJson _file;
 };
 
-// One tuning value declared once: its name in the file, where it lives in the tuning and its range
-// (the default is the member's initial value).
+// One tuning value declared once: its name in the file, where it lives in the tuning and, for
+// numbers, ranges and lists of numbers, its range (the default is the member's initial value).
 //
-//     constexpr TuningField<TipTuning> fields[] = {{"speed", &TipTuning::speed, 0.1, 10}, ...};
+//     static const TuningField<TipTuning> fields[] = {{"speed", &TipTuning::speed, 0.1, 10},
+//                                                     {"hideOnFinish", &TipTuning::hideOnFinish}, ...};
 //     ReadFields(reader, tuning, fields);
 template <class Tuning>
 struct TuningField {
+    using Member = std::variant<float Tuning::*, double Tuning::*, std::int32_t Tuning::*, bool Tuning::*,
+                                std::string Tuning::*, Platform::Color Tuning::*, Platform::Vector2 Tuning::*,
+                                Platform::Vector2Int Tuning::*, std::vector<std::int32_t> Tuning::*,
+                                std::vector<float> Tuning::*, std::vector<std::string> Tuning::*>;
+
     const char* name;
-    float Tuning::*real = nullptr;
-    std::int32_t Tuning::*whole = nullptr;
+    Member member;
     double low = 0, high = 0;
-    constexpr TuningField(const char* n, float Tuning::*member, double l, double h)
-        : name(n), real(member), low(l), high(h) {}
-    constexpr TuningField(const char* n, std::int32_t Tuning::*member, double l, double h)
-        : name(n), whole(member), low(l), high(h) {}
+
+    // A number, an integer range or a list of numbers, kept within [low, high].
+    template <class Value>
+    requires(std::is_arithmetic_v<Value> && !std::is_same_v<Value, bool>) ||
+        std::is_same_v<Value, Platform::Vector2Int> || std::is_same_v<Value, std::vector<std::int32_t>> ||
+        std::is_same_v<Value, std::vector<float>> TuningField(const char* n, Value Tuning::*m, double l, double h)
+        : name(n),
+    member(m), low(l), high(h) {}
+    // A flag, a text, a colour, a point or a list of texts.
+    template <class Value>
+    requires std::is_same_v<Value, bool> || std::is_same_v<Value, std::string> ||
+        std::is_same_v<Value, Platform::Color> || std::is_same_v<Value, Platform::Vector2> ||
+        std::is_same_v<Value, std::vector<std::string>>
+        TuningField(const char* n, Value Tuning::*m) : name(n), member(m) {}
+
+    void Read(const MiniGameTuningReader& reader, Tuning& tuning) const {
+        std::visit([&](auto m) { ReadValue(reader, tuning.*m); }, member);
+    }
+
+private:
+    void ReadValue(const MiniGameTuningReader& r, float& v) const {
+        r.Number(name, v, static_cast<float>(low), static_cast<float>(high));
+    }
+    void ReadValue(const MiniGameTuningReader& r, double& v) const { r.Number(name, v, low, high); }
+    void ReadValue(const MiniGameTuningReader& r, std::int32_t& v) const {
+        r.Number(name, v, static_cast<std::int32_t>(low), static_cast<std::int32_t>(high));
+    }
+    void ReadValue(const MiniGameTuningReader& r, bool& v) const { r.Flag(name, v); }
+    void ReadValue(const MiniGameTuningReader& r, std::string& v) const { r.Text(name, v); }
+    void ReadValue(const MiniGameTuningReader& r, Platform::Color& v) const { r.Colour(name, v); }
+    void ReadValue(const MiniGameTuningReader& r, Platform::Vector2& v) const { r.Point(name, v); }
+    void ReadValue(const MiniGameTuningReader& r, Platform::Vector2Int& v) const {
+        r.Range(name, v, static_cast<std::int32_t>(low), static_cast<std::int32_t>(high));
+    }
+    void ReadValue(const MiniGameTuningReader& r, std::vector<std::int32_t>& v) const {
+        r.List(name, v, static_cast<std::int32_t>(low), static_cast<std::int32_t>(high));
+    }
+    void ReadValue(const MiniGameTuningReader& r, std::vector<float>& v) const {
+        r.List(name, v, static_cast<float>(low), static_cast<float>(high));
+    }
+    void ReadValue(const MiniGameTuningReader& r, std::vector<std::string>& v) const { r.List(name, v); }
 };
 
+// Reads every declared value, in the order declared.
 template <class Tuning, std::size_t N>
 void ReadFields(const MiniGameTuningReader& reader, Tuning& tuning, const TuningField<Tuning> (&fields)[N]) {
-    for (const auto& field : fields) {
-        if (field.real)
-            reader.Number(field.name, tuning.*field.real, static_cast<float>(field.low),
-                          static_cast<float>(field.high));
-        else
-            reader.Number(field.name, tuning.*field.whole, static_cast<std::int32_t>(field.low),
-                          static_cast<std::int32_t>(field.high));
-    }
+    for (const auto& field : fields) field.Read(reader, tuning);
 }
 
 } // namespace QOVA

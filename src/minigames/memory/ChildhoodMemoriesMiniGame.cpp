@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "shell/audio/OneShotAudio.h"
@@ -70,12 +70,17 @@ ChildhoodMemoriesTuning ChildhoodMemoriesTuning::Load(const std::string& address
     ReadEvenCount(read, "easyCloudsCount", tuning.easyCloudsCount);
     ReadEvenCount(read, "mediumCloudsCount", tuning.mediumCloudsCount);
     ReadEvenCount(read, "hardCloudsCount", tuning.hardCloudsCount);
-    read.Text("thinkingAnimationSpeech", tuning.thinkingAnimationSpeech);
-    read.Text("correctChoiceAnimationSpeech", tuning.correctChoiceAnimationSpeech);
-    read.Text("wrongChoiceAnimationSpeech", tuning.wrongChoiceAnimationSpeech);
-    read.Number("speechBubbleOffsetY", tuning.speechBubbleOffsetY, -600.0f, 600.0f);
-    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = ChildhoodMemoriesTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"thinkingAnimationSpeech", &T::thinkingAnimationSpeech},
+        {"correctChoiceAnimationSpeech", &T::correctChoiceAnimationSpeech},
+        {"wrongChoiceAnimationSpeech", &T::wrongChoiceAnimationSpeech},
+        {"speechBubbleOffsetY", &T::speechBubbleOffsetY, -600.0f, 600.0f},
+        {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(read, tuning, fields);
     return tuning;
 }
 

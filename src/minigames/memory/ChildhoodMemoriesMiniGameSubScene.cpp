@@ -7,14 +7,14 @@
 #include "characters/SceneCharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGame.h"
-#include "minigames/memory/MemoryGameKit.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
@@ -93,6 +93,6 @@ void ChildhoodMemoriesMiniGameSubScene::SceneLoaded(int flow) {
     PlayWithClient(Model::Difficulty::Easy, false);
 }
 
-void ChildhoodMemoriesMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(ChildhoodMemoriesMiniGameSubScene, ChildhoodMemoriesTuning, "tuning/ChildhoodMemoriesMiniGame.json")

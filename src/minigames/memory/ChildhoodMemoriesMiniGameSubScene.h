@@ -15,7 +15,6 @@ public:
 
     // The game's placeholder layout under a 1920x1080 canvas parent.
     static ChildhoodMemoriesMiniGame* BuildGame(Engine::GameObject* canvasObject);
-    static void RegisterScene();
 };
 
 } // namespace QOVA

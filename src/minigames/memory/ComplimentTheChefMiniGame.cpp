@@ -17,7 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "shell/audio/OneShotAudio.h"
@@ -36,18 +36,23 @@ constexpr const char* Prefix = "[ComplimentTheChef] ";
 ComplimentTheChefTuning ComplimentTheChefTuning::Load(const std::string& address) {
     ComplimentTheChefTuning tuning;
     MiniGameTuningReader read(Prefix, address);
-    read.Number("easySequenceLength", tuning.easySequenceLength, 1, 9);
-    read.Number("mediumSequenceLength", tuning.mediumSequenceLength, 1, 9);
-    read.Number("hardSequenceLength", tuning.hardSequenceLength, 1, 9);
-    read.Number("timeToHighlightSequenceButton", tuning.timeToHighlightSequenceButton, 0.5f, 3.0f);
-    read.Text("correctChoiceAnimationSpeech", tuning.correctChoiceAnimationSpeech);
-    read.Text("wrongChoiceAnimationSpeech", tuning.wrongChoiceAnimationSpeech);
+    using T = ComplimentTheChefTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easySequenceLength", &T::easySequenceLength, 1, 9},
+        {"mediumSequenceLength", &T::mediumSequenceLength, 1, 9},
+        {"hardSequenceLength", &T::hardSequenceLength, 1, 9},
+        {"timeToHighlightSequenceButton", &T::timeToHighlightSequenceButton, 0.5f, 3.0f},
+        {"correctChoiceAnimationSpeech", &T::correctChoiceAnimationSpeech},
+        {"wrongChoiceAnimationSpeech", &T::wrongChoiceAnimationSpeech},
+        {"defaultColor", &T::defaultColor},
+        {"greenColor", &T::greenColor},
+        {"redColor", &T::redColor},
+        {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(read, tuning, fields);
     read["buttonCaptionKeys"].Get(tuning.buttonCaptionKeys, false);
-    read.Colour("defaultColor", tuning.defaultColor);
-    read.Colour("greenColor", tuning.greenColor);
-    read.Colour("redColor", tuning.redColor);
-    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 

@@ -4,11 +4,11 @@
 #include "characters/SceneCharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/ComplimentTheChefMiniGame.h"
-#include "minigames/memory/MemoryGameKit.h"
 #include "platform/Log.h"
 #include "ui/UIButton.h"
 
@@ -62,6 +62,6 @@ void ComplimentTheChefMiniGameSubScene::SceneLoaded(int flow) {
         });
 }
 
-void ComplimentTheChefMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(ComplimentTheChefMiniGameSubScene, ComplimentTheChefTuning, "tuning/ComplimentTheChefMiniGame.json")

@@ -17,7 +17,6 @@ public:
 
     // The game's placeholder layout under a 1920x1080 canvas parent.
     static ComplimentTheChefMiniGame* BuildGame(Engine::GameObject* canvasObject);
-    static void RegisterScene();
 
 private:
     Engine::Subscription _earpieceTalk;

@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/progression/Player.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
@@ -44,14 +44,19 @@ Engine::UI::RectTransform* RectOf(Engine::Component* component) {
 CrossTheTilesTuning CrossTheTilesTuning::Load(const std::string& address) {
     CrossTheTilesTuning tuning;
     MiniGameTuningReader read(Prefix, address);
-    read.Number("maxLives", tuning.maxLives, 1, 5);
-    read.Number("jackpotCoins", tuning.jackpotCoins, 1, 30);
-    read.Number("startRow", tuning.startRow, 0, 3);
-    read.Number("rows", tuning.rows, 2, 12);
-    read.Number("columns", tuning.columns, 3, 12);
-    read.Point("tileOffset", tuning.tileOffset);
-    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = CrossTheTilesTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"maxLives", &T::maxLives, 1, 5},
+        {"jackpotCoins", &T::jackpotCoins, 1, 30},
+        {"startRow", &T::startRow, 0, 3},
+        {"rows", &T::rows, 2, 12},
+        {"columns", &T::columns, 3, 12},
+        {"tileOffset", &T::tileOffset},
+        {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(read, tuning, fields);
     return tuning;
 }
 

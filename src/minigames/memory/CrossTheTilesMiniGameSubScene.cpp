@@ -4,15 +4,15 @@
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/CrossTheTilesMiniGame.h"
-#include "minigames/memory/MemoryGameKit.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "ui/UISpeechBubble.h"
@@ -202,6 +202,6 @@ void CrossTheTilesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void CrossTheTilesMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(CrossTheTilesMiniGameSubScene, CrossTheTilesTuning, "tuning/CrossTheTilesMiniGame.json")

@@ -34,7 +34,6 @@ public:
     // The game's placeholder layout under a 1920x1080 canvas parent; `forUI` is the rig the piece mirrors.
     static CrossTheTilesMiniGame* BuildGame(Engine::GameObject* canvasObject, SceneCharacter* forUI = nullptr);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -4,7 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/Scene.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "shell/SubSceneRoot.h"
 #include "ui/DialoguePlayer.h"
 

@@ -3,10 +3,10 @@
 #include "characters/SceneCharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/frame/MiniGameRegistry.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/RememberNameMiniGame.h"
 #include "model/state/GameState.h"
 #include "ui/UIChoiceBubble.h"
@@ -72,6 +72,6 @@ void RememberNameGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void RememberNameGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(RememberNameGameSubScene, RememberNameTuning, "tuning/RememberNameMiniGame.json")

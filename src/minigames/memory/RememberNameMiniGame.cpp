@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "ui/UIButton.h"
@@ -30,9 +30,14 @@ constexpr const char* Prefix = "[RememberName] ";
 RememberNameTuning RememberNameTuning::Load(const std::string& address) {
     RememberNameTuning tuning;
     MiniGameTuningReader read(Prefix, address);
-    read.Number("timesCanCheat", tuning.timesCanCheat, 0, RememberNameMiniGame::NameCount - 1);
-    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
-    read.Number("hintButtonDelay", tuning.hintButtonDelay, 0.0f, 3.0f);
+    using T = RememberNameTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"timesCanCheat", &T::timesCanCheat, 0, RememberNameMiniGame::NameCount - 1},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+        {"hintButtonDelay", &T::hintButtonDelay, 0.0f, 3.0f},
+    };
+    ReadFields(read, tuning, fields);
     return tuning;
 }
 

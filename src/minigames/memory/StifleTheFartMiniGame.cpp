@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/progression/Player.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
@@ -38,12 +38,17 @@ Engine::UI::RectTransform* RectOf(Engine::Component* component) {
 StifleTheFartTuning StifleTheFartTuning::Load(const std::string& address) {
     StifleTheFartTuning tuning;
     MiniGameTuningReader read(Prefix, address);
-    read.Number("easyNumberOfCorrectAnswersToWin", tuning.easyNumberOfCorrectAnswersToWin, 1, 5);
-    read.Number("mediumNumberOfCorrectAnswersToWin", tuning.mediumNumberOfCorrectAnswersToWin, 1, 5);
-    read.Number("hardNumberOfCorrectAnswersToWin", tuning.hardNumberOfCorrectAnswersToWin, 1, 5);
-    read.Number("tieCoins", tuning.tieCoins, 0, 100);
-    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = StifleTheFartTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyNumberOfCorrectAnswersToWin", &T::easyNumberOfCorrectAnswersToWin, 1, 5},
+        {"mediumNumberOfCorrectAnswersToWin", &T::mediumNumberOfCorrectAnswersToWin, 1, 5},
+        {"hardNumberOfCorrectAnswersToWin", &T::hardNumberOfCorrectAnswersToWin, 1, 5},
+        {"tieCoins", &T::tieCoins, 0, 100},
+        {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(read, tuning, fields);
     return tuning;
 }
 

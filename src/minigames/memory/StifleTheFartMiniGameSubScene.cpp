@@ -3,12 +3,12 @@
 #include "characters/SceneCharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/frame/MiniGameRegistry.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/StifleTheFartCard.h"
 #include "minigames/memory/StifleTheFartMiniGame.h"
 #include "ui/UIButton.h"
@@ -130,6 +130,6 @@ void StifleTheFartMiniGameSubScene::SceneLoaded(int flow) {
     PlayWithClient(Model::Difficulty::Easy, true);
 }
 
-void StifleTheFartMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(StifleTheFartMiniGameSubScene, StifleTheFartTuning, "tuning/StifleTheFartMiniGame.json")

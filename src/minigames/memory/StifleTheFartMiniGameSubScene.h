@@ -21,7 +21,6 @@ public:
     static StifleTheFartMiniGame* BuildGame(Engine::GameObject* canvasObject);
     static StifleTheFartCard* BuildCard(Engine::GameObject* parent, const std::string& name,
                                         Platform::Vector2 position);
-    static void RegisterScene();
 };
 
 } // namespace QOVA

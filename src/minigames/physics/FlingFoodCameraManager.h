@@ -16,8 +16,12 @@ class FlingFoodCameraManager : public Engine::Component, public ISceneLoadedCall
 public:
     using AspectRatio = AspectRatioRenderTextureCamera::AspectRatio;
 
-    Engine::ObjectRef<AspectRatioRenderTextureCamera> _aspectRatioRenderTextureCamera;
-    Engine::ObjectRef<Engine::UI::RawImage> _backgroundRawImage;
+    // The camera drawing the world into a picture, and the background image showing it.
+    void SetParts(AspectRatioRenderTextureCamera* aspectRatioRenderTextureCamera,
+                  Engine::UI::RawImage* backgroundRawImage) {
+        _aspectRatioRenderTextureCamera = aspectRatioRenderTextureCamera;
+        _backgroundRawImage = backgroundRawImage;
+    }
 
     void OnSceneLoaded() override { Apply(); }
     // The preset and the background size for a screen size.
@@ -28,6 +32,8 @@ protected:
     void Update() override;
 
 private:
+    Engine::ObjectRef<AspectRatioRenderTextureCamera> _aspectRatioRenderTextureCamera;
+    Engine::ObjectRef<Engine::UI::RawImage> _backgroundRawImage;
     void Apply();
     int _previousWidth = -1;
     int _previousHeight = -1;

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/physics/FlingFoodMiniGameFoodSplat.h"
 #include "minigames/physics/FlingFoodMiniGameProjectile.h"
@@ -36,7 +37,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -130,50 +130,55 @@ FlingFoodTuning FlingFoodTuning::Load(const std::string& address) {
     ReadScales(r, "plateScaleForDifficultyLevels", t.plateScaleForDifficultyLevels);
     ReadScales(r, "bowlScaleForDifficultyLevels", t.bowlScaleForDifficultyLevels);
     ReadRange(r, "minMaxTargetDistanceFromObstacle", t.minMaxTargetDistanceFromObstacle);
-    r.Number("maxTargetPositionX", t.maxTargetPositionX, -20.0f, 20.0f);
-    r.Number("dodgeDuckOffsetPosY", t.dodgeDuckOffsetPosY, 0.0f, 5.0f);
-    r.Number("dodgeDuckRotation", t.dodgeDuckRotation, -90.0f, 90.0f);
-    r.Number("nudgeAngleDegrees", t.nudgeAngleDegrees, 0.1f, 45.0f);
-    r.Number("forkFullyRetractedRotation", t.forkFullyRetractedRotation, 0.0f, 359.0f);
-    r.Number("forkStartRotation", t.forkStartRotation, 0.0f, 359.0f);
-    r.Number("forkEndRotation", t.forkEndRotation, -180.0f, 359.0f);
-    r.Number("forkRotationSpeed", t.forkRotationSpeed, 1.0f, 2000.0f);
-    r.Number("cheatTrajectoryDotSpread", t.cheatTrajectoryDotSpread, 0.001f, 50.0f);
-    r.Number("cheatTrajectoryNumDots", t.cheatTrajectoryNumDots, 1, 1000);
-    r.Point("projectileStartPos", t.projectileStartPos);
-    r.Number("projectileMaxPosXForAnimatedForkReset", t.projectileMaxPosXForAnimatedForkReset, -50.0f, 50.0f);
-    r.Number("mouthOpenProjectilePosY", t.mouthOpenProjectilePosY, -50.0f, 50.0f);
+    using T = FlingFoodTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"maxTargetPositionX", &T::maxTargetPositionX, -20.0f, 20.0f},
+        {"dodgeDuckOffsetPosY", &T::dodgeDuckOffsetPosY, 0.0f, 5.0f},
+        {"dodgeDuckRotation", &T::dodgeDuckRotation, -90.0f, 90.0f},
+        {"nudgeAngleDegrees", &T::nudgeAngleDegrees, 0.1f, 45.0f},
+        {"forkFullyRetractedRotation", &T::forkFullyRetractedRotation, 0.0f, 359.0f},
+        {"forkStartRotation", &T::forkStartRotation, 0.0f, 359.0f},
+        {"forkEndRotation", &T::forkEndRotation, -180.0f, 359.0f},
+        {"forkRotationSpeed", &T::forkRotationSpeed, 1.0f, 2000.0f},
+        {"cheatTrajectoryDotSpread", &T::cheatTrajectoryDotSpread, 0.001f, 50.0f},
+        {"cheatTrajectoryNumDots", &T::cheatTrajectoryNumDots, 1, 1000},
+        {"projectileStartPos", &T::projectileStartPos},
+        {"projectileMaxPosXForAnimatedForkReset", &T::projectileMaxPosXForAnimatedForkReset, -50.0f, 50.0f},
+        {"mouthOpenProjectilePosY", &T::mouthOpenProjectilePosY, -50.0f, 50.0f},
+        {"hideOnFinish", &T::hideOnFinish},
+        {"timesCanCheat", &T::timesCanCheat, -1, 3},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+        {"sensitivity", &T::sensitivity, 0.1f, 10.0f},
+        {"minMoveMagnitude", &T::minMoveMagnitude, 0.0f, 20.0f},
+        {"maxMoveMagnitude", &T::maxMoveMagnitude, 0.01f, 40.0f},
+        {"minShotSpeed", &T::minShotSpeed, 0.0f, 100.0f},
+        {"maxShotSpeed", &T::maxShotSpeed, 0.1f, 200.0f},
+        {"minAngle", &T::minAngle, -180.0f, 180.0f},
+        {"maxAngle", &T::maxAngle, -180.0f, 180.0f},
+        {"touchRadius", &T::touchRadius, 0.1f, 20.0f},
+        {"dots", &T::dots, 1, 1000},
+        {"dotSpread", &T::dotSpread, 0.001f, 50.0f},
+        {"minOrthoSize", &T::minOrthoSize, 0.5f, 50.0f},
+        {"maxOrthoSize", &T::maxOrthoSize, 0.5f, 50.0f},
+        {"timeToMaxOrtho", &T::timeToMaxOrtho, 0.01f, 10.0f},
+        {"timeToReturnToStart", &T::timeToReturnToStart, 0.01f, 10.0f},
+        {"cameraOffset", &T::cameraOffset},
+        {"raycastCollisionCheckInterval", &T::raycastCollisionCheckInterval, 0.1f, 50.0f},
+        {"numRaycastSamples", &T::numRaycastSamples, 0, 200},
+        {"preHitCondimentSFXOffset", &T::preHitCondimentSFXOffset, 0.0f, 5.0f},
+        {"preHitSFXOffset", &T::preHitSFXOffset, 0.0f, 5.0f},
+    };
+    ReadFields(r, t, fields);
     ReadRange(r, "obstacleLocalPosMinMaxX", t.obstacleLocalPosMinMaxX);
     std::vector<float> n;
     if (ReadNumbers(r, "obstacleScale", 3, n)) t.obstacleScale = {n[0], n[1], n[2]};
     if (ReadNumbers(r, "obstacleHeights", 3, n))
         for (std::size_t i = 0; i < 3; ++i) t.obstacleHeights[i] = std::clamp(n[i], 0.2f, 5.0f);
-    r.Flag("hideOnFinish", t.hideOnFinish);
-    r.Number("timesCanCheat", t.timesCanCheat, -1, 3);
-    r.Number("cheatCost", t.cheatCost, 0, 1000);
-    r.Number("sensitivity", t.sensitivity, 0.1f, 10.0f);
-    r.Number("minMoveMagnitude", t.minMoveMagnitude, 0.0f, 20.0f);
-    r.Number("maxMoveMagnitude", t.maxMoveMagnitude, 0.01f, 40.0f);
     if (t.maxMoveMagnitude <= t.minMoveMagnitude) t.maxMoveMagnitude = t.minMoveMagnitude + 0.01f;
-    r.Number("minShotSpeed", t.minShotSpeed, 0.0f, 100.0f);
-    r.Number("maxShotSpeed", t.maxShotSpeed, 0.1f, 200.0f);
     if (t.maxShotSpeed < t.minShotSpeed) t.maxShotSpeed = t.minShotSpeed;
-    r.Number("minAngle", t.minAngle, -180.0f, 180.0f);
-    r.Number("maxAngle", t.maxAngle, -180.0f, 180.0f);
-    r.Number("touchRadius", t.touchRadius, 0.1f, 20.0f);
-    r.Number("dots", t.dots, 1, 1000);
-    r.Number("dotSpread", t.dotSpread, 0.001f, 50.0f);
     ReadBounds(r, "boundsMinOrtho", t.boundsMinOrtho);
     ReadBounds(r, "boundsMaxOrtho", t.boundsMaxOrtho);
-    r.Number("minOrthoSize", t.minOrthoSize, 0.5f, 50.0f);
-    r.Number("maxOrthoSize", t.maxOrthoSize, 0.5f, 50.0f);
-    r.Number("timeToMaxOrtho", t.timeToMaxOrtho, 0.01f, 10.0f);
-    r.Number("timeToReturnToStart", t.timeToReturnToStart, 0.01f, 10.0f);
-    r.Point("cameraOffset", t.cameraOffset);
-    r.Number("raycastCollisionCheckInterval", t.raycastCollisionCheckInterval, 0.1f, 50.0f);
-    r.Number("numRaycastSamples", t.numRaycastSamples, 0, 200);
-    r.Number("preHitCondimentSFXOffset", t.preHitCondimentSFXOffset, 0.0f, 5.0f);
-    r.Number("preHitSFXOffset", t.preHitSFXOffset, 0.0f, 5.0f);
     return t;
 }
 
@@ -193,19 +198,19 @@ void FlingFoodMiniGame::SetTuning(const FlingFoodTuning& tuning) {
         aim->touchRadius = tuning.touchRadius;
     }
     if (FlingFoodMiniGameProjectile* food = _parts.flingFoodProjectile) {
-        food->_raycastCollisionCheckInterval = tuning.raycastCollisionCheckInterval;
-        food->_numRaycastSamples = tuning.numRaycastSamples;
-        food->_preHitCondimentSFXOffset = tuning.preHitCondimentSFXOffset;
-        food->_preHitSFXOffset = tuning.preHitSFXOffset;
+        food->SetHitChecks(tuning.raycastCollisionCheckInterval, tuning.numRaycastSamples,
+                           tuning.preHitCondimentSFXOffset, tuning.preHitSFXOffset);
     }
     if (FlingFoodMiniGameFollowCamera* camera = _parts.followCamera) {
-        camera->_boundsMinOrtho = tuning.boundsMinOrtho;
-        camera->_boundsMaxOrtho = tuning.boundsMaxOrtho;
-        camera->_minOrthoSize = tuning.minOrthoSize;
-        camera->_maxOrthoSize = tuning.maxOrthoSize;
-        camera->_timeToMaxOrtho = tuning.timeToMaxOrtho;
-        camera->_timeToReturnToStart = tuning.timeToReturnToStart;
-        camera->_offset = tuning.cameraOffset;
+        FlingFoodMiniGameFollowCamera::View view;
+        view.boundsMinOrtho = tuning.boundsMinOrtho;
+        view.boundsMaxOrtho = tuning.boundsMaxOrtho;
+        view.minOrthoSize = tuning.minOrthoSize;
+        view.maxOrthoSize = tuning.maxOrthoSize;
+        view.timeToMaxOrtho = tuning.timeToMaxOrtho;
+        view.timeToReturnToStart = tuning.timeToReturnToStart;
+        view.offset = tuning.cameraOffset;
+        camera->SetView(view);
     }
 }
 
@@ -542,10 +547,10 @@ void FlingFoodMiniGame::MoveNextPortionOntoFork(std::function<void()> done) {
 
 void FlingFoodMiniGame::StartRound() {
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (top && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (services && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
         Engine::ObjectRef<FlingFoodMiniGame> ref(this);
-        top->ShowTutorial(TutorialKey, [ref] {
+        services->ShowTutorial(TutorialKey, [ref] {
             if (FlingFoodMiniGame* game = ref.Get()) game->StartRound();
         });
         return;

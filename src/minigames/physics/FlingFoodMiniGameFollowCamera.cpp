@@ -89,4 +89,16 @@ void FlingFoodMiniGameFollowCamera::ReturnToStartPosition(std::function<void()> 
     });
 }
 
+void FlingFoodMiniGameFollowCamera::SetView(const View& view) {
+    _boundsMinOrtho = view.boundsMinOrtho;
+    _boundsMaxOrtho = view.boundsMaxOrtho;
+    _minOrthoSize = view.minOrthoSize;
+    _maxOrthoSize = view.maxOrthoSize;
+    _timeToMaxOrtho = view.timeToMaxOrtho;
+    _timeToReturnToStart = view.timeToReturnToStart;
+    _offset = view.offset;
+}
+
+void FlingFoodMiniGameFollowCamera::SetRigidBodyToFollow(Engine::Rigidbody2D* body) { _rigidBodyToFollow = body; }
+
 } // namespace QOVA

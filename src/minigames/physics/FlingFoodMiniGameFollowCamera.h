@@ -24,13 +24,18 @@ public:
     };
     static constexpr float FollowSpeed = 0.1f;
 
-    Engine::ObjectRef<Engine::Rigidbody2D> _rigidBodyToFollow;
-    Bounds _boundsMinOrtho, _boundsMaxOrtho;
-    float _minOrthoSize = 3.5f;
-    float _maxOrthoSize = 5;
-    float _timeToMaxOrtho = 1;
-    float _timeToReturnToStart = 1;
-    Platform::Vector2 _offset;
+    // Where the view may go at its smallest and largest size, those sizes, how fast it zooms out
+    // and comes back, and how far from the followed food it stays.
+    struct View {
+        Bounds boundsMinOrtho, boundsMaxOrtho;
+        float minOrthoSize = 3.5f;
+        float maxOrthoSize = 5;
+        float timeToMaxOrtho = 1;
+        float timeToReturnToStart = 1;
+        Platform::Vector2 offset;
+    };
+    void SetView(const View& view);
+    void SetRigidBodyToFollow(Engine::Rigidbody2D* body);
 
     void OnSceneLoaded() override;
     void DoIntroCameraSequence(std::function<void()> onComplete, float delayBeforeMoveToStartPosition);
@@ -48,6 +53,13 @@ protected:
     void LateUpdate() override;
 
 private:
+    Engine::ObjectRef<Engine::Rigidbody2D> _rigidBodyToFollow;
+    Bounds _boundsMinOrtho, _boundsMaxOrtho;
+    float _minOrthoSize = 3.5f;
+    float _maxOrthoSize = 5;
+    float _timeToMaxOrtho = 1;
+    float _timeToReturnToStart = 1;
+    Platform::Vector2 _offset;
     Engine::ObjectRef<Engine::Camera> _camera;
     bool _startedMoving = false;
     Engine::TweenPtr _zoomTween;

@@ -37,4 +37,11 @@ void FlingFoodMiniGameFoodSplat::Show(Platform::Vector3 impactPosition, Platform
     // The stain the candidate keeps at the restaurant belongs to the date's scene, which places it.
 }
 
+void FlingFoodMiniGameFoodSplat::SetParts(const Parts& parts) {
+    _spriteRenderer = parts.spriteRenderer;
+    _foodSprites = parts.foodSprites;
+    _minMaxLocalPosX = parts.minMaxLocalPosX;
+    _minMaxLocalPosY = parts.minMaxLocalPosY;
+}
+
 } // namespace QOVA

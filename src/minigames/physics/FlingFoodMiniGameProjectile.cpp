@@ -238,4 +238,17 @@ void FlingFoodMiniGameProjectile::ResetForNextTurn() {
     StopAllRoutines();
 }
 
+void FlingFoodMiniGameProjectile::SetEffects(Engine::ParticleSystem* trailPFX, Engine::ParticleSystem* collidePFX) {
+    _trailPFX = trailPFX;
+    _collidePFX = collidePFX;
+}
+
+void FlingFoodMiniGameProjectile::SetHitChecks(float raycastCollisionCheckInterval, std::int32_t numRaycastSamples,
+                                               float preHitCondimentSFXOffset, float preHitSFXOffset) {
+    _raycastCollisionCheckInterval = raycastCollisionCheckInterval;
+    _numRaycastSamples = numRaycastSamples;
+    _preHitCondimentSFXOffset = preHitCondimentSFXOffset;
+    _preHitSFXOffset = preHitSFXOffset;
+}
+
 } // namespace QOVA

@@ -39,12 +39,12 @@ public:
     Engine::Event<FlingFoodMiniGameColliderType> OnNewColliderHit;
     Engine::Event<float> OnWillHitCandidateShouldDuckTrigger;
 
-    Engine::ObjectRef<Engine::ParticleSystem> _trailPFX;
-    Engine::ObjectRef<Engine::ParticleSystem> _collidePFX;
-    float _raycastCollisionCheckInterval = 5;
-    std::int32_t _numRaycastSamples = 20;
-    float _preHitCondimentSFXOffset = 0.1f;
-    float _preHitSFXOffset = 0.1f;
+    // The trail it leaves in flight and the burst where it hits.
+    void SetEffects(Engine::ParticleSystem* trailPFX, Engine::ParticleSystem* collidePFX);
+    // How often its path ahead is checked and in how many steps, and how long before a hit its
+    // sound starts (on a condiment and elsewhere).
+    void SetHitChecks(float raycastCollisionCheckInterval, std::int32_t numRaycastSamples,
+                      float preHitCondimentSFXOffset, float preHitSFXOffset);
 
     void OnSceneLoaded() override;
     void ResetForNextTurn();
@@ -67,6 +67,12 @@ protected:
     void Update() override;
 
 private:
+    Engine::ObjectRef<Engine::ParticleSystem> _trailPFX;
+    Engine::ObjectRef<Engine::ParticleSystem> _collidePFX;
+    float _raycastCollisionCheckInterval = 5;
+    std::int32_t _numRaycastSamples = 20;
+    float _preHitCondimentSFXOffset = 0.1f;
+    float _preHitSFXOffset = 0.1f;
     void StartFlight();
     void FinishFlight();
     void StopFlightSounds();

@@ -6,7 +6,6 @@
 #include "core/helpers/ISceneLoadedCallback.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -19,13 +18,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "minigames/physics/FlingFoodCameraManager.h"
 #include "minigames/physics/FlingFoodMiniGame.h"
 #include "minigames/physics/FlingFoodMiniGameFoodSplat.h"
 #include "minigames/physics/FlingFoodMiniGameProjectile.h"
-#include "minigames/physics/PhysicsGameArt.h"
 #include "minigames/physics/Projectile.h"
 #include "minigames/physics/TrajectoryAim.h"
 #include "model/characters/Character.h"
@@ -229,9 +229,8 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     parts.flingFoodProjectile = foodObject->AddComponent<FlingFoodMiniGameProjectile>();
     parts.trailPFX = Particles(world, "Trail", true, 0);
     parts.trailPFX->GetTransform().SetParent(&foodObject->GetTransform(), false);
-    parts.flingFoodProjectile->_trailPFX = parts.trailPFX;
     parts.collidePFX = Particles(world, "CollideBurst", false, 12);
-    parts.flingFoodProjectile->_collidePFX = parts.collidePFX;
+    parts.flingFoodProjectile->SetEffects(parts.trailPFX, parts.collidePFX);
 
     // The arc of the aim and where it ends.
     GameObject* arcObject = Child(world, "TrajectoryAim", {0, 0});
@@ -285,10 +284,12 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     parts.hitPFX = Particles(world, "HitBurst", false, 20);
     GameObject* splatObject = Child(person, "FoodSplat", {0, 1.2f});
     auto* splat = splatObject->AddComponent<FlingFoodMiniGameFoodSplat>();
-    splat->_spriteRenderer = Art::AddArt(splatObject, "Splat", Art::Circle(), {0.55f, 0.45f}, Color::White(), 60);
-    splat->_foodSprites = {Art::Circle(), Art::Square()};
-    splat->_minMaxLocalPosX = {-0.6f, 0.6f};
-    splat->_minMaxLocalPosY = {0.4f, 2.8f};
+    FlingFoodMiniGameFoodSplat::Parts splatParts;
+    splatParts.spriteRenderer = Art::AddArt(splatObject, "Splat", Art::Circle(), {0.55f, 0.45f}, Color::White(), 60);
+    splatParts.foodSprites = {Art::Circle(), Art::Square()};
+    splatParts.minMaxLocalPosX = {-0.6f, 0.6f};
+    splatParts.minMaxLocalPosY = {0.4f, 2.8f};
+    splat->SetParts(splatParts);
     splatObject->SetActive(false);
     parts.foodSplat = splat;
 
@@ -300,7 +301,7 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     camera->orthographicSize = tuning.minOrthoSize;
     parts.renderTextureCamera = cameraObject->AddComponent<AspectRatioRenderTextureCamera>();
     parts.followCamera = cameraObject->AddComponent<FlingFoodMiniGameFollowCamera>();
-    parts.followCamera->_rigidBodyToFollow = body;
+    parts.followCamera->SetRigidBodyToFollow(body);
     aim->mainCamera = camera;
 
     // The interface over the picture.
@@ -325,8 +326,7 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     game->SetCheatButton(Ui::HintButton(canvasObject, "CheatButton", {740, -440}, {260, 100}));
 
     auto* cameras = root->AddComponent<FlingFoodCameraManager>();
-    cameras->_aspectRatioRenderTextureCamera = parts.renderTextureCamera;
-    cameras->_backgroundRawImage = parts.backgroundRawImage;
+    cameras->SetParts(parts.renderTextureCamera, parts.backgroundRawImage);
 
     parts.easyObstacles = ObstacleSet(tuning.obstacleHeights[0]);
     parts.mediumObstacles = ObstacleSet(tuning.obstacleHeights[1]);
@@ -387,6 +387,6 @@ void FlingFoodMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void FlingFoodMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(FlingFoodMiniGameSubScene, FlingFoodTuning, "tuning/FlingFoodMiniGame.json")

@@ -30,7 +30,6 @@ public:
     // The seven condiments at one height.
     static FlingFoodObstacleSet ObstacleSet(float height);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -258,4 +258,16 @@ Engine::Routine Spider::JumpRoutine(Engine::ObjectRef<SpiderGlass> glass, Platfo
     if (onJumpComplete) onJumpComplete();
 }
 
+void Spider::SetParts(const Parts& parts) {
+    _rigidbody2D = parts.rigidbody2D;
+    _collider2D = parts.collider2D;
+    _animation = parts.animation;
+    _web = parts.web;
+}
+
+void Spider::SetDodge(float speedModifier, float duration) {
+    _dodgeSpeedModifier = speedModifier;
+    _dodgeDuration = duration;
+}
+
 } // namespace QOVA

@@ -39,13 +39,19 @@ public:
     Engine::Event<> onSpiderCaught;
     Engine::Event<> onSpiderTouchedTable;
 
-    Engine::ObjectRef<Engine::Rigidbody2D> _rigidbody2D;
-    Engine::ObjectRef<Engine::Collider2D> _collider2D;
-    Engine::ObjectRef<Engine::Animation> _animation;
+    // The pieces the scene builds it from.
+    struct Parts {
+        Engine::Rigidbody2D* rigidbody2D = nullptr;
+        Engine::Collider2D* collider2D = nullptr;
+        Engine::Animation* animation = nullptr;
+        Engine::GameObject* web = nullptr;
+    };
+    void SetParts(const Parts& parts);
+    // How much faster it runs from a falling glass, and for how long.
+    void SetDodge(float speedModifier, float duration);
+    float DodgeSpeedModifier() const { return _dodgeSpeedModifier; }
+    float DodgeDuration() const { return _dodgeDuration; }
     Engine::AnimationCurve _jumpCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
-    Engine::ObjectRef<Engine::GameObject> _web;
-    float _dodgeSpeedModifier = 30;
-    float _dodgeDuration = 0.5f;
 
     void Setup(float speed);
     void SpiderCaught();
@@ -60,6 +66,7 @@ public:
     void ReactAndJumpToPlate(SpiderGlass* glass, Platform::Vector2 platePosition, std::function<void()> onJumpComplete);
 
     Engine::Collider2D* SpiderCollider() const { return _collider2D.Get(); }
+    Engine::Rigidbody2D* Body() const { return _rigidbody2D.Get(); }
     bool Caught() const { return _caught; }
     void SetCaught(bool caught) { _caught = caught; }
     float Speed() const { return _speed; }
@@ -81,6 +88,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::ObjectRef<Engine::Rigidbody2D> _rigidbody2D;
+    Engine::ObjectRef<Engine::Collider2D> _collider2D;
+    Engine::ObjectRef<Engine::Animation> _animation;
+    Engine::ObjectRef<Engine::GameObject> _web;
+    float _dodgeSpeedModifier = 30;
+    float _dodgeDuration = 0.5f;
     void Face(int direction);
     void ReactToGlass(Engine::Collider2D* warning);
     void Dodge(bool speedUp);

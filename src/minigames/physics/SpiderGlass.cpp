@@ -100,4 +100,14 @@ Engine::Routine SpiderGlass::Break(std::function<void()> onDone) {
     if (onDone) onDone();
 }
 
+void SpiderGlass::SetParts(const Parts& parts) {
+    _rigidbody2D = parts.rigidbody2D;
+    _brokenGlass = parts.brokenGlass;
+    _topBrokenGlass = parts.topBrokenGlass;
+    _glassCollider = parts.glassCollider;
+    _brokenGlassCollider = parts.brokenGlassCollider;
+    _brokenGlassRigidbody = parts.brokenGlassRigidbody;
+    _glassBreakingAnimation = parts.glassBreakingAnimation;
+}
+
 } // namespace QOVA

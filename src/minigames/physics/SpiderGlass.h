@@ -27,13 +27,17 @@ public:
 
     Engine::Event<> onGlassHitTable;
 
-    Engine::ObjectRef<Engine::Rigidbody2D> _rigidbody2D;
-    Engine::ObjectRef<Engine::GameObject> _brokenGlass;
-    Engine::ObjectRef<Engine::GameObject> _topBrokenGlass;
-    Engine::ObjectRef<Engine::Collider2D> _glassCollider;
-    Engine::ObjectRef<Engine::Collider2D> _brokenGlassCollider;
-    Engine::ObjectRef<Engine::Rigidbody2D> _brokenGlassRigidbody;
-    Engine::ObjectRef<Engine::Animation> _glassBreakingAnimation;
+    // The pieces the scene builds it from: the whole glass and its breaking top shard.
+    struct Parts {
+        Engine::Rigidbody2D* rigidbody2D = nullptr;
+        Engine::GameObject* brokenGlass = nullptr;
+        Engine::GameObject* topBrokenGlass = nullptr;
+        Engine::Collider2D* glassCollider = nullptr;
+        Engine::Collider2D* brokenGlassCollider = nullptr;
+        Engine::Rigidbody2D* brokenGlassRigidbody = nullptr;
+        Engine::Animation* glassBreakingAnimation = nullptr;
+    };
+    void SetParts(const Parts& parts);
     static constexpr const char* BreakingClip = "GlassBreaking";
 
     void StartMoving();
@@ -51,6 +55,13 @@ public:
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
 
 private:
+    Engine::ObjectRef<Engine::Rigidbody2D> _rigidbody2D;
+    Engine::ObjectRef<Engine::GameObject> _brokenGlass;
+    Engine::ObjectRef<Engine::GameObject> _topBrokenGlass;
+    Engine::ObjectRef<Engine::Collider2D> _glassCollider;
+    Engine::ObjectRef<Engine::Collider2D> _brokenGlassCollider;
+    Engine::ObjectRef<Engine::Rigidbody2D> _brokenGlassRigidbody;
+    Engine::ObjectRef<Engine::Animation> _glassBreakingAnimation;
     Engine::TweenPtr _moveTween;
     bool _hasHitTable = false;
     float _swingSeconds = 0;

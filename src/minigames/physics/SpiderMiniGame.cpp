@@ -21,6 +21,7 @@
 #include "engine/ui/Button.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/physics/Spider.h"
 #include "minigames/physics/SpiderGlass.h"
@@ -28,7 +29,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIChoiceBubble.h"
@@ -47,16 +47,21 @@ InputType CurrentInputType() {
 SpiderTuning SpiderTuning::Load(const std::string& address) {
     SpiderTuning tuning;
     const MiniGameTuningReader reader(Prefix, address);
-    reader.Number("easySpiderSpeed", tuning.easySpiderSpeed, 2.0f, 15.0f);
-    reader.Number("mediumSpiderSpeed", tuning.mediumSpiderSpeed, 2.0f, 15.0f);
-    reader.Number("hardSpiderSpeed", tuning.hardSpiderSpeed, 2.0f, 15.0f);
-    reader.Number("spiderSlowDownSpeed", tuning.spiderSlowDownSpeed, 2.0f, 15.0f);
-    reader.Point("platePosition", tuning.platePosition);
-    reader.Point("bowlPosition", tuning.bowlPosition);
-    reader.Number("dodgeSpeedModifier", tuning.dodgeSpeedModifier, 0.0f, 60.0f);
-    reader.Number("dodgeDuration", tuning.dodgeDuration, 0.0f, 3.0f);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = SpiderTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easySpiderSpeed", &T::easySpiderSpeed, 2.0f, 15.0f},
+        {"mediumSpiderSpeed", &T::mediumSpiderSpeed, 2.0f, 15.0f},
+        {"hardSpiderSpeed", &T::hardSpiderSpeed, 2.0f, 15.0f},
+        {"spiderSlowDownSpeed", &T::spiderSlowDownSpeed, 2.0f, 15.0f},
+        {"platePosition", &T::platePosition},
+        {"bowlPosition", &T::bowlPosition},
+        {"dodgeSpeedModifier", &T::dodgeSpeedModifier, 0.0f, 60.0f},
+        {"dodgeDuration", &T::dodgeDuration, 0.0f, 3.0f},
+        {"timesCanCheat", &T::timesCanCheat, -1, 3},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     return tuning;
 }
 
@@ -65,8 +70,7 @@ void SpiderMiniGame::SetTuning(const SpiderTuning& tuning) {
     SetTimesCanCheat(tuning.timesCanCheat);
     SetCheatCost(tuning.cheatCost);
     if (Spider* spider = _parts.spider) {
-        spider->_dodgeSpeedModifier = tuning.dodgeSpeedModifier;
-        spider->_dodgeDuration = tuning.dodgeDuration;
+        spider->SetDodge(tuning.dodgeSpeedModifier, tuning.dodgeDuration);
     }
 }
 
@@ -75,8 +79,7 @@ void SpiderMiniGame::SetParts(const Parts& parts) {
     if (Spider* spider = _parts.spider) {
         _spiderCaught = spider->onSpiderCaught.Subscribe([this] { OnSpiderCaught(); });
         _spiderTouchedTable = spider->onSpiderTouchedTable.Subscribe([this] { OnSpiderTouchedTable(); });
-        spider->_dodgeSpeedModifier = _tuning.dodgeSpeedModifier;
-        spider->_dodgeDuration = _tuning.dodgeDuration;
+        spider->SetDodge(_tuning.dodgeSpeedModifier, _tuning.dodgeDuration);
     }
     if (SpiderGlass* glass = _parts.glass)
         _glassHitTable = glass->onGlassHitTable.Subscribe([this] { OnGlassHitTable(); });
@@ -118,7 +121,7 @@ void SpiderMiniGame::Setup(const SpiderMiniGameParams& params) {
         spider->GetTransform().SetLocalScale(_spiderRestScale);
         spider->GetTransform().SetLocalRotation(0);
         spider->Setup(GetSpiderSpeed(params.Difficulty));
-        if (auto* body = spider->_rigidbody2D.Get()) body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
+        if (auto* body = spider->Body()) body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
     }
     if (spider && glass && spider->SpiderCollider() && glass->GlassCollider())
         Engine::Physics2D::IgnoreCollision(spider->SpiderCollider(), glass->GlassCollider());
@@ -172,8 +175,8 @@ void SpiderMiniGame::Show(bool animate) {
         }
         object->SetActive(true);
     }
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(TutorialKey, [ref = Engine::ObjectRef<SpiderMiniGame>(this)] {
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        services->ShowTutorial(TutorialKey, [ref = Engine::ObjectRef<SpiderMiniGame>(this)] {
             if (SpiderMiniGame* game = ref.Get()) game->DropSpider();
         });
     else

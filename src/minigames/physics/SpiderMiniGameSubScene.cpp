@@ -3,7 +3,6 @@
 #include "core/helpers/SceneHarness.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -13,8 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "minigames/physics/Spider.h"
 #include "minigames/physics/SpiderGlass.h"
 #include "minigames/physics/SpiderMiniGame.h"
@@ -98,10 +98,7 @@ Spider* BuildSpider(GameObject* root) {
     Art::AddArt(holder, "Eye", Art::Circle(), {0.12f, 0.12f}, {1, 1, 1, 1}, 8, {0.36f, 0.04f});
     Art::AddArt(holder, "Pupil", Art::Circle(), {0.06f, 0.06f}, {0, 0, 0, 1}, 9, {0.38f, 0.04f});
     auto* spider = object->AddComponent<Spider>();
-    spider->_rigidbody2D = body;
-    spider->_collider2D = collider;
-    spider->_animation = animation;
-    spider->_web = web;
+    spider->SetParts({body, collider, animation, web});
     return spider;
 }
 
@@ -140,13 +137,15 @@ SpiderGlass* BuildGlass(GameObject* root) {
     auto* animation = object->AddComponent<Engine::Animation>();
     AddClips(animation, {SpiderGlass::BreakingClip});
     auto* glass = object->AddComponent<SpiderGlass>();
-    glass->_rigidbody2D = body;
-    glass->_glassCollider = solid;
-    glass->_brokenGlass = broken;
-    glass->_topBrokenGlass = top;
-    glass->_brokenGlassCollider = topCollider;
-    glass->_brokenGlassRigidbody = topBody;
-    glass->_glassBreakingAnimation = animation;
+    SpiderGlass::Parts parts;
+    parts.rigidbody2D = body;
+    parts.glassCollider = solid;
+    parts.brokenGlass = broken;
+    parts.topBrokenGlass = top;
+    parts.brokenGlassCollider = topCollider;
+    parts.brokenGlassRigidbody = topBody;
+    parts.glassBreakingAnimation = animation;
+    glass->SetParts(parts);
     return glass;
 }
 } // namespace
@@ -215,6 +214,6 @@ void SpiderMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void SpiderMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(SpiderMiniGameSubScene, SpiderTuning, "tuning/SpiderMiniGame.json")

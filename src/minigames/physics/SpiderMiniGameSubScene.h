@@ -26,7 +26,6 @@ public:
     // The scene's camera under a harness, as a date's restaurant has.
     static Engine::GameObject* BuildHarness(Engine::GameObject* parent);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -1,4 +1,5 @@
 #include "minigames/prizes/ChocolateBoxMiniGame.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
@@ -38,16 +38,21 @@ constexpr const char* Prefix = "[ChocolateBox] ";
 ChocolateBoxTuning ChocolateBoxTuning::Load(const std::string& address) {
     ChocolateBoxTuning tuning;
     MiniGameTuningReader file(Prefix, address);
-    file.Number("easyWrongChocolateCount", tuning.easyWrongChocolateCount, 2, 6);
-    file.Number("mediumWrongChocolateCount", tuning.mediumWrongChocolateCount, 2, 6);
-    file.Number("hardWrongChocolateCount", tuning.hardWrongChocolateCount, 2, 6);
-    file.Number("chocolateCountToEndGame", tuning.chocolateCountToEndGame, 1, 6);
-    file.Flag("updateWrapsOnChocolateSelect", tuning.updateWrapsOnChocolateSelect);
-    file.Flag("updateWrapsOnCheat", tuning.updateWrapsOnCheat);
-    file.Flag("ignoreSelectedChocolates", tuning.ignoreSelectedChocolates);
-    file.Number("extraCoinsPerFavouriteSelected", tuning.extraCoinsPerFavouriteSelected, 1, 20);
-    file.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    file.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = ChocolateBoxTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyWrongChocolateCount", &T::easyWrongChocolateCount, 2, 6},
+        {"mediumWrongChocolateCount", &T::mediumWrongChocolateCount, 2, 6},
+        {"hardWrongChocolateCount", &T::hardWrongChocolateCount, 2, 6},
+        {"chocolateCountToEndGame", &T::chocolateCountToEndGame, 1, 6},
+        {"updateWrapsOnChocolateSelect", &T::updateWrapsOnChocolateSelect},
+        {"updateWrapsOnCheat", &T::updateWrapsOnCheat},
+        {"ignoreSelectedChocolates", &T::ignoreSelectedChocolates},
+        {"extraCoinsPerFavouriteSelected", &T::extraCoinsPerFavouriteSelected, 1, 20},
+        {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(file, tuning, fields);
     return tuning;
 }
 
@@ -174,12 +179,12 @@ void ChocolateBoxMiniGame::Show(bool animate) {
     slide(_parts.chocolateBox, _boxRest, 0.7f);
     slide(_parts.chocolateLid, _lidRest, 0.9f)->OnComplete([self] {
         if (!self) return;
-        Top* top = Top::Instance();
-        if (!top) {
+        IMiniGameServices* services = MiniGameServices::Current();
+        if (!services) {
             self->BeginPicking();
             return;
         }
-        top->ShowTutorial(TutorialKey, [self] {
+        services->ShowTutorial(TutorialKey, [self] {
             if (self) self->BeginPicking();
         });
     });

@@ -26,7 +26,6 @@ public:
     // The game's placeholder layout under a 1920x1080 canvas.
     static ChocolateBoxMiniGame* BuildGame(Engine::GameObject* canvasObject);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

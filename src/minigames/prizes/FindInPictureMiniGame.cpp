@@ -28,6 +28,7 @@
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/prizes/FindInPictureChairCharacter.h"
 #include "minigames/prizes/FindInPictureExtraCoin.h"
@@ -37,7 +38,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIInputPromptText.h"
@@ -58,19 +58,24 @@ void SetActive(Engine::Component* component, bool active) {
 FindInPictureTuning FindInPictureTuning::Load(const std::string& address) {
     FindInPictureTuning tuning;
     MiniGameTuningReader file(Prefix, address);
-    file.Number("easyMinCharacters", tuning.easyMinCharacters, 1, 80);
-    file.Number("easyMaxCharacters", tuning.easyMaxCharacters, 1, 80);
-    file.Number("mediumMinCharacters", tuning.mediumMinCharacters, 1, 80);
-    file.Number("mediumMaxCharacters", tuning.mediumMaxCharacters, 1, 80);
+    using T = FindInPictureTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyMinCharacters", &T::easyMinCharacters, 1, 80},
+        {"easyMaxCharacters", &T::easyMaxCharacters, 1, 80},
+        {"mediumMinCharacters", &T::mediumMinCharacters, 1, 80},
+        {"mediumMaxCharacters", &T::mediumMaxCharacters, 1, 80},
+        {"timeToFindCharacter", &T::timeToFindCharacter, 1, 30},
+        {"allowedDistance", &T::allowedDistance, 30.0f, 250.0f},
+        {"scrollSpeed", &T::scrollSpeed, 100.0f, 1000.0f},
+        {"possibleExpressions", &T::possibleExpressions},
+        {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(file, tuning, fields);
     // The upper bound is exclusive, so it must lie above the lower one.
     tuning.easyMaxCharacters = std::max(tuning.easyMaxCharacters, tuning.easyMinCharacters + 1);
     tuning.mediumMaxCharacters = std::max(tuning.mediumMaxCharacters, tuning.mediumMinCharacters + 1);
-    file.Number("timeToFindCharacter", tuning.timeToFindCharacter, 1, 30);
-    file.Number("allowedDistance", tuning.allowedDistance, 30.0f, 250.0f);
-    file.Number("scrollSpeed", tuning.scrollSpeed, 100.0f, 1000.0f);
-    file.List("possibleExpressions", tuning.possibleExpressions);
-    file.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    file.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 
@@ -219,8 +224,8 @@ void FindInPictureMiniGame::AfterSlideIn() {
         game->StartRoutine(game->PlaceCrowd());
         game->StartRoutine(game->LoadingAnimation());
     };
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(TutorialKey, next);
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        services->ShowTutorial(TutorialKey, next);
     else
         next();
 }

@@ -7,7 +7,6 @@
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprites.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/prizes/FindInPictureChairCharacter.h"
@@ -231,6 +231,6 @@ void FindInPictureMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void FindInPictureMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(FindInPictureMiniGameSubScene, FindInPictureTuning, "tuning/FindInPictureMiniGame.json")

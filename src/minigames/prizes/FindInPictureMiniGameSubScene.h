@@ -25,7 +25,6 @@ public:
     // The phone and its picture under a 1920x1080 canvas; `rig` draws the people (none: empty seats).
     static FindInPictureMiniGame* BuildGame(Engine::GameObject* canvasObject, SceneCharacter* rig = nullptr);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

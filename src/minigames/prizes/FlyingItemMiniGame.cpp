@@ -54,15 +54,20 @@ FlyingItemTuning FlyingItemTuning::Load(const std::string& address) {
                                {"yMediumMoveDuration", &tuning.yMediumMoveDuration},
                                {"yHardMoveDuration", &tuning.yHardMoveDuration}})
         file.Number(name, *value, 0.1f, 5.0f);
-    file.Number("buttonChangeInterval", tuning.buttonChangeInterval, 0.1f, 3.0f);
-    file.Number("gamepadSpeedModifier", tuning.gamepadSpeedModifier, 0.1f, 1.0f);
-    file.Number("promptTimingVariance", tuning.promptTimingVariance, 0.0f, 0.5f);
-    file.Number("minSpawnPositionY", tuning.minSpawnPositionY, -10.0f, 10.0f);
-    file.Number("maxSpawnPositionY", tuning.maxSpawnPositionY, -10.0f, 10.0f);
+    using T = FlyingItemTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"buttonChangeInterval", &T::buttonChangeInterval, 0.1f, 3.0f},
+        {"gamepadSpeedModifier", &T::gamepadSpeedModifier, 0.1f, 1.0f},
+        {"promptTimingVariance", &T::promptTimingVariance, 0.0f, 0.5f},
+        {"minSpawnPositionY", &T::minSpawnPositionY, -10.0f, 10.0f},
+        {"maxSpawnPositionY", &T::maxSpawnPositionY, -10.0f, 10.0f},
+        {"characterArrowHeight", &T::characterArrowHeight, 0.0f, 10.0f},
+        {"arrowMoveTime", &T::arrowMoveTime, 0.1f, 5.0f},
+    };
+    ReadFields(file, tuning, fields);
     file.Number("cherubCenterX", tuning.cherubCenterPosition.x, -10.0f, 10.0f);
     file.Number("cherubCenterY", tuning.cherubCenterPosition.y, -10.0f, 10.0f);
-    file.Number("characterArrowHeight", tuning.characterArrowHeight, 0.0f, 10.0f);
-    file.Number("arrowMoveTime", tuning.arrowMoveTime, 0.1f, 5.0f);
     return tuning;
 }
 

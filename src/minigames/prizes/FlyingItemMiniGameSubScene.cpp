@@ -1,4 +1,5 @@
 #include "minigames/prizes/FlyingItemMiniGameSubScene.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeSprites.h"
@@ -239,6 +239,6 @@ void FlyingItemMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void FlyingItemMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(FlyingItemMiniGameSubScene, FlyingItemTuning, "tuning/FlyingItemMiniGame.json")

@@ -37,7 +37,6 @@ public:
     // The game under a world parent, with its own screen canvas for the buttons, title and flights.
     static FlyingItemMiniGame* BuildGame(Engine::Transform* parent);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -1,4 +1,5 @@
 #include "minigames/prizes/SplitTheBillMiniGame.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 
 #include <algorithm>
@@ -32,7 +33,6 @@
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "platform/TextMarkup.h"
-#include "shell/Top.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
@@ -61,21 +61,26 @@ void ReadColour(const MiniGameTuningReader& file, const char* name, Platform::Co
 SplitTheBillTuning SplitTheBillTuning::Load(const std::string& address) {
     SplitTheBillTuning tuning;
     MiniGameTuningReader file(Prefix, address);
-    file.Number("startingCoins", tuning.startingCoins, 1, 14);
-    file.Number("spawnCoinCooldown", tuning.spawnCoinCooldown, 0.0f, 5.0f);
-    file.Number("goldenPegsCount", tuning.goldenPegsCount, 0, 5);
-    file.Number("extraCoinsPerGoldenPegHit", tuning.extraCoinsPerGoldenPegHit, 1, 10);
-    file.Number("easyDropperDuration", tuning.easyDropperDuration, 0.5f, 2.0f);
-    file.Number("mediumDropperDuration", tuning.mediumDropperDuration, 0.5f, 2.0f);
-    file.Number("hardDropperDuration", tuning.hardDropperDuration, 0.5f, 2.0f);
-    file.Number("needleSegmentsPerSide", tuning.needleSegmentsPerSide, 1, 4);
-    file.Number("needleMiddleSegments", tuning.needleMiddleSegments, 1, 3);
-    file.Number("maxNeedleAngle", tuning.maxNeedleAngle, 30.0f, 90.0f);
-    file.Number("needleMoveSpeed", tuning.needleMoveSpeed, 1.0f, 15.0f);
+    using T = SplitTheBillTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"startingCoins", &T::startingCoins, 1, 14},
+        {"spawnCoinCooldown", &T::spawnCoinCooldown, 0.0f, 5.0f},
+        {"goldenPegsCount", &T::goldenPegsCount, 0, 5},
+        {"extraCoinsPerGoldenPegHit", &T::extraCoinsPerGoldenPegHit, 1, 10},
+        {"easyDropperDuration", &T::easyDropperDuration, 0.5f, 2.0f},
+        {"mediumDropperDuration", &T::mediumDropperDuration, 0.5f, 2.0f},
+        {"hardDropperDuration", &T::hardDropperDuration, 0.5f, 2.0f},
+        {"needleSegmentsPerSide", &T::needleSegmentsPerSide, 1, 4},
+        {"needleMiddleSegments", &T::needleMiddleSegments, 1, 3},
+        {"maxNeedleAngle", &T::maxNeedleAngle, 30.0f, 90.0f},
+        {"needleMoveSpeed", &T::needleMoveSpeed, 1.0f, 15.0f},
+        {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(file, tuning, fields);
     ReadColour(file, "coinsLeftColor", tuning.coinsLeftColor);
     ReadColour(file, "noCoinsLeftColor", tuning.noCoinsLeftColor);
-    file.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    file.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 
@@ -185,7 +190,7 @@ void SplitTheBillMiniGame::Setup(const CharactersMiniGameParams& params) {
 }
 
 void SplitTheBillMiniGame::ShowTutorialThenPlay(bool enableButtons) {
-    if (Top* top = Top::Instance()) top->ShowTutorial(TutorialKey);
+    if (IMiniGameServices* services = MiniGameServices::Current()) services->ShowTutorial(TutorialKey);
     if (!enableButtons) return;
     if (UIButton* drop = _parts.spawnCoinButton)
         if (auto* inner = drop->Button()) inner->SetInteractable(true);

@@ -1,4 +1,5 @@
 #include "minigames/prizes/SplitTheBillMiniGameSubScene.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 
@@ -8,7 +9,6 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -20,7 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "minigames/prizes/PrizeGameLayout.h"
 #include "minigames/prizes/SplitTheBillBin.h"
 #include "minigames/prizes/SplitTheBillBumper.h"
@@ -269,6 +269,6 @@ void SplitTheBillMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void SplitTheBillMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(SplitTheBillMiniGameSubScene, SplitTheBillTuning, "tuning/SplitTheBillMiniGame.json")

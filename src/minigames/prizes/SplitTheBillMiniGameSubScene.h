@@ -29,7 +29,6 @@ public:
     static SplitTheBillMiniGame* BuildGame(Engine::Transform* parent, Engine::GameObject* canvasObject,
                                            SceneCharacter* client = nullptr, SceneCharacter* candidate = nullptr);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

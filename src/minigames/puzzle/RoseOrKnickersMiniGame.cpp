@@ -19,7 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameTuning.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/Character.h"
 #include "model/progression/MinigameStatTracker.h"
 #include "model/progression/StatStrings.h"

@@ -4,7 +4,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -12,8 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 #include "minigames/puzzle/RoseOrKnickersMiniGame.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
@@ -119,6 +119,6 @@ void RoseOrKnickersMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     MiniGameStandAlone::BuildOnRestaurantCanvas<RoseOrKnickersMiniGameSubScene>(scene);
 }
 
-void RoseOrKnickersMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(RoseOrKnickersMiniGameSubScene, RoseOrKnickersTuning, "tuning/RoseOrKnickersMiniGame.json")

@@ -17,13 +17,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
 #include "platform/TextAssets.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonStateController.h"
@@ -40,18 +40,23 @@ TipTheWaiterTuning TipTheWaiterTuning::Load(const std::string& address) {
     TipTheWaiterTuning tuning;
     MiniGameTuningReader read(Prefix, address);
     if (!read.IsLoaded()) return tuning;
-    read.List("easyPercentages", tuning.easyPercentages, 0, 100);
-    read.List("mediumPercentages", tuning.mediumPercentages, 0, 100);
-    read.List("hardPercentages", tuning.hardPercentages, 0, 100);
-    read.Number("easyDeviation", tuning.easyDeviation, 50.0f, 500.0f);
-    read.Number("mediumDeviation", tuning.mediumDeviation, 50.0f, 500.0f);
-    read.Number("hardDeviation", tuning.hardDeviation, 50.0f, 500.0f);
-    read.Number("minBillAmount", tuning.minBillAmount, 1000, 7000);
-    read.Number("maxBillAmount", tuning.maxBillAmount, 1000, 7000);
+    using T = TipTheWaiterTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyPercentages", &T::easyPercentages, 0, 100},
+        {"mediumPercentages", &T::mediumPercentages, 0, 100},
+        {"hardPercentages", &T::hardPercentages, 0, 100},
+        {"easyDeviation", &T::easyDeviation, 50.0f, 500.0f},
+        {"mediumDeviation", &T::mediumDeviation, 50.0f, 500.0f},
+        {"hardDeviation", &T::hardDeviation, 50.0f, 500.0f},
+        {"minBillAmount", &T::minBillAmount, 1000, 7000},
+        {"maxBillAmount", &T::maxBillAmount, 1000, 7000},
+        {"choiceCount", &T::choiceCount, 3, 4},
+        {"timesCanCheat", &T::timesCanCheat, -1, 3},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(read, tuning, fields);
     if (tuning.maxBillAmount <= tuning.minBillAmount) tuning.maxBillAmount = tuning.minBillAmount + 1;
-    read.Number("choiceCount", tuning.choiceCount, 3, 4);
-    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
-    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 
@@ -177,7 +182,7 @@ void TipTheWaiterMiniGame::Show(bool animate) {
     MiniGameObject::Show(animate);
     SetupBillItems();
     auto showTutorial = [] {
-        if (Top* top = Top::Instance()) top->ShowTutorial(TutorialKey);
+        if (IMiniGameServices* services = MiniGameServices::Current()) services->ShowTutorial(TutorialKey);
     };
     Engine::UI::RectTransform* bill = _parts.bill;
     if (animate && bill) {

@@ -2,12 +2,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/puzzle/TipTheWaiterMiniGame.h"
@@ -106,6 +106,6 @@ void TipTheWaiterMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     MiniGameStandAlone::BuildOnRestaurantCanvas<TipTheWaiterMiniGameSubScene>(scene);
 }
 
-void TipTheWaiterMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(TipTheWaiterMiniGameSubScene, TipTheWaiterTuning, "tuning/TipTheWaiterMiniGame.json")

@@ -37,8 +37,13 @@ public:
     };
     void SetParts(const Parts& parts);
 
-    float _radius = 2;
-    float _selectorMoveSpeed = 120; // degrees per second at full deflection
+    // How far from the centre the arrows ride, and how fast they go round at full deflection
+    // (degrees per second).
+    void SetReach(float radius, float selectorMoveSpeed) {
+        _radius = radius;
+        _selectorMoveSpeed = selectorMoveSpeed;
+    }
+    float Radius() const { return _radius; }
     float _arrowSmoothSpeed = 15;
     float _pulseTime = 0.6f;
     float _idlePulseAmount = 0.1f;
@@ -73,6 +78,8 @@ protected:
     void OnDisable() override;
 
 private:
+    float _radius = 2;
+    float _selectorMoveSpeed = 120; // degrees per second at full deflection
     bool IsActiveInScene() const;
     bool DrawingAllowed() const;
     void StartIdleAnimation();

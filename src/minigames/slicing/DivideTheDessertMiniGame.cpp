@@ -27,6 +27,7 @@
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/slicing/Dessert.h"
 #include "minigames/slicing/DivideTheDessertCircleSelector.h"
@@ -35,7 +36,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
@@ -194,9 +194,22 @@ DivideTheDessertTuning DivideTheDessertTuning::Load(const std::string& address) 
     tuning.successLook = {{0.7f, 1, 0.6f, 1}, {0.2f, 0.7f, 0.25f, 1}, {0, 0.2f, 0.05f, 1}, 3};
 
     MiniGameTuningReader read(Prefix, address);
-    read.Number("easyMaximumAllowedDifference", tuning.easyMaximumAllowedDifference, 0, 50);
-    read.Number("mediumMaximumAllowedDifference", tuning.mediumMaximumAllowedDifference, 0, 50);
-    read.Number("hardMaximumAllowedDifference", tuning.hardMaximumAllowedDifference, 0, 50);
+    using T = DivideTheDessertTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyMaximumAllowedDifference", &T::easyMaximumAllowedDifference, 0, 50},
+        {"mediumMaximumAllowedDifference", &T::mediumMaximumAllowedDifference, 0, 50},
+        {"hardMaximumAllowedDifference", &T::hardMaximumAllowedDifference, 0, 50},
+        {"cutLineWidth", &T::cutLineWidth, 0.01f, 0.5f},
+        {"selectorMoveSpeed", &T::selectorMoveSpeed, 10.0f, 720.0f},
+        {"selectorRadius", &T::selectorRadius, 0.5f, 5.0f},
+        {"pieceDrag", &T::pieceDrag, 0.0f, 50.0f},
+        {"servingPlateStartY", &T::servingPlateStartY, -30.0f, 30.0f},
+        {"platesStartY", &T::platesStartY, -30.0f, 30.0f},
+        {"timesCanCheat", &T::timesCanCheat, -1, 3},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(read, tuning, fields);
     ReadShapes(read, "easyDesserts", tuning.easyDesserts);
     ReadShapes(read, "mediumDesserts", tuning.mediumDesserts);
     ReadShapes(read, "hardDesserts", tuning.hardDesserts);
@@ -206,17 +219,9 @@ DivideTheDessertTuning DivideTheDessertTuning::Load(const std::string& address) 
     ReadColorNamed(read, "easyCutLineColor", tuning.easyCutLineColor);
     ReadColorNamed(read, "mediumCutLineColor", tuning.mediumCutLineColor);
     ReadColorNamed(read, "hardCutLineColor", tuning.hardCutLineColor);
-    read.Number("cutLineWidth", tuning.cutLineWidth, 0.01f, 0.5f);
     ReadLook(read, "failedLook", tuning.failedLook);
     ReadLook(read, "mediumLook", tuning.mediumLook);
     ReadLook(read, "successLook", tuning.successLook);
-    read.Number("selectorMoveSpeed", tuning.selectorMoveSpeed, 10.0f, 720.0f);
-    read.Number("selectorRadius", tuning.selectorRadius, 0.5f, 5.0f);
-    read.Number("pieceDrag", tuning.pieceDrag, 0.0f, 50.0f);
-    read.Number("servingPlateStartY", tuning.servingPlateStartY, -30.0f, 30.0f);
-    read.Number("platesStartY", tuning.platesStartY, -30.0f, 30.0f);
-    read.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
-    read.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 
@@ -246,8 +251,7 @@ void DivideTheDessertMiniGame::SetTuning(const DivideTheDessertTuning& tuning) {
     SetTimesCanCheat(tuning.timesCanCheat);
     SetCheatCost(tuning.cheatCost);
     if (DivideTheDessertCircleSelector* selector = _parts.circleSelector) {
-        selector->_selectorMoveSpeed = tuning.selectorMoveSpeed;
-        selector->_radius = tuning.selectorRadius;
+        selector->SetReach(tuning.selectorRadius, tuning.selectorMoveSpeed);
     }
 }
 
@@ -436,9 +440,9 @@ void DivideTheDessertMiniGame::TutorialStep() {
             }));
     };
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (top && state && !state->Tutorial.HasSeenMessage(TutorialKey))
-        top->ShowTutorial(TutorialKey, next);
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (services && state && !state->Tutorial.HasSeenMessage(TutorialKey))
+        services->ShowTutorial(TutorialKey, next);
     else
         next();
 }
@@ -531,9 +535,10 @@ void DivideTheDessertMiniGame::ShowRefusal(const char* key) {
             game->UpdateInputMethodUI();
         }));
     };
-    Top* top = Top::Instance();
-    TutorialMessageDisplay* display = _messageDisplay ? _messageDisplay : (top ? top->GetTutorialDisplay() : nullptr);
-    if (top && top->GetVocalTools()) top->GetVocalTools()->PlayBelvyVoice(BelvyFaceType::Negative, "");
+    IMiniGameServices* services = MiniGameServices::Current();
+    TutorialMessageDisplay* display = _messageDisplay ? _messageDisplay
+                                                      : (services ? services->GetTutorialDisplay() : nullptr);
+    if (services && services->GetVocalTools()) services->GetVocalTools()->PlayBelvyVoice(BelvyFaceType::Negative, "");
     if (display) {
         display->ShowMessage(BelvyFaceType::Negative, Model::GameText::GetString(key), BelvyMessagePosition::Top,
                              closed, false);

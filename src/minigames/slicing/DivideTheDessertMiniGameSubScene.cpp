@@ -6,7 +6,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/physics/Polygon2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/slicing/DivideTheDessertCircleSelector.h"
 #include "minigames/slicing/DivideTheDessertMiniGame.h"
@@ -241,6 +241,6 @@ void DivideTheDessertMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void DivideTheDessertMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(DivideTheDessertMiniGameSubScene, DivideTheDessertTuning, "tuning/DivideTheDessertMiniGame.json")

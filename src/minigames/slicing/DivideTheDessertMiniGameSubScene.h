@@ -26,7 +26,6 @@ public:
     // looks at the origin) and its interface on a canvas of its own.
     static DivideTheDessertMiniGame* BuildGame(Engine::Transform* parent);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -20,12 +20,12 @@
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
 #include "minigames/frame/MiniGameCameraProvider.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -58,9 +58,14 @@ PerfumeTuning PerfumeTuning::Load(const std::string& address) {
     PerfumeTuning tuning;
     MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.List("easyTimes", tuning.easyTimes, 1.0f, 60.0f);
-    reader.List("mediumTimes", tuning.mediumTimes, 1.0f, 60.0f);
-    reader.List("hardTimes", tuning.hardTimes, 1.0f, 60.0f);
+    using T = PerfumeTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyTimes", &T::easyTimes, 1.0f, 60.0f}, {"mediumTimes", &T::mediumTimes, 1.0f, 60.0f},
+        {"hardTimes", &T::hardTimes, 1.0f, 60.0f}, {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     PerfumeResultThresholds& t = tuning.thresholds;
     reader.Number("perfectThreshold", t.Perfect, 0.0f, 10.0f);
     reader.Number("greatThreshold", t.Great, 0.0f, 10.0f);
@@ -73,8 +78,6 @@ PerfumeTuning PerfumeTuning::Load(const std::string& address) {
         t.Good = std::max(t.Good, t.Great);
         t.Average = std::max(t.Average, t.Good);
     }
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 
@@ -163,10 +166,10 @@ void PerfumeMiniGame::Setup(const CharacterMiniGameParams& params) {
 void PerfumeMiniGame::Show(bool animate) {
     MiniGameObject::Show(animate);
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (top && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (services && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
         Engine::ObjectRef<PerfumeMiniGame> self(this);
-        top->ShowTutorial(TutorialKey, [self] {
+        services->ShowTutorial(TutorialKey, [self] {
             if (PerfumeMiniGame* game = self.Get()) game->ShowInstructions();
         });
         return;

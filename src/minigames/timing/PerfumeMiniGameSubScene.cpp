@@ -4,7 +4,6 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeSprites.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameCameraProvider.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/timing/PerfumeMiniGame.h"
@@ -151,6 +151,6 @@ void PerfumeMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void PerfumeMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(PerfumeMiniGameSubScene, PerfumeTuning, "tuning/PerfumeMiniGame.json")

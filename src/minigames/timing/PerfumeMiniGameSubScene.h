@@ -31,7 +31,6 @@ public:
     // and interface canvas; `mainCamera` (when given) draws that camera in its stack.
     static PerfumeMiniGame* BuildGame(Engine::GameObject* parent, Engine::Camera* mainCamera);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

@@ -20,12 +20,12 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
 #include "ui/UIResultLabel.h"
@@ -51,14 +51,19 @@ RingTaxiTuning RingTaxiTuning::Load(const std::string& address) {
     RingTaxiTuning tuning;
     MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Text("easyPhoneNumberFormat", tuning.easyPhoneNumberFormat);
-    reader.Text("mediumPhoneNumberFormat", tuning.mediumPhoneNumberFormat);
-    reader.Text("hardPhoneNumberFormat", tuning.hardPhoneNumberFormat);
-    reader.Number("phoneSlideFrom", tuning.phoneSlideFrom, -2000.0f, 2000.0f);
-    reader.Number("waiterRiseFrom", tuning.waiterRiseFrom, -10.0f, 10.0f);
-    reader.Flag("keyboardEntry", tuning.keyboardEntry);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
+    using T = RingTaxiTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"easyPhoneNumberFormat", &T::easyPhoneNumberFormat},
+        {"mediumPhoneNumberFormat", &T::mediumPhoneNumberFormat},
+        {"hardPhoneNumberFormat", &T::hardPhoneNumberFormat},
+        {"phoneSlideFrom", &T::phoneSlideFrom, -2000.0f, 2000.0f},
+        {"waiterRiseFrom", &T::waiterRiseFrom, -10.0f, 10.0f},
+        {"keyboardEntry", &T::keyboardEntry},
+        {"timesCanCheat", &T::timesCanCheat, -1, 10},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     return tuning;
 }
 
@@ -180,8 +185,8 @@ void RingTaxiMiniGame::StartDialling() {
     auto say = [self] {
         if (RingTaxiMiniGame* game = self.Get()) game->SayNumber();
     };
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(TutorialKey, say);
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        services->ShowTutorial(TutorialKey, say);
     else
         say();
 }

@@ -34,7 +34,6 @@ public:
     // `mainCamera` (when given) draws that camera in its stack.
     static RingTaxiMiniGame* BuildGame(Engine::GameObject* parent, Engine::Camera* mainCamera);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

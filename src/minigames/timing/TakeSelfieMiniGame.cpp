@@ -24,12 +24,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
@@ -83,18 +83,23 @@ TakeSelfieTuning TakeSelfieTuning::Load(const std::string& address) {
     TakeSelfieTuning tuning;
     MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("maxTimeUntilNextPoseEasy", tuning.maxTimeUntilNextPoseEasy, 0.5f, 5.0f);
-    reader.Number("maxTimeUntilNextPoseMedium", tuning.maxTimeUntilNextPoseMedium, 0.5f, 5.0f);
-    reader.Number("maxTimeUntilNextPoseHard", tuning.maxTimeUntilNextPoseHard, 0.5f, 5.0f);
+    using T = TakeSelfieTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"maxTimeUntilNextPoseEasy", &T::maxTimeUntilNextPoseEasy, 0.5f, 5.0f},
+        {"maxTimeUntilNextPoseMedium", &T::maxTimeUntilNextPoseMedium, 0.5f, 5.0f},
+        {"maxTimeUntilNextPoseHard", &T::maxTimeUntilNextPoseHard, 0.5f, 5.0f},
+        {"phoneRiseFrom", &T::phoneRiseFrom, -3000.0f, 0.0f},
+        {"timesCanCheat", &T::timesCanCheat, -1, 5},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+    };
+    ReadFields(reader, tuning, fields);
     ReadNames(reader, "awfulExpressions", tuning.awfulExpressions);
     ReadNames(reader, "goodExpressions", tuning.goodExpressions);
     ReadNames(reader, "greatExpressions", tuning.greatExpressions);
     ReadColour(reader, "greenLabelColor", tuning.green);
     ReadColour(reader, "yellowLabelColor", tuning.yellow);
     ReadColour(reader, "redLabelColor", tuning.red);
-    reader.Number("phoneRiseFrom", tuning.phoneRiseFrom, -3000.0f, 0.0f);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 5);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
     return tuning;
 }
 
@@ -204,8 +209,8 @@ void TakeSelfieMiniGame::StartStep() {
         SetActive(ObjectOf(game->_parts.cameraButton), true);
         game->_canTakePhoto = true;
     };
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(TutorialKey, start);
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        services->ShowTutorial(TutorialKey, start);
     else
         start();
 }

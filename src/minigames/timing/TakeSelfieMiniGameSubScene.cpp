@@ -5,7 +5,6 @@
 #include "core/helpers/AspectRatioRenderTextureCamera.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/timing/TakeSelfieMiniGame.h"
@@ -159,6 +159,6 @@ void TakeSelfieMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-void TakeSelfieMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(TakeSelfieMiniGameSubScene, TakeSelfieTuning, "tuning/TakeSelfieMiniGame.json")

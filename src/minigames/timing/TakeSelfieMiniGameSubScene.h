@@ -34,7 +34,6 @@ public:
     // A restaurant of shapes around the world's origin, for the phone's camera to show.
     static void BuildRestaurant(Engine::GameObject* parent);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

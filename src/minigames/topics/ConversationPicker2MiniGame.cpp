@@ -10,13 +10,13 @@
 #include "engine/animation/Animation.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "minigames/topics/ConversationPicker2Button.h"
 #include "model/state/GameState.h"
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UICheatButton.h"
@@ -31,14 +31,19 @@ ConversationPicker2Tuning ConversationPicker2Tuning::Load(const std::string& add
     ConversationPicker2Tuning tuning;
     MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("topicCheatCost", tuning.topicCheatCost, 0, 1000);
-    reader.Number("numberOfSpinsBeforeSettling", tuning.numberOfSpinsBeforeSettling, 1, 6);
-    reader.Number("spinDelay", tuning.spinDelay, 0.0f, 0.1f);
-    reader.Number("delayAfterReroll", tuning.delayAfterReroll, 0.0f, 1.0f);
-    reader.Number("delayAfterRerollToShowNewButtons", tuning.delayAfterRerollToShowNewButtons, 0.0f, 1.0f);
-    reader.Number("flipSeconds", tuning.flipSeconds, 0.05f, 2.0f);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 3);
+    using T = ConversationPicker2Tuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"topicCheatCost", &T::topicCheatCost, 0, 1000},
+        {"numberOfSpinsBeforeSettling", &T::numberOfSpinsBeforeSettling, 1, 6},
+        {"spinDelay", &T::spinDelay, 0.0f, 0.1f},
+        {"delayAfterReroll", &T::delayAfterReroll, 0.0f, 1.0f},
+        {"delayAfterRerollToShowNewButtons", &T::delayAfterRerollToShowNewButtons, 0.0f, 1.0f},
+        {"flipSeconds", &T::flipSeconds, 0.05f, 2.0f},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+        {"timesCanCheat", &T::timesCanCheat, -1, 3},
+    };
+    ReadFields(reader, tuning, fields);
     tuning.lever.Read(reader);
     return tuning;
 }
@@ -203,10 +208,10 @@ void ConversationPicker2MiniGame::HandleButtonSpun(ConversationPicker2Button* bu
 
 void ConversationPicker2MiniGame::AllButtonsFinishedSpinning() {
     const auto& state = Model::GameState::Current();
-    Top* top = Top::Instance();
-    if (top && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
+    IMiniGameServices* services = MiniGameServices::Current();
+    if (services && state && !state->Tutorial.HasSeenMessage(TutorialKey)) {
         Engine::ObjectRef<ConversationPicker2MiniGame> self(this);
-        top->ShowTutorial(TutorialKey, [self] {
+        services->ShowTutorial(TutorialKey, [self] {
             if (auto* game = self.Get()) game->AllButtonsFinishedSpinning();
         });
         return;

@@ -4,12 +4,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/ConversationPicker2Button.h"
@@ -157,6 +157,6 @@ ConversationPicker2MiniGame* ConversationPicker2MiniGameSubScene::BuildGame(Game
     return game;
 }
 
-void ConversationPicker2MiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(ConversationPicker2MiniGameSubScene, ConversationPicker2Tuning, "tuning/ConversationPicker2MiniGame.json")

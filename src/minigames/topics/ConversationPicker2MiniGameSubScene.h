@@ -13,7 +13,6 @@ public:
 
     // The picker's placeholder layout under a 1920x1080 canvas parent.
     static ConversationPicker2MiniGame* BuildGame(Engine::GameObject* canvasObject);
-    static void RegisterScene();
 };
 
 } // namespace QOVA

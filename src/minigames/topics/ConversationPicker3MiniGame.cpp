@@ -58,11 +58,16 @@ ConversationPicker3Tuning ConversationPicker3Tuning::Load(const std::string& add
     ConversationPicker3Tuning tuning;
     MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("numberOfShuffles", tuning.numberOfShuffles, 1, 3);
-    reader.Number("flipSeconds", tuning.flipSeconds, 0.05f, 1.0f);
-    reader.Number("spinSpeedModifier", tuning.spinSpeedModifier, 0.25f, 4.0f);
-    reader.Number("cheatCost", tuning.cheatCost, 0, 1000);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 2);
+    using T = ConversationPicker3Tuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"numberOfShuffles", &T::numberOfShuffles, 1, 3},
+        {"flipSeconds", &T::flipSeconds, 0.05f, 1.0f},
+        {"spinSpeedModifier", &T::spinSpeedModifier, 0.25f, 4.0f},
+        {"cheatCost", &T::cheatCost, 0, 1000},
+        {"timesCanCheat", &T::timesCanCheat, -1, 2},
+    };
+    ReadFields(reader, tuning, fields);
     tuning.lever.Read(reader);
     return tuning;
 }
@@ -74,7 +79,7 @@ void ConversationPicker3MiniGame::SetTuning(const ConversationPicker3Tuning& tun
     SetTimesCanCheat(tuning.timesCanCheat);
     for (auto* row : {&_parts.topSlots, &_parts.middleSlots, &_parts.bottomSlots})
         for (ConversationPicker3Slot* slot : *row)
-            if (slot) slot->_spinSpeedModifier = tuning.spinSpeedModifier;
+            if (slot) slot->SetSpinSpeedModifier(tuning.spinSpeedModifier);
 }
 
 std::vector<Model::ConversationType> ConversationPicker3MiniGame::UnlockedTypes() {

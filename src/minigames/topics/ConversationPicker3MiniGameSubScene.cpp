@@ -4,12 +4,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/ConversationPicker3MiniGame.h"
@@ -56,7 +56,7 @@ ConversationPicker3Slot* BuildSlot(GameObject* parent, const std::string& name, 
         ConversationPicker3Slot::BuildFlipClip(slot->_flipToFrontsideAnimName, "Panel", true, tuning.flipSeconds),
         slot->_flipToFrontsideAnimName);
     parts.animation = animation;
-    slot->_animationColor = {1, 0.82f, 0.25f, 1};
+    slot->SetAnimationColor({1, 0.82f, 0.25f, 1});
     slot->SetParts(parts);
     return slot;
 }
@@ -131,6 +131,6 @@ ConversationPicker3MiniGame* ConversationPicker3MiniGameSubScene::BuildGame(Game
     return game;
 }
 
-void ConversationPicker3MiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(ConversationPicker3MiniGameSubScene, ConversationPicker3Tuning, "tuning/ConversationPicker3MiniGame.json")

@@ -13,7 +13,6 @@ public:
 
     // The machine's placeholder layout under a 1920x1080 canvas parent.
     static ConversationPicker3MiniGame* BuildGame(Engine::GameObject* canvasObject);
-    static void RegisterScene();
 };
 
 } // namespace QOVA

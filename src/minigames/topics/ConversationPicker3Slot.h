@@ -46,10 +46,12 @@ public:
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
 
-    Engine::Color _animationColor{1, 1, 1, 1};
+    // The colour the slot flashes while it flips.
+    void SetAnimationColor(Engine::Color colour) { _animationColor = colour; }
+    // How much faster than the shared speed this slot spins.
+    void SetSpinSpeedModifier(float modifier) { _spinSpeedModifier = modifier; }
     std::string _flipToFrontsideAnimName = "ButtonFlipToFrontside";
     std::string _flipToBacksideAnimName = "ButtonFlipToBackside";
-    float _spinSpeedModifier = 1;
 
     void Setup(int numberOfSpins);
     void SetType(Model::ConversationType type);
@@ -69,6 +71,8 @@ public:
                                                   float seconds);
 
 private:
+    Engine::Color _animationColor{1, 1, 1, 1};
+    float _spinSpeedModifier = 1;
     Engine::Routine SpinRoutine(std::function<void(int)> onFlipped);
 
     Parts _parts;

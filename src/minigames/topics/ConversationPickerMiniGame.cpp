@@ -30,14 +30,19 @@ ConversationPickerTuning ConversationPickerTuning::Load(const std::string& addre
     ConversationPickerTuning tuning;
     MiniGameTuningReader reader(Prefix, address);
     if (!reader.IsLoaded()) return tuning;
-    reader.Number("maxNudgeCount", tuning.maxNudgeCount, 1, 5);
-    reader.Number("spinSpeed", tuning.spinSpeed, 10.0f, 100.0f);
-    reader.Number("fullVelocityWheelSpinningTime", tuning.fullVelocityWheelSpinningTime, 0.5f, 2.0f);
-    reader.Number("wheelFriction", tuning.wheelFriction, 10.0f, 80.0f);
-    reader.Number("timeBetweenWheels", tuning.timeBetweenWheels, 0.0f, 1.0f);
-    reader.Number("jackpotCoins", tuning.jackpotCoins, 1, 100);
-    reader.Number("itemsInWheel", tuning.itemsInWheel, 5, 12);
-    reader.Number("itemPadding", tuning.itemPadding, 0.0f, 100.0f);
+    using T = ConversationPickerTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"maxNudgeCount", &T::maxNudgeCount, 1, 5},
+        {"spinSpeed", &T::spinSpeed, 10.0f, 100.0f},
+        {"fullVelocityWheelSpinningTime", &T::fullVelocityWheelSpinningTime, 0.5f, 2.0f},
+        {"wheelFriction", &T::wheelFriction, 10.0f, 80.0f},
+        {"timeBetweenWheels", &T::timeBetweenWheels, 0.0f, 1.0f},
+        {"jackpotCoins", &T::jackpotCoins, 1, 100},
+        {"itemsInWheel", &T::itemsInWheel, 5, 12},
+        {"itemPadding", &T::itemPadding, 0.0f, 100.0f},
+    };
+    ReadFields(reader, tuning, fields);
     return tuning;
 }
 
@@ -51,7 +56,7 @@ void ConversationPickerMiniGame::Setup(const MiniGameParams& params) {
     for (ConversationPickerWheel* wheel : {_parts.leftWheel, _parts.middleWheel, _parts.rightWheel}) {
         VXToolbox::ArrayToolbox::Shuffle(topics, true);
         if (!wheel) continue;
-        wheel->_itemPadding = _tuning.itemPadding;
+        wheel->SetItemPadding(_tuning.itemPadding);
         wheel->Setup(topics, _tuning.maxNudgeCount);
         _wheelHandlers.push_back(wheel->OnSpinFinished.Subscribe([this] { OnWheelFinished(); }));
         _wheelHandlers.push_back(wheel->OnNudge.Subscribe([this] { OnNudge(); }));

@@ -4,11 +4,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/ConversationPickerLever.h"
@@ -129,6 +129,6 @@ void ConversationPickerMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     MiniGameStandAlone::BuildOnRestaurantCanvas<ConversationPickerMiniGameSubScene>(scene);
 }
 
-void ConversationPickerMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(ConversationPickerMiniGameSubScene, ConversationPickerTuning, "tuning/ConversationPickerMiniGame.json")

@@ -39,7 +39,8 @@ public:
         float templateHeight = 120;
         Engine::GameObject* arrowsParent = nullptr; // where the arrows go when shown
     };
-    float _itemPadding = 20;
+    // The gap between two topics on the wheel.
+    void SetItemPadding(float padding) { _itemPadding = padding; }
     void SetParts(Parts parts) { _parts = std::move(parts); }
     const Parts& GetParts() const { return _parts; }
 
@@ -68,6 +69,7 @@ protected:
     void Update() override;
 
 private:
+    float _itemPadding = 20;
     void InstantiateItems(const std::vector<Model::ConversationType>& topics);
     void SetPositions();
     void MoveStrip(float distance);

@@ -13,8 +13,12 @@ namespace QOVA {
 // The pointer at the top: a spring turns it back to rest, and each new peg it touches clicks.
 class WheelOfMisfortuneArrow : public Engine::Component, public Engine::PhysicsCallbacks2D {
 public:
-    float _maxAngle = 50;
-    float _forceStrength = 10;
+    // How far it may swing from straight down, in degrees, and how hard it is held there.
+    void SetSwing(float maxAngle, float forceStrength) {
+        _maxAngle = maxAngle;
+        _forceStrength = forceStrength;
+    }
+    float MaxAngle() const { return _maxAngle; }
     void SetRigidbody(Engine::Rigidbody2D* body) { _rigidbody = body; }
     Engine::GameObject* LastCollisionPeg() const { return _lastCollisionPeg.Get(); }
 
@@ -28,6 +32,8 @@ protected:
     void FixedUpdate() override;
 
 private:
+    float _maxAngle = 50;
+    float _forceStrength = 10;
     Engine::ObjectRef<Engine::Rigidbody2D> _rigidbody;
     Engine::ObjectRef<Engine::GameObject> _lastCollisionPeg;
 };

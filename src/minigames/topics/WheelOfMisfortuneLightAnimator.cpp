@@ -93,4 +93,16 @@ Engine::Routine WheelOfMisfortuneLightAnimator::ResultRoutine() {
     }
 }
 
+void WheelOfMisfortuneLightAnimator::SetLights(std::vector<LightGroup> sideLightGroups, LightGroup topMiddleLight,
+                                               LightGroup bottomMiddleLight) {
+    _sideLightGroups = std::move(sideLightGroups);
+    _topMiddleLight = std::move(topMiddleLight);
+    _bottomMiddleLight = std::move(bottomMiddleLight);
+}
+
+void WheelOfMisfortuneLightAnimator::SetFlashSpeeds(float attractFlashSpeed, float resultFlashSpeed) {
+    _attractFlashSpeed = attractFlashSpeed;
+    _resultFlashSpeed = resultFlashSpeed;
+}
+
 } // namespace QOVA

@@ -24,10 +24,10 @@ public:
         std::vector<IndividualLightConfig> LightsInGroup;
     };
 
-    std::vector<LightGroup> _sideLightGroups;
-    LightGroup _topMiddleLight, _bottomMiddleLight;
-    float _attractFlashSpeed = 0.2f;
-    float _resultFlashSpeed = 0.5f;
+    // The lamps: the groups down the sides in flashing order, and the one at the top and the bottom.
+    void SetLights(std::vector<LightGroup> sideLightGroups, LightGroup topMiddleLight, LightGroup bottomMiddleLight);
+    // Seconds between flashes while waiting for a spin and while showing its result.
+    void SetFlashSpeeds(float attractFlashSpeed, float resultFlashSpeed);
 
     LightState CurrentState() const { return _currentState; }
     void Setup();
@@ -38,6 +38,10 @@ public:
     static void SetGroupState(LightGroup& group, bool on);
 
 private:
+    std::vector<LightGroup> _sideLightGroups;
+    LightGroup _topMiddleLight, _bottomMiddleLight;
+    float _attractFlashSpeed = 0.2f;
+    float _resultFlashSpeed = 0.5f;
     Engine::Routine AttractRoutine();
     Engine::Routine SpinningRoutine();
     Engine::Routine ResultRoutine();

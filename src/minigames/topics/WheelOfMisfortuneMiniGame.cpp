@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/topics/WheelOfMisfortuneArrow.h"
 #include "minigames/topics/WheelOfMisfortuneLightAnimator.h"
@@ -25,7 +26,6 @@
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageMultilineTitle.h"
 #include "ui/BelvyMessageTitle.h"
@@ -75,20 +75,25 @@ WheelOfMisfortuneTuning WheelOfMisfortuneTuning::Load(const std::string& address
     ReadResults(reader, "mediumResults", tuning.mediumResults);
     ReadResults(reader, "hardResults", tuning.hardResults);
     ReadResults(reader, "hardestResults", tuning.hardestResults);
-    reader.Number("bonusCoins", tuning.bonusCoins, 1, 30);
-    reader.Number("jackpotCoins", tuning.jackpotCoins, 1, 30);
-    reader.Number("minChargeForce", tuning.minChargeForce, 100.0f, 1000.0f);
-    reader.Number("maxChargeForce", tuning.maxChargeForce, 500.0f, 2000.0f);
+    using T = WheelOfMisfortuneTuning;
+    // Each value once: its name in the file, its place and its range (the default is the member's).
+    static const TuningField<T> fields[] = {
+        {"bonusCoins", &T::bonusCoins, 1, 30},
+        {"jackpotCoins", &T::jackpotCoins, 1, 30},
+        {"minChargeForce", &T::minChargeForce, 100.0f, 1000.0f},
+        {"maxChargeForce", &T::maxChargeForce, 500.0f, 2000.0f},
+        {"meterSpeed", &T::meterSpeed, 100.0f, 1000.0f},
+        {"minimumVelocityToStop", &T::minimumVelocityToStop, 0.01f, 1.0f},
+        {"wheelAngularDrag", &T::wheelAngularDrag, 0.1f, 10.0f},
+        {"arrowMaxAngle", &T::arrowMaxAngle, 10.0f, 80.0f},
+        {"arrowForceStrength", &T::arrowForceStrength, 0.0f, 1e7f},
+        {"attractFlashSpeed", &T::attractFlashSpeed, 0.05f, 2.0f},
+        {"resultFlashSpeed", &T::resultFlashSpeed, 0.05f, 2.0f},
+        {"cheatCost", &T::cheatCost, 1, 1000},
+        {"timesCanCheat", &T::timesCanCheat, -1, 10},
+    };
+    ReadFields(reader, tuning, fields);
     if (tuning.maxChargeForce <= tuning.minChargeForce) tuning.maxChargeForce = tuning.minChargeForce + 1;
-    reader.Number("meterSpeed", tuning.meterSpeed, 100.0f, 1000.0f);
-    reader.Number("minimumVelocityToStop", tuning.minimumVelocityToStop, 0.01f, 1.0f);
-    reader.Number("wheelAngularDrag", tuning.wheelAngularDrag, 0.1f, 10.0f);
-    reader.Number("arrowMaxAngle", tuning.arrowMaxAngle, 10.0f, 80.0f);
-    reader.Number("arrowForceStrength", tuning.arrowForceStrength, 0.0f, 1e7f);
-    reader.Number("attractFlashSpeed", tuning.attractFlashSpeed, 0.05f, 2.0f);
-    reader.Number("resultFlashSpeed", tuning.resultFlashSpeed, 0.05f, 2.0f);
-    reader.Number("cheatCost", tuning.cheatCost, 1, 1000);
-    reader.Number("timesCanCheat", tuning.timesCanCheat, -1, 10);
     return tuning;
 }
 
@@ -100,14 +105,8 @@ void WheelOfMisfortuneMiniGame::SetTuning(const WheelOfMisfortuneTuning& tuning)
     SetCheatCost(tuning.cheatCost);
     SetTimesCanCheat(tuning.timesCanCheat);
     if (_parts.wheelRigidbody) _parts.wheelRigidbody->SetAngularDrag(tuning.wheelAngularDrag);
-    if (_parts.arrow) {
-        _parts.arrow->_maxAngle = tuning.arrowMaxAngle;
-        _parts.arrow->_forceStrength = tuning.arrowForceStrength;
-    }
-    if (_parts.lightAnimator) {
-        _parts.lightAnimator->_attractFlashSpeed = tuning.attractFlashSpeed;
-        _parts.lightAnimator->_resultFlashSpeed = tuning.resultFlashSpeed;
-    }
+    if (_parts.arrow) _parts.arrow->SetSwing(tuning.arrowMaxAngle, tuning.arrowForceStrength);
+    if (_parts.lightAnimator) _parts.lightAnimator->SetFlashSpeeds(tuning.attractFlashSpeed, tuning.resultFlashSpeed);
 }
 
 void WheelOfMisfortuneMiniGame::SetCurrentResult(Result result) {
@@ -222,8 +221,8 @@ void WheelOfMisfortuneMiniGame::Show(bool animate) {
     };
     auto arrived = [self, afterTutorial] {
         if (!self.Get()) return;
-        if (Top* top = Top::Instance())
-            top->ShowTutorial(TutorialKey, afterTutorial);
+        if (IMiniGameServices* services = MiniGameServices::Current())
+            services->ShowTutorial(TutorialKey, afterTutorial);
         else
             afterTutorial();
     };

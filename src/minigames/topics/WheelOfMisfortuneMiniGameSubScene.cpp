@@ -5,7 +5,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneRegistry.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/topics/TopicsPlaceholderUi.h"
@@ -116,12 +116,12 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
         group.LightsInGroup.push_back({image, lampOn, lampOff});
         return group;
     };
-    for (int k = 0; k < 4; ++k)
-        lights->_sideLightGroups.push_back(lamp("LampLeft" + std::to_string(k), 126 + 36.0f * k));
-    for (int k = 0; k < 4; ++k)
-        lights->_sideLightGroups.push_back(lamp("LampRight" + std::to_string(k), 54 - 36.0f * k));
-    lights->_topMiddleLight = lamp("LampTop", 90);
-    lights->_bottomMiddleLight = lamp("LampBottom", 270);
+    std::vector<WheelOfMisfortuneLightAnimator::LightGroup> sides;
+    for (int k = 0; k < 4; ++k) sides.push_back(lamp("LampLeft" + std::to_string(k), 126 + 36.0f * k));
+    for (int k = 0; k < 4; ++k) sides.push_back(lamp("LampRight" + std::to_string(k), 54 - 36.0f * k));
+    WheelOfMisfortuneLightAnimator::LightGroup top = lamp("LampTop", 90);
+    WheelOfMisfortuneLightAnimator::LightGroup bottom = lamp("LampBottom", 270);
+    lights->SetLights(std::move(sides), std::move(top), std::move(bottom));
     parts.lightAnimator = lights;
 
     // The wheel: a body that only turns, its segments' triggers and the pegs between them.
@@ -153,14 +153,14 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
         segmentParts.backgroundImage = Picture(object, "Background", {0, 0}, {2 * WheelRadius, 2 * WheelRadius}, good);
         segmentParts.iconImage = Picture(object, "Icon", {0, 225}, {70, 70}, goodIcon);
         segmentParts.label = BoldText(object, "Label", {0, 160}, {120, 50}, 34, {1, 1, 1, 1});
+        segmentParts.goodSection = good;
+        segmentParts.badSection = bad;
+        segmentParts.goodLitSection = goodLit;
+        segmentParts.badLitSection = badLit;
+        segmentParts.goodIcon = goodIcon;
+        segmentParts.badIcon = badIcon;
+        segmentParts.bonusIcon = bonusIcon;
         segment->SetParts(segmentParts);
-        segment->_goodSection = good;
-        segment->_badSection = bad;
-        segment->_goodLitSection = goodLit;
-        segment->_badLitSection = badLit;
-        segment->_goodIcon = goodIcon;
-        segment->_badIcon = badIcon;
-        segment->_bonusIcon = bonusIcon;
         auto* trigger = object->AddComponent<Engine::PolygonCollider2D>();
         std::vector<Platform::Vector2> wedge{{0, 0}};
         for (int k = 0; k <= 4; ++k)
@@ -247,6 +247,6 @@ void WheelOfMisfortuneMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     MiniGameStandAlone::BuildOnRestaurantCanvas<WheelOfMisfortuneMiniGameSubScene>(scene);
 }
 
-void WheelOfMisfortuneMiniGameSubScene::RegisterScene() { Engine::SceneRegistry::Register(SceneName, BuildScene); }
-
 } // namespace QOVA
+
+QOVA_MINI_GAME(WheelOfMisfortuneMiniGameSubScene, WheelOfMisfortuneTuning, "tuning/WheelOfMisfortuneMiniGame.json")

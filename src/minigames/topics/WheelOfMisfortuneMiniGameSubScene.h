@@ -23,7 +23,6 @@ public:
     // The wheel's placeholder layout under a 1920x1080 canvas parent.
     static WheelOfMisfortuneMiniGame* BuildGame(Engine::GameObject* canvasObject);
     static void BuildScene(Engine::Scene& scene);
-    static void RegisterScene();
 
 protected:
     void Awake() override;

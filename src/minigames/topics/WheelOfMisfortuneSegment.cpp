@@ -14,10 +14,11 @@ void WheelOfMisfortuneSegment::Setup(Result result, WheelOfMisfortuneMiniGame* g
     _result = result;
     const bool extra = result == Result::Bonus || result == Result::Jackpot;
     if (_parts.iconImage)
-        _parts.iconImage->sprite = result == Result::Fail      ? _badIcon
-                                   : result == Result::Success ? _goodIcon
-                                                               : _bonusIcon;
-    if (_parts.backgroundImage) _parts.backgroundImage->sprite = result == Result::Fail ? _badSection : _goodSection;
+        _parts.iconImage->sprite = result == Result::Fail      ? _parts.badIcon
+                                   : result == Result::Success ? _parts.goodIcon
+                                                               : _parts.bonusIcon;
+    if (_parts.backgroundImage)
+        _parts.backgroundImage->sprite = result == Result::Fail ? _parts.badSection : _parts.goodSection;
     if (extra && game) _extraCoins = result == Result::Bonus ? game->BonusCoins() : game->JackpotCoins();
     if (_parts.label) {
         _parts.label->GetGameObject()->SetActive(extra);
@@ -28,9 +29,9 @@ void WheelOfMisfortuneSegment::Setup(Result result, WheelOfMisfortuneMiniGame* g
 void WheelOfMisfortuneSegment::SetSprite(bool isLit) {
     if (!_parts.backgroundImage) return;
     if (_result == Result::Fail)
-        _parts.backgroundImage->sprite = isLit ? _badLitSection : _badSection;
+        _parts.backgroundImage->sprite = isLit ? _parts.badLitSection : _parts.badSection;
     else
-        _parts.backgroundImage->sprite = isLit ? _goodLitSection : _goodSection;
+        _parts.backgroundImage->sprite = isLit ? _parts.goodLitSection : _parts.goodSection;
 }
 
 void WheelOfMisfortuneSegment::OnTriggerEnter2D(Engine::Collider2D* other) {

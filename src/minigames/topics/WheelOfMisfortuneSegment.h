@@ -24,12 +24,11 @@ public:
         Engine::UI::Image* iconImage = nullptr;
         Engine::UI::Label* label = nullptr;
         Engine::UI::Image* backgroundImage = nullptr;
+        // The art of each result, plain and lit.
+        Engine::SpritePtr goodSection, badSection, goodLitSection, badLitSection, goodIcon, badIcon, bonusIcon;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& GetParts() const { return _parts; }
-
-    Engine::SpritePtr _goodSection, _badSection, _goodLitSection, _badLitSection, _goodIcon, _badIcon, _bonusIcon;
-    std::int32_t _extraCoins = 0;
 
     Result GetResult() const { return _result; }
     void Setup(Result result, WheelOfMisfortuneMiniGame* game);
@@ -39,6 +38,7 @@ public:
 
 private:
     Parts _parts;
+    std::int32_t _extraCoins = 0;
     Result _result = Result::Success;
     Engine::ObjectRef<WheelOfMisfortuneMiniGame> _game;
 };

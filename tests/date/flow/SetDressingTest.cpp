@@ -13,7 +13,7 @@
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/dates/DateVenueHelper.h"
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 
 namespace DateTest {
 namespace {

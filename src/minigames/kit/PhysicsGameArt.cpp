@@ -1,4 +1,4 @@
-#include "minigames/physics/PhysicsGameArt.h"
+#include "minigames/kit/PhysicsGameArt.h"
 
 #include "engine/GameObject.h"
 #include "engine/render/ShapePainter.h"

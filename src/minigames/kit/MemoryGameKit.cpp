@@ -1,4 +1,4 @@
-#include "minigames/memory/MemoryGameKit.h"
+#include "minigames/kit/MemoryGameKit.h"
 
 #include <algorithm>
 
@@ -12,13 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/Date.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
-#include "shell/Top.h"
 #include "ui/BelvyMessageMultilineTitle.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/DialoguePlayer.h"
@@ -204,8 +204,8 @@ std::shared_ptr<Model::Character> MakeRandomCharacter() {
 }
 
 void ShowTutorialThen(const std::string& key, std::function<void()> then) {
-    if (Top* top = Top::Instance()) {
-        top->ShowTutorial(key, std::move(then));
+    if (IMiniGameServices* services = MiniGameServices::Current()) {
+        services->ShowTutorial(key, std::move(then));
         return;
     }
     if (then) then();

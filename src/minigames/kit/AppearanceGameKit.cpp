@@ -1,4 +1,4 @@
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/kit/AppearanceGameKit.h"
 
 #include <algorithm>
 
@@ -22,10 +22,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "platform/Log.h"
-#include "shell/Top.h"
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonStateController.h"
@@ -205,8 +205,8 @@ void AppearanceGameKit::SlideIn(Engine::UI::RectTransform* rect, float fromY, fl
 }
 
 void AppearanceGameKit::AfterTutorial(const std::string& tutorialKey, std::function<void()> play) {
-    if (Top* top = Top::Instance())
-        top->ShowTutorial(tutorialKey, std::move(play));
+    if (IMiniGameServices* services = MiniGameServices::Current())
+        services->ShowTutorial(tutorialKey, std::move(play));
     else
         play();
 }
