@@ -11,7 +11,7 @@
 #include "agency/flow/AgencyStandInSubScenes.h"
 #include "agency/flow/HotseatSubSceneRoot.h"
 #include "agency/bio/UIBioInfoModeController.h"
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIFullscreenButton.h"
