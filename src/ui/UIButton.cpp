@@ -18,6 +18,22 @@ Engine::UI::Button* UIButton::Button() const {
 
 void UIButton::SetImage(UIImage* image) { _image = image; }
 
+void UIButton::SetLabelMargins(float plain, float left, float right) {
+    _hasLabelMargins = true;
+    _plainMargin = plain;
+    _promptLeftMargin = left;
+    _promptRightMargin = right;
+    FitLabelToPrompt(_promptIcon && _promptIcon->GetGameObject()->ActiveSelf());
+}
+
+void UIButton::FitLabelToPrompt(bool promptShown) {
+    if (!_hasLabelMargins || !_label) return;
+    Engine::UI::RectTransform* rect = _label->Rectangle();
+    if (!rect) return;
+    rect->SetOffsetMin({promptShown ? _promptLeftMargin : _plainMargin, rect->OffsetMin().y});
+    rect->SetOffsetMax({-(promptShown ? _promptRightMargin : _plainMargin), rect->OffsetMax().y});
+}
+
 void UIButton::SetVisualDefinitionController(UIButtonVisualDefinitionController* controller) {
     _visualDefinitionController = controller;
     _visualControllerLooked = true;

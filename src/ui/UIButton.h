@@ -39,6 +39,11 @@ public:
     void SetLabel(Engine::UI::Label* label) { _label = label; }
     void SetImage(UIImage* image);
     void SetPromptIcon(Engine::UI::Image* icon) { _promptIcon = icon; }
+    // The caption's side margins: `plain` on both sides while no prompt shows, and beside a shown
+    // prompt icon `left` and `right`, so the icon never stands over the caption's first letters.
+    void SetLabelMargins(float plain, float left, float right);
+    // Moves the caption clear of the prompt icon or back; a button without margins is left as built.
+    void FitLabelToPrompt(bool promptShown);
     void SetVisualDefinitionController(UIButtonVisualDefinitionController* controller);
 
     // Each replaces every listener of its event by the one action.
@@ -70,6 +75,8 @@ private:
     mutable Engine::ObjectRef<Engine::UI::Button> _button;
     Engine::ObjectRef<UIButtonVisualDefinitionController> _visualDefinitionController;
     bool _visualControllerLooked = false;
+    bool _hasLabelMargins = false;
+    float _plainMargin = 0, _promptLeftMargin = 0, _promptRightMargin = 0;
     Engine::UI::Listeners<> _onSelect;
     Engine::UI::Listeners<> _onDeselect;
     Engine::UI::Listeners<> _onCancel;

@@ -147,6 +147,12 @@ void UIButtonStateStyleData::UpdatePromptIcon(UIButtonInputState inputState, UIB
     Engine::UI::Image* icon = button->PromptIcon();
     if (!controller || !icon) return;
     Engine::GameObject* iconObject = icon->GetGameObject();
+    // However the icon ends up, the caption makes room for it or takes its room back.
+    struct FitCaption {
+        UIButton* button;
+        Engine::GameObject* icon;
+        ~FitCaption() { button->FitLabelToPrompt(icon->ActiveSelf()); }
+    } fitCaption{button, iconObject};
     if (SuppressAllPrompts && !controller->IgnorePromptSuppression()) {
         iconObject->SetActive(false);
         return;

@@ -67,6 +67,11 @@ UIButton* UIButtonTemplates::BuildButton(Engine::GameObject& root, const std::st
     auto* icon = iconObject->AddComponent<Engine::UI::Image>();
     icon->raycastTarget = false;
     button->SetPromptIcon(icon);
+    // Beside a shown prompt the caption starts past the icon; a wide button keeps it centred, a
+    // narrow one gives it the room right of the icon (its size shrinks to fit there).
+    const float besideIcon = height * 0.85f;
+    const bool roomToCentre = width - 2 * besideIcon >= height * 2;
+    button->SetLabelMargins(pad, besideIcon, roomToCentre ? besideIcon : std::min(pad, height * 0.2f));
 
     auto* visuals = root.AddComponent<UIPairwrightButtonVisualController>();
     visuals->SetLabel(label);

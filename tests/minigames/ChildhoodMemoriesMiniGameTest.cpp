@@ -127,7 +127,7 @@ TEST_F(ChildhoodMemoriesMiniGameTest, AMatchingPairWinsAndReportsAfterTheLabel) 
     Open(pair[0]);
     EXPECT_EQ(dialogue.Said(), "line " + std::to_string(ChildhoodMemoriesMiniGame::OpenedRow(topic)));
     EXPECT_TRUE(pair[0]->IsIconShown());
-    app.RunFrame();
+    RunSeconds(0.5); // the client's bubble has grown in
     SaveShot("minigame_childhood_memories.png");
     Open(pair[1]);
     EXPECT_EQ(dialogue.Said(), "line " + std::to_string(ChildhoodMemoriesMiniGame::PairRow(topic)));

@@ -9,6 +9,7 @@
 #include "characters/UICharacter.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -22,6 +23,7 @@
 #include "minigames/prizes/FindInPictureExtraCoin.h"
 #include "minigames/prizes/FindInPictureMiniGame.h"
 #include "minigames/prizes/FindInPictureMiniGameSubScene.h"
+#include "ui/BelvyMessageTitle.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/GenerationTestSupport.h"
 #include "model/dates/Date.h"
@@ -96,6 +98,8 @@ protected:
     std::string Timer() { return game->GetParts().timerLabel->Text(); }
     Platform::Color TimerColour() { return game->GetParts().timerLabel->GetColor(); }
     void Shot(const std::string& name) {
+        // The hostess's banner bounces away as the picture opens; the shot shows what it leaves.
+        if (auto* banner = game->GetParts().belvyMessageTitle) Engine::Tweens::Kill(banner->GetGameObject(), true);
         app.RunFrame();
         SaveScreenshot(name);
     }

@@ -98,6 +98,7 @@ TEST_F(PrizeSubScenesTest, TheCrowdPictureShowsOnceItsPeopleAreMade) {
     RunSeconds(1.5);
     game->ShowPicture();
     EXPECT_TRUE(game->MinigameStarted());
+    RunSeconds(0.5); // the hostess's banner has bounced away
     Shot("subscene_find_picture.png");
 }
 

@@ -152,6 +152,7 @@ TEST_F(WheelOfMisfortuneMiniGameTest, ABonusSegmentShowsAndPaysItsCoins) {
 TEST_F(WheelOfMisfortuneMiniGameTest, TheRealSpinStopsOnTheSegmentUnderThePointerAndClicksOverPegs) {
     Play();
     EXPECT_FALSE(Parts().resultIconImage->GetGameObject()->ActiveSelf()) << "no result before a spin";
+    RunSeconds(0.5); // the hostess's banner has bounced in
     Shot("minigame_wheel_ready.png");
     SoundLog sounds;
     Parts().spinButton->Button()->onClick.Invoke();

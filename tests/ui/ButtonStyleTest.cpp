@@ -230,6 +230,52 @@ TEST_F(ButtonStyleTest, PromptShowsOnlyUnderAGamepadAndHidesUnderSuppression) {
     EXPECT_TRUE(shown());
 }
 
+TEST_F(ButtonStyleTest, AShownPromptNeverStandsOverTheCaption) {
+    AddAllDevices();
+    CreateRoot();
+    auto style = std::make_shared<UIButtonStateStyleData>();
+    style->AddInputPromptState(PromptEntry(B::Normal, I::None, true, false));
+    struct Case {
+        float w, h;
+        const char* caption;
+    };
+    // Narrow buttons of the button family, a wide one and one barely wider than tall.
+    const Case cases[] = {{136, 58, "Hovered"}, {140, 58, "Continue"}, {200, 58, "Use a hint 25"},
+                          {400, 80, "Resume"},  {130, 58, "Letters"},  {90, 70, "Go"}};
+    float mouseAt = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        UIButton* button = MakeButton(c.caption, Root(), 40, 40, c.w, c.h, style, c.caption);
+        Engine::UI::Label* label = button->Label();
+        Engine::UI::RectTransform* rect = label->Rectangle();
+        MoveMouse({mouseAt, mouseAt});
+        ASSERT_FALSE(button->PromptIcon()->GetGameObject()->ActiveSelf());
+        const float plainLeft = rect->OffsetMin().x, plainRight = -rect->OffsetMax().x;
+        EXPECT_FLOAT_EQ(plainLeft, plainRight) << "centred while no prompt shows";
+
+        Tap(pad->ButtonSouth());
+        ASSERT_TRUE(button->PromptIcon()->GetGameObject()->ActiveSelf());
+        app.RunFrame();
+        const Platform::Rect icon = Engine::UI::RectTransform::Of(button->PromptIcon()->GetGameObject())->ScreenRect();
+        const Platform::Rect box = rect->ScreenRect();
+        const float toScreen = box.width / rect->Size().x;
+        const float textWidth = label->PreferredWidth() * toScreen;
+        EXPECT_LE(textWidth, box.width + 1) << "the caption fits beside the icon";
+        const float textLeft = box.x + (box.width - std::min(textWidth, box.width)) / 2;
+        EXPECT_GE(textLeft, icon.x + icon.width) << "the caption starts past the icon";
+        EXPECT_LE(box.xMax(), Engine::UI::RectTransform::Of(button->GetGameObject())->ScreenRect().xMax() + 0.5f)
+            << "and ends inside the button";
+
+        mouseAt += 10;
+        MoveMouse({mouseAt, mouseAt});
+        ASSERT_FALSE(button->PromptIcon()->GetGameObject()->ActiveSelf());
+        EXPECT_FLOAT_EQ(rect->OffsetMin().x, plainLeft) << "the caption takes its room back";
+        EXPECT_FLOAT_EQ(-rect->OffsetMax().x, plainRight);
+        mouseAt += 10;
+        button->GetGameObject()->SetActive(false);
+    }
+}
+
 TEST_F(ButtonStyleTest, ReapplyingTheSameScaleStillStopsARunningTween) {
     auto style = std::make_shared<UIButtonStateStyleData>();
     style->AddScaleState(ScaleEntry(B::Normal, I::None, 1));

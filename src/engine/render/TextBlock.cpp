@@ -75,7 +75,8 @@ void TextBlock::SetStyle(const TextStyle& style) {
     bool layoutChanged = style.fontSize != _style.fontSize || style.wrapWidth != _style.wrapWidth ||
                          style.lineSpacing != _style.lineSpacing || style.richText != _style.richText ||
                          style.bold != _style.bold || style.italic != _style.italic ||
-                         style.outlineWidth != _style.outlineWidth || style.alignment != _style.alignment;
+                         style.outlineWidth != _style.outlineWidth || style.alignment != _style.alignment ||
+                         style.breakFontSize != _style.breakFontSize || style.breakWrapWidth != _style.breakWrapWidth;
     if (style.richText != _style.richText) _parsed = false;
     _style = style;
     if (layoutChanged) {
@@ -85,8 +86,10 @@ void TextBlock::SetStyle(const TextStyle& style) {
     _textureValid = false;
 }
 
-int TextBlock::RunPixelSize(const TextRun& run) const {
-    float size = run.sizePixels ? *run.sizePixels : static_cast<float>(_style.fontSize) * run.sizeScale;
+int TextBlock::RunPixelSize(const TextRun& run) const { return RunPixelSizeAt(run, _style.fontSize); }
+
+int TextBlock::RunPixelSizeAt(const TextRun& run, int fontSize) const {
+    float size = run.sizePixels ? *run.sizePixels : static_cast<float>(fontSize) * run.sizeScale;
     return std::max(1, static_cast<int>(std::lround(size)));
 }
 
@@ -125,6 +128,10 @@ TextBlock::Layout TextBlock::Build(float wrapWidth) const {
     std::vector<Line> lines(1);
     int line = 0;
     float x = 0;
+    // Where the lines break may be measured at another size than the one drawn.
+    const bool breakElsewhere = wrapWidth > 0 && _style.breakFontSize > 0 && _style.breakWrapWidth > 0;
+    float breakX = 0;
+    float trailingSpaces = 0; // width of the spaces that end the line so far
     auto lineMetrics = [&](const TextRun& run) {
         TTF_Font* font = Font::Get(RunPixelSize(run), StyleOf(run.bold || _style.bold, run.italic || _style.italic));
         float height = font ? static_cast<float>(TTF_FontLineSkip(font)) : RunPixelSize(run) * 1.2f;
@@ -140,34 +147,44 @@ TextBlock::Layout TextBlock::Build(float wrapWidth) const {
             lines.emplace_back();
             ++line;
             x = 0;
+            breakX = 0;
+            trailingSpaces = 0;
             p.line = line;
             continue;
         }
-        if (run.isSprite) {
-            // As wide as the sprite is for its height: a wide key cap stays wide.
-            SpritePtr sprite = run.spriteAsset.empty() ? Sprites::Get(run.spriteName)
-                                                       : Sprites::Get(run.spriteAsset, run.spriteName);
-            float aspect = sprite && sprite->Region().height > 0 ? sprite->Region().width / sprite->Region().height
-                                                                 : 1.0f;
-            p.width = std::round(static_cast<float>(RunPixelSize(run)) * aspect);
-        } else {
-            TTF_Font* font = Font::Get(RunPixelSize(run),
-                                       StyleOf(run.bold || _style.bold, run.italic || _style.italic));
-            p.width = Measure(font, p.text);
-        }
-        if (wrapWidth > 0 && !p.space && x > 0 && x + p.width > wrapWidth) {
+        auto widthAt = [&](int pixelSize) {
+            if (run.isSprite) {
+                // As wide as the sprite is for its height: a wide key cap stays wide.
+                SpritePtr sprite = run.spriteAsset.empty() ? Sprites::Get(run.spriteName)
+                                                           : Sprites::Get(run.spriteAsset, run.spriteName);
+                float aspect = sprite && sprite->Region().height > 0
+                                   ? sprite->Region().width / sprite->Region().height
+                                   : 1.0f;
+                return std::round(static_cast<float>(pixelSize) * aspect);
+            }
+            TTF_Font* font = Font::Get(pixelSize, StyleOf(run.bold || _style.bold, run.italic || _style.italic));
+            return Measure(font, p.text);
+        };
+        p.width = widthAt(RunPixelSize(run));
+        float breakWidth = breakElsewhere ? widthAt(RunPixelSizeAt(run, _style.breakFontSize)) : p.width;
+        const bool overflows = breakElsewhere ? breakX + breakWidth > _style.breakWrapWidth : x + p.width > wrapWidth;
+        if (wrapWidth > 0 && !p.space && x > 0 && overflows) {
             // Trailing spaces do not count toward the wrapped line's width.
-            lines[line].width = x;
+            lines[line].width = x - trailingSpaces;
             lines.emplace_back();
             ++line;
             x = 0;
+            breakX = 0;
         }
         if (p.space && x == 0 && line > 0 && wrapWidth > 0) {
             p.width = 0; // a wrapped line does not start with a space
+            breakWidth = 0;
         }
         p.x = x;
         p.line = line;
         x += p.width;
+        breakX += breakWidth;
+        trailingSpaces = p.space ? trailingSpaces + p.width : 0;
         lineMetrics(run);
     }
     lines[line].width = x;

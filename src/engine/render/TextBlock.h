@@ -16,6 +16,10 @@ struct TextStyle {
     Platform::Color color = Platform::Color::White();
     TextAlignment alignment = TextAlignment::Left;
     float wrapWidth = 0;   // pixels; 0 = no wrapping
+    // When set, wrapped lines break where they would at this font size and wrap width (the size a
+    // layout measured the text at), so text drawn at another pixel size keeps the measured lines.
+    int breakFontSize = 0;
+    float breakWrapWidth = 0;
     float lineSpacing = 1; // multiple of the font's line height
     bool richText = true;
     bool bold = false, italic = false;
@@ -71,6 +75,7 @@ private:
     void EnsureLayout();
     void Render();
     int RunPixelSize(const TextRun& run) const;
+    int RunPixelSizeAt(const TextRun& run, int fontSize) const;
     Platform::Color OpaqueColor() const { return {_style.color.r, _style.color.g, _style.color.b, 1}; }
 
     std::string _text;

@@ -53,10 +53,10 @@ private:
     static std::int64_t Bytes(const TexturePtr& t) { return static_cast<std::int64_t>(t->Width()) * t->Height() * 4; }
     static std::string Key(const std::string& text, const TextStyle& s) {
         auto colour = [](const Platform::Color& c) { return fmt::format("{},{},{},{}", c.r, c.g, c.b, c.a); };
-        std::string key = fmt::format("{}|{}|{}|{}|{}|{}{}{}|{}|{}|{}|", s.fontSize, colour(s.color),
+        std::string key = fmt::format("{}|{}|{}|{}|{}|{}{}{}|{}|{}|{}|{}|{}|", s.fontSize, colour(s.color),
                                       static_cast<int>(s.alignment), s.wrapWidth, s.lineSpacing, s.richText ? 1 : 0,
                                       s.bold ? 1 : 0, s.italic ? 1 : 0, s.maxVisibleCharacters, s.outlineWidth,
-                                      colour(s.outlineColor));
+                                      colour(s.outlineColor), s.breakFontSize, s.breakWrapWidth);
         if (s.gradient) key += colour(s.gradient->first) + ";" + colour(s.gradient->second);
         key += '\n';
         key += text;
@@ -175,10 +175,23 @@ void Label::Submit(UIDrawContext& context) {
     if (scale <= 0) return;
     Platform::Rect local = rt->GetRect();
     float size = EffectiveFontSize();
-    const TexturePtr tex = TextPictures::Get(
-        _block, _text, StyleAt(size * scale, wordWrapping ? std::max(1.0f, local.width * scale) : 0));
+    // Glyphs are drawn at a whole pixel size. The wrap width and the drawn size keep that size's
+    // ratio to the wanted one, so the lines break where the layout measured them and the block
+    // takes the room it was given, at any screen size.
+    const float wanted = size * scale;
+    const float ratio = static_cast<float>(std::max(1L, std::lround(wanted))) / wanted;
+    TextStyle style = StyleAt(wanted, wordWrapping ? std::max(1.0f, local.width * scale * ratio) : 0);
+    if (wordWrapping) {
+        // Hinting makes small sizes relatively wider: the lines break as the layout measured them.
+        const TextStyle measured = StyleAt(size, std::max(1.0f, local.width));
+        if (measured.fontSize != style.fontSize) {
+            style.breakFontSize = measured.fontSize;
+            style.breakWrapWidth = measured.wrapWidth;
+        }
+    }
+    const TexturePtr tex = TextPictures::Get(_block, _text, style);
     if (!tex) return;
-    float w = tex->Width() / scale, h = tex->Height() / scale;
+    float w = tex->Width() / (scale * ratio), h = tex->Height() / (scale * ratio);
     float x = alignment == TextAlignment::Left     ? local.xMin()
               : alignment == TextAlignment::Center ? local.Center().x - w / 2
                                                    : local.xMax() - w;

@@ -51,6 +51,50 @@ TEST(TextBlock, PreferredWidthGrowsWithTextAndWrappingAddsLines) {
     EXPECT_LE(block.Size().x, style.wrapWidth + 1);
 }
 
+TEST(TextBlock, AWrappedLineEndsAtItsLastWordNotItsSpace) {
+    TextBlock block;
+    TextStyle style;
+    style.fontSize = 30;
+    block.SetStyle(style);
+    block.SetText("Mmmmmmmm");
+    const float word = block.PreferredWidth();
+    block.SetText("a a");
+    const float spaced = block.PreferredWidth();
+    block.SetText("aa");
+    const float space = spaced - block.PreferredWidth();
+    ASSERT_GT(space, 2);
+    // The box holds the first word but not the space after it; the next word goes below.
+    style.wrapWidth = word + space / 2;
+    block.SetStyle(style);
+    block.SetText("Mmmmmmmm m");
+    EXPECT_EQ(block.LineCount(), 2);
+    EXPECT_FLOAT_EQ(block.Size().x, style.wrapWidth) << "the space left at the break is not part of the line";
+}
+
+TEST(TextBlock, LinesBreakWhereTheyWouldAtTheMeasuredSize) {
+    const std::string text = "They didn't like my opinion. Use our chemistry to win them back? Or leave it be.";
+    TextBlock measured, drawn;
+    measured.SetText(text);
+    drawn.SetText(text);
+    for (float width = 300; width <= 900; width += 20) {
+        SCOPED_TRACE(width);
+        TextStyle layout;
+        layout.fontSize = 42;
+        layout.bold = true;
+        layout.wrapWidth = width;
+        measured.SetStyle(layout);
+        // The same text drawn on a small screen: a quarter of the size, rounded to whole pixels.
+        TextStyle small = layout;
+        small.fontSize = 11;
+        small.wrapWidth = width * 11 / 42;
+        small.breakFontSize = layout.fontSize;
+        small.breakWrapWidth = width;
+        drawn.SetStyle(small);
+        EXPECT_EQ(drawn.LineCount(), measured.LineCount());
+        EXPECT_NEAR(drawn.Size().y / measured.Size().y, 11.0f / 42, 0.04f) << "each line keeps its share of the height";
+    }
+}
+
 TEST(TextBlock, ColorTagColoursItsPixelsOnScreen) {
     QOVATest::SoftwareRenderer renderer(200, 40);
     TextBlock block;

@@ -8,18 +8,6 @@ const std::vector<std::string>& KnownFindings() {
     static const std::vector<std::string> known = {
         // The gallery shows how a label with a key that has no text looks: the key, on purpose.
         "ui_buttons_and_fields|Canvas/Text: unresolved \"#uiNoSuchKey\"",
-        // Faults a player sees, found by the check and not mended yet: the hostess's banners over the
-        // crowd picture and the wheel of misfortune are drawn a strip's width, and the client's bubble
-        // in the childhood pairs game is drawn speck-sized; each scales its banner or bubble down
-        // instead of keeping it readable.
-        "minigame_find_picture_*|Canvas/BelvyMessageTitle/TitleLabel: text drawn * px high, too small to read",
-        "subscene_find_picture|*BelvyMessageTitle/TitleLabel: text drawn * px high, too small to read",
-        "minigame_childhood_memories*|*ClientBubble/*: text drawn * px high, too small to read",
-        "minigame_wheel_*|*BelvyMultilineMessage/*: text drawn * px high, too small to read",
-        // The choice bubble's header is sized for the lines its text takes before the bubble's width
-        // is settled, so a long header wraps to one more line than its box holds and the first option
-        // covers its last word.
-        "restaurant_use_chemistry|Restaurant/Canvas/ChoiceBubble/Header: text * wide in a box 760 wide at size 42",
         // The verdict flies up out of the top edge as it fades; the shot catches it leaving.
         "minigame_flingfood_inmouth|Standalone/FlingFoodMiniGame/Canvas/ResultLabel/*: text box runs off the screen",
         // In the restaurant the menu game's card stands a third of a card to the right of where its
