@@ -25,6 +25,7 @@
 #include "minigames/prizes/FindInPictureMiniGameSubScene.h"
 #include "ui/BelvyMessageTitle.h"
 #include "model/characters/Character.h"
+#include "model/text/GameText.h"
 #include "model/characters/generation/GenerationTestSupport.h"
 #include "model/dates/Date.h"
 #include "platform/ContentIndex.h"
@@ -340,3 +341,14 @@ TEST_F(FindInPictureCrowdTest, TheCrowdIsDrawnOnePersonPerSeatWithTheCandidateAm
 
 } // namespace
 } // namespace MiniGameTest
+
+// The hostess's banner names the person to find, and the name is lent to that line only.
+TEST_F(FindInPictureMiniGameTest, TheBannerNamesTheCandidateToFind) {
+    Prepare();
+    auto* banner = game->GetParts().belvyMessageTitle;
+    ASSERT_NE(banner, nullptr);
+    const std::string text = banner->CurrentTitleText();
+    EXPECT_NE(text.find(candidate->FirstName()), std::string::npos) << text;
+    EXPECT_EQ(text.find("candidateName"), std::string::npos) << text;
+    EXPECT_FALSE(QOVA::Model::GameText::HasSymbolProcessor("@candidateName"));
+}

@@ -47,6 +47,7 @@ namespace QOVA {
 
 namespace {
 constexpr const char* Prefix = "[FindInPicture] ";
+constexpr const char* CandidateNameSymbol = "@candidateName";
 const Platform::Color Yellow{1, 0.92156863f, 0.015686275f, 1};
 const Platform::Color Red{1, 0, 0, 1};
 
@@ -311,9 +312,15 @@ Engine::Routine FindInPictureMiniGame::LoadingAnimation() {
     SetActive(_parts.loadingLabel, false);
     SetActive(_parts.loadingBar, false);
     SetActive(_parts.showPictureButton, true);
-    if (auto* banner = _parts.belvyMessageTitle)
+    if (auto* banner = _parts.belvyMessageTitle) {
+        // The banner names the person to find; no other screen registers that symbol, so it is
+        // lent for this one line (a name is the player's text: kept literal).
+        const bool lendName = _candidateCharacter && !Model::GameText::HasSymbolProcessor(CandidateNameSymbol);
+        if (lendName) Model::GameText::AddLiteralStringForSymbol(CandidateNameSymbol, _candidateCharacter->FirstName());
         banner->Show(BelvyMessageTitleType::Regular,
                      Model::GameText::GetStringAndReplaceSymbols("#belvyfindpicture01"));
+        if (lendName) Model::GameText::RemoveSymbolProcessor(CandidateNameSymbol);
+    }
 }
 
 Engine::Routine FindInPictureMiniGame::SignalFlicker() {
