@@ -25,7 +25,8 @@ using QOVA::Model::WalkoutReason;
 // The ride home and the analysis, driven with the keyboard and the pad as a player would.
 class DateEndScreensTest : public DateSceneFixture {
 protected:
-    // Plays to the ride home with the date scores given; not the first date ever, so no lift.
+    // Plays to the ride home with the date scores given; not the first date ever, so no lift. The
+    // story's lines are played until the first choice, unless the candidate has walked out.
     TaxiHomeSubSceneRoot* RideHome(int clientScore, int candidateScore, int strikes = 0) {
         state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
         StartDate(DateVenue::British);
@@ -36,8 +37,7 @@ protected:
         Date()->GoToNextScreen(); // straight past the meal
         EXPECT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
         auto* taxi = Sub<TaxiHomeSubSceneRoot>();
-        // The bubble fills in once the fade has cleared.
-        EXPECT_TRUE(app.RunUntil([&] { return taxi && !taxi->Header()->Text().empty(); }, 300));
+        if (strikes < 3) EXPECT_TRUE(RideToChoice());
         return taxi;
     }
     static bool Enabled(QOVA::UIButton* b) {
@@ -53,43 +53,62 @@ protected:
 };
 
 TEST_F(DateEndScreensTest, AnIndifferentClientCannotProposeAndAnUndecidedCandidateIsWonOverByBegging) {
+    QOVATest::LogCapture log;
     // Score 30 is "Indifferent" for every affluence in the shipped thresholds.
     auto* taxi = RideHome(30, 30);
     ASSERT_NE(taxi, nullptr);
+    EXPECT_TRUE(log.Contains("Playing story: Proposal"));
     ASSERT_EQ(taxi->ClientDecisionScore(), 0);
     ASSERT_EQ(taxi->CandidateDecisionScore(), 0);
+    ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetStringAndReplaceSymbols(
+                                          QOVA::Model::GameText::ConvertKeyForVoiceType("#taxihome01", client->SpeechVoice)));
     EXPECT_FALSE(Enabled(taxi->Option(0)));
     EXPECT_TRUE(Enabled(taxi->Option(1)));
     EXPECT_TRUE(Enabled(taxi->Option(2)));
     // The focus starts on the first option that can be chosen; clicking the disabled one does nothing.
+    app.RunFrames(2);
     EXPECT_TRUE(Focused(taxi->Option(1)));
     taxi->ChooseOption(0);
     EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+    Shot("date_taxi_home_choose.png");
 
     PressEnter(); // see again
     ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
-    // Back returns to the first stage; the pad confirms after choosing again.
-    taxi->ChooseBack();
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetString("#taxihome09"));
+    // The last option goes back to the first stage; the pad confirms after choosing again.
+    taxi->ChooseOption(1);
     EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
     UsePad();
+    app.RunFrames(30);
     Tap(pad->ButtonSouth());
+    ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    app.RunFrames(30);
     Tap(pad->ButtonSouth());
+    EXPECT_EQ(taxi->ClientChoice(), DateOutcome::SeeAgain);
+    // The candidate cannot decide: the outcome waits for the plea.
+    ASSERT_TRUE(RideToChoice());
     ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Beg);
-    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetString("#taxihome06"));
-    app.RunFrames(2);
+    EXPECT_EQ(taxi->ActualOutcome(), DateOutcome::Unknown);
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetStringAndReplaceSymbols(
+                                          QOVA::Model::GameText::ConvertKeyForVoiceType("#taxihome06", client->SpeechVoice)));
     Shot("date_taxi_home_beg.png");
     Tap(pad->ButtonSouth()); // beg
+    EXPECT_EQ(taxi->ActualOutcome(), DateOutcome::SeeAgain);
+    ASSERT_TRUE(RideToTheEnd());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
     EXPECT_EQ(RecordedOutcome(), DateOutcome::SeeAgain);
+    EXPECT_TRUE(log.Contains("Finishing date with " + candidate->FirstName() + " with outcome: SeeAgain"));
 }
 
 TEST_F(DateEndScreensTest, FullStrikesMeanAWalkoutBeforeTheRideAndTheDumpedScreen) {
     auto* taxi = RideHome(50, 50, 3);
     ASSERT_NE(taxi, nullptr);
-    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Walkout);
+    EXPECT_EQ(taxi->ActualOutcome(), DateOutcome::CandidateWalkout);
     EXPECT_EQ(taxi->Reason(), WalkoutReason::TooManyStrikes);
-    EXPECT_FALSE(taxi->GetGameObject()->GetComponentsInChildren<QOVA::SceneCharacter>(true)[1]->GetGameObject()->ActiveSelf());
-    PressEnter();
+    EXPECT_FALSE(taxi->CandidateCharacter()->GetGameObject()->ActiveSelf());
+    // The client has a word alone on the kerb, and no choice is offered.
+    ASSERT_TRUE(RideToTheEnd());
     ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
     EXPECT_EQ(RecordedOutcome(), DateOutcome::CandidateWalkout);
     EXPECT_EQ(state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->WalkoutReason,
@@ -101,6 +120,7 @@ TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAt
     ASSERT_NE(taxi, nullptr);
     taxi->ChooseOption(2); // part as friends
     taxi->ChooseOption(0); // confirmed
+    ASSERT_TRUE(RideToTheEnd());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
     auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
     EXPECT_EQ(analysis->DateOutcome(), DateOutcome::Rejected);
@@ -233,6 +253,7 @@ TEST_F(DateEndScreensTest, ALostReputationTierIsExplainedOnceTheCardHasPlayed) {
     const auto tier = state->Player.Reputation();
     taxi->ChooseOption(2);
     taxi->ChooseOption(0);
+    ASSERT_TRUE(RideToTheEnd());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
     auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
     ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Reputation; }, 600));
@@ -272,19 +293,35 @@ TEST_F(DateEndScreensTest, OnTheFirstDateEverOnlyAProposalCanBeConfirmed) {
     Date()->GoToNextScreen(); // straight past the meal
     ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
     auto* taxi = Sub<TaxiHomeSubSceneRoot>();
-    ASSERT_TRUE(app.RunUntil([&] { return !taxi->Header()->Text().empty(); }, 300));
+    ASSERT_TRUE(RideToChoice());
     ASSERT_TRUE(taxi->IsTutorialDate());
     EXPECT_GE(state->Date->ClientScore, 80);
+    EXPECT_GE(state->Date->CandidateScore, 80);
     EXPECT_GE(taxi->ClientDecisionScore(), 1);
-    taxi->ChooseOption(2); // part as friends
-    taxi->ChooseOption(0); // confirmed: the hostess steps in
-    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
-    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetStringAndReplaceSymbols("#belvytaxihome01"));
-    taxi->ChooseBack();
+    // Once the first stage's tutorial is read, a hand points at the proposal.
+    EXPECT_TRUE(taxi->TutorialPointer()->ActiveSelf());
+    const std::string hostess = QOVA::Model::GameText::GetStringAndReplaceSymbols("#belvytaxihome01");
+    for (int other : {2, 1}) {
+        SCOPED_TRACE(other);
+        taxi->ChooseOption(other); // part as friends, or see again
+        EXPECT_FALSE(taxi->TutorialPointer()->ActiveSelf());
+        const auto before = std::count(tutorials.shown.begin(), tutorials.shown.end(), hostess);
+        taxi->ChooseOption(0); // confirmed: the hostess steps in and asks again
+        EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), hostess), before + 1);
+        EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+        EXPECT_EQ(taxi->ClientChoice(), DateOutcome::Unknown);
+        taxi->ChooseOption(1); // back
+        ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+    }
+    // No stage tutorials on the first date: only the first stage's.
+    for (const char* key : {"#tutorial40", "#tutorial41", "#tutorial42"})
+        EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), QOVA::Model::GameText::GetString(key)), 0)
+            << key;
     taxi->ChooseOption(0); // propose
     taxi->ChooseOption(0); // confirmed
-    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Answer);
-    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(taxi->ActualOutcome()));
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(taxi->ClientChoice()));
+    ASSERT_TRUE(RideToTheEnd());
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(RecordedOutcome()));
 }
 
 } // namespace

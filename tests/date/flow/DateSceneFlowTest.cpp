@@ -100,19 +100,25 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_TRUE(Date()->RestaurantMusic().IsPlaying());
     app.RunFrames(60);
     EXPECT_FALSE(Date()->RestaurantMusic().IsPlaying());
-    Shot("date_taxi_home.png");
 
-    // The first date ever is lifted to a good one, so the client may propose: the pad picks the
-    // focused proposal, confirms it and, once the candidate has said yes, heads home.
+    // The first date ever is lifted to a good one, so the client may propose: the pad plays the
+    // ride's lines, picks the focused proposal, confirms it and, once the candidate has said yes,
+    // heads home.
     UsePad();
     auto* taxiHome = Sub<TaxiHomeSubSceneRoot>();
+    EXPECT_TRUE(log.Contains("Playing story: Proposal"));
+    ASSERT_TRUE(RideToChoice());
+    Shot("date_taxi_home.png");
     Tap(pad->ButtonSouth());
     EXPECT_EQ(taxiHome->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    app.RunFrames(30);
     Tap(pad->ButtonSouth());
-    EXPECT_EQ(taxiHome->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Answer);
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(taxiHome->ClientChoice()));
     EXPECT_GE(state->Date->ClientScore, 80);
     EXPECT_GE(taxiHome->CandidateDecisionScore(), 1);
-    Tap(pad->ButtonSouth());
+    ASSERT_TRUE(RideToTheEnd());
+    // The street's ambience stops with the ride's story.
+    EXPECT_FALSE(taxiHome->Ambience().IsPlaying());
     ASSERT_TRUE(WaitForScreen<DateSuccessSubSceneRoot>());
     EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(QOVA::DateSceneRoot::CurrentDateOutcome()));
     // A tap waits for the banner; then the couple's own clothes go back on as the screen is left.
