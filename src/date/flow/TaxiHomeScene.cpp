@@ -77,7 +77,7 @@ void BuildTaxiHomeScene(Engine::Scene& scene, const char* name) {
 
     auto* dialogue = GameObject::Create("DialoguePlayer", &root->GetTransform())->AddComponent<DialoguePlayer>();
     // A bubble grows to the right of its tail, so both sit left of their speaker.
-    const Vector2 bubbleAt[2] = {{-820, 330}, {20, 330}};
+    const Vector2 bubbleAt[2] = {{-700, 170}, {160, 170}};
     for (int i = 0; i < 2; ++i) {
         GameObject* bubble =
             MiniGameUi::Rect(canvas, i == 0 ? "ClientBubble" : "CandidateBubble", bubbleAt[i], {10, 10})->GetGameObject();

@@ -4,11 +4,15 @@
 
 #include "characters/SceneCharacter.h"
 #include "date/flow/DateSceneFixture.h"
+#include "date/flow/TaxiHomeCat.h"
+#include "date/flow/TaxiHomeRules.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "model/characters/CharacterClothingStrings.h"
+#include "model/dates/DateVenueHelper.h"
 #include "model/progression/StatStrings.h"
+#include "ui/DialoguePlayer.h"
 #include "ui/UIButton.h"
 
 namespace DateTest {
@@ -322,6 +326,73 @@ TEST_F(DateEndScreensTest, OnTheFirstDateEverOnlyAProposalCanBeConfirmed) {
     EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(taxi->ClientChoice()));
     ASSERT_TRUE(RideToTheEnd());
     EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(RecordedOutcome()));
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// The cat is caught with the pad's north button while the ride's first line is on screen; its coins
+// land on the counter once, and once the client has made up her mind it is out of reach.
+TEST_F(DateEndScreensTest, ACaughtCatSendsTheVenuesCoinsFlyingOnceAndAMadeUpMindScaresItOff) {
+    state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    // The candidate's first line waits for the player.
+    auto* next = taxi->GetDialoguePlayer()->continueButton.Get();
+    ASSERT_TRUE(app.RunUntil([&] { return next->GetGameObject()->ActiveInHierarchy(); }, 300));
+    app.RunFrames(30);
+    Shot("date_taxi_home_line.png");
+    // Whether the cat came is drawn on the way; here it sits on the kerb.
+    taxi->Cat()->SetCatActive(true);
+    const int coins = state->Player.Coins();
+    const int pay = QOVA::TaxiHome::CatCoins(QOVA::Model::GenerationTable::Get(QOVA::TaxiHome::CatTable),
+                                             QOVA::Model::DateVenueHelper::GetDifficultyForVenue(DateVenue::British));
+    ASSERT_GT(pay, 0);
+    UsePad();
+    Tap(pad->ButtonNorth());
+    EXPECT_FALSE(taxi->Cat()->IsCatchable());
+    EXPECT_EQ(state->Player.Coins(), coins); // still flying
+    Tap(pad->ButtonNorth());
+    taxi->Cat()->TriggerCatClick();
+    ASSERT_TRUE(app.RunUntil([&] { return state->Player.Coins() != coins; }, 300));
+    EXPECT_EQ(state->Player.Coins(), coins + pay);
+    EXPECT_FALSE(taxi->Cat()->GetGameObject()->ActiveSelf());
+    app.RunFrames(120);
+    EXPECT_EQ(state->Player.Coins(), coins + pay);
+
+    // A cat still waiting when the client gives her opinion jumps away.
+    taxi->Cat()->Reset();
+    taxi->Cat()->SetCatActive(true);
+    ASSERT_TRUE(RideToChoice());
+    EXPECT_FALSE(taxi->Cat()->IsCatchable());
+    Tap(pad->ButtonNorth());
+    app.RunFrames(120);
+    EXPECT_EQ(state->Player.Coins(), coins + pay);
+}
+
+// One ride in five has the cat: the draw is made each time the ride begins.
+TEST_F(DateEndScreensTest, TheCatComesOnAboutOneRideInFive) {
+    state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    int present = 0;
+    const int rides = 40;
+    for (int i = 0; i < rides; ++i) {
+        taxi->SceneActivatedBeforeBegin();
+        EXPECT_EQ(taxi->Cat()->GetGameObject()->ActiveSelf(), taxi->CatPresent());
+        present += taxi->CatPresent() ? 1 : 0;
+    }
+    EXPECT_GE(present, 2);
+    EXPECT_LE(present, 16);
 }
 
 } // namespace
