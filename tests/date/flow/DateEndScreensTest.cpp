@@ -119,30 +119,64 @@ TEST_F(DateEndScreensTest, FullStrikesMeanAWalkoutBeforeTheRideAndTheDumpedScree
               WalkoutReason::TooManyStrikes);
 }
 
+// A tap while the rows come in, and one after the panel's own flight has set off: either way the
+// total is paid once, when it lands, and Continue comes only after the card.
 TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAtTheEnd) {
-    auto* taxi = RideHome(30, 30);
-    ASSERT_NE(taxi, nullptr);
-    taxi->ChooseOption(2); // part as friends
-    taxi->ChooseOption(0); // confirmed
-    ASSERT_TRUE(RideToTheEnd());
-    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
-    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
-    EXPECT_EQ(analysis->DateOutcome(), DateOutcome::Rejected);
-    EXPECT_FALSE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+    for (bool duringFlight : {false, true}) {
+        SCOPED_TRACE(duringFlight ? "skipped during the flight" : "skipped before the flight");
+        NewGame();
+        auto* taxi = RideHome(30, 30);
+        ASSERT_NE(taxi, nullptr);
+        taxi->ChooseOption(2); // part as friends
+        taxi->ChooseOption(0); // confirmed
+        ASSERT_TRUE(RideToTheEnd());
+        ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+        auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+        EXPECT_EQ(analysis->DateOutcome(), DateOutcome::Rejected);
+        EXPECT_FALSE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+        const int coins = state->Player.Coins();
+        const int total = analysis->Analysis().Get().rewards.TotalCoins();
+        ASSERT_GT(total, 0);
+        ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 600));
+        if (duringFlight) ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 600));
+        EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
+        if (!duringFlight) Shot("date_analysis_coins.png");
+        PressEnter(); // the focused skip
+        EXPECT_TRUE(analysis->CoinsFlying());
+        EXPECT_EQ(state->Player.Coins(), coins);
+        analysis->Skip(); // and again
+        ASSERT_TRUE(app.RunUntil([&] { return state->Player.Coins() != coins; }, 600));
+        EXPECT_EQ(state->Player.Coins(), coins + total);
+        EXPECT_FALSE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+        ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
+        analysis->Skip();
+        app.RunFrames(30);
+        EXPECT_EQ(state->Player.Coins(), coins + total);
+        EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+        PressEnter();
+        EXPECT_EQ(state->Player.Coins(), coins + total);
+        ASSERT_TRUE(app.RunUntil([&] { return !Date() && !top->IsChangingScene(); }, 900));
+    }
+}
+
+// Without anywhere to fly from, the date's coins are paid at once, and still only once.
+TEST_F(DateEndScreensTest, ACoinTotalThatCannotFlyIsPaidAtOnce) {
+    state->StartDate(DateVenue::British);
+    SetOutcome(DateOutcome::Rejected);
+    auto* go = Engine::GameObject::Create("BareAnalysis");
+    auto* analysis = go->AddComponent<PostDateAnalysisSubSceneRoot>();
+    analysis->SetParts({});
     const int coins = state->Player.Coins();
-    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 600));
-    EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
-    Shot("date_analysis_coins.png");
-    PressEnter(); // the focused skip
-    EXPECT_EQ(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done);
+    analysis->SceneBegin();
     const int total = analysis->Analysis().Get().rewards.TotalCoins();
+    ASSERT_GT(total, 0);
+    analysis->Skip();
+    EXPECT_FALSE(analysis->CoinsFlying());
     EXPECT_EQ(state->Player.Coins(), coins + total);
     analysis->Skip();
     app.RunFrames(30);
     EXPECT_EQ(state->Player.Coins(), coins + total);
-    EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
-    PressEnter();
-    EXPECT_EQ(state->Player.Coins(), coins + total);
+    Engine::Destroy(go);
 }
 
 } // namespace

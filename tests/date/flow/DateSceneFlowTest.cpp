@@ -135,11 +135,13 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_FLOAT_EQ(QOVA::AudioVolumeHelper::GameplayMusicVolume(), 1.0f);
     app.RunFrames(60);
     EXPECT_EQ(log.Count("Date ended and the game saved."), 0);
-    // The first press skips the panels to their end and pays the date once; the second leaves.
+    // The first press skips the panels to the reputation card, and the coin total flies home; once
+    // the card has played the second press leaves.
     auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
     const int coins = state->Player.Coins();
     Tap(pad->ButtonSouth());
-    EXPECT_EQ(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done);
+    EXPECT_TRUE(analysis->CoinsFlying());
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
     EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(state->Player.Coins(), coins + analysis->Analysis().Get().rewards.TotalCoins());
     app.RunFrames(5);
