@@ -8,6 +8,7 @@
 #include "date/flow/DateStandInSubScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/ui/Label.h"
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/Character.h"
@@ -44,7 +45,13 @@ void DateFailedSubSceneRoot::SceneBegin() {
         if (c->Emote()) c->Emote()->ChangeExpression("distraught player");
         c->PlayAnimation("characterAnim_distraught_player", false, 1);
     }
+    _failedAmbienceSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
     DateStandInSubSceneRoot::SceneBegin();
+}
+
+void DateFailedSubSceneRoot::OnContinue() {
+    if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(false);
+    _failedAmbienceSFX.Stop();
 }
 
 void DateFailedSubSceneRoot::Update() {
@@ -107,6 +114,7 @@ void DateSuccessSubSceneRoot::SceneBegin() {
     }
     if (auto* c = _client.Get(); c && _clientModel) c->Setup(_clientModel);
     if (auto* c = _candidate.Get(); c && _candidateModel) c->Setup(_candidateModel);
+    _successAmbienceSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
     DateStandInSubSceneRoot::SceneBegin();
     if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(tapDelay <= 0);
 }
@@ -127,6 +135,7 @@ void DateSuccessSubSceneRoot::Update() {
 
 void DateSuccessSubSceneRoot::OnContinue() {
     if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(false);
+    _successAmbienceSFX.Stop();
     if (!_dressed) return;
     _dressed = false;
     if (_clientModel) _clientModel->Appearance = _clientLook;

@@ -6,6 +6,7 @@
 #include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
+#include "engine/audio/SoundHandle.h"
 #include "model/characters/CharacterAppearance.h"
 #include "model/dates/DateOutcome.h"
 #include "shell/SubSceneRoot.h"
@@ -61,16 +62,21 @@ class Character;
 // The dumped screen: the client alone under the thunder, the title pulsing; a tap moves on.
 class DateFailedSubSceneRoot : public DateStandInSubSceneRoot {
 public:
+    static constexpr const char* AmbienceGroup = "dumped_screen";
+
     void SetCharacter(SceneCharacter* client);
     void SceneBegin() override;
     void Update() override;
     SceneCharacter* DumpedCharacter() const;
+    const Engine::SoundHandle& Ambience() const { return _failedAmbienceSFX; }
 
 protected:
     std::string Describe() const override;
+    void OnContinue() override;
 
 private:
     Engine::ObjectRef<SceneCharacter> _client;
+    Engine::SoundHandle _failedAmbienceSFX;
     float _time = 0;
 };
 
@@ -78,6 +84,8 @@ private:
 // own clothes go back on, exactly as they were, when the player moves on.
 class DateSuccessSubSceneRoot : public DateStandInSubSceneRoot {
 public:
+    static constexpr const char* AmbienceGroup = "congratulations_screen";
+
     // Seconds before a tap can move on (the banner's arrival).
     float tapDelay = 1.0f;
 
@@ -85,6 +93,7 @@ public:
     void SceneBegin() override;
     void Update() override;
     bool CanContinue() const { return _time >= tapDelay; }
+    const Engine::SoundHandle& Ambience() const { return _successAmbienceSFX; }
 
     // Strips a character to the success clothing: by gender one inner-clothes item, or none at all.
     static void DressInSuccessClothing(Model::Character& character);
@@ -98,6 +107,7 @@ private:
     Engine::ObjectRef<SceneCharacter> _candidate;
     std::shared_ptr<Model::Character> _clientModel, _candidateModel;
     Model::CharacterAppearance _clientLook, _candidateLook;
+    Engine::SoundHandle _successAmbienceSFX;
     bool _dressed = false;
     float _time = 0;
 };

@@ -12,7 +12,9 @@
 #include "model/characters/CharacterClothingStrings.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/progression/StatStrings.h"
+#include "support/TableGuard.h"
 #include "ui/DialoguePlayer.h"
+#include "ui/UINameBadge.h"
 #include "ui/UIButton.h"
 
 namespace DateTest {
@@ -203,7 +205,9 @@ TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWor
             const auto& inner = QOVA::Model::CharacterClothingStrings::innerClothes;
             EXPECT_TRUE(key == inner[0] || key == inner[1] || key == inner[2] || key == inner[3]) << key;
         }
+    EXPECT_TRUE(success->Ambience().IsPlaying());
     PressEnter();
+    EXPECT_FALSE(success->Ambience().IsPlaying());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
     EXPECT_EQ(client->Appearance.Clothing, clientLook);
     EXPECT_EQ(candidate->Appearance.Clothing, candidateLook);
@@ -271,9 +275,12 @@ TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
     app.RunFrames(20);
     EXPECT_TRUE(failed->DumpedCharacter()->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(failed->Caption()->Text(), QOVA::Model::GameText::GetString("#dateFailedTitle"));
+    EXPECT_TRUE(failed->Ambience().IsPlaying());
     Shot("date_dumped.png");
     UsePad();
     Tap(pad->ButtonSouth());
+    // The screen's sound stops as the player moves on.
+    EXPECT_FALSE(failed->Ambience().IsPlaying());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
 }
 
@@ -427,6 +434,62 @@ TEST_F(DateEndScreensTest, TheCatComesOnAboutOneRideInFive) {
     }
     EXPECT_GE(present, 2);
     EXPECT_LE(present, 16);
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// The card's gauge moves only for a change, and a new tier is explained once the gauge has settled.
+TEST_F(DateEndScreensTest, TheReputationGaugeMovesOnlyForAChangeAndANewTierIsExplained) {
+    struct Case {
+        const char* name;
+        int perSide, startPoints;
+        const char* tutorial; // none: no tier change
+    };
+    const Case cases[] = {{"no change", 0, 35, nullptr}, {"into Good", 5, 35, "#tutorial31"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QOVATest::TableGuard tables;
+        const std::string v = std::to_string(c.perSide);
+        tables.RegisterCsv("proposal_outcome_reputation",
+                           "key,a1,a2,a3,a4\nrejected," + v + "," + v + "," + v + "," + v +
+                               "\nwalkout,0,0,0,0\nsee_again,0,0,0,0\nsuccess,0,0,0,0\ngreat_success,0,0,0,0");
+        NewGame();
+        tutorials.shown.clear();
+        auto* taxi = RideHome(30, 30);
+        ASSERT_NE(taxi, nullptr);
+        state->Player.SetReputationPoints(c.startPoints);
+        taxi->ChooseOption(2); // part as friends
+        taxi->ChooseOption(0); // confirmed
+        ASSERT_TRUE(RideToTheEnd());
+        ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+        auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+        ASSERT_EQ(analysis->Analysis().Get().rewards.reputationChange, 2 * c.perSide);
+        ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Reputation; }, 900));
+        auto* meter = analysis->NameBadge()->reputationMeter.Get();
+        ASSERT_NE(meter, nullptr);
+        const float before = meter->GetNormalizedReputationFromPinRotation();
+        EXPECT_NEAR(before, c.startPoints / 100.0f, 0.02f);
+        ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
+        EXPECT_EQ(state->Player.ReputationPoints(), c.startPoints + 2 * c.perSide);
+        EXPECT_NEAR(meter->GetNormalizedReputationFromPinRotation(), state->Player.NormalizedReputation(), 0.02f);
+        std::string rows;
+        for (auto* label : analysis->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>(true))
+            if (label->GetGameObject()->Name() == "Rows") rows = label->Text();
+        EXPECT_NE(rows.find(c.perSide == 0 ? "+0" : "+" + std::to_string(2 * c.perSide)), std::string::npos) << rows;
+        for (const char* key : {"#tutorial31", "#tutorial32"}) {
+            const bool expected = c.tutorial && std::string(c.tutorial) == key;
+            EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), QOVA::Model::GameText::GetString(key)),
+                      expected ? 1 : 0)
+                << key;
+        }
+        if (c.perSide > 0) Shot("date_analysis_card.png");
+        analysis->Continue();
+        ASSERT_TRUE(app.RunUntil([&] { return !Date() && !top->IsChangingScene(); }, 900));
+    }
 }
 
 } // namespace
