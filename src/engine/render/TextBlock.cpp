@@ -125,6 +125,7 @@ TextBlock::Layout TextBlock::Build(float wrapWidth) const {
     std::vector<Line> lines(1);
     int line = 0;
     float x = 0;
+    float trailingSpace = 0; // the spaces at the end of the line so far
     auto lineMetrics = [&](const TextRun& run) {
         TTF_Font* font = Font::Get(RunPixelSize(run), StyleOf(run.bold || _style.bold, run.italic || _style.italic));
         float height = font ? static_cast<float>(TTF_FontLineSkip(font)) : RunPixelSize(run) * 1.2f;
@@ -140,6 +141,7 @@ TextBlock::Layout TextBlock::Build(float wrapWidth) const {
             lines.emplace_back();
             ++line;
             x = 0;
+            trailingSpace = 0;
             p.line = line;
             continue;
         }
@@ -157,7 +159,7 @@ TextBlock::Layout TextBlock::Build(float wrapWidth) const {
         }
         if (wrapWidth > 0 && !p.space && x > 0 && x + p.width > wrapWidth) {
             // Trailing spaces do not count toward the wrapped line's width.
-            lines[line].width = x;
+            lines[line].width = x - trailingSpace;
             lines.emplace_back();
             ++line;
             x = 0;
@@ -168,6 +170,7 @@ TextBlock::Layout TextBlock::Build(float wrapWidth) const {
         p.x = x;
         p.line = line;
         x += p.width;
+        trailingSpace = p.space ? trailingSpace + p.width : 0;
         lineMetrics(run);
     }
     lines[line].width = x;

@@ -51,6 +51,25 @@ TEST(TextBlock, PreferredWidthGrowsWithTextAndWrappingAddsLines) {
     EXPECT_LE(block.Size().x, style.wrapWidth + 1);
 }
 
+// A space may hang past the edge where a line wraps; it is no part of the line's width, so a
+// wrapped block is never wider than it was asked to wrap at.
+TEST(TextBlock, TheSpaceWhereALineWrapsIsNoPartOfItsWidth) {
+    TextBlock block;
+    TextStyle style;
+    style.fontSize = 20;
+    block.SetStyle(style);
+    block.SetText("Hello");
+    const float word = block.PreferredWidth();
+    block.SetText("Hello ");
+    const float space = block.PreferredWidth() - word;
+    ASSERT_GT(space, 2);
+    style.wrapWidth = word + space / 2; // the word fits, its space runs past the edge
+    block.SetStyle(style);
+    block.SetText("Hello there");
+    EXPECT_EQ(block.LineCount(), 2);
+    EXPECT_FLOAT_EQ(block.Size().x, style.wrapWidth);
+}
+
 TEST(TextBlock, ColorTagColoursItsPixelsOnScreen) {
     QOVATest::SoftwareRenderer renderer(200, 40);
     TextBlock block;

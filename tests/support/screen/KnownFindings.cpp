@@ -16,10 +16,6 @@ const std::vector<std::string>& KnownFindings() {
         "subscene_find_picture|*BelvyMessageTitle/TitleLabel: text drawn * px high, too small to read",
         "minigame_childhood_memories*|*ClientBubble/*: text drawn * px high, too small to read",
         "minigame_wheel_*|*BelvyMultilineMessage/*: text drawn * px high, too small to read",
-        // The choice bubble's header is sized for the lines its text takes before the bubble's width
-        // is settled, so a long header wraps to one more line than its box holds and the first option
-        // covers its last word.
-        "restaurant_use_chemistry|Restaurant/Canvas/ChoiceBubble/Header: text * wide in a box 760 wide at size 42",
         // The verdict flies up out of the top edge as it fades; the shot catches it leaving.
         "minigame_flingfood_inmouth|Standalone/FlingFoodMiniGame/Canvas/ResultLabel/*: text box runs off the screen",
         // In the restaurant the menu game's card stands a third of a card to the right of where its
