@@ -217,6 +217,8 @@ void PostDateAnalysisSubSceneRoot::Update() {
     case Stage::Coins:
         // The rows are shown; the total flies and the card waits for it to land.
         if (_stageTime >= t.coins) FlyCoins();
+        // A flight that never lands (its object gone) still pays, so the screen cannot stall.
+        if (_stageTime >= t.coins + MaxFlightSeconds) LandCoins();
         if (_analysis.CoinsCredited()) ShowStage(Stage::Reputation);
         break;
     default: break; // the card plays itself to its end
@@ -329,7 +331,9 @@ Engine::Routine PostDateAnalysisSubSceneRoot::ReputationCard() {
                 if (auto* f = flightObject.Get()) Engine::Destroy(f);
             });
         }
-        co_await Engine::Wait::Until([this] { return _analysis.PearlsCredited(); });
+        const double deadline = Engine::Time::ScaledTime() + MaxFlightSeconds;
+        co_await Engine::Wait::Until(
+            [this, deadline] { return _analysis.PearlsCredited() || Engine::Time::ScaledTime() >= deadline; });
         co_await Engine::Wait::Seconds(beat);
         if (pearls) pearls->Hide();
     }
@@ -372,7 +376,8 @@ Engine::Routine PostDateAnalysisSubSceneRoot::ReputationCard() {
         if (badge && badge->reputationMeter) {
             auto moved = std::make_shared<bool>(false);
             badge->AnimateReputation(from, to, [moved] { *moved = true; });
-            co_await Engine::Wait::Until([moved] { return *moved; });
+            const double deadline = Engine::Time::ScaledTime() + MaxFlightSeconds;
+            co_await Engine::Wait::Until([moved, deadline] { return *moved || Engine::Time::ScaledTime() >= deadline; });
         }
         co_await Engine::Wait::Seconds(beat);
     }

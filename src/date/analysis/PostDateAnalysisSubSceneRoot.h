@@ -27,6 +27,8 @@ class UINameBadge;
 // card; each reward is credited once either way, and Continue leaves for the date's end.
 class PostDateAnalysisSubSceneRoot : public SubSceneRoot {
 public:
+    // Longest a reward flight is waited for before its amount is paid without it.
+    static constexpr float MaxFlightSeconds = 6;
     // The panels in the order they play.
     enum class Stage { Title, Hearts, Characters, Coins, Reputation, Done };
 

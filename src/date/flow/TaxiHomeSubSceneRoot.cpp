@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "model/characters/Character.h"
+#include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/Date.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/progression/StatStrings.h"
@@ -198,6 +199,18 @@ void TaxiHomeSubSceneRoot::SceneBegin() {
                 if (auto* cat = root->_cat.Get()) cat->HandleTriggerRegina();
         });
     }
+}
+
+void TaxiHomeSubSceneRoot::CreateTestData() {
+    auto* state = State();
+    if (!state || state->Client()) return;
+    auto client = Model::Character::Create(state->GenerateID());
+    Model::CharacterCreator::SetupRandomCharacter(*client, false);
+    auto candidate = Model::Character::Create(state->GenerateID());
+    Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
+    state->SetClient(client);
+    state->SetCandidate(candidate);
+    state->StartDate(Model::DateVenue::British);
 }
 
 void TaxiHomeSubSceneRoot::ProcessPrototypeNode(StoryContext& context) {

@@ -66,6 +66,8 @@ public:
     void SceneLoaded(int flow) override;
     void SceneActivatedBeforeBegin() override;
     void SceneBegin() override;
+    // Run by itself: a random couple on a date at the British venue.
+    void CreateTestData() override;
 
     // Ends the ride: writes the outcome into the date's record and moves the date on. An outcome
     // the ride has not settled leaves one already in the record (set by a test or a tool).

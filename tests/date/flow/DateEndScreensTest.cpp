@@ -494,3 +494,88 @@ TEST_F(DateEndScreensTest, TheReputationGaugeMovesOnlyForAChangeAndANewTierIsExp
 
 } // namespace
 } // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// The ride's story settles the outcome from the player's choice and the candidate's mind, and writes
+// it into the date's record when it ends.
+TEST_F(DateEndScreensTest, TheRideSettlesTheOutcomeFromTheChoiceAndTheCandidatesAnswer) {
+    struct Case {
+        const char* name;
+        int clientScore, candidateScore;
+        int option;     // first stage: 0 propose, 1 see again
+        int begOption;  // -1: no plea offered; 0 beg, 1 let go
+        DateOutcome outcome;
+    };
+    const Case cases[] = {
+        {"a loving proposal loved back", 100, 100, 0, -1, DateOutcome::GreatSuccess},
+        {"a proposal to an undecided candidate", 100, 30, 0, -1, DateOutcome::Dumped},
+        {"see again, hated", 30, -100, 1, -1, DateOutcome::Dumped},
+        {"see again, undecided, let go", 30, 30, 1, 1, DateOutcome::Rejected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame();
+        auto* taxi = RideHome(c.clientScore, c.candidateScore);
+        ASSERT_NE(taxi, nullptr);
+        ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+        taxi->ChooseOption(c.option);
+        taxi->ChooseOption(0); // confirmed
+        if (c.begOption >= 0) {
+            ASSERT_TRUE(RideToChoice());
+            ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Beg);
+            taxi->ChooseOption(c.begOption);
+        }
+        ASSERT_TRUE(RideToTheEnd());
+        EXPECT_EQ(RecordedOutcome(), c.outcome);
+        // On to the next ride.
+        if (QOVA::Model::DateHistory::IsMatch(c.outcome) || c.outcome == DateOutcome::Dumped) {
+            ASSERT_TRUE(app.RunUntil([&] { return Date()->CurrentSubScene() != nullptr &&
+                                                  Date()->CurrentSubScene() != Sub<TaxiHomeSubSceneRoot>(); }, 600));
+            if (auto* failed = Sub<DateFailedSubSceneRoot>(); failed && Date()->CurrentSubScene() == failed)
+                failed->Continue();
+            if (auto* success = Sub<QOVA::DateSuccessSubSceneRoot>(); success && Date()->CurrentSubScene() == success)
+                success->Continue();
+        }
+        ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+        Sub<PostDateAnalysisSubSceneRoot>()->Continue();
+        ASSERT_TRUE(app.RunUntil([&] { return !Date() && !top->IsChangingScene(); }, 900));
+    }
+}
+
+// A match with a friend's character: the pearls fly to their counter once the card plays and are
+// paid when they land, once.
+TEST_F(DateEndScreensTest, AFriendsPearlsFlyToTheCounterAndLandOnce) {
+    candidate->AddOnlineStateData("friend-9", "Sam");
+    StartDate(DateVenue::British); // the first date ever: a match
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    ASSERT_TRUE(RideToChoice());
+    taxi->ChooseOption(0);
+    taxi->ChooseOption(0);
+    ASSERT_TRUE(RideToTheEnd());
+    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
+    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
+    success->Continue();
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    const int pearls = state->Player.Pearls();
+    const int won = analysis->Analysis().Get().rewards.pearls;
+    ASSERT_EQ(won, QOVA::DateAnalysis::PostDateAnalysis::PearlsPerFriend);
+    analysis->Skip();
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Reputation; }, 900));
+    EXPECT_EQ(state->Player.Pearls(), pearls); // not before the card
+    ASSERT_TRUE(app.RunUntil([&] { return state->Player.Pearls() != pearls; }, 600));
+    EXPECT_EQ(state->Player.Pearls(), pearls + won);
+    EXPECT_NE(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done); // the card plays on
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
+    analysis->Continue();
+    EXPECT_EQ(state->Player.Pearls(), pearls + won);
+}
+
+} // namespace
+} // namespace DateTest
