@@ -42,13 +42,8 @@ void Show(T* component, bool on) {
     if (component) component->GetGameObject()->SetActive(on);
 }
 
-// Tip cards show the tipper's affluence as stars; the richest tip as VIPs.
 std::string TipText(int affluence, int coins) {
-    const std::string stars = affluence == 1   ? "#postDateTipOneStar"
-                              : affluence == 2 ? "#postDateTipTwoStars"
-                              : affluence == 3 ? "#postDateTipThreeStars"
-                                               : "#postDateTipVip";
-    return fmt::format("{0}\n{1}", GameText::GetString(stars),
+    return fmt::format("{0}\n{1}", GameText::GetString(PostDateAnalysisSubSceneRoot::TipStarsKey(affluence)),
                        fmt::format(fmt::runtime(GameText::GetString("#postDateTipCoins")), coins));
 }
 
@@ -74,6 +69,16 @@ void PostDateAnalysisSubSceneRoot::SceneLoaded(int flow) {
 
 std::string PostDateAnalysisSubSceneRoot::FeeTitleKey(int tier) {
     return tier >= 2 && tier <= 5 ? fmt::format("#title0{0}", tier) : std::string("#title01");
+}
+
+std::string PostDateAnalysisSubSceneRoot::TipStarsKey(int affluence) {
+    // Tip cards show the tipper's affluence as stars; the richest tip as VIPs.
+    switch (affluence) {
+    case 1: return "#postDateTipOneStar";
+    case 2: return "#postDateTipTwoStars";
+    case 3: return "#postDateTipThreeStars";
+    default: return "#postDateTipVip";
+    }
 }
 
 std::string PostDateAnalysisSubSceneRoot::DateBonusKey(int dateNumber) {

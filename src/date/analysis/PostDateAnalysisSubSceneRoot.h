@@ -93,6 +93,8 @@ public:
 
     // The fee row's title for a reputation tier (1..5).
     static std::string FeeTitleKey(int reputationTier);
+    // The stars of a tip card for the tipper's affluence: one to three, any other as VIPs.
+    static std::string TipStarsKey(int affluence);
     // The date-number bonus row's label: "#2datebonus", none for a first date, else "#3datebonus".
     static std::string DateBonusKey(int dateNumber);
 

@@ -104,6 +104,8 @@ TEST_F(DateEndScreensTest, AnIndifferentClientCannotProposeAndAnUndecidedCandida
     ASSERT_TRUE(RideToTheEnd());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
     EXPECT_EQ(RecordedOutcome(), DateOutcome::SeeAgain);
+    // The first good date with this candidate: one heart.
+    EXPECT_EQ(Sub<PostDateAnalysisSubSceneRoot>()->HeartsShown(), 1);
     EXPECT_TRUE(log.Contains("Finishing date with " + candidate->FirstName() + " with outcome: SeeAgain"));
 }
 
@@ -322,6 +324,10 @@ TEST(PostDateCoinRows, FeeTitlesFollowTheTierAndBonusRowsTheDateNumber) {
     EXPECT_EQ(Screen::DateBonusKey(1), "");
     EXPECT_EQ(Screen::DateBonusKey(2), "#2datebonus");
     EXPECT_EQ(Screen::DateBonusKey(3), "#3datebonus");
+    const std::vector<std::pair<int, std::string>> stars = {{1, "#postDateTipOneStar"}, {2, "#postDateTipTwoStars"},
+                                                            {3, "#postDateTipThreeStars"}, {4, "#postDateTipVip"},
+                                                            {0, "#postDateTipVip"}};
+    for (const auto& [affluence, key] : stars) EXPECT_EQ(Screen::TipStarsKey(affluence), key) << affluence;
 }
 
 } // namespace
@@ -566,6 +572,9 @@ TEST_F(DateEndScreensTest, AFriendsPearlsFlyToTheCounterAndLandOnce) {
     const int pearls = state->Player.Pearls();
     const int won = analysis->Analysis().Get().rewards.pearls;
     ASSERT_EQ(won, QOVA::DateAnalysis::PostDateAnalysis::PearlsPerFriend);
+    // A match fills all three hearts, whole.
+    EXPECT_EQ(analysis->HeartsShown(), 3);
+    EXPECT_FALSE(analysis->Analysis().Get().brokenHearts);
     analysis->Skip();
     ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Reputation; }, 900));
     EXPECT_EQ(state->Player.Pearls(), pearls); // not before the card
