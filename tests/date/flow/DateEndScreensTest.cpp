@@ -109,18 +109,40 @@ TEST_F(DateEndScreensTest, AnIndifferentClientCannotProposeAndAnUndecidedCandida
     EXPECT_TRUE(log.Contains("Finishing date with " + candidate->FirstName() + " with outcome: SeeAgain"));
 }
 
-TEST_F(DateEndScreensTest, FullStrikesMeanAWalkoutBeforeTheRideAndTheDumpedScreen) {
-    auto* taxi = RideHome(50, 50, 3);
-    ASSERT_NE(taxi, nullptr);
-    EXPECT_EQ(taxi->ActualOutcome(), DateOutcome::CandidateWalkout);
-    EXPECT_EQ(taxi->Reason(), WalkoutReason::TooManyStrikes);
-    EXPECT_FALSE(taxi->CandidateCharacter()->GetGameObject()->ActiveSelf());
-    // The client has a word alone on the kerb, and no choice is offered.
-    ASSERT_TRUE(RideToTheEnd());
-    ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
-    EXPECT_EQ(RecordedOutcome(), DateOutcome::CandidateWalkout);
-    EXPECT_EQ(state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->WalkoutReason,
-              WalkoutReason::TooManyStrikes);
+TEST_F(DateEndScreensTest, FullStrikesOrAClientFortyFiveMinutesLateMeanAWalkoutBeforeTheRide) {
+    struct Case {
+        const char* name;
+        int strikes, minutesUntilDate;
+        WalkoutReason reason;
+    };
+    const Case cases[] = {{"three strikes", 3, 10, WalkoutReason::TooManyStrikes},
+                          {"45 minutes late", 0, -45, WalkoutReason::ClientLate}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame();
+        state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
+        StartDate(DateVenue::British);
+        ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+        state->Date->Strikes = c.strikes;
+        state->Date->PreDateInfo->MinutesUntilDate = c.minutesUntilDate;
+        Date()->GoToNextScreen();
+        ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+        auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+        EXPECT_EQ(taxi->ActualOutcome(), DateOutcome::CandidateWalkout);
+        EXPECT_EQ(taxi->Reason(), c.reason);
+        EXPECT_FALSE(taxi->CandidateCharacter()->GetGameObject()->ActiveSelf());
+        // The client has a word alone on the kerb, and no choice is offered.
+        ASSERT_TRUE(RideToTheEnd());
+        EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Ended);
+        ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
+        EXPECT_EQ(RecordedOutcome(), DateOutcome::CandidateWalkout);
+        EXPECT_EQ(state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->WalkoutReason,
+                  c.reason);
+        Sub<DateFailedSubSceneRoot>()->Continue();
+        ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+        Sub<PostDateAnalysisSubSceneRoot>()->Continue();
+        ASSERT_TRUE(app.RunUntil([&] { return !Date() && !top->IsChangingScene(); }, 900));
+    }
 }
 
 // A tap while the rows come in, and one after the panel's own flight has set off: either way the
