@@ -109,6 +109,28 @@ TEST_F(DateEndScreensTest, AnIndifferentClientCannotProposeAndAnUndecidedCandida
     EXPECT_TRUE(log.Contains("Finishing date with " + candidate->FirstName() + " with outcome: SeeAgain"));
 }
 
+// On a third date with the same candidate only a proposal or a parting is left.
+TEST_F(DateEndScreensTest, AThirdDateWithTheSameCandidateCannotAskToMeetAgain) {
+    state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 2);
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    // Two earlier dates with this candidate, ahead of tonight's.
+    auto history = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID());
+    history->Dates.insert(history->Dates.begin(), 2, QOVA::Model::DateHistory(DateVenue::British, false));
+    for (int i = 0; i < 2; ++i) history->Dates[static_cast<std::size_t>(i)].Outcome = DateOutcome::SeeAgain;
+    ASSERT_EQ(history->Dates.size(), 3u);
+    state->Date->ClientScore = state->Date->CandidateScore = 100;
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    ASSERT_TRUE(RideToChoice());
+    EXPECT_TRUE(Enabled(taxi->Option(0)));
+    EXPECT_FALSE(Enabled(taxi->Option(1)));
+    EXPECT_TRUE(Enabled(taxi->Option(2)));
+    taxi->ChooseOption(1);
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+}
+
 TEST_F(DateEndScreensTest, FullStrikesOrAClientFortyFiveMinutesLateMeanAWalkoutBeforeTheRide) {
     struct Case {
         const char* name;
@@ -496,7 +518,17 @@ TEST_F(DateEndScreensTest, TheReputationGaugeMovesOnlyForAChangeAndANewTierIsExp
         ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
         auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
         ASSERT_EQ(analysis->Analysis().Get().rewards.reputationChange, 2 * c.perSide);
-        ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Reputation; }, 900));
+        // Left alone, the panels play in their order, each once.
+        using Stage = PostDateAnalysisSubSceneRoot::Stage;
+        std::vector<Stage> played = {analysis->CurrentStage()};
+        ASSERT_TRUE(app.RunUntil(
+            [&] {
+                if (played.back() != analysis->CurrentStage()) played.push_back(analysis->CurrentStage());
+                return analysis->CurrentStage() == Stage::Reputation;
+            },
+            900));
+        EXPECT_EQ(played, (std::vector<Stage>{Stage::Title, Stage::Hearts, Stage::Characters, Stage::Coins,
+                                              Stage::Reputation}));
         auto* meter = analysis->NameBadge()->reputationMeter.Get();
         ASSERT_NE(meter, nullptr);
         const float before = meter->GetNormalizedReputationFromPinRotation();
