@@ -125,7 +125,6 @@ void PostDateAnalysisSubSceneRoot::SceneBegin() {
         if (!heart) continue;
         heart->SetColor(r.brokenHearts ? Platform::Color{0.35f, 0.3f, 0.35f, 1} : Platform::Color{0.95f, 0.2f, 0.4f, 1});
     }
-    if (auto* l = _parts.coinRows) l->SetText(CoinRowsText());
     if (auto* l = _parts.reputationRows) l->SetText(ReputationText());
 
     _running = true;
@@ -142,20 +141,29 @@ int PostDateAnalysisSubSceneRoot::HeartsShown() const {
     return std::min(match ? 3 : r.hearts, static_cast<int>(_parts.hearts.size()));
 }
 
-std::string PostDateAnalysisSubSceneRoot::CoinRowsText() const {
+std::vector<std::pair<std::string, int>> PostDateAnalysisSubSceneRoot::CoinRows() const {
     const auto& r = _analysis.Get();
-    std::string rows;
-    auto line = [&](const std::string& title, int value) {
-        if (!rows.empty()) rows += "\n";
-        rows += fmt::format("{0}: {1}", title, value);
-    };
-    if (r.rewards.Tips() > 0) line(GameText::GetString("#postDateTips"), r.rewards.Tips());
-    line(fmt::format("{0} ({1})", GameText::GetString("#postDateFee"),
-                     GameText::GetString(FeeTitleKey(static_cast<int>(r.reputationAtStart)))),
-         r.rewards.fee);
-    if (r.rewards.dateBonus > 0) line(GameText::GetString(DateBonusKey(r.dateNumber)), r.rewards.dateBonus);
-    if (r.rewards.avatarBonus > 0) line(GameText::GetString("#postDateAvatarBonus"), r.rewards.avatarBonus);
+    std::vector<std::pair<std::string, int>> rows;
+    if (r.rewards.Tips() > 0) rows.emplace_back(GameText::GetString("#postDateTips"), r.rewards.Tips());
+    rows.emplace_back(fmt::format("{0} ({1})", GameText::GetString("#postDateFee"),
+                                  GameText::GetString(FeeTitleKey(static_cast<int>(r.reputationAtStart)))),
+                      r.rewards.fee);
+    if (r.rewards.dateBonus > 0) rows.emplace_back(GameText::GetString(DateBonusKey(r.dateNumber)), r.rewards.dateBonus);
+    if (r.rewards.avatarBonus > 0) rows.emplace_back(GameText::GetString("#postDateAvatarBonus"), r.rewards.avatarBonus);
     return rows;
+}
+
+void PostDateAnalysisSubSceneRoot::ShowCoinRows(std::size_t shown) {
+    const auto rows = CoinRows();
+    std::string text;
+    int total = 0;
+    for (std::size_t i = 0; i < rows.size() && i < shown; ++i) {
+        if (!text.empty()) text += "\n";
+        text += fmt::format("{0}: {1}", rows[i].first, rows[i].second);
+        total += rows[i].second;
+    }
+    if (auto* l = _parts.coinRows) l->SetText(text);
+    if (auto* l = _parts.coinTotal) l->SetText(fmt::format("{0}: {1}", GameText::GetString("#postDateTotal"), total));
 }
 
 std::string PostDateAnalysisSubSceneRoot::ReputationText() const {
@@ -182,15 +190,10 @@ void PostDateAnalysisSubSceneRoot::ShowStage(Stage stage) {
     // A client who has had enough of the agency walks off once the comments are said.
     Show(_parts.client, !(reached(Stage::Coins) && r.clientLeaves));
     Show(_parts.coinPanel, stage == Stage::Coins);
-    if (auto* total = _parts.coinTotal)
-        total->SetText(fmt::format("{0}: {1}", GameText::GetString("#postDateTotal"), r.rewards.TotalCoins()));
     Show(_parts.reputationPanel, reached(Stage::Reputation));
     if (stage == Stage::Hearts) StartRoutine(HeartsAppear());
     if (stage == Stage::Characters) StartRoutine(CommentsAppear());
-    if (stage == Stage::Coins) {
-        const int rows = 1 + (r.rewards.Tips() > 0) + (r.rewards.dateBonus > 0) + (r.rewards.avatarBonus > 0);
-        StartRoutine(RowsAppear(rows));
-    }
+    if (stage == Stage::Coins) StartRoutine(RowsAppear());
     if (stage == Stage::Reputation && !_cardStarted) {
         _cardStarted = true;
         Show(_parts.skipButton, false);
@@ -235,6 +238,7 @@ void PostDateAnalysisSubSceneRoot::Skip() {
     // The panels' own sounds and pops stop; they stand at their end.
     ShowStage(Stage::Coins);
     StopAllRoutines();
+    ShowCoinRows(CoinRows().size());
     Show(_parts.skipButton, false);
     FlyCoins();
 }
@@ -295,11 +299,16 @@ Engine::Routine PostDateAnalysisSubSceneRoot::CommentsAppear() {
     }
 }
 
-Engine::Routine PostDateAnalysisSubSceneRoot::RowsAppear(int rows) {
-    const double pause = _parts.timings.coins / (rows + 1);
-    for (int i = 0; i < rows; ++i) {
+Engine::Routine PostDateAnalysisSubSceneRoot::RowsAppear() {
+    // The total starts at nothing and grows by each row as it comes in, the tips first.
+    const std::size_t rows = CoinRows().size();
+    const double pause = _parts.timings.coins / static_cast<double>(rows + 1);
+    ShowCoinRows(0);
+    for (std::size_t i = 1; i <= rows; ++i) {
+        co_await Engine::Wait::Seconds(pause / 2);
+        ShowCoinRows(i);
         OneShotAudio::PlayOneShot("rewards_money_banking");
-        co_await Engine::Wait::Seconds(pause);
+        co_await Engine::Wait::Seconds(pause / 2);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "date/analysis/PostDateAnalysis.h"
@@ -108,12 +109,15 @@ private:
     void LandPearls();
     Engine::Routine HeartsAppear();
     Engine::Routine CommentsAppear();
-    Engine::Routine RowsAppear(int rows);
+    Engine::Routine RowsAppear();
     Engine::Routine ReputationCard();
     void CreditCoins();
     void CreditReputationCard();
     void Focus(UIButton* button);
-    std::string CoinRowsText() const;
+    // The coin rows in the order they come in, each with its title and value.
+    std::vector<std::pair<std::string, int>> CoinRows() const;
+    // The first `shown` rows and their running total.
+    void ShowCoinRows(std::size_t shown);
     std::string ReputationText() const;
 
     Parts _parts;

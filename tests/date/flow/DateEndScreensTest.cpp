@@ -188,7 +188,7 @@ TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAt
         ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 600));
         if (duringFlight) ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 600));
         EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
-        if (!duringFlight) Shot("date_analysis_coins.png");
+        if (duringFlight) Shot("date_analysis_coins.png");
         PressEnter(); // the focused skip
         EXPECT_TRUE(analysis->CoinsFlying());
         EXPECT_EQ(state->Player.Coins(), coins);
@@ -638,6 +638,46 @@ TEST_F(DateEndScreensTest, AFriendsPearlsFlyToTheCounterAndLandOnce) {
     ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
     analysis->Continue();
     EXPECT_EQ(state->Player.Pearls(), pearls + won);
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// The coin rows come in one by one under a total that starts at nothing; without tips the fee is
+// the first row.
+TEST_F(DateEndScreensTest, WithoutTipsTheFeeIsTheFirstRowAndTheTotalStartsAtNothing) {
+    QOVATest::TableGuard tables;
+    tables.RegisterCsv("proposal_outcome_tip", "key,a1,a2,a3,a4\nrejected,0,0,0,0\nwalkout,0,0,0,0\nsee_again,0,0,0,0\n"
+                                               "match,0,0,0,0\nsuccess,0,0,0,0\ngreat,0,0,0,0\neasy,0,0,0,0\n"
+                                               "medium,0,0,0,0\nhard,0,0,0,0");
+    auto* taxi = RideHome(30, 30);
+    ASSERT_NE(taxi, nullptr);
+    taxi->ChooseOption(2); // part as friends
+    taxi->ChooseOption(0);
+    ASSERT_TRUE(RideToTheEnd());
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    const auto& rewards = analysis->Analysis().Get().rewards;
+    ASSERT_EQ(rewards.Tips(), 0);
+    ASSERT_GT(rewards.fee, 0);
+    Engine::UI::Label *rows = nullptr, *total = nullptr;
+    for (auto* label : analysis->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>(true)) {
+        if (label->GetGameObject()->Name() == "CoinRows") rows = label;
+        if (label->GetGameObject()->Name() == "CoinTotal") total = label;
+    }
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(total, nullptr);
+    const std::string totalTitle = QOVA::Model::GameText::GetString("#postDateTotal");
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 900));
+    EXPECT_EQ(total->Text(), totalTitle + ": 0");
+    EXPECT_EQ(rows->Text(), "");
+    ASSERT_TRUE(app.RunUntil([&] { return !rows->Text().empty(); }, 300));
+    EXPECT_EQ(rows->Text().rfind(QOVA::Model::GameText::GetString("#postDateFee"), 0), 0u) << rows->Text();
+    EXPECT_EQ(rows->Text().find(QOVA::Model::GameText::GetString("#postDateTips")), std::string::npos);
+    EXPECT_EQ(total->Text(), totalTitle + ": " + std::to_string(rewards.fee));
 }
 
 } // namespace
