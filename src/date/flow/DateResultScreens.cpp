@@ -8,6 +8,9 @@
 #include "date/flow/DateStandInSubScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Wait.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/Image.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/Label.h"
 #include "model/characters/AppearanceSheetsStrings.h"
@@ -33,6 +36,7 @@ void Pulse(Engine::UI::Label* label, float time) {
 } // namespace
 
 void DateFailedSubSceneRoot::SetCharacter(SceneCharacter* client) { _client = client; }
+void DateFailedSubSceneRoot::SetThunder(Engine::UI::Image* flash) { _thunder = flash; }
 SceneCharacter* DateFailedSubSceneRoot::DumpedCharacter() const { return _client.Get(); }
 
 std::string DateFailedSubSceneRoot::Describe() const { return GameText::GetString("#dateFailedTitle"); }
@@ -47,6 +51,30 @@ void DateFailedSubSceneRoot::SceneBegin() {
     }
     _failedAmbienceSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
     DateStandInSubSceneRoot::SceneBegin();
+    StartRoutine(ThunderLoop());
+}
+
+Engine::Routine DateFailedSubSceneRoot::ThunderLoop() {
+    co_await Engine::Wait::Seconds(0.4);
+    while (true) {
+        if (auto* flash = _thunder.Get()) {
+            Engine::Color c = flash->GetColor();
+            c.a = 0.6f;
+            flash->SetColor(c);
+            Engine::ObjectRef<Engine::UI::Image> ref(flash);
+            Engine::ObjectTweens::Value(flash->GetGameObject(), 0.6f, 0.0f, 0.35f, [ref](const float& a) {
+                if (auto* f = ref.Get()) {
+                    Engine::Color faded = f->GetColor();
+                    faded.a = a;
+                    f->SetColor(faded);
+                }
+            });
+        }
+        ++_thunderClaps;
+        // The storm keeps its own time: not a game event.
+        co_await Engine::Wait::Seconds(RandomToolbox::Range(1.0f, 3.0f, false));
+        co_await Engine::Wait::Seconds(0.4);
+    }
 }
 
 void DateFailedSubSceneRoot::OnContinue() {
@@ -200,6 +228,12 @@ void BuildDateFailedScene(Engine::Scene& scene, const char* name) {
     auto* screen = r.root->AddComponent<DateFailedSubSceneRoot>();
     screen->SetParts(r.parts);
     screen->SetCharacter(Spot(r.root, "Client", 0));
+    // The lightning's flash, behind the title and the button.
+    GameObject* canvas = r.parts.caption->GetGameObject()->GetTransform().Parent()->GetGameObject();
+    auto* flash = MiniGameUi::Panel(canvas, "Thunder", {0, 0}, {1920, 1080}, {1, 1, 1, 0});
+    flash->raycastTarget = false;
+    flash->GetGameObject()->GetTransform().SetSiblingIndex(0);
+    screen->SetThunder(flash);
     r.root->SetActive(true);
 }
 

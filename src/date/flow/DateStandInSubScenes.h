@@ -6,14 +6,16 @@
 #include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
+#include "engine/Routine.h"
 #include "engine/audio/SoundHandle.h"
 #include "model/characters/CharacterAppearance.h"
 #include "model/dates/DateOutcome.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine::UI {
+class Image;
 class Label;
-}
+} // namespace Engine::UI
 
 namespace QOVA {
 
@@ -65,9 +67,12 @@ public:
     static constexpr const char* AmbienceGroup = "dumped_screen";
 
     void SetCharacter(SceneCharacter* client);
+    // The flash over the street for the thunder.
+    void SetThunder(Engine::UI::Image* flash);
     void SceneBegin() override;
     void Update() override;
     SceneCharacter* DumpedCharacter() const;
+    int ThunderClaps() const { return _thunderClaps; }
     const Engine::SoundHandle& Ambience() const { return _failedAmbienceSFX; }
 
 protected:
@@ -75,9 +80,13 @@ protected:
     void OnContinue() override;
 
 private:
+    Engine::Routine ThunderLoop();
+
     Engine::ObjectRef<SceneCharacter> _client;
+    Engine::ObjectRef<Engine::UI::Image> _thunder;
     Engine::SoundHandle _failedAmbienceSFX;
     float _time = 0;
+    int _thunderClaps = 0;
 };
 
 // The success screen: the new couple stripped to one inner-clothes item, kissing and cheering. Their

@@ -322,6 +322,9 @@ TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
     EXPECT_TRUE(failed->DumpedCharacter()->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(failed->Caption()->Text(), QOVA::Model::GameText::GetString("#dateFailedTitle"));
     EXPECT_TRUE(failed->Ambience().IsPlaying());
+    // The thunder claps soon after the screen begins, and again now and then.
+    ASSERT_TRUE(app.RunUntil([&] { return failed->ThunderClaps() >= 1; }, 60));
+    app.RunFrames(25); // the flash has faded
     Shot("date_dumped.png");
     UsePad();
     Tap(pad->ButtonSouth());
