@@ -1,12 +1,18 @@
 #include "ui/UIChoiceBubble.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/helpers/UIToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/render/TextBlock.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutElement.h"
 #include "input/UISelectableCandidate.h"
 #include "platform/Log.h"
 #include "ui/UIButton.h"
@@ -33,7 +39,10 @@ UIButtonStyle UIChoiceBubble::GetButtonStyleData(ButtonStyle style) const {
 void UIChoiceBubble::ShowChoice(const Config& config) {
     _config = config;
     _containsLie = false;
-    if (_headerLabel) _headerLabel->SetText(config.Header());
+    if (_headerLabel) {
+        _headerLabel->SetText(config.Header());
+        FitHeader();
+    }
     const auto& items = _config.Items();
     for (size_t i = 0; i < _buttons.size(); ++i) {
         UIChoiceBubbleButton* slot = _buttons[i].Get();
@@ -70,6 +79,33 @@ void UIChoiceBubble::ShowChoice(const Config& config) {
             if (lie) UIRootHooks::ShowTutorial(LieTutorial);
         });
     UISoundEvents::Play("BubbleAppearSFX");
+}
+
+void UIChoiceBubble::FitHeader() {
+    Engine::UI::Label* label = _headerLabel.Get();
+    auto* element = label ? label->GetGameObject()->GetComponent<Engine::UI::LayoutElement>() : nullptr;
+    if (!element || element->preferredWidth <= 0) return;
+    // The header is drawn at the screen's pixel size, where a line of text can come out a little wider
+    // than at the layout's size and wrap once more; its box is made for the lines it is drawn in.
+    auto* canvas = label->GetGameObject()->GetComponentInParent<Engine::UI::Canvas>();
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
+    Engine::TextStyle style;
+    style.fontSize = std::max(1, static_cast<int>(std::lround(label->fontSize * scale)));
+    style.wrapWidth = std::max(1.0f, element->preferredWidth * scale);
+    style.lineSpacing = label->lineSpacing;
+    style.richText = label->richText;
+    style.bold = label->bold;
+    style.italic = label->italic;
+    style.outlineWidth = label->outlineWidth;
+    Engine::TextBlock block;
+    block.SetText(label->Text());
+    block.SetStyle(style);
+    const float drawn = block.Size().y / scale;
+    // Never shorter than the layout's own measure of it.
+    style.fontSize = std::max(1, static_cast<int>(std::lround(label->fontSize)));
+    style.wrapWidth = element->preferredWidth;
+    block.SetStyle(style);
+    element->preferredHeight = label->Text().empty() ? -1 : std::max(drawn, block.Size().y);
 }
 
 void UIChoiceBubble::ButtonClicked(UIChoiceBubbleButton* button) {

@@ -71,6 +71,8 @@ public:
     bool ContainsLie() const { return _containsLie; }
 
 private:
+    void FitHeader();
+
     std::vector<Engine::ObjectRef<UIChoiceBubbleButton>> _buttons;
     std::vector<ButtonStyleDataPair> _buttonStyles;
     Engine::ObjectRef<Engine::UI::Label> _headerLabel;

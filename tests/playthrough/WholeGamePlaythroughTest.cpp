@@ -434,14 +434,20 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
                 continue;
             }
         }
-        if (Sub<TaxiHomeSubSceneRoot>() && PlaythroughPlayer::PressableStartingWith("Option")) {
-            // The ride home: propose when aiming for a match, else the last, coldest answer.
-            player->Photograph("taxi_home_options");
+        if (auto* taxi = Sub<TaxiHomeSubSceneRoot>(); taxi && taxi->ChoiceBubble() &&
+                                                       taxi->ChoiceBubble()->GetGameObject()->ActiveInHierarchy()) {
+            // The ride home: propose when aiming for a match, else the last, coldest answer; a
+            // confirmation is always confirmed (its last option only goes back).
             std::vector<Engine::GameObject*> options;
-            for (int i = 0; i < 4; ++i)
-                if (auto* option = PlaythroughPlayer::Pressable("Option" + std::to_string(i))) options.push_back(option);
-            PRESS_OR_STOP(aimForMatch ? options.front() : options.back());
-            continue;
+            for (int i = 0; i < 3; ++i)
+                if (UIButton* option = taxi->Option(i))
+                    if (PlaythroughPlayer::CanPress(option->GetGameObject())) options.push_back(option->GetGameObject());
+            if (!options.empty()) {
+                player->Photograph("taxi_home_options");
+                const bool confirming = taxi->CurrentStage() == TaxiHomeSubSceneRoot::Stage::Confirm;
+                PRESS_OR_STOP(aimForMatch || confirming ? options.front() : options.back());
+                continue;
+            }
         }
         // Anything else that only waits for the player to go on.
         if (auto* next = PlaythroughPlayer::Pressable("Continue")) {

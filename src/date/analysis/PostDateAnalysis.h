@@ -49,6 +49,7 @@ public:
     bool CreditExperience(Model::Player& player);
     bool CreditReputation(Model::Player& player);
     bool CoinsCredited() const { return _coinsCredited; }
+    bool PearlsCredited() const { return _pearlsCredited; }
 
     // The comments table's answer for one side, with the text looked up and its symbols replaced.
     static std::string CommentText(const Comment& comment, Model::Gender speakerGender);

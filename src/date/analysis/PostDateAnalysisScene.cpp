@@ -2,6 +2,7 @@
 
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
+#include "characters/UICharacter.h"
 #include "date/analysis/PostDateAnalysisSubSceneRoot.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -16,6 +17,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "model/text/GameText.h"
 #include "ui/UIButton.h"
+#include "ui/UINameBadge.h"
+#include "ui/UINameBadgeTemplates.h"
 
 namespace QOVA::DateAnalysis {
 
@@ -114,13 +117,34 @@ void BuildPostDateAnalysisScene(Engine::Scene& scene, const char* name) {
     parts.coinTotal = MiniGameUi::Text(coins, "CoinTotal", {0, -140}, {660, 80}, 50, {0.55f, 0.15f, 0.3f, 1});
     parts.coinTotal->bold = true;
 
+    // The card: the player's badge, whose bar and gauge take the date's experience and reputation,
+    // over the rows of what was earned.
     GameObject* reputation = MiniGameUi::Rect(canvas, "ReputationCard", {0, 0}, {1920, 1080})->GetGameObject();
     reputation->SetActive(false);
     parts.reputationPanel = reputation;
-    MiniGameUi::Panel(reputation, "Card", {0, 20}, {700, 300}, Cream)->raycastTarget = false;
-    parts.reputationRows = MiniGameUi::Text(reputation, "Rows", {0, 20}, {660, 260}, 44, MiniGameUi::Ink);
+    MiniGameUi::Panel(reputation, "Card", {0, -50}, {700, 560}, Cream)->raycastTarget = false;
+    GameObject* badgeObject = MiniGameUi::Rect(reputation, "NameBadge", {0, 80},
+                                               {UINameBadgeTemplates::Width, UINameBadgeTemplates::Height})
+                                  ->GetGameObject();
+    parts.nameBadge = UINameBadgeTemplates::BuildNameBadge(*badgeObject);
+    parts.nameBadge->setupOnLoad = false;
+    // The portrait mirrors a rig kept out of sight.
+    GameObject* rigs = GameObject::Create("Rigs", &root->GetTransform());
+    rigs->GetTransform().SetPosition({0, -5000, 0});
+    parts.nameBadge->sceneCharacter = SceneCharacterBuilder::Create(&rigs->GetTransform(), "AnalysisBadgeRig");
+    if (UICharacter* mirror = parts.nameBadge->uiCharacter.Get()) {
+        mirror->positionScale = 107;
+        mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
+        if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, -80});
+    }
+    parts.reputationRows = MiniGameUi::Text(reputation, "Rows", {0, -210}, {660, 170}, 40, MiniGameUi::Ink);
+    parts.reputationRows->autoSize = true;
+    parts.reputationRows->fontSizeMin = 26;
+    parts.reputationRows->fontSizeMax = 40;
+    parts.canvas = canvas;
 
-    parts.continueButton = MiniGameUi::Button(canvas, "Continue", {0, -330}, {460, 120}, {0.98f, 0.55f, 0.7f, 1},
+    parts.continueButton = MiniGameUi::Button(canvas, "Continue", {0, -440}, {460, 120}, {0.98f, 0.55f, 0.7f, 1},
                                               {0.55f, 0.15f, 0.3f, 1}, Model::GameText::GetString("#postDateContinue"));
     root->AddComponent<PostDateAnalysisSubSceneRoot>()->SetParts(parts);
     root->SetActive(true);

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "date/analysis/PostDateAnalysis.h"
 #include "engine/Event.h"
+#include "engine/Routine.h"
 #include "engine/ObjectRef.h"
 #include "model/dates/DateOutcome.h"
 #include "shell/SubSceneRoot.h"
@@ -17,12 +19,17 @@ namespace QOVA {
 
 class SceneCharacter;
 class UIButton;
+class UINameBadge;
 
 // The last screen of a date: the outcome, the hearts, both characters' parting comments and tips,
-// the coin rows and the reputation card, played one after another. A tap anywhere skips to the end;
-// each reward is credited once either way, and Continue leaves for the date's end.
+// the coin rows and the reputation card, played one after another. The coin total flies to the
+// root's coin counter and is paid when it lands; the card sends the pearls flying to their counter,
+// runs the badge's experience bar and moves its reputation gauge. A tap skips the panels before the
+// card; each reward is credited once either way, and Continue leaves for the date's end.
 class PostDateAnalysisSubSceneRoot : public SubSceneRoot {
 public:
+    // Longest a reward flight is waited for before its amount is paid without it.
+    static constexpr float MaxFlightSeconds = 6;
     // The panels in the order they play.
     enum class Stage { Title, Hearts, Characters, Coins, Reputation, Done };
 
@@ -55,6 +62,8 @@ public:
         Engine::UI::Label* reputationRows = nullptr;
         UIButton* skipButton = nullptr;
         UIButton* continueButton = nullptr;
+        UINameBadge* nameBadge = nullptr;   // on the reputation card
+        Engine::GameObject* canvas = nullptr; // where the reward flights fly
         Timings timings;
     };
     void SetParts(const Parts& parts);
@@ -64,7 +73,8 @@ public:
     void SceneBegin() override;
     void Update() override;
 
-    // Every panel at its end at once; the rewards not yet credited are credited now.
+    // The panels before the reputation card at their end at once; the coin total flies now, unless
+    // it is already on its way, and the card plays as usual.
     void Skip();
     // Moves the date on (the Continue button).
     void ContinueButtonClicked();
@@ -78,9 +88,14 @@ public:
     UIButton* SkipButton() const { return _parts.skipButton; }
     // Hearts on screen: three for a match, else the hearts the analysis counted.
     int HeartsShown() const;
+    UINameBadge* NameBadge() const { return _parts.nameBadge; }
+    // The coin total has set off for the counter (it pays on landing).
+    bool CoinsFlying() const { return _coinFlightStarted && !_analysis.CoinsCredited(); }
 
     // The fee row's title for a reputation tier (1..5).
     static std::string FeeTitleKey(int reputationTier);
+    // The stars of a tip card for the tipper's affluence: one to three, any other as VIPs.
+    static std::string TipStarsKey(int affluence);
     // The date-number bonus row's label: "#2datebonus", none for a first date, else "#3datebonus".
     static std::string DateBonusKey(int dateNumber);
 
@@ -89,10 +104,20 @@ protected:
 
 private:
     void ShowStage(Stage stage);
+    void FlyCoins();
+    void LandCoins();
+    void LandPearls();
+    Engine::Routine HeartsAppear();
+    Engine::Routine CommentsAppear();
+    Engine::Routine RowsAppear();
+    Engine::Routine ReputationCard();
     void CreditCoins();
     void CreditReputationCard();
     void Focus(UIButton* button);
-    std::string CoinRowsText() const;
+    // The coin rows in the order they come in, each with its title and value.
+    std::vector<std::pair<std::string, int>> CoinRows() const;
+    // The first `shown` rows and their running total.
+    void ShowCoinRows(std::size_t shown);
     std::string ReputationText() const;
 
     Parts _parts;
@@ -101,6 +126,8 @@ private:
     float _stageTime = 0;
     bool _running = false;
     bool _continued = false;
+    bool _coinFlightStarted = false;
+    bool _cardStarted = false;
 };
 
 } // namespace QOVA

@@ -8,6 +8,10 @@
 #include "date/flow/DateStandInSubScenes.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/Wait.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/ui/Label.h"
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/Character.h"
@@ -32,6 +36,7 @@ void Pulse(Engine::UI::Label* label, float time) {
 } // namespace
 
 void DateFailedSubSceneRoot::SetCharacter(SceneCharacter* client) { _client = client; }
+void DateFailedSubSceneRoot::SetThunder(Engine::UI::Image* flash) { _thunder = flash; }
 SceneCharacter* DateFailedSubSceneRoot::DumpedCharacter() const { return _client.Get(); }
 
 std::string DateFailedSubSceneRoot::Describe() const { return GameText::GetString("#dateFailedTitle"); }
@@ -44,7 +49,37 @@ void DateFailedSubSceneRoot::SceneBegin() {
         if (c->Emote()) c->Emote()->ChangeExpression("distraught player");
         c->PlayAnimation("characterAnim_distraught_player", false, 1);
     }
+    _failedAmbienceSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
     DateStandInSubSceneRoot::SceneBegin();
+    StartRoutine(ThunderLoop());
+}
+
+Engine::Routine DateFailedSubSceneRoot::ThunderLoop() {
+    co_await Engine::Wait::Seconds(0.4);
+    while (true) {
+        if (auto* flash = _thunder.Get()) {
+            Engine::Color c = flash->GetColor();
+            c.a = 0.6f;
+            flash->SetColor(c);
+            Engine::ObjectRef<Engine::UI::Image> ref(flash);
+            Engine::ObjectTweens::Value(flash->GetGameObject(), 0.6f, 0.0f, 0.35f, [ref](const float& a) {
+                if (auto* f = ref.Get()) {
+                    Engine::Color faded = f->GetColor();
+                    faded.a = a;
+                    f->SetColor(faded);
+                }
+            });
+        }
+        ++_thunderClaps;
+        // The storm keeps its own time: not a game event.
+        co_await Engine::Wait::Seconds(RandomToolbox::Range(1.0f, 3.0f, false));
+        co_await Engine::Wait::Seconds(0.4);
+    }
+}
+
+void DateFailedSubSceneRoot::OnContinue() {
+    if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(false);
+    _failedAmbienceSFX.Stop();
 }
 
 void DateFailedSubSceneRoot::Update() {
@@ -107,6 +142,7 @@ void DateSuccessSubSceneRoot::SceneBegin() {
     }
     if (auto* c = _client.Get(); c && _clientModel) c->Setup(_clientModel);
     if (auto* c = _candidate.Get(); c && _candidateModel) c->Setup(_candidateModel);
+    _successAmbienceSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
     DateStandInSubSceneRoot::SceneBegin();
     if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(tapDelay <= 0);
 }
@@ -127,6 +163,7 @@ void DateSuccessSubSceneRoot::Update() {
 
 void DateSuccessSubSceneRoot::OnContinue() {
     if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(false);
+    _successAmbienceSFX.Stop();
     if (!_dressed) return;
     _dressed = false;
     if (_clientModel) _clientModel->Appearance = _clientLook;
@@ -191,6 +228,12 @@ void BuildDateFailedScene(Engine::Scene& scene, const char* name) {
     auto* screen = r.root->AddComponent<DateFailedSubSceneRoot>();
     screen->SetParts(r.parts);
     screen->SetCharacter(Spot(r.root, "Client", 0));
+    // The lightning's flash, behind the title and the button.
+    GameObject* canvas = r.parts.caption->GetGameObject()->GetTransform().Parent()->GetGameObject();
+    auto* flash = MiniGameUi::Panel(canvas, "Thunder", {0, 0}, {1920, 1080}, {1, 1, 1, 0});
+    flash->raycastTarget = false;
+    flash->GetGameObject()->GetTransform().SetSiblingIndex(0);
+    screen->SetThunder(flash);
     r.root->SetActive(true);
 }
 

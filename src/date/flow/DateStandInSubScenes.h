@@ -6,13 +6,16 @@
 #include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
+#include "engine/Routine.h"
+#include "engine/audio/SoundHandle.h"
 #include "model/characters/CharacterAppearance.h"
 #include "model/dates/DateOutcome.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine::UI {
+class Image;
 class Label;
-}
+} // namespace Engine::UI
 
 namespace QOVA {
 
@@ -61,23 +64,37 @@ class Character;
 // The dumped screen: the client alone under the thunder, the title pulsing; a tap moves on.
 class DateFailedSubSceneRoot : public DateStandInSubSceneRoot {
 public:
+    static constexpr const char* AmbienceGroup = "dumped_screen";
+
     void SetCharacter(SceneCharacter* client);
+    // The flash over the street for the thunder.
+    void SetThunder(Engine::UI::Image* flash);
     void SceneBegin() override;
     void Update() override;
     SceneCharacter* DumpedCharacter() const;
+    int ThunderClaps() const { return _thunderClaps; }
+    const Engine::SoundHandle& Ambience() const { return _failedAmbienceSFX; }
 
 protected:
     std::string Describe() const override;
+    void OnContinue() override;
 
 private:
+    Engine::Routine ThunderLoop();
+
     Engine::ObjectRef<SceneCharacter> _client;
+    Engine::ObjectRef<Engine::UI::Image> _thunder;
+    Engine::SoundHandle _failedAmbienceSFX;
     float _time = 0;
+    int _thunderClaps = 0;
 };
 
 // The success screen: the new couple stripped to one inner-clothes item, kissing and cheering. Their
 // own clothes go back on, exactly as they were, when the player moves on.
 class DateSuccessSubSceneRoot : public DateStandInSubSceneRoot {
 public:
+    static constexpr const char* AmbienceGroup = "congratulations_screen";
+
     // Seconds before a tap can move on (the banner's arrival).
     float tapDelay = 1.0f;
 
@@ -85,6 +102,7 @@ public:
     void SceneBegin() override;
     void Update() override;
     bool CanContinue() const { return _time >= tapDelay; }
+    const Engine::SoundHandle& Ambience() const { return _successAmbienceSFX; }
 
     // Strips a character to the success clothing: by gender one inner-clothes item, or none at all.
     static void DressInSuccessClothing(Model::Character& character);
@@ -98,6 +116,7 @@ private:
     Engine::ObjectRef<SceneCharacter> _candidate;
     std::shared_ptr<Model::Character> _clientModel, _candidateModel;
     Model::CharacterAppearance _clientLook, _candidateLook;
+    Engine::SoundHandle _successAmbienceSFX;
     bool _dressed = false;
     float _time = 0;
 };

@@ -1,25 +1,36 @@
 #include "date/flow/TaxiHomeScene.h"
 
+#include "characters/CharacterWalkController.h"
+#include "characters/Earpiece.h"
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
+#include "date/conversation/SceneConversationHandler.h"
 #include "date/flow/DateArt.h"
+#include "date/flow/TaxiHomeCat.h"
 #include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "input/UISelectableCandidate.h"
+#include "minigames/appearance/AppearanceGameKit.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
+#include "ui/DialoguePlayer.h"
 #include "ui/UIButton.h"
+#include "ui/UIChoiceBubble.h"
+#include "ui/UIFullscreenButton.h"
+#include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
 
 namespace {
 using Engine::GameObject;
 using Platform::Color;
+using Platform::Vector2;
 } // namespace
 
 void BuildTaxiHomeScene(Engine::Scene& scene, const char* name) {
@@ -31,30 +42,76 @@ void BuildTaxiHomeScene(Engine::Scene& scene, const char* name) {
 
     TaxiHomeSubSceneRoot::Parts parts;
     // The couple wait on the pavement, the client on the left.
-    for (auto [spotName, x, out] :
-         {std::tuple{"ClientSpot", -6.2f, &parts.client}, {"CandidateSpot", 6.2f, &parts.candidate}}) {
-        GameObject* spot = GameObject::Create(spotName, &root->GetTransform());
-        spot->GetTransform().SetLocalPosition({x, -3.4f, 0});
-        *out = SceneCharacterBuilder::Create(&spot->GetTransform(), std::string(spotName) == "ClientSpot" ? "Client" : "Candidate");
+    SceneCharacter* people[2] = {};
+    const float xs[2] = {-4.4f, 4.4f};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* spot = GameObject::Create(i == 0 ? "ClientSpot" : "CandidateSpot", &root->GetTransform());
+        spot->GetTransform().SetLocalPosition({xs[i], -3.4f, 0});
+        people[i] = SceneCharacterBuilder::Create(&spot->GetTransform(), i == 0 ? "Client" : "Candidate");
+        people[i]->GetGameObject()->AddComponent<CharacterWalkController>();
     }
+    parts.client = people[0];
+    parts.candidate = people[1];
 
     GameObject* canvas = MiniGameStandAlone::Canvas(root);
     canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 10;
-    // The choice bubble over the middle of the street.
-    MiniGameUi::Panel(canvas, "Bubble", {0, 40}, {820, 700}, {0.98f, 0.95f, 0.9f, 0.95f})->raycastTarget = false;
-    parts.header = MiniGameUi::Text(canvas, "Header", {0, 310}, {760, 140}, 44, MiniGameUi::Ink);
-    parts.header->autoSize = true;
-    parts.header->fontSizeMin = 24;
-    parts.header->fontSizeMax = 46;
-    const Color edge{0.3f, 0.2f, 0.25f, 1};
-    for (int i = 0; i < 3; ++i)
-        parts.options[i] = MiniGameUi::Button(canvas, "Option" + std::to_string(i), {0, 140.0f - 150.0f * i},
-                                              {700, 120}, {0.9f, 0.9f, 0.9f, 1}, edge, "", 44);
-    parts.back = MiniGameUi::Button(canvas, "Back", {0, -300}, {420, 100}, {0.98f, 0.6f, 0.75f, 1}, edge,
-                                    Model::GameText::GetString("#taxihome10"), 40);
-    // The cat sits at the kerb on the right.
-    parts.cat = MiniGameUi::Button(canvas, "Cat", {760, -420}, {150, 110}, {0.35f, 0.3f, 0.3f, 1}, {0.1f, 0.1f, 0.1f, 1},
-                                   Model::GameText::GetString("#taxihomeCat"), 36);
+    parts.canvas = canvas;
+
+    // The earpiece through which the agency has the last word.
+    auto* earpiece = MiniGameUi::Panel(canvas, "ClientEarpiece", {-860, -440}, {90, 90}, Color::White());
+    earpiece->sprite = MiniGameUi::RoundSprite("ClientEarpiece", "EAR", {0.25f, 0.25f, 0.3f, 1}, Color::White());
+    earpiece->raycastTarget = false;
+    auto* clientEarpiece = people[0]->GetGameObject()->AddComponent<Earpiece>();
+    clientEarpiece->earpieceObject = earpiece->GetGameObject();
+    parts.clientEarpiece = clientEarpiece;
+
+    // The cat sits at the kerb on the right, below the candidate's bubble.
+    UIButton* catButton = MiniGameUi::Button(canvas, "Cat", {760, -420}, {150, 110}, {0.35f, 0.3f, 0.3f, 1},
+                                             {0.1f, 0.1f, 0.1f, 1}, Model::GameText::GetString("#taxihomeCat"), 36);
+    auto* cat = catButton->GetGameObject()->AddComponent<TaxiHomeCat>();
+    Engine::ObjectRef<TaxiHomeCat> catRef(cat);
+    catButton->AssignOnClick([catRef] {
+        if (auto* c = catRef.Get()) c->TriggerCatClick();
+    });
+    parts.cat = cat;
+
+    auto* dialogue = GameObject::Create("DialoguePlayer", &root->GetTransform())->AddComponent<DialoguePlayer>();
+    // A bubble grows to the right of its tail, so both sit left of their speaker.
+    const Vector2 bubbleAt[2] = {{-700, 170}, {160, 170}};
+    for (int i = 0; i < 2; ++i) {
+        GameObject* bubble =
+            MiniGameUi::Rect(canvas, i == 0 ? "ClientBubble" : "CandidateBubble", bubbleAt[i], {10, 10})->GetGameObject();
+        ConversationCharacter entry;
+        entry.Identifier = i == 0 ? "client" : "candidate";
+        entry.SpeechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubble);
+        entry.SceneCharacter = people[i];
+        dialogue->conversationCharacters.push_back(entry);
+    }
+    UIFullscreenButton* continueButton = AppearanceGameKit::FullscreenTap(canvas, "ContinueButton");
+    continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
+    continueButton->GetGameObject()->SetActive(false);
+    dialogue->continueButton = continueButton;
+    parts.dialoguePlayer = dialogue;
+
+    // The choice bubble over the middle of the street: three answers at most.
+    GameObject* bubbleObject = MiniGameUi::Rect(canvas, "ChoiceBubble", {0, 60}, {900, 460})->GetGameObject();
+    parts.choiceBubble = UIWidgetTemplates::BuildChoiceBubble(*bubbleObject, 3);
+    bubbleObject->SetActive(false);
+
+    // On the very first date a hand points at the proposal.
+    auto* pointer = MiniGameUi::Panel(canvas, "TutorialPointer", {-520, 110}, {110, 110}, Color::White());
+    pointer->sprite = MiniGameUi::RoundSprite("TaxiHomePointer", ">", {1.0f, 0.55f, 0.7f, 1}, Color::White());
+    pointer->raycastTarget = false;
+    parts.tutorialPointer = pointer->GetGameObject();
+
+    GameObject* handlers = GameObject::Create("StoryHandlers", &root->GetTransform());
+    auto* conversation = handlers->AddComponent<SceneConversationHandler>();
+    SceneConversationHandler::Parts conversationParts;
+    conversationParts.dialoguePlayer = dialogue;
+    conversationParts.choiceBubble = parts.choiceBubble;
+    conversation->SetParts(conversationParts);
+    parts.sceneNodeHandlers = {conversation};
+
     root->AddComponent<TaxiHomeSubSceneRoot>()->SetParts(parts);
     root->SetActive(true);
 }

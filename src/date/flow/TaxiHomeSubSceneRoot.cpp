@@ -2,19 +2,26 @@
 
 #include <fmt/format.h>
 
-#include "characters/CharacterEmote.h"
+#include "characters/Earpiece.h"
 #include "characters/SceneCharacter.h"
+#include "core/helpers/SceneNodeHandler.h"
+#include "core/story/OrvaDataResourceManager.h"
+#include "core/story/StoryContext.h"
+#include "core/story/StoryJson.h"
+#include "core/story/StoryManager.h"
 #include "core/toolbox/RandomToolbox.h"
+#include "date/flow/DateNodeHandler.h"
 #include "date/flow/DateSceneRoot.h"
+#include "date/flow/LocalisedPlaylistNodeValidation.h"
+#include "date/flow/TaxiHomeCat.h"
 #include "date/flow/TaxiHomeRules.h"
 #include "engine/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/ui/Label.h"
-#include "input/InputManager.h"
+#include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "model/characters/Character.h"
+#include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/Date.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/progression/StatStrings.h"
@@ -23,26 +30,24 @@
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
 #include "shell/Top.h"
+#include "shell/TutorialMessageDisplay.h"
+#include "shell/achievements/ExtraCoinAnimation.h"
+#include "shell/audio/OneShotAudio.h"
+#include "ui/DialoguePlayer.h"
 #include "ui/UIButton.h"
+#include "ui/UIChoiceBubble.h"
+#include "ui/UIChoiceBubbleButton.h"
 
 namespace QOVA {
 
 namespace {
 using Model::DateOutcome;
 using Model::GameText;
+using OrvaData::StoryContext;
+using OrvaData::StoryJson;
+using Style = UIChoiceBubble::ButtonStyle;
 
-// The option styles: Disabled, Pink (back), Green, Yellow, Red.
-enum Style { Disabled = 0, Pink = 1, Green = 2, Yellow = 3, Red = 4 };
-
-Platform::Color Fill(int style) {
-    switch (style) {
-    case Pink: return {0.98f, 0.6f, 0.75f, 1};
-    case Green: return {0.45f, 0.85f, 0.5f, 1};
-    case Yellow: return {1.0f, 0.85f, 0.35f, 1};
-    case Red: return {0.95f, 0.45f, 0.4f, 1};
-    default: return {0.6f, 0.6f, 0.62f, 1};
-    }
-}
+Model::GameState* State() { return Model::GameState::Current().get(); }
 
 std::string ChoiceKey(DateOutcome outcome) {
     switch (outcome) {
@@ -54,34 +59,72 @@ std::string ChoiceKey(DateOutcome outcome) {
     }
 }
 
-Model::GameState* State() { return Model::GameState::Current().get(); }
+std::string ChoiceIcon(DateOutcome outcome) {
+    switch (outcome) {
+    case DateOutcome::Success:
+    case DateOutcome::GreatSuccess: return "IC_Emoji_Happy";
+    case DateOutcome::SeeAgain: return "IC_Emoji_Neutral";
+    case DateOutcome::Rejected: return "IC_Emoji_Mad";
+    default: return {};
+    }
+}
+
+Style ConfirmStyle(DateOutcome outcome) {
+    if (outcome == DateOutcome::Rejected) return Style::Red;
+    return outcome == DateOutcome::SeeAgain ? Style::Yellow : Style::Green;
+}
+
+// The text key of a text reference ({"_ref": "#key"}), or the value itself when it is plain text.
+std::string TextKey(const OrvaData::Json* value) {
+    if (!value) return {};
+    if (value->is_object()) return StoryJson::String(*value, "_ref");
+    return StoryJson::AsString(value);
+}
+
+std::int32_t Affluence(const Model::Character& c) { return c.Personality ? c.Personality->Affluence() : 1; }
 } // namespace
 
+TaxiHomeSubSceneRoot::TaxiHomeSubSceneRoot() : storyManager(std::make_unique<OrvaData::StoryManager>()) {}
+
+TaxiHomeSubSceneRoot::~TaxiHomeSubSceneRoot() = default;
+
 void TaxiHomeSubSceneRoot::SetParts(const Parts& parts) {
-    _parts = parts;
+    _sceneNodeHandlers.clear();
+    for (auto* handler : parts.sceneNodeHandlers) _sceneNodeHandlers.emplace_back(handler);
+    _clientCharacter = parts.client;
+    _candidateCharacter = parts.candidate;
+    _clientEarpiece = parts.clientEarpiece;
+    _dialoguePlayer = parts.dialoguePlayer;
+    _choiceBubble = parts.choiceBubble;
+    _tutorialPointer = parts.tutorialPointer;
+    _cat = parts.cat;
+    _canvas = parts.canvas;
+}
+
+void TaxiHomeSubSceneRoot::SceneLoaded(int flow) {
+    SubSceneRoot::SceneLoaded(flow);
+    storyManager->Init();
+    LocalisedPlaylistNodeValidation::Install(*storyManager);
+    DateNodeHandler().Setup(*storyManager);
+    for (auto& handler : _sceneNodeHandlers)
+        if (auto* h = handler.Get()) h->Setup(*storyManager);
+    // Registered after the scene's handlers: the ride's own choices replace the conversation's.
     Engine::ObjectRef<TaxiHomeSubSceneRoot> self(this);
-    for (int i = 0; i < 3; ++i)
-        if (auto* b = _parts.options[i]) b->AssignOnClick([self, i] {
-            if (auto* root = self.Get()) root->ChooseOption(i);
-        });
-    if (auto* b = _parts.back) b->AssignOnClick([self] {
-        if (auto* root = self.Get()) root->ChooseBack();
+    storyManager->RegisterNodeHandler("choice", [self](StoryContext& context) {
+        if (auto* root = self.Get()) root->Choice(context);
     });
-    if (auto* b = _parts.cat) b->AssignOnClick([self] {
-        if (auto* root = self.Get()) root->CatchCat();
-    });
+    if (auto* pointer = _tutorialPointer.Get()) pointer->SetActive(false);
 }
 
 void TaxiHomeSubSceneRoot::SceneActivatedBeforeBegin() {
     SubSceneRoot::SceneActivatedBeforeBegin();
     auto* state = State();
     _ended = false;
-    _catCaught = false;
+    _stage = Stage::Waiting;
     _clientDateOutcome = _actualDateOutcome = DateOutcome::Unknown;
     _walkoutReason = Model::WalkoutReason::NotApplicable;
-    _stage = Stage::Choose;
-    if (auto* h = _parts.header) h->SetText({});
-    HideOptions();
+    _catCoinsOwed = 0;
+    if (auto* bubble = _choiceBubble.Get()) bubble->GetGameObject()->SetActive(false);
     if (!state || !state->Date) return;
     _isTutorialDate = state->Player.Stats.GetIntStatValue(Model::StatStrings::datesCompleted) == 0;
     const TaxiHome::Walkout walkout = TaxiHome::CheckWalkout(*state->Date);
@@ -89,197 +132,321 @@ void TaxiHomeSubSceneRoot::SceneActivatedBeforeBegin() {
         _clientDateOutcome = _actualDateOutcome = DateOutcome::CandidateWalkout;
         _walkoutReason = walkout.reason;
     }
-    if (auto* c = _parts.client; c && state->Client()) c->Setup(state->Client());
-    if (auto* c = _parts.candidate) {
+    if (auto* c = _clientCharacter.Get(); c && state->Client()) c->Setup(state->Client());
+    if (auto* earpiece = _clientEarpiece.Get()) earpiece->Show();
+    if (auto* c = _candidateCharacter.Get()) {
         // A candidate who walked out is not in the taxi.
         if (!walkout.happens && state->Candidate()) c->Setup(state->Candidate());
         c->GetGameObject()->SetActive(!walkout.happens);
     }
+    // One ride in five has the cat.
     _catPresent = VXToolbox::RandomToolbox::Next(TaxiHome::CatChance, true) == 0;
-    if (auto* cat = _parts.cat) cat->GetGameObject()->SetActive(_catPresent);
+    if (auto* cat = _cat.Get()) {
+        cat->Reset();
+        cat->SetCatActive(_catPresent);
+        Engine::ObjectRef<TaxiHomeSubSceneRoot> self(this);
+        _catSubscription = cat->OnCatClicked.Subscribe([self] {
+            if (auto* root = self.Get()) root->OnCatClicked();
+        });
+    }
 }
 
 void TaxiHomeSubSceneRoot::SceneBegin() {
     SubSceneRoot::SceneBegin();
-    auto* state = State();
-    if (!state || !state->Date || !state->Client() || !state->Candidate()) {
-        ShowWalkout();
-        return;
-    }
-    auto& date = *state->Date;
-    if (_isTutorialDate) TaxiHome::LiftTutorialScores(date);
-    const auto thresholds = Model::GenerationTable::Get(TaxiHome::ThresholdsTable);
-    auto affluence = [](const Model::Character& c) { return c.Personality ? c.Personality->Affluence() : 1; };
-    _clientScore = TaxiHome::DecisionScore(thresholds, date.ClientScore, affluence(*state->Client()));
-    _candidateScore = TaxiHome::DecisionScore(thresholds, date.CandidateScore, affluence(*state->Candidate()));
-    Platform::Log::Message(fmt::format("End of date scores (Client = {0}) / (Candidate = {1})", date.ClientScore,
-                                       date.CandidateScore));
+    _venueExteriorSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
+    OneShotAudio::TaxiArrivedSFX();
 
-    if (_actualDateOutcome == DateOutcome::CandidateWalkout) ShowWalkout();
-    else ShowChoose();
-}
-
-void TaxiHomeSubSceneRoot::SetOption(int slot, const std::string& text, int style, Action action) {
-    auto* button = _parts.options[slot];
-    _actions[slot] = action;
-    if (!button) return;
-    button->GetGameObject()->SetActive(true);
-    if (auto* label = button->GetGameObject()->GetComponentInChildren<Engine::UI::Label>()) label->SetText(text);
-    // The face is the first image under the edge.
-    auto images = button->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>();
-    if (images.size() > 1) images[1]->SetColor(Fill(style));
-    if (auto* b = button->Button()) b->SetInteractable(style != Disabled);
-}
-
-void TaxiHomeSubSceneRoot::HideOptions() {
-    for (int i = 0; i < 3; ++i) {
-        _actions[i] = Action::None;
-        if (auto* b = _parts.options[i]) b->GetGameObject()->SetActive(false);
-    }
-    if (auto* b = _parts.back) b->GetGameObject()->SetActive(false);
-}
-
-void TaxiHomeSubSceneRoot::FocusFirstOption() {
-    auto* events = Engine::UI::EventSystem::Current();
-    if (!events) return;
-    for (auto* b : _parts.options)
-        if (b && b->GetGameObject()->ActiveSelf() && b->Button() && b->Button()->Interactable()) {
-            events->SetSelectedGameObject(b->GetGameObject());
+    _rootStory = storyManager->LoadRootStory(STORY_NAME);
+    Engine::ObjectRef<TaxiHomeSubSceneRoot> self(this);
+    _rootStory->onStoryLoaded = [](StoryContext& context, bool loaded) {
+        if (!loaded) {
+            Platform::Log::Error(std::string("Failed to load story: ") + STORY_NAME);
             return;
         }
-}
+        Platform::Log::Message(std::string("Playing story: ") + STORY_NAME);
+        if (auto* state = State()) {
+            if (state->Client()) context.SetReferenceVariable("client", std::to_string(state->Client()->ID()));
+            if (state->Candidate()) context.SetReferenceVariable("candidate", std::to_string(state->Candidate()->ID()));
+        }
+        context.Start();
+    };
+    _rootStory->StoryEnded.Add([self](StoryContext&) {
+        if (auto* root = self.Get()) root->OnStoryEnded();
+    });
+    _rootStory->DefaultNodeHandler = [](StoryContext& context) {
+        Platform::Log::Message("default node handler for " + context.CurrentNode().DefinitionKey());
+        return StoryContext::FollowFirstOutput(context);
+    };
+    _rootStory->RegisterNodeHandler("prototype", [self](StoryContext& context) {
+        if (auto* root = self.Get()) root->ProcessPrototypeNode(context);
+    });
 
-void TaxiHomeSubSceneRoot::ShowWalkout() {
-    _stage = Stage::Walkout;
-    HideOptions();
-    const bool late = _walkoutReason == Model::WalkoutReason::ClientLate;
-    if (auto* h = _parts.header) h->SetText(GameText::GetStringAndReplaceSymbols(late ? "#taxihomeWalkoutLate" : "#taxihomeWalkoutStrikes"));
-    SetOption(0, GameText::GetString("#taxihomeGoHome"), Pink, Action::Next);
-    FocusFirstOption();
-}
-
-void TaxiHomeSubSceneRoot::ShowChoose() {
-    _stage = Stage::Choose;
-    HideOptions();
     auto* state = State();
+    if (state && state->Date && state->Client() && state->Candidate()) {
+        auto& date = *state->Date;
+        if (_isTutorialDate) TaxiHome::LiftTutorialScores(date);
+        const auto thresholds = Model::GenerationTable::Get(TaxiHome::ThresholdsTable);
+        _clientScore = TaxiHome::DecisionScore(thresholds, date.ClientScore, Affluence(*state->Client()));
+        _candidateScore = TaxiHome::DecisionScore(thresholds, date.CandidateScore, Affluence(*state->Candidate()));
+        Platform::Log::Message(fmt::format("End of date scores (Client = {0}) / (Candidate = {1})", date.ClientScore,
+                                           date.CandidateScore));
+    }
+    if (Top* top = Top::Instance(); top && top->GetInputReader()) {
+        InputReader* reader = top->GetInputReader();
+        reader->EnableTaxiHomeControls();
+        _reginaSubscription = reader->OnTaxiHomeTriggerRegina.Subscribe([self] {
+            if (auto* root = self.Get())
+                if (auto* cat = root->_cat.Get()) cat->HandleTriggerRegina();
+        });
+    }
+}
+
+void TaxiHomeSubSceneRoot::CreateTestData() {
+    auto* state = State();
+    if (!state || state->Client()) return;
+    auto client = Model::Character::Create(state->GenerateID());
+    Model::CharacterCreator::SetupRandomCharacter(*client, false);
+    auto candidate = Model::Character::Create(state->GenerateID());
+    Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
+    state->SetClient(client);
+    state->SetCandidate(candidate);
+    state->StartDate(Model::DateVenue::British);
+}
+
+void TaxiHomeSubSceneRoot::ProcessPrototypeNode(StoryContext& context) {
+    const OrvaData::Json* nameValue = context.GetValueFromCurrentNodeOrInputs("nodeName", true);
+    if (!nameValue) return;
+    const std::string name = StoryJson::AsString(nameValue);
+    auto* state = State();
+    if (name == "Candidate Walkout?") {
+        const bool walkout = state && state->Date && TaxiHome::CheckWalkout(*state->Date).happens;
+        context.GoToNamedOutput(walkout ? "True" : "False");
+    } else if (name == "Client opinion") {
+        if (auto* cat = _cat.Get()) cat->TriggerJumpAnimation();
+        context.GoToNamedOutput(TaxiHome::OpinionName(_clientScore));
+    } else if (name == "Candidate opinion") {
+        _actualDateOutcome = TaxiHome::AnswerFromCandidate(_clientDateOutcome, _candidateScore, _actualDateOutcome);
+        context.GoToNamedOutput(TaxiHome::OpinionName(_candidateScore));
+    } else {
+        // No developer chooser in the shipped scenes: the story waits.
+        Platform::Log::Error("No handler for Prototype node " + name +
+                             ". Add one in code or add the UIDebugNodeHandler to the scene.");
+    }
+}
+
+void TaxiHomeSubSceneRoot::Choice(StoryContext& context) {
+    _choiceContext = context.shared_from_this();
+    auto* state = State();
+    const std::string key = TextKey(context.GetValueFromCurrentNodeOrInputs("header", false));
+    std::string header;
+    if (!OrvaData::OrvaDataResourceManager::GetResourceData(key)) {
+        context.LogError("Failed to get resource ID " + key + ". Choice bubble header will be empty.", false);
+    } else {
+        const auto voice = state && state->Client() ? state->Client()->SpeechVoice : Model::VoiceType::Normal;
+        header = GameText::GetStringAndReplaceSymbols(GameText::ConvertKeyForVoiceType(key, voice));
+    }
+    const OrvaData::Json* datasetValue = context.GetValueFromCurrentNodeOrInputs("dataset", false);
+    const std::string dataset = datasetValue ? StoryJson::AsString(datasetValue) : std::string();
+    if (dataset == "proposal") {
+        ShowFirstStage(header);
+    } else if (dataset == "beg") {
+        ShowBeg(header);
+    } else if (auto* bubble = _choiceBubble.Get()) {
+        // Nothing to choose: the story cannot go on from here.
+        UIChoiceBubble::Config config;
+        config.SetHeader(header);
+        bubble->ShowChoice(config);
+    }
+    if (auto* client = _clientCharacter.Get(); client && client->GetGameObject()->ActiveInHierarchy())
+        client->PlayAnimation("characterAnim_worried_player", true, 1);
+}
+
+void TaxiHomeSubSceneRoot::ShowFirstStage(const std::string& header) {
+    auto* state = State();
+    auto* bubble = _choiceBubble.Get();
+    if (!bubble || !state || !state->Candidate()) return;
+    _stage = Stage::Choose;
     const auto history = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(state->Candidate()->ID());
     const auto options = TaxiHome::OptionsFor(_clientScore, static_cast<std::int32_t>(history->Dates.size()));
-    if (auto* h = _parts.header)
-        h->SetText(GameText::GetStringAndReplaceSymbols(
-            GameText::ConvertKeyForVoiceType("#taxihome01", state->Client()->SpeechVoice)));
-    SetOption(0, GameText::GetString(ChoiceKey(options.proposal)), options.canPropose ? Green : Disabled, Action::Propose);
-    SetOption(1, GameText::GetString(ChoiceKey(DateOutcome::SeeAgain)), options.canSeeAgain ? Yellow : Disabled,
-              Action::SeeAgain);
-    SetOption(2, GameText::GetString(ChoiceKey(DateOutcome::Rejected)), Red, Action::Friends);
-    if (auto* c = _parts.client; c && c->Emote()) c->Emote()->ChangeExpression("worried player");
-    FocusFirstOption();
-    if (Top* top = Top::Instance()) top->ShowTutorial("#tutorial39");
+    Engine::ObjectRef<TaxiHomeSubSceneRoot> self(this);
+    auto then = [self](DateOutcome outcome) {
+        return [self, outcome] {
+            if (auto* root = self.Get()) root->ShowSecondStage(outcome);
+        };
+    };
+    UIChoiceBubble::Config config;
+    config.SetHeader(header);
+    config.Items().push_back({GameText::GetString(ChoiceKey(DateOutcome::Success)), ChoiceIcon(DateOutcome::Success),
+                              options.canPropose ? Style::Green : Style::Disabled, UIChoiceBubble::TruthOrLie::Neither,
+                              then(options.proposal)});
+    config.Items().push_back({GameText::GetString(ChoiceKey(DateOutcome::SeeAgain)), ChoiceIcon(DateOutcome::SeeAgain),
+                              options.canSeeAgain ? Style::Yellow : Style::Disabled, UIChoiceBubble::TruthOrLie::Neither,
+                              then(DateOutcome::SeeAgain)});
+    config.Items().push_back({GameText::GetString(ChoiceKey(DateOutcome::Rejected)), ChoiceIcon(DateOutcome::Rejected),
+                              Style::Red, UIChoiceBubble::TruthOrLie::Neither, then(DateOutcome::Rejected)});
+    bubble->ShowChoice(config);
+    if (Top* top = Top::Instance())
+        top->ShowTutorial("#tutorial39", [self] {
+            auto* root = self.Get();
+            if (!root || !root->_isTutorialDate || root->_stage != Stage::Choose) return;
+            if (auto* pointer = root->_tutorialPointer.Get()) pointer->SetActive(true);
+        });
 }
 
-void TaxiHomeSubSceneRoot::ShowConfirm(DateOutcome outcome) {
+void TaxiHomeSubSceneRoot::ShowSecondStage(DateOutcome outcome) {
+    auto* bubble = _choiceBubble.Get();
+    if (!bubble) return;
     _stage = Stage::Confirm;
-    _confirming = outcome;
-    HideOptions();
-    if (auto* h = _parts.header) h->SetText(GameText::GetStringAndReplaceSymbols("#taxihome09"));
-    const int style = outcome == DateOutcome::Rejected ? Red : outcome == DateOutcome::SeeAgain ? Yellow : Green;
-    SetOption(0, GameText::GetString(ChoiceKey(outcome)), style, Action::Confirm);
-    if (auto* b = _parts.back) {
-        b->GetGameObject()->SetActive(true);
-        if (auto* label = b->GetGameObject()->GetComponentInChildren<Engine::UI::Label>())
-            label->SetText(GameText::GetString("#taxihome10"));
-    }
-    FocusFirstOption();
+    if (auto* pointer = _tutorialPointer.Get()) pointer->SetActive(false);
+    Engine::ObjectRef<TaxiHomeSubSceneRoot> self(this);
+    UIChoiceBubble::Config config;
+    config.SetHeader(GameText::GetStringAndReplaceSymbols("#taxihome09"));
+    config.Items().push_back({GameText::GetString(ChoiceKey(outcome)), ChoiceIcon(outcome), ConfirmStyle(outcome),
+                              UIChoiceBubble::TruthOrLie::Neither, [self, outcome] {
+                                  auto* root = self.Get();
+                                  if (!root) return;
+                                  const bool match = Model::DateHistory::IsMatch(outcome);
+                                  if (!match && root->_isTutorialDate) {
+                                      // The very first date is meant to end in a match: the hostess says so.
+                                      auto again = [self, outcome] {
+                                          if (auto* r = self.Get()) r->ShowSecondStage(outcome);
+                                      };
+                                      Top* top = Top::Instance();
+                                      if (auto* display = top ? top->GetTutorialDisplay() : nullptr)
+                                          display->ShowMessage(BelvyFaceType::Negative,
+                                                               GameText::GetStringAndReplaceSymbols("#belvytaxihome01"),
+                                                               BelvyMessagePosition::Top, again, false);
+                                      else
+                                          again();
+                                      return;
+                                  }
+                                  root->_clientDateOutcome = outcome;
+                                  if (outcome == DateOutcome::Rejected) root->_actualDateOutcome = DateOutcome::Rejected;
+                                  if (auto* earpiece = root->_clientEarpiece.Get()) earpiece->Talk();
+                                  root->Go(match                                  ? "becomeCouple"
+                                           : outcome == DateOutcome::Rejected ? "beFriends"
+                                                                                : "seeAgain");
+                              }});
+    config.Items().push_back({GameText::GetString(BackKey), "IC_Back", Style::Pink, UIChoiceBubble::TruthOrLie::Neither,
+                              [self] {
+                                  auto* root = self.Get();
+                                  if (!root) return;
+                                  // The whole choice is asked anew.
+                                  if (auto context = root->_choiceContext.lock()) root->Choice(*context);
+                              }});
+    bubble->ShowChoice(config);
     if (!_isTutorialDate) {
-        const char* tutorial = outcome == DateOutcome::Rejected ? "#tutorial42"
+        const char* tutorial = outcome == DateOutcome::Rejected   ? "#tutorial42"
                                : outcome == DateOutcome::SeeAgain ? "#tutorial41"
                                                                   : "#tutorial40";
         if (Top* top = Top::Instance()) top->ShowTutorial(tutorial);
     }
 }
 
-void TaxiHomeSubSceneRoot::ShowAnswer() {
-    _stage = Stage::Answer;
-    HideOptions();
-    _actualDateOutcome = TaxiHome::AnswerFromCandidate(_clientDateOutcome, _candidateScore, _actualDateOutcome);
-    if (_actualDateOutcome == DateOutcome::Unknown) {
-        ShowBeg();
-        return;
-    }
-    const std::string key = "#taxihomeAnswer" + TaxiHome::OpinionName(_candidateScore);
-    if (auto* h = _parts.header) h->SetText(GameText::GetStringAndReplaceSymbols(key));
-    if (auto* c = _parts.candidate; c && c->Emote())
-        c->Emote()->ChangeExpression(Model::DateHistory::IsGood(_actualDateOutcome) ? "happy player" : "irritated player");
-    SetOption(0, GameText::GetString("#taxihomeGoHome"), Pink, Action::Next);
-    FocusFirstOption();
-}
-
-void TaxiHomeSubSceneRoot::ShowBeg() {
+void TaxiHomeSubSceneRoot::ShowBeg(const std::string& header) {
+    auto* bubble = _choiceBubble.Get();
+    if (!bubble) return;
     _stage = Stage::Beg;
-    HideOptions();
-    if (auto* h = _parts.header) h->SetText(GameText::GetStringAndReplaceSymbols("#taxihome06"));
-    SetOption(0, GameText::GetString("#taxihome07"), Green, Action::Beg);
-    SetOption(1, GameText::GetString("#taxihome08"), Red, Action::DontBeg);
-    FocusFirstOption();
+    Engine::ObjectRef<TaxiHomeSubSceneRoot> self(this);
+    auto answer = [self](bool beg) {
+        return [self, beg] {
+            auto* root = self.Get();
+            if (!root) return;
+            root->_actualDateOutcome = TaxiHome::BegOutcome(beg);
+            root->Go(beg ? "beg" : "dontBeg");
+        };
+    };
+    UIChoiceBubble::Config config;
+    config.SetHeader(header);
+    config.Items().push_back(
+        {GameText::GetString("#taxihome07"), "", Style::Green, UIChoiceBubble::TruthOrLie::Neither, answer(true)});
+    config.Items().push_back(
+        {GameText::GetString("#taxihome08"), "", Style::Red, UIChoiceBubble::TruthOrLie::Neither, answer(false)});
+    bubble->ShowChoice(config);
     if (Top* top = Top::Instance()) top->ShowTutorial("#tutorial43");
 }
 
+void TaxiHomeSubSceneRoot::Go(const std::string& output) {
+    _stage = Stage::Waiting;
+    if (auto context = _choiceContext.lock()) context->GoToNamedOutput(output);
+}
+
+UIButton* TaxiHomeSubSceneRoot::Option(int slot) const {
+    auto* bubble = _choiceBubble.Get();
+    if (!bubble || !bubble->GetGameObject()->ActiveInHierarchy()) return nullptr;
+    const auto& buttons = bubble->Buttons();
+    if (slot < 0 || slot >= static_cast<int>(buttons.size())) return nullptr;
+    auto* choice = buttons[static_cast<std::size_t>(slot)].Get();
+    return choice && choice->GetGameObject()->ActiveSelf() ? choice->InnerButton() : nullptr;
+}
+
+Engine::UI::Label* TaxiHomeSubSceneRoot::Header() const {
+    auto* bubble = _choiceBubble.Get();
+    return bubble ? bubble->HeaderLabel() : nullptr;
+}
+
 void TaxiHomeSubSceneRoot::ChooseOption(int slot) {
-    if (slot < 0 || slot >= 3 || _ended) return;
-    auto* b = _parts.options[slot];
+    auto* bubble = _choiceBubble.Get();
+    if (!bubble || !Option(slot)) return;
+    auto* choice = bubble->Buttons()[static_cast<std::size_t>(slot)].Get();
     // A disabled option cannot be chosen, by any device.
-    if (b && (!b->GetGameObject()->ActiveSelf() || (b->Button() && !b->Button()->Interactable()))) return;
-    Run(_actions[slot]);
-}
-
-void TaxiHomeSubSceneRoot::ChooseBack() {
-    if (_stage == Stage::Confirm) ShowChoose();
-}
-
-void TaxiHomeSubSceneRoot::Run(Action action) {
-    const auto options = TaxiHome::OptionsFor(_clientScore, 1);
-    switch (action) {
-    case Action::Propose: ShowConfirm(options.proposal); break;
-    case Action::SeeAgain: ShowConfirm(DateOutcome::SeeAgain); break;
-    case Action::Friends: ShowConfirm(DateOutcome::Rejected); break;
-    case Action::Confirm:
-        if (_isTutorialDate && !Model::DateHistory::IsMatch(_confirming)) {
-            // The very first date is meant to end in a match: the hostess says so and asks again.
-            if (auto* h = _parts.header) h->SetText(GameText::GetStringAndReplaceSymbols("#belvytaxihome01"));
-            return;
-        }
-        _clientDateOutcome = _confirming;
-        if (_confirming == DateOutcome::Rejected) {
-            _actualDateOutcome = DateOutcome::Rejected;
-            Continue();
-        } else {
-            ShowAnswer();
-        }
-        break;
-    case Action::Beg:
-    case Action::DontBeg:
-        _actualDateOutcome = TaxiHome::BegOutcome(action == Action::Beg);
-        Continue();
-        break;
-    case Action::Next: Continue(); break;
-    case Action::None: break;
-    }
+    if (!choice->IsInteractable()) return;
+    bubble->ButtonClicked(choice);
 }
 
 void TaxiHomeSubSceneRoot::CatchCat() {
-    if (!_catPresent || _catCaught) return;
-    _catCaught = true;
+    if (auto* cat = _cat.Get(); cat && _catPresent && cat->GetGameObject()->ActiveInHierarchy()) cat->TriggerCatClick();
+}
+
+void TaxiHomeSubSceneRoot::OnCatClicked() {
     auto* state = State();
-    if (auto* cat = _parts.cat) cat->GetGameObject()->SetActive(false);
     if (!state || !state->Date) return;
     const auto difficulty = Model::DateVenueHelper::GetDifficultyForVenue(state->Date->Venue);
     const int coins = TaxiHome::CatCoins(Model::GenerationTable::Get(TaxiHome::CatTable), difficulty);
-    if (coins > 0) state->Player.AddCoins(coins);
+    OneShotAudio::CatClickedSFX();
+    if (coins <= 0) return;
+    _catCoinsOwed = coins;
+    auto* canvas = _canvas.Get();
+    auto* cat = _cat.Get();
+    ExtraCoinAnimation* flight = canvas ? ExtraCoinAnimation::Create(canvas) : nullptr;
+    if (!flight) {
+        // Nothing to fly with: the coins are the player's all the same.
+        CreditCatCoins();
+        return;
+    }
+    // The ride pays once the flight lands, or at once when it cannot start.
+    flight->SetPaysOnArrival(false);
+    Engine::ObjectRef<TaxiHomeSubSceneRoot> self(this);
+    Engine::ObjectRef<Engine::GameObject> flightObject(flight->GetGameObject());
+    flight->PlayAnimationFromUI(cat ? Engine::UI::RectTransform::Of(cat->GetGameObject()) : nullptr, coins,
+                                [self, flightObject] {
+                                    if (auto* root = self.Get()) root->CreditCatCoins();
+                                    if (auto* f = flightObject.Get()) Engine::Destroy(f);
+                                });
+}
+
+void TaxiHomeSubSceneRoot::CreditCatCoins() {
+    if (_catCoinsOwed <= 0) return;
+    const int coins = _catCoinsOwed;
+    _catCoinsOwed = 0;
+    if (auto* state = State()) state->Player.AddCoins(coins);
+}
+
+void TaxiHomeSubSceneRoot::OnStoryEnded() {
+    Platform::Log::Message("The story has ended");
+    Continue();
 }
 
 void TaxiHomeSubSceneRoot::Continue() {
     if (_ended) return;
     _ended = true;
     _stage = Stage::Ended;
+    if (Top* top = Top::Instance(); top && top->GetInputReader()) top->GetInputReader()->DisableTaxiHomeControls();
+    _reginaSubscription.Reset();
+    if (_venueExteriorSFX.IsPlaying()) _venueExteriorSFX.Stop();
+    // A cat's coins still in the air when the ride ends are not lost with it.
+    CreditCatCoins();
+    if (auto* bubble = _choiceBubble.Get()) bubble->GetGameObject()->SetActive(false);
     auto* state = State();
     if (state && state->ClientDatingHistory && state->Candidate()) {
         auto* record = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(state->Candidate()->ID())->CurrentDate();
@@ -292,10 +459,6 @@ void TaxiHomeSubSceneRoot::Continue() {
     }
     DateSceneRoot* date = nullptr;
     if (Top* top = Top::Instance(); top && top->TryGetSceneRoot(date)) date->GoToNextScreen();
-}
-
-void TaxiHomeSubSceneRoot::OnDisable() {
-    SubSceneRoot::OnDisable();
 }
 
 } // namespace QOVA

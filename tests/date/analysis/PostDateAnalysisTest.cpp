@@ -195,3 +195,36 @@ TEST_F(PostDateAnalysisTest, AnUnknownOutcomePaysOnlyTheFeeAndShowsOneHeart) {
 
 } // namespace
 } // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// A match reports the date's reputation through the post-date script; every other outcome through
+// the reputation script, an unknown one with a change of nothing.
+TEST_F(PostDateAnalysisTest, EachOutcomeReportsItsReputationThroughItsOwnScript) {
+    struct Case {
+        DateOutcome outcome;
+        bool postDateScript;
+    };
+    const Case cases[] = {{DateOutcome::Success, true},           {DateOutcome::GreatSuccess, true},
+                          {DateOutcome::SeeAgain, false},         {DateOutcome::Rejected, false},
+                          {DateOutcome::Dumped, false},           {DateOutcome::CandidateWalkout, false},
+                          {DateOutcome::Unknown, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.outcome));
+        online.postDate.clear();
+        online.other.clear();
+        End(c.outcome);
+        PostDateAnalysis analysis;
+        ASSERT_TRUE(analysis.Begin(*state, &online));
+        const auto& sent = c.postDateScript ? online.postDate : online.other;
+        const auto& unused = c.postDateScript ? online.other : online.postDate;
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], analysis.Get().rewards.reputationChange);
+        EXPECT_TRUE(unused.empty());
+        if (c.outcome == DateOutcome::Unknown) EXPECT_EQ(sent[0], 0);
+    }
+}
+
+} // namespace
+} // namespace DateTest

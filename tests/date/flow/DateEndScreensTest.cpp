@@ -4,11 +4,17 @@
 
 #include "characters/SceneCharacter.h"
 #include "date/flow/DateSceneFixture.h"
+#include "date/flow/TaxiHomeCat.h"
+#include "date/flow/TaxiHomeRules.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "model/characters/CharacterClothingStrings.h"
+#include "model/dates/DateVenueHelper.h"
 #include "model/progression/StatStrings.h"
+#include "support/TableGuard.h"
+#include "ui/DialoguePlayer.h"
+#include "ui/UINameBadge.h"
 #include "ui/UIButton.h"
 
 namespace DateTest {
@@ -25,7 +31,8 @@ using QOVA::Model::WalkoutReason;
 // The ride home and the analysis, driven with the keyboard and the pad as a player would.
 class DateEndScreensTest : public DateSceneFixture {
 protected:
-    // Plays to the ride home with the date scores given; not the first date ever, so no lift.
+    // Plays to the ride home with the date scores given; not the first date ever, so no lift. The
+    // story's lines are played until the first choice, unless the candidate has walked out.
     TaxiHomeSubSceneRoot* RideHome(int clientScore, int candidateScore, int strikes = 0) {
         state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
         StartDate(DateVenue::British);
@@ -36,8 +43,7 @@ protected:
         Date()->GoToNextScreen(); // straight past the meal
         EXPECT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
         auto* taxi = Sub<TaxiHomeSubSceneRoot>();
-        // The bubble fills in once the fade has cleared.
-        EXPECT_TRUE(app.RunUntil([&] { return taxi && !taxi->Header()->Text().empty(); }, 300));
+        if (strikes < 3) EXPECT_TRUE(RideToChoice());
         return taxi;
     }
     static bool Enabled(QOVA::UIButton* b) {
@@ -53,72 +59,172 @@ protected:
 };
 
 TEST_F(DateEndScreensTest, AnIndifferentClientCannotProposeAndAnUndecidedCandidateIsWonOverByBegging) {
+    QOVATest::LogCapture log;
     // Score 30 is "Indifferent" for every affluence in the shipped thresholds.
     auto* taxi = RideHome(30, 30);
     ASSERT_NE(taxi, nullptr);
+    EXPECT_TRUE(log.Contains("Playing story: Proposal"));
     ASSERT_EQ(taxi->ClientDecisionScore(), 0);
     ASSERT_EQ(taxi->CandidateDecisionScore(), 0);
+    ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetStringAndReplaceSymbols(
+                                          QOVA::Model::GameText::ConvertKeyForVoiceType("#taxihome01", client->SpeechVoice)));
     EXPECT_FALSE(Enabled(taxi->Option(0)));
     EXPECT_TRUE(Enabled(taxi->Option(1)));
     EXPECT_TRUE(Enabled(taxi->Option(2)));
     // The focus starts on the first option that can be chosen; clicking the disabled one does nothing.
+    app.RunFrames(2);
     EXPECT_TRUE(Focused(taxi->Option(1)));
     taxi->ChooseOption(0);
     EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+    Shot("date_taxi_home_choose.png");
 
     PressEnter(); // see again
     ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
-    // Back returns to the first stage; the pad confirms after choosing again.
-    taxi->ChooseBack();
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetString("#taxihome09"));
+    // The last option goes back to the first stage; the pad confirms after choosing again.
+    taxi->ChooseOption(1);
     EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
     UsePad();
+    app.RunFrames(30);
     Tap(pad->ButtonSouth());
+    ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    app.RunFrames(30);
     Tap(pad->ButtonSouth());
+    EXPECT_EQ(taxi->ClientChoice(), DateOutcome::SeeAgain);
+    // The candidate cannot decide: the outcome waits for the plea.
+    ASSERT_TRUE(RideToChoice());
     ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Beg);
-    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetString("#taxihome06"));
-    app.RunFrames(2);
+    EXPECT_EQ(taxi->ActualOutcome(), DateOutcome::Unknown);
+    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetStringAndReplaceSymbols(
+                                          QOVA::Model::GameText::ConvertKeyForVoiceType("#taxihome06", client->SpeechVoice)));
     Shot("date_taxi_home_beg.png");
     Tap(pad->ButtonSouth()); // beg
+    EXPECT_EQ(taxi->ActualOutcome(), DateOutcome::SeeAgain);
+    ASSERT_TRUE(RideToTheEnd());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
     EXPECT_EQ(RecordedOutcome(), DateOutcome::SeeAgain);
+    // The first good date with this candidate: one heart.
+    EXPECT_EQ(Sub<PostDateAnalysisSubSceneRoot>()->HeartsShown(), 1);
+    EXPECT_TRUE(log.Contains("Finishing date with " + candidate->FirstName() + " with outcome: SeeAgain"));
 }
 
-TEST_F(DateEndScreensTest, FullStrikesMeanAWalkoutBeforeTheRideAndTheDumpedScreen) {
-    auto* taxi = RideHome(50, 50, 3);
-    ASSERT_NE(taxi, nullptr);
-    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Walkout);
-    EXPECT_EQ(taxi->Reason(), WalkoutReason::TooManyStrikes);
-    EXPECT_FALSE(taxi->GetGameObject()->GetComponentsInChildren<QOVA::SceneCharacter>(true)[1]->GetGameObject()->ActiveSelf());
-    PressEnter();
-    ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
-    EXPECT_EQ(RecordedOutcome(), DateOutcome::CandidateWalkout);
-    EXPECT_EQ(state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->WalkoutReason,
-              WalkoutReason::TooManyStrikes);
+// On a third date with the same candidate only a proposal or a parting is left.
+TEST_F(DateEndScreensTest, AThirdDateWithTheSameCandidateCannotAskToMeetAgain) {
+    state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 2);
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    // Two earlier dates with this candidate, ahead of tonight's.
+    auto history = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID());
+    history->Dates.insert(history->Dates.begin(), 2, QOVA::Model::DateHistory(DateVenue::British, false));
+    for (int i = 0; i < 2; ++i) history->Dates[static_cast<std::size_t>(i)].Outcome = DateOutcome::SeeAgain;
+    ASSERT_EQ(history->Dates.size(), 3u);
+    state->Date->ClientScore = state->Date->CandidateScore = 100;
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    ASSERT_TRUE(RideToChoice());
+    EXPECT_TRUE(Enabled(taxi->Option(0)));
+    EXPECT_FALSE(Enabled(taxi->Option(1)));
+    EXPECT_TRUE(Enabled(taxi->Option(2)));
+    taxi->ChooseOption(1);
+    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
 }
 
+TEST_F(DateEndScreensTest, FullStrikesOrAClientFortyFiveMinutesLateMeanAWalkoutBeforeTheRide) {
+    struct Case {
+        const char* name;
+        int strikes, minutesUntilDate;
+        WalkoutReason reason;
+    };
+    const Case cases[] = {{"three strikes", 3, 10, WalkoutReason::TooManyStrikes},
+                          {"45 minutes late", 0, -45, WalkoutReason::ClientLate}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame();
+        state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
+        StartDate(DateVenue::British);
+        ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+        state->Date->Strikes = c.strikes;
+        state->Date->PreDateInfo->MinutesUntilDate = c.minutesUntilDate;
+        Date()->GoToNextScreen();
+        ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+        auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+        EXPECT_EQ(taxi->ActualOutcome(), DateOutcome::CandidateWalkout);
+        EXPECT_EQ(taxi->Reason(), c.reason);
+        EXPECT_FALSE(taxi->CandidateCharacter()->GetGameObject()->ActiveSelf());
+        // The client has a word alone on the kerb, and no choice is offered.
+        ASSERT_TRUE(RideToTheEnd());
+        EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Ended);
+        ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
+        EXPECT_EQ(RecordedOutcome(), DateOutcome::CandidateWalkout);
+        EXPECT_EQ(state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->WalkoutReason,
+                  c.reason);
+        Sub<DateFailedSubSceneRoot>()->Continue();
+        ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+        Sub<PostDateAnalysisSubSceneRoot>()->Continue();
+        ASSERT_TRUE(app.RunUntil([&] { return !Date() && !top->IsChangingScene(); }, 900));
+    }
+}
+
+// A tap while the rows come in, and one after the panel's own flight has set off: either way the
+// total is paid once, when it lands, and Continue comes only after the card.
 TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAtTheEnd) {
-    auto* taxi = RideHome(30, 30);
-    ASSERT_NE(taxi, nullptr);
-    taxi->ChooseOption(2); // part as friends
-    taxi->ChooseOption(0); // confirmed
-    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
-    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
-    EXPECT_EQ(analysis->DateOutcome(), DateOutcome::Rejected);
-    EXPECT_FALSE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+    for (bool duringFlight : {false, true}) {
+        SCOPED_TRACE(duringFlight ? "skipped during the flight" : "skipped before the flight");
+        NewGame();
+        auto* taxi = RideHome(30, 30);
+        ASSERT_NE(taxi, nullptr);
+        taxi->ChooseOption(2); // part as friends
+        taxi->ChooseOption(0); // confirmed
+        ASSERT_TRUE(RideToTheEnd());
+        ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+        auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+        EXPECT_EQ(analysis->DateOutcome(), DateOutcome::Rejected);
+        EXPECT_FALSE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+        const int coins = state->Player.Coins();
+        const int total = analysis->Analysis().Get().rewards.TotalCoins();
+        ASSERT_GT(total, 0);
+        ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 600));
+        if (duringFlight) ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 600));
+        EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
+        if (duringFlight) Shot("date_analysis_coins.png");
+        PressEnter(); // the focused skip
+        EXPECT_TRUE(analysis->CoinsFlying());
+        EXPECT_EQ(state->Player.Coins(), coins);
+        analysis->Skip(); // and again
+        ASSERT_TRUE(app.RunUntil([&] { return state->Player.Coins() != coins; }, 600));
+        EXPECT_EQ(state->Player.Coins(), coins + total);
+        EXPECT_FALSE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+        ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
+        analysis->Skip();
+        app.RunFrames(30);
+        EXPECT_EQ(state->Player.Coins(), coins + total);
+        EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
+        PressEnter();
+        EXPECT_EQ(state->Player.Coins(), coins + total);
+        ASSERT_TRUE(app.RunUntil([&] { return !Date() && !top->IsChangingScene(); }, 900));
+    }
+}
+
+// Without anywhere to fly from, the date's coins are paid at once, and still only once.
+TEST_F(DateEndScreensTest, ACoinTotalThatCannotFlyIsPaidAtOnce) {
+    state->StartDate(DateVenue::British);
+    SetOutcome(DateOutcome::Rejected);
+    auto* go = Engine::GameObject::Create("BareAnalysis");
+    auto* analysis = go->AddComponent<PostDateAnalysisSubSceneRoot>();
+    analysis->SetParts({});
     const int coins = state->Player.Coins();
-    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 600));
-    EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
-    Shot("date_analysis_coins.png");
-    PressEnter(); // the focused skip
-    EXPECT_EQ(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done);
+    analysis->SceneBegin();
     const int total = analysis->Analysis().Get().rewards.TotalCoins();
+    ASSERT_GT(total, 0);
+    analysis->Skip();
+    EXPECT_FALSE(analysis->CoinsFlying());
     EXPECT_EQ(state->Player.Coins(), coins + total);
     analysis->Skip();
     app.RunFrames(30);
     EXPECT_EQ(state->Player.Coins(), coins + total);
-    EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
-    PressEnter();
-    EXPECT_EQ(state->Player.Coins(), coins + total);
+    Engine::Destroy(go);
 }
 
 } // namespace
@@ -145,7 +251,9 @@ TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWor
             const auto& inner = QOVA::Model::CharacterClothingStrings::innerClothes;
             EXPECT_TRUE(key == inner[0] || key == inner[1] || key == inner[2] || key == inner[3]) << key;
         }
+    EXPECT_TRUE(success->Ambience().IsPlaying());
     PressEnter();
+    EXPECT_FALSE(success->Ambience().IsPlaying());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
     EXPECT_EQ(client->Appearance.Clothing, clientLook);
     EXPECT_EQ(candidate->Appearance.Clothing, candidateLook);
@@ -213,9 +321,15 @@ TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
     app.RunFrames(20);
     EXPECT_TRUE(failed->DumpedCharacter()->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(failed->Caption()->Text(), QOVA::Model::GameText::GetString("#dateFailedTitle"));
+    EXPECT_TRUE(failed->Ambience().IsPlaying());
+    // The thunder claps soon after the screen begins, and again now and then.
+    ASSERT_TRUE(app.RunUntil([&] { return failed->ThunderClaps() >= 1; }, 60));
+    app.RunFrames(25); // the flash has faded
     Shot("date_dumped.png");
     UsePad();
     Tap(pad->ButtonSouth());
+    // The screen's sound stops as the player moves on.
+    EXPECT_FALSE(failed->Ambience().IsPlaying());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
 }
 
@@ -233,6 +347,7 @@ TEST_F(DateEndScreensTest, ALostReputationTierIsExplainedOnceTheCardHasPlayed) {
     const auto tier = state->Player.Reputation();
     taxi->ChooseOption(2);
     taxi->ChooseOption(0);
+    ASSERT_TRUE(RideToTheEnd());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
     auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
     ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Reputation; }, 600));
@@ -256,6 +371,10 @@ TEST(PostDateCoinRows, FeeTitlesFollowTheTierAndBonusRowsTheDateNumber) {
     EXPECT_EQ(Screen::DateBonusKey(1), "");
     EXPECT_EQ(Screen::DateBonusKey(2), "#2datebonus");
     EXPECT_EQ(Screen::DateBonusKey(3), "#3datebonus");
+    const std::vector<std::pair<int, std::string>> stars = {{1, "#postDateTipOneStar"}, {2, "#postDateTipTwoStars"},
+                                                            {3, "#postDateTipThreeStars"}, {4, "#postDateTipVip"},
+                                                            {0, "#postDateTipVip"}};
+    for (const auto& [affluence, key] : stars) EXPECT_EQ(Screen::TipStarsKey(affluence), key) << affluence;
 }
 
 } // namespace
@@ -272,19 +391,296 @@ TEST_F(DateEndScreensTest, OnTheFirstDateEverOnlyAProposalCanBeConfirmed) {
     Date()->GoToNextScreen(); // straight past the meal
     ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
     auto* taxi = Sub<TaxiHomeSubSceneRoot>();
-    ASSERT_TRUE(app.RunUntil([&] { return !taxi->Header()->Text().empty(); }, 300));
+    ASSERT_TRUE(RideToChoice());
     ASSERT_TRUE(taxi->IsTutorialDate());
     EXPECT_GE(state->Date->ClientScore, 80);
+    EXPECT_GE(state->Date->CandidateScore, 80);
     EXPECT_GE(taxi->ClientDecisionScore(), 1);
-    taxi->ChooseOption(2); // part as friends
-    taxi->ChooseOption(0); // confirmed: the hostess steps in
-    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
-    EXPECT_EQ(taxi->Header()->Text(), QOVA::Model::GameText::GetStringAndReplaceSymbols("#belvytaxihome01"));
-    taxi->ChooseBack();
+    // Once the first stage's tutorial is read, a hand points at the proposal.
+    EXPECT_TRUE(taxi->TutorialPointer()->ActiveSelf());
+    const std::string hostess = QOVA::Model::GameText::GetStringAndReplaceSymbols("#belvytaxihome01");
+    for (int other : {2, 1}) {
+        SCOPED_TRACE(other);
+        taxi->ChooseOption(other); // part as friends, or see again
+        EXPECT_FALSE(taxi->TutorialPointer()->ActiveSelf());
+        const auto before = std::count(tutorials.shown.begin(), tutorials.shown.end(), hostess);
+        taxi->ChooseOption(0); // confirmed: the hostess steps in and asks again
+        EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), hostess), before + 1);
+        EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+        EXPECT_EQ(taxi->ClientChoice(), DateOutcome::Unknown);
+        taxi->ChooseOption(1); // back
+        ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+    }
+    // No stage tutorials on the first date: only the first stage's.
+    for (const char* key : {"#tutorial40", "#tutorial41", "#tutorial42"})
+        EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), QOVA::Model::GameText::GetString(key)), 0)
+            << key;
     taxi->ChooseOption(0); // propose
     taxi->ChooseOption(0); // confirmed
-    EXPECT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Answer);
-    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(taxi->ActualOutcome()));
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(taxi->ClientChoice()));
+    ASSERT_TRUE(RideToTheEnd());
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(RecordedOutcome()));
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// The cat is caught with the pad's north button while the ride's first line is on screen; its coins
+// land on the counter once, and once the client has made up her mind it is out of reach.
+TEST_F(DateEndScreensTest, ACaughtCatSendsTheVenuesCoinsFlyingOnceAndAMadeUpMindScaresItOff) {
+    state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    // The candidate's first line waits for the player.
+    auto* next = taxi->GetDialoguePlayer()->continueButton.Get();
+    ASSERT_TRUE(app.RunUntil([&] { return next->GetGameObject()->ActiveInHierarchy(); }, 300));
+    app.RunFrames(30);
+    Shot("date_taxi_home_line.png");
+    // Whether the cat came is drawn on the way; here it sits on the kerb.
+    taxi->Cat()->SetCatActive(true);
+    const int coins = state->Player.Coins();
+    const int pay = QOVA::TaxiHome::CatCoins(QOVA::Model::GenerationTable::Get(QOVA::TaxiHome::CatTable),
+                                             QOVA::Model::DateVenueHelper::GetDifficultyForVenue(DateVenue::British));
+    ASSERT_GT(pay, 0);
+    UsePad();
+    Tap(pad->ButtonNorth());
+    EXPECT_FALSE(taxi->Cat()->IsCatchable());
+    EXPECT_EQ(state->Player.Coins(), coins); // still flying
+    Tap(pad->ButtonNorth());
+    taxi->Cat()->TriggerCatClick();
+    ASSERT_TRUE(app.RunUntil([&] { return state->Player.Coins() != coins; }, 300));
+    EXPECT_EQ(state->Player.Coins(), coins + pay);
+    EXPECT_FALSE(taxi->Cat()->GetGameObject()->ActiveSelf());
+    app.RunFrames(120);
+    EXPECT_EQ(state->Player.Coins(), coins + pay);
+
+    // A cat still waiting when the client gives her opinion jumps away.
+    taxi->Cat()->Reset();
+    taxi->Cat()->SetCatActive(true);
+    ASSERT_TRUE(RideToChoice());
+    EXPECT_FALSE(taxi->Cat()->IsCatchable());
+    Tap(pad->ButtonNorth());
+    app.RunFrames(120);
+    EXPECT_EQ(state->Player.Coins(), coins + pay);
+}
+
+// One ride in five has the cat: the draw is made each time the ride begins.
+TEST_F(DateEndScreensTest, TheCatComesOnAboutOneRideInFive) {
+    state->Player.Stats.UpdateStat(QOVA::Model::StatStrings::datesCompleted, 1);
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    int present = 0;
+    const int rides = 40;
+    for (int i = 0; i < rides; ++i) {
+        taxi->SceneActivatedBeforeBegin();
+        EXPECT_EQ(taxi->Cat()->GetGameObject()->ActiveSelf(), taxi->CatPresent());
+        present += taxi->CatPresent() ? 1 : 0;
+    }
+    EXPECT_GE(present, 2);
+    EXPECT_LE(present, 16);
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// The card's gauge moves only for a change, and a new tier is explained once the gauge has settled.
+TEST_F(DateEndScreensTest, TheReputationGaugeMovesOnlyForAChangeAndANewTierIsExplained) {
+    struct Case {
+        const char* name;
+        int perSide, startPoints;
+        const char* tutorial; // none: no tier change
+    };
+    const Case cases[] = {{"no change", 0, 35, nullptr}, {"into Good", 5, 35, "#tutorial31"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QOVATest::TableGuard tables;
+        const std::string v = std::to_string(c.perSide);
+        tables.RegisterCsv("proposal_outcome_reputation",
+                           "key,a1,a2,a3,a4\nrejected," + v + "," + v + "," + v + "," + v +
+                               "\nwalkout,0,0,0,0\nsee_again,0,0,0,0\nsuccess,0,0,0,0\ngreat_success,0,0,0,0");
+        NewGame();
+        tutorials.shown.clear();
+        auto* taxi = RideHome(30, 30);
+        ASSERT_NE(taxi, nullptr);
+        state->Player.SetReputationPoints(c.startPoints);
+        taxi->ChooseOption(2); // part as friends
+        taxi->ChooseOption(0); // confirmed
+        ASSERT_TRUE(RideToTheEnd());
+        ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+        auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+        ASSERT_EQ(analysis->Analysis().Get().rewards.reputationChange, 2 * c.perSide);
+        // Left alone, the panels play in their order, each once.
+        using Stage = PostDateAnalysisSubSceneRoot::Stage;
+        std::vector<Stage> played = {analysis->CurrentStage()};
+        ASSERT_TRUE(app.RunUntil(
+            [&] {
+                if (played.back() != analysis->CurrentStage()) played.push_back(analysis->CurrentStage());
+                return analysis->CurrentStage() == Stage::Reputation;
+            },
+            900));
+        EXPECT_EQ(played, (std::vector<Stage>{Stage::Title, Stage::Hearts, Stage::Characters, Stage::Coins,
+                                              Stage::Reputation}));
+        auto* meter = analysis->NameBadge()->reputationMeter.Get();
+        ASSERT_NE(meter, nullptr);
+        const float before = meter->GetNormalizedReputationFromPinRotation();
+        EXPECT_NEAR(before, c.startPoints / 100.0f, 0.02f);
+        ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
+        EXPECT_EQ(state->Player.ReputationPoints(), c.startPoints + 2 * c.perSide);
+        EXPECT_NEAR(meter->GetNormalizedReputationFromPinRotation(), state->Player.NormalizedReputation(), 0.02f);
+        std::string rows;
+        for (auto* label : analysis->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>(true))
+            if (label->GetGameObject()->Name() == "Rows") rows = label->Text();
+        EXPECT_NE(rows.find(c.perSide == 0 ? "+0" : "+" + std::to_string(2 * c.perSide)), std::string::npos) << rows;
+        for (const char* key : {"#tutorial31", "#tutorial32"}) {
+            const bool expected = c.tutorial && std::string(c.tutorial) == key;
+            EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), QOVA::Model::GameText::GetString(key)),
+                      expected ? 1 : 0)
+                << key;
+        }
+        if (c.perSide > 0) Shot("date_analysis_card.png");
+        analysis->Continue();
+        ASSERT_TRUE(app.RunUntil([&] { return !Date() && !top->IsChangingScene(); }, 900));
+    }
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// The ride's story settles the outcome from the player's choice and the candidate's mind, and writes
+// it into the date's record when it ends.
+TEST_F(DateEndScreensTest, TheRideSettlesTheOutcomeFromTheChoiceAndTheCandidatesAnswer) {
+    struct Case {
+        const char* name;
+        int clientScore, candidateScore;
+        int option;     // first stage: 0 propose, 1 see again
+        int begOption;  // -1: no plea offered; 0 beg, 1 let go
+        DateOutcome outcome;
+    };
+    const Case cases[] = {
+        {"a loving proposal loved back", 100, 100, 0, -1, DateOutcome::GreatSuccess},
+        {"a proposal to an undecided candidate", 100, 30, 0, -1, DateOutcome::Dumped},
+        {"see again, hated", 30, -100, 1, -1, DateOutcome::Dumped},
+        {"see again, undecided, let go", 30, 30, 1, 1, DateOutcome::Rejected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame();
+        auto* taxi = RideHome(c.clientScore, c.candidateScore);
+        ASSERT_NE(taxi, nullptr);
+        ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Choose);
+        taxi->ChooseOption(c.option);
+        taxi->ChooseOption(0); // confirmed
+        if (c.begOption >= 0) {
+            ASSERT_TRUE(RideToChoice());
+            ASSERT_EQ(taxi->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Beg);
+            taxi->ChooseOption(c.begOption);
+        }
+        ASSERT_TRUE(RideToTheEnd());
+        EXPECT_EQ(RecordedOutcome(), c.outcome);
+        // On to the next ride.
+        if (QOVA::Model::DateHistory::IsMatch(c.outcome) || c.outcome == DateOutcome::Dumped) {
+            ASSERT_TRUE(app.RunUntil([&] { return Date()->CurrentSubScene() != nullptr &&
+                                                  Date()->CurrentSubScene() != Sub<TaxiHomeSubSceneRoot>(); }, 600));
+            if (auto* failed = Sub<DateFailedSubSceneRoot>(); failed && Date()->CurrentSubScene() == failed)
+                failed->Continue();
+            if (auto* success = Sub<QOVA::DateSuccessSubSceneRoot>(); success && Date()->CurrentSubScene() == success)
+                success->Continue();
+        }
+        ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+        Sub<PostDateAnalysisSubSceneRoot>()->Continue();
+        ASSERT_TRUE(app.RunUntil([&] { return !Date() && !top->IsChangingScene(); }, 900));
+    }
+}
+
+// A match with a friend's character: the pearls fly to their counter once the card plays and are
+// paid when they land, once.
+TEST_F(DateEndScreensTest, AFriendsPearlsFlyToTheCounterAndLandOnce) {
+    candidate->AddOnlineStateData("friend-9", "Sam");
+    StartDate(DateVenue::British); // the first date ever: a match
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    auto* taxi = Sub<TaxiHomeSubSceneRoot>();
+    ASSERT_TRUE(RideToChoice());
+    taxi->ChooseOption(0);
+    taxi->ChooseOption(0);
+    ASSERT_TRUE(RideToTheEnd());
+    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
+    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
+    success->Continue();
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    const int pearls = state->Player.Pearls();
+    const int won = analysis->Analysis().Get().rewards.pearls;
+    ASSERT_EQ(won, QOVA::DateAnalysis::PostDateAnalysis::PearlsPerFriend);
+    // A match fills all three hearts, whole.
+    EXPECT_EQ(analysis->HeartsShown(), 3);
+    EXPECT_FALSE(analysis->Analysis().Get().brokenHearts);
+    analysis->Skip();
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Reputation; }, 900));
+    EXPECT_EQ(state->Player.Pearls(), pearls); // not before the card
+    ASSERT_TRUE(app.RunUntil([&] { return state->Player.Pearls() != pearls; }, 600));
+    EXPECT_EQ(state->Player.Pearls(), pearls + won);
+    EXPECT_NE(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done); // the card plays on
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
+    analysis->Continue();
+    EXPECT_EQ(state->Player.Pearls(), pearls + won);
+}
+
+} // namespace
+} // namespace DateTest
+
+namespace DateTest {
+namespace {
+
+// The coin rows come in one by one under a total that starts at nothing; without tips the fee is
+// the first row.
+TEST_F(DateEndScreensTest, WithoutTipsTheFeeIsTheFirstRowAndTheTotalStartsAtNothing) {
+    QOVATest::TableGuard tables;
+    tables.RegisterCsv("proposal_outcome_tip", "key,a1,a2,a3,a4\nrejected,0,0,0,0\nwalkout,0,0,0,0\nsee_again,0,0,0,0\n"
+                                               "match,0,0,0,0\nsuccess,0,0,0,0\ngreat,0,0,0,0\neasy,0,0,0,0\n"
+                                               "medium,0,0,0,0\nhard,0,0,0,0");
+    auto* taxi = RideHome(30, 30);
+    ASSERT_NE(taxi, nullptr);
+    taxi->ChooseOption(2); // part as friends
+    taxi->ChooseOption(0);
+    ASSERT_TRUE(RideToTheEnd());
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    const auto& rewards = analysis->Analysis().Get().rewards;
+    ASSERT_EQ(rewards.Tips(), 0);
+    ASSERT_GT(rewards.fee, 0);
+    Engine::UI::Label *rows = nullptr, *total = nullptr;
+    for (auto* label : analysis->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>(true)) {
+        if (label->GetGameObject()->Name() == "CoinRows") rows = label;
+        if (label->GetGameObject()->Name() == "CoinTotal") total = label;
+    }
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(total, nullptr);
+    const std::string totalTitle = QOVA::Model::GameText::GetString("#postDateTotal");
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 900));
+    EXPECT_EQ(total->Text(), totalTitle + ": 0");
+    EXPECT_EQ(rows->Text(), "");
+    ASSERT_TRUE(app.RunUntil([&] { return !rows->Text().empty(); }, 300));
+    EXPECT_EQ(rows->Text().rfind(QOVA::Model::GameText::GetString("#postDateFee"), 0), 0u) << rows->Text();
+    EXPECT_EQ(rows->Text().find(QOVA::Model::GameText::GetString("#postDateTips")), std::string::npos);
+    EXPECT_EQ(total->Text(), totalTitle + ": " + std::to_string(rewards.fee));
 }
 
 } // namespace

@@ -236,6 +236,35 @@ protected:
         });
     }
 
+    // Plays the ride home's lines with Enter, as a player would, until its choice bubble has grown in
+    // (true) or the date has left the ride; a choice on screen is left to the test.
+    bool RideToChoice(int maxFrames = 1200) {
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            auto* taxi = Sub<QOVA::TaxiHomeSubSceneRoot>();
+            auto* date = Date();
+            if (!taxi || !date || date->CurrentSubScene() != taxi) return false;
+            auto* bubble = taxi->ChoiceBubble();
+            if (bubble && bubble->GetGameObject()->ActiveInHierarchy()) {
+                if (bubble->GetTransform().LocalScale().x >= 0.99f) return true;
+                app.RunFrame();
+                continue;
+            }
+            auto* events = Engine::UI::EventSystem::Current();
+            auto* focused = events ? events->CurrentSelectedGameObject() : nullptr;
+            if (focused && focused->ActiveInHierarchy())
+                PressEnter();
+            else
+                app.RunFrame();
+        }
+        return false;
+    }
+    // Plays the ride's lines until the date has moved on from it.
+    bool RideToTheEnd(int maxFrames = 1200) {
+        RideToChoice(maxFrames);
+        auto* date = Date();
+        return date && date->CurrentSubScene() != Sub<QOVA::TaxiHomeSubSceneRoot>();
+    }
+
     static void SetOutcome(QOVA::Model::DateOutcome outcome) {
         const auto& s = QOVA::Model::GameState::Current();
         s->ClientDatingHistory->GetOrCreateHistoryWithCandidate(s->Candidate()->ID())->CurrentDate()->Outcome = outcome;

@@ -100,19 +100,25 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_TRUE(Date()->RestaurantMusic().IsPlaying());
     app.RunFrames(60);
     EXPECT_FALSE(Date()->RestaurantMusic().IsPlaying());
-    Shot("date_taxi_home.png");
 
-    // The first date ever is lifted to a good one, so the client may propose: the pad picks the
-    // focused proposal, confirms it and, once the candidate has said yes, heads home.
+    // The first date ever is lifted to a good one, so the client may propose: the pad plays the
+    // ride's lines, picks the focused proposal, confirms it and, once the candidate has said yes,
+    // heads home.
     UsePad();
     auto* taxiHome = Sub<TaxiHomeSubSceneRoot>();
+    EXPECT_TRUE(log.Contains("Playing story: Proposal"));
+    ASSERT_TRUE(RideToChoice());
+    Shot("date_taxi_home.png");
     Tap(pad->ButtonSouth());
     EXPECT_EQ(taxiHome->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Confirm);
+    app.RunFrames(30);
     Tap(pad->ButtonSouth());
-    EXPECT_EQ(taxiHome->CurrentStage(), TaxiHomeSubSceneRoot::Stage::Answer);
+    EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(taxiHome->ClientChoice()));
     EXPECT_GE(state->Date->ClientScore, 80);
     EXPECT_GE(taxiHome->CandidateDecisionScore(), 1);
-    Tap(pad->ButtonSouth());
+    ASSERT_TRUE(RideToTheEnd());
+    // The street's ambience stops with the ride's story.
+    EXPECT_FALSE(taxiHome->Ambience().IsPlaying());
     ASSERT_TRUE(WaitForScreen<DateSuccessSubSceneRoot>());
     EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(QOVA::DateSceneRoot::CurrentDateOutcome()));
     // A tap waits for the banner; then the couple's own clothes go back on as the screen is left.
@@ -129,11 +135,13 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_FLOAT_EQ(QOVA::AudioVolumeHelper::GameplayMusicVolume(), 1.0f);
     app.RunFrames(60);
     EXPECT_EQ(log.Count("Date ended and the game saved."), 0);
-    // The first press skips the panels to their end and pays the date once; the second leaves.
+    // The first press skips the panels to the reputation card, and the coin total flies home; once
+    // the card has played the second press leaves.
     auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
     const int coins = state->Player.Coins();
     Tap(pad->ButtonSouth());
-    EXPECT_EQ(analysis->CurrentStage(), PostDateAnalysisSubSceneRoot::Stage::Done);
+    EXPECT_TRUE(analysis->CoinsFlying());
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
     EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(state->Player.Coins(), coins + analysis->Analysis().Get().rewards.TotalCoins());
     app.RunFrames(5);
