@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "input/UISelectableCandidate.h"
-#include "minigames/appearance/AppearanceGameKit.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/state/GameState.h"
