@@ -339,9 +339,6 @@ TEST_F(FindInPictureCrowdTest, TheCrowdIsDrawnOnePersonPerSeatWithTheCandidateAm
     Shot("minigame_find_picture_crowd.png");
 }
 
-} // namespace
-} // namespace MiniGameTest
-
 // The hostess's banner names the person to find, and the name is lent to that line only.
 TEST_F(FindInPictureMiniGameTest, TheBannerNamesTheCandidateToFind) {
     Prepare();
@@ -352,3 +349,6 @@ TEST_F(FindInPictureMiniGameTest, TheBannerNamesTheCandidateToFind) {
     EXPECT_EQ(text.find("candidateName"), std::string::npos) << text;
     EXPECT_FALSE(QOVA::Model::GameText::HasSymbolProcessor("@candidateName"));
 }
+
+} // namespace
+} // namespace MiniGameTest
