@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "model/state/GameState.h"
-#include "online/BrainCloudManager.h"
+#include "online/BackendManager.h"
 #include "online/OnlinePlayer.h"
 #include "online/PeerText.h"
 #include "online/ScriptedBackendClient.h"
@@ -19,7 +19,7 @@
 
 namespace {
 std::shared_ptr<QOVA::ScriptedBackendClient> g_client;
-std::unique_ptr<QOVA::BrainCloudManager> g_service;
+std::unique_ptr<QOVA::BackendManager> g_service;
 
 void CheckPlain(const std::string& text) {
     if (QOVA::PeerText::Plain(text, text.size() + 1) != text) std::abort();
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     game->Online.Username = "Me";
     QOVA::Model::GameState::Set(game);
     g_client = std::make_shared<QOVA::ScriptedBackendClient>();
-    g_service = std::make_unique<QOVA::BrainCloudManager>(g_client);
+    g_service = std::make_unique<QOVA::BackendManager>(g_client);
     g_service->Init();
     Platform::MainQueue::DrainAll();
     return 0;

@@ -1,6 +1,6 @@
 #include "online/OnlineServiceFactory.h"
 
-#include "online/BrainCloudManager.h"
+#include "online/BackendManager.h"
 #include "online/TestOnlineManager.h"
 #include "online/UnconfiguredBackendClient.h"
 #include "platform/CommandLine.h"
@@ -13,7 +13,7 @@ std::unique_ptr<OnlineManager> OnlineServiceFactory::Create() {
         Platform::Log::Message("Online: using the offline test service with canned friends.");
         return std::make_unique<TestOnlineManager>();
     }
-    return std::make_unique<BrainCloudManager>(std::make_shared<UnconfiguredBackendClient>());
+    return std::make_unique<BackendManager>(std::make_shared<UnconfiguredBackendClient>());
 }
 
 } // namespace QOVA

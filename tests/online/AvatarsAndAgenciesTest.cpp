@@ -3,7 +3,7 @@
 #include "OnlineFeatureSupport.h"
 #include "model/characters/Character.h"
 #include "model/characters/HoroscopeHelper.h"
-#include "online/BrainCloudPlayer.h"
+#include "online/BackendPlayer.h"
 #include "online/OnlineCharacterHelper.h"
 #include "online/PeerText.h"
 #include "platform/serialization/DataTreeJson.h"
@@ -285,7 +285,7 @@ TEST_F(AvatarTest, AFriendsAgencyIsReadStrictly) {
         {"not json", "{", false},
     };
     for (const auto& c : cases) {
-        auto read = BrainCloudPlayer::ReadReceivedAgency(c.text);
+        auto read = BackendPlayer::ReadReceivedAgency(c.text);
         EXPECT_EQ(read.has_value(), c.kept) << c.name;
     }
     // A dropped agency leaves the one already shown.

@@ -7,7 +7,7 @@
 #include "model/progression/Online.h"
 #include "online/BackendSettings.h"
 #include "online/BackendStoredLogin.h"
-#include "online/BrainCloudManager.h"
+#include "online/BackendManager.h"
 #include "online/OnlineServiceFactory.h"
 #include "online/TestOnlineManager.h"
 #include "online/UnconfiguredBackendClient.h"
@@ -85,7 +85,7 @@ TEST_F(BackendSettingsTest, TheShippedClientStaysOfflineAndFailsEveryCallLater) 
     setenv(BackendSettings::AppIdVariable, "env-app", 1);
     setenv(BackendSettings::AppSecretVariable, "env-secret", 1);
     auto client = std::make_shared<UnconfiguredBackendClient>();
-    BrainCloudManager service(client);
+    BackendManager service(client);
     service.Init();
     EXPECT_FALSE(service.IsOnline());
     EXPECT_FALSE(service.IsLoggedIn());
@@ -121,7 +121,7 @@ TEST_F(BackendSettingsTest, TheShippedClientStaysOfflineAndFailsEveryCallLater) 
 TEST_F(BackendSettingsTest, ASwitchSelectsTheTestService) {
     Platform::CommandLine::Set(std::vector<std::string>{"qova"});
     auto shipped = OnlineServiceFactory::Create();
-    EXPECT_NE(dynamic_cast<BrainCloudManager*>(shipped.get()), nullptr);
+    EXPECT_NE(dynamic_cast<BackendManager*>(shipped.get()), nullptr);
     Platform::CommandLine::Set(std::vector<std::string>{"qova", OnlineServiceFactory::TestServiceSwitch});
     auto test = OnlineServiceFactory::Create();
     EXPECT_NE(dynamic_cast<TestOnlineManager*>(test.get()), nullptr);

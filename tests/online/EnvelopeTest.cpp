@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "online/BrainCloudCustomResponse.h"
+#include "online/BackendCustomResponse.h"
 #include "online/JSONData.h"
 #include "online/ScriptedBackendClient.h"
 
@@ -38,7 +38,7 @@ TEST(EnvelopeTest, ErrorRules) {
         {"unknown keys ignored", R"({"x":1,"data":{"y":2,"success":true,"response":{"status":200,"z":3}}})", false, 200,
          0},
     };
-    BrainCloudCustomResponse response;
+    BackendCustomResponse response;
     for (const Case& c : cases) {
         response.SetJson(c.text);
         EXPECT_EQ(response.HasErrors(), c.hasErrors) << c.name;
@@ -49,7 +49,7 @@ TEST(EnvelopeTest, ErrorRules) {
 }
 
 TEST(EnvelopeTest, PayloadIsParsedAsAnObjectOnly) {
-    BrainCloudCustomResponse response;
+    BackendCustomResponse response;
     response.SetJson(Reply(true, 200, ""));
     EXPECT_FALSE(response.HasErrors());
     EXPECT_EQ(response.Data(), nullptr);

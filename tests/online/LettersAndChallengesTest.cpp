@@ -5,7 +5,7 @@
 #include "model/letters/LetterOnlineAvatar.h"
 #include "model/matchmaking/MatchedCouple.h"
 #include "model/progression/DailyChallengeData.h"
-#include "online/BrainCloudLetters.h"
+#include "online/BackendLetters.h"
 #include "online/PeerText.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "platform/serialization/DataTreeSerializer.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "online/BrainCloudManager.h"
+#include "online/BackendManager.h"
 #include "online/ScriptedBackendClient.h"
 #include "platform/DataFolder.h"
 #include "platform/MainQueue.h"
@@ -23,7 +23,7 @@ protected:
         Platform::DataFolder::SetPersistentPath(temp.Path());
         Platform::MainQueue::Clear();
         client = std::make_shared<QOVA::ScriptedBackendClient>();
-        service = std::make_unique<QOVA::BrainCloudManager>(client);
+        service = std::make_unique<QOVA::BackendManager>(client);
     }
     void TearDown() override {
         service.reset();
@@ -41,7 +41,7 @@ protected:
     QOVATest::TempDir temp;
     QOVATest::LogCapture log;
     std::shared_ptr<QOVA::ScriptedBackendClient> client;
-    std::unique_ptr<QOVA::BrainCloudManager> service;
+    std::unique_ptr<QOVA::BackendManager> service;
 
 private:
     std::string _previousDataFolder;

@@ -24,7 +24,7 @@ TEST_F(ReplyTypeSwaps, EveryFieldOfAFriendsReplyKeepsItsDefaultAndIsNamed) {
         // The friend's id is the record's key; the record itself and "ownData" are whole parts.
         if (swap.path == "$.friends" || swap.path == "$.friends.f-1" || swap.path == "$.ownData") continue;
         // A fresh service each time: a friend read once is kept in its cache.
-        service = std::make_unique<BrainCloudManager>(client);
+        service = std::make_unique<BackendManager>(client);
         InitService();
         QOVATest::LogCapture swapLog;
         QueueData("get_friend_list", swap.text);

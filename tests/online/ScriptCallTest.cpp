@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "online/BrainCloudSystemBase.h"
+#include "online/BackendSystemBase.h"
 #include "online/OnlineTestSupport.h"
 
 using namespace QOVA;
@@ -11,14 +11,14 @@ using namespace OnlineTest;
 namespace {
 
 // A wrapper as the area wrappers are written: one script call with the usual lines.
-class ProbeWrapper : public BrainCloudSystemBase {
+class ProbeWrapper : public BackendSystemBase {
 public:
-    using BrainCloudSystemBase::BrainCloudSystemBase;
+    using BackendSystemBase::BackendSystemBase;
 
     void Call(const std::optional<JSONValue>& request, std::function<void(bool, int)> callback) {
         RunScriptCall(
             "Probe", "probe_script", request,
-            [callback](BrainCloudCustomResponse& response) {
+            [callback](BackendCustomResponse& response) {
                 callback(true, JSONData::GetInt(response.Data(), "n", -1));
             },
             [callback] { callback(false, -1); });

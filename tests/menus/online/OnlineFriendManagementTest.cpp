@@ -4,7 +4,7 @@
 #include "menus/online/OnlineFriendManagementUI.h"
 #include "menus/online/OnlineMainMenuUI.h"
 #include "menus/online/UIOnlineFriendManagementListItem.h"
-#include "online/BrainCloudCodes.h"
+#include "online/BackendCodes.h"
 #include "ui/UIMultiInputTypeInputField.h"
 
 using namespace OnlineScreenTest;
@@ -173,8 +173,8 @@ TEST_F(OnlineFriendManagementTest, SearchNeedsThreeCharactersAndAFailedRequestFo
     Shot("online_add_friend");
 
     client->QueueScript("send_friend_request",
-                        Answer::Script(QOVA::BrainCloudCodes::GENERIC_SCRIPT_ERROR, "",
-                                       QOVA::BrainCloudCodes::ALREADY_FRIENDS_CUSTOM_REASON_CODE));
+                        Answer::Script(QOVA::BackendCodes::GENERIC_SCRIPT_ERROR, "",
+                                       QOVA::BackendCodes::ALREADY_FRIENDS_CUSTOM_REASON_CODE));
     Click(P().addFriendSendRequestButton);
     ASSERT_TRUE(RunUntil([&] { return Error()->IsOpen(); }));
     EXPECT_EQ(ErrorHeader(), "Request not sent");

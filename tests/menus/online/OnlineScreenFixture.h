@@ -32,7 +32,7 @@
 #include "model/characters/generation/ColorData.h"
 #include "model/state/GameSettings.h"
 #include "model/state/GameState.h"
-#include "online/BrainCloudManager.h"
+#include "online/BackendManager.h"
 #include "online/ScriptedBackendClient.h"
 #include "online/TestOnlineManager.h"
 #include "platform/ContentIndex.h"
@@ -114,7 +114,7 @@ protected:
     void UseScriptedService(bool signedIn) {
         DropScene();
         client = std::make_shared<QOVA::ScriptedBackendClient>();
-        service = std::make_unique<QOVA::BrainCloudManager>(client);
+        service = std::make_unique<QOVA::BackendManager>(client);
         service->Init();
         Platform::MainQueue::DrainAll();
         if (signedIn) {
@@ -245,7 +245,7 @@ protected:
     QOVA::Top* top = nullptr;
     std::shared_ptr<QOVA::Model::GameState> state;
     std::shared_ptr<QOVA::ScriptedBackendClient> client;
-    std::unique_ptr<QOVA::BrainCloudManager> service;
+    std::unique_ptr<QOVA::BackendManager> service;
     std::unique_ptr<QOVA::TestOnlineManager> testService;
     QOVA::OnlineManager* online = nullptr;
     QOVA::OnlineSubSceneRoot* root = nullptr;

@@ -5,7 +5,7 @@
 #include "menus/online/OnlineMainMenuUI.h"
 #include "menus/online/OnlineSignInMenuUI.h"
 #include "model/state/GameVersion.h"
-#include "online/BrainCloudCodes.h"
+#include "online/BackendCodes.h"
 
 using namespace OnlineScreenTest;
 using QOVA::OnlineFriendComparisonUI;
@@ -51,8 +51,8 @@ TEST_F(OnlineSubSceneTest, AnUnlinkedSaveDropsARestoredLoginAndRegisters) {
 TEST_F(OnlineSubSceneTest, AnOutOfDateVersionShowsTheNoticeAndDismissingItCloses) {
     client = std::make_shared<QOVA::ScriptedBackendClient>();
     client->Queue(Operation::Reconnect,
-                  Answer::Failure(403, QOVA::BrainCloudCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE, "old"));
-    service = std::make_unique<QOVA::BrainCloudManager>(client);
+                  Answer::Failure(403, QOVA::BackendCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE, "old"));
+    service = std::make_unique<QOVA::BackendManager>(client);
     service->Init();
     Platform::MainQueue::DrainAll();
     ASSERT_TRUE(service->IsVersionOutOfDate());

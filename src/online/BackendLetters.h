@@ -3,22 +3,22 @@
 #include <memory>
 #include <string>
 
-#include "online/BrainCloudSystemBase.h"
+#include "online/BackendSystemBase.h"
 #include "online/OnlineManager.h"
 #include "platform/DateTime.h"
 
 namespace QOVA {
 
-class BrainCloudFriends;
+class BackendFriends;
 
 // Date letters between friends (fetched at most once every 5 minutes) and the leaderboard letter.
-class BrainCloudLetters : public BrainCloudSystemBase {
+class BackendLetters : public BackendSystemBase {
 public:
     static constexpr double AvatarLettersIntervalMinutes = 5.0;
     static constexpr std::size_t MaxLetterBytes = 256 * 1024;
 
-    BrainCloudLetters(BrainCloudManager& manager, BackendClient& client, BrainCloudCustomResponse& response,
-                      BrainCloudFriends& friends);
+    BackendLetters(BackendManager& manager, BackendClient& client, BackendCustomResponse& response,
+                      BackendFriends& friends);
 
     void CheckWeeklyLeaderboardUpdates(OnlineManager::LeaderboardLetterCallback callback);
     void SendAvatarLetter(const std::string& receiverProfileId,
@@ -38,7 +38,7 @@ public:
 private:
     void FetchAvatarLetters(OnlineManager::AvatarLettersCallback callback);
 
-    BrainCloudFriends& _friends;
+    BackendFriends& _friends;
     Platform::DateTime _lastGetAvatarLettersDateTime = Platform::DateTime::MinValue();
 };
 

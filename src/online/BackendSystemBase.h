@@ -6,21 +6,21 @@
 #include <utility>
 
 #include "online/BackendClient.h"
-#include "online/BrainCloudCustomResponse.h"
+#include "online/BackendCustomResponse.h"
 #include "online/JSONData.h"
 
 namespace QOVA {
 
-class BrainCloudManager;
+class BackendManager;
 
 // The base of the backend service's area wrappers: the manager, the client and the one shared
 // reply parser, plus the common shape of a cloud-script call.
-class BrainCloudSystemBase {
+class BackendSystemBase {
 public:
-    BrainCloudSystemBase(BrainCloudManager& manager, BackendClient& client, BrainCloudCustomResponse& response);
-    virtual ~BrainCloudSystemBase() = default;
-    BrainCloudSystemBase(const BrainCloudSystemBase&) = delete;
-    BrainCloudSystemBase& operator=(const BrainCloudSystemBase&) = delete;
+    BackendSystemBase(BackendManager& manager, BackendClient& client, BackendCustomResponse& response);
+    virtual ~BackendSystemBase() = default;
+    BackendSystemBase(const BackendSystemBase&) = delete;
+    BackendSystemBase& operator=(const BackendSystemBase&) = delete;
 
     // "<operation>: Failed | <status>  <reason code>  <error>", and the same without the operation.
     static std::string FailedLine(const std::string& operation, int status, int reasonCode, const std::string& error);
@@ -33,7 +33,7 @@ public:
     static std::optional<JSONValue> ClientReplyData(const std::string& reply);
 
 protected:
-    using ReplyHandler = std::function<void(BrainCloudCustomResponse& response)>;
+    using ReplyHandler = std::function<void(BackendCustomResponse& response)>;
     using FailureHandler = BackendClient::FailureHandler;
 
     // Runs the script with the request (none sends no input at all). The reply is mapped onto the
@@ -59,9 +59,9 @@ protected:
 
     static void LogLine(const std::string& line);
 
-    BrainCloudManager& _bcManager;
+    BackendManager& _bcManager;
     BackendClient& _bcWrapper;
-    BrainCloudCustomResponse& _bcResponse;
+    BackendCustomResponse& _bcResponse;
 
 private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -6,8 +6,8 @@
 
 #include "model/progression/Online.h"
 #include "online/BackendStoredLogin.h"
-#include "online/BrainCloudAccount.h"
-#include "online/BrainCloudCodes.h"
+#include "online/BackendAccount.h"
+#include "online/BackendCodes.h"
 #include "online/OnlineTestSupport.h"
 
 using namespace QOVA;
@@ -115,9 +115,9 @@ TEST_F(AccountTest, AFailedRegistrationScriptSignsOutAndForgetsTheLoginBeforeAns
         const char* line;
     };
     const Case cases[] = {
-        {"user name taken", Answer::Script(BrainCloudCodes::IDENTITY_IN_USE_REASON_CODE, "", 2),
+        {"user name taken", Answer::Script(BackendCodes::IDENTITY_IN_USE_REASON_CODE, "", 2),
          OnlineCreateAccountResult::UsernameTaken, "RegisterNewFullAccount: Error registering new user."},
-        {"e-mail taken", Answer::Script(BrainCloudCodes::IDENTITY_IN_USE_REASON_CODE, "", 1),
+        {"e-mail taken", Answer::Script(BackendCodes::IDENTITY_IN_USE_REASON_CODE, "", 1),
          OnlineCreateAccountResult::EmailTaken, "RegisterNewFullAccount: Error registering new user."},
         {"call failed", Answer::Failure(500, 12, "down"), OnlineCreateAccountResult::UnknownError,
          "Failed | 500 12 down"},
@@ -163,7 +163,7 @@ TEST_F(AccountTest, RegistrationResultsByCode) {
         {1010, 1, OnlineCreateAccountResult::UnknownError},  {500, 0, OnlineCreateAccountResult::UnknownError},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BrainCloudAccount::CreateFullAccountResult(c.status, c.reason), c.result)
+        EXPECT_EQ(BackendAccount::CreateFullAccountResult(c.status, c.reason), c.result)
             << c.status << "/" << c.reason;
 
     // A refused registration login: 40307 means the e-mail is taken, anything else is unknown.
@@ -187,7 +187,7 @@ TEST_F(AccountTest, RegistrationResultsByCode) {
 TEST_F(AccountTest, SignInWhileOfflineLogsAndSendsNothing) {
     // Not initialised: the client has no settings.
     client = std::make_shared<ScriptedBackendClient>(std::nullopt);
-    service = std::make_unique<BrainCloudManager>(client);
+    service = std::make_unique<BackendManager>(client);
     InitService();
     EXPECT_FALSE(service->IsOnline());
     EXPECT_FALSE(service->IsAvailable());
@@ -266,7 +266,7 @@ TEST_F(AccountTest, FailureLinesOfRecoveryAndSignOut) {
 
 TEST_F(AccountTest, AReconnectRefusedForAnOldVersionSetsTheFlag) {
     client->Queue(Operation::Reconnect,
-                  Answer::Failure(403, BrainCloudCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE, "old"));
+                  Answer::Failure(403, BackendCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE, "old"));
     InitService();
     EXPECT_TRUE(service->IsVersionOutOfDate());
     EXPECT_TRUE(service->IsOnline());
@@ -293,7 +293,7 @@ TEST_F(AccountTest, AStoredLoginReconnectsOnTheNextRun) {
     // The next run: a new client reads the stored login and reconnects with it.
     auto next = std::make_shared<ScriptedBackendClient>();
     next->Queue(Operation::Reconnect, Answer::Success("{}"));
-    BrainCloudManager nextService(next);
+    BackendManager nextService(next);
     nextService.Init();
     EXPECT_FALSE(nextService.IsLoggedIn()); // the reply comes later
     Deliver();

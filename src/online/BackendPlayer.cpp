@@ -1,4 +1,4 @@
-#include "online/BrainCloudPlayer.h"
+#include "online/BackendPlayer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -27,12 +27,12 @@ bool IsColourChannel(const JSONValue& value) {
 
 } // namespace
 
-double BrainCloudPlayer::ShortestDecimal(float value) {
+double BackendPlayer::ShortestDecimal(float value) {
     if (!std::isfinite(value)) return 0.0;
     return std::strtod(fmt::format("{}", value).c_str(), nullptr);
 }
 
-std::optional<Model::AgencyProgression> BrainCloudPlayer::ReadReceivedAgency(const std::string& text) {
+std::optional<Model::AgencyProgression> BackendPlayer::ReadReceivedAgency(const std::string& text) {
     auto parsed = OnlineCharacterHelper::ParsePeerJson(text, MaxAgencyBytes);
     if (!parsed || !parsed->is_object()) {
         DropAgency("it is too long or does not read");
@@ -86,7 +86,7 @@ std::optional<Model::AgencyProgression> BrainCloudPlayer::ReadReceivedAgency(con
     return agency;
 }
 
-void BrainCloudPlayer::FindPlayerByName(const std::string& name, OnlineManager::FindPlayerCallback callback) {
+void BackendPlayer::FindPlayerByName(const std::string& name, OnlineManager::FindPlayerCallback callback) {
     _bcWrapper.FindUserByExactName(name, Guarded([callback](const std::string& reply) {
                                        auto data = ClientReplyData(reply);
                                        const JSONValue* map = data ? &*data : nullptr;
@@ -109,7 +109,7 @@ void BrainCloudPlayer::FindPlayerByName(const std::string& name, OnlineManager::
                                    }));
 }
 
-void BrainCloudPlayer::UploadAgency(const Model::AgencyProgression& agencyProgression, const std::string& townName,
+void BackendPlayer::UploadAgency(const Model::AgencyProgression& agencyProgression, const std::string& townName,
                                     OnlineManager::BoolCallback callback) {
     Platform::DataTree tree;
     if (!Platform::DataTreeSerializer::Serialize(agencyProgression, tree)) {
@@ -125,7 +125,7 @@ void BrainCloudPlayer::UploadAgency(const Model::AgencyProgression& agencyProgre
                     "UploadAgency: Successly sent agency progression to server", callback);
 }
 
-void BrainCloudPlayer::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
+void BackendPlayer::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
                                                 OnlineManager::BoolCallback callback) {
     if (!onlinePlayer) {
         if (callback) callback(false);
@@ -135,7 +135,7 @@ void BrainCloudPlayer::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlay
     request["playerId"] = onlinePlayer->ID;
     RunScriptCall(
         "GetAgencyForOnlinePlayer", "get_agency", request,
-        [onlinePlayer, callback](BrainCloudCustomResponse& response) {
+        [onlinePlayer, callback](BackendCustomResponse& response) {
             LogLine("GetAgencyForOnlinePlayer: Successly retrieved data from server");
             if (!onlinePlayer->FriendData) {
                 LogLine("GetAgencyForOnlinePlayer: Online player has no friend data");
@@ -154,7 +154,7 @@ void BrainCloudPlayer::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlay
         });
 }
 
-void BrainCloudPlayer::UpdatePlayerDetails(std::int32_t level, std::int32_t prestigeCount,
+void BackendPlayer::UpdatePlayerDetails(std::int32_t level, std::int32_t prestigeCount,
                                            std::int32_t reputationPoints, float xpNormalized,
                                            const std::string& belvyPin, OnlineManager::BoolCallback callback) {
     JSONValue request = JSONValue::object();

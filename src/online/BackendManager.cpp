@@ -1,19 +1,19 @@
-#include "online/BrainCloudManager.h"
+#include "online/BackendManager.h"
 
-#include "online/BrainCloudCodes.h"
+#include "online/BackendCodes.h"
 #include "platform/Log.h"
 
 namespace QOVA {
 
-BrainCloudManager::BrainCloudManager(std::shared_ptr<BackendClient> client) : _bcWrapper(std::move(client)) {}
+BackendManager::BackendManager(std::shared_ptr<BackendClient> client) : _bcWrapper(std::move(client)) {}
 
-BrainCloudManager::~BrainCloudManager() = default;
+BackendManager::~BackendManager() = default;
 
-bool BrainCloudManager::IsLoggedIn() const { return _bcWrapper && _bcWrapper->IsAuthenticated(); }
-bool BrainCloudManager::IsOnline() const { return _bcWrapper && _bcWrapper->IsInitialised(); }
-std::string BrainCloudManager::ProfileId() const { return _bcWrapper ? _bcWrapper->ProfileId() : std::string(); }
+bool BackendManager::IsLoggedIn() const { return _bcWrapper && _bcWrapper->IsAuthenticated(); }
+bool BackendManager::IsOnline() const { return _bcWrapper && _bcWrapper->IsInitialised(); }
+std::string BackendManager::ProfileId() const { return _bcWrapper ? _bcWrapper->ProfileId() : std::string(); }
 
-void BrainCloudManager::Init() {
+void BackendManager::Init() {
     if (!_bcWrapper) {
         Platform::Log::Error("Online: the backend service has no client; staying offline.");
         return;
@@ -26,29 +26,29 @@ void BrainCloudManager::Init() {
                                          if (alive.expired()) return;
                                          Platform::Log::Message("[Reconnect Failed] " + std::to_string(status) + "  " +
                                                                 std::to_string(reasonCode) + "  " + error);
-                                         if (reasonCode == BrainCloudCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE)
+                                         if (reasonCode == BackendCodes::GAME_VERSION_OUT_OF_DATE_REASON_CODE)
                                              _isVersionOutOfDate = true;
                                      });
-    _bcAccount = std::make_unique<BrainCloudAccount>(*this, *_bcWrapper, _bcResponse);
-    _bcPlayer = std::make_unique<BrainCloudPlayer>(*this, *_bcWrapper, _bcResponse);
-    _bcFriends = std::make_unique<BrainCloudFriends>(*this, *_bcWrapper, _bcResponse);
-    _bcCharacters = std::make_unique<BrainCloudCharacters>(*this, *_bcWrapper, _bcResponse);
-    _bcLeaderboards = std::make_unique<BrainCloudLeaderboards>(*this, *_bcWrapper, _bcResponse);
-    _bcLetters = std::make_unique<BrainCloudLetters>(*this, *_bcWrapper, _bcResponse, *_bcFriends);
-    _bcChallenges = std::make_unique<BrainCloudChallenges>(*this, *_bcWrapper, _bcResponse);
+    _bcAccount = std::make_unique<BackendAccount>(*this, *_bcWrapper, _bcResponse);
+    _bcPlayer = std::make_unique<BackendPlayer>(*this, *_bcWrapper, _bcResponse);
+    _bcFriends = std::make_unique<BackendFriends>(*this, *_bcWrapper, _bcResponse);
+    _bcCharacters = std::make_unique<BackendCharacters>(*this, *_bcWrapper, _bcResponse);
+    _bcLeaderboards = std::make_unique<BackendLeaderboards>(*this, *_bcWrapper, _bcResponse);
+    _bcLetters = std::make_unique<BackendLetters>(*this, *_bcWrapper, _bcResponse, *_bcFriends);
+    _bcChallenges = std::make_unique<BackendChallenges>(*this, *_bcWrapper, _bcResponse);
 }
 
-bool BrainCloudManager::HasWrappers(const char* operation) const {
+bool BackendManager::HasWrappers(const char* operation) const {
     if (_bcAccount) return true;
     Platform::Log::Warning(std::string(operation) + ": the online service was used before Init.");
     return false;
 }
 
-std::shared_ptr<OnlinePlayer> BrainCloudManager::PlayersOnlinePlayer() {
+std::shared_ptr<OnlinePlayer> BackendManager::PlayersOnlinePlayer() {
     return _bcFriends ? _bcFriends->PlayersOnlinePlayer() : nullptr;
 }
 
-void BrainCloudManager::LogPlayerInWithEmailAndPassword(Model::Online& online, const std::string& email,
+void BackendManager::LogPlayerInWithEmailAndPassword(Model::Online& online, const std::string& email,
                                                         const std::string& password, LoginCallback callback) {
     if (!HasWrappers("LogPlayerInWithEmailAndPassword")) {
         if (callback) callback(false, "", "");
@@ -57,7 +57,7 @@ void BrainCloudManager::LogPlayerInWithEmailAndPassword(Model::Online& online, c
     _bcAccount->LogPlayerInWithUsernameAndPassword(online, email, password, std::move(callback));
 }
 
-void BrainCloudManager::CreateFullAccount(Model::Online& online, const std::string& username, const std::string& email,
+void BackendManager::CreateFullAccount(Model::Online& online, const std::string& username, const std::string& email,
                                           const std::string& password, CreateAccountCallback callback) {
     if (!HasWrappers("CreateFullAccount")) {
         if (callback) callback(OnlineCreateAccountResult::UnknownError, "");
@@ -66,7 +66,7 @@ void BrainCloudManager::CreateFullAccount(Model::Online& online, const std::stri
     _bcAccount->CreateFullAccount(online, username, email, password, std::move(callback));
 }
 
-void BrainCloudManager::SendPasswordRecovery(const std::string& email, BoolCallback callback) {
+void BackendManager::SendPasswordRecovery(const std::string& email, BoolCallback callback) {
     if (!HasWrappers("SendPasswordRecovery")) {
         if (callback) callback(false);
         return;
@@ -74,7 +74,7 @@ void BrainCloudManager::SendPasswordRecovery(const std::string& email, BoolCallb
     _bcAccount->SendPasswordRecovery(email, std::move(callback));
 }
 
-void BrainCloudManager::SignOut(Model::Online&, BoolCallback callback) {
+void BackendManager::SignOut(Model::Online&, BoolCallback callback) {
     if (!HasWrappers("SignOut")) {
         if (callback) callback(false);
         return;
@@ -83,12 +83,12 @@ void BrainCloudManager::SignOut(Model::Online&, BoolCallback callback) {
 }
 
 // Looks only in the friends list last fetched; never calls the backend.
-void BrainCloudManager::GetOnlinePlayer(const std::string& id, OnlinePlayerCallback callback, bool) {
+void BackendManager::GetOnlinePlayer(const std::string& id, OnlinePlayerCallback callback, bool) {
     auto player = _bcFriends ? _bcFriends->TryGetCachedFriendOnlinePlayer(id) : nullptr;
     if (callback) callback(player != nullptr, player);
 }
 
-void BrainCloudManager::FindPlayerByName(const std::string& name, FindPlayerCallback callback) {
+void BackendManager::FindPlayerByName(const std::string& name, FindPlayerCallback callback) {
     if (!HasWrappers("FindPlayerByName")) {
         if (callback) callback(false, "", "");
         return;
@@ -96,7 +96,7 @@ void BrainCloudManager::FindPlayerByName(const std::string& name, FindPlayerCall
     _bcPlayer->FindPlayerByName(name, std::move(callback));
 }
 
-void BrainCloudManager::GetFriendsList(PlayerListCallback callback, bool useCached) {
+void BackendManager::GetFriendsList(PlayerListCallback callback, bool useCached) {
     if (!HasWrappers("GetFriendsList")) {
         if (callback) callback(false, nullptr);
         return;
@@ -104,7 +104,7 @@ void BrainCloudManager::GetFriendsList(PlayerListCallback callback, bool useCach
     _bcFriends->GetFriendsList(std::move(callback), useCached);
 }
 
-void BrainCloudManager::SendFriendRequest(const std::string& playerId, SendFriendRequestCallback callback) {
+void BackendManager::SendFriendRequest(const std::string& playerId, SendFriendRequestCallback callback) {
     if (!HasWrappers("SendFriendRequest")) {
         if (callback) callback(OnlineSendFriendRequestResult::UnknownError);
         return;
@@ -112,7 +112,7 @@ void BrainCloudManager::SendFriendRequest(const std::string& playerId, SendFrien
     _bcFriends->SendFriendRequest(playerId, std::move(callback));
 }
 
-void BrainCloudManager::GetFriendRequests(PlayerListCallback callback, bool useCached) {
+void BackendManager::GetFriendRequests(PlayerListCallback callback, bool useCached) {
     if (!HasWrappers("GetFriendRequests")) {
         if (callback) callback(false, nullptr);
         return;
@@ -120,7 +120,7 @@ void BrainCloudManager::GetFriendRequests(PlayerListCallback callback, bool useC
     _bcFriends->GetFriendRequests(std::move(callback), useCached);
 }
 
-void BrainCloudManager::AcceptOrRejectFriendRequest(const std::string& playerId, bool accept,
+void BackendManager::AcceptOrRejectFriendRequest(const std::string& playerId, bool accept,
                                                     FriendRequestStatusCallback callback) {
     if (!HasWrappers("AcceptOrRejectFriendRequest")) {
         if (callback) callback(OnlineFriendRequestStatus::UnknownError);
@@ -129,7 +129,7 @@ void BrainCloudManager::AcceptOrRejectFriendRequest(const std::string& playerId,
     _bcFriends->AcceptOrRejectFriendRequest(playerId, accept, std::move(callback));
 }
 
-void BrainCloudManager::RemoveFriend(const std::string& id, BoolCallback callback) {
+void BackendManager::RemoveFriend(const std::string& id, BoolCallback callback) {
     if (!HasWrappers("RemoveFriend")) {
         if (callback) callback(false);
         return;
@@ -137,7 +137,7 @@ void BrainCloudManager::RemoveFriend(const std::string& id, BoolCallback callbac
     _bcFriends->RemoveFriend(id, std::move(callback));
 }
 
-void BrainCloudManager::UploadAvatar(const std::shared_ptr<Model::Character>& avatarCharacter, BoolCallback callback) {
+void BackendManager::UploadAvatar(const std::shared_ptr<Model::Character>& avatarCharacter, BoolCallback callback) {
     if (!HasWrappers("UploadAvatar")) {
         if (callback) callback(false);
         return;
@@ -145,7 +145,7 @@ void BrainCloudManager::UploadAvatar(const std::shared_ptr<Model::Character>& av
     _bcCharacters->UploadAvatar(avatarCharacter, std::move(callback));
 }
 
-void BrainCloudManager::GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
+void BackendManager::GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
                                                  BoolCallback callback) {
     if (!HasWrappers("GetCharacterForOnlineFriend")) {
         if (callback) callback(false);
@@ -154,7 +154,7 @@ void BrainCloudManager::GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePla
     _bcCharacters->GetAvatarForOnlinePlayer(onlinePlayer, std::move(callback));
 }
 
-void BrainCloudManager::UploadAgency(const Model::AgencyProgression& agencyProgression, const std::string& townName,
+void BackendManager::UploadAgency(const Model::AgencyProgression& agencyProgression, const std::string& townName,
                                      BoolCallback callback) {
     if (!HasWrappers("UploadAgency")) {
         if (callback) callback(false);
@@ -163,7 +163,7 @@ void BrainCloudManager::UploadAgency(const Model::AgencyProgression& agencyProgr
     _bcPlayer->UploadAgency(agencyProgression, townName, std::move(callback));
 }
 
-void BrainCloudManager::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
+void BackendManager::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
                                                  BoolCallback callback) {
     if (!HasWrappers("GetAgencyForOnlinePlayer")) {
         if (callback) callback(false);
@@ -172,7 +172,7 @@ void BrainCloudManager::GetAgencyForOnlinePlayer(const std::shared_ptr<OnlinePla
     _bcPlayer->GetAgencyForOnlinePlayer(onlinePlayer, std::move(callback));
 }
 
-void BrainCloudManager::UpdatePlayerDetails(std::int32_t level, std::int32_t prestigeCount,
+void BackendManager::UpdatePlayerDetails(std::int32_t level, std::int32_t prestigeCount,
                                             std::int32_t reputationPoints, float xpNormalized,
                                             const std::string& belvyPin, BoolCallback callback) {
     if (!HasWrappers("UpdatePlayerDetails")) {
@@ -182,7 +182,7 @@ void BrainCloudManager::UpdatePlayerDetails(std::int32_t level, std::int32_t pre
     _bcPlayer->UpdatePlayerDetails(level, prestigeCount, reputationPoints, xpNormalized, belvyPin, std::move(callback));
 }
 
-void BrainCloudManager::SendPostDateScoreUpdate(std::int32_t reputation, BoolCallback callback) {
+void BackendManager::SendPostDateScoreUpdate(std::int32_t reputation, BoolCallback callback) {
     if (!HasWrappers("SendLeaderboardUpdate")) {
         if (callback) callback(false);
         return;
@@ -190,7 +190,7 @@ void BrainCloudManager::SendPostDateScoreUpdate(std::int32_t reputation, BoolCal
     _bcLeaderboards->SendPostDateScoreUpdate(reputation, std::move(callback));
 }
 
-void BrainCloudManager::SendReputationScoreUpdate(std::int32_t reputation, BoolCallback callback) {
+void BackendManager::SendReputationScoreUpdate(std::int32_t reputation, BoolCallback callback) {
     if (!HasWrappers("SendLeaderboardUpdate")) {
         if (callback) callback(false);
         return;
@@ -198,7 +198,7 @@ void BrainCloudManager::SendReputationScoreUpdate(std::int32_t reputation, BoolC
     _bcLeaderboards->SendReputationScoreUpdate(reputation, std::move(callback));
 }
 
-void BrainCloudManager::CheckWeeklyLeaderboardUpdates(LeaderboardLetterCallback callback) {
+void BackendManager::CheckWeeklyLeaderboardUpdates(LeaderboardLetterCallback callback) {
     if (!HasWrappers("CheckWeeklyLeaderboardUpdates")) {
         if (callback) callback(false, nullptr);
         return;
@@ -206,7 +206,7 @@ void BrainCloudManager::CheckWeeklyLeaderboardUpdates(LeaderboardLetterCallback 
     _bcLetters->CheckWeeklyLeaderboardUpdates(std::move(callback));
 }
 
-void BrainCloudManager::SendAvatarLetter(const std::string& receiverProfileId,
+void BackendManager::SendAvatarLetter(const std::string& receiverProfileId,
                                          const std::shared_ptr<Model::LetterOnlineAvatar>& letter,
                                          BoolCallback callback) {
     if (!HasWrappers("SendOnlineDateLetter")) {
@@ -216,7 +216,7 @@ void BrainCloudManager::SendAvatarLetter(const std::string& receiverProfileId,
     _bcLetters->SendAvatarLetter(receiverProfileId, letter, std::move(callback));
 }
 
-void BrainCloudManager::GetAvatarLetters(AvatarLettersCallback callback) {
+void BackendManager::GetAvatarLetters(AvatarLettersCallback callback) {
     if (!HasWrappers("GetAvatarLetters")) {
         if (callback) callback(false, nullptr);
         return;
@@ -224,7 +224,7 @@ void BrainCloudManager::GetAvatarLetters(AvatarLettersCallback callback) {
     _bcLetters->GetAvatarLetters(std::move(callback));
 }
 
-void BrainCloudManager::GetDailyChallenges(DailyChallengesCallback callback) {
+void BackendManager::GetDailyChallenges(DailyChallengesCallback callback) {
     if (!HasWrappers("GetDailyChallenges")) {
         if (callback) callback(false, nullptr);
         return;

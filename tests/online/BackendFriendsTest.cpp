@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "OnlineFeatureSupport.h"
-#include "online/BrainCloudCodes.h"
-#include "online/BrainCloudFriends.h"
+#include "online/BackendCodes.h"
+#include "online/BackendFriends.h"
 #include "online/PeerText.h"
 
 using namespace QOVA;
@@ -261,7 +261,7 @@ TEST_F(FriendsTest, AnsweringOrRemovingClearsBothCaches) {
         EXPECT_EQ(Calls("get_friend_requests"), requestCalls + 1) << c.name;
         Deliver();
         client = std::make_shared<ScriptedBackendClient>();
-        service = std::make_unique<BrainCloudManager>(client);
+        service = std::make_unique<BackendManager>(client);
         InitService();
     }
 }

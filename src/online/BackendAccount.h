@@ -1,16 +1,16 @@
 #pragma once
 #include <string>
 
-#include "online/BrainCloudSystemBase.h"
+#include "online/BackendSystemBase.h"
 #include "online/OnlineManager.h"
 
 namespace QOVA {
 
 // Registration, sign-in, password recovery and sign-out. Passwords go straight to the client and
 // are never kept.
-class BrainCloudAccount : public BrainCloudSystemBase {
+class BackendAccount : public BackendSystemBase {
 public:
-    using BrainCloudSystemBase::BrainCloudSystemBase;
+    using BackendSystemBase::BackendSystemBase;
 
     void CreateFullAccount(Model::Online& online, const std::string& username, const std::string& email,
                            const std::string& password, OnlineManager::CreateAccountCallback callback);

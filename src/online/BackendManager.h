@@ -2,24 +2,24 @@
 #include <memory>
 
 #include "online/BackendClient.h"
-#include "online/BrainCloudAccount.h"
-#include "online/BrainCloudChallenges.h"
-#include "online/BrainCloudCharacters.h"
-#include "online/BrainCloudCustomResponse.h"
-#include "online/BrainCloudFriends.h"
-#include "online/BrainCloudLeaderboards.h"
-#include "online/BrainCloudLetters.h"
-#include "online/BrainCloudPlayer.h"
+#include "online/BackendAccount.h"
+#include "online/BackendChallenges.h"
+#include "online/BackendCharacters.h"
+#include "online/BackendCustomResponse.h"
+#include "online/BackendFriends.h"
+#include "online/BackendLeaderboards.h"
+#include "online/BackendLetters.h"
+#include "online/BackendPlayer.h"
 #include "online/OnlineManager.h"
 
 namespace QOVA {
 
 // The online service over the hosted backend's client: it initialises the client, reconnects the
 // stored login, notices a refused game version and hands each operation to its area wrapper.
-class BrainCloudManager : public OnlineManager {
+class BackendManager : public OnlineManager {
 public:
-    explicit BrainCloudManager(std::shared_ptr<BackendClient> client);
-    ~BrainCloudManager() override;
+    explicit BackendManager(std::shared_ptr<BackendClient> client);
+    ~BackendManager() override;
 
     bool IsLoggedIn() const override;
     bool IsOnline() const override;
@@ -58,21 +58,21 @@ public:
     void GetDailyChallenges(DailyChallengesCallback callback) override;
 
     BackendClient* Client() const { return _bcWrapper.get(); }
-    BrainCloudCustomResponse& Response() { return _bcResponse; }
+    BackendCustomResponse& Response() { return _bcResponse; }
 
 private:
     // False (logged) while Init has not run.
     bool HasWrappers(const char* operation) const;
 
     std::shared_ptr<BackendClient> _bcWrapper;
-    BrainCloudCustomResponse _bcResponse;
-    std::unique_ptr<BrainCloudAccount> _bcAccount;
-    std::unique_ptr<BrainCloudPlayer> _bcPlayer;
-    std::unique_ptr<BrainCloudFriends> _bcFriends;
-    std::unique_ptr<BrainCloudCharacters> _bcCharacters;
-    std::unique_ptr<BrainCloudLeaderboards> _bcLeaderboards;
-    std::unique_ptr<BrainCloudLetters> _bcLetters;
-    std::unique_ptr<BrainCloudChallenges> _bcChallenges;
+    BackendCustomResponse _bcResponse;
+    std::unique_ptr<BackendAccount> _bcAccount;
+    std::unique_ptr<BackendPlayer> _bcPlayer;
+    std::unique_ptr<BackendFriends> _bcFriends;
+    std::unique_ptr<BackendCharacters> _bcCharacters;
+    std::unique_ptr<BackendLeaderboards> _bcLeaderboards;
+    std::unique_ptr<BackendLetters> _bcLetters;
+    std::unique_ptr<BackendChallenges> _bcChallenges;
     bool _isVersionOutOfDate = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -2,15 +2,15 @@
 #include <memory>
 #include <string>
 
-#include "online/BrainCloudSystemBase.h"
+#include "online/BackendSystemBase.h"
 #include "online/OnlineManager.h"
 
 namespace QOVA {
 
 // Publishes the player's avatar and fetches friends' avatars back into characters.
-class BrainCloudCharacters : public BrainCloudSystemBase {
+class BackendCharacters : public BackendSystemBase {
 public:
-    using BrainCloudSystemBase::BrainCloudSystemBase;
+    using BackendSystemBase::BackendSystemBase;
 
     void UploadAvatar(const std::shared_ptr<Model::Character>& avatarCharacter, OnlineManager::BoolCallback callback);
     void GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,

@@ -5,19 +5,19 @@
 #include <string>
 
 #include "model/progression/AgencyProgression.h"
-#include "online/BrainCloudSystemBase.h"
+#include "online/BackendSystemBase.h"
 #include "online/OnlineManager.h"
 
 namespace QOVA {
 
 // The player search, the agency exterior friends compare, and the progress details others see.
-class BrainCloudPlayer : public BrainCloudSystemBase {
+class BackendPlayer : public BackendSystemBase {
 public:
     static constexpr std::int32_t AGENCY_UPLOAD_VERSION_NUMBER = 1;
     static constexpr std::size_t MaxAgencyBytes = 16 * 1024;
     static constexpr std::size_t MaxAgencyUpgrades = 64;
 
-    using BrainCloudSystemBase::BrainCloudSystemBase;
+    using BackendSystemBase::BackendSystemBase;
 
     void FindPlayerByName(const std::string& name, OnlineManager::FindPlayerCallback callback);
     void UploadAgency(const Model::AgencyProgression& agencyProgression, const std::string& townName,

@@ -1,4 +1,4 @@
-#include "online/BrainCloudCharacters.h"
+#include "online/BackendCharacters.h"
 
 #include "model/characters/Character.h"
 #include "model/characters/generation/GenerationTable.h"
@@ -9,7 +9,7 @@
 
 namespace QOVA {
 
-void BrainCloudCharacters::CopyDataBetweenDictionaries(const JSONValue& source, JSONValue& destination,
+void BackendCharacters::CopyDataBetweenDictionaries(const JSONValue& source, JSONValue& destination,
                                                        const std::string& destinationName,
                                                        const std::string& sourceName) {
     const std::string& name = sourceName.empty() ? destinationName : sourceName;
@@ -17,7 +17,7 @@ void BrainCloudCharacters::CopyDataBetweenDictionaries(const JSONValue& source, 
     destination[destinationName] = source[name];
 }
 
-JSONValue BrainCloudCharacters::CreateAvatarData(const Model::Character& character, const JSONValue& characterData) {
+JSONValue BackendCharacters::CreateAvatarData(const Model::Character& character, const JSONValue& characterData) {
     JSONValue avatar = JSONValue::object();
     CopyDataBetweenDictionaries(characterData, avatar, "FirstName", "_firstName");
     CopyDataBetweenDictionaries(characterData, avatar, "LastName", "_lastName");
@@ -27,7 +27,7 @@ JSONValue BrainCloudCharacters::CreateAvatarData(const Model::Character& charact
     return avatar;
 }
 
-void BrainCloudCharacters::ReplaceColourNameByKey(JSONValue& personality, const char* member, const char* prefix,
+void BackendCharacters::ReplaceColourNameByKey(JSONValue& personality, const char* member, const char* prefix,
                                                   const char* table) {
     if (!personality.contains(member) || !personality[member].is_string()) return;
     const std::string value = personality[member].get<std::string>();
@@ -43,7 +43,7 @@ void BrainCloudCharacters::ReplaceColourNameByKey(JSONValue& personality, const 
     }
 }
 
-JSONValue BrainCloudCharacters::CreateOnlinePersonalityData(const JSONValue& characterData) {
+JSONValue BackendCharacters::CreateOnlinePersonalityData(const JSONValue& characterData) {
     JSONValue result = JSONValue::object();
     if (!characterData.is_object() || !characterData.contains("Personality") ||
         !characterData["Personality"].is_object())
@@ -57,7 +57,7 @@ JSONValue BrainCloudCharacters::CreateOnlinePersonalityData(const JSONValue& cha
     return result;
 }
 
-void BrainCloudCharacters::UploadAvatar(const std::shared_ptr<Model::Character>& avatarCharacter,
+void BackendCharacters::UploadAvatar(const std::shared_ptr<Model::Character>& avatarCharacter,
                                         OnlineManager::BoolCallback callback) {
     Platform::DataTree tree;
     if (!avatarCharacter || !Platform::DataTreeSerializer::Serialize(*avatarCharacter, tree)) {
@@ -73,7 +73,7 @@ void BrainCloudCharacters::UploadAvatar(const std::shared_ptr<Model::Character>&
                     callback);
 }
 
-void BrainCloudCharacters::GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
+void BackendCharacters::GetAvatarForOnlinePlayer(const std::shared_ptr<OnlinePlayer>& onlinePlayer,
                                                     OnlineManager::BoolCallback callback) {
     if (!onlinePlayer) {
         if (callback) callback(false);
@@ -83,7 +83,7 @@ void BrainCloudCharacters::GetAvatarForOnlinePlayer(const std::shared_ptr<Online
     request["playerId"] = onlinePlayer->ID;
     RunScriptCall(
         "GetCharacterForOnlineFriend", "get_avatar", request,
-        [onlinePlayer, callback](BrainCloudCustomResponse& response) {
+        [onlinePlayer, callback](BackendCustomResponse& response) {
             LogLine("GetCharacterForOnlineFriend: Successly retrieved data from server");
             const std::string& payload = response.DataAsString();
             // A payload that is dropped leaves the character as it was and answers false.

@@ -1,32 +1,32 @@
-#include "online/BrainCloudSystemBase.h"
+#include "online/BackendSystemBase.h"
 
 #include "platform/Log.h"
 #include "platform/serialization/DataTreeJson.h"
 
 namespace QOVA {
 
-BrainCloudSystemBase::BrainCloudSystemBase(BrainCloudManager& manager, BackendClient& client,
-                                           BrainCloudCustomResponse& response)
+BackendSystemBase::BackendSystemBase(BackendManager& manager, BackendClient& client,
+                                           BackendCustomResponse& response)
     : _bcManager(manager), _bcWrapper(client), _bcResponse(response) {}
 
-std::string BrainCloudSystemBase::FailedLine(const std::string& operation, int status, int reasonCode,
+std::string BackendSystemBase::FailedLine(const std::string& operation, int status, int reasonCode,
                                              const std::string& error) {
     return operation + ": " + FailedLine(status, reasonCode, error);
 }
 
-std::string BrainCloudSystemBase::FailedLine(int status, int reasonCode, const std::string& error) {
+std::string BackendSystemBase::FailedLine(int status, int reasonCode, const std::string& error) {
     return "Failed | " + std::to_string(status) + "  " + std::to_string(reasonCode) + "  " + error;
 }
 
-std::string BrainCloudSystemBase::FailedLineSingleSpaced(int status, int reasonCode, const std::string& error) {
+std::string BackendSystemBase::FailedLineSingleSpaced(int status, int reasonCode, const std::string& error) {
     return "Failed | " + std::to_string(status) + " " + std::to_string(reasonCode) + " " + error;
 }
 
-std::string BrainCloudSystemBase::RequestText(const JSONValue& request) {
+std::string BackendSystemBase::RequestText(const JSONValue& request) {
     return Platform::DataTreeJson::ToText(request);
 }
 
-std::optional<JSONValue> BrainCloudSystemBase::ClientReplyData(const std::string& reply) {
+std::optional<JSONValue> BackendSystemBase::ClientReplyData(const std::string& reply) {
     Platform::DataTree tree;
     if (!Platform::DataTreeJson::Parse(reply, tree)) return std::nullopt;
     const JSONValue* data = JSONData::GetObject(&tree, "data");
@@ -34,9 +34,9 @@ std::optional<JSONValue> BrainCloudSystemBase::ClientReplyData(const std::string
     return *data;
 }
 
-void BrainCloudSystemBase::LogLine(const std::string& line) { Platform::Log::Message(line); }
+void BackendSystemBase::LogLine(const std::string& line) { Platform::Log::Message(line); }
 
-void BrainCloudSystemBase::RunScript(const std::string& scriptName, const std::optional<JSONValue>& request,
+void BackendSystemBase::RunScript(const std::string& scriptName, const std::optional<JSONValue>& request,
                                      ReplyHandler onReply, FailureHandler onFailure) {
     std::optional<std::string> input;
     if (request) input = RequestText(*request);
@@ -50,12 +50,12 @@ void BrainCloudSystemBase::RunScript(const std::string& scriptName, const std::o
         }));
 }
 
-void BrainCloudSystemBase::RunScriptCall(const std::string& operation, const std::string& scriptName,
+void BackendSystemBase::RunScriptCall(const std::string& operation, const std::string& scriptName,
                                          const std::optional<JSONValue>& request, ReplyHandler onSuccess,
                                          std::function<void()> onFailed) {
     RunScript(
         scriptName, request,
-        [operation, onSuccess = std::move(onSuccess), onFailed](BrainCloudCustomResponse& response) {
+        [operation, onSuccess = std::move(onSuccess), onFailed](BackendCustomResponse& response) {
             if (response.HasErrors()) {
                 LogLine(operation + ": Script Error");
                 if (onFailed) onFailed();
@@ -69,12 +69,12 @@ void BrainCloudSystemBase::RunScriptCall(const std::string& operation, const std
         });
 }
 
-void BrainCloudSystemBase::RunEnvelopeCall(const std::string& operation, const std::string& scriptName,
+void BackendSystemBase::RunEnvelopeCall(const std::string& operation, const std::string& scriptName,
                                            const std::optional<JSONValue>& request, const std::string& successLine,
                                            std::function<void(bool success)> callback) {
     RunScriptCall(
         operation, scriptName, request,
-        [successLine, callback](BrainCloudCustomResponse&) {
+        [successLine, callback](BackendCustomResponse&) {
             LogLine(successLine);
             if (callback) callback(true);
         },

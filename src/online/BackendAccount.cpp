@@ -1,28 +1,28 @@
-#include "online/BrainCloudAccount.h"
+#include "online/BackendAccount.h"
 
 #include <memory>
 
 #include "model/progression/Online.h"
-#include "online/BrainCloudCodes.h"
+#include "online/BackendCodes.h"
 #include "online/OnlineRecordRef.h"
 
 namespace QOVA {
 
-OnlineCreateAccountResult BrainCloudAccount::CreateFullAccountResult(int status, int reasonCode) {
-    if (status != BrainCloudCodes::IDENTITY_IN_USE_REASON_CODE) return OnlineCreateAccountResult::UnknownError;
-    if (reasonCode == BrainCloudCodes::EMAIL_TAKEN_CUSTOM_REASON_CODE) return OnlineCreateAccountResult::EmailTaken;
-    if (reasonCode == BrainCloudCodes::USERNAME_TAKEN_CUSTOM_REASON_CODE)
+OnlineCreateAccountResult BackendAccount::CreateFullAccountResult(int status, int reasonCode) {
+    if (status != BackendCodes::IDENTITY_IN_USE_REASON_CODE) return OnlineCreateAccountResult::UnknownError;
+    if (reasonCode == BackendCodes::EMAIL_TAKEN_CUSTOM_REASON_CODE) return OnlineCreateAccountResult::EmailTaken;
+    if (reasonCode == BackendCodes::USERNAME_TAKEN_CUSTOM_REASON_CODE)
         return OnlineCreateAccountResult::UsernameTaken;
     return OnlineCreateAccountResult::UnknownError;
 }
 
-void BrainCloudAccount::ForgetStoredLogin(bool withAuthenticationType) {
+void BackendAccount::ForgetStoredLogin(bool withAuthenticationType) {
     _bcWrapper.ForgetStoredProfileId();
     _bcWrapper.ForgetStoredAnonymousId();
     if (withAuthenticationType) _bcWrapper.ForgetStoredAuthenticationType();
 }
 
-void BrainCloudAccount::CreateFullAccount(Model::Online& online, const std::string& username, const std::string& email,
+void BackendAccount::CreateFullAccount(Model::Online& online, const std::string& username, const std::string& email,
                                           const std::string& password, OnlineManager::CreateAccountCallback callback) {
     if (online.HasID()) {
         LogLine("Player already linked to online account with user ID " + online.ID +
@@ -33,7 +33,7 @@ void BrainCloudAccount::CreateFullAccount(Model::Online& online, const std::stri
     RegisterNewFullAccount(online, username, email, password, std::move(callback));
 }
 
-void BrainCloudAccount::RegisterNewFullAccount(Model::Online& online, const std::string& username,
+void BackendAccount::RegisterNewFullAccount(Model::Online& online, const std::string& username,
                                                const std::string& email, const std::string& password,
                                                OnlineManager::CreateAccountCallback callback) {
     ForgetStoredLogin(false);
@@ -51,7 +51,7 @@ void BrainCloudAccount::RegisterNewFullAccount(Model::Online& online, const std:
             request["username"] = username;
             RunScript(
                 "finish_email_reg", request,
-                [this, record, profileId, username, email, answer, shared](BrainCloudCustomResponse& response) {
+                [this, record, profileId, username, email, answer, shared](BackendCustomResponse& response) {
                     if (response.HasErrors()) {
                         LogLine("RegisterNewFullAccount: Error registering new user.");
                         AbandonRegistration(CreateFullAccountResult(response.Status(), response.ErrorReasonCode()),
@@ -76,14 +76,14 @@ void BrainCloudAccount::RegisterNewFullAccount(Model::Online& online, const std:
         Guarded([answer](int status, int reasonCode, const std::string& error) {
             LogLine("RegisterNewFullAccount: Error registering player with email and password");
             LogLine(FailedLineSingleSpaced(status, reasonCode, error));
-            answer(reasonCode == BrainCloudCodes::TOKEN_DOES_NOT_MATCH_USER_REASON_CODE
+            answer(reasonCode == BackendCodes::TOKEN_DOES_NOT_MATCH_USER_REASON_CODE
                        ? OnlineCreateAccountResult::EmailTaken
                        : OnlineCreateAccountResult::UnknownError,
                    "");
         }));
 }
 
-void BrainCloudAccount::AbandonRegistration(OnlineCreateAccountResult result,
+void BackendAccount::AbandonRegistration(OnlineCreateAccountResult result,
                                             OnlineManager::CreateAccountCallback callback) {
     auto shared = std::make_shared<OnlineManager::CreateAccountCallback>(std::move(callback));
     auto answer = [shared, result] {
@@ -100,7 +100,7 @@ void BrainCloudAccount::AbandonRegistration(OnlineCreateAccountResult result,
     ForgetStoredLogin(true);
 }
 
-void BrainCloudAccount::LogPlayerInWithUsernameAndPassword(Model::Online&, const std::string& email,
+void BackendAccount::LogPlayerInWithUsernameAndPassword(Model::Online&, const std::string& email,
                                                            const std::string& password,
                                                            OnlineManager::LoginCallback callback) {
     if (!_bcWrapper.IsInitialised()) {
@@ -122,7 +122,7 @@ void BrainCloudAccount::LogPlayerInWithUsernameAndPassword(Model::Online&, const
                                          }));
 }
 
-void BrainCloudAccount::SendPasswordRecovery(const std::string& email, OnlineManager::BoolCallback callback) {
+void BackendAccount::SendPasswordRecovery(const std::string& email, OnlineManager::BoolCallback callback) {
     auto shared = std::make_shared<OnlineManager::BoolCallback>(std::move(callback));
     _bcWrapper.SendPasswordResetEmail(email, Guarded([shared](const std::string&) {
                                           LogLine("SendPasswordRecovery: Password reset email sent");
@@ -134,7 +134,7 @@ void BrainCloudAccount::SendPasswordRecovery(const std::string& email, OnlineMan
                                       }));
 }
 
-void BrainCloudAccount::SignOut(OnlineManager::BoolCallback callback) {
+void BackendAccount::SignOut(OnlineManager::BoolCallback callback) {
     auto shared = std::make_shared<OnlineManager::BoolCallback>(std::move(callback));
     _bcWrapper.Logout(true, Guarded([this, shared](const std::string&) {
                           LogLine("SignOut: Signed out");

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "online/BrainCloudSystemBase.h"
+#include "online/BackendSystemBase.h"
 #include "online/OnlineManager.h"
 #include "platform/DateTime.h"
 
@@ -10,12 +10,12 @@ namespace QOVA {
 
 // Friends, the friend requests the player received, sending, answering and removing. Both lists
 // are kept for a short while so screens that ask repeatedly do not call the backend each time.
-class BrainCloudFriends : public BrainCloudSystemBase {
+class BackendFriends : public BackendSystemBase {
 public:
     static constexpr double FriendsCacheMinutes = 2.0;
     static constexpr double FriendRequestsCacheSeconds = 10.0;
 
-    using BrainCloudSystemBase::BrainCloudSystemBase;
+    using BackendSystemBase::BackendSystemBase;
 
     void GetFriendsList(OnlineManager::PlayerListCallback callback, bool useCached);
     void GetFriendRequests(OnlineManager::PlayerListCallback callback, bool useCached);

@@ -29,7 +29,7 @@ struct ServerResponseDataWrapper {
 
 // The one reply parser the backend wrappers share: each reply handler maps its text first, then
 // reads it; a text that does not map reads as an error.
-class BrainCloudCustomResponse {
+class BackendCustomResponse {
 public:
     void SetJson(const std::string& json);
 

@@ -1,8 +1,8 @@
-#include "online/BrainCloudCustomResponse.h"
+#include "online/BackendCustomResponse.h"
 
 #include <limits>
 
-#include "online/BrainCloudCodes.h"
+#include "online/BackendCodes.h"
 #include "platform/serialization/DataTreeJson.h"
 
 namespace QOVA {
@@ -36,7 +36,7 @@ void ReadString(const JSONValue& object, const char* key, std::string& field) {
 
 } // namespace
 
-void BrainCloudCustomResponse::SetJson(const std::string& json) {
+void BackendCustomResponse::SetJson(const std::string& json) {
     _json = json;
     _envelope = ServerResponseDataWrapper{};
     _parsedData.reset();
@@ -45,7 +45,7 @@ void BrainCloudCustomResponse::SetJson(const std::string& json) {
 }
 
 // Field by field, by name: unknown keys are ignored, missing or mistyped fields keep their reset values.
-void BrainCloudCustomResponse::Map(const std::string& json) {
+void BackendCustomResponse::Map(const std::string& json) {
     auto root = ParseJson(json);
     if (!root || !root->is_object()) return;
     auto outer = root->find("data");
@@ -60,11 +60,11 @@ void BrainCloudCustomResponse::Map(const std::string& json) {
     ReadString(*response, "status_message", target.status_message);
 }
 
-bool BrainCloudCustomResponse::HasErrors() const {
-    return !_envelope.data.success || _envelope.data.response.status != BrainCloudCodes::SUCCESS_STATUS;
+bool BackendCustomResponse::HasErrors() const {
+    return !_envelope.data.success || _envelope.data.response.status != BackendCodes::SUCCESS_STATUS;
 }
 
-const JSONValue* BrainCloudCustomResponse::Data() {
+const JSONValue* BackendCustomResponse::Data() {
     if (!_dataRead && !DataAsString().empty()) {
         _dataRead = true;
         auto parsed = ParseJson(DataAsString());

@@ -1,15 +1,15 @@
-#include "online/BrainCloudChallenges.h"
+#include "online/BackendChallenges.h"
 
 #include "model/progression/DailyChallengeData.h"
 
 namespace QOVA {
 
-void BrainCloudChallenges::GetDailyChallenges(OnlineManager::DailyChallengesCallback callback) {
+void BackendChallenges::GetDailyChallenges(OnlineManager::DailyChallengesCallback callback) {
     JSONValue request = JSONValue::object();
     request["force"] = false;
     RunScriptCall(
         "GetDailyChallenges", "get_daily_challenges", request,
-        [callback](BrainCloudCustomResponse& response) {
+        [callback](BackendCustomResponse& response) {
             const JSONValue* data = response.Data();
             auto ids = JSONData::GetStringList(data, "challenges");
             if (!ids) {

@@ -1,10 +1,10 @@
-#include "online/BrainCloudLetters.h"
+#include "online/BackendLetters.h"
 
 #include <vector>
 
 #include "model/letters/LetterFriendsLeaderboard.h"
 #include "model/letters/LetterOnlineAvatar.h"
-#include "online/BrainCloudFriends.h"
+#include "online/BackendFriends.h"
 #include "online/OnlineCharacterHelper.h"
 #include "online/OnlineClock.h"
 #include "online/PeerText.h"
@@ -14,18 +14,18 @@
 
 namespace QOVA {
 
-BrainCloudLetters::BrainCloudLetters(BrainCloudManager& manager, BackendClient& client,
-                                     BrainCloudCustomResponse& response, BrainCloudFriends& friends)
-    : BrainCloudSystemBase(manager, client, response), _friends(friends) {}
+BackendLetters::BackendLetters(BackendManager& manager, BackendClient& client,
+                                     BackendCustomResponse& response, BackendFriends& friends)
+    : BackendSystemBase(manager, client, response), _friends(friends) {}
 
-bool BrainCloudLetters::CheckGetAvatarLettersTimeout() const {
+bool BackendLetters::CheckGetAvatarLettersTimeout() const {
     return (OnlineClock::UtcNow() - _lastGetAvatarLettersDateTime).TotalMinutes() >= AvatarLettersIntervalMinutes;
 }
 
-void BrainCloudLetters::CheckWeeklyLeaderboardUpdates(OnlineManager::LeaderboardLetterCallback callback) {
+void BackendLetters::CheckWeeklyLeaderboardUpdates(OnlineManager::LeaderboardLetterCallback callback) {
     RunScriptCall(
         "CheckWeeklyLeaderboardUpdates", "check_weekly_leaderboards", std::nullopt,
-        [callback](BrainCloudCustomResponse& response) {
+        [callback](BackendCustomResponse& response) {
             const JSONValue* data = response.Data();
             const std::string updateType = JSONData::GetString(data, "updateType", "none");
             if (updateType == "none") {
@@ -69,7 +69,7 @@ void BrainCloudLetters::CheckWeeklyLeaderboardUpdates(OnlineManager::Leaderboard
         });
 }
 
-void BrainCloudLetters::SendAvatarLetter(const std::string& receiverProfileId,
+void BackendLetters::SendAvatarLetter(const std::string& receiverProfileId,
                                          const std::shared_ptr<Model::LetterOnlineAvatar>& letter,
                                          OnlineManager::BoolCallback callback) {
     Platform::DataTree tree;
@@ -87,9 +87,9 @@ void BrainCloudLetters::SendAvatarLetter(const std::string& receiverProfileId,
                     "SendOnlineDateLetter: Letter sent successfully", callback);
 }
 
-std::string BrainCloudLetters::SenderIdOfKey(const std::string& key) { return key.substr(0, key.find(':')); }
+std::string BackendLetters::SenderIdOfKey(const std::string& key) { return key.substr(0, key.find(':')); }
 
-std::shared_ptr<Model::LetterOnlineAvatar> BrainCloudLetters::ReadReceivedLetter(const std::string& text,
+std::shared_ptr<Model::LetterOnlineAvatar> BackendLetters::ReadReceivedLetter(const std::string& text,
                                                                                  const OnlinePlayer& sender) {
     auto parsed = OnlineCharacterHelper::ParsePeerJson(text, MaxLetterBytes);
     if (!parsed || !parsed->is_object()) {
@@ -109,7 +109,7 @@ std::shared_ptr<Model::LetterOnlineAvatar> BrainCloudLetters::ReadReceivedLetter
     return letter;
 }
 
-void BrainCloudLetters::GetAvatarLetters(OnlineManager::AvatarLettersCallback callback) {
+void BackendLetters::GetAvatarLetters(OnlineManager::AvatarLettersCallback callback) {
     if (!CheckGetAvatarLettersTimeout()) {
         LogLine("GetAvatarLetters: Not enough time has passed to check the server for new letters");
         if (callback) callback(false, nullptr);
@@ -127,10 +127,10 @@ void BrainCloudLetters::GetAvatarLetters(OnlineManager::AvatarLettersCallback ca
                             true);
 }
 
-void BrainCloudLetters::FetchAvatarLetters(OnlineManager::AvatarLettersCallback callback) {
+void BackendLetters::FetchAvatarLetters(OnlineManager::AvatarLettersCallback callback) {
     RunScriptCall(
         "GetAvatarLetters", "get_avatar_letters", std::nullopt,
-        [this, callback](BrainCloudCustomResponse& response) {
+        [this, callback](BackendCustomResponse& response) {
             std::vector<std::shared_ptr<Model::LetterOnlineAvatar>> letters;
             if (const JSONValue* received = JSONData::GetObject(response.Data(), "letters")) {
                 for (const auto& [key, value] : received->items()) {

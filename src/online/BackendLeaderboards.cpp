@@ -1,8 +1,8 @@
-#include "online/BrainCloudLeaderboards.h"
+#include "online/BackendLeaderboards.h"
 
 namespace QOVA {
 
-void BrainCloudLeaderboards::SendLeaderboardUpdate(std::int32_t reputation, bool updateMatchesMade,
+void BackendLeaderboards::SendLeaderboardUpdate(std::int32_t reputation, bool updateMatchesMade,
                                                    OnlineManager::BoolCallback callback) {
     JSONValue request = JSONValue::object();
     request["rep"] = reputation;

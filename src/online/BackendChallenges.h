@@ -1,13 +1,13 @@
 #pragma once
-#include "online/BrainCloudSystemBase.h"
+#include "online/BackendSystemBase.h"
 #include "online/OnlineManager.h"
 
 namespace QOVA {
 
 // Fetches the day's challenges.
-class BrainCloudChallenges : public BrainCloudSystemBase {
+class BackendChallenges : public BackendSystemBase {
 public:
-    using BrainCloudSystemBase::BrainCloudSystemBase;
+    using BackendSystemBase::BackendSystemBase;
 
     void GetDailyChallenges(OnlineManager::DailyChallengesCallback callback);
 };

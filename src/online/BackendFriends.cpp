@@ -1,11 +1,11 @@
-#include "online/BrainCloudFriends.h"
+#include "online/BackendFriends.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "core/toolbox/DateTimeHelper.h"
 #include "model/state/GameState.h"
-#include "online/BrainCloudCodes.h"
+#include "online/BackendCodes.h"
 #include "online/OnlineCharacterHelper.h"
 #include "online/OnlineClock.h"
 #include "online/PeerText.h"
@@ -13,26 +13,26 @@
 
 namespace QOVA {
 
-bool BrainCloudFriends::CheckUseCachedFriendsTimeout() const {
+bool BackendFriends::CheckUseCachedFriendsTimeout() const {
     return (OnlineClock::UtcNow() - _lastGetFriendsDateTime).TotalMinutes() < FriendsCacheMinutes;
 }
 
-bool BrainCloudFriends::CheckUseCachedFriendRequestsTimeout() const {
+bool BackendFriends::CheckUseCachedFriendRequestsTimeout() const {
     return (OnlineClock::UtcNow() - _lastGetFriendRequestsDateTime).TotalSeconds() < FriendRequestsCacheSeconds;
 }
 
-void BrainCloudFriends::ClearCachedTimeouts() {
+void BackendFriends::ClearCachedTimeouts() {
     _lastGetFriendsDateTime = Platform::DateTime::MinValue();
     _lastGetFriendRequestsDateTime = Platform::DateTime::MinValue();
 }
 
-std::shared_ptr<OnlinePlayer> BrainCloudFriends::TryGetCachedFriendOnlinePlayer(const std::string& id) const {
+std::shared_ptr<OnlinePlayer> BackendFriends::TryGetCachedFriendOnlinePlayer(const std::string& id) const {
     for (const auto& player : _cachedOnlineFriendList)
         if (player && player->ID == id) return player;
     return nullptr;
 }
 
-std::shared_ptr<OnlinePlayer> BrainCloudFriends::PlayersOnlinePlayer() {
+std::shared_ptr<OnlinePlayer> BackendFriends::PlayersOnlinePlayer() {
     if (!_playersOnlinePlayer) return nullptr;
     if (const auto& state = Model::GameState::Current()) {
         _playersOnlinePlayer->ID = state->Online.ID;
@@ -43,7 +43,7 @@ std::shared_ptr<OnlinePlayer> BrainCloudFriends::PlayersOnlinePlayer() {
     return _playersOnlinePlayer;
 }
 
-void BrainCloudFriends::SetupFriendStats(OnlinePlayer& onlinePlayer, const JSONValue* entryData) {
+void BackendFriends::SetupFriendStats(OnlinePlayer& onlinePlayer, const JSONValue* entryData) {
     const JSONValue* stats = JSONData::GetObject(entryData, "stats");
     if (!stats || !onlinePlayer.FriendData) return;
     for (const auto& [key, value] : stats->items()) {
@@ -55,7 +55,7 @@ void BrainCloudFriends::SetupFriendStats(OnlinePlayer& onlinePlayer, const JSONV
     }
 }
 
-void BrainCloudFriends::SetupFriendProgression(OnlinePlayer& onlinePlayer, const JSONValue* entryData) {
+void BackendFriends::SetupFriendProgression(OnlinePlayer& onlinePlayer, const JSONValue* entryData) {
     if (!entryData || !onlinePlayer.FriendData) return;
     auto& data = *onlinePlayer.FriendData;
     data.Level = JSONData::GetInt(entryData, "level", 1);
@@ -64,7 +64,7 @@ void BrainCloudFriends::SetupFriendProgression(OnlinePlayer& onlinePlayer, const
     data.NormalizedXP = JSONData::GetFloat(entryData, "xpNormalized", 0.0f);
 }
 
-void BrainCloudFriends::GetFriendsList(OnlineManager::PlayerListCallback callback, bool useCached) {
+void BackendFriends::GetFriendsList(OnlineManager::PlayerListCallback callback, bool useCached) {
     if (useCached && CheckUseCachedFriendsTimeout()) {
         LogLine("GetFriendsList: Using cached friends list");
         if (callback) callback(true, &_cachedOnlineFriendList);
@@ -72,7 +72,7 @@ void BrainCloudFriends::GetFriendsList(OnlineManager::PlayerListCallback callbac
     }
     RunScriptCall(
         "GetFriendsList", "get_friend_list", std::nullopt,
-        [this, callback](BrainCloudCustomResponse& response) {
+        [this, callback](BackendCustomResponse& response) {
             _lastGetFriendsDateTime = OnlineClock::UtcNow();
             _cachedOnlineFriendList.clear();
             LogLine("GetFriendsList: Success");
@@ -84,7 +84,7 @@ void BrainCloudFriends::GetFriendsList(OnlineManager::PlayerListCallback callbac
         });
 }
 
-void BrainCloudFriends::FillFriendsList(const JSONValue* data) {
+void BackendFriends::FillFriendsList(const JSONValue* data) {
     if (const JSONValue* friends = JSONData::GetObject(data, "friends")) {
         for (const auto& [id, entry] : friends->items()) {
             if (TryGetCachedFriendOnlinePlayer(id)) continue;
@@ -124,7 +124,7 @@ void BrainCloudFriends::FillFriendsList(const JSONValue* data) {
     _cachedOnlineFriendList.push_back(std::move(own));
 }
 
-void BrainCloudFriends::GetFriendRequests(OnlineManager::PlayerListCallback callback, bool useCached) {
+void BackendFriends::GetFriendRequests(OnlineManager::PlayerListCallback callback, bool useCached) {
     if (useCached && CheckUseCachedFriendRequestsTimeout()) {
         LogLine("GetFriendRequests: Using cached friend requests list");
         if (callback) callback(true, &_cachedOnlineFriendRequestList);
@@ -132,7 +132,7 @@ void BrainCloudFriends::GetFriendRequests(OnlineManager::PlayerListCallback call
     }
     RunScriptCall(
         "GetFriendRequests", "get_friend_requests", std::nullopt,
-        [this, callback](BrainCloudCustomResponse& response) {
+        [this, callback](BackendCustomResponse& response) {
             LogLine("GetFriendRequests: Sent successfully");
             _lastGetFriendRequestsDateTime = OnlineClock::UtcNow();
             _cachedOnlineFriendRequestList.clear();
@@ -151,34 +151,34 @@ void BrainCloudFriends::GetFriendRequests(OnlineManager::PlayerListCallback call
         });
 }
 
-OnlineSendFriendRequestResult BrainCloudFriends::SendFriendRequestResult(int status, int reasonCode) {
+OnlineSendFriendRequestResult BackendFriends::SendFriendRequestResult(int status, int reasonCode) {
     using R = OnlineSendFriendRequestResult;
-    if (status != BrainCloudCodes::GENERIC_SCRIPT_ERROR) return R::UnknownError;
+    if (status != BackendCodes::GENERIC_SCRIPT_ERROR) return R::UnknownError;
     switch (reasonCode) {
-    case BrainCloudCodes::FRIEND_REQUEST_ALREADY_SENT_CUSTOM_REASON_CODE:
+    case BackendCodes::FRIEND_REQUEST_ALREADY_SENT_CUSTOM_REASON_CODE:
         return R::AlreadySent;
-    case BrainCloudCodes::FRIEND_REQUEST_ALREADY_RECEIVED_CUSTOM_REASON_CODE:
+    case BackendCodes::FRIEND_REQUEST_ALREADY_RECEIVED_CUSTOM_REASON_CODE:
         return R::AlreadyReceived;
-    case BrainCloudCodes::ALREADY_FRIENDS_CUSTOM_REASON_CODE:
+    case BackendCodes::ALREADY_FRIENDS_CUSTOM_REASON_CODE:
         return R::AlreadyFriends;
-    case BrainCloudCodes::FRIEND_REQUEST_REJECTED_CUSTOM_REASON_CODE:
+    case BackendCodes::FRIEND_REQUEST_REJECTED_CUSTOM_REASON_CODE:
         return R::Rejected;
-    case BrainCloudCodes::FRIEND_REQUEST_CLIENT_TOO_MANY_FRIENDS_REASON_CODE:
+    case BackendCodes::FRIEND_REQUEST_CLIENT_TOO_MANY_FRIENDS_REASON_CODE:
         return R::ClientTooManyFriends;
-    case BrainCloudCodes::FRIEND_REQUEST_FRIEND_TOO_MANY_FRIENDS_REASON_CODE:
+    case BackendCodes::FRIEND_REQUEST_FRIEND_TOO_MANY_FRIENDS_REASON_CODE:
         return R::FriendTooManyFriends;
     default:
         return R::UnknownError;
     }
 }
 
-void BrainCloudFriends::SendFriendRequest(const std::string& playerId,
+void BackendFriends::SendFriendRequest(const std::string& playerId,
                                           OnlineManager::SendFriendRequestCallback callback) {
     JSONValue request = JSONValue::object();
     request["friendId"] = playerId;
     RunScript(
         "send_friend_request", request,
-        [callback](BrainCloudCustomResponse& response) {
+        [callback](BackendCustomResponse& response) {
             if (!response.HasErrors()) {
                 LogLine("SendFriendRequest: Sent successfully");
                 if (callback) callback(OnlineSendFriendRequestResult::Success);
@@ -194,24 +194,24 @@ void BrainCloudFriends::SendFriendRequest(const std::string& playerId,
         });
 }
 
-void BrainCloudFriends::AcceptOrRejectFriendRequest(const std::string& playerId, bool accept,
+void BackendFriends::AcceptOrRejectFriendRequest(const std::string& playerId, bool accept,
                                                     OnlineManager::FriendRequestStatusCallback callback) {
     JSONValue request = JSONValue::object();
     request["friendId"] = playerId;
     request["accept"] = accept;
     RunScript(
         "accept_reject_friend_request", request,
-        [this, playerId, accept, callback](BrainCloudCustomResponse& response) {
+        [this, playerId, accept, callback](BackendCustomResponse& response) {
             if (response.HasErrors()) {
                 LogLine("AcceptOrRejectFriendRequest: Script Failure | " + std::to_string(response.Status()) + "  " +
                         std::to_string(response.ErrorReasonCode()));
                 auto status = OnlineFriendRequestStatus::UnknownError;
-                if (response.Status() == BrainCloudCodes::GENERIC_SCRIPT_ERROR) {
+                if (response.Status() == BackendCodes::GENERIC_SCRIPT_ERROR) {
                     if (response.ErrorReasonCode() ==
-                        BrainCloudCodes::FRIEND_ACCEPT_CLIENT_TOO_MANY_FRIENDS_REASON_CODE)
+                        BackendCodes::FRIEND_ACCEPT_CLIENT_TOO_MANY_FRIENDS_REASON_CODE)
                         status = OnlineFriendRequestStatus::ClientTooManyFriends;
                     else if (response.ErrorReasonCode() ==
-                             BrainCloudCodes::FRIEND_ACCEPT_FRIEND_TOO_MANY_FRIENDS_REASON_CODE)
+                             BackendCodes::FRIEND_ACCEPT_FRIEND_TOO_MANY_FRIENDS_REASON_CODE)
                         status = OnlineFriendRequestStatus::FriendTooManyFriends;
                 }
                 if (callback) callback(status);
@@ -232,12 +232,12 @@ void BrainCloudFriends::AcceptOrRejectFriendRequest(const std::string& playerId,
         });
 }
 
-void BrainCloudFriends::RemoveFriend(const std::string& playerId, OnlineManager::BoolCallback callback) {
+void BackendFriends::RemoveFriend(const std::string& playerId, OnlineManager::BoolCallback callback) {
     JSONValue request = JSONValue::object();
     request["friendId"] = playerId;
     RunScript(
         "remove_friend", request,
-        [this, callback](BrainCloudCustomResponse& response) {
+        [this, callback](BackendCustomResponse& response) {
             if (response.HasErrors()) {
                 LogLine("RemoveFriend: Script Failure | " + std::to_string(response.Status()) + "  " +
                         std::to_string(response.ErrorReasonCode()));

@@ -4,7 +4,7 @@
 namespace QOVA {
 
 // Status and reason codes the backend's replies are read by.
-struct BrainCloudCodes {
+struct BackendCodes {
     static constexpr std::int32_t SUCCESS_STATUS = 200;
     // A script refused the request; the reason code says why.
     static constexpr std::int32_t GENERIC_SCRIPT_ERROR = 1010;

@@ -1,15 +1,15 @@
 #pragma once
 #include <cstdint>
 
-#include "online/BrainCloudSystemBase.h"
+#include "online/BackendSystemBase.h"
 #include "online/OnlineManager.h"
 
 namespace QOVA {
 
 // Posts the player's reputation to the weekly leaderboards.
-class BrainCloudLeaderboards : public BrainCloudSystemBase {
+class BackendLeaderboards : public BackendSystemBase {
 public:
-    using BrainCloudSystemBase::BrainCloudSystemBase;
+    using BackendSystemBase::BackendSystemBase;
 
     void SendLeaderboardUpdate(std::int32_t reputation, bool updateMatchesMade, OnlineManager::BoolCallback callback);
     void SendPostDateScoreUpdate(std::int32_t reputation, OnlineManager::BoolCallback callback) {
