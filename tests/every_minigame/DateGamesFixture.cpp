@@ -38,7 +38,7 @@ void DateGamesFixture::Click(Engine::GameObject* target) {
 }
 
 bool DateGamesFixture::PlayEvening(const std::function<bool()>& done, const std::function<bool()>& step,
-                                   bool chooseLast, int maxFrames) {
+                                   const std::function<bool()>& chooseLast, int maxFrames) {
     const float scale = Engine::Time::TimeScale();
     Engine::Time::SetTimeScale(4);
     bool reached = false;
@@ -52,7 +52,7 @@ bool DateGamesFixture::PlayEvening(const std::function<bool()>& done, const std:
         const bool bubbleUp = bubble && bubble->GetGameObject()->ActiveInHierarchy();
         // The bubble takes its choice once it has grown in.
         const bool growing = bubbleUp && bubble->GetTransform().LocalScale().x < 0.99f;
-        if (bubbleUp && !growing && chooseLast) {
+        if (bubbleUp && !growing && chooseLast && chooseLast()) {
             Engine::GameObject* last = nullptr;
             for (int i = 0; i < 4; ++i)
                 if (QOVA::UIButton* option = bubble->GetButtonForIndex(i);

@@ -196,11 +196,11 @@ protected:
     void Click(Engine::GameObject* target);
 
     // Plays the evening as a player at the keyboard: Enter on every line and on the focused option of
-    // every choice (`chooseLast` moves the focus to the bubble's last option first), while `step` gets
-    // each frame first and returns true when it played that frame itself. Until `done` or the frame cap.
-    // The evening runs at four times its speed, to keep the test short.
-    bool PlayEvening(const std::function<bool()>& done, const std::function<bool()>& step, bool chooseLast = false,
-                     int maxFrames = 12000);
+    // every choice (while `chooseLast` says so, a click on the bubble's last option instead), while `step`
+    // gets each frame first and returns true when it played that frame itself. Until `done` or the frame
+    // cap. The evening runs at four times its speed, to keep the test short.
+    bool PlayEvening(const std::function<bool()>& done, const std::function<bool()>& step,
+                     const std::function<bool()>& chooseLast = {}, int maxFrames = 12000);
 
     static inline bool packLoaded = false;
     Engine::Application app;

@@ -9,7 +9,10 @@
 #include "DilemmaGames.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/story/StoryJson.h"
+#include "core/story/StoryManager.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Selectable.h"
+#include "minigames/prizes/FlyingCoin.h"
 #include "minigames/prizes/FlyingItem.h"
 #include "minigames/prizes/FlyingItemMiniGame.h"
 #include "minigames/topics/WheelOfMisfortuneMiniGame.h"
@@ -61,15 +64,18 @@ struct Played {
 };
 
 // A score level of a story node as an amount, from "date_scoring": the node's kind gives the direction.
+int ScoreForIntensity(int intensity, bool positive) {
+    auto table = QOVA::SpreadsheetDatabase::Instance().GetTable("date_scoring");
+    if (!table || intensity + 1 >= table->Length()) return 0;
+    const auto& cells = table->Item(intensity + 1);
+    return std::stoi(cells[positive ? 1 : 2]);
+}
 int ScoreChange(const std::string& level, bool positive) {
     int intensity = 0;
     if (level == "positive_2" || level == "negative_2") intensity = 1;
     if (level == "positive_3" || level == "negative_3") intensity = 2;
     if (level == "positive_4") intensity = 3;
-    auto table = QOVA::SpreadsheetDatabase::Instance().GetTable("date_scoring");
-    if (!table || intensity + 1 >= table->Length()) return 0;
-    const auto& cells = table->Item(intensity + 1);
-    return std::stoi(cells[positive ? 1 : 2]);
+    return ScoreForIntensity(intensity, positive);
 }
 
 // What the nodes a story went through add to the scores and strikes; nullopt when a node on the way
@@ -126,6 +132,10 @@ protected:
 
     QOVATest::LogCapture log;
     std::vector<std::string> rootPath;
+    // What else the evening's player does: a frame of its own (true when it played the frame), whether to
+    // take the last option of a choice, and a look at each node of the evening's own story as it starts.
+    std::function<bool()> alsoStep, chooseLast;
+    std::function<void(const std::string& node)> onRootNode;
 };
 
 std::map<std::string, Played> EveryMiniGameInADate::PlayDate(const std::string& midKey, const std::string& endKey,
@@ -145,8 +155,10 @@ std::map<std::string, Played> EveryMiniGameInADate::PlayDate(const std::string& 
             rootWatched = true;
             restaurant->RootStoryContext()->onNodeEnter = [this](OrvaData::StoryContext& c) {
                 rootPath.push_back(c.CurrentNode().ID());
+                if (onRootNode) onRootNode(rootPath.back());
             };
         }
+        if (alsoStep && alsoStep()) return true;
         auto* handler = dynamic_cast<DatingDilemmaStoryHandler*>(restaurant->CurrentDilemmaHandler());
         if (current && handler != current) {
             played[current->StoryName()].atEnd = Tally::Now();
@@ -207,7 +219,8 @@ std::map<std::string, Played> EveryMiniGameInADate::PlayDate(const std::string& 
         app.RunFrame();
         return true;
     };
-    const bool home = PlayEvening([&] { return inRestaurant && !Restaurant() && !top->IsChangingScene(); }, step);
+    const bool home =
+        PlayEvening([&] { return inRestaurant && !Restaurant() && !top->IsChangingScene(); }, step, chooseLast);
     EXPECT_TRUE(home) << "the evening never left the restaurant";
     if (current) {
         played[current->StoryName()].atEnd = Tally::Now();
@@ -266,10 +279,6 @@ void CheckPlayed(const Played& p, const std::string& story) {
     EXPECT_TRUE(targets.count(next)) << node << " did not go by " << expected.front() << " but to " << next
                                      << "; went by " << path.str();
     EXPECT_FALSE(otherTargets.count(next)) << "went by the other result's " << next;
-    if (std::getenv("QOVA_TRACE_GAMES")) {
-        const auto e = StoryEffect(p);
-        std::fprintf(stderr, "TRACE %s %s hinted=%d cost=%d wait=%s node=%s next=%s exact=%d delta={%d,%d,%d,%d}\n", story.c_str(), p.won ? "won" : "lost", p.hinted, p.hintCost, p.waitingNode.c_str(), node.c_str(), next.c_str(), e.has_value(), (p.atEnd - p.atResult).client, (p.atEnd - p.atResult).candidate, (p.atEnd - p.atResult).strikes, (p.atResult - p.beforeHint).coins);
-    }
     // The scores and strikes from the result to the story's end are those of the nodes it went by.
     if (const auto effect = StoryEffect(p)) {
         const Tally actual = p.atEnd - p.atResult;
@@ -304,8 +313,6 @@ TEST_P(EveryDilemmaGame, IsWonAndLostInsideARealDateAndTheStoryGoesOnByTheResult
         NewGame();
         const bool midWins = evening == 0;
         auto played = PlayDate(pair.mid, pair.end, {{mid, midWins}, {end, !midWins}, {"Menu Game", midWins}});
-        if (std::getenv("QOVA_DUMP")) for (const auto& l : log.Lines()) std::fprintf(stderr, "LOG %s\n", l.text.c_str());
-        log.Clear();
         if (HasFatalFailure()) return;
         for (const std::string& story : {mid, end, std::string("Menu Game")}) {
             ASSERT_TRUE(played.count(story)) << story << " was never played; the evening went by: " << [&] {
@@ -336,6 +343,159 @@ TEST_P(EveryDilemmaGame, IsWonAndLostInsideARealDateAndTheStoryGoesOnByTheResult
         EXPECT_GE(w.client + w.candidate, l.client + l.candidate) << "won " << w << ", lost " << l;
         EXPECT_TRUE(w.strikes < l.strikes || w.client + w.candidate > l.client + l.candidate)
             << "winning changed nothing: won " << w << ", lost " << l;
+    }
+    for (const auto& line : log.Texts(Platform::LogLevel::Error))
+        EXPECT_EQ(line.find("Story Error"), std::string::npos) << line;
+}
+
+// The restaurant's own games: the wheel of misfortune spun for a lie, and the flying bonus after the meal
+// (its one-in-ten draw taken from a seeded stream that lets it fly). One evening each is won and lost.
+TEST_F(EveryMiniGameInADate, TheWheelOfMisfortuneAndTheFlyingBonusAreWonAndLostInsideTheEvening) {
+    for (int evening = 0; evening < 2; ++evening) {
+        const bool win = evening == 0;
+        SCOPED_TRACE(win ? "won" : "lost");
+        if (evening > 0) {
+            TearDown();
+            SetUp();
+        }
+        NewGame();
+        // The wheel.
+        bool lied = false;
+        Played wheel;
+        std::shared_ptr<OrvaData::StoryContext> lieStory;
+        int liesBefore = 0;
+        // The flying bonus.
+        bool flew = false, caught = false, flyingDone = false;
+        Engine::ObjectRef<QOVA::FlyingItemMiniGame> flying;
+        Tally beforeFlying, afterFlying;
+        int intensity = -1;
+        bool coin = false;
+        chooseLast = [&] { return !lied; };
+        onRootNode = [&](const std::string& node) {
+            if (node == "afterMeal" && flyingDone == false) beforeFlying = Tally::Now();
+            if (node != "flyingBonus") return;
+            // The draw that follows must pass: the deterministic stream is moved on to a seed that does.
+            const auto count = VXToolbox::RandomToolbox::DeterministicEventCount();
+            for (int skip = 0; skip < 500; ++skip) {
+                VXToolbox::RandomToolbox::SetDeterministicEventCount(count + skip);
+                if (VXToolbox::RandomToolbox::ProbabilityCheck(1, 10, true)) {
+                    VXToolbox::RandomToolbox::SetDeterministicEventCount(count + skip);
+                    return;
+                }
+            }
+        };
+        alsoStep = [&]() -> bool {
+            auto* restaurant = Restaurant();
+            if (!restaurant) return false;
+            // A lie was told: the wheel spins.
+            if (!lied)
+                for (auto* game : Engine::SceneManager::FindObjectsOfType<QOVA::WheelOfMisfortuneMiniGame>(false)) {
+                    if (!game->GetGameObject()->ActiveInHierarchy()) continue;
+                    lied = true;
+                    app.RunFrames(30);
+                    lieStory = restaurant->GetStoryManager().CurrentStoryContext();
+                    if (!lieStory) {
+                        ADD_FAILURE() << "no story waits for the wheel";
+                        return true;
+                    }
+                    wheel.story = lieStory->StoryName();
+                    wheel.waitingNode = lieStory->CurrentNode().ID();
+                    wheel.nodes = lieStory->Nodes();
+                    wheel.atResult = Tally::Now();
+                    const auto history = state->CurrentClientCandidateHistory();
+                    liesBefore = history ? history->NumLiesTold : -1;
+                    Played* record = &wheel;
+                    lieStory->onNodeEnter = [record](OrvaData::StoryContext& c) { record->path.push_back(c.CurrentNode().ID()); };
+                    game->Hide();
+                    game->OnComplete.Invoke(win ? QOVA::WheelOfMisfortuneMiniGameResult::Success
+                                                : QOVA::WheelOfMisfortuneMiniGameResult::Fail);
+                    return true;
+                }
+            if (lieStory && !wheel.ended && restaurant->GetStoryManager().CurrentStoryContext() != lieStory) {
+                wheel.ended = true;
+                wheel.atEnd = Tally::Now();
+            }
+            // The bonus flies by: a winner presses the button it asks for as soon as it is on screen.
+            if (!flying)
+                for (auto* game : Engine::SceneManager::FindObjectsOfType<QOVA::FlyingItemMiniGame>(false))
+                    if (game->GetGameObject()->ActiveInHierarchy()) flying = game;
+            auto* game = flying.Get();
+            if (!game || flyingDone) return false;
+            flew = true;
+            if (!game->GetGameObject()->ActiveInHierarchy()) {
+                flyingDone = true;
+                app.RunFrames(240); // the reward's flight to the counter
+                afterFlying = Tally::Now();
+                return true;
+            }
+            QOVA::FlyingItem* item = game->CurrentItem();
+            if (!win || !item) return false;
+            coin = item->GetComponent<QOVA::FlyingCoin>() != nullptr;
+            if (!caught && game->ExpectedControl()) {
+                caught = true;
+                Engine::InputSystem::Press(*game->ExpectedControl());
+                app.RunFrame();
+                Engine::InputSystem::Release(*game->ExpectedControl());
+                app.RunFrame();
+                return true;
+            }
+            if (game->CherubCanShoot()) {
+                intensity = game->CherubIntensity();
+                Engine::InputSystem::Press(pad->ButtonSouth());
+                app.RunFrame();
+                Engine::InputSystem::Release(pad->ButtonSouth());
+                app.RunFrame();
+                return true;
+            }
+            return false;
+        };
+        auto played = PlayDate("#trolley", "#waiter", {{"Dessert Trolley", true}, {"Spot the Waiter", true}, {"Menu Game", true}});
+        if (HasFatalFailure()) return;
+        alsoStep = nullptr;
+        chooseLast = nullptr;
+        onRootNode = nullptr;
+
+        // The lie went by the wheel's result, with the strike a caught lie costs.
+        ASSERT_TRUE(lied) << "no lie ever spun the wheel";
+        ASSERT_TRUE(wheel.nodes.contains(wheel.waitingNode));
+        EXPECT_EQ(wheel.nodes[wheel.waitingNode].value("defKey", ""), "wheelOfMisfortune");
+        const std::string output = win ? "success" : "fail";
+        ASSERT_FALSE(wheel.path.empty());
+        EXPECT_EQ(wheel.path.front(), wheel.nodes[wheel.waitingNode]["outputs"][output].value("targetNode", ""))
+            << wheel.story << " did not go by " << output;
+        EXPECT_TRUE(wheel.ended) << wheel.story << " never ended";
+        if (const auto effect = StoryEffect(wheel)) {
+            const Tally actual = wheel.atEnd - wheel.atResult;
+            EXPECT_EQ(actual.candidate, effect->candidate);
+            EXPECT_EQ(actual.strikes, effect->strikes);
+            if (!win) EXPECT_GE(effect->strikes, 1) << "a caught lie is a strike";
+        }
+        const auto history = state->CurrentClientCandidateHistory();
+        ASSERT_NE(history, nullptr);
+        EXPECT_EQ(history->NumLiesTold, liesBefore + 1) << "a lie is counted whatever the wheel says";
+
+        // The bonus flew after the meal: a caught coin pays its reward, a caught cherub's arrow charms the
+        // candidate; a missed one changes nothing.
+        ASSERT_TRUE(flew) << "the flying bonus never flew";
+        ASSERT_TRUE(flyingDone) << "the flying bonus never finished";
+        const Tally change = afterFlying - beforeFlying;
+        EXPECT_EQ(caught, win) << "the winner caught what flew by";
+        if (!win) {
+            EXPECT_EQ(change.coins, 0);
+            EXPECT_EQ(change.candidate, 0);
+            EXPECT_EQ(change.client, 0);
+        } else if (coin) {
+            EXPECT_EQ(change.coins, QOVA::FlyingItemMiniGame::CoinReward);
+            EXPECT_TRUE(state->Date->CaughtCoin);
+        } else {
+            ASSERT_GE(intensity, 0) << "the caught cherub never got to shoot";
+            EXPECT_EQ(change.candidate, ScoreForIntensity(intensity, true)) << "the arrow hits the candidate";
+            EXPECT_EQ(change.coins, 0);
+            EXPECT_TRUE(state->Date->CaughtCherub);
+        }
+        EXPECT_TRUE(std::find(rootPath.begin(), rootPath.end(), "topicWeather") != rootPath.end())
+            << "the evening did not go on after the bonus";
+        (void)played;
     }
     for (const auto& line : log.Texts(Platform::LogLevel::Error))
         EXPECT_EQ(line.find("Story Error"), std::string::npos) << line;
