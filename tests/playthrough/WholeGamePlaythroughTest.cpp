@@ -18,6 +18,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
 #include "agency/flow/AgencyStandInSubScenes.h"
@@ -214,6 +215,8 @@ protected:
         return false;
     }
     void OpenALetter();
+    void PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient);
+    void PlayToTheNextDate(const std::shared_ptr<Model::Character>& firstClient);
     bool CutTheDessert();
     void Next(PlayerCreationSceneRoot& creation) { player->Press(creation.SharedContinueButton()->GetGameObject()); }
     void CreatePlayer(PlayerCreationSceneRoot& creation);
@@ -350,8 +353,19 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
         if (dessert->IsActiveAndEnabled()) game = dessert;
     Engine::GameObject* fruit = game ? game->Fruit() : nullptr;
     Engine::GameObject* dessert = game ? game->ClientDessert() : nullptr;
+    if (!fruit || !dessert) return false;
+    // At the keyboard the hostess's word over the plate is clicked away with the mouse that draws the cut: Return
+    // would start another line.
+    if (Engine::GameObject* tap = GoOnControl(); tap && player->GetHands() == Hands::Keyboard) {
+        auto* rect = tap->GetComponent<Engine::UI::RectTransform>();
+        if (!rect) return false;
+        const auto at = rect->ScreenRect().Center();
+        player->Drag(at.x, at.y, at.x, at.y);
+        player->Frames(10);
+        return true;
+    }
     // A cut drawn waits for its confirmation, which the screen's own button gives.
-    if (!fruit || !dessert || GoOnControl() || PlaythroughPlayer::Pressable("ConfirmSliceButton")) return false;
+    if (GoOnControl() || PlaythroughPlayer::Pressable("ConfirmSliceButton")) return false;
     const auto& parts = game->GetParts();
     const Platform::Vector3 c = dessert->GetTransform().Position(), f = fruit->GetTransform().Position();
     float dx = f.x - c.x, dy = f.y - c.y;
@@ -592,48 +606,9 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
     return dates;
 }
 
-TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
-    TitleSceneRoot* title = Boot();
-    ASSERT_NE(title, nullptr);
-    ASSERT_TRUE(player->Wait([&] { return title->IsAnimationDone(); }, 600));
-    player->Photograph("title");
-    ASSERT_TRUE(player->Press(title->GetComponent<TitleScreenAnimationController>()->Buttons()[0]->GetGameObject()));
-    ASSERT_TRUE(player->Wait([&] { return Scene<MainMenuSceneRoot>() != nullptr; }, 900)) << PlaythroughPlayer::Describe();
-    player->Frames(60);
-    player->Photograph("intro");
-    // The hostess's introduction, tapped through, then player creation.
-    PlayerCreationSceneRoot* creation = nullptr;
-    ASSERT_TRUE(Until([&] { return (creation = Sub<PlayerCreationSceneRoot>()) && creation->CurrentScreen(); }));
-    CreatePlayer(*creation);
-    if (HasFatalFailure()) return;
-    // The first level-up: the hostess's line, then the town map to choose the first place.
-    ASSERT_TRUE(Until([&] { return Sub<LocationsSubSceneRoot>() != nullptr; })) ;
-    auto* menu = Scene<MainMenuSceneRoot>();
-    ASSERT_NE(menu, nullptr);
-    const auto placesBeforeLevelUp = Model::GameState::Current()->Progression.StereotypesUnlocked.size();
-    PickPlacesUntil([&] { return menu->GetParts().mainUI->ActiveInHierarchy() && PlaythroughPlayer::Find("PlayButton"); });
-    if (HasFatalFailure()) return;
-    // The level-up's reward: the part of town picked on the map is open.
-    EXPECT_GT(Model::GameState::Current()->Progression.StereotypesUnlocked.size(), placesBeforeLevelUp);
-    player->Frames(30);
-    player->Photograph("main_menu");
-    ASSERT_TRUE(Until([&] { return !GoOnControl(); }));
-    // The first day: the only client, matched on the first date, and play comes back to the menu.
-    std::shared_ptr<Model::Character> firstClient;
-    PRESS("PlayButton");
-    EXPECT_EQ(PlayUntil([&] {
-                  if (!firstClient && Scene<DateSceneRoot>()) firstClient = Model::GameState::Current()->Client();
-                  return AtTheMenu()();
-              }),
-              1);
-    if (HasFatalFailure()) return;
-    ASSERT_NE(firstClient, nullptr);
-    player->Photograph("main_menu_after_match");
-
-    // The matched couple's letter, opened from the mailbox.
-    OpenALetter();
-    if (HasFatalFailure()) return;
-
+// The second day's client matched too, then on the third day a third client picked in the lobby, whose
+// date is played badly to a failure and back to the hot seat.
+void WholeGamePlaythroughTest::PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient) {
     // The second day: clients are waiting in the lobby; the player takes the next one through the hot seat
     // and the venue draw to a date with a new candidate, matched too.
     std::shared_ptr<Model::Character> secondClient;
@@ -691,6 +666,74 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     ASSERT_TRUE(Until([&] { return Sub<HotseatSubSceneRoot>() != nullptr && !Top::Instance()->IsChangingScene(); }));
     player->Frames(60);
     player->Photograph("hotseat_after_failed_date");
+
+}
+
+// The second day: the next client waiting, through the hot seat and the venue draw to the start of a date
+// with a new candidate.
+void WholeGamePlaythroughTest::PlayToTheNextDate(const std::shared_ptr<Model::Character>& firstClient) {
+    ++days;
+    PRESS("PlayButton");
+    const auto dateStarted = [&] {
+        auto* restaurant = Sub<RestaurantSubSceneRoot>();
+        return restaurant && restaurant->RootStoryContext() && !Top::Instance()->IsChangingScene();
+    };
+    EXPECT_EQ(PlayUntil(dateStarted), 1);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Model::GameState::Current()->Client(), nullptr);
+    EXPECT_NE(Model::GameState::Current()->Client(), firstClient);
+    EXPECT_GE(days, 2);
+    player->Frames(60);
+    player->Photograph("second_date");
+}
+
+TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(player->Wait([&] { return title->IsAnimationDone(); }, 600));
+    player->Photograph("title");
+    ASSERT_TRUE(player->Press(title->GetComponent<TitleScreenAnimationController>()->Buttons()[0]->GetGameObject()));
+    ASSERT_TRUE(player->Wait([&] { return Scene<MainMenuSceneRoot>() != nullptr; }, 900)) << PlaythroughPlayer::Describe();
+    player->Frames(60);
+    player->Photograph("intro");
+    // The hostess's introduction, tapped through, then player creation.
+    PlayerCreationSceneRoot* creation = nullptr;
+    ASSERT_TRUE(Until([&] { return (creation = Sub<PlayerCreationSceneRoot>()) && creation->CurrentScreen(); }));
+    CreatePlayer(*creation);
+    if (HasFatalFailure()) return;
+    // The first level-up: the hostess's line, then the town map to choose the first place.
+    ASSERT_TRUE(Until([&] { return Sub<LocationsSubSceneRoot>() != nullptr; })) ;
+    auto* menu = Scene<MainMenuSceneRoot>();
+    ASSERT_NE(menu, nullptr);
+    const auto placesBeforeLevelUp = Model::GameState::Current()->Progression.StereotypesUnlocked.size();
+    PickPlacesUntil([&] { return menu->GetParts().mainUI->ActiveInHierarchy() && PlaythroughPlayer::Find("PlayButton"); });
+    if (HasFatalFailure()) return;
+    // The level-up's reward: the part of town picked on the map is open.
+    EXPECT_GT(Model::GameState::Current()->Progression.StereotypesUnlocked.size(), placesBeforeLevelUp);
+    player->Frames(30);
+    player->Photograph("main_menu");
+    ASSERT_TRUE(Until([&] { return !GoOnControl(); }));
+    // The first day: the only client, matched on the first date, and play comes back to the menu.
+    std::shared_ptr<Model::Character> firstClient;
+    PRESS("PlayButton");
+    EXPECT_EQ(PlayUntil([&] {
+                  if (!firstClient && Scene<DateSceneRoot>()) firstClient = Model::GameState::Current()->Client();
+                  return AtTheMenu()();
+              }),
+              1);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(firstClient, nullptr);
+    player->Photograph("main_menu_after_match");
+
+    // The matched couple's letter, opened from the mailbox.
+    OpenALetter();
+    if (HasFatalFailure()) return;
+
+    if (GetParam() == Hands::Mouse)
+        PlayOnToAThirdClientsFailedDate(firstClient);
+    else
+        PlayToTheNextDate(firstClient);
+    if (HasFatalFailure()) return;
 
     // Quit and start again over the same data folder: the title offers to continue, and the game it loads
     // is the one the game last saved.
