@@ -1,8 +1,11 @@
 // Frame time of every scene the game registers, at 1280x720 on the software renderer, headless,
 // drawing every frame: the median and the worst frame of each, the frame's update and its drawing
 // apart, with two floors measured in the same run: the empty scene, and a bare SDL loop that only
-// clears and presents. Run by hand: bench_screens [frames per scene, default 120] [scene name ...];
-// QOVA_BENCH_SHOTS=DIR also writes a picture of each scene there; QOVA_BENCH_SLOW=1 lists frames over 8 ms.
+// clears and presents. Then the screens as play reaches them: the main menu, the agency and the date
+// scene sets changed to through the root, for a seeded game with a client, a candidate and a date, and
+// each of their sub-screens shown in turn as its parent shows it. Run by hand: bench_screens [frames
+// per scene, default 120] [scene name ...]; QOVA_BENCH_SHOTS=DIR also writes a picture of each scene
+// there; QOVA_BENCH_SLOW=1 lists frames over 8 ms.
 #include <SDL.h>
 
 #include <algorithm>
@@ -23,8 +26,21 @@
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "core/toolbox/RandomToolbox.h"
+#include "date/flow/DateScenes.h"
+#include "model/characters/Character.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/state/GameState.h"
+#include "shell/PlayableSceneData.h"
 #include "shell/SceneRoot.h"
 #include "shell/ShellScenes.h"
+#include "shell/SubSceneRoot.h"
+#include "shell/Top.h"
+#include "tools/GameScenes.h"
+
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -113,6 +129,81 @@ bool Switch(Engine::Application& app, const std::string& name) {
     return true;
 }
 
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string text = status == 0 && name ? name.get() : type.name();
+    if (text.rfind("QOVA::", 0) == 0) text = text.substr(6);
+    return text;
+}
+
+void Shot(std::string name) {
+    std::replace(name.begin(), name.end(), '/', '_');
+    if (const char* shots = std::getenv("QOVA_BENCH_SHOTS"))
+        Engine::Screenshot::CaptureToPng(std::string(shots) + "/" + name + ".png");
+}
+
+// A seeded game whose client and candidate are matched for a date at the British restaurant, as the
+// agency leaves it when it hands over.
+void SeededGame(bool dated) {
+    using namespace QOVA::Model;
+    VXToolbox::RandomToolbox::ResetSeed(20261229, 0);
+    auto state = std::make_shared<GameState>();
+    GameState::Set(state);
+    state->Player.FirstName = "Ada";
+    state->Player.LastName = "Quill";
+    auto client = Character::Create(state->GenerateID());
+    CharacterCreator::SetupRandomCharacter(*client, false);
+    client->AddGameStateData(true);
+    auto candidate = Character::Create(state->GenerateID());
+    CharacterCreator::SetupRandomCharacter(*candidate, false);
+    candidate->AddGameStateData(false);
+    state->Lobby->LobbyList.push_back(client);
+    state->Lobby->CandidatesList.push_back(candidate);
+    state->SetClient(client);
+    state->SetCandidate(candidate);
+    if (dated) state->StartDate(DateVenue::British);
+}
+
+// The set changed to through the root, as play does; then each of its sub-screens in turn, shown the way
+// a parent shows one (the others off), and measured.
+void MeasureSet(Engine::Application& app, int frames, const std::string& set, bool dated,
+                const std::vector<std::string>& only) {
+    QOVA::Top* top = QOVA::Top::Instance();
+    auto data = QOVA::PlayableSceneData::Find(set);
+    if (!top || !data) {
+        std::printf("%-36s no such scene set\n", set.c_str());
+        return;
+    }
+    SeededGame(dated);
+    top->ChangeScene(data);
+    if (!app.RunUntil([&] { return !top->IsChangingScene(); }, 3000)) {
+        std::printf("%-36s did not load\n", set.c_str());
+        return;
+    }
+    app.RunFrames(60);
+    auto wanted = [&](const std::string& name) {
+        return only.empty() || std::find(only.begin(), only.end(), name) != only.end() ||
+               std::find(only.begin(), only.end(), set) != only.end();
+    };
+    if (wanted(set)) {
+        Report(set, Measure(app, frames));
+        Shot(set);
+    }
+    std::vector<QOVA::SubSceneRoot*> subs = top->SubSceneRoots();
+    for (QOVA::SubSceneRoot* sub : subs) {
+        const std::string name = set + "/" + TypeName(typeid(*sub));
+        if (!wanted(name)) continue;
+        for (QOVA::SubSceneRoot* other : subs)
+            if (other != sub) other->GetGameObject()->SetActive(false);
+        sub->GetGameObject()->SetActive(true);
+        sub->SceneActivatedBeforeBegin();
+        sub->SceneBegin();
+        Report(name, Measure(app, frames));
+        Shot(name);
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -130,9 +221,7 @@ int main(int argc, char** argv) {
     options.width = kWidth;
     options.height = kHeight;
     if (!app.Init(options)) return 1;
-    QOVA::ShellScenes::Register();
-    QOVA::MiniGameScenes::Register();
-    QOVA::RigPreviewScenes::Register();
+    QOVA::GameScenes::RegisterAll();
     Engine::FrameDrawing::SetDrawEveryFrame(true);
 
     std::printf("%d frames per scene at %dx%d, software renderer; milliseconds of CPU per frame\n", frames, kWidth,
@@ -164,9 +253,15 @@ int main(int argc, char** argv) {
         }
         Report(name, Measure(app, frames));
         // QOVA_BENCH_SHOTS=DIR keeps a picture of each scene as it was measured.
-        if (const char* shots = std::getenv("QOVA_BENCH_SHOTS"))
-            Engine::Screenshot::CaptureToPng(std::string(shots) + "/" + name + ".png");
+        Shot(name);
     }
+    // The screens as play reaches them, with the last scene measured on its own gone first.
+    for (Engine::Scene* scene : Engine::SceneManager::AllScenes())
+        if (scene != Engine::SceneManager::PersistentScene()) Engine::SceneManager::UnloadSceneAsync(scene);
+    app.RunFrames(2);
+    MeasureSet(app, frames, QOVA::ShellScenes::MainMenuSet, false, only);
+    MeasureSet(app, frames, QOVA::DateScenes::AgencySet, false, only);
+    MeasureSet(app, frames, QOVA::DateScenes::VenueSetName(QOVA::Model::DateVenue::British), true, only);
     app.Shutdown();
     SDL_Quit();
     return 0;

@@ -380,6 +380,51 @@ void PlaythroughPlayer::Sweep() {
     }
 }
 
+void PlaythroughPlayer::Drag(float fromX, float fromY, float toX, float toY) {
+    int ww = Engine::Graphics::ScreenWidth(), wh = Engine::Graphics::ScreenHeight();
+    if (SDL_Window* window = _app.Window()) SDL_GetWindowSize(window, &ww, &wh);
+    const float sx = Engine::Graphics::ScreenWidth() > 0 ? static_cast<float>(ww) / Engine::Graphics::ScreenWidth() : 1;
+    const float sy = Engine::Graphics::ScreenHeight() > 0 ? static_cast<float>(wh) / Engine::Graphics::ScreenHeight() : 1;
+    auto send = [&](Uint32 type, float px, float py) {
+        const int x = static_cast<int>(px * sx);
+        const int y = static_cast<int>((Engine::Graphics::ScreenHeight() - py) * sy);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+            e.motion.state = type == SDL_MOUSEMOTION ? SDL_BUTTON_LMASK : 0;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+        _app.RunFrame();
+    };
+    send(SDL_MOUSEMOTION, fromX, fromY);
+    send(SDL_MOUSEBUTTONDOWN, fromX, fromY);
+    for (int i = 1; i <= 12; ++i) send(SDL_MOUSEMOTION, fromX + (toX - fromX) * i / 12, fromY + (toY - fromY) * i / 12);
+    send(SDL_MOUSEBUTTONUP, toX, toY);
+}
+
+void PlaythroughPlayer::HoldStick(float x, float y, int frames) {
+    if (!_pad) return;
+    Engine::InputSystem::QueueValue(_pad->LeftStick(), Platform::Vector2{x, y});
+    _app.RunFrames(frames);
+    Engine::InputSystem::QueueValue(_pad->LeftStick(), Platform::Vector2{0, 0});
+    _app.RunFrame();
+}
+
+void PlaythroughPlayer::Confirm() {
+    if (_hands == Hands::Gamepad)
+        PadButton("buttonSouth");
+    else
+        Key(SDLK_RETURN);
+}
+
 void PlaythroughPlayer::Back() {
     if (_hands == Hands::Gamepad)
         PadButton("buttonEast");

@@ -37,6 +37,12 @@ public:
     // A stroke across the middle of the screen, as a player slices or drags: the mouse drags from left to
     // right; the pad sweeps its stick and presses south; the keyboard holds the arrows and presses Return.
     void Sweep();
+    // A drag with the left mouse button between two points of the screen (renderer pixels, y up).
+    void Drag(float fromX, float fromY, float toX, float toY);
+    // Moves the pad's left stick to (x, y) and holds it there for `frames`, then lets it go back.
+    void HoldStick(float x, float y, int frames);
+    // The pad's south button, or Return.
+    void Confirm();
     // Escape, or the pad's east button.
     void Back();
     // Types into the focused field and ends the edit with Return (the keyboard, whatever the hands).

@@ -18,6 +18,9 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ModalPanel.h"
+#include "engine/ui/Selectable.h"
 #include "agency/flow/AgencyStandInSubScenes.h"
 #include "agency/flow/HotseatSubSceneRoot.h"
 #include "agency/bio/UIBlackBook.h"
@@ -28,10 +31,21 @@
 #include "agency/venue_draw/Envelope.h"
 #include "agency/flow/LobbySubSceneRoot.h"
 #include "date/flow/DateSceneRoot.h"
+#include "engine/render/Camera.h"
+#include "minigames/slicing/DivideTheDessertCircleSelector.h"
+#include "minigames/slicing/DivideTheDessertMiniGame.h"
+#include "minigames/slicing/LineCutController.h"
+#include <cmath>
 #include "date/flow/DateStandInSubScenes.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/TaxiHomeSubSceneRoot.h"
+#include "menus/letters/LettersSceneRoot.h"
+#include "menus/level_up/LevelUpSubSceneRoot.h"
 #include "menus/main_menu/MainMenuSceneRoot.h"
+#include "model/dates/ClientDatingHistory.h"
+#include "model/dates/ClientDatingHistoryWithCandidate.h"
+#include "model/letters/LetterInformationBase.h"
+#include "model/progression/ProgressionClock.h"
 #include "ui/UIChoiceBubble.h"
 #include "menus/town_map/LocationController.h"
 #include "menus/town_map/LocationsSubSceneRoot.h"
@@ -134,6 +148,14 @@ protected:
             if (auto end = save.find('Z', at); end != std::string::npos) save.erase(at + field.size(), end - at - field.size());
         return save;
     }
+    // The process's high-water mark of resident memory, in KiB (-1 when unknown).
+    static long PeakMemoryKiB() {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+        return -1;
+    }
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
@@ -194,6 +216,10 @@ protected:
         ADD_FAILURE() << "stuck; on screen: " << PlaythroughPlayer::Describe();
         return false;
     }
+    void OpenALetter();
+    void PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient);
+    void PlayToTheNextDate(const std::shared_ptr<Model::Character>& firstClient);
+    bool CutTheDessert();
     void Next(PlayerCreationSceneRoot& creation) { player->Press(creation.SharedContinueButton()->GetGameObject()); }
     void CreatePlayer(PlayerCreationSceneRoot& creation);
     int PlayUntil(const std::function<bool()>& done);
@@ -240,6 +266,15 @@ protected:
     int days = 1;
     std::size_t lobbyVisits = 0;
     std::size_t triedControls = 0;
+    int tapsOverPanel = 0;
+    // The hostess's line is up, its button live, though an open panel keeps it from the focus.
+    static bool HostessTalksOverAPanel() {
+        for (Engine::UI::Selectable* s : Engine::UI::Selectable::AllSelectables())
+            if (s->GetGameObject()->Name() == "FullscreenButton" && s->GetGameObject()->ActiveInHierarchy() &&
+                !PlaythroughPlayer::CanPress(s->GetGameObject()))
+                return true;
+        return false;
+    }
     std::function<bool()> AtTheMenu() {
         return [this] {
             return Scene<MainMenuSceneRoot>() && PlaythroughPlayer::Pressable("PlayButton") &&
@@ -310,6 +345,113 @@ void WholeGamePlaythroughTest::CreatePlayer(PlayerCreationSceneRoot& creation) {
     ASSERT_FALSE(creation.GetGameObject()->ActiveInHierarchy()) << PlaythroughPlayer::Describe();
 }
 
+// The dessert on its plate waits for a line through it and its fruit: the mouse draws one across both;
+// the pad turns the circle's marker until it points at the fruit and picks it and the opposite end.
+// False when no dessert waits for a cut.
+bool WholeGamePlaythroughTest::CutTheDessert() {
+    DivideTheDessertMiniGame* game = nullptr;
+    for (auto* dessert : Engine::SceneManager::FindObjectsOfType<DivideTheDessertMiniGame>(false))
+        if (dessert->IsActiveAndEnabled()) game = dessert;
+    Engine::GameObject* fruit = game ? game->Fruit() : nullptr;
+    Engine::GameObject* dessert = game ? game->ClientDessert() : nullptr;
+    if (!fruit || !dessert) return false;
+    // At the keyboard the hostess's word over the plate is clicked away with the mouse that draws the cut: Return
+    // would start another line.
+    if (Engine::GameObject* tap = GoOnControl(); tap && player->GetHands() == Hands::Keyboard) {
+        auto* rect = tap->GetComponent<Engine::UI::RectTransform>();
+        if (!rect) return false;
+        const auto at = rect->ScreenRect().Center();
+        player->Drag(at.x, at.y, at.x, at.y);
+        player->Frames(10);
+        return true;
+    }
+    // A cut drawn waits for its confirmation, which the screen's own button gives.
+    if (GoOnControl() || PlaythroughPlayer::Pressable("ConfirmSliceButton")) return false;
+    const auto& parts = game->GetParts();
+    const Platform::Vector3 c = dessert->GetTransform().Position(), f = fruit->GetTransform().Position();
+    float dx = f.x - c.x, dy = f.y - c.y;
+    const float length = std::sqrt(dx * dx + dy * dy);
+    if (length < 1e-3f) dx = 0, dy = 1;
+    else dx /= length, dy /= length;
+    if (player->GetHands() != Hands::Gamepad) {
+        if (!parts.slicerController || !parts.slicerController->CanDraw()) return false;
+        Engine::Camera* camera = Engine::Camera::Main();
+        if (!camera) return false;
+        // The cutter reads the pointer through the main camera, offset to where the game stands.
+        const Platform::Vector3 own = parts.slicerController->GetTransform().Position();
+        const float reach = 6;
+        const auto a = camera->WorldToScreenPoint({c.x - own.x - dx * reach, c.y - own.y - dy * reach, 0});
+        const auto b = camera->WorldToScreenPoint({c.x - own.x + dx * reach, c.y - own.y + dy * reach, 0});
+        player->Drag(a.x, a.y, b.x, b.y);
+        player->Frames(30);
+        return true;
+    }
+    DivideTheDessertCircleSelector* selector = parts.circleSelector;
+    if (!selector || !selector->GetGameObject()->ActiveInHierarchy()) return false;
+    const float target = std::atan2(dy, dx) * 57.29578f;
+    for (int turn = 0; turn < 240; ++turn) {
+        float diff = std::fmod(target - selector->Angle() + 540.0f, 360.0f) - 180.0f; // -180..180
+        if (diff > 90) diff -= 180;
+        if (diff < -90) diff += 180; // either end of the line will do
+        if (std::fabs(diff) < 3) break;
+        // The stick turns the marker against its push.
+        player->HoldStick(diff > 0 ? -0.35f : 0.35f, 0, 1);
+    }
+    for (int press = 0; press < 3 && !selector->SecondPointSelected(); ++press) {
+        player->Confirm();
+        player->Frames(10);
+    }
+    player->Frames(30);
+    return true;
+}
+
+// From the main menu's mailbox: the first letter opened, read, closed, and back to the menu.
+void WholeGamePlaythroughTest::OpenALetter() {
+    const auto& state = Model::GameState::Current();
+    ASSERT_FALSE(state->Letters.empty()) << "the match wrote no letter";
+    const auto letter = state->Letters.front();
+    ASSERT_FALSE(letter->Read);
+    // An hour has passed when the player looks: the couple's letter is due.
+    letter->LetterSendDateTime = Model::ProgressionClock::UtcNow();
+    PRESS("LettersButton");
+    ASSERT_TRUE(Until([&] { return Sub<LettersSceneRoot>() && PlaythroughPlayer::Pressable("LetterButton"); }))
+        << PlaythroughPlayer::Describe();
+    player->Frames(30);
+    player->Photograph("letters");
+    // The hostess's first word on the mailbox: a tap moves her on.
+    for (int i = 0; i < 6; ++i) {
+        if (auto* tap = GoOnControl())
+            PRESS(tap);
+        else if (HostessTalksOverAPanel())
+            player->Tap();
+        else
+            break;
+        player->Frames(30);
+    }
+    ASSERT_EQ(GoOnControl(), nullptr) << PlaythroughPlayer::Describe();
+    PRESS(PlaythroughPlayer::Pressable("LetterButton"));
+    player->Frames(60);
+    player->Photograph("letter");
+    // The letter unfolds and shows what it brings; a tap hurries each step on.
+    const std::int32_t pearlsBefore = state->Player.Pearls();
+    for (int i = 0; i < 20 && !PlaythroughPlayer::Pressable("LetterCloseButton"); ++i) {
+        if (auto* hurry = PlaythroughPlayer::Pressable("LetterFullscreenButton"))
+            PRESS(hurry);
+        else if (auto* tap = GoOnControl())
+            PRESS(tap);
+        else if (HostessTalksOverAPanel())
+            player->Tap();
+        player->Frames(30);
+    }
+    ASSERT_NE(PlaythroughPlayer::Pressable("LetterCloseButton"), nullptr) << PlaythroughPlayer::Describe();
+    player->Photograph("letter_read");
+    EXPECT_GE(state->Player.Pearls(), pearlsBefore);
+    EXPECT_TRUE(letter->Read) << "the opened letter is marked read";
+    PRESS("LetterCloseButton");
+    PRESS("CloseButton");
+    ASSERT_TRUE(Until(AtTheMenu())) << PlaythroughPlayer::Describe();
+}
+
 // Plays on at the agency and on dates, answering as `aimForMatch` says, until `done` holds. Returns the
 // number of dates played.
 int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
@@ -334,6 +476,12 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
             PRESS_OR_STOP(tap);
             continue;
         }
+        // The hostess talks over an open panel: a tap anywhere moves her on.
+        if (HostessTalksOverAPanel() && ++tapsOverPanel <= 3) {
+            player->Tap();
+            continue;
+        }
+        tapsOverPanel = 0;
         if (MapWaitsForAPick()) {
             if (!PickAPlace()) return dates;
             continue;
@@ -341,10 +489,14 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
         if (Scene<MainMenuSceneRoot>()) {
             // Back at the menu: another day at the agency.
             if (auto* play = PlaythroughPlayer::Pressable("PlayButton")) {
+                // The hostess may have finished while the player looked: home is where play was going.
+                if (done()) return dates;
                 ++days;
                 PRESS_OR_STOP(play);
+                continue;
             }
-            continue;
+            // A level-up's screens over the menu (its upgrade chooser) are played like any screen.
+            if (!Sub<LevelUpSubSceneRoot>()) continue;
         }
         if (auto* lobby = Sub<LobbySubSceneRoot>()) {
             if (lobby->SelectedSlot() < 0) {
@@ -458,6 +610,7 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
             PRESS_OR_STOP(next);
             continue;
         }
+        if (CutTheDessert()) continue;
         // A mini-game or a screen this player has no plan for: it tries what the screen offers in turn
         // (leaving the menus, hints and ways out alone), else taps.
         std::vector<Engine::GameObject*> offered;
@@ -487,6 +640,87 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
     return dates;
 }
 
+// The second day's client matched too, then on the third day a third client picked in the lobby, whose
+// date is played badly to a failure and back to the hot seat.
+void WholeGamePlaythroughTest::PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient) {
+    // The second day: clients are waiting in the lobby; the player takes the next one through the hot seat
+    // and the venue draw to a date with a new candidate, matched too.
+    std::shared_ptr<Model::Character> secondClient;
+    ++days;
+    PRESS("PlayButton");
+    EXPECT_EQ(PlayUntil([&] {
+                  if (!secondClient && Scene<DateSceneRoot>()) secondClient = Model::GameState::Current()->Client();
+                  return AtTheMenu()();
+              }),
+              1);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(secondClient, nullptr);
+    EXPECT_NE(secondClient, firstClient);
+    player->Photograph("main_menu_after_second_match");
+
+    // The third day: a third client, picked in the lobby from those not seen yet, dates badly all evening.
+    const auto inTheLobby = [&] {
+        return Sub<LobbySubSceneRoot>() && !Top::Instance()->IsChangingScene() &&
+               PlaythroughPlayer::PressableStartingWith("ClientButton");
+    };
+    ++days;
+    PRESS("PlayButton");
+    ASSERT_TRUE(Until(inTheLobby)) << PlaythroughPlayer::Describe();
+    player->Frames(30);
+    Engine::GameObject* newClient = nullptr;
+    const auto waiting = Model::GameState::Current()->LobbyList();
+    for (std::size_t i = 0; i < waiting.size() && !newClient; ++i)
+        if (waiting[i] != firstClient && waiting[i] != secondClient)
+            newClient = PlaythroughPlayer::Pressable("ClientButton" + std::to_string(i + 1));
+    ASSERT_NE(newClient, nullptr) << "no third client waits; on screen: " << PlaythroughPlayer::Describe();
+    PRESS(newClient);
+    aimForMatch = false;
+    bool dated = false;
+    std::shared_ptr<Model::Character> thirdClient;
+    const auto backAtTheAgency = [&] {
+        if (Scene<DateSceneRoot>()) {
+            dated = true;
+            if (!thirdClient) thirdClient = Model::GameState::Current()->Client();
+        }
+        return dated && Scene<DatingAgencySceneRoot>() && !Top::Instance()->IsChangingScene();
+    };
+    EXPECT_EQ(PlayUntil(backAtTheAgency), 1);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(thirdClient, nullptr);
+    EXPECT_NE(thirdClient, firstClient);
+    EXPECT_NE(thirdClient, secondClient);
+    EXPECT_GE(days, 3);
+    // The date failed: no match, and the client is still the agency's, back at the hot seat.
+    const auto& afterFailure = Model::GameState::Current();
+    bool failed = false;
+    for (const auto& [candidateID, history] : afterFailure->ClientDatingHistory->Candidates)
+        for (const auto& date : history->Dates) failed = failed || date.Outcome < Model::DateOutcome::Unknown;
+    EXPECT_TRUE(failed) << "the badly played date did not fail";
+    EXPECT_NE(afterFailure->GetCharacterByID(thirdClient->ID()), nullptr) << "a failed date keeps the client";
+    ASSERT_TRUE(Until([&] { return Sub<HotseatSubSceneRoot>() != nullptr && !Top::Instance()->IsChangingScene(); }));
+    player->Frames(60);
+    player->Photograph("hotseat_after_failed_date");
+
+}
+
+// The second day: the next client waiting, through the hot seat and the venue draw to the start of a date
+// with a new candidate.
+void WholeGamePlaythroughTest::PlayToTheNextDate(const std::shared_ptr<Model::Character>& firstClient) {
+    ++days;
+    PRESS("PlayButton");
+    const auto dateStarted = [&] {
+        auto* restaurant = Sub<RestaurantSubSceneRoot>();
+        return restaurant && restaurant->RootStoryContext() && !Top::Instance()->IsChangingScene();
+    };
+    EXPECT_EQ(PlayUntil(dateStarted), 1);
+    if (HasFatalFailure()) return;
+    ASSERT_NE(Model::GameState::Current()->Client(), nullptr);
+    EXPECT_NE(Model::GameState::Current()->Client(), firstClient);
+    EXPECT_GE(days, 2);
+    player->Frames(60);
+    player->Photograph("second_date");
+}
+
 TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     TitleSceneRoot* title = Boot();
     ASSERT_NE(title, nullptr);
@@ -505,35 +739,35 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     ASSERT_TRUE(Until([&] { return Sub<LocationsSubSceneRoot>() != nullptr; })) ;
     auto* menu = Scene<MainMenuSceneRoot>();
     ASSERT_NE(menu, nullptr);
+    const auto placesBeforeLevelUp = Model::GameState::Current()->Progression.StereotypesUnlocked.size();
     PickPlacesUntil([&] { return menu->GetParts().mainUI->ActiveInHierarchy() && PlaythroughPlayer::Find("PlayButton"); });
     if (HasFatalFailure()) return;
+    // The level-up's reward: the part of town picked on the map is open.
+    EXPECT_GT(Model::GameState::Current()->Progression.StereotypesUnlocked.size(), placesBeforeLevelUp);
     player->Frames(30);
     player->Photograph("main_menu");
     ASSERT_TRUE(Until([&] { return !GoOnControl(); }));
-    PRESS("PlayButton");
     // The first day: the only client, matched on the first date, and play comes back to the menu.
-    EXPECT_EQ(PlayUntil(AtTheMenu()), 1);
+    std::shared_ptr<Model::Character> firstClient;
+    PRESS("PlayButton");
+    EXPECT_EQ(PlayUntil([&] {
+                  if (!firstClient && Scene<DateSceneRoot>()) firstClient = Model::GameState::Current()->Client();
+                  return AtTheMenu()();
+              }),
+              1);
     if (HasFatalFailure()) return;
-    ASSERT_NE(Model::GameState::Current(), nullptr);
+    ASSERT_NE(firstClient, nullptr);
     player->Photograph("main_menu_after_match");
 
-    // The second day: clients are waiting in the lobby; the player takes the next one through the hot seat
-    // and the venue draw to the start of another date, with a new candidate.
-    ++days;
-    PRESS("PlayButton");
-    const auto firstClient = Model::GameState::Current()->Client();
-    const auto dateStarted = [&] {
-        auto* restaurant = Sub<RestaurantSubSceneRoot>();
-        return restaurant && restaurant->RootStoryContext() && !Top::Instance()->IsChangingScene();
-    };
-    EXPECT_EQ(PlayUntil(dateStarted), 1);
+    // The matched couple's letter, opened from the mailbox.
+    OpenALetter();
     if (HasFatalFailure()) return;
-    ASSERT_NE(Model::GameState::Current()->Client(), nullptr);
-    EXPECT_NE(Model::GameState::Current()->Client(), firstClient);
-    EXPECT_GE(days, 2);
-    player->Frames(60);
-    player->Photograph("second_date");
 
+    if (GetParam() == Hands::Mouse)
+        PlayOnToAThirdClientsFailedDate(firstClient);
+    else
+        PlayToTheNextDate(firstClient);
+    if (HasFatalFailure()) return;
 
     // Quit and start again over the same data folder: the title offers to continue, and the game it loads
     // is the one the game last saved.
@@ -552,12 +786,24 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     // The game as loaded, before the menu shows its first hostess line (which marks a tutorial seen).
     ASSERT_TRUE(player->Wait([&] { return Model::GameState::Current() && Model::GameState::Current().get() != atTitle; }, 600));
     ASSERT_TRUE(Model::SaveHelper::SaveGame("playthrough_reloaded", *Model::SaveHelper::MakeSaveData(), false));
-    ASSERT_TRUE(Until(AtTheMenu()));
-    player->Photograph("main_menu_reloaded");
+    ASSERT_TRUE(Until([&] {
+        return (Scene<MainMenuSceneRoot>() && PlaythroughPlayer::Pressable("PlayButton") && !GoOnControl()) ||
+               Scene<DatingAgencySceneRoot>();
+    }));
+    player->Photograph("reloaded");
     const std::string reloaded =
         ReadFile(Model::SaveHelper::GetFullPath("playthrough_reloaded", Model::SaveHelper::SlotExtension));
     // Only the moment of saving may differ.
     EXPECT_TRUE(WithoutSaveTime(reloaded) == WithoutSaveTime(saved)) << FirstDifference(saved, reloaded);
+
+    // The most memory the whole playthrough held at once; the sanitizers' shadow memory is theirs, not the game's.
+    const long peak = PeakMemoryKiB();
+    ASSERT_GT(peak, 0) << "no peak memory to read";
+    std::printf("Peak memory of the %s playthrough: %.1f MB\n", QOVATest::HandsName(GetParam()), peak / 1024.0);
+    RecordProperty("peak_memory_kib", std::to_string(peak));
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(peak, 300L * 1024) << "the playthrough's peak memory";
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, WholeGamePlaythroughTest,

@@ -357,7 +357,7 @@ AgencyExteriorUI* Chooser(GameObject* parent) {
     canvasObject->AddComponent<Engine::UI::RectTransform>();
 
     Engine::UI::Image* panel =
-        MiniGameUi::Panel(canvasObject, "AgencyExteriorPanel", {0, -420}, {1500, 230}, {1, 0.97f, 0.94f, 0.94f});
+        MiniGameUi::Panel(canvasObject, "AgencyExteriorPanel", {0, -380}, {1500, 230}, {1, 0.97f, 0.94f, 0.94f});
     GameObject* panelObject = panel->GetGameObject();
     auto* ui = panelObject->AddComponent<AgencyExteriorUI>();
 
