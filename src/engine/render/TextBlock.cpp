@@ -8,6 +8,9 @@
 
 #include "engine/render/Font.h"
 #include "engine/render/Sprites.h"
+#include "platform/Log.h"
+
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {
@@ -264,6 +267,14 @@ void TextBlock::Render() {
     SDL_Surface* fill = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* outline = _style.outlineWidth > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)
                                                    : nullptr;
+    if (!fill || (_style.outlineWidth > 0 && !outline)) {
+        // A block too large for a surface draws nothing rather than writing through a null one.
+        Platform::Log::Warning(fmt::format("Text of {}x{} px could not be drawn: {}", w, h, SDL_GetError()));
+        if (fill) SDL_FreeSurface(fill);
+        if (outline) SDL_FreeSurface(outline);
+        _texture.reset();
+        return;
+    }
     SDL_FillRect(fill, nullptr, 0);
     if (outline) SDL_FillRect(outline, nullptr, 0);
     const int pad = _style.outlineWidth;

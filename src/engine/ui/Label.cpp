@@ -179,6 +179,8 @@ void Label::Submit(UIDrawContext& context) {
     // ratio to the wanted one, so the lines break where the layout measured them and the block
     // takes the room it was given, at any screen size.
     const float wanted = size * scale;
+    // A label shrunk to nothing (a zero font size, or scaled away) has no glyphs to draw.
+    if (!(wanted > 0)) return;
     const float ratio = static_cast<float>(std::max(1L, std::lround(wanted))) / wanted;
     TextStyle style = StyleAt(wanted, wordWrapping ? std::max(1.0f, local.width * scale * ratio) : 0);
     if (wordWrapping) {

@@ -71,3 +71,26 @@ TEST_F(LabelMarkupTest, ANameWithMarkupIsDrawnLiterally) {
 }
 
 } // namespace EngineTest
+
+namespace EngineTest {
+
+// A wrapped label shrunk to nothing, by a zero font size or a zero scale, draws nothing and takes
+// the frame down with it no more.
+TEST_F(LabelMarkupTest, AWrappedLabelShrunkToNothingDrawsNothing) {
+    using namespace Engine::UI;
+    for (const bool scaledAway : {false, true}) {
+        SCOPED_TRACE(scaledAway ? "scaled to zero" : "font size zero");
+        auto* rect = MakeRect("Shrunk", Root(), 10, 10, 200, 60);
+        auto* label = rect->GetGameObject()->AddComponent<Label>();
+        label->fontSize = scaledAway ? 20 : 0;
+        label->wordWrapping = true;
+        label->SetText("A town to unlock on the map");
+        if (scaledAway) rect->GetGameObject()->GetTransform().SetLocalScale({0, 0, 1});
+        SDL_Surface* shot = DrawCanvases();
+        ASSERT_NE(shot, nullptr);
+        SDL_FreeSurface(shot);
+        rect->GetGameObject()->SetActive(false);
+    }
+}
+
+} // namespace EngineTest
