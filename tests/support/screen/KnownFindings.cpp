@@ -13,8 +13,8 @@ const std::vector<std::string>& KnownFindings() {
         // In the restaurant the menu game's card stands a third of a card to the right of where its
         // stand-alone scene puts it, running off the right edge; its slide-in rest is taken from the
         // wrong place when the game is hosted by the date.
-        "playthrough_*MenuMiniGame|Restaurant/Menu Game/Canvas/MenuMiniGame/Menu/*: text box runs off the screen",
-        "playthrough_*MenuMiniGame|Restaurant/Menu Game/Canvas/MenuMiniGame/Menu/*: control is not wholly on screen",
+        "playthrough_*MenuMiniGame|Restaurant/MiniGameInterface/Menu Game/Canvas/MenuMiniGame/Menu/*: text box runs off the screen",
+        "playthrough_*MenuMiniGame|Restaurant/MiniGameInterface/Menu Game/Canvas/MenuMiniGame/Menu/*: control is not wholly on screen",
     };
     return known;
 }
