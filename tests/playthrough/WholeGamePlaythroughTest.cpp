@@ -33,6 +33,7 @@
 #include "date/flow/DateSceneRoot.h"
 #include "engine/render/Camera.h"
 #include "minigames/slicing/DivideTheDessertCircleSelector.h"
+#include "engine/Screen.h"
 #include "minigames/physics/FlingFoodMiniGame.h"
 #include "minigames/physics/FlingFoodMiniGameProjectile.h"
 #include "minigames/physics/FlingFoodMiniGameFollowCamera.h"
@@ -410,8 +411,8 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
     return true;
 }
 
-// The meal to share waits for its fork to be pulled back: the mouse takes the food and drags it back
-// and down, then lets go; the fire button that follows is pressed like any other control. False when
+// The meal to share waits for its fork to be pulled back: the mouse takes the food (placed through the
+// game's own camera) and drags it back and down, then lets go; the fire button that follows is pressed like any other control. False when
 // no food waits for a pull.
 bool WholeGamePlaythroughTest::FlingTheFood() {
     if (player->GetHands() != Hands::Mouse) return false;
@@ -425,9 +426,10 @@ bool WholeGamePlaythroughTest::FlingTheFood() {
     Engine::Camera* camera = follow ? follow->GetCamera() : nullptr;
     if (!aim || !aim->CanShoot() || !food || !camera) return false;
     const Platform::Vector3 at = food->GetTransform().Position();
-    const auto from = camera->WorldToScreenPoint({at.x, at.y, 0});
-    const auto to = camera->WorldToScreenPoint({at.x - 1.5f, at.y - 1.5f, 0});
-    player->Drag(from.x, from.y, to.x, to.y);
+    const auto from = camera->WorldToViewportPoint({at.x, at.y, 0});
+    const auto to = camera->WorldToViewportPoint({at.x - 1.5f, at.y - 1.5f, 0});
+    const float w = static_cast<float>(Engine::Screen::Width()), h = static_cast<float>(Engine::Screen::Height());
+    player->Drag(from.x * w, from.y * h, to.x * w, to.y * h);
     player->Frames(10);
     return true;
 }
@@ -671,10 +673,6 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
 // The second day's client matched too, then on the third day a third client picked in the lobby, whose
 // date is played badly to a failure and back to the hot seat.
 void WholeGamePlaythroughTest::PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient) {
-    // The meal-sharing game's first tutorial line, shown over that game in a real evening, never
-    // becomes dismissable (its speech goes inactive while its button waits); seen already, the game
-    // starts at once. A known fault, left for its own fix.
-    Model::GameState::Current()->Tutorial.SetMessageSeen(FlingFoodMiniGame::TutorialKey);
     // The second day: clients are waiting in the lobby; the player takes the next one through the hot seat
     // and the venue draw to a date with a new candidate, matched too.
     std::shared_ptr<Model::Character> secondClient;
