@@ -47,6 +47,7 @@
 #include "shell/Top.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "support/LogCapture.h"
+#include "support/ShippedGameData.h"
 #include "support/ShippedPack.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIButton.h"
@@ -79,25 +80,7 @@ protected:
         keyboard = Engine::InputSystem::AddDevice<Engine::Keyboard>();
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
         _previousFolder = Platform::DataFolder::PersistentPath();
-        Platform::DataFolder::SetPersistentPath(_folder.Path());
-        Platform::PreferenceStore::Reload();
-        QOVA::Model::GameSettings::SetCurrent(std::make_shared<QOVA::Model::GameSettings>());
-        if (!packLoaded) packLoaded = QOVATest::LoadShippedPack(QOVA::SpreadsheetDatabase::Instance());
-        ASSERT_TRUE(packLoaded);
-        Platform::ContentIndex::Rescan();
-        Platform::MainQueue::Clear();
-        QOVA::Model::ColorData::Init();
-        QOVA::ColorData::Clear();
-        QOVA::ColorData::Init();
-        auto strings = std::make_shared<QOVA::Model::GameTextStrings>();
-        for (auto& file :
-             QOVA::Model::StringsLanguageLoader::GetFileNamesForLanguage(QOVA::Model::GameLanguage::English))
-            if (auto text = Platform::TextAssets::ReadNow(file))
-                QOVA::Model::StringsLanguageLoader::AddStringsFromFile(*strings, *text);
-        QOVA::Model::GameText::SetStrings(strings);
-        OrvaData::OrvaDataResourceManager::Init();
-        for (int i = 0; i < 600 && !OrvaData::OrvaDataResourceManager::IsInitialised(); ++i)
-            Platform::MainQueue::Drain();
+        ASSERT_TRUE(QOVATest::BootShippedGameData(_folder.Path(), packLoaded));
         Engine::SceneRegistry::Register("Empty", [](Engine::Scene&) {});
         QOVA::ShellScenes::Register();
         QOVA::DateScenes::Register();

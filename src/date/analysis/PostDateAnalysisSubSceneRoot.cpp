@@ -391,7 +391,10 @@ Engine::Routine PostDateAnalysisSubSceneRoot::ReputationCard() {
             auto moved = std::make_shared<bool>(false);
             badge->AnimateReputation(from, to, [moved] { *moved = true; });
             const double deadline = Engine::Time::ScaledTime() + MaxFlightSeconds;
-            co_await Engine::Wait::Until([moved, deadline] { return *moved || Engine::Time::ScaledTime() >= deadline; });
+            // The wait reads the flag through the frame's own pointer: a shared pointer copied into an
+            // awaited temporary is released twice by this compiler.
+            const bool* hasMoved = moved.get();
+            co_await Engine::Wait::Until([hasMoved, deadline] { return *hasMoved || Engine::Time::ScaledTime() >= deadline; });
         }
         co_await Engine::Wait::Seconds(beat);
     }
@@ -404,7 +407,8 @@ Engine::Routine PostDateAnalysisSubSceneRoot::ReputationCard() {
         auto read = std::make_shared<bool>(false);
         top->ShowTutorial(static_cast<int>(after) > static_cast<int>(before) ? "#tutorial31" : "#tutorial32",
                           [read] { *read = true; });
-        co_await Engine::Wait::Until([read] { return *read; });
+        const bool* wasRead = read.get();
+        co_await Engine::Wait::Until([wasRead] { return *wasRead; });
     }
     co_await Engine::Wait::Seconds(beat);
     ShowStage(Stage::Done);
