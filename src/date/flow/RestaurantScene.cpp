@@ -13,6 +13,7 @@
 #include "date/conversation/SceneCommonGamesHandler.h"
 #include "date/conversation/SceneConversationHandler.h"
 #include "date/dilemmas/DateDilemmas.h"
+#include "date/flow/CoupleDialogue.h"
 #include "date/flow/DateScenes.h"
 #include "date/flow/RestaurantBackgroundCharacterColorAdjuster.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
@@ -255,22 +256,9 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     clientEarpiece->earpieceObject = earpiece->GetGameObject();
     parts.clientEarpiece = clientEarpiece;
 
-    auto* dialogue = GameObject::Create("DialoguePlayer", &root->GetTransform())->AddComponent<DialoguePlayer>();
     // A bubble grows to the right of its tail, so both sit left of their speaker.
     const Vector2 bubbleAt[2] = {{-720, 300}, {-40, 300}};
-    for (int i = 0; i < 2; ++i) {
-        GameObject* bubble =
-            MiniGameUi::Rect(canvas, i == 0 ? "ClientBubble" : "CandidateBubble", bubbleAt[i], {10, 10})->GetGameObject();
-        ConversationCharacter entry;
-        entry.Identifier = i == 0 ? "client" : "candidate";
-        entry.SpeechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubble);
-        entry.SceneCharacter = seats[i];
-        dialogue->conversationCharacters.push_back(entry);
-    }
-    UIFullscreenButton* continueButton = AppearanceGameKit::FullscreenTap(canvas, "ContinueButton");
-    continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
-    continueButton->GetGameObject()->SetActive(false);
-    dialogue->continueButton = continueButton;
+    auto* dialogue = CoupleDialogue::Build(root, canvas, seats, bubbleAt);
     parts.dialoguePlayer = dialogue;
 
     GameObject* bubbleObject = MiniGameUi::Rect(canvas, "ChoiceBubble", {0, 80}, {900, 460})->GetGameObject();

@@ -5,6 +5,7 @@
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
 #include "date/conversation/SceneConversationHandler.h"
+#include "date/flow/CoupleDialogue.h"
 #include "date/flow/DateArt.h"
 #include "date/flow/TaxiHomeCat.h"
 #include "date/flow/TaxiHomeSubSceneRoot.h"
@@ -75,22 +76,9 @@ void BuildTaxiHomeScene(Engine::Scene& scene, const char* name) {
     });
     parts.cat = cat;
 
-    auto* dialogue = GameObject::Create("DialoguePlayer", &root->GetTransform())->AddComponent<DialoguePlayer>();
     // A bubble grows to the right of its tail, so both sit left of their speaker.
     const Vector2 bubbleAt[2] = {{-700, 170}, {160, 170}};
-    for (int i = 0; i < 2; ++i) {
-        GameObject* bubble =
-            MiniGameUi::Rect(canvas, i == 0 ? "ClientBubble" : "CandidateBubble", bubbleAt[i], {10, 10})->GetGameObject();
-        ConversationCharacter entry;
-        entry.Identifier = i == 0 ? "client" : "candidate";
-        entry.SpeechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubble);
-        entry.SceneCharacter = people[i];
-        dialogue->conversationCharacters.push_back(entry);
-    }
-    UIFullscreenButton* continueButton = AppearanceGameKit::FullscreenTap(canvas, "ContinueButton");
-    continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
-    continueButton->GetGameObject()->SetActive(false);
-    dialogue->continueButton = continueButton;
+    auto* dialogue = CoupleDialogue::Build(root, canvas, people, bubbleAt);
     parts.dialoguePlayer = dialogue;
 
     // The choice bubble over the middle of the street: three answers at most.
