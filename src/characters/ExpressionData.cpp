@@ -1,6 +1,7 @@
 #include "characters/ExpressionData.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/ContentJson.h"
@@ -51,20 +52,28 @@ std::vector<ExpressionDataPtr> ExpressionData::FromJson(const std::string& json,
     return records;
 }
 
-const std::vector<ExpressionDataPtr>& ExpressionData::GameExpressions() {
-    static const std::vector<ExpressionDataPtr> records = [] {
-        const std::string address = "characters/expressions.json";
-        auto path = Platform::ContentIndex::Resolve(address);
-        if (!path) {
-            Platform::Log::Error("[Expressions] \"" + address + "\" could not be read: it is not in the content pack.");
-            return std::vector<ExpressionDataPtr>{};
-        }
-        std::ifstream in(*path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return FromJson(text.str(), address);
-    }();
+namespace {
+std::optional<std::vector<ExpressionDataPtr>>& Loaded() {
+    static std::optional<std::vector<ExpressionDataPtr>> records;
     return records;
 }
+} // namespace
+
+const std::vector<ExpressionDataPtr>& ExpressionData::GameExpressions() {
+    auto& records = Loaded();
+    if (records) return *records;
+    const std::string address = "characters/expressions.json";
+    auto path = Platform::ContentIndex::Resolve(address);
+    if (!path) {
+        Platform::Log::Error("[Expressions] \"" + address + "\" could not be read: it is not in the content pack.");
+        return records.emplace();
+    }
+    std::ifstream in(*path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return records.emplace(FromJson(text.str(), address));
+}
+
+void ExpressionData::Forget() { Loaded().reset(); }
 
 } // namespace QOVA

@@ -31,6 +31,8 @@ public:
                                                                        const std::string& source);
     // The game's records, "characters/expressions.json", read once.
     static const std::vector<std::shared_ptr<const ExpressionData>>& GameExpressions();
+    // Reads the game's records again on next use (tests and tools).
+    static void Forget();
 
 private:
     std::string _expressionName;

@@ -83,36 +83,47 @@ Engine::Transform* RecordTransform(CustomizationManager* manager, const std::str
 
 } // namespace
 
-const std::vector<Engine::AnimationClipPtr>& SceneCharacterBuilder::GameClips() {
-    static const std::vector<Engine::AnimationClipPtr> clips = [] {
-        std::vector<Engine::AnimationClipPtr> out;
-        const std::string address = "characters/clips.json";
-        auto path = Platform::ContentIndex::Resolve(address);
-        if (!path) {
-            Platform::Log::Error("[SceneCharacter] \"" + address +
-                                 "\" could not be read: it is not in the content pack.");
-            return out;
-        }
-        std::ifstream in(*path);
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto content = Platform::ContentJson::Parse(text.str(), address, {"[SceneCharacter] "});
-        if (!content.IsLoaded()) return out; // the reason is logged
-        if (!content["clips"].IsList()) {
-            content["clips"].Warn("expected the list of clips, found " + content["clips"].Describe() + "; no clips");
-            return out;
-        }
-        for (const auto& entry : content["clips"].Items()) {
-            std::string error;
-            if (auto clip = Engine::AnimationClip::FromContent(entry, &error))
-                out.push_back(clip);
-            else
-                entry.Warn("clip skipped: " + error);
-        }
-        return out;
-    }();
+namespace {
+std::optional<std::vector<Engine::AnimationClipPtr>>& LoadedClips() {
+    static std::optional<std::vector<Engine::AnimationClipPtr>> clips;
     return clips;
 }
+
+std::vector<Engine::AnimationClipPtr> ReadClips() {
+    std::vector<Engine::AnimationClipPtr> out;
+    const std::string address = "characters/clips.json";
+    auto path = Platform::ContentIndex::Resolve(address);
+    if (!path) {
+        Platform::Log::Error("[SceneCharacter] \"" + address + "\" could not be read: it is not in the content pack.");
+        return out;
+    }
+    std::ifstream in(*path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto content = Platform::ContentJson::Parse(text.str(), address, {"[SceneCharacter] "});
+    if (!content.IsLoaded()) return out; // the reason is logged
+    if (!content["clips"].IsList()) {
+        content["clips"].Warn("expected the list of clips, found " + content["clips"].Describe() + "; no clips");
+        return out;
+    }
+    for (const auto& entry : content["clips"].Items()) {
+        std::string error;
+        if (auto clip = Engine::AnimationClip::FromContent(entry, &error))
+            out.push_back(clip);
+        else
+            entry.Warn("clip skipped: " + error);
+    }
+    return out;
+}
+} // namespace
+
+const std::vector<Engine::AnimationClipPtr>& SceneCharacterBuilder::GameClips() {
+    auto& clips = LoadedClips();
+    if (!clips) clips = ReadClips();
+    return *clips;
+}
+
+void SceneCharacterBuilder::Forget() { LoadedClips().reset(); }
 
 SceneCharacter* SceneCharacterBuilder::Create(Engine::Transform* parent, const std::string& name,
                                               SceneCharacter::CharacterType type) {

@@ -14,6 +14,8 @@ public:
                                   SceneCharacter::CharacterType type = SceneCharacter::CharacterType::Regular);
     // The game's clips, "characters/clips.json", read once.
     static const std::vector<Engine::AnimationClipPtr>& GameClips();
+    // Reads the clips again on next use (tests and tools); characters built before keep theirs.
+    static void Forget();
 };
 
 } // namespace QOVA

@@ -1,5 +1,6 @@
 #include "ui/UIWidgetTemplates.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -451,16 +452,20 @@ UISpeechBubble* UIWidgetTemplates::BuildSpeechBubble(GameObject& root) {
 }
 
 namespace {
-const UIButtonStyles::Library& ChoiceStyles() {
-    static UIButtonStyles::Library library = [] {
-        auto text = Platform::TextAssets::ReadNow("choice_bubble_styles");
-        if (!text) {
-            Platform::Log::Warning("[ButtonStyles] choice_bubble_styles is missing; the options are unstyled");
-            return UIButtonStyles::Library{};
-        }
-        return UIButtonStyles::Parse(*text);
-    }();
+std::optional<UIButtonStyles::Library>& LoadedChoiceStyles() {
+    static std::optional<UIButtonStyles::Library> library;
     return library;
+}
+
+const UIButtonStyles::Library& ChoiceStyles() {
+    auto& library = LoadedChoiceStyles();
+    if (library) return *library;
+    auto text = Platform::TextAssets::ReadNow("choice_bubble_styles");
+    if (!text) {
+        Platform::Log::Warning("[ButtonStyles] choice_bubble_styles is missing; the options are unstyled");
+        return library.emplace();
+    }
+    return library.emplace(UIButtonStyles::Parse(*text));
 }
 
 UIChoiceBubbleButton* ChoiceSlot(GameObject& parent, int index) {
@@ -542,6 +547,8 @@ UIChoiceBubble* UIWidgetTemplates::BuildChoiceBubble(GameObject& root, int slotC
     root.SetActive(false);
     return bubble;
 }
+
+void UIWidgetTemplates::Forget() { LoadedChoiceStyles().reset(); }
 
 void UIWidgetTemplates::Register() {
     Engine::TemplateRegistry::Register("UI/UIFader", [](GameObject& root) { BuildFader(root); });

@@ -28,6 +28,8 @@ constexpr int TitleLightsAlong(float side) {
 class UIWidgetTemplates {
 public:
     static void Register();
+    // Reads the choice styles again on the next choice bubble (tests and tools).
+    static void Forget();
 
     static UIFader* BuildFader(Engine::GameObject& root);
     static BelvyMessageTitle* BuildBelvyMessageTitle(Engine::GameObject& root);

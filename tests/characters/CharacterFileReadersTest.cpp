@@ -3,6 +3,7 @@
 #include "characters/CharacterRigBuilder.h"
 #include "characters/CharacterWalkAnimationData.h"
 #include "characters/ExpressionData.h"
+#include "characters/SceneCharacterBuilder.h"
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -108,6 +109,61 @@ TEST(CharacterFileReaders, EveryTypeSwappedWalkTimingIsSkippedWithAReasonAndNumb
     EXPECT_EQ(hostile->GetTimingsForAnimation("b"), nullptr);
     ASSERT_NE(hostile->GetTimingsForAnimation("c"), nullptr);
     EXPECT_EQ(hostile->GetTimingsForAnimation("c")->Frames16By9, Platform::Vector2Int(3, 4));
+}
+
+// The game's clips and expressions are read once; after Forget() another pack's files are read,
+// and forgetting again brings the shipped ones back.
+class ReadOnceCaches : public ::testing::Test {
+protected:
+    void TearDown() override {
+        SceneCharacterBuilder::Forget();
+        ExpressionData::Forget();
+    }
+    template <class List, class Name>
+    static std::vector<std::string> Names(const List& list, Name name) {
+        std::vector<std::string> names;
+        for (const auto& item : list) names.push_back(name(*item));
+        return names;
+    }
+};
+
+TEST_F(ReadOnceCaches, ClipsOfASecondPackAreReadAfterForget) {
+    auto clipName = [](const Engine::AnimationClip& clip) { return clip.name; };
+    SceneCharacterBuilder::Forget();
+    const auto shipped = Names(SceneCharacterBuilder::GameClips(), clipName);
+    ASSERT_FALSE(shipped.empty());
+    {
+        QOVATest::ScopedContentFolder folder;
+        folder.Write("characters/clips.json",
+                     R"({"clips": [{"name": "characterAnim_wave", "length": 1.0, "wrap": "once", "tracks": )"
+                     R"([{"path": "Head", "property": "rotation.z", "keys": [[0, 0], [1.0, 5]]}], "events": []}]})");
+        // Still the first pack until it is forgotten.
+        EXPECT_EQ(Names(SceneCharacterBuilder::GameClips(), clipName), shipped);
+        SceneCharacterBuilder::Forget();
+        EXPECT_EQ(Names(SceneCharacterBuilder::GameClips(), clipName), std::vector<std::string>{"characterAnim_wave"});
+    }
+    SceneCharacterBuilder::Forget();
+    EXPECT_EQ(Names(SceneCharacterBuilder::GameClips(), clipName), shipped);
+}
+
+TEST_F(ReadOnceCaches, ExpressionsOfASecondPackAreReadAfterForget) {
+    auto expressionName = [](const ExpressionData& e) { return e.ExpressionName(); };
+    ExpressionData::Forget();
+    const auto shipped = Names(ExpressionData::GameExpressions(), expressionName);
+    ASSERT_FALSE(shipped.empty());
+    {
+        QOVATest::ScopedContentFolder folder;
+        folder.Write(
+            "characters/expressions.json",
+            R"({"expressions": [{"name": "wink", "mouth": "Smile", "eyebrows": "Neutral", "eyes": "Neutral"}]})");
+        EXPECT_EQ(Names(ExpressionData::GameExpressions(), expressionName), shipped);
+        ExpressionData::Forget();
+        const auto& second = ExpressionData::GameExpressions();
+        ASSERT_EQ(Names(second, expressionName), std::vector<std::string>{"wink"});
+        EXPECT_EQ(second[0]->GetMouthShape(), MouthShape::Smile);
+    }
+    ExpressionData::Forget();
+    EXPECT_EQ(Names(ExpressionData::GameExpressions(), expressionName), shipped);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "input/UISelectableCandidate.h"
+#include "support/ContentSwaps.h"
 #include "support/LogCapture.h"
 #include "ui/UIButton.h"
 #include "ui/UIChoiceBubble.h"
@@ -197,6 +198,34 @@ TEST_F(SpeechBubbleTest, IconsTakeTheirSpriteAndBackingAndHideTogether) {
     EXPECT_EQ(images.size(), 1u);
     bubble->HideIcons();
     EXPECT_TRUE(icons->GetComponentsInChildren<QOVA::UIImage>(false).empty());
+}
+
+// The choice styles are read once; after Forget() a bubble takes another pack's styles, and
+// forgetting again brings the shipped ones back.
+TEST_F(BubbleTest, ChoiceStylesOfASecondPackAreReadAfterForget) {
+    struct ForgetAfter {
+        ~ForgetAfter() { QOVA::UIWidgetTemplates::Forget(); }
+    } forgetAfter;
+    using Style = UIChoiceBubble::ButtonStyle;
+    QOVA::UIWidgetTemplates::Forget();
+    auto* shipped = QOVA::UIWidgetTemplates::BuildChoiceBubble(*Host("Shipped"));
+    ASSERT_NE(shipped->GetButtonStyleData(Style::Pink), nullptr);
+    ASSERT_NE(shipped->GetButtonStyleData(Style::Green), nullptr);
+    {
+        ScopedContentFolder folder;
+        folder.Write("ui/choice_bubble_styles.json", R"({"styles": {"ChoiceGreen": {"highlightBehaviour": "None",
+            "colorStates": [{"state": "Normal", "inputState": "None", "platformCondition": "TouchAndPointerAndDpad",
+            "color": "#33AA55FF"}]}}})");
+        auto* cached = QOVA::UIWidgetTemplates::BuildChoiceBubble(*Host("Cached"));
+        EXPECT_NE(cached->GetButtonStyleData(Style::Pink), nullptr);
+        QOVA::UIWidgetTemplates::Forget();
+        auto* second = QOVA::UIWidgetTemplates::BuildChoiceBubble(*Host("Second"));
+        EXPECT_EQ(second->GetButtonStyleData(Style::Pink), nullptr);
+        EXPECT_NE(second->GetButtonStyleData(Style::Green), nullptr);
+    }
+    QOVA::UIWidgetTemplates::Forget();
+    auto* again = QOVA::UIWidgetTemplates::BuildChoiceBubble(*Host("Again"));
+    EXPECT_NE(again->GetButtonStyleData(Style::Pink), nullptr);
 }
 
 } // namespace QOVATest
