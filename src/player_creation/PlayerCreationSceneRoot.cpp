@@ -121,7 +121,7 @@ void PlayerCreationSceneRoot::SceneBegin() {
     if (!_screensBuilt) SceneLoaded(0);
     _isEditingCurrentScreen = false;
     GetGameObject()->SetActive(true);
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
     for (PlayerCreationScreen* screen : _screensInOrder)
         if (screen && !(screen == _screens.summary && _currentScreen == _screens.summary)) screen->Hide();
 
@@ -255,7 +255,7 @@ void PlayerCreationSceneRoot::NextScreen() {
         }
         HideScreen(_currentScreen);
         ShowScreen(nextScreen);
-        OneShotAudio::GenericContinueSFX();
+        OneShotAudio::Event("GenericContinueSFX")();
         return;
     }
     if (!CanScreenBeEdited(_currentScreen)) {
@@ -345,14 +345,14 @@ void PlayerCreationSceneRoot::EditCharacter() {
 }
 
 void PlayerCreationSceneRoot::AcceptAllEditChanges() {
-    OneShotAudio::GenericContinueSFX();
+    OneShotAudio::Event("GenericContinueSFX")();
     SetupAllScreens();
     ShowStereoTypeScreen();
 }
 
 void PlayerCreationSceneRoot::CancelAllEditChanges() {
     if (_screens.summary) _screens.summary->CancelEdit();
-    OneShotAudio::BackSFX();
+    OneShotAudio::Event("BackSFX")();
     CopyAvatarIntoWorkingCopy();
     SceneBegin();
 }
@@ -362,7 +362,7 @@ void PlayerCreationSceneRoot::AchievementsButtonClicked() {
     if (auto* panel = _panel.Get()) panel->SetActive(false);
     _achievementsSubScene->GetGameObject()->SetActive(true);
     _achievementsSubScene->Setup();
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
 }
 
 void PlayerCreationSceneRoot::OnAchievementsClosed() {

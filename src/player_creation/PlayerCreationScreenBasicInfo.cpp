@@ -79,28 +79,28 @@ void PlayerCreationScreenBasicInfo::SetGender(Model::Gender gender) {
 
 void PlayerCreationScreenBasicInfo::IncreaseMonth() {
     SetMonth(_month + 1);
-    OneShotAudio::ValueUpRightSFX();
+    OneShotAudio::Event("ValueUpRightSFX")();
 }
 void PlayerCreationScreenBasicInfo::DecreaseMonth() {
     SetMonth(_month - 1);
-    OneShotAudio::ValueDownLeftSFX();
+    OneShotAudio::Event("ValueDownLeftSFX")();
 }
 void PlayerCreationScreenBasicInfo::IncreaseDay() {
     SetDay(_day + 1);
-    OneShotAudio::ValueUpRightSFX();
+    OneShotAudio::Event("ValueUpRightSFX")();
 }
 void PlayerCreationScreenBasicInfo::DecreaseDay() {
     SetDay(_day - 1);
-    OneShotAudio::ValueDownLeftSFX();
+    OneShotAudio::Event("ValueDownLeftSFX")();
 }
 void PlayerCreationScreenBasicInfo::IncreaseGender() {
     SetGender(static_cast<Model::Gender>((static_cast<int>(_gender) + 1) % 3));
-    OneShotAudio::ValueUpRightSFX();
+    OneShotAudio::Event("ValueUpRightSFX")();
 }
 void PlayerCreationScreenBasicInfo::DecreaseGender() {
     int value = static_cast<int>(_gender) - 1;
     SetGender(static_cast<Model::Gender>(value < 0 ? 2 : value));
-    OneShotAudio::ValueDownLeftSFX();
+    OneShotAudio::Event("ValueDownLeftSFX")();
 }
 
 bool PlayerCreationScreenBasicInfo::CanContinue() const {
@@ -155,7 +155,7 @@ void PlayerCreationScreenBasicInfo::RandomizeNames() {
     std::string first = DrawCleanName(true, FirstName());
     std::string last = DrawCleanName(false, LastName());
     ShowNames(first, last);
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
 }
 
 void PlayerCreationScreenBasicInfo::Setup(const std::shared_ptr<Model::Character>& character) {

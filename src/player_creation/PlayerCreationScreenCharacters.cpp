@@ -80,7 +80,7 @@ void PlayerCreationScreenCharacters::RandomizeCharacters() {
     for (int i = 1; i < CandidateCount; ++i)
         if (_candidates[static_cast<std::size_t>(i)]) draw(*_candidates[static_cast<std::size_t>(i)]);
     ShowCandidates();
-    OneShotAudio::PlayerCreationGenerateCharacterSFX();
+    OneShotAudio::Event("PlayerCreationGenerateCharacterSFX")();
 }
 
 void PlayerCreationScreenCharacters::ShowCandidates() {
@@ -103,7 +103,7 @@ void PlayerCreationScreenCharacters::OnButtonSelected(int index) {
     for (std::size_t i = 0; i < CandidateCount; ++i)
         if (_parts.buttons[i]) PlayerCreationArt::SetChosenStyle(_parts.buttons[i]->Button(), static_cast<int>(i) == index);
     _selected = _candidates[static_cast<std::size_t>(index)];
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
     SetContinueInteractable(true);
     if (_parts.personalizeButton && _parts.personalizeButton->Button())
         _parts.personalizeButton->Button()->SetInteractable(true);
@@ -115,7 +115,7 @@ void PlayerCreationScreenCharacters::Personalize() {
     // Without the persistent root (a bare scene) the page's own root is the one above it.
     if (!root) root = GetComponentInParent<PlayerCreationSceneRoot>();
     if (root && _selected) root->PersonalizeCharacter(_selected);
-    OneShotAudio::PlayerCreationEditCharacterSFX();
+    OneShotAudio::Event("PlayerCreationEditCharacterSFX")();
 }
 
 void PlayerCreationScreenCharacters::Show() {

@@ -91,7 +91,7 @@ void PlayerCreationScreenInterests::RandomizeInterest(int slot) {
     int row = _list.DrawRow({_indices.begin(), _indices.end()});
     if (row == 0) return;
     SetInterestIndex(slot, row);
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
 }
 
 std::vector<std::string> PlayerCreationScreenInterests::OptionsForSlot(int slot) const {
@@ -145,7 +145,7 @@ void PlayerCreationScreenInterests::OpenSearchBar(int slot) {
     // The open list takes the focus, on its search field.
     if (auto* events = Engine::UI::EventSystem::Current())
         if (auto* field = bar->SearchInputField()) events->SetSelectedGameObject(field->GetGameObject());
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 void PlayerCreationScreenInterests::CloseSearch() {

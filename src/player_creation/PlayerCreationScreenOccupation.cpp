@@ -63,7 +63,7 @@ void PlayerCreationScreenOccupation::RandomizeOccupation() {
     int row = _list.DrawRow({_index});
     if (row == 0) return;
     SetOccupationIndex(row);
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
 }
 
 void PlayerCreationScreenOccupation::ChooseOccupation(const std::string& text) {
@@ -110,7 +110,7 @@ void PlayerCreationScreenOccupation::OpenSearchBar() {
     // The open list takes the focus, on its search field.
     if (auto* events = Engine::UI::EventSystem::Current())
         if (auto* field = bar->SearchInputField()) events->SetSelectedGameObject(field->GetGameObject());
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 void PlayerCreationScreenOccupation::CloseSearch() {

@@ -113,7 +113,7 @@ void PlayerCreationScreenPersonalityQuestions::OnButtonClick(int option) {
             PlayerCreationArt::SetChosenStyle(_parts.optionButtons[i], static_cast<int>(i) + 1 == option);
         if (_parts.ticks[i]) _parts.ticks[i]->GetGameObject()->SetActive(static_cast<int>(i) + 1 == option);
     }
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
     if (_questionIndex < TotalQuestions) _answers[static_cast<std::size_t>(_questionIndex)] = option;
     SetContinueInteractable(true);
     Top* top = Top::Instance();

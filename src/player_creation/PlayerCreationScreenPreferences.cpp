@@ -39,13 +39,13 @@ void PlayerCreationScreenPreferences::SetAttractedTo(Model::AttractedTo value) {
 
 void PlayerCreationScreenPreferences::IncreaseAttractedTo() {
     SetAttractedTo(static_cast<Model::AttractedTo>((static_cast<int>(_attractedTo) + 1) % 7));
-    OneShotAudio::ValueUpRightSFX();
+    OneShotAudio::Event("ValueUpRightSFX")();
 }
 
 void PlayerCreationScreenPreferences::DecreaseAttractedTo() {
     int value = static_cast<int>(_attractedTo) - 1;
     SetAttractedTo(static_cast<Model::AttractedTo>(value < 0 ? 6 : value));
-    OneShotAudio::ValueDownLeftSFX();
+    OneShotAudio::Event("ValueDownLeftSFX")();
 }
 
 int PlayerCreationScreenPreferences::SetColourIndex(const std::shared_ptr<SpreadsheetTable>& table, int index,
@@ -84,19 +84,19 @@ void PlayerCreationScreenPreferences::SetHairColorIndex(int index) {
 
 void PlayerCreationScreenPreferences::IncreaseEyeColor() {
     SetEyeColorIndex(_eyeIndex + 1);
-    OneShotAudio::ValueUpRightSFX();
+    OneShotAudio::Event("ValueUpRightSFX")();
 }
 void PlayerCreationScreenPreferences::DecreaseEyeColor() {
     SetEyeColorIndex(_eyeIndex - 1);
-    OneShotAudio::ValueDownLeftSFX();
+    OneShotAudio::Event("ValueDownLeftSFX")();
 }
 void PlayerCreationScreenPreferences::IncreaseHairColor() {
     SetHairColorIndex(_hairIndex + 1);
-    OneShotAudio::ValueUpRightSFX();
+    OneShotAudio::Event("ValueUpRightSFX")();
 }
 void PlayerCreationScreenPreferences::DecreaseHairColor() {
     SetHairColorIndex(_hairIndex - 1);
-    OneShotAudio::ValueDownLeftSFX();
+    OneShotAudio::Event("ValueDownLeftSFX")();
 }
 
 void PlayerCreationScreenPreferences::SetBelievesInHoroscopes(bool value) {
@@ -117,12 +117,12 @@ void PlayerCreationScreenPreferences::SetVegetarian(bool value) {
 
 void PlayerCreationScreenPreferences::InvertBelievesInHoroscopes() {
     SetBelievesInHoroscopes(!_believes);
-    OneShotAudio::ValueUpRightSFX();
+    OneShotAudio::Event("ValueUpRightSFX")();
 }
 
 void PlayerCreationScreenPreferences::InvertVegetarian() {
     SetVegetarian(!_vegetarian);
-    OneShotAudio::ValueUpRightSFX();
+    OneShotAudio::Event("ValueUpRightSFX")();
 }
 
 int PlayerCreationScreenPreferences::RowOfKey(const std::shared_ptr<SpreadsheetTable>& table, const std::string& key) {

@@ -244,7 +244,7 @@ void PlayerCreationScreenStereotype::SelectStereotype(int buttonIndex) {
     for (std::size_t i = 0; i < _parts.buttons.size(); ++i)
         PlayerCreationArt::SetChosenStyle(_parts.buttons[i], static_cast<int>(i) == buttonIndex);
     SetContinueInteractable(true);
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     std::string key = GetStereotypeMessageKey(Stereotype());
     ShowBelvyMessage(BelvySpeech(), key);
     if (Top* top = Top::Instance())

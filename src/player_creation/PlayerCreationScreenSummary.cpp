@@ -91,7 +91,7 @@ void PlayerCreationScreenSummary::SetShowEditButtons(bool show) { SetActive(_par
 
 void PlayerCreationScreenSummary::ToggleEditButtons() {
     SetShowEditButtons(!(_parts.editButtons && _parts.editButtons->ActiveSelf()));
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 } // namespace QOVA

@@ -58,7 +58,7 @@ bool PlayerCreationScreenWelcome::TryAdvance() {
 }
 
 void PlayerCreationScreenWelcome::AwardCoins() {
-    OneShotAudio::ReceiveMoneySFX();
+    OneShotAudio::Event("ReceiveMoneySFX")();
     _coinsAwarded = true;
     const auto& state = Model::GameState::Current();
     if (!state) {

@@ -28,7 +28,7 @@ void PlayerCreationSearchFilters::ShowFilters(bool show) {
     if (_parts.searchBar && _parts.searchBar->HeaderLabel())
         _parts.searchBar->HeaderLabel()->SetText(
             Model::GameText::GetString(show ? "#playerCreationFilterChooseType" : "#playerCreationFilterSearch"));
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 void PlayerCreationSearchFilters::FilterSearchBar(Model::Stereotype stereotype) {

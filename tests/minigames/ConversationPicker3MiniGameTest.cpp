@@ -142,7 +142,7 @@ TEST_F(ConversationPicker3MiniGameTest, ThePullFlipsEverySlotThroughTheGridsAndS
         Start(shuffles);
         RunSeconds(1.1);
         int finishedAtStop = -1;
-        QOVA::OneShotAudio::LoveHandleSpinningPanelsStopSFX = QOVA::PlayOneShotSound([&] {
+        QOVA::OneShotAudio::Event("LoveHandleSpinningPanelsStopSFX") = QOVA::PlayOneShotSound([&] {
             finishedAtStop = static_cast<int>(std::count_if(game->Slots().begin(), game->Slots().end(),
                                                             [](auto* s) { return s->HasFinishedSpinning; }));
         });

@@ -51,14 +51,14 @@ protected:
         state->Date = std::make_shared<QOVA::Model::Date>();
         state->Date->MidDateDilemma = CrossTheTilesMiniGame::SuccessKey;
         Player().AddCoins(100);
-        QOVA::OneShotAudio::CrossTheTilesAlarm1SFX = QOVA::PlayOneShotSound([this] { alarms.push_back(1); });
-        QOVA::OneShotAudio::CrossTheTilesAlarm2SFX = QOVA::PlayOneShotSound([this] { alarms.push_back(2); });
-        QOVA::OneShotAudio::CrossTheTilesAlarm3SFX = QOVA::PlayOneShotSound([this] { alarms.push_back(3); });
+        QOVA::OneShotAudio::Event("CrossTheTilesAlarm1SFX") = QOVA::PlayOneShotSound([this] { alarms.push_back(1); });
+        QOVA::OneShotAudio::Event("CrossTheTilesAlarm2SFX") = QOVA::PlayOneShotSound([this] { alarms.push_back(2); });
+        QOVA::OneShotAudio::Event("CrossTheTilesAlarm3SFX") = QOVA::PlayOneShotSound([this] { alarms.push_back(3); });
     }
     void TearDown() override {
-        QOVA::OneShotAudio::CrossTheTilesAlarm1SFX = {};
-        QOVA::OneShotAudio::CrossTheTilesAlarm2SFX = {};
-        QOVA::OneShotAudio::CrossTheTilesAlarm3SFX = {};
+        QOVA::OneShotAudio::Event("CrossTheTilesAlarm1SFX") = {};
+        QOVA::OneShotAudio::Event("CrossTheTilesAlarm2SFX") = {};
+        QOVA::OneShotAudio::Event("CrossTheTilesAlarm3SFX") = {};
         QOVA::OneShotAudio::BindEvents();
         QOVA::Model::GameText::RemoveSymbolProcessor("@exFirstName");
         QOVA::Model::GameText::SetStrings(nullptr);

@@ -58,21 +58,23 @@ protected:
         state->Date = std::make_shared<QOVA::Model::Date>();
         state->Date->EndDateDilemma = RingTaxiMiniGame::SuccessKey;
         Player().AddCoins(100);
-        for (auto* entry : {&QOVA::OneShotAudio::PhoneTaxiButton1SFX, &QOVA::OneShotAudio::PhoneTaxiButton2SFX,
-                            &QOVA::OneShotAudio::PhoneTaxiButton3SFX, &QOVA::OneShotAudio::PhoneTaxiDialCorrectSFX,
-                            &QOVA::OneShotAudio::PhoneTaxiDialIncorrectSFX}) {
-            std::string name = entry == &QOVA::OneShotAudio::PhoneTaxiButton1SFX       ? "tone1"
-                               : entry == &QOVA::OneShotAudio::PhoneTaxiButton2SFX     ? "tone2"
-                               : entry == &QOVA::OneShotAudio::PhoneTaxiButton3SFX     ? "tone3"
-                               : entry == &QOVA::OneShotAudio::PhoneTaxiDialCorrectSFX ? "correct"
-                                                                                       : "incorrect";
+        for (auto* entry :
+             {&QOVA::OneShotAudio::Event("PhoneTaxiButton1SFX"), &QOVA::OneShotAudio::Event("PhoneTaxiButton2SFX"),
+              &QOVA::OneShotAudio::Event("PhoneTaxiButton3SFX"), &QOVA::OneShotAudio::Event("PhoneTaxiDialCorrectSFX"),
+              &QOVA::OneShotAudio::Event("PhoneTaxiDialIncorrectSFX")}) {
+            std::string name = entry == &QOVA::OneShotAudio::Event("PhoneTaxiButton1SFX")       ? "tone1"
+                               : entry == &QOVA::OneShotAudio::Event("PhoneTaxiButton2SFX")     ? "tone2"
+                               : entry == &QOVA::OneShotAudio::Event("PhoneTaxiButton3SFX")     ? "tone3"
+                               : entry == &QOVA::OneShotAudio::Event("PhoneTaxiDialCorrectSFX") ? "correct"
+                                                                                                : "incorrect";
             *entry = QOVA::PlayOneShotSound([this, name] { sounds.push_back(name); });
         }
     }
     void TearDown() override {
-        for (auto* entry : {&QOVA::OneShotAudio::PhoneTaxiButton1SFX, &QOVA::OneShotAudio::PhoneTaxiButton2SFX,
-                            &QOVA::OneShotAudio::PhoneTaxiButton3SFX, &QOVA::OneShotAudio::PhoneTaxiDialCorrectSFX,
-                            &QOVA::OneShotAudio::PhoneTaxiDialIncorrectSFX})
+        for (auto* entry :
+             {&QOVA::OneShotAudio::Event("PhoneTaxiButton1SFX"), &QOVA::OneShotAudio::Event("PhoneTaxiButton2SFX"),
+              &QOVA::OneShotAudio::Event("PhoneTaxiButton3SFX"), &QOVA::OneShotAudio::Event("PhoneTaxiDialCorrectSFX"),
+              &QOVA::OneShotAudio::Event("PhoneTaxiDialIncorrectSFX")})
             *entry = {};
         QOVA::OneShotAudio::BindEvents();
         TimingGameFixture::TearDown();

@@ -218,7 +218,7 @@ TEST_F(TitleScreenTest, EveryButtonAfterTheSecondPlaysTheThirdAppearSound) {
     TitleSceneRoot* title = Boot();
     ASSERT_NE(title, nullptr);
     int third = 0;
-    QOVA::OneShotAudio::TitleButton3AppearSFX = QOVA::PlayOneShotSound([&] { ++third; });
+    QOVA::OneShotAudio::Event("TitleButton3AppearSFX") = QOVA::PlayOneShotSound([&] { ++third; });
     auto* controller = Controller(title);
     // A fourth button in the set.
     Engine::GameObject* set = controller->Buttons()[0]->GetGameObject()->GetTransform().Parent()->GetGameObject();
@@ -230,7 +230,7 @@ TEST_F(TitleScreenTest, EveryButtonAfterTheSecondPlaysTheThirdAppearSound) {
     ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
     EXPECT_EQ(third, 2);
     EXPECT_FLOAT_EQ(controller->CalculateTotalButtonDelay(), 0.7f);
-    QOVA::OneShotAudio::TitleButton3AppearSFX = {};
+    QOVA::OneShotAudio::Event("TitleButton3AppearSFX") = {};
     QOVA::OneShotAudio::BindEvents();
 }
 
@@ -275,7 +275,7 @@ TEST_F(TitleScreenTest, OptionsOnTheTitleOpensThePauseMenuOnlyOnceTheAnimationIs
     ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
 
     int dials = 0, pauses = 0;
-    QOVA::OneShotAudio::DialBelvyPhoneSFX = QOVA::PlayOneShotSound([&] { ++dials; });
+    QOVA::OneShotAudio::Event("DialBelvyPhoneSFX") = QOVA::PlayOneShotSound([&] { ++dials; });
     auto subscription = menu->OnPause.Subscribe([&] { ++pauses; });
     Click(Controller(title)->Buttons()[1]->GetGameObject());
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
@@ -303,7 +303,7 @@ TEST_F(TitleScreenTest, OptionsOnTheTitleOpensThePauseMenuOnlyOnceTheAnimationIs
     EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     for (const char* bus : UIPauseMenu::PausedBuses) EXPECT_FALSE(Engine::AudioManager::IsBusPaused(bus)) << bus;
-    QOVA::OneShotAudio::DialBelvyPhoneSFX = {};
+    QOVA::OneShotAudio::Event("DialBelvyPhoneSFX") = {};
     QOVA::OneShotAudio::BindEvents();
 }
 

@@ -215,8 +215,8 @@ void DatingAgencySceneRoot::SelectVenue(std::shared_ptr<const RestaurantAsset> r
 }
 
 void DatingAgencySceneRoot::StartDate() {
-    OneShotAudio::TransitionInAgencyToDateSFX();
-    OneShotAudio::NextTransitionOutSFX = OneShotAudio::TransitionOutAgencyToDateSFX;
+    OneShotAudio::Event("TransitionInAgencyToDateSFX")();
+    OneShotAudio::NextTransitionOutSFX = OneShotAudio::Event("TransitionOutAgencyToDateSFX");
     const auto& state = Model::GameState::Current();
     if (!state || !_restaurant || !_restaurant->venueScene) {
         Platform::Log::Error("[DatingAgency] A date cannot start without a game, a client's venue and its scene set");
@@ -228,8 +228,8 @@ void DatingAgencySceneRoot::StartDate() {
 }
 
 void DatingAgencySceneRoot::ReturnToMainMenu() {
-    OneShotAudio::TransitionInMainToAgencySFX();
-    OneShotAudio::NextTransitionOutSFX = OneShotAudio::TransitionOutMainToAgencySFX;
+    OneShotAudio::Event("TransitionInMainToAgencySFX")();
+    OneShotAudio::NextTransitionOutSFX = OneShotAudio::Event("TransitionOutMainToAgencySFX");
     if (Top* top = Top::Instance(); top && mainMenuScene) top->ChangeScene(mainMenuScene);
 }
 

@@ -136,7 +136,7 @@ void GiftListItemUI::Setup(const GiftItem& gift, GiftShopSubSceneRoot* root) {
     if (_parts.button)
         _parts.button->AssignOnClick([rootRef, gift] {
             if (auto* r = rootRef.Get()) {
-                OneShotAudio::GenericGUISelectSFX();
+                OneShotAudio::Event("GenericGUISelectSFX")();
                 r->OpenGiftPopup(gift);
             }
         });
@@ -159,7 +159,7 @@ void GiftShopListUI::Show(std::vector<GiftItem>* gifts, bool animate) {
     Engine::ObjectRef<GiftShopSubSceneRoot> rootRef(_root);
     if (_parts.backButton)
         _parts.backButton->AssignOnClick([rootRef] {
-            OneShotAudio::BackSFX();
+            OneShotAudio::Event("BackSFX")();
             if (auto* r = rootRef.Get()) r->CloseGiftList();
         });
     auto wire = [&](UIButton* button, SortType type) {
@@ -193,7 +193,7 @@ void GiftShopListUI::Show(std::vector<GiftItem>* gifts, bool animate) {
 void GiftShopListUI::Hide() { GetGameObject()->SetActive(false); }
 
 void GiftShopListUI::SortBy(SortType type) {
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     if (_sortType == type)
         _ascending = !_ascending;
     else {
@@ -204,7 +204,7 @@ void GiftShopListUI::SortBy(SortType type) {
 }
 
 void GiftShopListUI::NextSorting() {
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     // Name up, name down, price up, price down, and round again.
     if (_ascending)
         _ascending = false;
@@ -441,7 +441,7 @@ Engine::Routine GiftShopSubSceneRoot::Enter() {
     if (_parts.rootPanel) {
         _parts.rootPanel->GetGameObject()->SetActive(true);
         const Platform::Vector2 at = _parts.rootPanel->AnchoredPosition();
-        OneShotAudio::GenericHUDAppearSFX();
+        OneShotAudio::Event("GenericHUDAppearSFX")();
         co_await Slide(_parts.rootPanel, {1800, at.y}, {_panelX, at.y}, _parts.slideInDuration, EaseOutQuad);
     }
     if (_parts.giftListMenu) _parts.giftListMenu->AnimateSkipButtonIn();
@@ -482,7 +482,7 @@ void GiftShopSubSceneRoot::OpenGiftPopup(const GiftItem& gift) {
 
 void GiftShopSubSceneRoot::CloseGiftPopup() {
     if (_closing) return;
-    OneShotAudio::BackSFX();
+    OneShotAudio::Event("BackSFX")();
     if (_parts.giftListMenu) _parts.giftListMenu->Show(&_currentGiftList, false);
     if (_parts.giftPopup) _parts.giftPopup->Hide();
     _hasSelection = false;
@@ -504,7 +504,7 @@ void GiftShopSubSceneRoot::TakeGiftOnDate() {
     if (_closing || !_hasSelection || !state) return;
     // Only a gift in stock goes along.
     if (state->Player.GetGiftCount(_currentSelectedGift.Key) <= 0) return;
-    OneShotAudio::GenericContinueSFX();
+    OneShotAudio::Event("GenericContinueSFX")();
     if (!state->PreDateInfo) state->PreDateInfo = std::make_shared<Model::PreDateInfo>();
     state->PreDateInfo->SelectedGiftID = _currentSelectedGift.Key;
     state->Player.RemoveGift(_currentSelectedGift.Key);
@@ -519,7 +519,7 @@ void GiftShopSubSceneRoot::SkipGiftAndGoToDate() {
         if (!state->PreDateInfo) state->PreDateInfo = std::make_shared<Model::PreDateInfo>();
         state->PreDateInfo->SelectedGiftID.reset();
     }
-    OneShotAudio::GenericContinueSFX();
+    OneShotAudio::Event("GenericContinueSFX")();
     CloseGiftList();
     SetCanvasGroupInteractable(false);
 }
@@ -537,7 +537,7 @@ Engine::Routine GiftShopSubSceneRoot::Leave() {
     }
     if (_parts.giftListMenu) _parts.giftListMenu->Hide();
     if (_parts.giftPopup) _parts.giftPopup->Hide();
-    OneShotAudio::GiftShopCarSFX();
+    OneShotAudio::Event("GiftShopCarSFX")();
     SetShown(_parts.taxi, true);
     co_await Engine::Wait::Seconds(_parts.taxiArriveSeconds);
     if (_parts.client) {

@@ -42,7 +42,7 @@ void SalonCompareUI::Setup(std::shared_ptr<Model::Character> candidate) {
     const auto& state = Model::GameState::Current();
     if (_parts.bio && _candidate) {
         _parts.bio->Setup(_candidate, state ? state->Client() : nullptr);
-        _pageChanged = _parts.bio->OnPageChanged.Subscribe([](int) { OneShotAudio::BioTabChangeSFX(); });
+        _pageChanged = _parts.bio->OnPageChanged.Subscribe([](int) { OneShotAudio::Event("BioTabChangeSFX")(); });
     }
     if (_parts.candidateFigure && _candidate) {
         _parts.candidateFigure->Setup(_candidate);
@@ -246,7 +246,7 @@ void SalonStereotypeUI::Choose(Model::Stereotype stereotype) {
     // A locked stereotype's button is dark and cannot be chosen, even when called directly.
     if (!button || !button->Button() || !button->Button()->IsInteractable()) return;
     SetStereotypeSelected(stereotype);
-    OneShotAudio::SalonSelectSFX();
+    OneShotAudio::Event("SalonSelectSFX")();
     auto chosen = std::move(_onSelected);
     Hide();
     if (chosen) chosen(_selected);

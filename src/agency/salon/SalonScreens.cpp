@@ -134,14 +134,14 @@ void SalonScreenUI::SetStereotypeButton() {
 
 void SalonScreenUI::RefreshButtonClicked() {
     PopulateButtons();
-    OneShotAudio::SalonSelectSFX();
+    OneShotAudio::Event("SalonSelectSFX")();
 }
 
 void SalonScreenUI::OnStereotypeButtonPressed() {
     SalonStereotypeUI* picker = _screen.stereotypePicker;
     if (!picker) return;
     Hide();
-    OneShotAudio::SalonSelectSFX();
+    OneShotAudio::Event("SalonSelectSFX")();
     Engine::ObjectRef<SalonScreenUI> self(this);
     picker->Show(
         SelectedStereotype,
@@ -217,7 +217,7 @@ void SalonProposalScreenUI::Choose(int index) {
     }
     preview->Show(this);
     Hide();
-    if (!IsGenerated()) OneShotAudio::SalonSelectSFX();
+    if (!IsGenerated()) OneShotAudio::Event("SalonSelectSFX")();
 }
 
 std::vector<SalonOption> SalonFeatureUI::MakeOptions(const Model::Character& client) {
@@ -350,7 +350,7 @@ void SalonHairColorUI::OnButtonSelected(int row, int price) {
     if (row > 0 && row <= static_cast<int>(_buttons.size()))
         UpdateButtonStyle(_buttons[static_cast<std::size_t>(row - 1)], row);
     UpdateContinueButton();
-    OneShotAudio::SalonSelectSFX();
+    OneShotAudio::Event("SalonSelectSFX")();
 }
 
 void SalonHairColorUI::ChangeClientHairColor(int row) {
@@ -382,7 +382,7 @@ void SalonHairColorUI::OnContinue() {
     _confirmed = preview->OnChangeConfirmed.Subscribe([self] {
         if (auto* s = self.Get()) s->PreviewConfirmed();
     });
-    OneShotAudio::SalonSelectSFX();
+    OneShotAudio::Event("SalonSelectSFX")();
 }
 
 void SalonHairColorUI::PreviewCancelled() {
@@ -481,7 +481,7 @@ Engine::Routine SalonPreviewUI::Open() {
     } else {
         SetShown(_parts.stylistMessage, false);
     }
-    OneShotAudio::GenericButtonAppearSFX();
+    OneShotAudio::Event("GenericButtonAppearSFX")();
     float elapsed = 0;
     while (elapsed < 0.25f) {
         const float t = elapsed / 0.25f;

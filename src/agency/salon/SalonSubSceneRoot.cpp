@@ -201,7 +201,7 @@ void SalonMenuUI::AnimateIn(std::function<void()> onAnimationComplete) {
 
 Engine::Routine SalonMenuUI::SlideIn(std::function<void()> onAnimationComplete) {
     Interactable(_parts.canvasGroup, false);
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
     if (auto* rect = SalonUi::RectOf(this)) {
         const Platform::Vector2 home = rect->AnchoredPosition();
         co_await SalonUi::Slide(rect, {1630, home.y}, home, 0.5f);
@@ -213,7 +213,7 @@ Engine::Routine SalonMenuUI::SlideIn(std::function<void()> onAnimationComplete) 
 }
 
 void SalonMenuUI::ShowHint(SalonAppearanceCategory hintCategory) {
-    OneShotAudio::SalonHintSFX();
+    OneShotAudio::Event("SalonHintSFX")();
     const auto client = CurrentClient();
     auto* salon = _salon.Get();
     if (!client || !salon || !salon->Candidate() || !_parts.stylistMessage) return;
@@ -444,7 +444,7 @@ void SalonSubSceneRoot::SceneBegin() {
     SetShown(_parts.compareButton, false);
     SetShown(_parts.leaveButton, false);
     Interactable(_parts.mainCanvasGroup, true);
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
     _sequence = StartRoutine(Enter());
 }
 
@@ -540,7 +540,7 @@ void SalonSubSceneRoot::OpenScreen(SalonScreenUI* screen, SalonAppearanceCategor
     screen->Show(true);
     if (tutorial)
         if (Top* top = Top::Instance()) top->ShowTutorial(tutorial);
-    OneShotAudio::SalonSelectSFX();
+    OneShotAudio::Event("SalonSelectSFX")();
 }
 
 void SalonSubSceneRoot::CloseScreen(SalonScreenUI* screen) {
@@ -566,7 +566,7 @@ void SalonSubSceneRoot::CloseOutfits() { CloseScreen(_parts.outfit); }
 void SalonSubSceneRoot::OpenCompare() {
     SetShown(_parts.menu, false);
     if (_parts.compare) _parts.compare->Show();
-    OneShotAudio::SalonSelectSFX();
+    OneShotAudio::Event("SalonSelectSFX")();
     SetShown(_parts.addTimeButton, false);
     SetShown(_parts.dateClock, false);
     SetShown(_parts.rating, false);

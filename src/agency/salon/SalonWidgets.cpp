@@ -149,7 +149,7 @@ Engine::Routine SalonMakeoverRatingUI::Pop(Engine::UI::Image* star, float delay)
     Engine::ObjectRef<Engine::UI::Image> ref(star);
     ScaleOf(star, 1);
     co_await Engine::Wait::Seconds(delay);
-    OneShotAudio::GenericContinueSFX();
+    OneShotAudio::Event("GenericContinueSFX")();
     const float half = animationDuration / 2, pop = popScale;
     const std::function<void(float)> step5 = [ref, pop](float t) { ScaleOf(ref.Get(), 1 + (pop - 1) * (1 - (1 - t) * (1 - t))); };
     co_await Over(half, step5);
@@ -172,7 +172,7 @@ void SalonTreatmentTimerGameUI::OnDisable() {
 
 void SalonTreatmentTimerGameUI::Play(int treatmentTimeMin, int treatmentTimeMax, std::function<void()> onComplete) {
     GetGameObject()->SetActive(true);
-    OneShotAudio::SalonTimerStartSequenceSFX();
+    OneShotAudio::Event("SalonTimerStartSequenceSFX")();
     _playing = true;
     _routine = StartRoutine(Run(treatmentTimeMin, treatmentTimeMax, std::move(onComplete)));
 }
@@ -194,7 +194,7 @@ Engine::Routine SalonTreatmentTimerGameUI::Run(int min, int max, std::function<v
     co_await SalonUi::Fade(_parts.dimmer, 0, 0.75f, 0.25f);
     StartRoutine(SalonUi::Slide(clockRect, clockFrom, _parts.clockTarget, 0.5f));
     StartRoutine(SalonUi::Slide(rangeRect, rangeFrom, _parts.timeRangeTarget, 0.5f));
-    OneShotAudio::SalonTimerMoveInSFX();
+    OneShotAudio::Event("SalonTimerMoveInSFX")();
     co_await Engine::Wait::Seconds(0.5f);
 
     const int time = DrawTreatmentTime(min, max);
@@ -205,12 +205,12 @@ Engine::Routine SalonTreatmentTimerGameUI::Run(int min, int max, std::function<v
         _parts.timeRange->AnimateToFinalTime(time, [self] {
             if (auto* timer = self.Get()) timer->_rangeDone = true;
         });
-    OneShotAudio::SalonTimerCoutdownSFX();
+    OneShotAudio::Event("SalonTimerCoutdownSFX")();
     while (!_rangeDone) co_await Engine::Wait::NextFrame();
-    OneShotAudio::SalonTimerCountdownCompleteSFX();
+    OneShotAudio::Event("SalonTimerCountdownCompleteSFX")();
     co_await Engine::Wait::Seconds(0.5f);
 
-    OneShotAudio::SalonTimerClockDisappearSFX();
+    OneShotAudio::Event("SalonTimerClockDisappearSFX")();
     {
         Engine::ObjectRef<Engine::UI::RectTransform> range(rangeRect);
         const Platform::Vector2 from = _parts.timeRangeTarget, to = _parts.clockTarget;
@@ -230,7 +230,7 @@ Engine::Routine SalonTreatmentTimerGameUI::Run(int min, int max, std::function<v
     const int before = state && state->PreDateInfo ? state->PreDateInfo->MinutesUntilDate : 60;
     const int after = before - time;
     if (state && state->PreDateInfo) state->PreDateInfo->MinutesUntilDate = after;
-    OneShotAudio::SalonTimerResultUpdateSFX();
+    OneShotAudio::Event("SalonTimerResultUpdateSFX")();
     {
         Engine::ObjectRef<SalonDateTimerUI> clock(_parts.dateClock);
         const std::function<void(float)> step8 = [clock, before, after](float t) {
@@ -241,14 +241,14 @@ Engine::Routine SalonTreatmentTimerGameUI::Run(int min, int max, std::function<v
     co_await Engine::Wait::Seconds(0.25f);
     StartRoutine(SalonUi::Slide(clockRect, _parts.clockTarget, clockFrom, 0.35f));
     if (rangeRect) rangeRect->SetAnchoredPosition(rangeFrom);
-    OneShotAudio::SalonTimerMoveOutSFX();
+    OneShotAudio::Event("SalonTimerMoveOutSFX")();
     co_await Engine::Wait::Seconds(0.35f);
 
     const bool late = after < 0;
     if (late)
-        OneShotAudio::SalonTimerEndingBadSFX();
+        OneShotAudio::Event("SalonTimerEndingBadSFX")();
     else
-        OneShotAudio::SalonTimerEndingGoodSFX();
+        OneShotAudio::Event("SalonTimerEndingGoodSFX")();
     if (_parts.client && state && state->Client()) _parts.client->Setup(state->Client());
     co_await SalonUi::Fade(_parts.dimmer, 0.75f, 0, 0.25f);
 

@@ -303,7 +303,7 @@ void BelvyPinsShop::Open(std::function<void()> onClose) {
 }
 
 void BelvyPinsShop::GoBack() {
-    OneShotAudio::BackSFX();
+    OneShotAudio::Event("BackSFX")();
     SaveGame();
     if (auto onClose = _onClose) onClose();
     if (Top* top = Top::Instance())
@@ -315,14 +315,14 @@ void BelvyPinsShop::GoBack() {
 
 void BelvyPinsShop::GoToPreviousSet() {
     if (_index <= 0) return;
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
     --_index;
     ShowSet();
 }
 
 void BelvyPinsShop::GoToNextSet() {
     if (_index + 1 >= static_cast<int>(_sets.size())) return;
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
     ++_index;
     ShowSet();
 }
@@ -432,7 +432,7 @@ void BelvyPinsShop::OpenPin(const Model::BelvyPinData& pin) {
     if (!set || !player) return;
     const PinState state = GetPinState(pin, *set);
     if (state == PinState::Locked || state == PinState::LockedHidden) return;
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
     ListView(false);
     SetText(_parts.itemNameHeader, PinName(pin));
     if (state == PinState::Available || state == PinState::AvailableNew)
@@ -459,7 +459,7 @@ void BelvyPinsShop::PrimaryAction(const Model::BelvyPinData& pin) {
             // The pearls controller behind the purchase has already shown the hostess's message.
         } else if (result == Model::PurchasePinResult::Success) {
             SaveGame();
-            OneShotAudio::GenericMakeSelectionSFX();
+            OneShotAudio::Event("GenericMakeSelectionSFX")();
             if (_parts.popup) _parts.popup->UpdateState(PinState::Owned);
             ListPins(*set);
             ReadSets();
@@ -474,14 +474,14 @@ void BelvyPinsShop::PrimaryAction(const Model::BelvyPinData& pin) {
             if (OnlineManager* online = top->GetOnlineManager())
                 online->UpdatePlayerDetails(player->Level, player->GameCompletedCount, player->ReputationPoints(),
                                             player->NormalizedProgressToNextLevel, pin.PinID, nullptr);
-        OneShotAudio::GenericMakeSelectionSFX();
+        OneShotAudio::Event("GenericMakeSelectionSFX")();
         if (_parts.popup) _parts.popup->UpdateState(PinState::Equipped);
         ListPins(*set);
     }
 }
 
 void BelvyPinsShop::ClosePopup() {
-    OneShotAudio::BackSFX();
+    OneShotAudio::Event("BackSFX")();
     if (_parts.popup) _parts.popup->Hide();
     ListView(true);
     Engine::ObjectRef<BelvyPinsShop> self(this);

@@ -290,7 +290,7 @@ void Shop::Open(ShopCategorySelection* selection) {
 }
 
 void Shop::GoBack() {
-    OneShotAudio::BackSFX();
+    OneShotAudio::Event("BackSFX")();
     if (auto* selection = _selection.Get()) {
         selection->GetGameObject()->SetActive(true);
         selection->Setup();
@@ -301,7 +301,7 @@ void Shop::GoBack() {
 void Shop::OpenItemPopup(UIShopButton* sender, const std::string& key, const std::string& name,
                          const std::string& description, Engine::SpritePtr icon, int price, int level,
                          std::optional<Model::Difficulty> difficulty) {
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
     auto* progression = CurrentProgression();
     if (sender && sender->GetUnlockableState() == UnlockableState::UnlockableNotSeen) {
         sender->SetUnlockableState(UnlockableState::UnlockableSeen);
@@ -324,7 +324,7 @@ void Shop::OpenItemPopup(UIShopButton* sender, const std::string& key, const std
 }
 
 void Shop::CloseItemPopup() {
-    OneShotAudio::BackSFX();
+    OneShotAudio::Event("BackSFX")();
     if (_parts.popup) _parts.popup->Hide();
     ListView(true);
     Engine::ObjectRef<Shop> self(this);
@@ -419,7 +419,7 @@ void ShopCategorySelection::OpenShop(Shop* shop, const std::string& tutorialKey)
     if (!shop) return;
     shop->Open(this);
     if (Top* top = Top::Instance()) top->ShowTutorial(tutorialKey);
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
 }
 
 void ShopCategorySelection::OpenRestaurantShop() { OpenShop(_parts.restaurantShop, "#tutorial45"); }

@@ -151,7 +151,7 @@ void UIChemistryVial::UpdateValue(float, float value, std::function<void()> onAn
     Show(target);
     if (target >= 1) {
         SetShown(_corkImage.Get(), true);
-        OneShotAudio::ChemistryVialFullSFX();
+        OneShotAudio::Event("ChemistryVialFullSFX")();
         if (onAnimationComplete) DelayedCall::AfterSeconds(0.5f, std::move(onAnimationComplete));
         return;
     }

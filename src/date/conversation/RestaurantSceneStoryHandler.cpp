@@ -81,7 +81,8 @@ Engine::Routine RestaurantSceneStoryHandler::PassTimeRoutine(int number, std::we
     auto covered = std::make_shared<bool>(false);
     auto onCovered = [covered, number] {
         if (auto* restaurant = Restaurant()) restaurant->UpdateSceneInTransition(number);
-        number == 1 ? OneShotAudio::TransitionLaterThatEveningSFX() : OneShotAudio::TransitionEvenLaterThatEveningSFX();
+        number == 1 ? OneShotAudio::Event("TransitionLaterThatEveningSFX")()
+                    : OneShotAudio::Event("TransitionEvenLaterThatEveningSFX")();
         *covered = true;
     };
     if (fader) {

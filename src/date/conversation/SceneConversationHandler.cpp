@@ -314,7 +314,7 @@ void SceneConversationHandler::AddStrike(StoryContext& context) {
         flag->Play(lightIcon);
     else
         lightIcon();
-    OneShotAudio::AddDateStrikeSFX();
+    OneShotAudio::Event("AddDateStrikeSFX")();
     context.GoToDefaultOutput();
 }
 
@@ -322,7 +322,7 @@ void SceneConversationHandler::RemoveStrike(StoryContext& context) {
     const auto& state = State();
     if (state && state->Date) state->Date->RemoveStrike();
     if (auto* row = _dateStrikes.Get()) row->DoRemoveStrikeUpdate();
-    OneShotAudio::RemoveDateStrikeSFX();
+    OneShotAudio::Event("RemoveDateStrikeSFX")();
     context.GoToDefaultOutput();
 }
 
@@ -357,7 +357,7 @@ void SceneConversationHandler::UseChemistry(StoryContext& context) {
         const auto& s = State();
         if (!context || !s) return;
         if (auto h = s->CurrentClientCandidateHistory()) h->RemoveChemistryPoint(s->Player);
-        OneShotAudio::ChemistryUseVialEmptySFX();
+        OneShotAudio::Event("ChemistryUseVialEmptySFX")();
         context->LogInfo("Playing sub-story Use Chemistry");
         auto* manager = context->StoryManager();
         if (!manager) {
@@ -429,22 +429,39 @@ void SceneConversationHandler::IncreaseDateScore(Side side, int intensity) {
     if (state && state->Date) state->Date->UpdateCharacterScore(side, change);
     const bool client = side == Side::Client;
     switch (intensity) {
-    case 0: client ? OneShotAudio::LoveHeartsClientLowSFX() : OneShotAudio::LoveHeartsCandidateLowSFX(); break;
-    case 1: client ? OneShotAudio::LoveHeartsClientMedSFX() : OneShotAudio::LoveHeartsCandidateMedSFX(); break;
-    case 2: client ? OneShotAudio::LoveHeartsClientHighFX() : OneShotAudio::LoveHeartsCandidateHighSFX(); break;
-    case 3: client ? OneShotAudio::LoveHeartsClientHighestSFX() : OneShotAudio::LoveHeartsCandidateHighestSFX(); break;
+    case 0:
+        client ? OneShotAudio::Event("LoveHeartsClientLowSFX")() : OneShotAudio::Event("LoveHeartsCandidateLowSFX")();
+        break;
+    case 1:
+        client ? OneShotAudio::Event("LoveHeartsClientMedSFX")() : OneShotAudio::Event("LoveHeartsCandidateMedSFX")();
+        break;
+    case 2:
+        client ? OneShotAudio::Event("LoveHeartsClientHighFX")() : OneShotAudio::Event("LoveHeartsCandidateHighSFX")();
+        break;
+    case 3:
+        client ? OneShotAudio::Event("LoveHeartsClientHighestSFX")()
+               : OneShotAudio::Event("LoveHeartsCandidateHighestSFX")();
+        break;
     default: break;
     }
     if (client || !chemistryUnlocked) return;
     effects->PlayChemistryEffect(change);
     switch (intensity) {
-    case 0: OneShotAudio::AddChemistryLowSFX(); break;
-    case 1: OneShotAudio::AddChemistryMedSFX(); break;
-    case 2: OneShotAudio::AddChemistryHighSFX(); break;
-    case 3: OneShotAudio::AddChemistryHighestSFX(); break;
+    case 0:
+        OneShotAudio::Event("AddChemistryLowSFX")();
+        break;
+    case 1:
+        OneShotAudio::Event("AddChemistryMedSFX")();
+        break;
+    case 2:
+        OneShotAudio::Event("AddChemistryHighSFX")();
+        break;
+    case 3:
+        OneShotAudio::Event("AddChemistryHighestSFX")();
+        break;
     default: break;
     }
-    DelayedCall::AfterSeconds(0.2f, [] { OneShotAudio::ChemistryFlyToFillUpSFX(); });
+    DelayedCall::AfterSeconds(0.2f, [] { OneShotAudio::Event("ChemistryFlyToFillUpSFX")(); });
     // The gain reaches the vials once its sparkles have flown there.
     std::weak_ptr<Model::ClientDatingHistoryWithCandidate> history =
         state ? state->CurrentClientCandidateHistory() : nullptr;
@@ -464,9 +481,15 @@ void SceneConversationHandler::DecreaseDateScore(Side side, int intensity) {
     if (state && state->Date) state->Date->UpdateCharacterScore(side, change);
     const bool client = side == Side::Client;
     switch (intensity) {
-    case 0: client ? OneShotAudio::ThunderClientLowSFX() : OneShotAudio::ThunderCandidateLowSFX(); break;
-    case 1: client ? OneShotAudio::ThunderClientMedSFX() : OneShotAudio::ThunderCandidateMedSFX(); break;
-    case 2: client ? OneShotAudio::ThunderClientHighSFX() : OneShotAudio::ThunderCandidateHighSFX(); break;
+    case 0:
+        client ? OneShotAudio::Event("ThunderClientLowSFX")() : OneShotAudio::Event("ThunderCandidateLowSFX")();
+        break;
+    case 1:
+        client ? OneShotAudio::Event("ThunderClientMedSFX")() : OneShotAudio::Event("ThunderCandidateMedSFX")();
+        break;
+    case 2:
+        client ? OneShotAudio::Event("ThunderClientHighSFX")() : OneShotAudio::Event("ThunderCandidateHighSFX")();
+        break;
     default: break;
     }
 }

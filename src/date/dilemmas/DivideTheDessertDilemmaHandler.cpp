@@ -80,9 +80,9 @@ void DivideTheDessertDilemmaHandler::EatDessert(OrvaData::StoryContext& context)
             for (DiningSetup* place : {background->ClientDining(), background->CandidateDining()})
                 if (place) place->HideFoodAndCutlery();
         }
-        OneShotAudio::EatChocolateSFX();
-        DelayedCall::AfterSeconds(0.45f, [] { OneShotAudio::EatChocolateSFX(); });
-        DelayedCall::AfterSeconds(1.0f, [] { OneShotAudio::EatChocolateSFX(); });
+        OneShotAudio::Event("EatChocolateSFX")();
+        DelayedCall::AfterSeconds(0.45f, [] { OneShotAudio::Event("EatChocolateSFX")(); });
+        DelayedCall::AfterSeconds(1.0f, [] { OneShotAudio::Event("EatChocolateSFX")(); });
     };
     if (!fader) {
         eat();

@@ -35,7 +35,7 @@ ExPartnerDilemmaHandler::ExPartnerDilemmaHandler() {
         context.GoToDefaultOutput();
     });
     AddPrototype("Ex Enter", [](OrvaData::StoryContext& context) {
-        OneShotAudio::ExGameExEntersSFX();
+        OneShotAudio::Event("ExGameExEntersSFX")();
         context.GoToDefaultOutput();
     });
     AddPrototype("Play Minigame", [this](OrvaData::StoryContext& context) { PlayMinigame(context); });

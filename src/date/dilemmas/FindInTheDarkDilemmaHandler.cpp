@@ -13,8 +13,8 @@ FindInTheDarkDilemmaHandler::FindInTheDarkDilemmaHandler() {
     AddPrototype("Play Minigame", [this](OrvaData::StoryContext& context) { PlayMinigame(context); });
     AddPrototype("Turn Off Lights", [this](OrvaData::StoryContext& context) {
         if (auto* game = MiniGame()) game->TurnLights(false);
-        OneShotAudio::FindInDarkNeedleScratchSFX();
-        DelayedCall::AfterSeconds(0.8f, [] { OneShotAudio::FindInDarkCrowdGaspSFX(); });
+        OneShotAudio::Event("FindInDarkNeedleScratchSFX")();
+        DelayedCall::AfterSeconds(0.8f, [] { OneShotAudio::Event("FindInDarkCrowdGaspSFX")(); });
         context.GoToDefaultOutput();
     });
     AddPrototype("Turn On Lights", [this](OrvaData::StoryContext& context) {

@@ -11,15 +11,15 @@ StifleTheFartDilemmaHandler::StifleTheFartDilemmaHandler() {
     AddPrototype("Check Personality Outcome",
                  [](OrvaData::StoryContext& context) { context.GoToNamedOutput(PersonalityOutcome()); });
     AddPrototype("Play Start Belly Rumble SFX", [](OrvaData::StoryContext& context) {
-        OneShotAudio::StifleFartRumblingSFX();
+        OneShotAudio::Event("StifleFartRumblingSFX")();
         context.GoToDefaultOutput();
     });
     AddPrototype("Play Something Happening SFX", [](OrvaData::StoryContext& context) {
-        OneShotAudio::StifleFartSomethingHappeningSFX();
+        OneShotAudio::Event("StifleFartSomethingHappeningSFX")();
         context.GoToDefaultOutput();
     });
     AddPrototype("Play Clench SFX", [](OrvaData::StoryContext& context) {
-        OneShotAudio::StifleFartClenchSFX();
+        OneShotAudio::Event("StifleFartClenchSFX")();
         context.GoToDefaultOutput();
     });
     AddPrototype("Show Personality UI", [](OrvaData::StoryContext& context) {

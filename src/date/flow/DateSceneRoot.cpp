@@ -157,8 +157,8 @@ void DateSceneRoot::GoToNextScreen() {
         ChangeToPostDateAnalysisSubSceneFromResultScene();
     } else if (current == _postDataAnalysisSubScene.Get()) {
         if (_resultsMusicSound.IsPlaying()) _resultsMusicSound.Stop();
-        OneShotAudio::TransitionInDateToFinishDateSFX();
-        OneShotAudio::NextTransitionOutSFX = OneShotAudio::TransitionOutDateToFinishDateSFX;
+        OneShotAudio::Event("TransitionInDateToFinishDateSFX")();
+        OneShotAudio::NextTransitionOutSFX = OneShotAudio::Event("TransitionOutDateToFinishDateSFX");
         Model::DateOutcome outcome = _postDataAnalysisSubScene->DateOutcome();
         bool matched = outcome == Model::DateOutcome::Success || outcome == Model::DateOutcome::GreatSuccess;
         auto next = matched ? _mainMenuCompleteScene : _dateCompleteScene;
@@ -180,7 +180,7 @@ void DateSceneRoot::ChangeToPostDateAnalysisSubScene() {
 void DateSceneRoot::ChangeToPostDateAnalysisSubSceneFromResultScene() {
     Top* top = Top::Instance();
     if (top) top->HidePhoneAndCoins();
-    OneShotAudio::TransitionInAgencyToDateSFX();
+    OneShotAudio::Event("TransitionInAgencyToDateSFX")();
     Engine::ObjectRef<DateSceneRoot> self(this);
     auto afterHearts = [self] {
         DelayedCall::AfterSeconds(0.8f, [self] {

@@ -43,7 +43,7 @@ void RestaurantGift::Show(const std::string& spriteName) {
     _grow->SetEase(Engine::Ease::OutBounce).OnComplete([self] {
         if (auto* gift = self.Get()) gift->OnGiftShown.Invoke();
     });
-    OneShotAudio::GiftAppearSFX();
+    OneShotAudio::Event("GiftAppearSFX")();
 }
 
 void RestaurantGift::OpenGift() {
@@ -54,7 +54,7 @@ void RestaurantGift::OpenGift() {
         auto* gift = self.Get();
         if (!gift) return;
         if (auto* particles = gift->_particleSystem.Get()) particles->Play();
-        OneShotAudio::GiftRevealSFX();
+        OneShotAudio::Event("GiftRevealSFX")();
         if (auto* scale = gift->_scaleParent.Get()) scale->GetTransform().SetLocalScale({1, 1, 1});
         // The box opens to show what is inside.
         if (auto* box = gift->_giftBox.Get()) box->SetActive(false);

@@ -71,7 +71,7 @@ void TaxiArriveSubSceneRoot::TaxiEnter(OrvaData::StoryContext& context) {
         taxi->Play(TaxiClip);
         taxi->Sample();
     }
-    OneShotAudio::CarArriveSFX();
+    OneShotAudio::Event("CarArriveSFX")();
     DelayedCall::AfterSeconds(ClipLength(taxi, TaxiClip), [self, story] {
         auto* root = self.Get();
         if (!root) return;
@@ -80,7 +80,7 @@ void TaxiArriveSubSceneRoot::TaxiEnter(OrvaData::StoryContext& context) {
             client->GetGameObject()->SetActive(true);
             exitLength = client->PlayAnimation(ClientExitClip, true, 1);
         }
-        OneShotAudio::CarDoorOpenSFX();
+        OneShotAudio::Event("CarDoorOpenSFX")();
         DelayedCall::AfterSeconds(exitLength, [story] {
             auto done = [story] {
                 if (auto context = story.lock()) context->GoToDefaultOutput();
@@ -107,7 +107,7 @@ Engine::Routine TaxiArriveSubSceneRoot::PassingCars() {
     car->GetGameObject()->SetActive(true);
     while (true) {
         if (auto* c = _passingCarAnimation.Get()) c->Play(PassingCarClip);
-        OneShotAudio::CarForegroundSFX();
+        OneShotAudio::Event("CarForegroundSFX")();
         ++_passingCars;
         co_await Engine::Wait::Seconds(
             ClipLength(_passingCarAnimation.Get(), PassingCarClip) +

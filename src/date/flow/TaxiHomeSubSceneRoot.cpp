@@ -154,7 +154,7 @@ void TaxiHomeSubSceneRoot::SceneActivatedBeforeBegin() {
 void TaxiHomeSubSceneRoot::SceneBegin() {
     SubSceneRoot::SceneBegin();
     _venueExteriorSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
-    OneShotAudio::TaxiArrivedSFX();
+    OneShotAudio::Event("TaxiArrivedSFX")();
 
     _rootStory = storyManager->LoadRootStory(STORY_NAME);
     Engine::ObjectRef<TaxiHomeSubSceneRoot> self(this);
@@ -403,7 +403,7 @@ void TaxiHomeSubSceneRoot::OnCatClicked() {
     if (!state || !state->Date) return;
     const auto difficulty = Model::DateVenueHelper::GetDifficultyForVenue(state->Date->Venue);
     const int coins = TaxiHome::CatCoins(Model::GenerationTable::Get(TaxiHome::CatTable), difficulty);
-    OneShotAudio::CatClickedSFX();
+    OneShotAudio::Event("CatClickedSFX")();
     if (coins <= 0) return;
     _catCoinsOwed = coins;
     auto* canvas = _canvas.Get();

@@ -114,7 +114,7 @@ void DailyChallengeListItem::OnClaimClicked() {
     if (!challenge || challenge->State != Model::DailyChallengeState::Completed) return;
     const int pearls = state->Player.DailyChallenges.ClaimChallenge(_challengeKey);
     if (pearls <= 0) return;
-    OneShotAudio::CatchCoinSFX();
+    OneShotAudio::Event("CatchCoinSFX")();
     SetActive(_progressContainer.Get(), false);
     SetActive(_progressTextContainer.Get(), false);
     SetActive(_stateContainer.Get(), true);

@@ -145,7 +145,7 @@ void DailyChallengesList::RefreshSelectables() {
 
 void DailyChallengesList::BackButtonClicked() {
     ClearContainer();
-    OneShotAudio::BackSFX();
+    OneShotAudio::Event("BackSFX")();
     OnClosed.Invoke();
 }
 

@@ -182,7 +182,7 @@ void AgencyExteriorUI::SetupButtons() {
             button->ClearOnClick();
             button->AssignOnClick([self, index] {
                 if (AgencyExteriorUI* ui = self.Get()) ui->SetCurrentOption(index);
-                Play(OneShotAudio::GenericGUISelectSFX);
+                Play(OneShotAudio::Event("GenericGUISelectSFX"));
             });
         }
     if (FirstColourRowShown()) SetupColourRow(_colorsButtons1, _colorsSwatches1, 0);
@@ -207,7 +207,7 @@ void AgencyExteriorUI::SetupColourRow(const std::vector<Engine::ObjectRef<UIButt
         button->ClearOnClick();
         button->AssignOnClick([self, index] {
             if (AgencyExteriorUI* ui = self.Get()) ui->SetColor(index);
-            Play(OneShotAudio::GenericMakeSelectionSFX);
+            Play(OneShotAudio::Event("GenericMakeSelectionSFX"));
         });
     }
 }
@@ -235,7 +235,7 @@ void AgencyExteriorUI::SetColor(int colorIndex) {
 
 void AgencyExteriorUI::LockedInCurrentLevel() {
     if (_currentLevel > _maxUpgradeLevel) return;
-    Play(OneShotAudio::GenericContinueSFX);
+    Play(OneShotAudio::Event("GenericContinueSFX"));
     OnConfirm.Invoke();
 }
 

@@ -119,7 +119,7 @@ Engine::Routine AgencyExteriorUpgrader::DoSilhouetteAndPreviewLevelRoutine(int l
     section->ShowOption(option);
     UpdateHidden(level);
     section->SwitchToSilhouetteLayer();
-    if (OneShotAudio::AgencySectionAppearSFX.IsBound()) OneShotAudio::AgencySectionAppearSFX();
+    if (OneShotAudio::Event("AgencySectionAppearSFX").IsBound()) OneShotAudio::Event("AgencySectionAppearSFX")();
     co_await StartRoutine(section->BlinkRoutine());
 
     if ((section = sectionRef.Get())) {

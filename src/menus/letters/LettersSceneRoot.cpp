@@ -359,7 +359,7 @@ void LettersSceneRoot::DeleteLetter(UILetterButton* entry) {
     }
     if (const auto& state = GameState::Current())
         state->Letters.erase(std::remove(state->Letters.begin(), state->Letters.end(), letter), state->Letters.end());
-    OneShotAudio::RemoveItemSFX();
+    OneShotAudio::Event("RemoveItemSFX")();
 }
 
 void LettersSceneRoot::GenerateDummyLetters() {

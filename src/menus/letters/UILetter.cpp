@@ -193,7 +193,7 @@ void UILetter::ShowClose() {
 void UILetter::Show(bool animate) {
     GetGameObject()->SetActive(true);
     if (auto* group = _parts.canvasGroup) group->alpha = 0;
-    OneShotAudio::OpenLetterSFX();
+    OneShotAudio::Event("OpenLetterSFX")();
     StopAllRoutines();
     _revealing = animate;
     SetFullscreen(false, &UILetter::SkipAnimation);
@@ -255,7 +255,7 @@ Engine::Routine UILetter::Reveal() {
 Engine::Routine UILetter::StampAnimation() {
     Engine::UI::RectTransform* stamp = _parts.stampTransform;
     if (!stamp) co_return;
-    OneShotAudio::GetLetterGradeSFX();
+    OneShotAudio::Event("GetLetterGradeSFX")();
     Engine::GameObject* object = stamp->GetGameObject();
     Engine::Tweens::Kill(object);
     stamp->SetAnchoredPosition({_stampRest.x + 30, _stampRest.y - 300});
@@ -330,20 +330,20 @@ Engine::Routine UILetter::ReputationSequence() {
         popup->alpha = 0;
         popup->GetGameObject()->SetActive(true);
     }
-    OneShotAudio::LetterReputationPopupAppear();
+    OneShotAudio::Event("LetterReputationPopupAppear")();
     if (holder) {
         holder->GetGameObject()->SetActive(true);
         holder->SetAnchoredPosition({holder->AnchoredPosition().x, -880});
         Engine::ObjectTweens::AnchoredY(holder->GetGameObject(), 0, 0.75f)->SetEase(Engine::Ease::OutBack);
     }
-    OneShotAudio::LetterReputationValueAppear();
+    OneShotAudio::Event("LetterReputationValueAppear")();
     if (popup) Engine::ObjectTweens::Alpha(popup->GetGameObject(), 1, 0.35f)->SetDelay(0.15f);
     co_await Engine::Wait::Seconds(0.75f);
     if (popupRect) {
         Engine::ObjectTweens::AnchoredY(popupRect->GetGameObject(), popupRest.y - 50, 1)->SetEase(Engine::Ease::InBack);
         Engine::ObjectTweens::Scale(popupRect->GetGameObject(), {0, 0, 1}, 1)->SetEase(Engine::Ease::InBack);
     }
-    OneShotAudio::LetterReputationValueAnimate();
+    OneShotAudio::Event("LetterReputationValueAnimate")();
     co_await Engine::Wait::Seconds(0.5f);
     const auto& state = GameState::Current();
     const float now = state ? state->Player.NormalizedReputation() : _previousNormalizedReputation;
@@ -409,7 +409,7 @@ void UILetter::Hide() {
 
 void UILetter::OnDisable() { StopTextSound(); }
 
-void UILetter::OnEnvelopeSlideInAnimationCallback() { OneShotAudio::LetterEnvelopeSlideInSFX(); }
-void UILetter::OnLetterSlideInAnimationCallback() { OneShotAudio::LetterSlideInSFX(); }
+void UILetter::OnEnvelopeSlideInAnimationCallback() { OneShotAudio::Event("LetterEnvelopeSlideInSFX")(); }
+void UILetter::OnLetterSlideInAnimationCallback() { OneShotAudio::Event("LetterSlideInSFX")(); }
 
 } // namespace QOVA

@@ -57,7 +57,7 @@ void LevelUpGenericUnlock::Show(const std::string& key, std::function<void()> on
     if (auto* button = _continueButton.Get()) button->GetGameObject()->SetActive(false);
     if (auto* hearts = _heartsAnimation.Get()) hearts->Play();
     if (auto* rays = _raysAnimation.Get()) rays->Play();
-    OneShotAudio::UnlockPopupSFX();
+    OneShotAudio::Event("UnlockPopupSFX")();
     auto object = [](auto* component) {
         return Engine::ObjectRef<Engine::GameObject>(component ? component->GetGameObject() : nullptr);
     };
@@ -100,7 +100,7 @@ void LevelUpGenericUnlock::ShowContinue() {
 }
 
 void LevelUpGenericUnlock::Close() {
-    OneShotAudio::GenericContinueSFX();
+    OneShotAudio::Event("GenericContinueSFX")();
     if (auto* button = _continueButton.Get()) button->GetGameObject()->SetActive(false);
     LevelUpPopup::Close();
 }

@@ -90,7 +90,7 @@ void LevelUpPersonalityUnlock::OnTraitSelected(const std::string& key) {
     for (int i = 0; i < Traits; ++i)
         if (auto* button = _traitButtons[static_cast<std::size_t>(i)].Get()) PlayerCreationArt::SetChosenStyle(button, i == *index);
     _selectedTrait = key;
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 void LevelUpPersonalityUnlock::OnContinuePressed() {
@@ -106,7 +106,7 @@ void LevelUpPersonalityUnlock::OnContinuePressed() {
         // A confirmed choice is kept even if the player quits before the menu shows again.
         if (Top* top = Top::Instance()) top->SaveGame();
     }
-    OneShotAudio::GenericContinueSFX();
+    OneShotAudio::Event("GenericContinueSFX")();
     GetGameObject()->SetActive(false);
     if (OnContinuePressedAction) OnContinuePressedAction(key);
 }

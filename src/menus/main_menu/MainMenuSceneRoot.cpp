@@ -510,7 +510,7 @@ void MainMenuSceneRoot::LettersButtonClicked() {
     SetMenuInterface(false);
     letters->GetGameObject()->SetActive(true);
     letters->Setup();
-    OneShotAudio::OpenMailboxSFX();
+    OneShotAudio::Event("OpenMailboxSFX")();
     // The phone and the coins sit where the mailbox's close button and title are.
     if (Top* top = Top::Instance()) {
         top->HidePhoneAndCoins();
@@ -587,7 +587,7 @@ void MainMenuSceneRoot::ShopButtonClicked() {
         top->HidePhoneAndCoins();
         top->ShowTutorial("#tutorial10");
     }
-    OneShotAudio::OpenShop();
+    OneShotAudio::Event("OpenShop")();
 }
 
 void MainMenuSceneRoot::OnShopClosed() {
@@ -596,8 +596,8 @@ void MainMenuSceneRoot::OnShopClosed() {
 }
 
 void MainMenuSceneRoot::GoToNextScreen() {
-    OneShotAudio::TransitionInMainToAgencySFX();
-    OneShotAudio::NextTransitionOutSFX = OneShotAudio::TransitionOutMainToAgencySFX;
+    OneShotAudio::Event("TransitionInMainToAgencySFX")();
+    OneShotAudio::NextTransitionOutSFX = OneShotAudio::Event("TransitionOutMainToAgencySFX");
     Top* top = Top::Instance();
     if (!top || !_parts.datingAgencyScene) {
         Platform::Log::Error("[MainMenu] The agency visit is not registered");
@@ -621,7 +621,7 @@ void MainMenuSceneRoot::IDCardButtonClicked() {
     SetMenuInterface(false);
     creation->SceneBegin();
     if (Top* top = Top::Instance()) top->HidePhoneAndCoins();
-    OneShotAudio::OpenPlayerProfile();
+    OneShotAudio::Event("OpenPlayerProfile")();
     std::string json = AvatarJson();
     if (!json.empty()) _jsonAvatarPreCharacterCreationEdit = std::move(json);
 }

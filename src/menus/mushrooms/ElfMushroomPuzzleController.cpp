@@ -116,7 +116,7 @@ void ElfMushroomPuzzleController::RefreshMushrooms() {
 
 Engine::Routine ElfMushroomPuzzleController::PlayElfSoundLater() {
     co_await Engine::Wait::Seconds(ElfSoundDelay);
-    OneShotAudio::MainMenuElfActivatedSFX();
+    OneShotAudio::Event("MainMenuElfActivatedSFX")();
 }
 
 void ElfMushroomPuzzleController::OnMushroomClicked(MushroomInteractable* mushroom) {
@@ -130,7 +130,7 @@ void ElfMushroomPuzzleController::OnMushroomClicked(MushroomInteractable* mushro
     if (_isSequenceFailedToday) {
         mushroom->SetFailState();
         puzzle.TodaysState = ElfPuzzleDayState::Failure;
-        OneShotAudio::MainMenuMushroomIncorrectSFX();
+        OneShotAudio::Event("MainMenuMushroomIncorrectSFX")();
         return;
     }
     puzzle.LastInteractionDate = Clock()().Date();
@@ -162,7 +162,7 @@ void ElfMushroomPuzzleController::OnMushroomClicked(MushroomInteractable* mushro
             }
         });
         _isSequenceFailedToday = true;
-        OneShotAudio::MainMenuMushroomIncorrectSFX();
+        OneShotAudio::Event("MainMenuMushroomIncorrectSFX")();
         if (!player.IsElfModeUnlocked) puzzle.TodaysState = ElfPuzzleDayState::Failure;
     }
     if (Top* top = Top::Instance()) top->SaveGame();

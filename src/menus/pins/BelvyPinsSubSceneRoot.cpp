@@ -30,7 +30,7 @@ void BelvyPinsSubSceneRoot::SceneBegin() {
             if (auto* root = self.Get()) root->Close();
         });
     SetPearls(true);
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
     if (Top* top = Top::Instance()) top->ShowTutorial(Tutorial);
 }
 

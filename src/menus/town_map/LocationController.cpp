@@ -143,7 +143,8 @@ void LocationController::PlayUnlockAnimation() {
         LocationController* live = self.Get();
         if (!live) return;
         if (Engine::Animator* animator = live->_animator.Get()) animator->SetTrigger("Unlock");
-        if (OneShotAudio::UnlockStereotypeLocationSFX.IsBound()) OneShotAudio::UnlockStereotypeLocationSFX();
+        if (OneShotAudio::Event("UnlockStereotypeLocationSFX").IsBound())
+            OneShotAudio::Event("UnlockStereotypeLocationSFX")();
         live->StopTweens();
         Engine::ObjectTweens::Scale(live->GetGameObject(), {1, 1, 1}, 0.2f)->SetEase(Engine::Ease::InSine);
         Engine::Tweens::DelayedCall(0.5f, [self] {

@@ -331,7 +331,7 @@ void LocationsSubSceneRoot::HandleLocationSelected(LocationController* location)
             Platform::Log::Error("This location is locked!");
             return;
         }
-        Play(OneShotAudio::GenericMakeSelectionSFX);
+        Play(OneShotAudio::Event("GenericMakeSelectionSFX"));
         _selectedLocation = location;
         location->SetPendingConfirmation(true);
         if (auto* events = Engine::UI::EventSystem::Current(); events && _continueButton.Get()) {
@@ -398,7 +398,7 @@ void LocationsSubSceneRoot::ConfirmSelection() {
     selected->PlayUnlockAnimation();
     const Stereotype stereotype = selected->LocationStereotype();
     if (Model::Progression* progression = CurrentProgression()) progression->StereotypesUnlocked.push_back(stereotype);
-    Play(OneShotAudio::GenericContinueSFX);
+    Play(OneShotAudio::Event("GenericContinueSFX"));
     Engine::ObjectRef<LocationsSubSceneRoot> self(this);
     Engine::Tweens::DelayedCall(ConfirmDelay, [self, stereotype] {
         LocationsSubSceneRoot* live = self.Get();

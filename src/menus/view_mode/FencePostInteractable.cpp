@@ -10,11 +10,21 @@ namespace QOVA {
 
 void FencePostInteractable::PlayInteractableSFX() {
     switch (_postIndex) {
-    case 1: OneShotAudio::MainMenuFence1SFX(); break;
-    case 2: OneShotAudio::MainMenuFence2SFX(); break;
-    case 3: OneShotAudio::MainMenuFence3SFX(); break;
-    case 4: OneShotAudio::MainMenuFence4SFX(); break;
-    case 5: OneShotAudio::MainMenuFence5SFX(); break;
+    case 1:
+        OneShotAudio::Event("MainMenuFence1SFX")();
+        break;
+    case 2:
+        OneShotAudio::Event("MainMenuFence2SFX")();
+        break;
+    case 3:
+        OneShotAudio::Event("MainMenuFence3SFX")();
+        break;
+    case 4:
+        OneShotAudio::Event("MainMenuFence4SFX")();
+        break;
+    case 5:
+        OneShotAudio::Event("MainMenuFence5SFX")();
+        break;
     default: Platform::Log::Warning("No SFX defined for post index " + std::to_string(_postIndex) + "."); break;
     }
     Engine::GameObject* object = GetGameObject();

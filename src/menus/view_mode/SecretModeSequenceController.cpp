@@ -133,7 +133,7 @@ void SecretModeSequenceController::PlayRevealSFX(CharacterSecretMode mode) {
 }
 
 void SecretModeSequenceController::PlayActivationSFX(CharacterSecretMode mode) {
-    if (mode == CharacterSecretMode::Alien) OneShotAudio::MainMenuAlienActivatedSFX();
+    if (mode == CharacterSecretMode::Alien) OneShotAudio::Event("MainMenuAlienActivatedSFX")();
 }
 
 } // namespace QOVA

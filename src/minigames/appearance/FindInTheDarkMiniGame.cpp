@@ -151,7 +151,7 @@ void FindInTheDarkMiniGame::Show(bool animate) {
     Engine::UI::RectTransform* lineUp = _parts.lineUp;
     if (animate && lineUp) {
         SetCanCheatInner(false);
-        OneShotAudio::GenericHUDAppearSFX();
+        OneShotAudio::Event("GenericHUDAppearSFX")();
         Engine::ObjectRef<FindInTheDarkMiniGame> self(this);
         AppearanceGameKit::SlideIn(lineUp, SlideFrom, SlideSeconds, [self] {
             if (self) self->StartPlay();
@@ -202,9 +202,9 @@ void FindInTheDarkMiniGame::OnButtonPressed(std::size_t index) {
     SetCanCheatInner(false);
     SetLineUpInput(false);
     if (_result == Result::Success)
-        OneShotAudio::PositiveResultSFX();
+        OneShotAudio::Event("PositiveResultSFX")();
     else
-        OneShotAudio::NegativeResultSFX();
+        OneShotAudio::Event("NegativeResultSFX")();
     for (std::size_t i = 0; i < _parts.buttons.size() && i < _characters.size(); ++i)
         _parts.buttons[i]->ShowResult(_result, _characters[i] == _pickedCharacter);
     if (_parts.belvyMessageTitle) _parts.belvyMessageTitle->Hide(false);

@@ -409,7 +409,7 @@ void PhotofitMiniGame::Show(bool animate) {
         Engine::UI::RectTransform* panel = game->_parts.animateCanvasRT;
         if (panel) panel->GetGameObject()->SetActive(true);
         if (animate && panel) {
-            OneShotAudio::GenericHUDAppearSFX();
+            OneShotAudio::Event("GenericHUDAppearSFX")();
             AppearanceGameKit::SlideIn(panel, SlideFrom, SlideSeconds, [self] {
                 if (self) self->StartPlay();
             });
@@ -485,7 +485,7 @@ void PhotofitMiniGame::OnConfirmClicked() {
     if (_parts.confirmButton) _parts.confirmButton->GetGameObject()->SetActive(false);
     SetCanCheatInner(false);
     if (_parts.belvyMessage) _parts.belvyMessage->Hide(true);
-    OneShotAudio::GenericContinueSFX();
+    OneShotAudio::Event("GenericContinueSFX")();
     Engine::ObjectRef<PhotofitMiniGame> self(this);
     DelayedCall::AfterSeconds(ResultDelay, [self] {
         if (self && self->GetGameObject()->ActiveInHierarchy()) self->StartRoutine(self->ResultsRoutine());

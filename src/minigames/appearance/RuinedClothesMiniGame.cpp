@@ -294,7 +294,7 @@ Engine::Routine RuinedClothesMiniGame::SpillFoodCoroutine() {
     co_await Engine::Wait::Seconds(0.3);
     for (auto* emitter : {_parts.foodSpillBowlParticleSystem, _parts.foodSpillPlateParticleSystem})
         if (emitter) emitter->Play();
-    OneShotAudio::RuinedClothesFoodSplatSFX();
+    OneShotAudio::Event("RuinedClothesFoodSplatSFX")();
     co_await Engine::Wait::Seconds(0.1);
     if (ClientDateFoodSplat* splat = FoodSplat()) splat->Show(_foodColor);
     if (SceneCharacter* client = _clientSceneCharacter.Get()) client->PlayAnimation("characterAnim_shocked01", true, 1);

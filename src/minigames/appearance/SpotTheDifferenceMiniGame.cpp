@@ -336,7 +336,7 @@ void SpotTheDifferenceMiniGame::ShowBanner() {
         _parts.belvyMessage->GetGameObject()->SetActive(true);
         _parts.belvyMessage->Show(Model::GameText::GetString("#belvyspot01"));
     }
-    OneShotAudio::SpotDifferenceTextAppearSFX();
+    OneShotAudio::Event("SpotDifferenceTextAppearSFX")();
 }
 
 bool SpotTheDifferenceMiniGame::IsButtonLive(UIButton* button) const {
@@ -368,7 +368,7 @@ void SpotTheDifferenceMiniGame::OnOptionSelected(UIButton* button, ChangeType ch
         if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(confirm->GetGameObject());
     }
     if (_parts.belvyMessage) _parts.belvyMessage->Hide(false);
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 void SpotTheDifferenceMiniGame::OnOptionConfirmed() {
@@ -380,7 +380,7 @@ void SpotTheDifferenceMiniGame::OnOptionConfirmed() {
     }
     if (_parts.confirmButton) _parts.confirmButton->GetGameObject()->SetActive(false);
     SetCanCheatInner(false);
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     // The one clothing button answers a change of the top and of the coat alike.
     const bool clothing = [](Type a, Type b) {
         auto isClothes = [](Type t) { return t == Type::InnerClothing || t == Type::OuterClothing; };

@@ -82,7 +82,7 @@ void SpotTheWaiterMiniGame::Show(bool animate) {
     MiniGameObject::Show(animate);
     Engine::UI::RectTransform* sliding = _parts.animateParentRT;
     if (animate && sliding) {
-        OneShotAudio::GenericHUDAppearSFX();
+        OneShotAudio::Event("GenericHUDAppearSFX")();
         AppearanceGameKit::SlideIn(sliding, sliding->AnchoredPosition().y - SlideDistance, SlideSeconds,
                                    [this] { StartPlay(); });
     } else {
@@ -142,9 +142,9 @@ void SpotTheWaiterMiniGame::CharacterChosen(const std::shared_ptr<Model::Charact
             AppearanceGameKit::Expression(place.SceneCharacter, right ? "ecstatic player" : "distraught player");
     }
     if (right)
-        OneShotAudio::PositiveResultSFX();
+        OneShotAudio::Event("PositiveResultSFX")();
     else
-        OneShotAudio::NegativeResultSFX();
+        OneShotAudio::Event("NegativeResultSFX")();
     SetCanCheatInner(false);
     if (auto* cheat = CheatButton()) cheat->GetGameObject()->SetActive(false);
     if (_parts.tutorialPointer) _parts.tutorialPointer->GetGameObject()->SetActive(false);

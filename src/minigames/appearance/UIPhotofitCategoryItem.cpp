@@ -86,7 +86,7 @@ void UIPhotofitCategoryItem::Select(int index) {
     _selectedIndex = index;
     _parts.lights[static_cast<std::size_t>(index)]->TurnOn();
     if (OnSelectedIndexChanged) OnSelectedIndexChanged(index);
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
 }
 
 void UIPhotofitCategoryItem::Cheat() {

@@ -302,7 +302,7 @@ void DessertTrolleyMiniGame::StartPass() {
                 if (self) self->FinishedShowAnimation();
             });
     }
-    OneShotAudio::DessertPayAttentionSFX();
+    OneShotAudio::Event("DessertPayAttentionSFX")();
     _trolleyMoveLoopSFX = Engine::AudioManager::Play(MovingLoopSound, 1.0f);
     if (!trolley) FinishedShowAnimation();
 }
@@ -336,13 +336,13 @@ void DessertTrolleyMiniGame::ShowDessertName(const std::string& key) {
                 if (ref) ref->SetActive(false);
             });
     });
-    OneShotAudio::DessertNamePopupSFX();
+    OneShotAudio::Event("DessertNamePopupSFX")();
 }
 
 void DessertTrolleyMiniGame::ShowChoiceButtons() {
     if (_parts.buttonsContainer) _parts.buttonsContainer->SetActive(true);
     SetCanCheatInner(true);
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
     if (!_inTutorialMode) return;
     Engine::ObjectRef<DessertTrolleyMiniGame> self(this);
     DelayedCall::AfterSeconds(0.25f, [self] {
@@ -383,12 +383,12 @@ void DessertTrolleyMiniGame::OnChoiceSelected(UIButton* button, const DessertTro
     _selectedButton = button;
     for (UIButton* other : _parts.buttons)
         Paint(other, other == button ? Selected : (IsLive(other) ? Default : Disabled));
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 void DessertTrolleyMiniGame::OnChoiceConfirmed() {
     if (_ended || !_hasSelection) return;
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     EndGame(_selectedDessert, _selectedButton == _correctButton ? DessertTrolleyMiniGameResult::Success
                                                                 : DessertTrolleyMiniGameResult::Fail);
 }

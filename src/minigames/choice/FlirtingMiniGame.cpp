@@ -178,7 +178,7 @@ void FlirtingOptionsReel::Open() {
     if (_reelButton)
         if (auto* inner = _reelButton->Button()) inner->SetInteractable(false);
     Layout();
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     onReelOpen.Invoke(this);
 }
 
@@ -193,7 +193,7 @@ void FlirtingOptionsReel::Close() {
     }
     if (auto* events = Engine::UI::EventSystem::Current(); events && _reelButton)
         events->SetSelectedGameObject(_reelButton->GetGameObject());
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     UpdateVisibleClosedButton();
     onReelClosed.Invoke(this);
 }
@@ -206,7 +206,7 @@ void FlirtingOptionsReel::OptionSelected(UIButton* button) {
             _optionButtons.erase(std::remove(_optionButtons.begin(), _optionButtons.end(), _defaultButton),
                                  _optionButtons.end());
         onOptionSelected.Invoke(_selectedButton);
-        OneShotAudio::GenericGUISelectSFX();
+        OneShotAudio::Event("GenericGUISelectSFX")();
     }
     Close();
 }
@@ -425,7 +425,7 @@ void FlirtingMiniGame::Show(bool animate) {
         _gameRest = panel->AnchoredPosition();
         _restKnown = true;
     }
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
     if (_parts.gameCanvasGroup) _parts.gameCanvasGroup->interactable = false;
     Engine::Tweens::Kill(panel->GetGameObject());
     panel->SetAnchoredPosition({_gameRest.x, _gameRest.y - 500});
@@ -506,7 +506,7 @@ void FlirtingMiniGame::Submit() {
     _correctAnimCounter = _inSequenceAnimCounter = _wrongAnimCounter = 0;
     if (_parts.submitButton) _parts.submitButton->GetGameObject()->SetActive(false);
     if (_parts.belvyMessage) _parts.belvyMessage->Hide(true);
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     SetCanCheatInner(false);
     for (FlirtingOptionsReel* reel : _parts.reels)
         if (reel) reel->SetInteractable(false);
@@ -599,13 +599,13 @@ void FlirtingMiniGame::UpdateButtonStyle(UIButton* button, int position) {
     if (Engine::UI::Image* face = FaceOf(button)) face->SetColor(FeedbackColour(feedback));
     switch (feedback) {
     case Feedback::Correct:
-        OneShotAudio::FlirtingAnswerGreenSFX();
+        OneShotAudio::Event("FlirtingAnswerGreenSFX")();
         break;
     case Feedback::InSequence:
-        OneShotAudio::FlirtingAnswerAmberSFX();
+        OneShotAudio::Event("FlirtingAnswerAmberSFX")();
         break;
     default:
-        OneShotAudio::FlirtingAnswerRedSFX();
+        OneShotAudio::Event("FlirtingAnswerRedSFX")();
         break;
     }
 }

@@ -398,7 +398,7 @@ void MenuMiniGame::Show(bool animate) {
     Engine::ObjectTweens::AnchoredPosition(menu->GetGameObject(), _menuRest, _tuning.slideSeconds)->OnComplete([self] {
         if (self) self->OpenMenu();
     });
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
 }
 
 void MenuMiniGame::OpenMenu() {
@@ -418,7 +418,7 @@ void MenuMiniGame::OpenMenu() {
 void MenuMiniGame::OnOptionSelected(MenuOption* row) {
     if (_ended || !_open || !row) return;
     _result = Grade(row->Food());
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     if (_result == MenuMiniGameResult::Success || !_inTutorialMode) {
         EndGame(row->Food());
         return;

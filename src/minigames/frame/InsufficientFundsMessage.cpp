@@ -51,7 +51,7 @@ void InsufficientFundsMessage::Closed(std::vector<Engine::ObjectRef<BelvyMessage
     _showing = false;
 }
 
-void InsufficientFundsMessage::PlaySpendSound() { OneShotAudio::SpendMoneySFX(); }
+void InsufficientFundsMessage::PlaySpendSound() { OneShotAudio::Event("SpendMoneySFX")(); }
 
 InsufficientFundsMessage& InsufficientFundsMessage::Coins() {
     static InsufficientFundsMessage message("coins");

@@ -71,7 +71,7 @@ bool MiniGameFrame::OnCheatAttempt() {
 void MiniGameFrame::ApplyCheat() {
     ++_cheatCount;
     Platform::Log::Message(fmt::format("<color=red>Cheating with a cost of <b>{0}</b> coins</color>", _cheatCost));
-    OneShotAudio::SpendMoneySFX();
+    OneShotAudio::Event("SpendMoneySFX")();
     RefreshCheatButton();
     OnCheatApplied();
 }

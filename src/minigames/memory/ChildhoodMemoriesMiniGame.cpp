@@ -326,7 +326,7 @@ void ChildhoodMemoriesMiniGame::OnCloudSelected(ChildhoodMemoryCloud* cloud) {
             const auto index = static_cast<std::size_t>(at - _clouds.begin());
             GiveFocus(index + 1 < _clouds.size() ? _clouds[index + 1] : (index > 0 ? _clouds[index - 1] : nullptr));
         }
-        OneShotAudio::GenericGUISelectSFX();
+        OneShotAudio::Event("GenericGUISelectSFX")();
         return;
     }
 

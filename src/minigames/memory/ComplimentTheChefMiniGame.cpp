@@ -189,7 +189,7 @@ void ComplimentTheChefMiniGame::Show(bool animate) {
     Engine::UI::CanvasGroup* group = _choiceButtonsCanvasGroup.Get();
     if (animate && group) {
         SlideButtons(SlideY, true);
-        OneShotAudio::GenericHUDAppearSFX();
+        OneShotAudio::Event("GenericHUDAppearSFX")();
         Engine::ObjectTweens::Value(GetGameObject(), 0.0f, 1.0f, SlideSeconds, [](float) {})->OnComplete(start);
     } else {
         if (auto* rect = group ? Engine::UI::RectTransform::Of(group->GetGameObject()) : nullptr)
@@ -247,7 +247,7 @@ Engine::Routine ComplimentTheChefMiniGame::PlaySequenceRoutine(std::function<voi
             }
         }
         SetLook(b, ButtonLook::Green);
-        OneShotAudio::ComplimentTheChefHighlightSFX();
+        OneShotAudio::Event("ComplimentTheChefHighlightSFX")();
         co_await Engine::Wait::Seconds(_tuning.timeToHighlightSequenceButton);
         SetLook(b, ButtonLook::Default);
     }
@@ -281,7 +281,7 @@ void ComplimentTheChefMiniGame::OnButtonSelected(int b) {
     if (auto* banner = _belvyMessage.Get()) banner->Hide(false);
     ClearAllButtonStyles();
     OnChoice.Invoke();
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     const bool right = _playerInputIndex < static_cast<int>(_correctButtonSequence.size()) &&
                        b == _correctButtonSequence[static_cast<std::size_t>(_playerInputIndex)];
     if (right) {
@@ -293,12 +293,12 @@ void ComplimentTheChefMiniGame::OnButtonSelected(int b) {
             _result = ComplimentTheChefMiniGameResult::Success;
             Platform::Log::Message("<color=green>Sequence completed successfully!</color>");
             EnableFinishButton();
-            OneShotAudio::PositiveResultSFX();
+            OneShotAudio::Event("PositiveResultSFX")();
         }
         return;
     }
     Say(b, false);
-    OneShotAudio::NegativeResultSFX();
+    OneShotAudio::Event("NegativeResultSFX")();
     SetLook(b, ButtonLook::Red);
     _result = ComplimentTheChefMiniGameResult::Fail;
     Platform::Log::Message("Selected <b>" + std::to_string(b) + "</b>. <color=red>Incorrect!</color>");

@@ -296,7 +296,7 @@ void CrossTheTilesMiniGame::Show(bool animate) {
     if (auto* board = _parts.board) board->SetActive(true);
     Engine::UI::CanvasGroup* group = _parts.gameCanvasGroup;
     if (animate && group) {
-        OneShotAudio::CrossTheTilesGameAppearSFX();
+        OneShotAudio::Event("CrossTheTilesGameAppearSFX")();
         group->interactable = false;
         Engine::GameObject* object = group->GetGameObject();
         object->GetTransform().SetLocalScale({0, 0, 1});
@@ -431,7 +431,7 @@ void CrossTheTilesMiniGame::HideAntechamber() {
 
 void CrossTheTilesMiniGame::LandOnTile(Tile* tile) {
     if (tile->IsCorrect()) {
-        if (tile->Type() != TileType::Antechamber) OneShotAudio::CrossTheTilesLandOnCorrectTileSFX();
+        if (tile->Type() != TileType::Antechamber) OneShotAudio::Event("CrossTheTilesLandOnCorrectTileSFX")();
         tile->SetState(TileState::Locked);
         if (_previousTile && _previousTile->Type() == TileType::Antechamber && tile->Type() != TileType::Antechamber &&
             !_antechamberHidden)
@@ -439,13 +439,13 @@ void CrossTheTilesMiniGame::LandOnTile(Tile* tile) {
         AfterMoveToTileFinished();
         return;
     }
-    OneShotAudio::CrossTheTilesLandOnWrongTileSFX();
+    OneShotAudio::Event("CrossTheTilesLandOnWrongTileSFX")();
     if (_lives == 1)
-        OneShotAudio::CrossTheTilesAlarm3SFX();
+        OneShotAudio::Event("CrossTheTilesAlarm3SFX")();
     else if (_lives == 2)
-        OneShotAudio::CrossTheTilesAlarm2SFX();
+        OneShotAudio::Event("CrossTheTilesAlarm2SFX")();
     else
-        OneShotAudio::CrossTheTilesAlarm1SFX();
+        OneShotAudio::Event("CrossTheTilesAlarm1SFX")();
     tile->SetState(TileState::Open);
     SetLives(_lives - 1);
     _steppedOnBadTile = true;
@@ -497,7 +497,7 @@ void CrossTheTilesMiniGame::ShowImp(Tile* tile) {
         imp->SetAnchoredPosition(AnchoredPositionOf(tile));
         imp->GetGameObject()->SetActive(true);
     }
-    OneShotAudio::CrossTheTilesDevilAppearSFX();
+    OneShotAudio::Event("CrossTheTilesDevilAppearSFX")();
 }
 
 Engine::Routine CrossTheTilesMiniGame::PlayWrongLineAndWait(Tile* badTile, std::function<void()> then) {
@@ -515,7 +515,7 @@ Engine::Routine CrossTheTilesMiniGame::PlayWrongLineAndWait(Tile* badTile, std::
     co_await Engine::Wait::Seconds(2.5);
     if (narrow && group) Engine::ObjectTweens::Alpha(group->GetGameObject(), 1, 0.5f);
     if (auto* imp = _parts.imp) imp->GetGameObject()->SetActive(false);
-    OneShotAudio::CrossTheTilesDevilDisappearSFX();
+    OneShotAudio::Event("CrossTheTilesDevilDisappearSFX")();
     if (auto* bubble = _parts.uiSpeechBubble) bubble->Hide();
     if (then) then();
 }
@@ -565,7 +565,7 @@ void CrossTheTilesMiniGame::MoveToEndZone() {
     Engine::ObjectRef<CrossTheTilesMiniGame> self(this);
     auto arrived = [self] {
         if (!self) return;
-        OneShotAudio::CrossTheTilesReachEndzoneSFX();
+        OneShotAudio::Event("CrossTheTilesReachEndzoneSFX")();
         DelayedCall::AfterSeconds(0.25f, [self] {
             if (!self) return;
             CrossTheTilesMiniGame& game = *self.Get();
@@ -630,7 +630,7 @@ void CrossTheTilesMiniGame::EndGame() {
         MemoryGameKit::ReportSuccess(SuccessKey, _player);
         if (auto* piece = _parts.playerPiece) piece->StopJumpAnimation();
     }
-    OneShotAudio::CrossTheTilesGameDisappearSFX();
+    OneShotAudio::Event("CrossTheTilesGameDisappearSFX")();
     Engine::ObjectRef<CrossTheTilesMiniGame> self(this);
     auto done = [self] {
         if (!self) return;

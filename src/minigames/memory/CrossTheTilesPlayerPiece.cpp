@@ -74,7 +74,7 @@ void CrossTheTilesPlayerPiece::PlayJumpAnimation(float time, bool loop) {
     _jumpLooping = loop;
     auto tween = Engine::ObjectTweens::Scale(hop, {1 / JumpHeightScale, JumpHeightScale, 1}, time * 0.5f);
     tween->SetEase(Engine::Ease::OutQuad).SetLoops(loop ? -1 : 2, Engine::LoopType::Yoyo);
-    OneShotAudio::CrossTheTilesJumpSFX();
+    OneShotAudio::Event("CrossTheTilesJumpSFX")();
 }
 
 void CrossTheTilesPlayerPiece::StopJumpAnimation() {

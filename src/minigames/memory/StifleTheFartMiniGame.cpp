@@ -178,7 +178,7 @@ void StifleTheFartMiniGame::Show(bool animate) {
         Engine::ObjectTweens::AnchoredPosition(holder->GetGameObject(), holderRest, 0.7f)
             ->SetEase(Engine::Ease::OutBack);
     }
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
 }
 
 void StifleTheFartMiniGame::OpeningMessage() {
@@ -195,7 +195,7 @@ void StifleTheFartMiniGame::OpeningMessage() {
 void StifleTheFartMiniGame::ShowNextCardsBanner() {
     if (auto* multiline = _parts.belvyMessageMultilineTitle)
         multiline->Show(Model::GameText::GetString("#belvyhighlow01"), Model::GameText::GetString("#belvyhighlow01a"));
-    OneShotAudio::StifleFartNextCardsSFX();
+    OneShotAudio::Event("StifleFartNextCardsSFX")();
 }
 
 void StifleTheFartMiniGame::ShowButtons(bool shown) {
@@ -211,7 +211,7 @@ void StifleTheFartMiniGame::Guess(bool higher) {
     SetCanCheatInner(false);
     ShowButtons(false);
     if (auto* multiline = _parts.belvyMessageMultilineTitle) multiline->Hide(false);
-    OneShotAudio::StifleFartSelectAndFlipCardSFX();
+    OneShotAudio::Event("StifleFartSelectAndFlipCardSFX")();
     Engine::ObjectRef<StifleTheFartMiniGame> self(this);
     right->PlayFlipAnimation([self, higher] {
         if (!self || !self->_leftCard || !self->_rightCard) return;
@@ -247,7 +247,7 @@ Engine::Routine StifleTheFartMiniGame::TieRoutine() {
 Engine::Routine StifleTheFartMiniGame::RightRoutine() {
     if (auto* title = _parts.belvyMessageTitle)
         title->Show(BelvyMessageTitleType::Positive, Model::GameText::GetString("#belvyhighlow04"));
-    OneShotAudio::PositiveResultSFX();
+    OneShotAudio::Event("PositiveResultSFX")();
     co_await Engine::Wait::Seconds(BannerSeconds);
     if (auto* title = _parts.belvyMessageTitle) title->Hide(true);
     co_await Engine::Wait::Seconds(BannerGapSeconds);
@@ -275,9 +275,9 @@ Engine::Routine StifleTheFartMiniGame::RightRoutine() {
     else
         next();
     if (VXToolbox::RandomToolbox::RandomBool(false))
-        OneShotAudio::StifleFartStillClenchingSFX();
+        OneShotAudio::Event("StifleFartStillClenchingSFX")();
     else
-        OneShotAudio::StifleFartPressureIncreasingSFX();
+        OneShotAudio::Event("StifleFartPressureIncreasingSFX")();
 }
 
 void StifleTheFartMiniGame::Win() {
@@ -298,7 +298,7 @@ Engine::Routine StifleTheFartMiniGame::WrongRoutine() {
     _finished = true;
     if (auto* title = _parts.belvyMessageTitle)
         title->Show(BelvyMessageTitleType::Negative, Model::GameText::GetString("#belvyhighlow05"));
-    OneShotAudio::NegativeResultSFX();
+    OneShotAudio::Event("NegativeResultSFX")();
     co_await Engine::Wait::Seconds(BannerSeconds);
     if (auto* title = _parts.belvyMessageTitle) title->Hide(true);
     SetDarkAlpha(0, 0.35f);
@@ -307,7 +307,7 @@ Engine::Routine StifleTheFartMiniGame::WrongRoutine() {
     co_await Engine::Wait::Seconds(BannerGapSeconds);
     SceneCharacter* body = _character ? _character->SceneCharacter.Get() : nullptr;
     const float clip = body ? body->PlayAnimation("characterAnim_farting", false, 1) : 0;
-    OneShotAudio::StifleFartFailFartSFX();
+    OneShotAudio::Event("StifleFartFailFartSFX")();
     Engine::ObjectRef<StifleTheFartMiniGame> self(this);
     // The game's object goes now; the call waits for the client's clip, so it cannot ride on a routine.
     DelayedCall::AfterSeconds(clip + FailDelay, [self] {
@@ -318,7 +318,7 @@ Engine::Routine StifleTheFartMiniGame::WrongRoutine() {
 
 void StifleTheFartMiniGame::NextRound() {
     if (_finished) return;
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
     StifleTheFartCard* left = _leftCard.Get();
     StifleTheFartCard* right = _rightCard.Get();
     StifleTheFartCard* helper = _card3.Get();

@@ -116,9 +116,9 @@ void RefreshColliders(Engine::GameObject* object) {
 void VerdictSoundWithoutLabel(const UIResultLabel* label, bool right) {
     if (label) return;
     if (right)
-        OneShotAudio::PositiveResultSFX();
+        OneShotAudio::Event("PositiveResultSFX")();
     else
-        OneShotAudio::NegativeResultSFX();
+        OneShotAudio::Event("NegativeResultSFX")();
 }
 
 } // namespace
@@ -511,7 +511,7 @@ void FlingFoodMiniGame::MoveNextPortionOntoFork(std::function<void()> done) {
     Engine::SpriteRenderer* portion = index < _parts.backgroundFoodSpriteRenderers.size()
                                           ? _parts.backgroundFoodSpriteRenderers[index]
                                           : nullptr;
-    OneShotAudio::FlingFoodRemoveFromPlateSFX();
+    OneShotAudio::Event("FlingFoodRemoveFromPlateSFX")();
     auto sequence = Engine::Tweens::Sequence();
     if (_animateForkResetOnNextRound && _parts.forkTransform)
         sequence->Append(
@@ -531,7 +531,7 @@ void FlingFoodMiniGame::MoveNextPortionOntoFork(std::function<void()> done) {
             b->GetGameObject()->SetActive(true);
             b->GetTransform().SetLocalScale({0, 0, 1});
         }
-        OneShotAudio::FlingFoodAppearOnForkSFX();
+        OneShotAudio::Event("FlingFoodAppearOnForkSFX")();
     });
     sequence->AppendInterval(0.1f);
     if (bite)
@@ -616,7 +616,7 @@ void FlingFoodMiniGame::OnArcShown() {
         title->Hide(true);
     _inputState = FlingFoodInputState::Aiming;
     if (Engine::SpriteRenderer* food = _projectileFoodSpriteRenderer.Get()) food->color.a = 0.25f;
-    OneShotAudio::FlingFoodSpoonPullbackSFX();
+    OneShotAudio::Event("FlingFoodSpoonPullbackSFX")();
     StopTensionLoop();
     _forkPulledBackLoop = Engine::AudioManager::Play(TensionLoopGroup);
 }
@@ -674,7 +674,7 @@ void FlingFoodMiniGame::OnCancelClicked() {
 }
 
 void FlingFoodMiniGame::OnAimCancelled(bool outOfBounds) {
-    if (outOfBounds && CurrentInputType() != InputType::Gamepad) OneShotAudio::FlingFoodMoveErrorSFX();
+    if (outOfBounds && CurrentInputType() != InputType::Gamepad) OneShotAudio::Event("FlingFoodMoveErrorSFX")();
 }
 
 void FlingFoodMiniGame::OnInputTypeChanged(InputType type) {
@@ -745,7 +745,7 @@ void FlingFoodMiniGame::After(float seconds, std::function<void()> action) {
 
 void FlingFoodMiniGame::OnStartedMoving() {
     Expression("ooh");
-    OneShotAudio::FlingFoodSpoonThrowSFX();
+    OneShotAudio::Event("FlingFoodSpoonThrowSFX")();
     if (TrajectoryAim* previous = _prevTrajectoryAim.Get()) Engine::Destroy(previous->GetGameObject());
     _prevTrajectoryAim.Reset();
     if (TrajectoryAim* arc = _parts.trajectoryAim) {
@@ -760,7 +760,7 @@ void FlingFoodMiniGame::OnStartedMoving() {
 void FlingFoodMiniGame::OnTriggerChanged(FlingFoodMiniGameTriggerType type) {
     if (type == FlingFoodMiniGameTriggerType::Unknown && _hasCurrentTrigger &&
         _currentTriggerType == FlingFoodMiniGameTriggerType::Plate)
-        OneShotAudio::FindInDarkCrowdGaspSFX();
+        OneShotAudio::Event("FindInDarkCrowdGaspSFX")();
     if (type == FlingFoodMiniGameTriggerType::Plate) Expression("ecstatic down");
     _currentTriggerType = type;
     _hasCurrentTrigger = type != FlingFoodMiniGameTriggerType::Unknown;
@@ -819,7 +819,7 @@ void FlingFoodMiniGame::OnFinishedMoving(FlingFoodMiniGameTriggerType type) {
         break;
     case FlingFoodMiniGameTriggerType::CandidateMouth:
         if (Engine::ParticleSystem* eat = _parts.eatPFX) eat->Play();
-        OneShotAudio::FlingFoodInMouthSFX();
+        OneShotAudio::Event("FlingFoodInMouthSFX")();
         later(0.1f, [](FlingFoodMiniGame& game) {
             VerdictSoundWithoutLabel(game._parts.resultLabel, true);
             game.Animate("characterAnim_happy03");
@@ -831,7 +831,7 @@ void FlingFoodMiniGame::OnFinishedMoving(FlingFoodMiniGameTriggerType type) {
     case FlingFoodMiniGameTriggerType::OverCandidateHead:
         later(0.1f, [later](FlingFoodMiniGame& game) {
             game.Animate("characterAnim_distracted");
-            OneShotAudio::FlingFoodCustomerShoutSFX();
+            OneShotAudio::Event("FlingFoodCustomerShoutSFX")();
             later(1.5f, [](FlingFoodMiniGame& g) { g.Animate("characterAnim_awkward01"); });
         });
         EndWithOutcome(FlingFoodMiniGameResult::ThrownOverCandidate);
@@ -843,7 +843,7 @@ void FlingFoodMiniGame::OnFinishedMoving(FlingFoodMiniGameTriggerType type) {
         }
         if (FlingFoodMiniGameFoodSplat* splat = _parts.foodSplat) splat->Show(foodWorld, _foodColor);
         later(0.1f, [later](FlingFoodMiniGame& game) {
-            OneShotAudio::FindInDarkCrowdGaspSFX();
+            OneShotAudio::Event("FindInDarkCrowdGaspSFX")();
             game.Animate("characterAnim_shocked01");
             later(1.5f, [](FlingFoodMiniGame& g) { g.Animate("characterAnim_irritated02"); });
         });
@@ -898,11 +898,11 @@ void FlingFoodMiniGame::Fail() {
         }
         return;
     }
-    OneShotAudio::FlingFoodFailRoundSFX();
+    OneShotAudio::Event("FlingFoodFailRoundSFX")();
     After(0.25f, [ref] {
         FlingFoodMiniGame* game = ref.Get();
         if (!game) return;
-        OneShotAudio::FlingFoodVanishOnFailSFX();
+        OneShotAudio::Event("FlingFoodVanishOnFailSFX")();
         if (Engine::SpriteRenderer* sprite = game->_projectileFoodSpriteRenderer.Get()) {
             Engine::ObjectRef<Engine::SpriteRenderer> spriteRef(sprite);
             Engine::ObjectRef<FlingFoodMiniGameProjectile> foodRef(game->_parts.flingFoodProjectile);

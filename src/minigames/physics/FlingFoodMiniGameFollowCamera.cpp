@@ -64,7 +64,7 @@ void FlingFoodMiniGameFollowCamera::DoIntroCameraSequence(std::function<void()> 
 }
 
 void FlingFoodMiniGameFollowCamera::ReturnToStartPosition(std::function<void()> onComplete) {
-    OneShotAudio::FlingFoodNewRoundSFX();
+    OneShotAudio::Event("FlingFoodNewRoundSFX")();
     _startedMoving = false;
     Engine::Camera* camera = _camera.Get();
     Engine::Transform* t = &GetTransform();

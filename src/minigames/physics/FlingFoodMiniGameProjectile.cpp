@@ -133,9 +133,9 @@ void FlingFoodMiniGameProjectile::PreHitScan() {
 Engine::Routine FlingFoodMiniGameProjectile::PreHitSound(float seconds, bool condiment) {
     co_await Engine::Wait::Seconds(seconds - (condiment ? _preHitCondimentSFXOffset : _preHitSFXOffset));
     if (condiment)
-        OneShotAudio::FlingFoodPreHitCondimentSFX();
+        OneShotAudio::Event("FlingFoodPreHitCondimentSFX")();
     else
-        OneShotAudio::FlingFoodPreHitSFX();
+        OneShotAudio::Event("FlingFoodPreHitSFX")();
 }
 
 void FlingFoodMiniGameProjectile::OnTriggerEnter2D(Engine::Collider2D* other) {
@@ -155,8 +155,8 @@ void FlingFoodMiniGameProjectile::OnTriggerEnter2D(Engine::Collider2D* other) {
     case FlingFoodMiniGameTriggerType::CandidateHeadShouldDuck:
         break;
     case FlingFoodMiniGameTriggerType::Plate:
-        OneShotAudio::FlingFoodHitPlateSFX();
-        OneShotAudio::FlingFoodCrowdReactSFX();
+        OneShotAudio::Event("FlingFoodHitPlateSFX")();
+        OneShotAudio::Event("FlingFoodCrowdReactSFX")();
         OnTriggerChanged.Invoke(FlingFoodMiniGameTriggerType::Plate);
         break;
     case FlingFoodMiniGameTriggerType::OverCandidateHead:
@@ -165,7 +165,7 @@ void FlingFoodMiniGameProjectile::OnTriggerEnter2D(Engine::Collider2D* other) {
     case FlingFoodMiniGameTriggerType::CandidateMouth:
         _hasFinished = true;
         StopFlightSounds();
-        OneShotAudio::FlingFoodLandSFX();
+        OneShotAudio::Event("FlingFoodLandSFX")();
         FinishFlight();
         if (type == FlingFoodMiniGameTriggerType::CandidateMouth || type == FlingFoodMiniGameTriggerType::CandidateBody)
             GetGameObject()->SetActive(false);
@@ -188,12 +188,12 @@ void FlingFoodMiniGameProjectile::OnCollisionEnter2D(const Engine::Collision2D& 
     auto* marker = surface->GetComponent<FlingFoodMiniGameCollider>();
     const FlingFoodMiniGameColliderType type = marker ? marker->ColliderType() : FlingFoodMiniGameColliderType::Unknown;
     if (surface->Layer() == _condimentLayer) {
-        OneShotAudio::FlingFoodHitCondimentSFX();
+        OneShotAudio::Event("FlingFoodHitCondimentSFX")();
         if (IsActiveAndEnabled()) StartRoutine(AfterCondimentHit());
     } else {
         StopFlightSounds();
         if (!marker || type != _lastColliderType) {
-            OneShotAudio::FlingFoodLandSFX();
+            OneShotAudio::Event("FlingFoodLandSFX")();
             if (marker) OnNewColliderHit.Invoke(type);
         }
     }

@@ -79,7 +79,7 @@ void Spider::DropToTable() {
     if (Engine::Animation* animation = _animation.Get()) animation->Stop();
     if (Engine::Rigidbody2D* body = _rigidbody2D.Get()) body->SetBodyType(Engine::RigidbodyType2D::Dynamic);
     if (Engine::GameObject* web = _web.Get()) web->SetActive(false);
-    OneShotAudio::SpiderDropSFX();
+    OneShotAudio::Event("SpiderDropSFX")();
 }
 
 void Spider::OnCollisionEnter2D(const Engine::Collision2D& collision) {
@@ -88,7 +88,7 @@ void Spider::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     if (_landed || _caught) return;
     _landed = true;
     PlayClip("SpiderLand");
-    OneShotAudio::SpiderLandOnTableSFX();
+    OneShotAudio::Event("SpiderLandOnTableSFX")();
     StartRoutine(LandRoutine());
 }
 
@@ -176,7 +176,7 @@ void Spider::SpiderCaught() {
         body->SetBodyType(Engine::RigidbodyType2D::Kinematic);
     }
     StopRunLoop();
-    OneShotAudio::PositiveResultSFX();
+    OneShotAudio::Event("PositiveResultSFX")();
     PlayClip("SpiderCaught");
     onSpiderCaught.Invoke();
 }
@@ -239,7 +239,7 @@ Engine::Routine Spider::JumpRoutine(Engine::ObjectRef<SpiderGlass> glass, Platfo
         .OnComplete([bounced] { *bounced = true; });
     const std::function<bool()> bouncedDone = [bounced] { return *bounced; };
     co_await Engine::Wait::Until(bouncedDone);
-    OneShotAudio::SpiderJumpSFX();
+    OneShotAudio::Event("SpiderJumpSFX")();
     const Platform::Vector3 start = t.LocalPosition();
     const Platform::Vector3 food{platePosition.x, platePosition.y, 0};
     const float distance = Platform::Vector3::Distance(start, food);
@@ -254,7 +254,7 @@ Engine::Routine Spider::JumpRoutine(Engine::ObjectRef<SpiderGlass> glass, Platfo
     co_await Engine::Wait::Until(landedDone);
     PlayClip("SpiderLandNoShadow");
     t.SetLocalRotation(0);
-    OneShotAudio::SpiderLandInFoodSFX();
+    OneShotAudio::Event("SpiderLandInFoodSFX")();
     if (onJumpComplete) onJumpComplete();
 }
 

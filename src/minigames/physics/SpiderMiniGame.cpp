@@ -159,7 +159,7 @@ void SpiderMiniGame::AnimateSpider(std::function<void()> onAnimationFinished) {
         if (*callback) (*callback)();
     });
     spider->StartWebAnimation();
-    OneShotAudio::SpiderAppearSFX();
+    OneShotAudio::Event("SpiderAppearSFX")();
 }
 
 void SpiderMiniGame::Show(bool animate) {
@@ -171,7 +171,7 @@ void SpiderMiniGame::Show(bool animate) {
             const Platform::Vector3 rest = glass->GetTransform().LocalPosition();
             glass->GetTransform().SetLocalPosition({rest.x, rest.y + 20, rest.z});
             Engine::ObjectTweens::MoveLocal(object, rest, 0.5f);
-            OneShotAudio::SpiderGlassAppearSFX();
+            OneShotAudio::Event("SpiderGlassAppearSFX")();
         }
         object->SetActive(true);
     }
@@ -209,7 +209,7 @@ void SpiderMiniGame::ReleaseGlass() {
     SetCanCheatInner(false);
     if (BelvyMessageTitle* title = _parts.belvyMessage; title && title->GetGameObject()->ActiveSelf())
         title->Hide(true);
-    OneShotAudio::SpiderGlassFallSFX();
+    OneShotAudio::Event("SpiderGlassFallSFX")();
     StartRoutine(SafeguardRoutine());
 }
 
@@ -253,11 +253,11 @@ void SpiderMiniGame::OnGlassHitTable() {
     _isGameResolved = true;
     TriggerScreenShake(ShakeSeconds, ShakeMagnitude);
     if (_parts.spider && _parts.spider->Caught()) {
-        OneShotAudio::SpiderGlassCatchSFX();
+        OneShotAudio::Event("SpiderGlassCatchSFX")();
         return;
     }
-    OneShotAudio::SpiderGlassBreakSFX();
-    OneShotAudio::SpiderGiggleSFX();
+    OneShotAudio::Event("SpiderGlassBreakSFX")();
+    OneShotAudio::Event("SpiderGiggleSFX")();
     OnSpiderMissed();
 }
 
@@ -344,7 +344,7 @@ void SpiderMiniGame::ShowSpiderToCandidate() {
         Engine::ObjectTweens::Move(part->GetGameObject(), {p.x + offset, p.y, p.z}, 0.5f)
             ->SetEase(Engine::Ease::InOutSine);
     }
-    OneShotAudio::SpiderSlideGlassSFX();
+    OneShotAudio::Event("SpiderSlideGlassSFX")();
 }
 
 void SpiderMiniGame::RemoveSpider() {

@@ -188,7 +188,7 @@ void ChocolateBoxMiniGame::Show(bool animate) {
             if (self) self->BeginPicking();
         });
     });
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
 }
 
 void ChocolateBoxMiniGame::SetParts(const Parts& parts) {
@@ -262,10 +262,10 @@ void ChocolateBoxMiniGame::OnChocolateBoxClicked(ChocolateBoxChocolate* chocolat
         ++_correctChocolatesSelected;
         break;
     }
-    OneShotAudio::PickChocolateSFX();
+    OneShotAudio::Event("PickChocolateSFX")();
     UpdateWrap(chocolate);
     if (_tuning.updateWrapsOnChocolateSelect) UpdateAllWraps();
-    OneShotAudio::PickChocolateSFX();
+    OneShotAudio::Event("PickChocolateSFX")();
 
     Engine::GameObject* object = chocolate->GetGameObject();
     if (_parts.canvas) object->GetTransform().SetParent(&_parts.canvas->GetTransform(), true);
@@ -284,7 +284,7 @@ void ChocolateBoxMiniGame::OnChocolateBoxClicked(ChocolateBoxChocolate* chocolat
     sequence->Append(step(Engine::ObjectTweens::Scale(object, {0.8f, 0.8f, 1}, 0.15f), Engine::Ease::OutSine));
     sequence->AppendCallback([eaten] {
         if (eaten) eaten->ShowFlavour();
-        OneShotAudio::EatChocolateSFX();
+        OneShotAudio::Event("EatChocolateSFX")();
     });
     sequence->Append(step(Engine::ObjectTweens::Scale(object, {1, 1, 1}, 0.35f), Engine::Ease::OutBack));
     sequence->AppendCallback([self, eaten] {

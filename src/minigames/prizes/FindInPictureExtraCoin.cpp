@@ -25,7 +25,7 @@ void FindInPictureExtraCoin::SpawnCoinAnimation() {
         },
         true);
     coin->SetActive(false);
-    OneShotAudio::ReceiveMoneySFX();
+    OneShotAudio::Event("ReceiveMoneySFX")();
 }
 
 } // namespace QOVA

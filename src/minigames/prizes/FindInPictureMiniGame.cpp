@@ -191,7 +191,7 @@ void FindInPictureMiniGame::Show(bool animate) {
     StartRoutine(SignalFlicker());
     Engine::UI::RectTransform* container = _parts.gameContainer;
     if (animate && container) {
-        OneShotAudio::GenericHUDAppearSFX();
+        OneShotAudio::Event("GenericHUDAppearSFX")();
         if (auto* phone = _parts.phoneCanvasGroup) phone->interactable = false;
         Engine::GameObject* object = container->GetGameObject();
         Engine::Tweens::Kill(object);
@@ -208,7 +208,7 @@ void FindInPictureMiniGame::Show(bool animate) {
     } else {
         AfterSlideIn();
     }
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
 }
 
 void FindInPictureMiniGame::AfterSlideIn() {
@@ -398,9 +398,9 @@ void FindInPictureMiniGame::UpdateTimerLabel() {
 void FindInPictureMiniGame::PlayTickSfx() {
     if (static_cast<std::int32_t>(std::ceil(_timeLeft)) == _lastTimeLeft) return;
     if (_timeLeft < 5)
-        OneShotAudio::FindInPictureAlertTickSFX();
+        OneShotAudio::Event("FindInPictureAlertTickSFX")();
     else
-        OneShotAudio::FindInPictureNormalTickSFX();
+        OneShotAudio::Event("FindInPictureNormalTickSFX")();
 }
 
 void FindInPictureMiniGame::OnTimeRanOut() {
@@ -415,7 +415,7 @@ void FindInPictureMiniGame::OnTimeRanOut() {
 void FindInPictureMiniGame::OnCorrectCharacterClicked() {
     if (_gameFinished || !_minigameStarted) return;
     if (auto* scroll = _parts.uiCharactersScrollRect) scroll->dragEnabled = false;
-    OneShotAudio::FindInPictureFindCandidateSFX();
+    OneShotAudio::Event("FindInPictureFindCandidateSFX")();
     _result = FindInPictureMiniGameResult::Found;
     EndGame();
 }

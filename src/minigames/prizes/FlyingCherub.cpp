@@ -134,7 +134,7 @@ void FlyingCherub::ShootArrowTo(Platform::Vector3 target, float height, Engine::
     Engine::GameObject* arrow = _parts.arrowTemplate(parent);
     arrow->GetTransform().SetPosition(own.Position());
     arrow->GetTransform().SetRotation(0);
-    OneShotAudio::ShootCherubArrowSFX();
+    OneShotAudio::Event("ShootCherubArrowSFX")();
     Platform::Vector3 bulge = p + (localTarget - p) * 0.55f + Platform::Vector3{0, height, 0};
     Engine::ObjectRef<Engine::GameObject> arrowRef(arrow);
     auto previous = std::make_shared<Platform::Vector3>(p);

@@ -226,7 +226,7 @@ void FlyingItemMiniGame::SetupFlyingItem(FlyingItem* item) {
 }
 
 void FlyingItemMiniGame::SetupCoinSpecifics(FlyingCoin* coin) {
-    coin->OnItemCaught.Subscribe([] { OneShotAudio::CatchCoinSFX(); }).Detach();
+    coin->OnItemCaught.Subscribe([] { OneShotAudio::Event("CatchCoinSFX")(); }).Detach();
 }
 
 void FlyingItemMiniGame::SetupCherubSpecifics(FlyingCherub* cherub) {
@@ -234,7 +234,7 @@ void FlyingItemMiniGame::SetupCherubSpecifics(FlyingCherub* cherub) {
     cherub->OnAtCanFirePosition.Subscribe([this] { CherubReadyToFire(); }).Detach();
 }
 
-void FlyingItemMiniGame::CherubPicked() { OneShotAudio::CatchCherubSFX(); }
+void FlyingItemMiniGame::CherubPicked() { OneShotAudio::Event("CatchCherubSFX")(); }
 
 void FlyingItemMiniGame::CherubReadyToFire() {
     SetButtonsActive(true);

@@ -4,6 +4,6 @@
 
 namespace QOVA {
 
-void SplitTheBillBumper::OnCollisionEnter2D(const Engine::Collision2D&) { OneShotAudio::SplitBillBumperSFX(); }
+void SplitTheBillBumper::OnCollisionEnter2D(const Engine::Collision2D&) { OneShotAudio::Event("SplitBillBumperSFX")(); }
 
 } // namespace QOVA

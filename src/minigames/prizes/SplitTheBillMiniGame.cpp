@@ -206,7 +206,7 @@ void SplitTheBillMiniGame::Show(bool animate) {
         glow->SetAlpha(0);
         Engine::ObjectTweens::Alpha(object, 1, 1)->SetEase(Engine::Ease::Linear).SetLoops(-1, Engine::LoopType::Yoyo);
     }
-    OneShotAudio::SplitBillAppearSFX();
+    OneShotAudio::Event("SplitBillAppearSFX")();
     Engine::Transform* board = _parts.pachinkoGame;
     if (!animate || !board) {
         ShowTutorialThenPlay(false);
@@ -257,7 +257,7 @@ void SplitTheBillMiniGame::SpawnCoin() {
     _coinsInPlay.emplace_back(coin);
     SetRemainingCoins(_remainingCoins - 1);
     _currentCoinCooldown = _tuning.spawnCoinCooldown;
-    OneShotAudio::SplitBillDropCoinSFX();
+    OneShotAudio::Event("SplitBillDropCoinSFX")();
 }
 
 void SplitTheBillMiniGame::RestyleDropButton() {
@@ -322,7 +322,7 @@ void SplitTheBillMiniGame::CoinLandedInBin(SplitTheBillBin* bin, Engine::GameObj
     _targetNeedleAngle = k > 0 ? _tuning.maxNeedleAngle * static_cast<float>(_coinResult) / static_cast<float>(k) : 0;
     if (coin) Engine::Destroy(coin);
     ShowCurrentResult();
-    OneShotAudio::SplitBillCoinInHoleSFX();
+    OneShotAudio::Event("SplitBillCoinInHoleSFX")();
     if (_coinsInPlay.empty() && _remainingCoins <= 0 && !_endStarted) {
         _endStarted = true;
         StartRoutine(EndSequence());
@@ -393,9 +393,9 @@ Engine::Routine SplitTheBillMiniGame::EndSequence() {
     // The result label plays the verdict's sound as it moves in; only a scene without one plays it here.
     if (!_parts.resultLabel) {
         if (success)
-            OneShotAudio::PositiveResultSFX();
+            OneShotAudio::Event("PositiveResultSFX")();
         else
-            OneShotAudio::NegativeResultSFX();
+            OneShotAudio::Event("NegativeResultSFX")();
     }
     Engine::ObjectRef<SplitTheBillMiniGame> self(this);
     auto finish = [self] {

@@ -59,7 +59,7 @@ void SplitTheBillPeg::Hit() {
     } else if (sprite) {
         sprite->SetSprite(_sprites.staticSprite);
     }
-    OneShotAudio::SplitBillBumperSFX();
+    OneShotAudio::Event("SplitBillBumperSFX")();
     RingFlash();
 }
 

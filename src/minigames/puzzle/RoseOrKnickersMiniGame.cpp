@@ -158,7 +158,7 @@ void RoseOrKnickersPresent::ClosePresentAnimation() {
     Engine::UI::RectTransform* gift = _parts.presentRT;
     Engine::UI::Image* lid = _parts.boxLidImage;
     if (!gift) return;
-    OneShotAudio::RoseOrKnickersBoxesClose1SFX();
+    OneShotAudio::Event("RoseOrKnickersBoxesClose1SFX")();
     Engine::ObjectRef<RoseOrKnickersPresent> self(this);
     Engine::GameObject* giftObject = gift->GetGameObject();
     Engine::ObjectTweens::AnchoredY(giftObject, t.presentStartPositionY + 50, 0.25f)
@@ -167,7 +167,7 @@ void RoseOrKnickersPresent::ClosePresentAnimation() {
             if (!self) return;
             DelayedCall::AfterSeconds(0.2f, [self, giftObject, lid, t] {
                 if (!self) return;
-                OneShotAudio::RoseOrKnickersBoxesClose2SFX();
+                OneShotAudio::Event("RoseOrKnickersBoxesClose2SFX")();
                 Engine::ObjectTweens::Scale(giftObject, {t.presentInBoxScale, t.presentInBoxScale, 1},
                                             t.closePresentTime);
                 Engine::ObjectTweens::AnchoredY(giftObject, t.presentInBoxPositionY, t.closePresentTime)
@@ -178,10 +178,10 @@ void RoseOrKnickersPresent::ClosePresentAnimation() {
                         Engine::ObjectTweens::Alpha(lidObject, 1, t.closePresentTime);
                         DelayedCall::AfterSeconds(t.closePresentTime + 0.35f, [self, lidObject, t] {
                             if (!self) return;
-                            OneShotAudio::RoseOrKnickersBoxesClose3SFX();
+                            OneShotAudio::Event("RoseOrKnickersBoxesClose3SFX")();
                             Engine::ObjectTweens::AnchoredY(lidObject, t.boxLidClosedPositionY, t.closePresentTime)
                                 ->SetEase(Engine::Ease::OutCubic)
-                                .OnComplete([] { OneShotAudio::RoseOrKnickersBoxesClose4SFX(); });
+                                .OnComplete([] { OneShotAudio::Event("RoseOrKnickersBoxesClose4SFX")(); });
                         });
                     });
             });
@@ -190,20 +190,20 @@ void RoseOrKnickersPresent::ClosePresentAnimation() {
 
 void RoseOrKnickersPresent::OpenPresentAnimation() {
     const RoseOrKnickersTuning t = Tune();
-    OneShotAudio::RoseOrKnickersBoxOpenSlideSFX();
+    OneShotAudio::Event("RoseOrKnickersBoxOpenSlideSFX")();
     Engine::ObjectRef<RoseOrKnickersPresent> self(this);
     Engine::ObjectTweens::AnchoredPosition(GetGameObject(), t.chosenBoxFinalPosition, 1)
         ->SetEase(Engine::Ease::InOutSine)
         .OnComplete([self, t] {
             if (!self) return;
             const Parts& parts = self->_parts;
-            OneShotAudio::RoseOrKnickersBoxOpenSFX();
+            OneShotAudio::Event("RoseOrKnickersBoxOpenSFX")();
             Engine::GameObject* lid = parts.boxLidImage ? parts.boxLidImage->GetGameObject() : nullptr;
             auto reveal = [self, t] {
                 if (!self) return;
                 const Parts& p = self->_parts;
                 if (p.boxLidImage) p.boxLidImage->GetGameObject()->SetActive(false);
-                OneShotAudio::RoseOrKnickersRevealSparkleSFX();
+                OneShotAudio::Event("RoseOrKnickersRevealSparkleSFX")();
                 if (p.presentRT) {
                     Engine::GameObject* gift = p.presentRT->GetGameObject();
                     Engine::ObjectTweens::Scale(gift, {t.presentRevealScale, t.presentRevealScale, 1}, 0.75f)
@@ -363,7 +363,7 @@ void RoseOrKnickersMiniGame::Show(bool animate) {
             }
         });
     };
-    OneShotAudio::RoseOrKnickersGameAppearSFX();
+    OneShotAudio::Event("RoseOrKnickersGameAppearSFX")();
     if (!animate || _parts.presents.empty()) {
         next();
         return;
@@ -394,9 +394,9 @@ void RoseOrKnickersMiniGame::ShuffleStep(std::int32_t remaining) {
         return;
     }
     if (_useFastShuffleSFX)
-        OneShotAudio::RoseOrKnickersFastShuffleSFX();
+        OneShotAudio::Event("RoseOrKnickersFastShuffleSFX")();
     else
-        OneShotAudio::RoseOrKnickersShuffleSFX();
+        OneShotAudio::Event("RoseOrKnickersShuffleSFX")();
     std::vector<Engine::UI::RectTransform*> rects;
     for (RoseOrKnickersPresent* present : _parts.presents)
         rects.push_back(Engine::UI::RectTransform::Of(present->GetGameObject()));
@@ -468,7 +468,7 @@ void RoseOrKnickersMiniGame::OnPresentClicked(RoseOrKnickersPresent* present) {
     FadeOutDarkenBackground();
     _selectedPresent = present;
     SetPresentsInteractable(false);
-    OneShotAudio::RoseOrKnickersChooseBoxSFX();
+    OneShotAudio::Event("RoseOrKnickersChooseBoxSFX")();
 }
 
 void RoseOrKnickersMiniGame::EndGame(RoseOrKnickersPresent* present) {

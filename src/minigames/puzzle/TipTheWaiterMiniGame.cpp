@@ -198,7 +198,7 @@ void TipTheWaiterMiniGame::Show(bool animate) {
     } else {
         showTutorial();
     }
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
 }
 
 void TipTheWaiterMiniGame::OnValueSelected(float amount) {
@@ -207,7 +207,7 @@ void TipTheWaiterMiniGame::OnValueSelected(float amount) {
     _result = right ? TipTheWaiterMiniGameResult::Success : TipTheWaiterMiniGameResult::Fail;
     Platform::Log::Message("Selected <b>" + FormatAmount(amount) +
                            (right ? "</b>. <color=green>Correct!</color>" : "</b>. <color=red>Incorrect!</color>"));
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     EndGame();
 }
 

@@ -389,7 +389,7 @@ void DivideTheDessertMiniGame::Show(bool animate) {
         }
         plate->SetActive(true);
         _initialServingPlateY = plate->GetTransform().Position().y;
-        OneShotAudio::DivideDessertPlateInSFX();
+        OneShotAudio::Event("DivideDessertPlateInSFX")();
         Engine::ObjectRef<GameObject> dessertRef(dessert), fruitRef(fruit);
         Engine::ObjectRef<DivideTheDessertMiniGame> self(this);
         Engine::ObjectTweens::MoveLocal(plate, {0, 0, 0}, 0.6f)->OnComplete([=] {
@@ -404,7 +404,7 @@ void DivideTheDessertMiniGame::Show(bool animate) {
             }
             const float restY = live->GetTransform().LocalPosition().y;
             Engine::ObjectTweens::MoveLocalY(live, restY + 1.6f, 0.2f)->SetEase(Engine::Ease::OutQuad).OnComplete([=] {
-                OneShotAudio::DivideDessertPlateInPuddingSplodgeSFX();
+                OneShotAudio::Event("DivideDessertPlateInPuddingSplodgeSFX")();
                 if (!dessertRef) return;
                 Engine::ObjectTweens::MoveLocalY(dessertRef.Get(), restY, 0.4f)
                     ->SetEase(Engine::Ease::OutBounce)
@@ -505,7 +505,7 @@ void DivideTheDessertMiniGame::UpdateInputMethodUI() {
     if (DivideTheDessertCircleSelector* selector = _parts.circleSelector) {
         const bool show = gamepad && (drawing || selector->FirstPointSelected());
         GameObject* object = selector->GetGameObject();
-        if (show && !object->ActiveSelf()) OneShotAudio::DivideDessertControllerUIAppearSFX();
+        if (show && !object->ActiveSelf()) OneShotAudio::Event("DivideDessertControllerUIAppearSFX")();
         object->SetActive(show);
     }
     UpdateCancelButtonVisibility();
@@ -596,7 +596,7 @@ void DivideTheDessertMiniGame::OnCheatApplied() {
 
 void DivideTheDessertMiniGame::CancelSlice() {
     if (_confirmed) return;
-    OneShotAudio::BackSFX();
+    OneShotAudio::Event("BackSFX")();
     if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(nullptr);
     if (LineCutController* controller = _parts.slicerController) {
         controller->CancelCurrentSlice();
@@ -621,7 +621,7 @@ void DivideTheDessertMiniGame::ConfirmSlice() {
     // The buttons can be pressed once per previewed line.
     if (_confirmed || !_parts.slicerController || !_parts.slicerController->FinishedPair()) return;
     _confirmed = true;
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
     SetActive(_parts.confirmSliceButton, false);
     SetActive(_parts.cancelButton, false);
     SetActive(_parts.slicerController, false);
@@ -647,7 +647,7 @@ void DivideTheDessertMiniGame::AnimateKnife(std::function<void()> onComplete) {
     }
     knife->GetTransform().SetPosition({_startKnifePosition.x, _startKnifePosition.y, 0});
     knife->SetActive(true);
-    OneShotAudio::DivideDessertSliceCakeSFX();
+    OneShotAudio::Event("DivideDessertSliceCakeSFX")();
     Engine::ObjectRef<GameObject> knifeRef(knife);
     Engine::ObjectTweens::Move(knife, {_endKnifePosition.x, _endKnifePosition.y, 0}, 1.0f)
         ->SetEase(Engine::Ease::OutCubic)
@@ -725,7 +725,7 @@ void DivideTheDessertMiniGame::CalculateAndShowResult(const std::vector<GameObje
                 if (servingRef) servingRef->SetActive(false);
             });
     }
-    OneShotAudio::DivideDessertPlatesAwaySFX();
+    OneShotAudio::Event("DivideDessertPlatesAwaySFX")();
 
     const bool anyLeft = std::any_of(dessertSlices.begin(), dessertSlices.end(), IsMovingLeft);
     auto clientWay = [anyLeft](GameObject* piece) { return anyLeft ? IsMovingLeft(piece) : IsMovingUp(piece); };
@@ -759,7 +759,7 @@ void DivideTheDessertMiniGame::CalculateAndShowResult(const std::vector<GameObje
                                              .x;
                     Engine::ObjectTweens::Move(piece, {x + at.x - middle, at.y, 0}, 0.5f);
                 }
-        OneShotAudio::DivideDessertPuddingSlicesSFX();
+        OneShotAudio::Event("DivideDessertPuddingSlicesSFX")();
     });
 
     const float from = _isCheating ? static_cast<float>(_currentClientPercentage) : 0.0f;
@@ -779,7 +779,7 @@ void DivideTheDessertMiniGame::CalculateAndShowResult(const std::vector<GameObje
             self->ShowPercentages(true);
             const auto v = static_cast<std::int32_t>(from);
             self->SetPercentageTexts(v, 100 - v);
-            OneShotAudio::DivideDessertTallyPointsSFX();
+            OneShotAudio::Event("DivideDessertTallyPointsSFX")();
         })
         .OnComplete([self] {
             if (!self) return;
@@ -871,7 +871,7 @@ Engine::Routine DivideTheDessertMiniGame::EndSequence() {
             const Vector3 at = plate->GetTransform().Position();
             Engine::ObjectTweens::Move(plate, {at.x, at.y - 30, at.z}, 1.0f)->SetEase(Engine::Ease::InCubic);
         }
-    OneShotAudio::DivideDessertPlatesAwaySFX();
+    OneShotAudio::Event("DivideDessertPlatesAwaySFX")();
 
     const DivideTheDessertMiniGameResult result = CalculateResult();
     const bool won = result == DivideTheDessertMiniGameResult::Success ||

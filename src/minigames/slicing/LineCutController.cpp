@@ -114,7 +114,7 @@ void LineCutController::HandleTouchStart() {
     _currentPair = {p, p};
     ToggleEndpointVisuals(true);
     UpdateEndpointVisuals();
-    OneShotAudio::DivideDessertDrawLineSFX();
+    OneShotAudio::Event("DivideDessertDrawLineSFX")();
 }
 
 void LineCutController::HandlePointerPosition(Vector2 screenPosition, Vector2, bool isDragging) {

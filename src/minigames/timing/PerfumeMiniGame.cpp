@@ -175,7 +175,7 @@ void PerfumeMiniGame::Show(bool animate) {
         return;
     }
     ShowInstructions();
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
 }
 
 void PerfumeMiniGame::ShowInstructions() {
@@ -321,7 +321,7 @@ void PerfumeMiniGame::FinishClicked() {
 Engine::Routine PerfumeMiniGame::ResultSequence() {
     co_await Engine::Wait::Seconds(1);
     SetActive(ObjectOf(_parts.finalSprayTimeLabel), true);
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
     co_await Engine::Wait::Seconds(1.75);
 
     struct Verdict {
@@ -366,9 +366,9 @@ Engine::Routine PerfumeMiniGame::ResultSequence() {
     // The result label plays the verdict's sound as it moves in; only a scene without one plays it here.
     if (!_parts.resultLabel) {
         if (verdict.correct)
-            OneShotAudio::PositiveResultSFX();
+            OneShotAudio::Event("PositiveResultSFX")();
         else
-            OneShotAudio::NegativeResultSFX();
+            OneShotAudio::Event("NegativeResultSFX")();
     }
     co_await Engine::Wait::Until([this] { return _resultLabelDone; });
     SetActive(ObjectOf(_parts.finalSprayTimeLabel), false);

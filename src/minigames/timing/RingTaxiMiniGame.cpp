@@ -168,7 +168,7 @@ void RingTaxiMiniGame::Show(bool animate) {
     } else {
         SetKeysTakeInput(true);
     }
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
     if (Engine::Transform* waiter = _parts.characterTransform) {
         Engine::GameObject* object = waiter->GetGameObject();
         Engine::Tweens::Kill(object);
@@ -262,13 +262,13 @@ void RingTaxiMiniGame::AppendNumber(const std::string& digit) {
     if (auto* bubble = _parts.speechBubble) bubble->Hide();
     switch (KeyToneGroup(digit[0])) {
     case 1:
-        OneShotAudio::PhoneTaxiButton1SFX();
+        OneShotAudio::Event("PhoneTaxiButton1SFX")();
         break;
     case 2:
-        OneShotAudio::PhoneTaxiButton2SFX();
+        OneShotAudio::Event("PhoneTaxiButton2SFX")();
         break;
     default:
-        OneShotAudio::PhoneTaxiButton3SFX();
+        OneShotAudio::Event("PhoneTaxiButton3SFX")();
         break;
     }
     _currentInputNumber += digit;
@@ -297,14 +297,14 @@ void RingTaxiMiniGame::ConfirmNumber() {
         if (auto* label = _parts.resultLabel) label->ShowResult(ResultLabelType::Correct, nullptr);
         Platform::Log::Message("The phone number " + _currentInputNumber + " is <color=green>correct</color>!");
         if (waiter) waiter->PlayAnimation("characterAnim_happyPlayer01", false);
-        OneShotAudio::PhoneTaxiDialCorrectSFX();
+        OneShotAudio::Event("PhoneTaxiDialCorrectSFX")();
         StartRoutine(EndSequence());
         return;
     }
     --_remainingAttempts;
     DisplaySignal();
     if (auto* label = _parts.resultLabel) label->ShowResult(ResultLabelType::Wrong, nullptr);
-    OneShotAudio::PhoneTaxiDialIncorrectSFX();
+    OneShotAudio::Event("PhoneTaxiDialIncorrectSFX")();
     if (_remainingAttempts <= 0) {
         Platform::Log::Message("The phone number " + _currentInputNumber + " is <color=red>incorrect</color>!");
         _result = RingTaxiMiniGameResult::Fail;

@@ -193,7 +193,7 @@ void TakeSelfieMiniGame::Show(bool animate) {
     Engine::ObjectTweens::AnchoredPosition(object, rest, PhoneRiseSeconds)->OnComplete([self] {
         if (TakeSelfieMiniGame* game = self.Get()) game->StartStep();
     });
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
 }
 
 void TakeSelfieMiniGame::StartStep() {
@@ -364,7 +364,7 @@ void TakeSelfieMiniGame::TakePhoto() {
             if (TakeSelfieMiniGame* game = self.Get()) game->ShowResult();
         });
     }
-    OneShotAudio::SelfieTakePhotoSFX();
+    OneShotAudio::Event("SelfieTakePhotoSFX")();
     if (!_parts.cameraFlash) ShowResult();
 }
 

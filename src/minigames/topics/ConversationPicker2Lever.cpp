@@ -114,18 +114,18 @@ void ConversationPicker2Lever::PlayAnimation() {
         _parts.animation->Stop();
         _parts.animation->Play(PullClip);
     }
-    OneShotAudio::LoveHandleLeverTravelDownSFX();
+    OneShotAudio::Event("LoveHandleLeverTravelDownSFX")();
 }
 
 void ConversationPicker2Lever::LeverPulled() {
-    OneShotAudio::LoveHandleLeverHitBottomSFX();
+    OneShotAudio::Event("LoveHandleLeverHitBottomSFX")();
     _interactable = false;
     OnLeverPulled.Invoke();
 }
 
-void ConversationPicker2Lever::LeverAnimateBackUp() { OneShotAudio::LoveHandleLeverTravelUpSFX(); }
+void ConversationPicker2Lever::LeverAnimateBackUp() { OneShotAudio::Event("LoveHandleLeverTravelUpSFX")(); }
 
-void ConversationPicker2Lever::LeverReturnedToTop() { OneShotAudio::LoveHandleLeverHitTopSFX(); }
+void ConversationPicker2Lever::LeverReturnedToTop() { OneShotAudio::Event("LoveHandleLeverHitTopSFX")(); }
 
 void ConversationPicker2Lever::HandlePointerMoved(Platform::Vector2 screenPosition, bool isDragging) {
     if (!_interactable || IsGamepad() || !isDragging) return;

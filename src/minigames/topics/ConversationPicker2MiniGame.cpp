@@ -144,7 +144,7 @@ void ConversationPicker2MiniGame::Show(bool animate) {
     // A fixed line of the picker, not a text key.
     if (_parts.belvyMessageTitle) _parts.belvyMessageTitle->Show(PullTitle);
     PlayMachine("AllLightsBlinking");
-    OneShotAudio::LoveHandleAppearSFX();
+    OneShotAudio::Event("LoveHandleAppearSFX")();
 }
 
 void ConversationPicker2MiniGame::SubscribeInput() {
@@ -228,7 +228,7 @@ bool ConversationPicker2MiniGame::OnTopicCheatAttempt(ConversationType type) {
     if (paid) {
         Platform::Log::Message(
             fmt::format("<color=red>Cheating with a cost of <b>{0}</b> coins</color>", _tuning.topicCheatCost));
-        OneShotAudio::SpendMoneySFX();
+        OneShotAudio::Event("SpendMoneySFX")();
         ChooseConversationTopic(type);
     }
     return paid;
@@ -236,7 +236,7 @@ bool ConversationPicker2MiniGame::OnTopicCheatAttempt(ConversationType type) {
 
 void ConversationPicker2MiniGame::ChooseConversationTopic(ConversationType type) {
     if (!GetGameObject()->ActiveInHierarchy()) return;
-    OneShotAudio::LoveHandleChooseTopicSFX();
+    OneShotAudio::Event("LoveHandleChooseTopicSFX")();
     OnConversationPicked.Invoke(type);
     Platform::Log::Message(
         fmt::format("<b>{0}</b> conversation picked.", Platform::EnumInfo<ConversationType>::ToString(type)));

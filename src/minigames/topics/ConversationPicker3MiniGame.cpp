@@ -255,7 +255,7 @@ void ConversationPicker3MiniGame::Show(bool animate) {
     StartLampPattern(Pattern::Trail);
     for (ConversationPicker3Slot* slot : _slots)
         if (slot) slot->SetType(ConversationType::Unknown);
-    OneShotAudio::LoveHandleAppearSFX();
+    OneShotAudio::Event("LoveHandleAppearSFX")();
     TweenMachineAndLever();
 }
 
@@ -312,12 +312,12 @@ void ConversationPicker3MiniGame::OnLeverPulled() {
     TurnOffAllLights(_lightsLeftList);
     TurnOffAllLights(_lightsRightList);
     FillConversationTopicsList();
-    OneShotAudio::LoveHandleSpinningPanelsStartSFX();
+    OneShotAudio::Event("LoveHandleSpinningPanelsStartSFX")();
     if (IsActiveAndEnabled()) StartRoutine(ShuffleRoutine());
 }
 
 Engine::Routine ConversationPicker3MiniGame::ShuffleRoutine() {
-    OneShotAudio::LoveHandleSpinningPanelsMusicalSFX();
+    OneShotAudio::Event("LoveHandleSpinningPanelsMusicalSFX")();
     Engine::SoundHandle loop = Engine::AudioManager::Play(SpinLoopGroup, 1.0f);
     _blink = StartRoutine(BlinkRoutine(0.4f));
     StartRoutine(RandomSlotStartRoutine());
@@ -328,18 +328,18 @@ Engine::Routine ConversationPicker3MiniGame::ShuffleRoutine() {
     };
     while (finished() < static_cast<long>(_slots.size())) co_await Engine::Wait::Seconds(0.05);
     loop.Stop();
-    OneShotAudio::LoveHandleSpinningPanelsStopSFX();
+    OneShotAudio::Event("LoveHandleSpinningPanelsStopSFX")();
     co_await Engine::Wait::Seconds(0.4);
 
     StopRoutine(_blink);
     TurnOffAllLights(_lightsLeftList);
     TurnOffAllLights(_lightsRightList);
-    OneShotAudio::LoveHandleOptionsFlashSFX();
+    OneShotAudio::Event("LoveHandleOptionsFlashSFX")();
     _blink = StartRoutine(BlinkRoutine(0.2f));
     for (int flash = 0; flash < 3; ++flash) {
         for (ConversationPicker3Slot* slot : _parts.middleSlots)
             if (slot) slot->AnimateBackingColor(0.4f);
-        OneShotAudio::RewardsHeartAppearSFX();
+        OneShotAudio::Event("RewardsHeartAppearSFX")();
         co_await Engine::Wait::Seconds(0.4);
     }
     StopRoutine(_blink);
@@ -386,13 +386,13 @@ Engine::Routine ConversationPicker3MiniGame::RowToButtons(std::vector<Conversati
     float wait = 0;
     for (ConversationPicker3Slot* slot : slots)
         if (slot) wait = slot->HideBackingAndShowButton();
-    OneShotAudio::GenericHUDAppearSFX();
+    OneShotAudio::Event("GenericHUDAppearSFX")();
     if (wait > 0) co_await Engine::Wait::Seconds(wait);
 }
 
 Engine::Routine ConversationPicker3MiniGame::FinishRoutine() {
     if (_parts.lever) _parts.lever->Hide();
-    OneShotAudio::LoveHandleChainsAppearSFX();
+    OneShotAudio::Event("LoveHandleChainsAppearSFX")();
     for (Engine::UI::Image* chain : {_parts.topChainImage, _parts.bottomChainImage}) {
         if (!chain) continue;
         Engine::GameObject* object = chain->GetGameObject();
@@ -455,7 +455,7 @@ void ConversationPicker3MiniGame::TryUnlockBottomRowCheat() {
     _isBottomRowUnlocked = true;
     ++_cheatCount;
     Platform::Log::Message(fmt::format("<color=red>Cheating with a cost of <b>{0}</b> coins</color>", CheatCost()));
-    OneShotAudio::SpendMoneySFX();
+    OneShotAudio::Event("SpendMoneySFX")();
     // With the top row already open the hint button would sell nothing, so it stays away.
     if (UICheatButton* hint = CheatButton()) hint->GetGameObject()->SetActive(CanCheat() && !_isTopRowUnlocked);
     if (auto* bottom = _parts.unlockBottomCheatButton) bottom->GetGameObject()->SetActive(false);
@@ -488,7 +488,7 @@ void ConversationPicker3MiniGame::ChooseConversationTopic(ConversationType type)
     if (!GetGameObject()->ActiveInHierarchy()) return;
     if (PersonalityConversationsUnlocked())
         if (IPersonalityTraitPanels* panels = TraitPanels()) panels->MoveOffscreen(true);
-    OneShotAudio::LoveHandleChooseTopicSFX();
+    OneShotAudio::Event("LoveHandleChooseTopicSFX")();
     OnConversationPicked.Invoke(type);
     Platform::Log::Message(
         fmt::format("<b>{0}</b> conversation picked.", Platform::EnumInfo<ConversationType>::ToString(type)));

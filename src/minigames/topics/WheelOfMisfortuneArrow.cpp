@@ -43,7 +43,7 @@ void WheelOfMisfortuneArrow::FixedUpdate() {
 void WheelOfMisfortuneArrow::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     Engine::GameObject* other = collision.collider ? collision.collider->GetGameObject() : nullptr;
     if (!other || other->Name() != "Peg" || other == _lastCollisionPeg.Get()) return;
-    OneShotAudio::WheelMisfortuneClickSFX();
+    OneShotAudio::Event("WheelMisfortuneClickSFX")();
     _lastCollisionPeg = other;
 }
 

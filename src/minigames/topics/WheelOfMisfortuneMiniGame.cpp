@@ -202,7 +202,7 @@ void WheelOfMisfortuneMiniGame::SetBodiesType(bool dynamic) {
 
 void WheelOfMisfortuneMiniGame::Show(bool animate) {
     MiniGameObject::Show(animate);
-    OneShotAudio::WheelMisfortuneAppearSFX();
+    OneShotAudio::Event("WheelMisfortuneAppearSFX")();
     if (_parts.lightAnimator) _parts.lightAnimator->SetState(WheelOfMisfortuneLightAnimator::LightState::Attract);
     if (UIButton* spin = _parts.spinButton)
         if (auto* inner = spin->Button()) inner->SetInteractable(false);
@@ -284,7 +284,7 @@ void WheelOfMisfortuneMiniGame::UpdateForceMeter() {
 void WheelOfMisfortuneMiniGame::LockForceAndSpin() {
     if (_wheelStarted) return;
     StartPhysicsSpin(_currentForce, true);
-    OneShotAudio::WheelMisfortuneRotateStartSFX();
+    OneShotAudio::Event("WheelMisfortuneRotateStartSFX")();
 }
 
 bool WheelOfMisfortuneMiniGame::TouchAngle(Platform::Vector2 screenPoint, float& degrees) const {
@@ -329,7 +329,7 @@ void WheelOfMisfortuneMiniGame::HandleTouchMove(Platform::Vector2 screenPoint, b
 
 void WheelOfMisfortuneMiniGame::HandleTouchEnd() {
     if (_isTouchingWheel && std::fabs(_currentTouchAngularVelocity) >= _tuning.minChargeForce) {
-        OneShotAudio::WheelMisfortuneRotateStartSFX();
+        OneShotAudio::Event("WheelMisfortuneRotateStartSFX")();
         StartPhysicsSpin(_currentTouchAngularVelocity, false);
     }
     _currentTouchAngularVelocity = 0;
@@ -387,18 +387,18 @@ void WheelOfMisfortuneMiniGame::ShowResult() {
     switch (_currentResult) {
     case Result::Fail:
         text = Model::GameText::GetStringAndReplaceSymbols("#wof02");
-        OneShotAudio::WheelMisfortuneFailSFX();
+        OneShotAudio::Event("WheelMisfortuneFailSFX")();
         look = BelvyMessageTitleType::Negative;
         break;
     case Result::Success:
         text = Model::GameText::GetStringAndReplaceSymbols("#wof01");
-        OneShotAudio::WheelMisfortuneSuccessSFX();
+        OneShotAudio::Event("WheelMisfortuneSuccessSFX")();
         break;
     case Result::Bonus:
     case Result::Jackpot:
         text = Model::GameText::GetStringAndReplaceSymbols(_currentResult == Result::Bonus ? "#wof03" : "#wof04");
         if (_player) _player->AddCoins(coins);
-        OneShotAudio::ReceiveMoneySFX();
+        OneShotAudio::Event("ReceiveMoneySFX")();
         break;
     }
     Model::GameText::RemoveSymbolProcessor("@Coins");

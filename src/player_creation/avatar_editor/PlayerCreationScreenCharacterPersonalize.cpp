@@ -178,7 +178,7 @@ void PlayerCreationScreenCharacterPersonalize::ShowCategoryGroup(const AvatarCat
     SetupCategoryButtons(group);
     SetActive(_parts.innerFinishButton, true);
     SetActive(_parts.innerContinueButton, false);
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 void PlayerCreationScreenCharacterPersonalize::ShowProportionsScreen() {
@@ -196,7 +196,7 @@ void PlayerCreationScreenCharacterPersonalize::ShowProportionsScreen() {
     SetActive(_parts.innerContinueButton, false);
     if (auto* finish = SelectableOf(_parts.innerFinishButton)) finish->navigation = {};
     if (_parts.proportionEditor) _parts.proportionEditor->UpdateAllLabels();
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 void PlayerCreationScreenCharacterPersonalize::ChangeCategory(int direction) {
@@ -508,7 +508,7 @@ void PlayerCreationScreenCharacterPersonalize::RemoveCategory(const AvatarCatego
     _temporaryAppearance = committed;
     _temporaryInbetweenAppearance = committed;
     UpdateCharacter();
-    OneShotAudio::RemoveItemSFX();
+    OneShotAudio::Event("RemoveItemSFX")();
 }
 
 void PlayerCreationScreenCharacterPersonalize::OnInputTypeChanged(InputType type) {
@@ -558,7 +558,7 @@ void PlayerCreationScreenCharacterPersonalize::OnCategorySelected(const AvatarCa
     _currentCategory = category;
     _followUpBodyAccessoryLayer = layer;
     SetupOption();
-    OneShotAudio::GenericGUISelectSFX();
+    OneShotAudio::Event("GenericGUISelectSFX")();
 }
 
 void PlayerCreationScreenCharacterPersonalize::SetupOption() {
@@ -668,7 +668,7 @@ void PlayerCreationScreenCharacterPersonalize::OnNextPageClicked() {
     UpdateButtonsForCurrentPage();
     UpdatePaginationButtons();
     UpdatePager();
-    OneShotAudio::ValueUpRightSFX();
+    OneShotAudio::Event("ValueUpRightSFX")();
 }
 
 void PlayerCreationScreenCharacterPersonalize::OnPrevPageClicked() {
@@ -676,7 +676,7 @@ void PlayerCreationScreenCharacterPersonalize::OnPrevPageClicked() {
     UpdateButtonsForCurrentPage();
     UpdatePaginationButtons();
     UpdatePager();
-    OneShotAudio::ValueDownLeftSFX();
+    OneShotAudio::Event("ValueDownLeftSFX")();
 }
 
 void PlayerCreationScreenCharacterPersonalize::OnShowIncompatibleToggled(bool) {
@@ -742,7 +742,7 @@ void PlayerCreationScreenCharacterPersonalize::OnButtonClicked(UIPlayerCreationP
     target = *chosen;
     UpdateCharacterPreview(target);
     SetActive(_parts.innerContinueButton, true);
-    OneShotAudio::GenericMakeSelectionSFX();
+    OneShotAudio::Event("GenericMakeSelectionSFX")();
     UpdateIncompatiblePopup();
 }
 
@@ -760,7 +760,7 @@ void PlayerCreationScreenCharacterPersonalize::OnContinueClicked() {
                                        ? GetLayerChange(_temporaryInbetweenAppearance)
                                        : BodyAccessoryLayer::None;
         _temporaryAppearance = _temporaryInbetweenAppearance;
-        OneShotAudio::GenericGUISelectSFX();
+        OneShotAudio::Event("GenericGUISelectSFX")();
         const AvatarCategory* followUp = _currentCategory->FollowUpCategory;
         Engine::ObjectRef<PlayerCreationScreenCharacterPersonalize> self(this);
         TweenOptionsContainerTransition([self, followUp, layer] {

@@ -63,9 +63,9 @@ void PlayerCreationScreenCharacterProportionEditor::UpdateLabel(Engine::UI::Labe
 
 void PlayerCreationScreenCharacterProportionEditor::PlayDirectionSFX(int direction) {
     if (direction < 0)
-        OneShotAudio::ValueDownLeftSFX();
+        OneShotAudio::Event("ValueDownLeftSFX")();
     else
-        OneShotAudio::ValueUpRightSFX();
+        OneShotAudio::Event("ValueUpRightSFX")();
 }
 
 } // namespace QOVA

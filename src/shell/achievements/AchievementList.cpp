@@ -83,7 +83,7 @@ void AchievementList::Populate() {
 void AchievementList::SocialButtonClicked() { SocialManager::ShowAchievementUI(); }
 
 void AchievementList::BackButtonClicked() {
-    OneShotAudio::BackSFX();
+    OneShotAudio::Event("BackSFX")();
     OnClosed.Invoke();
 }
 

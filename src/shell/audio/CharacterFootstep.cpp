@@ -7,17 +7,17 @@ namespace QOVA {
 void CharacterFootstep::Footstep() {
     switch (AudioType) {
     case FootstepAudioType::RightCharacterIndoor:
-        OneShotAudio::CharacterFootstepRightInsideSFX();
+        OneShotAudio::Event("CharacterFootstepRightInsideSFX")();
         break;
     case FootstepAudioType::LeftCharacterOutdoor:
-        OneShotAudio::CharacterFootstepLeftOutsideSFX();
+        OneShotAudio::Event("CharacterFootstepLeftOutsideSFX")();
         break;
     case FootstepAudioType::RightCharacterOutdoor:
-        OneShotAudio::CharacterFootstepRightOutsideSFX();
+        OneShotAudio::Event("CharacterFootstepRightOutsideSFX")();
         break;
     // An unknown type steps with the left indoor foot.
     default:
-        OneShotAudio::CharacterFootstepLeftInsideSFX();
+        OneShotAudio::Event("CharacterFootstepLeftInsideSFX")();
         break;
     }
 }

@@ -4,9 +4,9 @@
 
 namespace QOVA {
 
-void CharacterSitStandSounds::PlaySitSound() { OneShotAudio::CharactersSitSFX(); }
+void CharacterSitStandSounds::PlaySitSound() { OneShotAudio::Event("CharactersSitSFX")(); }
 
-void CharacterSitStandSounds::PlayStandSound() { OneShotAudio::CharactersStandSFX(); }
+void CharacterSitStandSounds::PlayStandSound() { OneShotAudio::Event("CharactersStandSFX")(); }
 
 void CharacterSitStandSounds::OnAnimationEvent(const Engine::AnimationEvent& animationEvent) {
     if (animationEvent.name == "PlaySitSound")

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
-#include "shell/audio/OneShotAudioEvents.h"
 #include "shell/audio/PlayOneShotSound.h"
 
 namespace QOVA {
@@ -21,9 +21,11 @@ public:
     // Plays the group once at full volume with its own pitch, keeping no handle.
     static void PlayOneShot(const std::string& soundName);
 
-#define QOVA_DECLARE_ONE_SHOT(entryName, groupName) static PlayOneShotSound entryName;
-    QOVA_ONE_SHOT_AUDIO_EVENTS(QOVA_DECLARE_ONE_SHOT)
-#undef QOVA_DECLARE_ONE_SHOT
+    // The entry of the event named so ("BubbleAppearSFX"); a name the table lacks is logged and
+    // gives a silent entry.
+    static PlayOneShotSound& Event(std::string_view eventName);
+    // The entry of the event named so, or null.
+    static PlayOneShotSound* Find(std::string_view eventName);
 
     // The transition-out event of the scene change in progress; the loading screen plays it when
     // it hides. Unbound until a screen starts a change.

@@ -149,7 +149,7 @@ void UILoadingScreen::Hide() {
     _state = LoadingScreenState::TransitionOut;
     const PlayOneShotSound& sound = OneShotAudio::NextTransitionOutSFX.IsBound()
                                         ? OneShotAudio::NextTransitionOutSFX
-                                        : OneShotAudio::TransitionOutDateToFinishDateSFX;
+                                        : OneShotAudio::Event("TransitionOutDateToFinishDateSFX");
     sound();
     Engine::ObjectRef<UILoadingScreen> self(this);
     DoTransitionOut([self] {

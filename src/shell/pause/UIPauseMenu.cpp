@@ -152,7 +152,7 @@ void UIPauseMenu::OpenMainPanel() {
     for (const char* bus : PausedBuses) Engine::AudioManager::PauseBus(bus);
     const bool opening = !GetGameObject()->ActiveSelf();
     if (opening) {
-        OneShotAudio::DialBelvyPhoneSFX();
+        OneShotAudio::Event("DialBelvyPhoneSFX")();
         _coinsWereShowing = top && top->CoinsDisplay() && top->CoinsDisplay()->ActiveInHierarchy();
         if (top) top->HidePhoneAndCoins();
     }

@@ -200,8 +200,8 @@ void TitleSceneRoot::ContinueClicked() {
     for (auto* button : {_pcPlayButton.Get(), _mobilePlayButton.Get()})
         if (button && button->Button()) button->Button()->SetInteractable(false);
     top->ChangeScene(_mainMenuSceneSet);
-    OneShotAudio::TransitionInTitleToMainSFX();
-    OneShotAudio::NextTransitionOutSFX = OneShotAudio::TransitionOutTitleToMainSFX;
+    OneShotAudio::Event("TransitionInTitleToMainSFX")();
+    OneShotAudio::NextTransitionOutSFX = OneShotAudio::Event("TransitionOutTitleToMainSFX");
 }
 
 void TitleSceneRoot::OptionsButtonClicked() {

@@ -102,9 +102,9 @@ void TitleScreenAnimationController::ShowButtons() {
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
         Engine::GameObject* object = _buttons[i]->GetGameObject();
         object->GetTransform().SetLocalScale({0, 0, 1});
-        const PlayOneShotSound& appear = i == 0   ? OneShotAudio::TitleButton1AppearSFX
-                                         : i == 1 ? OneShotAudio::TitleButton2AppearSFX
-                                                  : OneShotAudio::TitleButton3AppearSFX;
+        const PlayOneShotSound& appear = i == 0   ? OneShotAudio::Event("TitleButton1AppearSFX")
+                                         : i == 1 ? OneShotAudio::Event("TitleButton2AppearSFX")
+                                                  : OneShotAudio::Event("TitleButton3AppearSFX");
         Engine::ObjectTweens::Scale(object, {1, 1, 1}, buttonTweenDuration)
             ->SetDelay(buttonTimeSpacing * static_cast<float>(i))
             .SetEase(buttonTweenType)

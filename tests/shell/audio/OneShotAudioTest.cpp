@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -9,6 +13,7 @@
 #include "shell/audio/LicensedMusicMuter.h"
 #include "shell/audio/OneShotAudio.h"
 #include "shell/audio/VocalTools.h"
+#include "support/LogCapture.h"
 
 using namespace QOVA;
 using Engine::AudioManager;
@@ -73,21 +78,21 @@ TEST_F(OneShotAudioTest, InvokingAnEntryPlaysItsGroupOnce) {
         PlayOneShotSound& entry;
         const char* group;
     };
-    for (Case c : {Case{OneShotAudio::CharacterFootstepRightOutsideSFX, "R_character_outside_walk"},
-                   Case{OneShotAudio::EnvelopeBelvyAppearSFX, "envelope_restaurant_belvy_popup"},
-                   Case{OneShotAudio::LoveHeartsClientHighFX, "love_hearts_client_high"},
-                   Case{OneShotAudio::SalonTimerCoutdownSFX, "salon_03_countdown"},
-                   Case{OneShotAudio::RoseOrKnickersGameAppearSFX, "rose or knickers_game_appear"},
-                   Case{OneShotAudio::GenericContinueSFX, "gui_continue_default"},
-                   Case{OneShotAudio::CharactersStandSFX, "stand_up"}}) {
+    for (Case c : {Case{OneShotAudio::Event("CharacterFootstepRightOutsideSFX"), "R_character_outside_walk"},
+                   Case{OneShotAudio::Event("EnvelopeBelvyAppearSFX"), "envelope_restaurant_belvy_popup"},
+                   Case{OneShotAudio::Event("LoveHeartsClientHighFX"), "love_hearts_client_high"},
+                   Case{OneShotAudio::Event("SalonTimerCoutdownSFX"), "salon_03_countdown"},
+                   Case{OneShotAudio::Event("RoseOrKnickersGameAppearSFX"), "rose or knickers_game_appear"},
+                   Case{OneShotAudio::Event("GenericContinueSFX"), "gui_continue_default"},
+                   Case{OneShotAudio::Event("CharactersStandSFX"), "stand_up"}}) {
         AudioManager::StopAll();
         c.entry();
         EXPECT_EQ(AudioManager::PlayingCount(c.group), 1) << c.group;
     }
     // Both money events share one group.
     AudioManager::StopAll();
-    OneShotAudio::ReceiveMoneySFX();
-    OneShotAudio::SpendMoneySFX();
+    OneShotAudio::Event("ReceiveMoneySFX")();
+    OneShotAudio::Event("SpendMoneySFX")();
     EXPECT_EQ(AudioManager::PlayingCount("add_money"), 2);
 
     // A numbered family need not follow its numbers.
@@ -111,7 +116,7 @@ TEST_F(OneShotAudioTest, InvokingAnEntryPlaysItsGroupOnce) {
 
 TEST_F(OneShotAudioTest, TheComponentBindsTheTableWhenItStartsAndAnUnboundEntryIsSilent) {
     for (const auto& event : OneShotAudio::Events()) *event.entry = PlayOneShotSound();
-    OneShotAudio::BubbleAppearSFX();
+    OneShotAudio::Event("BubbleAppearSFX")();
     EXPECT_EQ(AudioManager::PlayingCount("bubble_appear"), 0);
 
     Engine::GameObject::Create("Top")->AddComponent<OneShotAudio>();
@@ -121,8 +126,8 @@ TEST_F(OneShotAudioTest, TheComponentBindsTheTableWhenItStartsAndAnUnboundEntryI
     // The loading screen plays the transition-out event that the change in progress chose.
     OneShotAudio::NextTransitionOutSFX = PlayOneShotSound();
     OneShotAudio::NextTransitionOutSFX();
-    OneShotAudio::TransitionInMainToAgencySFX();
-    OneShotAudio::NextTransitionOutSFX = OneShotAudio::TransitionOutMainToAgencySFX;
+    OneShotAudio::Event("TransitionInMainToAgencySFX")();
+    OneShotAudio::NextTransitionOutSFX = OneShotAudio::Event("TransitionOutMainToAgencySFX");
     EXPECT_EQ(AudioManager::PlayingCount("transition_in_main_to_agency"), 1);
     OneShotAudio::NextTransitionOutSFX();
     EXPECT_EQ(AudioManager::PlayingCount("transition_out_main_to_agency"), 1);
@@ -153,6 +158,49 @@ TEST_F(OneShotAudioTest, TheGroupsFileNamesEveryBusStingVoiceAndLicensedTheme) {
     auto* tools = Engine::GameObject::Create("voices")->AddComponent<VocalTools>();
     EXPECT_NE(AudioManager::GetMixerGroup(tools->AlienMixerGroup), nullptr);
     EXPECT_NE(AudioManager::GetMixerGroup(tools->ElfMixerGroup), nullptr);
+}
+
+TEST_F(OneShotAudioTest, AnEventIsFoundByItsNameAndAnUnknownNameIsLoggedAndSilent) {
+    for (const auto& event : OneShotAudio::Events()) {
+        EXPECT_EQ(OneShotAudio::Find(event.name), event.entry) << event.name;
+        EXPECT_EQ(&OneShotAudio::Event(event.name), event.entry) << event.name;
+    }
+    OneShotAudio::BindEvents();
+    QOVATest::LogCapture log;
+    EXPECT_EQ(OneShotAudio::Find("BubbleAppear"), nullptr);
+    PlayOneShotSound& unknown = OneShotAudio::Event("BubbleAppear");
+    EXPECT_FALSE(unknown.IsBound());
+    bool named = false;
+    for (const auto& line : log.Lines()) named = named || line.text.find("named BubbleAppear") != std::string::npos;
+    EXPECT_TRUE(named);
+    // What is set on the stand-in does not reach the next unknown name.
+    int played = 0;
+    unknown = PlayOneShotSound([&] { ++played; });
+    OneShotAudio::Event("NoSuchSFX")();
+    EXPECT_EQ(played, 0);
+}
+
+// A misspelt event name compiles and plays nothing, so every name the game's code asks for is
+// checked against the table here.
+TEST(OneShotAudioNames, EveryEventTheCodeNamesIsInTheTable) {
+    const auto sources = std::filesystem::path(QOVA_CONTENT_DIR) / ".." / "src";
+    ASSERT_TRUE(std::filesystem::is_directory(sources));
+    const std::regex call(R"re(OneShotAudio::Event\(\s*"([^"]*)")re");
+    std::set<std::string> asked;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
+        const auto ext = file.path().extension();
+        if (ext != ".cpp" && ext != ".h") continue;
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (std::sregex_iterator it(code.begin(), code.end(), call), end; it != end; ++it) {
+            asked.insert((*it)[1]);
+            EXPECT_NE(OneShotAudio::Find((*it)[1].str()), nullptr)
+                << file.path().filename() << " plays \"" << (*it)[1] << "\", which the table lacks";
+        }
+    }
+    EXPECT_GT(asked.size(), 100u);
 }
 
 } // namespace

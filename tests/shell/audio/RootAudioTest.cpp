@@ -59,8 +59,8 @@ TEST_F(RootAudioTest, StartUpLoadsTheGroupsAndSetsTheBusesFromTheStoredSettings)
 
     // The root carries the voices and has bound the one-shot table.
     EXPECT_NE(top->GetVocalTools(), nullptr);
-    EXPECT_TRUE(OneShotAudio::GenericContinueSFX.IsBound());
-    OneShotAudio::GenericContinueSFX();
+    EXPECT_TRUE(OneShotAudio::Event("GenericContinueSFX").IsBound());
+    OneShotAudio::Event("GenericContinueSFX")();
     EXPECT_EQ(AudioManager::PlayingCount("gui_continue_default"), 1);
 }
 
