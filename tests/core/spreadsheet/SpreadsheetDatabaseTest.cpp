@@ -224,6 +224,15 @@ TEST(SpreadsheetDatabase, StringsAndTheEditorInstance) {
 }
 
 TEST(SpreadsheetDatabase, ADatabaseGoneBeforeItsLoadsCompleteIsNotTouched) {
+    // A live database asks for the sheets its config lists once the config arrives...
+    auto live = std::make_shared<FakeLoader>(false, true);
+    live->files["cfg"] = "name,folder\na,F\n";
+    SpreadsheetDatabase kept;
+    kept.Initialise("cfg", live);
+    live->Complete("cfg");
+    EXPECT_EQ(live->requested, (std::vector<std::string>{"cfg", "a"}));
+
+    // ...one destroyed before does nothing when its config arrives: no sheet is asked for.
     auto loader = std::make_shared<FakeLoader>(false, true);
     loader->files["cfg"] = "name,folder\na,F\n";
     {
@@ -231,7 +240,8 @@ TEST(SpreadsheetDatabase, ADatabaseGoneBeforeItsLoadsCompleteIsNotTouched) {
         db.Initialise("cfg", loader);
     }
     loader->CompleteAll();
-    SUCCEED();
+    EXPECT_TRUE(loader->pending.empty());
+    EXPECT_EQ(loader->requested, std::vector<std::string>{"cfg"});
 }
 
 TEST(SpreadsheetDatabase, TheAddressLoaderReadsContentByName) {
