@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
@@ -117,12 +118,18 @@ ConversationPicker3MiniGame* ConversationPicker3MiniGameSubScene::BuildGame(Game
     parts.lightsLeftParent = BuildLamps(machine, "LightsLeft", -515);
     parts.lightsRightParent = BuildLamps(machine, "LightsRight", 515);
 
-    UICheatButton* top = HintButton(machine, "UnlockTopButton", {-700, rows[0]}, {230, 120}, "Open top row");
+    // Both paid rows are hints: named so, a player who wants no help knows to leave them.
+    UICheatButton* top = HintButton(machine, "TopRowHintButton", {-700, rows[0]}, {230, 120}, "Open top row");
     game->SetCheatButton(top);
-    parts.unlockBottomCheatButton = HintButton(machine, "UnlockBottomButton", {-700, rows[2]}, {230, 120},
+    parts.unlockBottomCheatButton = HintButton(machine, "BottomRowHintButton", {-700, rows[2]}, {230, 120},
                                                "Open bottom row");
+    // The pad's focus goes to the free row's first topic once it opens.
+    parts.middleSlots.front()->GetParts().button->GetGameObject()->AddComponent<UISelectableCandidate>();
 
     parts.lever = ConversationPicker2Lever::Build(root, {640, -90}, tuning.lever);
+    // And to the lever's prompt while the lever waits for its pull.
+    if (UIButton* prompt = parts.lever->GetParts().gamepadPromptButton)
+        prompt->GetGameObject()->AddComponent<UISelectableCandidate>();
     parts.belvyMessageTitle = Title(root, "BelvyMessageTitle", {0, -30});
     parts.belvyMessageMultilineTitle = MultilineTitle(root, "BelvyMessageMultilineTitle", {0, -30});
 
