@@ -76,8 +76,9 @@ void BuildTaxiHomeScene(Engine::Scene& scene, const char* name) {
     });
     parts.cat = cat;
 
-    // A bubble grows to the right of its tail, so both sit left of their speaker.
-    const Vector2 bubbleAt[2] = {{-700, 170}, {160, 170}};
+    // A bubble grows to the right of its tail, so both sit left of their speaker; the candidate's far
+    // enough left that its widest line stays on screen as the bubble overshoots growing in.
+    const Vector2 bubbleAt[2] = {{-700, 170}, {60, 170}};
     auto* dialogue = CoupleDialogue::Build(root, canvas, people, bubbleAt);
     parts.dialoguePlayer = dialogue;
 

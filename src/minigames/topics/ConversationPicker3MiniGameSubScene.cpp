@@ -118,10 +118,11 @@ ConversationPicker3MiniGame* ConversationPicker3MiniGameSubScene::BuildGame(Game
     parts.lightsLeftParent = BuildLamps(machine, "LightsLeft", -515);
     parts.lightsRightParent = BuildLamps(machine, "LightsRight", 515);
 
-    // Both paid rows are hints: named so, a player who wants no help knows to leave them.
-    UICheatButton* top = HintButton(machine, "TopRowHintButton", {-700, rows[0]}, {230, 120}, "Open top row");
+    // Both paid rows are hints: named so, a player who wants no help knows to leave them. They come
+    // in right of the machine where the lever stood, clear of the client's trait panel at the left edge.
+    UICheatButton* top = HintButton(machine, "TopRowHintButton", {665, rows[0]}, {200, 120}, "Open top row");
     game->SetCheatButton(top);
-    parts.unlockBottomCheatButton = HintButton(machine, "BottomRowHintButton", {-700, rows[2]}, {230, 120},
+    parts.unlockBottomCheatButton = HintButton(machine, "BottomRowHintButton", {665, rows[2]}, {200, 120},
                                                "Open bottom row");
     // The pad's focus goes to the free row's first topic once it opens.
     parts.middleSlots.front()->GetParts().button->GetGameObject()->AddComponent<UISelectableCandidate>();

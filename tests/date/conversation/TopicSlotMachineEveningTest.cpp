@@ -13,6 +13,7 @@
 #include "minigames/topics/ConversationPicker3Slot.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "platform/DataFolder.h"
+#include "engine/ui/Button.h"
 #include "ui/UIButton.h"
 
 namespace DateTest {
@@ -129,6 +130,148 @@ TEST(TopicSlotMachineStory, EveryPickedTypePlaysItsTopicNextAndOnlyOnce) {
             EXPECT_EQ(times, 1) << name;
         }
     }
+}
+
+// A real evening at 16:9, played by keys and pad up to the slot machine and through it.
+class TopicSlotMachineEveningTest : public DateSceneFixture {
+protected:
+    int ScreenWidth() const override { return 1280; }
+
+    // Plays the evening (Enter on every line and option) until the machine waits for its lever.
+    void PlayToTheMachine() {
+        StartDate(QOVA::Model::DateVenue::British);
+        ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+        restaurant = Sub<RestaurantSubSceneRoot>();
+        machine = restaurant->GetGameObject()->GetComponentInChildren<ConversationPicker3MiniGame>(true);
+        ASSERT_NE(machine, nullptr);
+        picked = machine->OnConversationPicked.Subscribe([this](T type) { pickedTypes.push_back(type); });
+        ASSERT_TRUE(PlayUntil([&] { return machine->GetGameObject()->ActiveInHierarchy(); }, 6000))
+            << "the evening comes to the slot machine";
+        ASSERT_TRUE(app.RunUntil([&] { return machine->GetParts().lever->Interactable() && Focused() == Prompt(); }, 300))
+            << "the lever's prompt takes the focus once the machine has slid in";
+    }
+    Engine::GameObject* Prompt() const { return machine->GetParts().lever->GetParts().gamepadPromptButton->GetGameObject(); }
+    static Engine::GameObject* Focused() {
+        auto* events = Engine::UI::EventSystem::Current();
+        return events ? events->CurrentSelectedGameObject() : nullptr;
+    }
+    // The slot whose button has the focus, or null.
+    ConversationPicker3Slot* FocusedSlot() const {
+        for (ConversationPicker3Slot* slot : machine->Slots())
+            if (slot->GetParts().button->GetGameObject() == Focused()) return slot;
+        return nullptr;
+    }
+    // Waits for the spin to stop and the free row to open with the focus on one of its topics.
+    bool WaitForTheFreeRow() {
+        return app.RunUntil(
+            [&] {
+                ConversationPicker3Slot* slot = FocusedSlot();
+                return slot && slot->GetParts().button->Button()->IsInteractable() &&
+                       std::find(machine->GetParts().middleSlots.begin(), machine->GetParts().middleSlots.end(), slot) !=
+                           machine->GetParts().middleSlots.end();
+            },
+            900);
+    }
+    void Key(SDL_Keycode key, SDL_Scancode code) {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = key;
+        down.key.keysym.scancode = code;
+        SDL_PushEvent(&down);
+        SDL_Event up = down;
+        up.type = SDL_KEYUP;
+        SDL_PushEvent(&up);
+        app.RunFrames(2);
+    }
+    // Waits for the picked type's topic story to start.
+    bool TopicStarts(T type) {
+        return app.RunUntil(
+            [&] {
+                auto* topic = restaurant->CurrentTopicHandler();
+                return topic && topic->StoryName() == Topics().at(type).story;
+            },
+            600);
+    }
+
+    RestaurantSubSceneRoot* restaurant = nullptr;
+    ConversationPicker3MiniGame* machine = nullptr;
+    std::vector<T> pickedTypes;
+    Engine::Subscription picked;
+};
+
+// Enter pulls the lever through its focused prompt; the arrow key moves along the free row and
+// Enter picks; that topic starts at once, and the evening plays it only that once.
+TEST_F(TopicSlotMachineEveningTest, KeysPullTheLeverAndPickATopicThatThenPlaysOnce) {
+    PlayToTheMachine();
+    if (HasFatalFailure()) return;
+    for (ConversationPicker3Slot* slot : machine->Slots()) EXPECT_EQ(slot->ConversationType(), T::Unknown);
+    app.RunFrames(30); // the hostess's title grows in
+    Shot("restaurant_slot_machine_lever.png");
+
+    Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    ASSERT_FALSE(machine->GetParts().lever->Interactable()) << "Enter on the prompt pulls the lever";
+    ASSERT_TRUE(WaitForTheFreeRow());
+    EXPECT_EQ(FocusedSlot(), machine->GetParts().middleSlots.front()) << "the focus starts on the free row's first topic";
+    Shot("restaurant_slot_machine_choose.png");
+
+    Key(SDLK_RIGHT, SDL_SCANCODE_RIGHT);
+    ConversationPicker3Slot* choice = FocusedSlot();
+    ASSERT_EQ(choice, machine->GetParts().middleSlots[1]);
+    const T type = choice->ConversationType();
+    ASSERT_TRUE(Topics().count(type)) << "an offered type is one the evening talks about";
+    Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    ASSERT_EQ(pickedTypes, std::vector<T>{type});
+    EXPECT_FALSE(machine->GetGameObject()->ActiveInHierarchy()) << "the machine goes once a topic is picked";
+    ASSERT_TRUE(TopicStarts(type)) << Topics().at(type).story;
+
+    // The rest of the evening, counting each topic story as it starts.
+    std::map<std::string, int> started;
+    std::string current = Topics().at(type).story;
+    started[current] = 1;
+    ASSERT_TRUE(PlayUntil([&] {
+        auto* topic = restaurant->CurrentTopicHandler();
+        const std::string now = topic ? topic->StoryName() : std::string();
+        if (now != current && !now.empty()) ++started[now];
+        current = now;
+        return Date()->CurrentSubScene() == Sub<QOVA::TaxiHomeSubSceneRoot>();
+    }, 9000)) << "the date goes on to the taxi home";
+    EXPECT_EQ(started[Topics().at(type).story], 1);
+    for (const char* other : {"Interests", "Weather", "Face", "Clothes", "Hairstyle"}) EXPECT_EQ(started[other], 1) << other;
+    EXPECT_EQ(pickedTypes.size(), 1u) << "one machine an evening";
+    // The weather talk is kept with the date, every other topic with the couple's history.
+    auto history = state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID());
+    EXPECT_TRUE(type == T::Weather ? state->Date->DiscussedWeather : history->HadConversation(type));
+}
+
+// With the personality topics open, the pad pulls the lever, its cross moves the focus to a
+// personality type and its south button picks it: the personality topic asks about that trait.
+TEST_F(TopicSlotMachineEveningTest, ThePadPullsTheLeverAndPicksAPersonalityTopicWithItsCategory) {
+    // Seven types, two of them not personality ones: every row holds a personality type.
+    state->Progression.ConversationsUnlocked = {T::Weather, T::Face, T::Activity, T::Controlling,
+                                                T::Social,  T::Tradition, T::Romance};
+    QOVATest::LogCapture log;
+    PlayToTheMachine();
+    if (HasFatalFailure()) return;
+    UsePad();
+    Tap(pad->ButtonSouth());
+    ASSERT_FALSE(machine->GetParts().lever->Interactable()) << "any press of the pad pulls the lever";
+    ASSERT_TRUE(WaitForTheFreeRow());
+    // The trait panels slide on beside the machine once the reels stop.
+    app.RunFrames(60);
+    Shot("restaurant_slot_machine_pad_traits.png");
+
+    auto category = [&](T t) { return Topics().count(t) ? Topics().at(t).category : -1; };
+    for (int move = 0; move < 2 && category(FocusedSlot()->ConversationType()) < 0; ++move)
+        Tap(*pad->Control("dpad/right"));
+    ConversationPicker3Slot* choice = FocusedSlot();
+    ASSERT_NE(choice, nullptr);
+    const T type = choice->ConversationType();
+    ASSERT_GE(category(type), 0) << "a personality type in the free row";
+    Tap(pad->ButtonSouth());
+    ASSERT_EQ(pickedTypes, std::vector<T>{type});
+    ASSERT_TRUE(TopicStarts(type));
+    ASSERT_TRUE(app.RunUntil([&] { return log.Contains("Personality conversation for category number"); }, 300));
+    EXPECT_TRUE(log.Contains("Personality conversation for category number " + std::to_string(category(type))));
 }
 
 } // namespace
