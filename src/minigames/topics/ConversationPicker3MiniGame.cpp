@@ -31,7 +31,6 @@
 #include "shell/audio/OneShotAudio.h"
 #include "ui/BelvyMessageMultilineTitle.h"
 #include "ui/BelvyMessageTitle.h"
-#include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 
 namespace QOVA {
@@ -164,18 +163,6 @@ void ConversationPicker3MiniGame::Setup(const MiniGameParams& params) {
         lever->OnLeverPulled.RemoveAllListeners();
         lever->OnLeverPulled.AddListener([this] { OnLeverPulled(); });
         lever->Show(false);
-        // Pressing the lever's prompt pulls it too, so the keys and the pad's focus reach the lever.
-        if (UIButton* prompt = lever->GetParts().gamepadPromptButton) {
-            Engine::ObjectRef<ConversationPicker2Lever> leverRef(lever);
-            prompt->ClearOnClick();
-            prompt->AssignOnClick([leverRef] {
-                ConversationPicker2Lever* live = leverRef.Get();
-                if (!live || !live->Interactable()) return;
-                // As a tap on the handle does: the prompt goes and the pull clip plays.
-                if (UIButton* shown = live->GetParts().gamepadPromptButton) shown->GetGameObject()->SetActive(false);
-                live->PlayAnimation();
-            });
-        }
     }
     SetupLightsList(_lightsLeftList, _parts.lightsLeftParent);
     SetupLightsList(_lightsRightList, _parts.lightsRightParent);

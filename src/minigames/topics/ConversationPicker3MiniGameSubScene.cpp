@@ -128,9 +128,19 @@ ConversationPicker3MiniGame* ConversationPicker3MiniGameSubScene::BuildGame(Game
     parts.middleSlots.front()->GetParts().button->GetGameObject()->AddComponent<UISelectableCandidate>();
 
     parts.lever = ConversationPicker2Lever::Build(root, {640, -90}, tuning.lever);
-    // And to the lever's prompt while the lever waits for its pull.
-    if (UIButton* prompt = parts.lever->GetParts().gamepadPromptButton)
+    // And to the lever's prompt while the lever waits for its pull. Pressed, the prompt pulls the lever
+    // as a tap on the handle does, so the keys and a pad's focus reach the lever too.
+    if (UIButton* prompt = parts.lever->GetParts().gamepadPromptButton) {
         prompt->GetGameObject()->AddComponent<UISelectableCandidate>();
+        Engine::ObjectRef<ConversationPicker2Lever> lever(parts.lever);
+        Engine::ObjectRef<UIButton> shown(prompt);
+        prompt->AssignOnClick([lever, shown] {
+            ConversationPicker2Lever* live = lever.Get();
+            if (!live || !live->Interactable()) return;
+            if (UIButton* button = shown.Get()) button->GetGameObject()->SetActive(false);
+            live->PlayAnimation();
+        });
+    }
     parts.belvyMessageTitle = Title(root, "BelvyMessageTitle", {0, -30});
     parts.belvyMessageMultilineTitle = MultilineTitle(root, "BelvyMessageMultilineTitle", {0, -30});
 

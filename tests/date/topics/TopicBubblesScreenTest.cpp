@@ -63,6 +63,11 @@ TEST_F(TopicBubblesScreenTest, EachTopicOfADateAsksThroughItsOwnBubble) {
         candidate->Appearance.Features[Features::facialHair] = row;
         if (QOVA::Model::CharacterScoring::ScoreFacialHair(*client, candidate->Appearance) < 2) break;
     }
+    // The evening's slot machine offers only topics this test does not look at, so those it looks at
+    // keep their turns.
+    using Type = QOVA::Model::ConversationType;
+    state->Progression.ConversationsUnlocked = {Type::Occupation, Type::Horoscope, Type::Hairstyle, Type::Clothing,
+                                                Type::Activity,   Type::Controlling, Type::Social};
     StartDate(QOVA::Model::DateVenue::British);
     ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
 
