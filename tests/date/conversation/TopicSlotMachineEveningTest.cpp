@@ -1,19 +1,22 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/story/StoryContext.h"
 #include "date/conversation/SceneCommonGamesHandler.h"
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
+#include "engine/ui/Button.h"
 #include "minigames/topics/ConversationPicker3MiniGame.h"
 #include "minigames/topics/ConversationPicker3Slot.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "platform/DataFolder.h"
-#include "engine/ui/Button.h"
 #include "ui/UIButton.h"
 
 namespace DateTest {
@@ -261,7 +264,7 @@ TEST_F(TopicSlotMachineEveningTest, ThePadPullsTheLeverAndPicksAPersonalityTopic
     Shot("restaurant_slot_machine_pad_traits.png");
 
     auto category = [&](T t) { return Topics().count(t) ? Topics().at(t).category : -1; };
-    for (int move = 0; move < 2 && category(FocusedSlot()->ConversationType()) < 0; ++move)
+    for (int move = 0; move < 2 && FocusedSlot() && category(FocusedSlot()->ConversationType()) < 0; ++move)
         Tap(*pad->Control("dpad/right"));
     ConversationPicker3Slot* choice = FocusedSlot();
     ASSERT_NE(choice, nullptr);
