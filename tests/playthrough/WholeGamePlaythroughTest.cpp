@@ -460,10 +460,8 @@ bool WholeGamePlaythroughTest::OrderFromTheMenu() {
         const auto wanted = aimForMatch ? Model::MenuMiniGameResult::Success : Model::MenuMiniGameResult::Fail;
         for (MenuOption* row : menu->Options())
             if (row->FoodButton() && menu->Grade(row->Food()) == wanted &&
-                PlaythroughPlayer::CanPress(row->FoodButton()->GetGameObject())) {
-                player->Photograph("menu_card");
+                PlaythroughPlayer::CanPress(row->FoodButton()->GetGameObject()))
                 return player->Press(row->FoodButton()->GetGameObject());
-            }
     }
     return false;
 }
@@ -482,17 +480,18 @@ bool WholeGamePlaythroughTest::AnswerTheChoiceGame() {
             }
         return chosen;
     };
-    const auto press = [&](UIButton* button, const char* shot) {
-        player->Photograph(shot);
-        return player->Press(button->GetGameObject());
+    const auto press = [&](UIButton* button) { return player->Press(button->GetGameObject()); };
+    // The answer taken waits for the game's confirmation, pressed once it is offered.
+    const auto confirm = [&](UIButton* button) {
+        if (button && PlaythroughPlayer::CanPress(button->GetGameObject())) return press(button);
+        player->Frames(10);
+        return true;
     };
     for (auto* trolley : Engine::SceneManager::FindObjectsOfType<DessertTrolleyMiniGame>(false)) {
         if (!trolley->IsActiveAndEnabled()) continue;
         UIButton* answer = pick(trolley->GetParts().buttons, [&](UIButton* b) { return b == trolley->CorrectButton(); });
         if (!answer) return false;
-        if (trolley->SelectedButton() != answer) return press(answer, "dessert_trolley_pick");
-        UIButton* confirm = trolley->GetParts().confirmButton;
-        return confirm && PlaythroughPlayer::CanPress(confirm->GetGameObject()) && press(confirm, "dessert_trolley_confirm");
+        return trolley->SelectedButton() != answer ? press(answer) : confirm(trolley->GetParts().confirmButton);
     }
     for (auto* movies : Engine::SceneManager::FindObjectsOfType<ChooseAMovieMiniGame>(false)) {
         if (!movies->IsActiveAndEnabled()) continue;
@@ -500,9 +499,7 @@ bool WholeGamePlaythroughTest::AnswerTheChoiceGame() {
                                 [&](UIButton* b) { return b->Label() && b->Label()->Text() == movies->CorrectMovie(); });
         if (!answer) return false;
         const bool chosen = answer->Label() && movies->SelectedMovie() == answer->Label()->Text();
-        if (!chosen) return press(answer, "movie_pick");
-        UIButton* confirm = movies->GetParts().confirmButton;
-        return confirm && PlaythroughPlayer::CanPress(confirm->GetGameObject()) && press(confirm, "movie_confirm");
+        return chosen ? confirm(movies->GetParts().confirmButton) : press(answer);
     }
     for (auto* tip : Engine::SceneManager::FindObjectsOfType<TipTheWaiterMiniGame>(false)) {
         if (!tip->IsActiveAndEnabled()) continue;
@@ -511,7 +508,7 @@ bool WholeGamePlaythroughTest::AnswerTheChoiceGame() {
             const auto at = static_cast<std::size_t>(std::find(buttons.begin(), buttons.end(), b) - buttons.begin());
             return at < tip->Choices().size() && TipTheWaiterMiniGame::AreEqual(tip->Choices()[at], tip->CorrectTipAmount());
         });
-        return answer && press(answer, "tip_pick");
+        return answer && press(answer);
     }
     return false;
 }
