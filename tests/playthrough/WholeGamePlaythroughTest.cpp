@@ -421,8 +421,8 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
 }
 
 // The meal to share waits for its fork to be pulled back: the mouse takes the food (placed through the
-// game's own camera) and drags it back and down, then lets go; the fire button that follows is pressed like any other control. False when
-// no food waits for a pull.
+// game's own camera) and drags it back and down, then lets go; the fire button that follows is pressed like any other control.
+// The pad pulls with its stick and fires with south. False when no food waits for a pull.
 bool WholeGamePlaythroughTest::FlingTheFood() {
     if (player->GetHands() == Hands::Keyboard) return false;
     FlingFoodMiniGame* game = nullptr;
@@ -431,7 +431,7 @@ bool WholeGamePlaythroughTest::FlingTheFood() {
     if (!game || game->InputState() != FlingFoodInputState::WaitingForInput) return false;
     Projectile* aim = game->GetProjectile();
     if (player->GetHands() == Hands::Gamepad) {
-        // The stick pulls the fork back (down and left, as the mouse drags) and south lets go while it is held.
+        // Down and left, about as far as the mouse drags; south lets go while the stick still holds the pull.
         if (!aim || !aim->CanShoot()) return false;
         player->PullStickAndPress(-0.22f, -0.22f, 10);
         player->Frames(10);
