@@ -2,6 +2,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/MiniGameFixture.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/achievements/ExtraPearlAnimation.h"
@@ -61,6 +62,37 @@ TEST_F(RewardFlightTest, PearlsFadeInAndPayPearls) {
     RunSeconds(3);
     EXPECT_EQ(Player().Pearls(), 3);
     EXPECT_EQ(Player().Coins(), 0);
+}
+
+TEST_F(RewardFlightTest, AFlightFromTheScreensEdgeStartsWhollyOnTheScreen) {
+    // A coin caught with a button press as it leaves the screen: the amount is not cut by the edge.
+    auto* canvasRect = canvas->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
+    app.RunFrame();
+    const Platform::Rect screen = canvasRect->ScreenRect();
+    const Platform::Rect area = canvasRect->GetRect();
+    struct Case {
+        const char* where;
+        Platform::Vector2 at;
+    };
+    for (const Case& c : {Case{"right edge", {screen.xMax() - 1, screen.Center().y}},
+                          Case{"bottom left corner", {screen.xMin() + 1, screen.yMin() + 1}},
+                          Case{"middle", screen.Center()}}) {
+        SCOPED_TRACE(c.where);
+        QOVA::ExtraCoinAnimation* flight = QOVA::ExtraCoinAnimation::Create(canvas->GetGameObject());
+        flight->PlayAnimationFromScreenPoint(c.at, 20, {});
+        const auto size = flight->GetGameObject()->GetComponent<Engine::UI::RectTransform>()->SizeDelta();
+        const Platform::Vector3 start = flight->GetGameObject()->GetTransform().LocalPosition();
+        EXPECT_GE(start.x - size.x / 2, area.xMin() - 0.5f);
+        EXPECT_LE(start.x + size.x / 2, area.xMax() + 0.5f);
+        EXPECT_GE(start.y - size.y / 2, area.yMin() - 0.5f);
+        EXPECT_LE(start.y + size.y / 2, area.yMax() + 0.5f);
+        Engine::Destroy(flight->GetGameObject());
+    }
+    // The middle of the screen is where a flight from it starts.
+    QOVA::ExtraCoinAnimation* middle = QOVA::ExtraCoinAnimation::Create(canvas->GetGameObject());
+    middle->PlayAnimationFromScreenPoint(screen.Center(), 20, {});
+    EXPECT_NEAR(middle->GetGameObject()->GetTransform().LocalPosition().x, area.Center().x, 1);
+    EXPECT_NEAR(middle->GetGameObject()->GetTransform().LocalPosition().y, area.Center().y, 1);
 }
 
 TEST_F(RewardFlightTest, ZeroShowsPlusZero) {

@@ -418,6 +418,15 @@ void PlaythroughPlayer::HoldStick(float x, float y, int frames) {
     _app.RunFrame();
 }
 
+void PlaythroughPlayer::PullStickAndPress(float x, float y, int frames) {
+    if (!_pad) return;
+    Engine::InputSystem::QueueValue(_pad->LeftStick(), Platform::Vector2{x, y});
+    _app.RunFrames(frames);
+    PadButton("buttonSouth");
+    Engine::InputSystem::QueueValue(_pad->LeftStick(), Platform::Vector2{0, 0});
+    _app.RunFrame();
+}
+
 void PlaythroughPlayer::Confirm() {
     if (_hands == Hands::Gamepad)
         PadButton("buttonSouth");

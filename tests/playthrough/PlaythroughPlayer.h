@@ -41,6 +41,8 @@ public:
     void Drag(float fromX, float fromY, float toX, float toY);
     // Moves the pad's left stick to (x, y) and holds it there for `frames`, then lets it go back.
     void HoldStick(float x, float y, int frames);
+    // Holds the pad's left stick at (x, y) for `frames`, presses south while it is still held, then lets go.
+    void PullStickAndPress(float x, float y, int frames);
     // The pad's south button, or Return.
     void Confirm();
     // Escape, or the pad's east button.

@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
 #include "agency/flow/AgencyStandInSubScenes.h"
@@ -38,6 +39,10 @@
 #include "minigames/physics/FlingFoodMiniGameProjectile.h"
 #include "minigames/physics/FlingFoodMiniGameFollowCamera.h"
 #include "minigames/physics/Projectile.h"
+#include "minigames/choice/ChooseAMovieMiniGame.h"
+#include "minigames/choice/DessertTrolleyMiniGame.h"
+#include "minigames/choice/MenuMiniGame.h"
+#include "minigames/puzzle/TipTheWaiterMiniGame.h"
 #include "minigames/slicing/DivideTheDessertMiniGame.h"
 #include "minigames/slicing/LineCutController.h"
 #include <cmath>
@@ -50,6 +55,8 @@
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "model/letters/LetterInformationBase.h"
+#include "model/letters/LetterMatchedCouple.h"
+#include "model/matchmaking/MatchedCouple.h"
 #include "model/progression/ProgressionClock.h"
 #include "ui/UIChoiceBubble.h"
 #include "menus/town_map/LocationController.h"
@@ -226,6 +233,8 @@ protected:
     void PlayToTheNextDate(const std::shared_ptr<Model::Character>& firstClient);
     bool CutTheDessert();
     bool FlingTheFood();
+    bool OrderFromTheMenu();
+    bool AnswerTheChoiceGame();
     void Next(PlayerCreationSceneRoot& creation) { player->Press(creation.SharedContinueButton()->GetGameObject()); }
     void CreatePlayer(PlayerCreationSceneRoot& creation);
     int PlayUntil(const std::function<bool()>& done);
@@ -412,15 +421,22 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
 }
 
 // The meal to share waits for its fork to be pulled back: the mouse takes the food (placed through the
-// game's own camera) and drags it back and down, then lets go; the fire button that follows is pressed like any other control. False when
-// no food waits for a pull.
+// game's own camera) and drags it back and down, then lets go; the fire button that follows is pressed like any other control.
+// The pad pulls with its stick and fires with south. False when no food waits for a pull.
 bool WholeGamePlaythroughTest::FlingTheFood() {
-    if (player->GetHands() != Hands::Mouse) return false;
+    if (player->GetHands() == Hands::Keyboard) return false;
     FlingFoodMiniGame* game = nullptr;
     for (auto* fling : Engine::SceneManager::FindObjectsOfType<FlingFoodMiniGame>(false))
         if (fling->IsActiveAndEnabled()) game = fling;
     if (!game || game->InputState() != FlingFoodInputState::WaitingForInput) return false;
     Projectile* aim = game->GetProjectile();
+    if (player->GetHands() == Hands::Gamepad) {
+        // Down and left, about as far as the mouse drags; south lets go while the stick still holds the pull.
+        if (!aim || !aim->CanShoot()) return false;
+        player->PullStickAndPress(-0.22f, -0.22f, 10);
+        player->Frames(10);
+        return true;
+    }
     auto* food = game->GetParts().flingFoodProjectile;
     auto* follow = game->GetParts().followCamera;
     Engine::Camera* camera = follow ? follow->GetCamera() : nullptr;
@@ -432,6 +448,69 @@ bool WholeGamePlaythroughTest::FlingTheFood() {
     player->Drag(from.x * w, from.y * h, to.x * w, to.y * h);
     player->Frames(10);
     return true;
+}
+
+// The open menu card: the pad player reads the candidate's wishes and moves to the dish that suits them when
+// aiming for a match, else to one that does not (a south press where the focus rests would order the top row
+// unread). False when no card waits for an order.
+bool WholeGamePlaythroughTest::OrderFromTheMenu() {
+    if (player->GetHands() != Hands::Gamepad) return false;
+    for (auto* menu : Engine::SceneManager::FindObjectsOfType<MenuMiniGame>(false)) {
+        if (!menu->IsActiveAndEnabled() || !menu->IsOpen() || menu->HasEnded()) continue;
+        const auto wanted = aimForMatch ? Model::MenuMiniGameResult::Success : Model::MenuMiniGameResult::Fail;
+        for (MenuOption* row : menu->Options())
+            if (row->FoodButton() && menu->Grade(row->Food()) == wanted &&
+                PlaythroughPlayer::CanPress(row->FoodButton()->GetGameObject()))
+                return player->Press(row->FoodButton()->GetGameObject());
+    }
+    return false;
+}
+
+// The dilemmas that ask for one answer among a few (the dessert, the film, the tip): the pad player, who
+// read the clues, moves to the right one when aiming for a match, else to a wrong one, and confirms it
+// where the game asks. False when no such game waits for an answer.
+bool WholeGamePlaythroughTest::AnswerTheChoiceGame() {
+    if (player->GetHands() != Hands::Gamepad) return false;
+    const auto pick = [&](const std::vector<UIButton*>& buttons, const std::function<bool(UIButton*)>& right) {
+        UIButton* chosen = nullptr;
+        for (UIButton* button : buttons)
+            if (button && PlaythroughPlayer::CanPress(button->GetGameObject()) && right(button) == aimForMatch) {
+                chosen = button;
+                break;
+            }
+        return chosen;
+    };
+    const auto press = [&](UIButton* button) { return player->Press(button->GetGameObject()); };
+    // The answer taken waits for the game's confirmation, pressed once it is offered.
+    const auto confirm = [&](UIButton* button) {
+        if (button && PlaythroughPlayer::CanPress(button->GetGameObject())) return press(button);
+        player->Frames(10);
+        return true;
+    };
+    for (auto* trolley : Engine::SceneManager::FindObjectsOfType<DessertTrolleyMiniGame>(false)) {
+        if (!trolley->IsActiveAndEnabled()) continue;
+        UIButton* answer = pick(trolley->GetParts().buttons, [&](UIButton* b) { return b == trolley->CorrectButton(); });
+        if (!answer) return false;
+        return trolley->SelectedButton() != answer ? press(answer) : confirm(trolley->GetParts().confirmButton);
+    }
+    for (auto* movies : Engine::SceneManager::FindObjectsOfType<ChooseAMovieMiniGame>(false)) {
+        if (!movies->IsActiveAndEnabled()) continue;
+        UIButton* answer = pick(movies->GetParts().movieButtons,
+                                [&](UIButton* b) { return b->Label() && b->Label()->Text() == movies->CorrectMovie(); });
+        if (!answer) return false;
+        const bool chosen = answer->Label() && movies->SelectedMovie() == answer->Label()->Text();
+        return chosen ? confirm(movies->GetParts().confirmButton) : press(answer);
+    }
+    for (auto* tip : Engine::SceneManager::FindObjectsOfType<TipTheWaiterMiniGame>(false)) {
+        if (!tip->IsActiveAndEnabled()) continue;
+        const auto& buttons = tip->GetParts().choiceButtons;
+        UIButton* answer = pick(buttons, [&](UIButton* b) {
+            const auto at = static_cast<std::size_t>(std::find(buttons.begin(), buttons.end(), b) - buttons.begin());
+            return at < tip->Choices().size() && TipTheWaiterMiniGame::AreEqual(tip->Choices()[at], tip->CorrectTipAmount());
+        });
+        return answer && press(answer);
+    }
+    return false;
 }
 
 // From the main menu's mailbox: the first letter opened, read, closed, and back to the menu.
@@ -641,6 +720,8 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
         }
         if (CutTheDessert()) continue;
         if (FlingTheFood()) continue;
+        if (OrderFromTheMenu()) continue;
+        if (AnswerTheChoiceGame()) continue;
         // A mini-game or a screen this player has no plan for: it tries what the screen offers in turn
         // (leaving the menus, hints and ways out alone), else taps.
         std::vector<Engine::GameObject*> offered;
@@ -678,7 +759,9 @@ void WholeGamePlaythroughTest::PlayOnToAThirdClientsFailedDate(const std::shared
     std::shared_ptr<Model::Character> secondClient;
     ++days;
     PRESS("PlayButton");
-    EXPECT_EQ(PlayUntil([&] {
+    // A couple that only agrees to see each other again takes the client on to more evenings, until one ends
+    // in a match.
+    EXPECT_GE(PlayUntil([&] {
                   if (!secondClient && Scene<DateSceneRoot>()) secondClient = Model::GameState::Current()->Client();
                   return AtTheMenu()();
               }),
@@ -686,6 +769,12 @@ void WholeGamePlaythroughTest::PlayOnToAThirdClientsFailedDate(const std::shared
     if (HasFatalFailure()) return;
     ASSERT_NE(secondClient, nullptr);
     EXPECT_NE(secondClient, firstClient);
+    bool secondMatched = false;
+    for (const auto& letter : Model::GameState::Current()->Letters)
+        if (auto couple = std::dynamic_pointer_cast<Model::LetterMatchedCouple>(letter);
+            couple && couple->MatchedCouple && couple->MatchedCouple->Client)
+            secondMatched = secondMatched || couple->MatchedCouple->Client->ID() == secondClient->ID();
+    EXPECT_TRUE(secondMatched) << "the second client was not matched";
     player->Photograph("main_menu_after_second_match");
 
     // The third day: a third client, picked in the lobby from those not seen yet, dates badly all evening.
@@ -793,7 +882,7 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     OpenALetter();
     if (HasFatalFailure()) return;
 
-    if (GetParam() == Hands::Mouse)
+    if (GetParam() != Hands::Keyboard)
         PlayOnToAThirdClientsFailedDate(firstClient);
     else
         PlayToTheNextDate(firstClient);

@@ -115,8 +115,15 @@ void ExtraResourceAnimation::PlayAnimationFromScreenPoint(Platform::Vector2 scre
                                                           std::function<void()> onComplete, bool animateInAlpha) {
     if (!PreparePlay(amount, onComplete)) return;
     Platform::Vector2 local{};
-    if (auto* canvasRect = _canvas->GetComponent<Engine::UI::RectTransform>())
+    if (auto* canvasRect = _canvas->GetComponent<Engine::UI::RectTransform>()) {
         canvasRect->ScreenPointToLocalPoint(screenPoint, local);
+        // A thing taken at the screen's very edge (a coin caught by a button press as it flies off) starts its
+        // amount wholly on the screen, not cut by the edge.
+        const Platform::Rect area = canvasRect->GetRect();
+        const Platform::Vector2 half = _rectTransform ? _rectTransform->SizeDelta() * 0.5f : Platform::Vector2{};
+        if (area.width > 2 * half.x) local.x = std::clamp(local.x, area.xMin() + half.x, area.xMax() - half.x);
+        if (area.height > 2 * half.y) local.y = std::clamp(local.y, area.yMin() + half.y, area.yMax() - half.y);
+    }
     ExecuteAnimation(local, amount, std::move(onComplete), animateInAlpha);
 }
 
