@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -24,6 +25,7 @@
 #include "support/LogCapture.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIChoiceBubble.h"
+#include "ui/UIButton.h"
 #include "ui/UIChoiceBubbleButton.h"
 
 namespace DateTest {
@@ -673,23 +675,54 @@ protected:
     int ScreenHeight() const override { return 720; }
 };
 
-TEST_F(DilemmaTabletScreenTest, TheMenuCardStaysOnTheScreen) {
+// The screens a date is played on: a tablet's, narrower than the games are laid out for, and the
+// wide screens of phones and PCs.
+struct ScreenSize {
+    int width, height;
+    const char* name;
+};
+class DilemmaScreenSizeTest : public DilemmaStoriesTest, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    int ScreenWidth() const override { return GetParam().width; }
+    int ScreenHeight() const override { return GetParam().height; }
+};
+
+// The card slides in from the right and comes to rest where it is laid out, wholly on the screen.
+TEST_P(DilemmaScreenSizeTest, TheMenuCardComesToRestOnTheScreen) {
     EnterWith("#trolley", "#waiter");
     for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
         figure->GetGameObject()->SetActive(true);
     bool ended = false;
     auto* menu = dynamic_cast<QOVA::MenuDilemmaHandler*>(DriveToGame("", ended, "Menu Game"));
     ASSERT_NE(menu, nullptr);
-    for (int i = 0; i < 90; ++i) app.RunFrame();
     Engine::GameObject* card = nullptr;
-    for (auto* rect : menu->MiniGame()->GetGameObject()->GetComponentsInChildren<Engine::UI::RectTransform>(false))
+    for (auto* rect : menu->MiniGame()->GetGameObject()->GetComponentsInChildren<Engine::UI::RectTransform>(true))
         if (rect->GetGameObject()->Name() == "Menu") card = rect->GetGameObject();
     ASSERT_NE(card, nullptr);
-    const Platform::Rect shown = Engine::UI::RectTransform::Of(card)->ScreenRect();
+    auto* cardRect = Engine::UI::RectTransform::Of(card);
+    // Where the game lays the card out, right of the waiter's portrait.
+    const Platform::Vector2 laidOut{380, -20};
+    auto* dish = menu->MiniGame()->GetGameObject()->GetComponentInChildren<QOVA::MenuOption>(true);
+    ASSERT_NE(dish, nullptr);
+    auto open = [&] { return dish->FoodButton()->Button()->IsInteractable(); };
+    ASSERT_TRUE(app.RunUntil([&] { return menu->MiniGame()->GetGameObject()->ActiveInHierarchy(); }, 300));
+    app.RunFrames(20);
+    EXPECT_GT(cardRect->AnchoredPosition().x, laidOut.x + 50) << "on its way in from the right";
+    EXPECT_FALSE(open()) << "the dishes wait for the card to stop";
+    ASSERT_TRUE(app.RunUntil(open, 60)) << "the card stops after a second";
+    app.RunFrames(30);
+    EXPECT_FLOAT_EQ(cardRect->AnchoredPosition().x, laidOut.x) << "it rests where it is laid out";
+    EXPECT_FLOAT_EQ(cardRect->AnchoredPosition().y, laidOut.y);
+    const Platform::Rect shown = cardRect->ScreenRect();
     EXPECT_GE(shown.x, 0.0f);
     EXPECT_LE(shown.x + shown.width, static_cast<float>(ScreenWidth()) + 0.5f) << "the card's right edge is on screen";
-    Shot("dilemma_menu_tablet.png");
+    Shot(std::string("dilemma_menu_") + GetParam().name + ".png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, DilemmaScreenSizeTest,
+                         ::testing::Values(ScreenSize{960, 720, "tablet"}, ScreenSize{960, 540, "wide"},
+                                           ScreenSize{1280, 720, "wide_720"}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
 
 // The candidate's trait panel comes on at a tablet's edge, all of it on the screen.
 TEST_F(DilemmaTabletScreenTest, TheTraitPanelsStayOnTheScreen) {
