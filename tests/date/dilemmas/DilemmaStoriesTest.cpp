@@ -561,6 +561,22 @@ TEST_F(DilemmaScreenTest, TheWaiterLineUpShowsOverTheRestaurantAndTheStoryGoesOn
     ASSERT_NE(focused, nullptr);
     EXPECT_TRUE(focused->ActiveInHierarchy());
     EXPECT_NE(focused, before) << "the d-pad moves along the line-up";
+    // The pad's button shows on the focused place at no more than its picture's size, so it stays
+    // sharp, and within the place's card.
+    auto* place = focused->GetComponent<QOVA::UIButton>();
+    ASSERT_NE(place, nullptr);
+    app.RunFrames(10);
+    Engine::UI::Image* prompt = place->PromptIcon();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->GetGameObject()->ActiveInHierarchy()) << "the focused place shows the pad's button";
+    ASSERT_NE(prompt->sprite, nullptr);
+    const Platform::Rect icon = Engine::UI::RectTransform::Of(prompt->GetGameObject())->ScreenRect();
+    const Platform::Rect card = Engine::UI::RectTransform::Of(focused)->ScreenRect();
+    EXPECT_LE(icon.height, prompt->sprite->Region().height + 0.5f) << "not blown up past its picture";
+    EXPECT_LE(icon.width, prompt->sprite->Region().width + 0.5f);
+    EXPECT_TRUE(icon.x >= card.x && icon.y >= card.y && icon.x + icon.width <= card.x + card.width &&
+                icon.y + icon.height <= card.y + card.height)
+        << "inside its card";
     Shot("dilemma_spot_the_waiter.png");
     EXPECT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
     EXPECT_TRUE(PlayUntil([&] { return ended; }, 1200)) << "the story goes on after the game";
