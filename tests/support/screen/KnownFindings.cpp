@@ -8,8 +8,6 @@ const std::vector<std::string>& KnownFindings() {
     static const std::vector<std::string> known = {
         // The gallery shows how a label with a key that has no text looks: the key, on purpose.
         "ui_buttons_and_fields|Canvas/Text: unresolved \"#uiNoSuchKey\"",
-        // The verdict flies up out of the top edge as it fades; the shot catches it leaving.
-        "minigame_flingfood_inmouth|Standalone/FlingFoodMiniGame/Canvas/ResultLabel/*: text box runs off the screen",
         // The playthrough photographs the menu game a few frames before its card ends its one-second
         // slide in from the right, so the card still reaches past the right edge; at rest it is wholly
         // on the screen (the date's menu card test checks it on tablet and wide screens).
