@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "core/story/StoryJson.h"
 #include "core/story/StoryManager.h"
 #include "date/conversation/PersonalityTraitPanels.h"
+#include "date/dilemmas/ChildhoodMemoriesDilemmaHandler.h"
 #include "date/dilemmas/DateDilemmas.h"
 #include "date/dilemmas/DilemmaStandIns.h"
 #include "date/flow/DateSceneFixture.h"
@@ -23,10 +26,12 @@
 #include "minigames/frame/MiniGameCameraProvider.h"
 #include "model/progression/StatStrings.h"
 #include "support/LogCapture.h"
+#include "support/screen/ScreenCheck.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIButton.h"
 #include "ui/UIChoiceBubbleButton.h"
+#include "ui/UISpeechBubble.h"
 
 namespace DateTest {
 namespace {
@@ -34,6 +39,24 @@ namespace {
 using OrvaData::Json;
 using QOVA::DatingDilemmaStoryHandler;
 using QOVA::RestaurantSubSceneRoot;
+
+// The colour of one pixel of a screenshot as it was written.
+Platform::Color ShotPixel(const std::string& shot, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(QOVATest::Screen::ShotPath(shot).c_str());
+    if (!loaded) return {};
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!picture) return {};
+    Platform::Color colour;
+    if (x >= 0 && y >= 0 && x < picture->w && y < picture->h) {
+        SDL_LockSurface(picture);
+        const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + 4 * x;
+        colour = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+        SDL_UnlockSurface(picture);
+    }
+    SDL_FreeSurface(picture);
+    return colour;
+}
 
 Json Flow(const std::string& target) { return {{"type", "flow"}, {"targetNode", target}, {"targetPort", "in"}}; }
 
@@ -656,6 +679,41 @@ TEST_F(DilemmaStoriesTest, TheRoseSellersGameDimsTheRestaurantWhileItPlays) {
         << "the room dims behind the seller";
     rose->MiniGame()->FadeOutDarkenBackground();
     EXPECT_TRUE(app.RunUntil([&] { return !darken->GetGameObject()->ActiveSelf(); }, 240));
+}
+
+// The pairs of clouds dim the room, not the client who talks about each cloud opened: the client's
+// bubble keeps its own colour over the dimmed restaurant.
+TEST_F(DilemmaScreenTest, TheClientTalksAboutAnOpenedCloudInABubbleTheDimmingLeavesAlone) {
+    EnterWith("#childhood", "#chooseMovie");
+    for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
+        figure->GetGameObject()->SetActive(true);
+    bool ended = false;
+    auto* memories =
+        dynamic_cast<QOVA::ChildhoodMemoriesDilemmaHandler*>(DriveToGame("Mid Date Dilemma", ended));
+    ASSERT_NE(memories, nullptr);
+    UsePad();
+    QOVA::ChildhoodMemoriesMiniGame* game = memories->MiniGame();
+    ASSERT_TRUE(app.RunUntil([&] { return game->CloudsClickable() && !game->Clouds().empty(); }, 300));
+    // The pad opens the focused cloud.
+    Tap(pad->ButtonSouth());
+    ASSERT_NE(game->FirstSelectedCloud(), nullptr) << "the pad opened a cloud";
+    const QOVA::ConversationCharacter* client =
+        restaurant->GetDialoguePlayer()->GetConversationCharacter("client");
+    ASSERT_NE(client, nullptr);
+    QOVA::UISpeechBubble* bubble = client->SpeechBubble.Get();
+    ASSERT_NE(bubble, nullptr);
+    app.RunFrames(40);
+    ASSERT_TRUE(bubble->GetGameObject()->ActiveInHierarchy()) << "the client talks about the cloud";
+    Shot("dilemma_childhood_memories.png");
+    // The bubble's body as drawn: white as the bubble is made, not darkened.
+    ASSERT_NE(bubble->SpeechPart(), nullptr);
+    const Platform::Rect body = bubble->SpeechPart()->ScreenRect();
+    // Screen rectangles count up from the bottom edge, pictures down from the top.
+    const Platform::Color drawn = ShotPixel("dilemma_childhood_memories.png", static_cast<int>(body.x + body.width / 2),
+                                            ScreenHeight() - static_cast<int>(body.y + body.height) + 6);
+    EXPECT_GT(drawn.r, 0.9f) << "the bubble is drawn at its own colour, not dimmed";
+    EXPECT_GT(drawn.g, 0.9f);
+    EXPECT_GT(drawn.b, 0.9f);
 }
 
 TEST_F(DilemmaScreenTest, TipTheWaiterIsPlayedWithThePad) {
