@@ -90,10 +90,12 @@ ChildhoodMemoriesMiniGame* ChildhoodMemoriesMiniGameSubScene::BuildGame(GameObje
     parts.cloudsCanvasGroup = Kit::Group(clouds);
     parts.cloudTemplate = BuildCloud;
     parts.belvyMessage = Kit::Title(root, {0, -60});
-    parts.strikesDisplay = Kit::Strikes(root, {-720, -400}, ChildhoodMemoriesMiniGame::StartingAttempts, "Misses");
+    // Left of the clouds, the misses over the hint: both clear of the corner where the restaurant
+    // shows the client's earpiece.
+    parts.strikesDisplay = Kit::Strikes(root, {-700, -330}, ChildhoodMemoriesMiniGame::StartingAttempts, "Misses");
     parts.resultLabel = Kit::ResultLabel(root, {260, 0});
     game->SetParts(parts);
-    game->SetCheatButton(Kit::CheatButton(root, {-720, -300}));
+    game->SetCheatButton(Kit::CheatButton(root, {-700, -100}));
     game->SetTuning(ChildhoodMemoriesTuning::Load());
     return game;
 }

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <set>
 
+#include "characters/Earpiece.h"
 #include "characters/SceneCharacter.h"
 #include "core/story/StoryContext.h"
 #include "core/story/StoryJson.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/IMiniGameRestaurant.h"
@@ -30,8 +32,10 @@
 #include "ui/DialoguePlayer.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIButton.h"
+#include "ui/UICheatButton.h"
 #include "ui/UIChoiceBubbleButton.h"
 #include "ui/UISpeechBubble.h"
+#include "ui/UIStrikesDisplay.h"
 
 namespace DateTest {
 namespace {
@@ -714,6 +718,55 @@ TEST_F(DilemmaScreenTest, TheClientTalksAboutAnOpenedCloudInABubbleTheDimmingLea
     EXPECT_GT(drawn.r, 0.9f) << "the bubble is drawn at its own colour, not dimmed";
     EXPECT_GT(drawn.g, 0.9f);
     EXPECT_GT(drawn.b, 0.9f);
+
+    // A wrong second cloud, reached with the d-pad: a miss is marked and the hint is offered, each
+    // clear of the other and of the earpiece in the corner.
+    auto* events = Engine::UI::EventSystem::Current();
+    auto focusedCloud = [&]() -> QOVA::ChildhoodMemoryCloud* {
+        Engine::GameObject* focused = events->CurrentSelectedGameObject();
+        for (auto* cloud : game->Clouds())
+            if (focused && cloud->button.Get() && cloud->button->GetGameObject() == focused) return cloud;
+        return nullptr;
+    };
+    const auto firstTopic = game->FirstSelectedCloud()->Topic();
+    for (int step = 0; step < 8; ++step) {
+        auto* cloud = focusedCloud();
+        if (cloud && cloud != game->FirstSelectedCloud() && cloud->Topic() != firstTopic) break;
+        Tap(*pad->Control(step % 4 == 3 ? "dpad/down" : "dpad/right"));
+    }
+    ASSERT_NE(focusedCloud(), nullptr);
+    ASSERT_NE(focusedCloud()->Topic(), firstTopic) << "the d-pad reached a cloud of another memory";
+    Tap(pad->ButtonSouth());
+    app.RunFrames(120);
+    auto* hint = game->CheatButton();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->GetGameObject()->ActiveInHierarchy()) << "the hint is offered after a miss";
+    ASSERT_NE(game->StrikesDisplay(), nullptr);
+    EXPECT_EQ(game->StrikesDisplay()->ShownStrikes(), 1);
+    auto overlap = [](const Platform::Rect& a, const Platform::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    auto shownRect = [](Engine::GameObject* object) {
+        // The rectangle of every drawn part, a caption above its marks included.
+        Platform::Rect all = Engine::UI::RectTransform::Of(object)->ScreenRect();
+        for (auto* rect : object->GetComponentsInChildren<Engine::UI::RectTransform>(false)) {
+            const Platform::Rect r = rect->ScreenRect();
+            const float right = std::max(all.x + all.width, r.x + r.width), top = std::max(all.y + all.height, r.y + r.height);
+            all.x = std::min(all.x, r.x);
+            all.y = std::min(all.y, r.y);
+            all.width = right - all.x;
+            all.height = top - all.y;
+        }
+        return all;
+    };
+    const Platform::Rect hintBox = shownRect(hint->GetGameObject());
+    const Platform::Rect missesBox = shownRect(game->StrikesDisplay()->GetGameObject());
+    const Platform::Rect earpieceBox =
+        Engine::UI::RectTransform::Of(restaurant->ClientEarpiece()->earpieceObject.Get())->ScreenRect();
+    EXPECT_FALSE(overlap(hintBox, missesBox)) << "the hint covers the misses";
+    EXPECT_FALSE(overlap(missesBox, earpieceBox)) << "the misses cover the earpiece";
+    EXPECT_FALSE(overlap(hintBox, earpieceBox)) << "the hint covers the earpiece";
+    Shot("dilemma_childhood_memories_miss.png");
 }
 
 TEST_F(DilemmaScreenTest, TipTheWaiterIsPlayedWithThePad) {
