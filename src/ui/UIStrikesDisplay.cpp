@@ -32,7 +32,8 @@ void UIStrikesDisplay::SetPulsing(bool pulsing) {
         holder->GetTransform().SetLocalScale({1, 1, 1});
         if (pulsing)
             Engine::ObjectTweens::Scale(holder, {PulseScale, PulseScale, 1}, PulseSeconds)
-                ->SetLoops(-1, Engine::LoopType::Yoyo);
+                ->SetEase(Engine::Ease::InOutSine)
+                .SetLoops(-1, Engine::LoopType::Yoyo);
     }
 }
 

@@ -10,8 +10,9 @@ namespace QOVA {
 // A row of strike marks, each inside a holder; a full row makes every holder pulse.
 class UIStrikesDisplay : public Engine::Component {
 public:
-    static constexpr float PulseScale = 1.15f;
-    static constexpr float PulseSeconds = 0.4f;
+    // A full row pulses between each holder's own scale and this much of it, each way taking PulseSeconds.
+    static constexpr float PulseScale = 1.1f;
+    static constexpr float PulseSeconds = 0.3f;
 
     void SetMarks(std::vector<Engine::GameObject*> holders, std::vector<Engine::GameObject*> marks);
     int MarkCount() const { return static_cast<int>(_marks.size()); }

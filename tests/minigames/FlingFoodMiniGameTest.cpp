@@ -38,6 +38,7 @@
 #include "shell/audio/OneShotAudio.h"
 #include "support/LogCapture.h"
 #include "support/ShippedPack.h"
+#include "ui/UIResultLabel.h"
 #include "support/ShippedTexts.h"
 #include "support/screen/ScreenCheck.h"
 #include "ui/BelvyMessageTitle.h"
@@ -632,8 +633,23 @@ TEST_F(FlingFoodShippedSceneTest, TheStandAloneSceneSetsUpADateAndPlaysAgainAfte
     ASSERT_NE(mouth, nullptr);
     food->GetTransform().SetPosition(mouth->GetTransform().Position());
     ASSERT_TRUE(app.RunUntil([&] { return food->HasFinished(); }, 60));
-    RunSeconds(0.6);
-    Shot("minigame_flingfood_inmouth.png");
+    // The verdict rises to the middle of the screen and fades there, never leaving the screen.
+    auto* verdict = Engine::UI::RectTransform::Of(game->GetParts().resultLabel->GetGameObject());
+    const float width = static_cast<float>(Engine::Screen::Width());
+    const float height = static_cast<float>(Engine::Screen::Height());
+    float lowest = height, highest = 0;
+    for (int frame = 0; frame < 66; ++frame) {
+        app.RunFrame();
+        if (!verdict->GetGameObject()->ActiveInHierarchy()) continue;
+        const Platform::Rect box = verdict->ScreenRect();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height)
+            << "the verdict is on the screen at frame " << frame;
+        lowest = std::min(lowest, box.y);
+        highest = std::max(highest, box.y);
+        if (frame == 35) Shot("minigame_flingfood_inmouth.png");
+    }
+    EXPECT_GT(highest - lowest, height / 5) << "it flies up";
+    EXPECT_NEAR(verdict->AnchoredPosition().y, FlingFoodMiniGame::ResultLabelHeight, 1);
     ASSERT_TRUE(app.RunUntil([&] { return game->Result() == Result::InMouth; }, 400));
     ASSERT_TRUE(app.RunUntil([&] { return game->Result() == Result::Unknown; }, 200)) << "played again";
 }

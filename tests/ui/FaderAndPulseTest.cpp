@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "ui/UIBouncePulse.h"
 #include "ui/UIFader.h"
 #include "ui/UIScalePulse.h"
+#include "ui/UIStrikesDisplay.h"
 #include "ui/UIWidgetTemplates.h"
 
 namespace QOVATest {
@@ -153,6 +155,35 @@ TEST_F(PulseTest, ScaleDisabledBeforeFirstActivationOnlyStoresTheFlag) {
     EXPECT_EQ(go->GetTransform().LocalScale().x, 1.0f);
     scale->SetEnableScale(true);
     EXPECT_TRUE(scale->IsScaling());
+}
+
+// A full row of strikes swells each holder to 1.1 times its size in 0.3 s and back in as long,
+// gently at both ends, until a mark is taken off.
+TEST_F(PulseTest, AFullStrikeRowPulsesEachHolderToATenthLargerEveryThreeTenthsOfASecond) {
+    Engine::GameObject* row = NewObject("Strikes");
+    std::vector<Engine::GameObject*> holders, marks;
+    for (int i = 0; i < 3; ++i) {
+        holders.push_back(NewObject("Holder" + std::to_string(i), row));
+        marks.push_back(NewObject("Mark", holders.back()));
+    }
+    auto* display = row->AddComponent<QOVA::UIStrikesDisplay>();
+    display->SetMarks(holders, marks);
+    display->SetStrikes(3);
+    ASSERT_TRUE(display->IsPulsing());
+    std::vector<float> sizes;
+    for (int frame = 0; frame < 36; ++frame) {
+        app.RunFrame();
+        sizes.push_back(holders[2]->GetTransform().LocalScale().x);
+    }
+    EXPECT_NEAR(*std::max_element(sizes.begin(), sizes.end()), 1.1f, 0.002f);
+    EXPECT_NEAR(sizes[17], 1.1f, 0.002f) << "the widest at 0.3 s";
+    EXPECT_NEAR(sizes[35], 1.0f, 0.002f) << "back to its size at 0.6 s";
+    EXPECT_LT(sizes[1] - sizes[0], sizes[9] - sizes[8]) << "the swell starts slowly";
+    EXPECT_EQ(holders[0]->GetTransform().LocalScale().z, 1.0f) << "depth is not scaled";
+    display->SetStrikes(2);
+    EXPECT_FALSE(display->IsPulsing());
+    app.RunFrames(10);
+    EXPECT_EQ(holders[2]->GetTransform().LocalScale().x, 1.0f) << "a row no longer full stands still";
 }
 
 } // namespace QOVATest

@@ -30,6 +30,9 @@ namespace QOVA {
 namespace {
 using Engine::GameObject;
 using K = AppearanceGameKit;
+// The pad's prompt pictures are drawn 64 pixels high: shown at that size they stay sharp up to a
+// full-HD screen.
+constexpr float PromptSize = 64;
 } // namespace
 
 SpotTheWaiterTuning SpotTheWaiterTuning::Load(const std::string& address) {
@@ -68,6 +71,14 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
         const std::string name = "Place" + std::to_string(i + 1);
         UIButton* button = K::Button(sliding, name, {-520.0f + 520.0f * i, 0}, {440, 700}, "", regular);
         button->Label()->GetGameObject()->SetActive(false);
+        // A button this tall would blow the pad's prompt up to several times its picture: it keeps
+        // the picture's own size in the top-left corner, opposite the result mark.
+        Engine::UI::Image* prompt = button->PromptIcon();
+        if (prompt) {
+            auto* promptRect = Engine::UI::RectTransform::Of(prompt->GetGameObject());
+            promptRect->SetSizeDelta({PromptSize, PromptSize});
+            promptRect->SetAnchoredPosition({60, 300});
+        }
         GameObject* object = button->GetGameObject();
         auto* place = object->AddComponent<SpotTheWaiterMiniGameButton>();
         SpotTheWaiterMiniGameButton::Parts p;
@@ -77,6 +88,8 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
         p.captionLabel->bold = true;
         p.button = button;
         p.resultImage = K::ResultImage(object, {160, 290}, {100, 100});
+        // Drawn over the figure, whose hair can reach the corner.
+        if (prompt) prompt->GetGameObject()->GetTransform().SetAsLastSibling();
         p.defaultButtonStyle = regular;
         p.correctButtonStyle = correct;
         p.incorrectButtonStyle = incorrect;

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -227,6 +228,24 @@ void ChildhoodMemoriesMiniGame::SetCloudsClickable(bool clickable) {
     if (auto* group = _cloudsCanvasGroup.Get()) group->interactable = clickable;
 }
 
+namespace {
+Engine::UI::Canvas* RootCanvasOf(Engine::GameObject* object) {
+    Engine::UI::Canvas* canvas = object ? object->GetComponentInParent<Engine::UI::Canvas>() : nullptr;
+    while (canvas && !canvas->IsRootCanvas())
+        canvas = canvas->GetTransform().Parent()->GetGameObject()->GetComponentInParent<Engine::UI::Canvas>();
+    return canvas;
+}
+} // namespace
+
+void ChildhoodMemoriesMiniGame::PutDimmingUnderTheClientsSpeech(Engine::UI::Image& dark) {
+    Engine::UI::Canvas* dimming = RootCanvasOf(dark.GetGameObject());
+    // A dimming drawn inside the game's own canvas stays where it is.
+    if (!dimming || dimming == RootCanvasOf(GetGameObject())) return;
+    UISpeechBubble* bubble = _character ? _character->SpeechBubble.Get() : nullptr;
+    Engine::UI::Canvas* speech = RootCanvasOf(bubble ? bubble->GetGameObject() : GetGameObject());
+    if (speech) dimming->sortingOrder = speech->sortingOrder - 1;
+}
+
 void ChildhoodMemoriesMiniGame::Show(bool animate) {
     MiniGameObject::Show(animate);
     Engine::ObjectRef<ChildhoodMemoriesMiniGame> self(this);
@@ -236,7 +255,10 @@ void ChildhoodMemoriesMiniGame::Show(bool animate) {
     });
     SetCloudsClickable(true);
     Engine::UI::Image* dark = _darkBackground.Get();
-    if (dark) dark->GetGameObject()->SetActive(true);
+    if (dark) {
+        PutDimmingUnderTheClientsSpeech(*dark);
+        dark->GetGameObject()->SetActive(true);
+    }
     if (!animate) {
         if (dark) dark->SetColor({0, 0, 0, DarkAlpha});
         return;

@@ -128,6 +128,9 @@ private:
     void ClearClouds();
     void SetCloudsClickable(bool clickable);
     void TransitionInClouds();
+    // The room is dimmed, not the client talking about the clouds: the dimming's canvas goes just
+    // under the one the client's bubble is drawn on.
+    void PutDimmingUnderTheClientsSpeech(Engine::UI::Image& dark);
     void HideIcons(std::initializer_list<ChildhoodMemoryCloud*> clouds);
     void Pulse(ChildhoodMemoryCloud* cloud);
     void GiveFocus(ChildhoodMemoryCloud* cloud);

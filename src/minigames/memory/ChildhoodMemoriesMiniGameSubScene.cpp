@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -73,17 +74,28 @@ ChildhoodMemoriesMiniGame* ChildhoodMemoriesMiniGameSubScene::BuildGame(GameObje
     root->SetActive(false);
     auto* game = root->AddComponent<ChildhoodMemoriesMiniGame>();
     ChildhoodMemoriesMiniGame::Parts parts;
-    parts.darkBackground = Kit::Panel(root, "DarkBackground", {0, 0}, {1920, 1080}, {0, 0, 0, 0});
+    // The dimming has a canvas of its own beside the game's, which the game puts just under the
+    // interface the client talks on: it darkens the room, not the client's bubble or earpiece.
+    Engine::Transform* beside = canvasObject->GetTransform().Parent();
+    GameObject* dim = beside                    ? GameObject::Create("DarkBackgroundCanvas", beside)
+                      : canvasObject->GetScene() ? GameObject::Create("DarkBackgroundCanvas", *canvasObject->GetScene())
+                                                 : GameObject::Create("DarkBackgroundCanvas");
+    dim->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
+    dim->AddComponent<Engine::UI::RectTransform>();
+    parts.darkBackground = Kit::Panel(dim, "DarkBackground", {0, 0}, {1920, 1080}, {0, 0, 0, 0});
+    Engine::UI::RectTransform::Of(parts.darkBackground->GetGameObject())->Stretch();
     parts.darkBackground->GetGameObject()->SetActive(false);
     GameObject* clouds = Kit::Rect(root, "Clouds", {260, -20}, {1300, 800})->GetGameObject();
     parts.cloudsParent = clouds;
     parts.cloudsCanvasGroup = Kit::Group(clouds);
     parts.cloudTemplate = BuildCloud;
     parts.belvyMessage = Kit::Title(root, {0, -60});
-    parts.strikesDisplay = Kit::Strikes(root, {-720, -400}, ChildhoodMemoriesMiniGame::StartingAttempts, "Misses");
+    // Left of the clouds, the misses over the hint: both clear of the corner where the restaurant
+    // shows the client's earpiece.
+    parts.strikesDisplay = Kit::Strikes(root, {-700, -330}, ChildhoodMemoriesMiniGame::StartingAttempts, "Misses");
     parts.resultLabel = Kit::ResultLabel(root, {260, 0});
     game->SetParts(parts);
-    game->SetCheatButton(Kit::CheatButton(root, {-720, -300}));
+    game->SetCheatButton(Kit::CheatButton(root, {-700, -100}));
     game->SetTuning(ChildhoodMemoriesTuning::Load());
     return game;
 }

@@ -34,6 +34,7 @@
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
+#include "ui/UIResultLabel.h"
 #include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
@@ -313,7 +314,13 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     parts.backgroundRawImage->raycastTarget = false;
     GameObject* title = Ui::Rect(canvasObject, "BelvyMessageTitle", {0, 420}, {1200, 130})->GetGameObject();
     parts.belvyMessageTitle = UIWidgetTemplates::BuildBelvyMessageTitle(*title);
+    // The verdict's heights are measured from the bottom edge: it rises from low over the table to
+    // the middle of the screen, whatever the screen's shape.
     parts.resultLabel = AppearanceGameKit::ResultLabel(canvasObject, {0, 150});
+    if (auto* verdict = Engine::UI::RectTransform::Of(parts.resultLabel->GetGameObject())) {
+        verdict->SetAnchors({0.5f, 0}, {0.5f, 0});
+        verdict->SetAnchoredPosition({0, 150});
+    }
     const Color blue{0.55f, 0.8f, 1, 1}, blueEdge{0.1f, 0.25f, 0.55f, 1};
     parts.fireButton = Ui::Button(canvasObject, "FireButton", {0, -440}, {360, 120}, {1, 0.55f, 0.3f, 1},
                                   {0.55f, 0.2f, 0.05f, 1}, "FIRE!");

@@ -1,30 +1,41 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
 #include <set>
 
+#include "characters/Earpiece.h"
 #include "characters/SceneCharacter.h"
 #include "core/story/StoryContext.h"
 #include "core/story/StoryJson.h"
 #include "core/story/StoryManager.h"
 #include "date/conversation/PersonalityTraitPanels.h"
+#include "date/dilemmas/ChildhoodMemoriesDilemmaHandler.h"
 #include "date/dilemmas/DateDilemmas.h"
 #include "date/dilemmas/DilemmaStandIns.h"
 #include "date/flow/DateSceneFixture.h"
 #include "engine/Object.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/IMiniGameRestaurant.h"
 #include "minigames/frame/MiniGameCameraProvider.h"
 #include "model/progression/StatStrings.h"
 #include "support/LogCapture.h"
+#include "support/screen/ScreenCheck.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIChoiceBubble.h"
+#include "ui/UIButton.h"
+#include "ui/UICheatButton.h"
 #include "ui/UIChoiceBubbleButton.h"
+#include "ui/UISpeechBubble.h"
+#include "ui/UIStrikesDisplay.h"
 
 namespace DateTest {
 namespace {
@@ -32,6 +43,24 @@ namespace {
 using OrvaData::Json;
 using QOVA::DatingDilemmaStoryHandler;
 using QOVA::RestaurantSubSceneRoot;
+
+// The colour of one pixel of a screenshot as it was written.
+Platform::Color ShotPixel(const std::string& shot, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(QOVATest::Screen::ShotPath(shot).c_str());
+    if (!loaded) return {};
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!picture) return {};
+    Platform::Color colour;
+    if (x >= 0 && y >= 0 && x < picture->w && y < picture->h) {
+        SDL_LockSurface(picture);
+        const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + 4 * x;
+        colour = {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+        SDL_UnlockSurface(picture);
+    }
+    SDL_FreeSurface(picture);
+    return colour;
+}
 
 Json Flow(const std::string& target) { return {{"type", "flow"}, {"targetNode", target}, {"targetPort", "in"}}; }
 
@@ -559,6 +588,22 @@ TEST_F(DilemmaScreenTest, TheWaiterLineUpShowsOverTheRestaurantAndTheStoryGoesOn
     ASSERT_NE(focused, nullptr);
     EXPECT_TRUE(focused->ActiveInHierarchy());
     EXPECT_NE(focused, before) << "the d-pad moves along the line-up";
+    // The pad's button shows on the focused place at no more than its picture's size, so it stays
+    // sharp, and within the place's card.
+    auto* place = focused->GetComponent<QOVA::UIButton>();
+    ASSERT_NE(place, nullptr);
+    app.RunFrames(10);
+    Engine::UI::Image* prompt = place->PromptIcon();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_TRUE(prompt->GetGameObject()->ActiveInHierarchy()) << "the focused place shows the pad's button";
+    ASSERT_NE(prompt->sprite, nullptr);
+    const Platform::Rect icon = Engine::UI::RectTransform::Of(prompt->GetGameObject())->ScreenRect();
+    const Platform::Rect card = Engine::UI::RectTransform::Of(focused)->ScreenRect();
+    EXPECT_LE(icon.height, prompt->sprite->Region().height + 0.5f) << "not blown up past its picture";
+    EXPECT_LE(icon.width, prompt->sprite->Region().width + 0.5f);
+    EXPECT_TRUE(icon.x >= card.x && icon.y >= card.y && icon.x + icon.width <= card.x + card.width &&
+                icon.y + icon.height <= card.y + card.height)
+        << "inside its card";
     Shot("dilemma_spot_the_waiter.png");
     EXPECT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
     EXPECT_TRUE(PlayUntil([&] { return ended; }, 1200)) << "the story goes on after the game";
@@ -640,6 +685,90 @@ TEST_F(DilemmaStoriesTest, TheRoseSellersGameDimsTheRestaurantWhileItPlays) {
     EXPECT_TRUE(app.RunUntil([&] { return !darken->GetGameObject()->ActiveSelf(); }, 240));
 }
 
+// The pairs of clouds dim the room, not the client who talks about each cloud opened: the client's
+// bubble keeps its own colour over the dimmed restaurant.
+TEST_F(DilemmaScreenTest, TheClientTalksAboutAnOpenedCloudInABubbleTheDimmingLeavesAlone) {
+    EnterWith("#childhood", "#chooseMovie");
+    for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
+        figure->GetGameObject()->SetActive(true);
+    bool ended = false;
+    auto* memories =
+        dynamic_cast<QOVA::ChildhoodMemoriesDilemmaHandler*>(DriveToGame("Mid Date Dilemma", ended));
+    ASSERT_NE(memories, nullptr);
+    UsePad();
+    QOVA::ChildhoodMemoriesMiniGame* game = memories->MiniGame();
+    ASSERT_TRUE(app.RunUntil([&] { return game->CloudsClickable() && !game->Clouds().empty(); }, 300));
+    // The pad opens the focused cloud.
+    Tap(pad->ButtonSouth());
+    ASSERT_NE(game->FirstSelectedCloud(), nullptr) << "the pad opened a cloud";
+    const QOVA::ConversationCharacter* client =
+        restaurant->GetDialoguePlayer()->GetConversationCharacter("client");
+    ASSERT_NE(client, nullptr);
+    QOVA::UISpeechBubble* bubble = client->SpeechBubble.Get();
+    ASSERT_NE(bubble, nullptr);
+    app.RunFrames(40);
+    ASSERT_TRUE(bubble->GetGameObject()->ActiveInHierarchy()) << "the client talks about the cloud";
+    Shot("dilemma_childhood_memories.png");
+    // The bubble's body as drawn: white as the bubble is made, not darkened.
+    ASSERT_NE(bubble->SpeechPart(), nullptr);
+    const Platform::Rect body = bubble->SpeechPart()->ScreenRect();
+    // Screen rectangles count up from the bottom edge, pictures down from the top.
+    const Platform::Color drawn = ShotPixel("dilemma_childhood_memories.png", static_cast<int>(body.x + body.width / 2),
+                                            ScreenHeight() - static_cast<int>(body.y + body.height) + 6);
+    EXPECT_GT(drawn.r, 0.9f) << "the bubble is drawn at its own colour, not dimmed";
+    EXPECT_GT(drawn.g, 0.9f);
+    EXPECT_GT(drawn.b, 0.9f);
+
+    // A wrong second cloud, reached with the d-pad: a miss is marked and the hint is offered, each
+    // clear of the other and of the earpiece in the corner.
+    auto* events = Engine::UI::EventSystem::Current();
+    auto focusedCloud = [&]() -> QOVA::ChildhoodMemoryCloud* {
+        Engine::GameObject* focused = events->CurrentSelectedGameObject();
+        for (auto* cloud : game->Clouds())
+            if (focused && cloud->button.Get() && cloud->button->GetGameObject() == focused) return cloud;
+        return nullptr;
+    };
+    const auto firstTopic = game->FirstSelectedCloud()->Topic();
+    for (int step = 0; step < 8; ++step) {
+        auto* cloud = focusedCloud();
+        if (cloud && cloud != game->FirstSelectedCloud() && cloud->Topic() != firstTopic) break;
+        Tap(*pad->Control(step % 4 == 3 ? "dpad/down" : "dpad/right"));
+    }
+    ASSERT_NE(focusedCloud(), nullptr);
+    ASSERT_NE(focusedCloud()->Topic(), firstTopic) << "the d-pad reached a cloud of another memory";
+    Tap(pad->ButtonSouth());
+    app.RunFrames(120);
+    auto* hint = game->CheatButton();
+    ASSERT_NE(hint, nullptr);
+    ASSERT_TRUE(hint->GetGameObject()->ActiveInHierarchy()) << "the hint is offered after a miss";
+    ASSERT_NE(game->StrikesDisplay(), nullptr);
+    EXPECT_EQ(game->StrikesDisplay()->ShownStrikes(), 1);
+    auto overlap = [](const Platform::Rect& a, const Platform::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    auto shownRect = [](Engine::GameObject* object) {
+        // The rectangle of every drawn part, a caption above its marks included.
+        Platform::Rect all = Engine::UI::RectTransform::Of(object)->ScreenRect();
+        for (auto* rect : object->GetComponentsInChildren<Engine::UI::RectTransform>(false)) {
+            const Platform::Rect r = rect->ScreenRect();
+            const float right = std::max(all.x + all.width, r.x + r.width), top = std::max(all.y + all.height, r.y + r.height);
+            all.x = std::min(all.x, r.x);
+            all.y = std::min(all.y, r.y);
+            all.width = right - all.x;
+            all.height = top - all.y;
+        }
+        return all;
+    };
+    const Platform::Rect hintBox = shownRect(hint->GetGameObject());
+    const Platform::Rect missesBox = shownRect(game->StrikesDisplay()->GetGameObject());
+    const Platform::Rect earpieceBox =
+        Engine::UI::RectTransform::Of(restaurant->ClientEarpiece()->earpieceObject.Get())->ScreenRect();
+    EXPECT_FALSE(overlap(hintBox, missesBox)) << "the hint covers the misses";
+    EXPECT_FALSE(overlap(missesBox, earpieceBox)) << "the misses cover the earpiece";
+    EXPECT_FALSE(overlap(hintBox, earpieceBox)) << "the hint covers the earpiece";
+    Shot("dilemma_childhood_memories_miss.png");
+}
+
 TEST_F(DilemmaScreenTest, TipTheWaiterIsPlayedWithThePad) {
     EnterWith("#rememberName", "#tip");
     // The meal was ordered earlier in the evening, so the bill lists it.
@@ -673,23 +802,54 @@ protected:
     int ScreenHeight() const override { return 720; }
 };
 
-TEST_F(DilemmaTabletScreenTest, TheMenuCardStaysOnTheScreen) {
+// The screens a date is played on: a tablet's, narrower than the games are laid out for, and the
+// wide screens of phones and PCs.
+struct ScreenSize {
+    int width, height;
+    const char* name;
+};
+class DilemmaScreenSizeTest : public DilemmaStoriesTest, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    int ScreenWidth() const override { return GetParam().width; }
+    int ScreenHeight() const override { return GetParam().height; }
+};
+
+// The card slides in from the right and comes to rest where it is laid out, wholly on the screen.
+TEST_P(DilemmaScreenSizeTest, TheMenuCardComesToRestOnTheScreen) {
     EnterWith("#trolley", "#waiter");
     for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
         figure->GetGameObject()->SetActive(true);
     bool ended = false;
     auto* menu = dynamic_cast<QOVA::MenuDilemmaHandler*>(DriveToGame("", ended, "Menu Game"));
     ASSERT_NE(menu, nullptr);
-    for (int i = 0; i < 90; ++i) app.RunFrame();
     Engine::GameObject* card = nullptr;
-    for (auto* rect : menu->MiniGame()->GetGameObject()->GetComponentsInChildren<Engine::UI::RectTransform>(false))
+    for (auto* rect : menu->MiniGame()->GetGameObject()->GetComponentsInChildren<Engine::UI::RectTransform>(true))
         if (rect->GetGameObject()->Name() == "Menu") card = rect->GetGameObject();
     ASSERT_NE(card, nullptr);
-    const Platform::Rect shown = Engine::UI::RectTransform::Of(card)->ScreenRect();
+    auto* cardRect = Engine::UI::RectTransform::Of(card);
+    // Where the game lays the card out, right of the waiter's portrait.
+    const Platform::Vector2 laidOut{380, -20};
+    auto* dish = menu->MiniGame()->GetGameObject()->GetComponentInChildren<QOVA::MenuOption>(true);
+    ASSERT_NE(dish, nullptr);
+    auto open = [&] { return dish->FoodButton()->Button()->IsInteractable(); };
+    ASSERT_TRUE(app.RunUntil([&] { return menu->MiniGame()->GetGameObject()->ActiveInHierarchy(); }, 300));
+    app.RunFrames(20);
+    EXPECT_GT(cardRect->AnchoredPosition().x, laidOut.x + 50) << "on its way in from the right";
+    EXPECT_FALSE(open()) << "the dishes wait for the card to stop";
+    ASSERT_TRUE(app.RunUntil(open, 60)) << "the card stops after a second";
+    app.RunFrames(30);
+    EXPECT_FLOAT_EQ(cardRect->AnchoredPosition().x, laidOut.x) << "it rests where it is laid out";
+    EXPECT_FLOAT_EQ(cardRect->AnchoredPosition().y, laidOut.y);
+    const Platform::Rect shown = cardRect->ScreenRect();
     EXPECT_GE(shown.x, 0.0f);
     EXPECT_LE(shown.x + shown.width, static_cast<float>(ScreenWidth()) + 0.5f) << "the card's right edge is on screen";
-    Shot("dilemma_menu_tablet.png");
+    Shot(std::string("dilemma_menu_") + GetParam().name + ".png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, DilemmaScreenSizeTest,
+                         ::testing::Values(ScreenSize{960, 720, "tablet"}, ScreenSize{960, 540, "wide"},
+                                           ScreenSize{1280, 720, "wide_720"}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.name); });
 
 // The candidate's trait panel comes on at a tablet's edge, all of it on the screen.
 TEST_F(DilemmaTabletScreenTest, TheTraitPanelsStayOnTheScreen) {
