@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -620,6 +622,60 @@ TEST_F(DivideTheDessertTest, UnderTheGamepadTheCircleShowsAndTheUndoButtonOnlyBe
     EXPECT_EQ(game->CurrentClientPercentage(), 50);
     EXPECT_TRUE(selector->SecondPointSelected());
     EXPECT_TRUE(selector->GetGameObject()->ActiveSelf()) << "both ends stay shown while the preview waits";
+}
+
+// A player with only a keyboard has no pointer to draw with: the pad's circle comes up and takes the keys,
+// the arrows turn its marker, Return or Space fixes each end and the keys go on to the confirmation.
+TEST_F(DivideTheDessertTest, AtTheKeyboardTheArrowsTurnTheCircleAndReturnFixesBothEnds) {
+    Engine::Keyboard* keyboard = Engine::Keyboard::Current();
+    ASSERT_NE(keyboard, nullptr);
+    Engine::InputSystem::Press(*keyboard->Key("leftShift"));
+    app.RunFrame();
+    Engine::InputSystem::Release(*keyboard->Key("leftShift"));
+    app.RunFrame();
+    Play(QOVA::Model::Difficulty::Easy, {0, 1});
+    auto* selector = Selector();
+    GameObject* circle = selector->GetGameObject();
+    ASSERT_TRUE(circle->ActiveSelf()) << "the keyboard draws on the circle";
+    ASSERT_EQ(events->CurrentSelectedGameObject(), circle);
+
+    selector->SetAngle(80);
+    Engine::InputSystem::Press(*keyboard->Key("rightArrow"));
+    RunSeconds(0.25);
+    Engine::InputSystem::Release(*keyboard->Key("rightArrow"));
+    app.RunFrame();
+    const float turned = selector->Angle();
+    EXPECT_LT(turned, 75.0f) << "the right arrow turns clockwise";
+    EXPECT_GT(turned, 0.0f);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(selector->Angle(), turned) << "let go, the marker stays";
+
+    selector->SetAngle(90);
+    app.RunFrame();
+    events->KeyDown(SDLK_DOWN);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), circle) << "the arrows move no focus off the circle";
+    events->KeyDown(SDLK_RETURN);
+    ASSERT_TRUE(selector->FirstPointSelected());
+    app.RunFrame(); // the second marker takes its place opposite
+    events->KeyDown(SDLK_SPACE);
+    ASSERT_TRUE(Controller()->FinishedPair()) << "top to bottom through the fruit";
+    EXPECT_EQ(game->CurrentClientPercentage(), 50);
+    EXPECT_EQ(display.shown, 0);
+    app.RunFrames(2);
+    GameObject* confirm = game->GetParts().confirmSliceButton->GetGameObject();
+    ASSERT_TRUE(confirm->ActiveSelf());
+    ASSERT_EQ(events->CurrentSelectedGameObject(), confirm) << "the keys go on to the confirmation";
+    Shot("minigame_dessert_keyboard.png");
+    RunSeconds(1);
+    EXPECT_FALSE(game->GetParts().belvyMessageTitle->GetGameObject()->ActiveInHierarchy())
+        << "the banner asking for a line has bowed out";
+
+    // A click of the mouse hands the cut back to the pointer.
+    Engine::InputSystem::Press(mouse->LeftButton());
+    app.RunFrame();
+    Engine::InputSystem::Release(mouse->LeftButton());
+    app.RunFrame();
+    EXPECT_FALSE(circle->ActiveSelf());
 }
 
 TEST_F(DivideTheDessertTest, TheStandAloneSceneServesAnEasyDessertOnItsPlate) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -520,6 +522,40 @@ TEST_F(FlingFoodMiniGameTest, AGamepadReleaseFiresWithoutTheButtons) {
     game->GetProjectile()->OnDragEnd();
     EXPECT_NE(game->InputState(), State::AwaitingFire);
     EXPECT_FALSE(game->GetParts().fireButton->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(app.RunUntil([&] { return game->InputState() == State::Fired; }, 60));
+}
+
+// A player with only a keyboard: the fork takes the keys, the held arrows pull it back, Return lets go and
+// the fire button takes the keys from there.
+TEST_F(FlingFoodMiniGameTest, AtTheKeyboardTheArrowsPullTheForkAndReturnLetsGo) {
+    Tap(*keyboard->Key("leftShift"));
+    Play();
+    Engine::GameObject* fork = food->GetGameObject();
+    ASSERT_EQ(events->CurrentSelectedGameObject(), fork) << "the fork holds the keys";
+    events->KeyDown(SDLK_RETURN);
+    events->KeyDown(SDLK_UP);
+    EXPECT_EQ(game->InputState(), State::WaitingForInput) << "nothing pulled, nothing to let go";
+    EXPECT_EQ(events->CurrentSelectedGameObject(), fork) << "the arrows move no focus off the fork";
+
+    Engine::InputSystem::Press(*keyboard->Key("leftArrow"));
+    Engine::InputSystem::Press(*keyboard->Key("downArrow"));
+    RunSeconds(0.4);
+    ASSERT_EQ(game->InputState(), State::Aiming);
+    EXPECT_GT(game->GetParts().forkTransform->LocalRotation(), game->Tuning().forkStartRotation + 1);
+    Engine::InputSystem::Release(*keyboard->Key("leftArrow"));
+    Engine::InputSystem::Release(*keyboard->Key("downArrow"));
+    app.RunFrames(2);
+    const float pulled = game->GetParts().forkTransform->LocalRotation();
+    RunSeconds(0.3);
+    EXPECT_EQ(game->InputState(), State::Aiming) << "the pull stays where the keys left it";
+    EXPECT_FLOAT_EQ(game->GetParts().forkTransform->LocalRotation(), pulled);
+    const float angle = QOVA::Projectile::SignedAngle(game->GetProjectile()->shotVelocity);
+    EXPECT_NEAR(angle, 45, 0.5f) << "pulled down and left, it flies up and right";
+
+    events->KeyDown(SDLK_RETURN);
+    ASSERT_EQ(game->InputState(), State::AwaitingFire);
+    ASSERT_EQ(events->CurrentSelectedGameObject(), game->GetParts().fireButton->GetGameObject());
+    events->KeyDown(SDLK_RETURN);
     ASSERT_TRUE(app.RunUntil([&] { return game->InputState() == State::Fired; }, 60));
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -167,6 +168,20 @@ void PlaythroughPlayer::Key(int sdlKey) {
     e.key.state = SDL_RELEASED;
     SDL_PushEvent(&e);
     _app.RunFrame();
+}
+
+void PlaythroughPlayer::HoldKeys(const std::vector<int>& sdlKeys, int frames) {
+    SDL_Event e{};
+    for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
+        for (int key : sdlKeys) {
+            e.type = type;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = key;
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+            SDL_PushEvent(&e);
+        }
+        _app.RunFrames(type == SDL_KEYDOWN ? std::max(frames, 1) : 1);
+    }
 }
 
 void PlaythroughPlayer::PadButton(const char* control) {

@@ -73,6 +73,8 @@ public:
     static Engine::GameObject* PressableStartingWith(const std::string& prefix);
     // The active, interactable controls on screen.
     static std::vector<Engine::GameObject*> Controls();
+    // Holds the keys (SDL key codes) down together for `frames`, then lets them go.
+    void HoldKeys(const std::vector<int>& sdlKeys, int frames);
 
 private:
     bool Focus(Engine::GameObject* target);

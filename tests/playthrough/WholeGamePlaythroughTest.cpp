@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <fstream>
 #include <algorithm>
 #include <cstdlib>
@@ -230,7 +232,6 @@ protected:
     }
     void OpenALetter();
     void PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient);
-    void PlayToTheNextDate(const std::shared_ptr<Model::Character>& firstClient);
     bool CutTheDessert();
     bool FlingTheFood();
     bool OrderFromTheMenu();
@@ -361,7 +362,8 @@ void WholeGamePlaythroughTest::CreatePlayer(PlayerCreationSceneRoot& creation) {
 }
 
 // The dessert on its plate waits for a line through it and its fruit: the mouse draws one across both;
-// the pad turns the circle's marker until it points at the fruit and picks it and the opposite end.
+// the pad's stick (or the keyboard's arrows) turns the circle's marker until it points at the fruit, and
+// its south button (or Return) picks it and the opposite end.
 // False when no dessert waits for a cut.
 bool WholeGamePlaythroughTest::CutTheDessert() {
     DivideTheDessertMiniGame* game = nullptr;
@@ -370,16 +372,6 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
     Engine::GameObject* fruit = game ? game->Fruit() : nullptr;
     Engine::GameObject* dessert = game ? game->ClientDessert() : nullptr;
     if (!fruit || !dessert) return false;
-    // At the keyboard the hostess's word over the plate is clicked away with the mouse that draws the cut: Return
-    // would start another line.
-    if (Engine::GameObject* tap = GoOnControl(); tap && player->GetHands() == Hands::Keyboard) {
-        auto* rect = tap->GetComponent<Engine::UI::RectTransform>();
-        if (!rect) return false;
-        const auto at = rect->ScreenRect().Center();
-        player->Drag(at.x, at.y, at.x, at.y);
-        player->Frames(10);
-        return true;
-    }
     // A cut drawn waits for its confirmation, which the screen's own button gives.
     if (GoOnControl() || PlaythroughPlayer::Pressable("ConfirmSliceButton")) return false;
     const auto& parts = game->GetParts();
@@ -388,7 +380,7 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
     const float length = std::sqrt(dx * dx + dy * dy);
     if (length < 1e-3f) dx = 0, dy = 1;
     else dx /= length, dy /= length;
-    if (player->GetHands() != Hands::Gamepad) {
+    if (player->GetHands() == Hands::Mouse) {
         if (!parts.slicerController || !parts.slicerController->CanDraw()) return false;
         Engine::Camera* camera = Engine::Camera::Main();
         if (!camera) return false;
@@ -409,8 +401,11 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
         if (diff > 90) diff -= 180;
         if (diff < -90) diff += 180; // either end of the line will do
         if (std::fabs(diff) < 3) break;
-        // The stick turns the marker against its push.
-        player->HoldStick(diff > 0 ? -0.35f : 0.35f, 0, 1);
+        // The stick turns the marker against its push; the arrows as they point.
+        if (player->GetHands() == Hands::Keyboard)
+            player->HoldKeys({diff > 0 ? SDLK_LEFT : SDLK_RIGHT}, std::clamp(static_cast<int>(std::fabs(diff) / 3), 1, 30));
+        else
+            player->HoldStick(diff > 0 ? -0.35f : 0.35f, 0, 1);
     }
     for (int press = 0; press < 3 && !selector->SecondPointSelected(); ++press) {
         player->Confirm();
@@ -421,10 +416,10 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
 }
 
 // The meal to share waits for its fork to be pulled back: the mouse takes the food (placed through the
-// game's own camera) and drags it back and down, then lets go; the fire button that follows is pressed like any other control.
-// The pad pulls with its stick and fires with south. False when no food waits for a pull.
+// game's own camera) and drags it back and down, then lets go; the keyboard holds the left and down arrows,
+// then Return lets go; the pad pulls with its stick and fires with south. The fire button that follows is
+// pressed like any other control. False when no food waits for a pull.
 bool WholeGamePlaythroughTest::FlingTheFood() {
-    if (player->GetHands() == Hands::Keyboard) return false;
     FlingFoodMiniGame* game = nullptr;
     for (auto* fling : Engine::SceneManager::FindObjectsOfType<FlingFoodMiniGame>(false))
         if (fling->IsActiveAndEnabled()) game = fling;
@@ -441,6 +436,12 @@ bool WholeGamePlaythroughTest::FlingTheFood() {
     auto* follow = game->GetParts().followCamera;
     Engine::Camera* camera = follow ? follow->GetCamera() : nullptr;
     if (!aim || !aim->CanShoot() || !food || !camera) return false;
+    if (player->GetHands() == Hands::Keyboard) {
+        player->HoldKeys({SDLK_LEFT, SDLK_DOWN}, 40);
+        player->Confirm();
+        player->Frames(10);
+        return true;
+    }
     const Platform::Vector3 at = food->GetTransform().Position();
     const auto from = camera->WorldToViewportPoint({at.x, at.y, 0});
     const auto to = camera->WorldToViewportPoint({at.x - 1.5f, at.y - 1.5f, 0});
@@ -822,24 +823,6 @@ void WholeGamePlaythroughTest::PlayOnToAThirdClientsFailedDate(const std::shared
 
 }
 
-// The second day: the next client waiting, through the hot seat and the venue draw to the start of a date
-// with a new candidate.
-void WholeGamePlaythroughTest::PlayToTheNextDate(const std::shared_ptr<Model::Character>& firstClient) {
-    ++days;
-    PRESS("PlayButton");
-    const auto dateStarted = [&] {
-        auto* restaurant = Sub<RestaurantSubSceneRoot>();
-        return restaurant && restaurant->RootStoryContext() && !Top::Instance()->IsChangingScene();
-    };
-    EXPECT_EQ(PlayUntil(dateStarted), 1);
-    if (HasFatalFailure()) return;
-    ASSERT_NE(Model::GameState::Current()->Client(), nullptr);
-    EXPECT_NE(Model::GameState::Current()->Client(), firstClient);
-    EXPECT_GE(days, 2);
-    player->Frames(60);
-    player->Photograph("second_date");
-}
-
 TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     TitleSceneRoot* title = Boot();
     ASSERT_NE(title, nullptr);
@@ -882,10 +865,7 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     OpenALetter();
     if (HasFatalFailure()) return;
 
-    if (GetParam() != Hands::Keyboard)
-        PlayOnToAThirdClientsFailedDate(firstClient);
-    else
-        PlayToTheNextDate(firstClient);
+    PlayOnToAThirdClientsFailedDate(firstClient);
     if (HasFatalFailure()) return;
 
     // Quit and start again over the same data folder: the title offers to continue, and the game it loads

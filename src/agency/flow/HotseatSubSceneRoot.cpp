@@ -27,6 +27,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/Wait.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
+#include "minigames/frame/KeyboardStick.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "model/characters/CharacterCandidateState.h"
 #include "model/characters/CharacterClientState.h"
@@ -627,8 +629,9 @@ void HotseatSubSceneRoot::SubscribeBlackBookInputs() {
     _blackBookInputs.push_back(reader->OnNextPage.Subscribe(call(&HotseatSubSceneRoot::NextBioPage)));
     _blackBookInputs.push_back(reader->OnPreviousPage.Subscribe(call(&HotseatSubSceneRoot::PreviousBioPage)));
     _blackBookInputs.push_back(reader->OnSwapBlackBookTab.Subscribe([self](int direction) {
-        if (auto* seat = self.Get()) seat->ChangeBlackBookTab(direction);
+        if (auto* seat = self.Get()) seat->OnArrow([seat, direction] { seat->ChangeBlackBookTab(direction); });
     }));
+    WatchTheFocus();
     _blackBookInputs.push_back(reader->OnHotseatEject.Subscribe(call(&HotseatSubSceneRoot::OpenEjectClient)));
     _blackBookInputs.push_back(reader->OnHotseatPin.Subscribe(call(&HotseatSubSceneRoot::ToggleCurrentCandidateButtonPin)));
     if (auto* controller = _parts.infoModeController) controller->Initialize(_parts.clientBio, nullptr);
@@ -648,8 +651,9 @@ void HotseatSubSceneRoot::SubscribeComparisonInputs() {
     _comparisonInputs.push_back(reader->OnNextPage.Subscribe(call(&HotseatSubSceneRoot::NextBioPage)));
     _comparisonInputs.push_back(reader->OnPreviousPage.Subscribe(call(&HotseatSubSceneRoot::PreviousBioPage)));
     _comparisonInputs.push_back(reader->OnSwapCharacter.Subscribe([self](int direction) {
-        if (auto* seat = self.Get()) seat->ScrollComparisonList(direction);
+        if (auto* seat = self.Get()) seat->OnArrow([seat, direction] { seat->ScrollComparisonList(direction); });
     }));
+    WatchTheFocus();
     _comparisonInputs.push_back(reader->OnHotseatCheat.Subscribe(call(&HotseatSubSceneRoot::Cheat)));
     _comparisonInputs.push_back(reader->OnHotseatPin.Subscribe(call(&HotseatSubSceneRoot::TogglePinComparisonCandidate)));
     if (auto* controller = _parts.infoModeController) controller->Initialize(_parts.clientBio, _parts.candidateBio);
@@ -770,6 +774,30 @@ void HotseatSubSceneRoot::ChangeBlackBookTab(int direction) {
         book->PreviousPage();
     ShowBlackBookClientButtons();
     UpdateTutorialPointer();
+}
+
+void HotseatSubSceneRoot::WatchTheFocus() {
+    auto* events = Engine::UI::EventSystem::Current();
+    if (!events) return;
+    Engine::ObjectRef<HotseatSubSceneRoot> self(this);
+    _focusWatch = events->OnSelectionChanged.Subscribe([self](Engine::GameObject*) {
+        if (auto* seat = self.Get()) seat->_focusMovedFrame = Engine::Time::FrameCount();
+    });
+}
+
+void HotseatSubSceneRoot::OnArrow(std::function<void()> action) {
+    if (KeyboardStick::KeyboardInUse())
+        StartRoutine(UnlessTheFocusMoved(std::move(action)));
+    else
+        action();
+}
+
+Engine::Routine HotseatSubSceneRoot::UnlessTheFocusMoved(std::function<void()> action) {
+    // The interface and the screen hear the same key in either order: decide once both have. The window's
+    // keys reach the focus before the frame's count moves on, so a move then counts as this frame's.
+    co_await Engine::Wait::EndOfFrame();
+    if (_focusMovedFrame >= Engine::Time::FrameCount() - 1) co_return;
+    action();
 }
 
 void HotseatSubSceneRoot::NextBioPage() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,6 +203,11 @@ private:
     void RestartOnlineFriendFading();
     Engine::Routine OnlineFriendFading();
     Engine::Routine EjectSequence();
+    // At the keyboard the arrows that page the book and scroll the comparison also move the interface's
+    // focus: an arrow that moved the focus does only that.
+    void OnArrow(std::function<void()> action);
+    Engine::Routine UnlessTheFocusMoved(std::function<void()> action);
+    void WatchTheFocus();
     void BackToLobbyForceReload();
     void ShowClientSide(bool on);
     int IndexInList(const std::shared_ptr<Model::Character>& character) const;
@@ -237,6 +243,8 @@ private:
     Engine::Subscription _pause;
     Engine::Subscription _cancel;
     long long _infoModeEndedFrame = -1;
+    long long _focusMovedFrame = -1;
+    Engine::Subscription _focusWatch;
     Engine::RoutineHandle _fading;
     Engine::RoutineHandle _ejection;
     Engine::TweenPtr _fadeTween;

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/KeyboardStick.h"
 #include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/physics/FlingFoodMiniGameFoodSplat.h"
@@ -270,6 +271,10 @@ void FlingFoodMiniGame::OnSceneLoaded() {
         _duck = food->OnWillHitCandidateShouldDuckTrigger.Subscribe(
             [this](float s) { OnWillHitCandidateShouldDuck(s); });
         _projectile = food->GetComponent<Projectile>();
+        auto* keys = food->GetComponent<KeyboardStick>();
+        if (!keys) keys = food->GetGameObject()->AddComponent<KeyboardStick>();
+        _keyStick = keys->OnStick.Subscribe([this](Platform::Vector2 held) { OnKeyStick(held); });
+        _keyPress = keys->OnPress.Subscribe([this] { OnKeyPress(); });
         _projectileFoodSpriteRenderer = food->GetComponentInChildren<Engine::SpriteRenderer>(true);
     }
     if (Projectile* aim = _projectile.Get()) {
@@ -575,6 +580,30 @@ void FlingFoodMiniGame::StartRound() {
         SetCanCheatInner(true);
     }
     ShowInstruction();
+    TakeKeys();
+}
+
+void FlingFoodMiniGame::TakeKeys() {
+    _keyPull = {};
+    FlingFoodMiniGameProjectile* food = _parts.flingFoodProjectile;
+    if (!food || !KeyboardStick::KeyboardInUse()) return;
+    if (auto* keys = food->GetComponent<KeyboardStick>()) keys->Take();
+}
+
+void FlingFoodMiniGame::OnKeyStick(Platform::Vector2 held) {
+    if (_inputState != FlingFoodInputState::WaitingForInput && _inputState != FlingFoodInputState::Aiming) return;
+    Projectile* aim = _projectile.Get();
+    if (!aim || (held.x == 0 && held.y == 0)) return;
+    // The pull grows while the keys are held and stays where they left it, at most the fullest pull.
+    const float reach = aim->StickReach();
+    _keyPull += held * (reach / KeySecondsToFullPull * Engine::Time::DeltaTime());
+    if (const float length = _keyPull.Length(); length > reach) _keyPull = _keyPull * (reach / length);
+    aim->AimWithStick(_keyPull);
+}
+
+void FlingFoodMiniGame::OnKeyPress() {
+    if (_inputState != FlingFoodInputState::Aiming) return;
+    if (Projectile* aim = _projectile.Get()) aim->OnTap({});
 }
 
 void FlingFoodMiniGame::ShowInstruction() {
@@ -651,6 +680,10 @@ void FlingFoodMiniGame::OnShootReady() {
     }
     _inputState = FlingFoodInputState::AwaitingFire;
     SetButtonsVisible(true);
+    // The keys go on from the fork to the fire button.
+    if (auto* keys = _parts.flingFoodProjectile ? _parts.flingFoodProjectile->GetComponent<KeyboardStick>() : nullptr;
+        keys && keys->HasFocus() && _parts.fireButton)
+        keys->GiveUp(_parts.fireButton->GetGameObject());
     if (BelvyMessageTitle* title = _parts.belvyMessageTitle; title && title->GetGameObject()->ActiveSelf())
         title->Hide(true);
 }
@@ -671,6 +704,7 @@ void FlingFoodMiniGame::OnCancelClicked() {
     SetForkRotation(_tuning.forkStartRotation);
     ShowPullIndicator();
     ShowInstruction();
+    TakeKeys();
 }
 
 void FlingFoodMiniGame::OnAimCancelled(bool outOfBounds) {

@@ -108,6 +108,8 @@ public:
     static constexpr const char* TensionLoopGroup = "share_the_meal_spoon_tension_loop";
     static constexpr float ResultLabelHeight = 550;
     static constexpr float IntroHoldSeconds = 1.25f;
+    // How long the held arrows take to pull the fork back all the way.
+    static constexpr float KeySecondsToFullPull = 1.2f;
 
     std::function<void(FlingFoodMiniGameResult)> OnComplete;
 
@@ -216,6 +218,11 @@ private:
     FlingFoodTuning _tuning;
     Parts _parts;
     Engine::ObjectRef<Projectile> _projectile;
+    // The keyboard's pull on the fork, a stick deflection that the held arrows grow.
+    Platform::Vector2 _keyPull;
+    void TakeKeys();
+    void OnKeyStick(Platform::Vector2 held);
+    void OnKeyPress();
     Engine::ObjectRef<TrajectoryAim> _prevTrajectoryAim;
     Engine::ObjectRef<Engine::SpriteRenderer> _projectileFoodSpriteRenderer;
     Platform::Color _previousTrajectoryTintColor{1, 0.92156863f, 0.015686275f, 1};
@@ -243,6 +250,7 @@ private:
     Engine::TweenPtr _forkTween;
     Engine::TweenPtr _pullTween;
     Engine::Subscription _startedMoving, _finishedMoving, _triggerChanged, _newColliderHit, _duck;
+    Engine::Subscription _keyStick, _keyPress;
     Engine::Subscription _shootReady, _cancelled, _arcShown, _arcHidden, _inputTypeChanged, _textureUpdated;
 };
 

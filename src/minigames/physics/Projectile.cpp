@@ -128,9 +128,26 @@ void Projectile::OnPointerMoved(Vector2 value) {
     UpdateAim(value);
 }
 
-void Projectile::UpdateAim(Vector2 value) {
+void Projectile::AimWithStick(Vector2 value) {
+    if (!_canShoot || _shot) return;
+    if (!aiming) {
+        if (value.Length() <= 0) return;
+        StartAim();
+        if (!aiming) return;
+    }
+    UpdateAim(value, true);
+}
+
+float Projectile::StickReach() const {
+    const float scale = std::fabs(StickPullScale) * sensitivity;
+    return scale > 0 ? maxMoveMagnitude / scale : 1.0f;
+}
+
+void Projectile::UpdateAim(Vector2 value) { UpdateAim(value, CurrentInputType() == InputType::Gamepad); }
+
+void Projectile::UpdateAim(Vector2 value, bool stick) {
     Vector2 pull;
-    if (CurrentInputType() == InputType::Gamepad) {
+    if (stick) {
         if (value.Length() <= 0) {
             Cancel();
             return;

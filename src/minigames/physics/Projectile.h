@@ -70,6 +70,10 @@ public:
     void OnPointerMoved(Vector2 value);
     void OnDragEnd();
     void OnTap(Vector2 position);
+    // Aims as a pad's stick deflection does, whatever the input type (the keyboard's pull).
+    void AimWithStick(Vector2 value);
+    // The stick deflection that pulls as far as a pull can go.
+    float StickReach() const;
 
     // Degrees from +x, counter-clockwise, in (-180, 180]; 0 for a zero vector.
     static float SignedAngle(Vector2 v);
@@ -84,6 +88,7 @@ protected:
 private:
     void StartAim();
     void UpdateAim(Vector2 value);
+    void UpdateAim(Vector2 value, bool stick);
     void CheckShotSpeed();
     void OnRelease(bool isDragEnd);
     Vector2 ScreenToWorld(Vector2 screen) const;

@@ -27,6 +27,7 @@
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/frame/KeyboardStick.h"
 #include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/slicing/Dessert.h"
@@ -368,6 +369,15 @@ void DivideTheDessertMiniGame::Setup(const MiniGameParams& params) {
             selector->onFirstPointSelected.Subscribe([this] { UpdateCancelButtonVisibility(); }));
         _selectorListeners.push_back(
             selector->onSelectionCleared.Subscribe([this] { UpdateCancelButtonVisibility(); }));
+        // At the keyboard the arrows turn the marker and Return or Space fixes an end, as the pad does.
+        KeyboardStick* keys = Keys();
+        _selectorListeners.push_back(keys->OnStick.Subscribe([selector](Vector2 held) {
+            selector->HandlePointerPosition({}, {held.x, 0}, false);
+        }));
+        _selectorListeners.push_back(keys->OnPress.Subscribe([this, selector] {
+            selector->HandlePrimaryTap({});
+            HideBelvyMessageTitle();
+        }));
     }
     UpdateCancelButtonVisibility();
 }
@@ -447,6 +457,12 @@ void DivideTheDessertMiniGame::TutorialStep() {
         next();
 }
 
+KeyboardStick* DivideTheDessertMiniGame::Keys() {
+    GameObject* object = _parts.circleSelector ? _parts.circleSelector->GetGameObject() : GetGameObject();
+    KeyboardStick* keys = object->GetComponent<KeyboardStick>();
+    return keys ? keys : object->AddComponent<KeyboardStick>();
+}
+
 Engine::Routine DivideTheDessertMiniGame::NextFrame(std::function<void()> action) {
     co_await Engine::Wait::NextFrame();
     if (action) action();
@@ -475,12 +491,19 @@ void DivideTheDessertMiniGame::SubscribeInput() {
             s.push_back(reader->OnPrimaryTap.Subscribe([selector](Vector2 p) { selector->HandlePrimaryTap(p); }));
         s.push_back(reader->OnPrimaryTap.Subscribe([this](Vector2) { HideBelvyMessageTitle(); }));
         if (selector)
-            s.push_back(reader->OnPointerPosition.Subscribe(
-                [selector](Vector2 p, Vector2 d, bool dragging) { selector->HandlePointerPosition(p, d, dragging); }));
+            s.push_back(reader->OnPointerPosition.Subscribe([this, selector](Vector2 p, Vector2 d, bool dragging) {
+                // The keys turn the marker while they hold the focus; the still mouse would stop it.
+                if (KeyboardStick* keys = selector->GetComponent<KeyboardStick>(); keys && keys->HasFocus()) return;
+                selector->HandlePointerPosition(p, d, dragging);
+            }));
     }
-    if (manager)
+    if (manager) {
         _inputSubscriptions.push_back(
             manager->OnInputTypeChanged.Subscribe([this](InputType t) { HandleInputTypeChanged(t); }));
+        // The mouse and the keyboard share one input type: the circle comes and goes with the device.
+        _inputSubscriptions.push_back(
+            manager->OnInputDeviceChanged.Subscribe([this](Engine::InputDevice*) { UpdateInputMethodUI(); }));
+    }
 }
 
 void DivideTheDessertMiniGame::UnsubscribeInput() {
@@ -502,11 +525,14 @@ void DivideTheDessertMiniGame::UpdateInputMethodUI() {
     InputManager* manager = InputRoot::CurrentInputManager();
     const bool gamepad = manager && manager->CurrentInputType() == InputType::Gamepad;
     const bool drawing = _parts.slicerController && _parts.slicerController->CanDraw();
+    // Without a pointer to draw with, the keyboard picks the ends on the pad's circle.
+    const bool keyboard = KeyboardStick::KeyboardInUse();
     if (DivideTheDessertCircleSelector* selector = _parts.circleSelector) {
-        const bool show = gamepad && (drawing || selector->FirstPointSelected());
+        const bool show = (gamepad || keyboard) && (drawing || selector->FirstPointSelected());
         GameObject* object = selector->GetGameObject();
         if (show && !object->ActiveSelf()) OneShotAudio::Event("DivideDessertControllerUIAppearSFX")();
         object->SetActive(show);
+        if (show && keyboard && drawing && GetGameObject()->ActiveInHierarchy()) Keys()->Take();
     }
     UpdateCancelButtonVisibility();
 }
@@ -564,6 +590,10 @@ void DivideTheDessertMiniGame::FinishedDrawing(std::int32_t clientPercentage, st
         StartRoutine(NextFrame([this] {
             SetActive(_parts.confirmSliceButton, true);
             SetActive(_parts.cancelButton, true);
+            // The keys go on from the circle to the confirmation.
+            if (KeyboardStick* keys = _parts.circleSelector ? _parts.circleSelector->GetComponent<KeyboardStick>() : nullptr;
+                keys && keys->HasFocus() && _parts.confirmSliceButton)
+                keys->GiveUp(_parts.confirmSliceButton->GetGameObject());
         }));
     if (_parts.slicerController) _parts.slicerController->SetCanDraw(false);
     UpdateInputMethodUI();

@@ -26,6 +26,7 @@ namespace QOVA {
 
 class BelvyMessageTitle;
 class DivideTheDessertCircleSelector;
+class KeyboardStick;
 class LineCutController;
 class TutorialMessageDisplay;
 class UIButton;
@@ -176,6 +177,8 @@ protected:
 private:
     void ShowRefusal(const char* key);
     void TutorialStep();
+    // The keys' play of the circle, on the circle's object.
+    KeyboardStick* Keys();
     void AnimateKnife(std::function<void()> onComplete);
     void ShowPercentages(bool show);
     void ClearPieces();

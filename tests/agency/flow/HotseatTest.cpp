@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "online/TestOnlineManager.h"
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
+#include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
@@ -246,6 +247,48 @@ TEST_F(HotseatAfterADateTest, TheComparisonListIsTheSortedBookAndScrollsRoundWit
     EXPECT_FALSE(seat->IsComparing());
     EXPECT_FALSE(seat->GetParts().candidateCharacter->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(seat->GetParts().blackBook->GetGameObject()->ActiveInHierarchy());
+}
+
+// At the keyboard the arrows both move the focus and scroll the comparison: an arrow that took the focus
+// elsewhere leaves the compared candidate as it was; one that finds nothing further that way scrolls.
+TEST_F(HotseatAfterADateTest, AtTheKeyboardAnArrowThatMovesTheFocusLeavesTheComparisonWhereItIs) {
+    auto* seat = OpenAtTheBlackBook();
+    std::shared_ptr<QOVA::Model::Character> suitable;
+    for (const auto& c : state->CandidatesList())
+        if (!suitable && QOVA::Model::Lobby::IsMutuallySuitable(*client, *c)) suitable = c;
+    ASSERT_NE(suitable, nullptr);
+    seat->OnBlackBookCharacterSelected(suitable);
+    ASSERT_TRUE(seat->IsComparing());
+    ASSERT_GE(seat->ComparisonList().size(), 2u);
+    app.RunFrames(30);
+    Engine::GameObject* date = Engine::GameObject::Find("Forward");
+    ASSERT_TRUE(date && date->ActiveInHierarchy());
+    // The key as the window reports it (to the focus) and as the keyboard device holds it (to the actions).
+    auto arrow = [&](SDL_Keycode key, const char* name) {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = key;
+        down.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        SDL_PushEvent(&down);
+        Tap(*keyboard->Key(name));
+        app.RunFrame();
+    };
+    // A player at the mouse and keyboard, on the keys.
+    auto* mouse = Engine::InputSystem::AddDevice<Engine::Mouse>();
+    Engine::InputSystem::QueueValue(mouse->Position(), {12, 12});
+    app.RunFrame();
+    ASSERT_EQ(top->GetInputManager()->CurrentInputType(), QOVA::InputType::MouseKeyboard);
+    auto* events = Engine::UI::EventSystem::Current();
+    events->SetSelectedGameObject(date);
+    const auto compared = state->Candidate();
+    arrow(SDLK_UP, "upArrow");
+    EXPECT_NE(events->CurrentSelectedGameObject(), date) << "the arrow took the focus up from the date button";
+    EXPECT_EQ(state->Candidate(), compared) << "and only that";
+    events->SetSelectedGameObject(date);
+    app.RunFrames(20);
+    arrow(SDLK_DOWN, "downArrow");
+    EXPECT_EQ(events->CurrentSelectedGameObject(), date) << "nothing lies below the date button";
+    EXPECT_NE(state->Candidate(), compared) << "an arrow that moves no focus scrolls the list";
 }
 
 TEST_F(HotseatAfterADateTest, NoDateButtonAfterABadDateOnlyTheMarkers) {
