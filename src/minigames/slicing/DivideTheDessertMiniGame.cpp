@@ -54,8 +54,6 @@ using Engine::Vector3;
 constexpr const char* Prefix = "[DivideTheDessert] ";
 constexpr float Pi = 3.14159265358979f;
 
-void Warn(const std::string& text) { Platform::Log::Warning(std::string(Prefix) + text); }
-
 void SetActive(GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
