@@ -17,10 +17,14 @@
 #include "online/OnlineManager.h"
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
+#include "shell/PauseMenuControl.h"
 #include "shell/PlayableSceneData.h"
+#include "shell/RootStartUp.h"
 #include "shell/SceneLoader.h"
 #include "shell/SceneRoot.h"
+#include "shell/StartScreenMode.h"
 #include "shell/SubSceneRoot.h"
+#include "shell/TutorialRunner.h"
 
 namespace Engine {
 class GameObject;
@@ -45,20 +49,15 @@ class UIFader;
 class InputReader;
 class LoadingScreenControl;
 class OrvaDataSystemsManager;
+class SaveKeeper;
+class SceneChanger;
+class ShellHud;
 class VocalTools;
 
-// What the root needs of the pause menu; the pause menu registers itself with the root.
-class PauseMenuControl {
-public:
-    virtual ~PauseMenuControl() = default;
-    virtual bool IsPauseMenuActiveAndEnabled() const = 0;
-    virtual void OpenPauseMenu() = 0;
-    virtual void ResumeGame() = 0;
-};
-
-// The game's one persistent root object: it owns the input reader and manager, the scene loader
-// and the scene state, starts the data systems and changes scene sets; every screen reaches it
-// through Instance().
+// The game's one persistent root object; every screen reaches it through Instance(). It owns the
+// input reader and manager, the voices and the online service, and the parts that each do one job:
+// start-up, the HUD with the pause menu, the tutorials, the current game and its save, and the
+// scene change. It forwards to them.
 class Top : public Engine::SingleInstance<Top>, public InputRoot {
 public:
     // Builds the persistent root with its player input, input manager, input reader and scene
@@ -72,7 +71,7 @@ public:
     InputReader* GetInputReader() const override { return _inputReader; }
     bool IsPauseMenuOpen() const override;
 
-    void SetPauseMenu(PauseMenuControl* pauseMenu) { _pauseMenu = pauseMenu; }
+    void SetPauseMenu(PauseMenuControl* pauseMenu);
     // Resumes when the pause menu is open; otherwise opens it unless click-through input is suppressed.
     void TogglePauseMenu();
     // Opens the pause menu unless click-through input is suppressed; on the title only once its
@@ -82,15 +81,11 @@ public:
     void SetupCommandLineSettings();
 
     // The screen switches replace the stored window mode for one run; each takes a value.
-    static constexpr const char* ScreenFullScreenSwitch = "-screen-fullscreen";
-    static constexpr const char* ScreenWidthSwitch = "-screen-width";
-    static constexpr const char* ScreenHeightSwitch = "-screen-height";
-    static constexpr int MaxScreenSide = 16384;
-    struct ScreenMode {
-        int width = 0;
-        int height = 0;
-        bool fullScreen = false;
-    };
+    static constexpr const char* ScreenFullScreenSwitch = StartScreenMode::FullScreenSwitch;
+    static constexpr const char* ScreenWidthSwitch = StartScreenMode::WidthSwitch;
+    static constexpr const char* ScreenHeightSwitch = StartScreenMode::HeightSwitch;
+    static constexpr int MaxScreenSide = StartScreenMode::MaxScreenSide;
+    using ScreenMode = StartScreenMode::Mode;
     static bool HasScreenCommandLineSwitches();
     // With any screen switch: the stored mode with the switches' values over it; nothing without one.
     static std::optional<ScreenMode> CommandLineScreenMode(const Model::GameSettings& settings);
@@ -99,16 +94,16 @@ public:
     static void ApplyStartScreenMode(Model::GameSettings& settings, Model::GameDisplay display);
 
     // Shared overlays register themselves here; each may be missing.
-    void SetLoadingScreen(LoadingScreenControl* loadingScreen) { _loadingScreen = loadingScreen; }
-    LoadingScreenControl* LoadingScreen() const { return _loadingScreen; }
+    void SetLoadingScreen(LoadingScreenControl* loadingScreen);
+    LoadingScreenControl* LoadingScreen() const;
     void SetPhoneButton(Engine::GameObject* phoneButton);
     void SetCoinsDisplay(Engine::GameObject* coinsDisplay);
     void SetPearlsDisplay(Engine::GameObject* pearlsDisplay);
-    Engine::GameObject* CoinsDisplay() const { return _coinsDisplay.Get(); }
-    Engine::GameObject* PhoneButton() const { return _phoneButton.Get(); }
+    Engine::GameObject* CoinsDisplay() const;
+    Engine::GameObject* PhoneButton() const;
     // The full-screen fade screens share; none when the root was made without its overlays.
-    UIFader* Fader() const { return _fader.Get(); }
-    Engine::GameObject* PearlsDisplay() const { return _pearlsDisplay.Get(); }
+    UIFader* Fader() const;
+    Engine::GameObject* PearlsDisplay() const;
     OrvaDataSystemsManager* DataSystemsManager() const { return _dataSystemsManager; }
     // Character voices and the hostess's voice-over.
     VocalTools* GetVocalTools() const { return _vocalTools; }
@@ -117,15 +112,15 @@ public:
 
     // The achievement and challenge pop-up; the managers made for each game state announce through it.
     void SetAchievementDisplay(AchievementDisplay* display);
-    AchievementDisplay* GetAchievementDisplay() const { return _achievementDisplay; }
+    AchievementDisplay* GetAchievementDisplay() const;
     // The hostess's top message, which shows the tutorials.
-    void SetTutorialDisplay(TutorialMessageDisplay* display) { _tutorialDisplay = display; }
-    TutorialMessageDisplay* GetTutorialDisplay() const { return _tutorialDisplay; }
+    void SetTutorialDisplay(TutorialMessageDisplay* display);
+    TutorialMessageDisplay* GetTutorialDisplay() const;
 
     // The managers of the current game state, made anew whenever a game state becomes current.
-    AchievementManager* GetAchievementManager() const { return _achievementManager.get(); }
-    DailyChallengesManager* GetDailyChallengesManager() const { return _dailyChallengesManager.get(); }
-    OnlineLettersManager* GetOnlineLettersManager() const { return _onlineLettersManager.get(); }
+    AchievementManager* GetAchievementManager() const;
+    DailyChallengesManager* GetDailyChallengesManager() const;
+    OnlineLettersManager* GetOnlineLettersManager() const;
 
     // Makes the save's game current, or starts a new game without one; the slot becomes `filename`.
     void LoadSaveData(const Model::SaveData* saveData, const std::string& filename);
@@ -135,15 +130,15 @@ public:
     void ShowTutorial(const std::string& tutorialKey, std::function<void()> onTutorialFinished = {});
     // "@PlayerFirstName" and "@playerfirstname": the current player's first name.
     static void SetupPlayerGameTextSymbolProcessors();
-    static constexpr const char* UnnamedPlayer = "UnnamedPlayer";
-    static constexpr const char* TutorialTable = "belvy_tutorials";
+    static constexpr const char* UnnamedPlayer = RootStartUp::UnnamedPlayer;
+    static constexpr const char* TutorialTable = TutorialRunner::TutorialTable;
 
     // Show or hide the phone button and the coin counter; the pearl counter is left alone.
     void ShowPhoneAndCoins();
     void HidePhoneAndCoins();
 
     // The slot of the current game; empty until a game is loaded or saved.
-    const std::string& LoadedFilename() const { return _loadedFilename; }
+    const std::string& LoadedFilename() const;
     // Writes the current game to the slot; false (logged) when it could not.
     bool SaveGame(const std::string& filename, bool updateLastSaveFile);
     // To the loaded slot, or "Temp" before any, always moving the last-save pointer.
@@ -153,10 +148,10 @@ public:
     bool StartedFromRootScene() const { return true; }
 
     // Scene state.
-    SceneLoader* GetSceneLoader() const { return _sceneLoader.get(); }
-    SceneRoot* GetSceneRoot() const { return _sceneRoot.Get(); }
+    SceneLoader* GetSceneLoader() const;
+    SceneRoot* GetSceneRoot() const;
     std::vector<SubSceneRoot*> SubSceneRoots() const;
-    bool IsChangingScene() const { return _isChangingScene; }
+    bool IsChangingScene() const;
     // Raised with the new main root at the end of every change that found one.
     Engine::Event<SceneRoot*> OnNewSceneBegin;
 
@@ -168,7 +163,7 @@ public:
     template <class T>
     bool TryGetSceneRoot(T*& root, bool errorOnFail = true) const {
         root = nullptr;
-        SceneRoot* current = _sceneRoot.Get();
+        SceneRoot* current = GetSceneRoot();
         if (current && typeid(*current) == typeid(T))
             root = static_cast<T*>(current);
         else if (errorOnFail)
@@ -209,49 +204,20 @@ private:
     static std::string FullName() {
         return Platform::DottedTypeName(Platform::EnumDetail::RawTypeName<T>());
     }
-    void StartUp();
-    void SetupSettingsAndSound();
-    void OnOrvaDataInitialised();
-    void SetInitialGameState();
-    void MakeGameStateCurrent(std::shared_ptr<Model::GameState> state);
-    void CreateManagerSet();
-    void CallSceneLoadedCallbacks();
-    void ShowTutorialLine(const std::string& finalKey, const std::string& text, std::function<void()> onFinished,
-                          bool anotherLineFollows);
-    void CheckNextTutorialMessageOrFinish(std::string tutorialKey, char letter,
-                                          std::function<void()> onTutorialFinished);
-    void LoadFromBootScene();
-    Engine::Routine ChangeSceneRoutine(std::vector<std::string> sceneNames);
-    Engine::Routine UnloadRootScene(Engine::ObjectRef<SceneRoot> root);
-    void FindSceneRoots();
-    void MakeMainRoot(SceneRoot* root);
-    static void SetObjectActive(const Engine::ObjectRef<Engine::GameObject>& object, bool active);
 
     InputManager* _inputManager = nullptr;
     InputReader* _inputReader = nullptr;
-    PauseMenuControl* _pauseMenu = nullptr;
-    LoadingScreenControl* _loadingScreen = nullptr;
     OrvaDataSystemsManager* _dataSystemsManager = nullptr;
     VocalTools* _vocalTools = nullptr;
+    // Before the current game's managers, which hold on to it.
     std::unique_ptr<OnlineManager> _onlineManager;
-    AchievementDisplay* _achievementDisplay = nullptr;
-    TutorialMessageDisplay* _tutorialDisplay = nullptr;
-    std::unique_ptr<AchievementManager> _achievementManager;
-    std::unique_ptr<DailyChallengesManager> _dailyChallengesManager;
-    std::unique_ptr<OnlineLettersManager> _onlineLettersManager;
-    std::vector<Platform::Subscription> _settingsSubscriptions;
-    Engine::ObjectRef<Engine::GameObject> _phoneButton;
-    Engine::ObjectRef<Engine::GameObject> _coinsDisplay;
-    Engine::ObjectRef<Engine::GameObject> _pearlsDisplay;
-    Engine::ObjectRef<UIFader> _fader;
     bool _runStartUp = false;
 
-    std::string _loadedFilename;
-    std::unique_ptr<SceneLoader> _sceneLoader;
-    Engine::ObjectRef<SceneRoot> _sceneRoot;
-    std::vector<Engine::ObjectRef<SubSceneRoot>> _subSceneRoots;
-    Engine::ObjectRef<BootSceneRoot> _bootRoot;
-    bool _isChangingScene = false;
+    std::unique_ptr<ShellHud> _hud;
+    std::unique_ptr<TutorialRunner> _tutorials;
+    std::unique_ptr<SaveKeeper> _saves;
+    std::unique_ptr<SceneChanger> _scenes;
+    std::unique_ptr<RootStartUp> _startUp;
 };
 
 } // namespace QOVA
