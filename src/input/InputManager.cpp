@@ -232,7 +232,7 @@ std::string InputManager::FallbackPrompt(const std::string& actionPath) {
     const std::string name = actionPath.substr(slash + 1);
     // The device may give the same step under another map (the keyboard's Escape cancels there).
     for (const auto& map : _playerInput->Actions()->ActionMaps())
-        if (Engine::InputAction* same = map->FindAction(name)) {
+        if (map->FindAction(name)) {
             std::string tag = GetBindingSpriteTag(map->Name() + "/" + name);
             if (!tag.empty()) return tag;
         }
