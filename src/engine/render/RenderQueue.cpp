@@ -316,6 +316,29 @@ bool AsCopy(const SDL_Vertex* v, const int* indices, int textureWidth, int textu
     return true;
 }
 
+// SDL's plain fill writes the 16-pixel runs of a row with streaming stores and the rest of the row
+// with plain ones, and mixing the two on one row costs some twenty times the fill itself. A fill is
+// cut to what shows and into a part of whole 16-pixel runs and a strip narrower than 16.
+void FillPlain(SDL_Renderer* renderer, const SDL_FRect& rect) {
+    SDL_Rect r{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+               static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_Rect shown{0, 0, viewport.w, viewport.h};
+    if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &shown);
+    if (!SDL_IntersectRect(&r, &shown, &r)) return;
+    constexpr int kRun = 16;
+    const int whole = r.w / kRun * kRun;
+    if (whole > 0) {
+        const SDL_Rect runs{r.x, r.y, whole, r.h};
+        SDL_RenderFillRect(renderer, &runs);
+    }
+    if (whole < r.w) {
+        const SDL_Rect rest{r.x + whole, r.y, r.w - whole, r.h};
+        SDL_RenderFillRect(renderer, &rest);
+    }
+}
+
 void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {
     // A picture stretched or tinted the same way as on the last frame is drawn from its kept copy,
     // stretched and tinted already. The renderer cuts a copy's size down to whole pixels, so the
@@ -461,7 +484,11 @@ bool DrawPlainMiddle(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, 
     if (fill.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     for (int k = 0; k < count; ++k) {
         const SDL_FRect r = target(bands[k]);
-        if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(renderer, &r);
+        if (r.w <= 0 || r.h <= 0) continue;
+        if (fill.a == 255)
+            FillPlain(renderer, r);
+        else
+            SDL_RenderFillRectF(renderer, &r);
     }
     if (fill.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return true;
@@ -577,9 +604,13 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                                               Modulate(plain->b, copy.color.b), Modulate(plain->a, copy.color.a)};
                             if (c.a == 0) continue;
                             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-                            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                            SDL_RenderFillRectF(renderer, &copy.target);
-                            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                            if (c.a == 255) {
+                                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                                FillPlain(renderer, copy.target);
+                                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                            } else {
+                                SDL_RenderFillRectF(renderer, &copy.target);
+                            }
                             continue;
                         }
                     if (!picture || !DrawPlainMiddle(renderer, texture, opaque, copy, *picture))
@@ -593,9 +624,13 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                                            quad[0].color.a);
                     // A solid fill blends to its own colour, so it need not blend.
                     const bool solid = quad[0].color.a == 255;
-                    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                    SDL_RenderFillRectF(renderer, &fill);
-                    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                    if (solid) {
+                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                        FillPlain(renderer, fill);
+                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                    } else {
+                        SDL_RenderFillRectF(renderer, &fill);
+                    }
                     continue;
                 }
                 if (c.clip && texture) ClipRectangle(quad, *c.clip);
