@@ -465,10 +465,14 @@ bool DrawPlainMiddle(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, 
                 return true;
         return false;
     };
+    std::vector<SDL_Rect> plainCells;
     for (std::size_t j = 0; j + 1 < ys.size(); ++j)
         for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
             const SDL_Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
-            if (inBand(cell)) continue;
+            if (inBand(cell)) {
+                plainCells.push_back(cell);
+                continue;
+            }
             Copy part = copy;
             part.source = cell;
             part.target = target(cell);
@@ -481,16 +485,21 @@ bool DrawPlainMiddle(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, 
     if (fill.a == 0) return true;
     SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
     // An opaque fill need not blend.
-    if (fill.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    for (int k = 0; k < count; ++k) {
-        const SDL_FRect r = target(bands[k]);
-        if (r.w <= 0 || r.h <= 0) continue;
-        if (fill.a == 255)
-            FillPlain(renderer, r);
-        else
-            SDL_RenderFillRectF(renderer, &r);
+    if (fill.a == 255) {
+        // Opaque: the two bands whole, the part they share filled twice to the same colour.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        for (int k = 0; k < count; ++k) {
+            const SDL_FRect r = target(bands[k]);
+            if (r.w > 0 && r.h > 0) FillPlain(renderer, r);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return true;
     }
-    if (fill.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // See-through: each pixel blended once, so cell by cell.
+    for (const SDL_Rect& cell : plainCells) {
+        const SDL_FRect r = target(cell);
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(renderer, &r);
+    }
     return true;
 }
 

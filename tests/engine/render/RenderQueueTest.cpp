@@ -358,14 +358,19 @@ TEST(RenderQueuePanels, AStretchedPanelFillsItsMiddleAndKeepsItsCornersClear) {
     // 20 x 20 stretched to 100 x 80, tinted green; then the same panel half transparent, small.
     queue.AddSprite(*panel, Affine2D::TRS({0, 0}, 0, {5, 4}), Color(0, 1, 0), false, false, {});
     queue.AddSprite(*panel, Affine2D::Translation({0, 54}), Color(1, 0, 0, 0.5f), false, false, {});
+    // See-through and stretched, over the bottom of the green one: its middle blends once.
+    queue.AddSprite(*panel, Affine2D::TRS({0, -50}, 0, {5, 3}), Color(1, 0, 0, 0.5f), false, false, {{}, 1});
     queue.Flush(renderer.Get());
+    EXPECT_TRUE(IsColor(renderer.Pixel(64, 120), 128, 0, 127)); // over blue
+    EXPECT_TRUE(IsColor(renderer.Pixel(64, 100), 128, 127, 0)); // over green
+    EXPECT_TRUE(IsColor(renderer.Pixel(24, 100), 128, 0, 127)); // its middle over the green one's clear corner
     // Panel from x 14..114, y 24..104; its corners are 15 x 12 pixels.
     EXPECT_TRUE(IsColor(renderer.Pixel(64, 64), 0, 255, 0));
     EXPECT_TRUE(IsColor(renderer.Pixel(15, 64), 0, 255, 0));  // left edge, middle
     EXPECT_TRUE(IsColor(renderer.Pixel(64, 25), 0, 255, 0));  // top edge, middle
     EXPECT_TRUE(IsColor(renderer.Pixel(31, 38), 0, 255, 0));  // just inside a corner's square
     EXPECT_TRUE(IsColor(renderer.Pixel(15, 25), 0, 0, 255));  // in the clear corner
-    EXPECT_TRUE(IsColor(renderer.Pixel(112, 102), 0, 0, 255));
+    EXPECT_TRUE(IsColor(renderer.Pixel(112, 26), 0, 0, 255));
     EXPECT_TRUE(IsColor(renderer.Pixel(13, 64), 0, 0, 255));  // outside
     EXPECT_TRUE(IsColor(renderer.Pixel(115, 64), 0, 0, 255));
     EXPECT_TRUE(IsColor(renderer.Pixel(64, 10), 128, 0, 127)); // the small one blends
