@@ -423,6 +423,8 @@ bool DrawPlainMiddle(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, 
     constexpr float kSmallestArea = 4096; // target pixels; below, one copy costs less than the parts
     const SDL_Rect& s = copy.source;
     if (copy.angle != 0 || copy.target.w * copy.target.h < kSmallestArea || s.w <= 0 || s.h <= 0) return false;
+    // Shrunk, each part would skip other rows and columns of the picture than the whole copy does.
+    if (copy.target.w < static_cast<float>(s.w) || copy.target.h < static_cast<float>(s.h)) return false;
     SDL_Rect bands[2];
     int count = 0;
     for (const SDL_Rect& band : {picture.across, picture.along})

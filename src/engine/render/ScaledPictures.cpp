@@ -107,15 +107,35 @@ SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, 
     SDL_GetTextureBlendMode(texture, &mode);
     SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
     SDL_GetTextureScaleMode(texture, &scaleMode);
-    SDL_SetRenderTarget(renderer, scaled);
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const bool stretched = width != source.w || height != source.h;
+    // A stretch that is also tinted is stretched plain first: the renderer picks its rows and columns
+    // differently when it stretches and modulates in one pass, and a shrunk picture would show others.
+    SDL_Texture* plain = tinted && stretched ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                                 SDL_TEXTUREACCESS_TARGET, width, height)
+                                             : nullptr;
+    bool drawn = true;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const bool drawn = SDL_RenderCopy(renderer, texture, &source, nullptr) == 0;
+    SDL_Texture* from = texture;
+    SDL_Rect part = source;
+    if (plain) {
+        SDL_SetRenderTarget(renderer, plain);
+        drawn = SDL_RenderCopy(renderer, texture, &source, nullptr) == 0;
+        SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_NONE);
+        from = plain;
+        part = {0, 0, width, height};
+    }
+    SDL_SetRenderTarget(renderer, scaled);
+    SDL_SetTextureColorMod(from, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(from, tint.a);
+    drawn = drawn && SDL_RenderCopy(renderer, from, &part, nullptr) == 0;
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderTarget(renderer, previous);
+    if (plain) SDL_DestroyTexture(plain);
     if (clipped) SDL_RenderSetClipRect(renderer, &clip);
     if (!drawn) {
         SDL_DestroyTexture(scaled);
