@@ -13,6 +13,11 @@ public:
         bool opaque = false;
         SDL_Rect visible{};            // texture pixels; empty when nothing shows
         SDL_Surface* pixels = nullptr; // the texture's pixels (RGBA32), owned by its uploader
+        // Two bands of texture pixels, one across the middle and one along it (a rounded panel's
+        // cross), where every pixel is the one opaque colour `middle`; empty when the middle is not
+        // one colour. A large copy fills them instead of blending them.
+        SDL_Rect across{}, along{};
+        SDL_Color middle{};
     };
     // What was found for the texture; null when nothing was (render targets, other textures).
     static const Info* Find(SDL_Texture* texture);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/OpaquePictures.h"
 #include "engine/render/ScaledPictures.h"
@@ -315,17 +316,49 @@ bool AsCopy(const SDL_Vertex* v, const int* indices, int textureWidth, int textu
     return true;
 }
 
+// SDL's plain fill writes the 16-pixel runs of a row with streaming stores and the rest of the row
+// with plain ones, and mixing the two on one row costs some twenty times the fill itself. A fill is
+// cut to what shows and into a part of whole 16-pixel runs and a strip narrower than 16.
+void FillPlain(SDL_Renderer* renderer, const SDL_FRect& rect) {
+    SDL_Rect r{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
+               static_cast<int>(std::lround(rect.w)), static_cast<int>(std::lround(rect.h))};
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_Rect shown{0, 0, viewport.w, viewport.h};
+    if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &shown);
+    if (!SDL_IntersectRect(&r, &shown, &r)) return;
+    constexpr int kRun = 16;
+    const int whole = r.w / kRun * kRun;
+    if (whole > 0) {
+        const SDL_Rect runs{r.x, r.y, whole, r.h};
+        SDL_RenderFillRect(renderer, &runs);
+    }
+    if (whole < r.w) {
+        const SDL_Rect rest{r.x + whole, r.y, r.w - whole, r.h};
+        SDL_RenderFillRect(renderer, &rest);
+    }
+}
+
 void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {
-    // A picture stretched to the same size as on the last frame is drawn from its kept stretch.
-    if (keepStretch && copy.angle == 0 && copy.flip == SDL_FLIP_NONE &&
-        (copy.target.w != static_cast<float>(copy.source.w) || copy.target.h != static_cast<float>(copy.source.h)))
-        if (SDL_Texture* scaled = ScaledPictures::Find(renderer, texture, copy.source, static_cast<int>(copy.target.w),
-                                                       static_cast<int>(copy.target.h))) {
-            texture = scaled;
-            copy.source = {0, 0, static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
+    // A picture stretched or tinted the same way as on the last frame is drawn from its kept copy,
+    // stretched and tinted already. The renderer cuts a copy's size down to whole pixels, so the
+    // kept copy has that size.
+    const int width = static_cast<int>(copy.target.w), height = static_cast<int>(copy.target.h);
+    const bool tinted = copy.color.r != 255 || copy.color.g != 255 || copy.color.b != 255 || copy.color.a != 255;
+    const bool stretched = width != copy.source.w || height != copy.source.h;
+    bool prepared = false;
+    if (keepStretch && (tinted || stretched) && width > 0 && height > 0)
+        if (SDL_Texture* kept = ScaledPictures::Find(renderer, texture, copy.source, width, height, copy.color)) {
+            texture = kept;
+            copy.source = {0, 0, width, height};
+            copy.target.w = static_cast<float>(width);
+            copy.target.h = static_cast<float>(height);
+            prepared = true;
         }
-    SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
-    SDL_SetTextureAlphaMod(texture, copy.color.a);
+    if (!prepared) {
+        SDL_SetTextureColorMod(texture, copy.color.r, copy.color.g, copy.color.b);
+        SDL_SetTextureAlphaMod(texture, copy.color.a);
+    }
     // Blending an opaque picture at full alpha changes nothing but the time it takes.
     const bool plain = opaque && copy.color.a == 255 && copy.angle == 0;
     if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
@@ -335,7 +368,7 @@ void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy co
         SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, copy.angle, nullptr,
                           static_cast<SDL_RendererFlip>(copy.flip));
     if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (keepStretch) {
+    if (keepStretch && !prepared) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
@@ -381,6 +414,96 @@ std::optional<SDL_Color> UniformColor(SDL_Surface* pixels, const SDL_Rect& part)
 }
 
 Uint8 Modulate(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
+// A large unturned copy of a picture whose middle is one opaque colour (a panel stretched over the
+// screen): the middle as plain fills of that colour, tinted, and only the rest as copies, each part
+// landing on the pixels it covered in the whole copy. False when it is not worth it.
+bool DrawPlainMiddle(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, const Copy& copy,
+                     const OpaquePictures::Info& picture) {
+    constexpr float kSmallestArea = 4096; // target pixels; below, one copy costs less than the parts
+    const SDL_Rect& s = copy.source;
+    if (copy.angle != 0 || copy.target.w * copy.target.h < kSmallestArea || s.w <= 0 || s.h <= 0) return false;
+    // Shrunk, each part would skip other rows and columns of the picture than the whole copy does.
+    if (copy.target.w < static_cast<float>(s.w) || copy.target.h < static_cast<float>(s.h)) return false;
+    SDL_Rect bands[2];
+    int count = 0;
+    for (const SDL_Rect& band : {picture.across, picture.along})
+        if (SDL_IntersectRect(&s, &band, &bands[count])) ++count;
+    if (count == 0) return false;
+    long plain = static_cast<long>(bands[0].w) * bands[0].h;
+    if (count == 2) {
+        SDL_Rect both;
+        plain += static_cast<long>(bands[1].w) * bands[1].h;
+        if (SDL_IntersectRect(&bands[0], &bands[1], &both)) plain -= static_cast<long>(both.w) * both.h;
+    }
+    if (plain * 2 < static_cast<long>(s.w) * s.h) return false;
+
+    // Grid lines through the part at the bands' edges; each cell is wholly inside a band or outside both.
+    std::vector<int> xs{s.x, s.x + s.w}, ys{s.y, s.y + s.h};
+    for (int k = 0; k < count; ++k) {
+        xs.insert(xs.end(), {bands[k].x, bands[k].x + bands[k].w});
+        ys.insert(ys.end(), {bands[k].y, bands[k].y + bands[k].h});
+    }
+    for (std::vector<int>* lines : {&xs, &ys}) {
+        std::sort(lines->begin(), lines->end());
+        lines->erase(std::unique(lines->begin(), lines->end()), lines->end());
+    }
+    const bool flipX = (copy.flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (copy.flip & SDL_FLIP_VERTICAL) != 0;
+    const float kx = copy.target.w / static_cast<float>(s.w), ky = copy.target.h / static_cast<float>(s.h);
+    auto toX = [&](int x) {
+        return std::round(copy.target.x + static_cast<float>(flipX ? s.x + s.w - x : x - s.x) * kx);
+    };
+    auto toY = [&](int y) {
+        return std::round(copy.target.y + static_cast<float>(flipY ? s.y + s.h - y : y - s.y) * ky);
+    };
+    auto target = [&](const SDL_Rect& r) {
+        const float xa = toX(r.x), xb = toX(r.x + r.w), ya = toY(r.y), yb = toY(r.y + r.h);
+        return SDL_FRect{std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa), std::fabs(yb - ya)};
+    };
+    auto inBand = [&](const SDL_Rect& cell) {
+        for (int k = 0; k < count; ++k)
+            if (cell.x >= bands[k].x && cell.x + cell.w <= bands[k].x + bands[k].w && cell.y >= bands[k].y &&
+                cell.y + cell.h <= bands[k].y + bands[k].h)
+                return true;
+        return false;
+    };
+    std::vector<SDL_Rect> plainCells;
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j)
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            const SDL_Rect cell{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+            if (inBand(cell)) {
+                plainCells.push_back(cell);
+                continue;
+            }
+            Copy part = copy;
+            part.source = cell;
+            part.target = target(cell);
+            if (part.target.w <= 0 || part.target.h <= 0) continue;
+            if (!CropToVisible(part, picture.visible)) continue;
+            DrawCopy(renderer, texture, opaque, part, true);
+        }
+    const SDL_Color m = picture.middle, t = copy.color;
+    const SDL_Color fill{Modulate(m.r, t.r), Modulate(m.g, t.g), Modulate(m.b, t.b), Modulate(m.a, t.a)};
+    if (fill.a == 0) return true;
+    SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
+    // An opaque fill need not blend.
+    if (fill.a == 255) {
+        // Opaque: the two bands whole, the part they share filled twice to the same colour.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        for (int k = 0; k < count; ++k) {
+            const SDL_FRect r = target(bands[k]);
+            if (r.w > 0 && r.h > 0) FillPlain(renderer, r);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    // See-through: each pixel blended once, so cell by cell.
+    for (const SDL_Rect& cell : plainCells) {
+        const SDL_FRect r = target(cell);
+        if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(renderer, &r);
+    }
+    return true;
+}
 
 // A plain-colour rectangle with straight sides, as the fill it is: four corners of one colour in
 // any order, split into two triangles along a diagonal.
@@ -492,12 +615,17 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                                               Modulate(plain->b, copy.color.b), Modulate(plain->a, copy.color.a)};
                             if (c.a == 0) continue;
                             SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-                            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                            SDL_RenderFillRectF(renderer, &copy.target);
-                            if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                            if (c.a == 255) {
+                                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                                FillPlain(renderer, copy.target);
+                                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                            } else {
+                                SDL_RenderFillRectF(renderer, &copy.target);
+                            }
                             continue;
                         }
-                    DrawCopy(renderer, texture, opaque, copy, picture != nullptr);
+                    if (!picture || !DrawPlainMiddle(renderer, texture, opaque, copy, *picture))
+                        DrawCopy(renderer, texture, opaque, copy, picture != nullptr);
                     copied = true;
                     continue;
                 }
@@ -507,9 +635,13 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                                            quad[0].color.a);
                     // A solid fill blends to its own colour, so it need not blend.
                     const bool solid = quad[0].color.a == 255;
-                    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-                    SDL_RenderFillRectF(renderer, &fill);
-                    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                    if (solid) {
+                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                        FillPlain(renderer, fill);
+                        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                    } else {
+                        SDL_RenderFillRectF(renderer, &fill);
+                    }
                     continue;
                 }
                 if (c.clip && texture) ClipRectangle(quad, *c.clip);

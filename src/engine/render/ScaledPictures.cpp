@@ -18,11 +18,16 @@ constexpr std::int64_t kBudgetBytes = 96ll * 1024 * 1024;
 struct Key {
     SDL_Texture* texture;
     int x, y, w, h, width, height;
+    std::uint32_t tint; // r, g, b, a from the high byte down
     bool operator<(const Key& o) const {
-        return std::tie(texture, x, y, w, h, width, height) <
-               std::tie(o.texture, o.x, o.y, o.w, o.h, o.width, o.height);
+        return std::tie(texture, x, y, w, h, width, height, tint) <
+               std::tie(o.texture, o.x, o.y, o.w, o.h, o.width, o.height, o.tint);
     }
 };
+
+std::uint32_t PackTint(SDL_Color c) {
+    return (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+}
 
 struct Entry {
     SDL_Texture* scaled = nullptr; // null while it has been asked for once only
@@ -71,11 +76,11 @@ void Refresh(Cache& c) {
 } // namespace
 
 SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, int width,
-                                  int height) {
+                                  int height, SDL_Color tint) {
     if (!renderer || !texture || width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
     Cache& c = C();
     Refresh(c);
-    const Key key{texture, source.x, source.y, source.w, source.h, width, height};
+    const Key key{texture, source.x, source.y, source.w, source.h, width, height, PackTint(tint)};
     auto it = c.entries.find(key);
     if (it == c.entries.end()) {
         c.entries.emplace(key, Entry{nullptr, c.frame});
@@ -87,7 +92,8 @@ SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, 
     if (entry.scaled || !again) return entry.scaled;
     if (c.bytes + Bytes(key) > kBudgetBytes) return nullptr;
 
-    // Stretched as the renderer would before blending: unblended, unmodulated.
+    // Stretched and modulated as the renderer would before blending, and written unblended: colour
+    // and alpha come out multiplied as a modulated blend multiplies them.
     SDL_Texture* scaled = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!scaled) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer);
@@ -99,21 +105,45 @@ SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, 
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &a);
     SDL_GetTextureBlendMode(texture, &mode);
-    SDL_SetRenderTarget(renderer, scaled);
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(texture, &scaleMode);
+    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    const bool stretched = width != source.w || height != source.h;
+    // A stretch that is also tinted is stretched plain first: the renderer picks its rows and columns
+    // differently when it stretches and modulates in one pass, and a shrunk picture would show others.
+    SDL_Texture* plain = tinted && stretched ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                                                 SDL_TEXTUREACCESS_TARGET, width, height)
+                                             : nullptr;
+    bool drawn = true;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    const bool drawn = SDL_RenderCopy(renderer, texture, &source, nullptr) == 0;
+    SDL_Texture* from = texture;
+    SDL_Rect part = source;
+    if (plain) {
+        SDL_SetRenderTarget(renderer, plain);
+        drawn = SDL_RenderCopy(renderer, texture, &source, nullptr) == 0;
+        SDL_SetTextureBlendMode(plain, SDL_BLENDMODE_NONE);
+        from = plain;
+        part = {0, 0, width, height};
+    }
+    SDL_SetRenderTarget(renderer, scaled);
+    SDL_SetTextureColorMod(from, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(from, tint.a);
+    drawn = drawn && SDL_RenderCopy(renderer, from, &part, nullptr) == 0;
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureBlendMode(texture, mode);
     SDL_SetRenderTarget(renderer, previous);
+    if (plain) SDL_DestroyTexture(plain);
     if (clipped) SDL_RenderSetClipRect(renderer, &clip);
     if (!drawn) {
         SDL_DestroyTexture(scaled);
         return nullptr;
     }
     SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
+    // A turned copy smooths as the picture it stands for would.
+    SDL_SetTextureScaleMode(scaled, scaleMode);
     entry.scaled = scaled;
     c.bytes += Bytes(key);
     return scaled;
@@ -122,7 +152,7 @@ SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, 
 void ScaledPictures::Forget(SDL_Texture* texture) {
     Cache& c = C();
     if (c.generation != Graphics::Generation()) return;
-    auto it = c.entries.lower_bound(Key{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+    auto it = c.entries.lower_bound(Key{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0});
     while (it != c.entries.end() && it->first.texture == texture) {
         auto next = std::next(it);
         Drop(c, it);

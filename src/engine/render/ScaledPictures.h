@@ -3,15 +3,18 @@
 
 namespace Engine {
 
-// Stretched copies of texture parts that are drawn at the same size frame after frame. The
-// software renderer stretches a picture into a scratch picture before blending it, on every draw;
-// keeping the stretched picture leaves only the blend. A stretch asked for on two frames in a row
-// is kept, one not used for a while is dropped.
+// Stretched or tinted copies of texture parts that are drawn at the same size and colour frame after
+// frame. The software renderer stretches a picture into a scratch picture before blending it, on
+// every draw, and multiplies a tint into every pixel it blends at three times the cost of a plain
+// blend; keeping the picture stretched and tinted leaves only the plain blend. A copy asked for on
+// two frames in a row is kept, one not used for a while is dropped.
 class ScaledPictures {
 public:
-    // The part `source` of `texture` stretched to width x height, or null when it is not kept (yet).
+    // The part `source` of `texture` stretched to width x height with `tint` (colour and alpha)
+    // multiplied in, or null when it is not kept (yet). Drawn unmodulated, it gives the pixels the
+    // part drawn with that colour and alpha modulation gives.
     static SDL_Texture* Find(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, int width,
-                             int height);
+                             int height, SDL_Color tint = {255, 255, 255, 255});
     // Drops the stretched copies of a texture whose pixels changed or which goes.
     static void Forget(SDL_Texture* texture);
     // How many stretched copies are kept (tests check the cache with it).

@@ -100,6 +100,52 @@ std::shared_ptr<Texture> Texture::ScaledCopy(int width, int height) {
 }
 
 namespace {
+namespace PlainMiddle {
+
+Uint32 At(const SDL_Surface* s, int x, int y) {
+    Uint32 v;
+    std::memcpy(&v, static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
+    return v;
+}
+
+// The bands across and along the middle of the picture that are all of the middle pixel's colour,
+// when that colour is opaque: the longest run of it through the middle row (and column), widened
+// row by row (column by column) while the whole run keeps the colour.
+void Find(const SDL_Surface* s, OpaquePictures::Info& info) {
+    constexpr int kSmallest = 8; // smaller pictures gain nothing
+    const int w = s->w, h = s->h;
+    if (w < kSmallest || h < kSmallest) return;
+    const int cx = w / 2, cy = h / 2;
+    const Uint32 c = At(s, cx, cy);
+    const Uint8* bytes = reinterpret_cast<const Uint8*>(&c);
+    if (bytes[3] != 255) return;
+    int x0 = cx, x1 = cx, y0 = cy, y1 = cy;
+    while (x0 > 0 && At(s, x0 - 1, cy) == c) --x0;
+    while (x1 + 1 < w && At(s, x1 + 1, cy) == c) ++x1;
+    while (y0 > 0 && At(s, cx, y0 - 1) == c) --y0;
+    while (y1 + 1 < h && At(s, cx, y1 + 1) == c) ++y1;
+    auto rowPlain = [&](int y) {
+        for (int x = x0; x <= x1; ++x)
+            if (At(s, x, y) != c) return false;
+        return true;
+    };
+    auto columnPlain = [&](int x) {
+        for (int y = y0; y <= y1; ++y)
+            if (At(s, x, y) != c) return false;
+        return true;
+    };
+    int ay0 = cy, ay1 = cy, bx0 = cx, bx1 = cx;
+    while (ay0 > y0 && rowPlain(ay0 - 1)) --ay0;
+    while (ay1 < y1 && rowPlain(ay1 + 1)) ++ay1;
+    while (bx0 > x0 && columnPlain(bx0 - 1)) --bx0;
+    while (bx1 < x1 && columnPlain(bx1 + 1)) ++bx1;
+    info.across = {x0, ay0, x1 - x0 + 1, ay1 - ay0 + 1};
+    info.along = {bx0, y0, bx1 - bx0 + 1, y1 - y0 + 1};
+    info.middle = {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+} // namespace PlainMiddle
+
 // The notes of the current renderer's textures; a new renderer starts with none.
 std::unordered_map<SDL_Texture*, OpaquePictures::Info>& Notes() {
     static std::unordered_map<SDL_Texture*, OpaquePictures::Info> notes;
@@ -145,6 +191,7 @@ void OpaquePictures::Note(SDL_Texture* texture, SDL_Surface* surface) {
     }
     info.opaque = opaque;
     if (maxX >= 0) info.visible = {minX, minY, maxX - minX + 1, maxY - minY + 1};
+    PlainMiddle::Find(surface, info);
 }
 
 void OpaquePictures::Forget(SDL_Texture* texture) {

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/Time.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScaledPictures.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/Sprite.h"
@@ -288,4 +290,115 @@ TEST_F(RenderQueueTest, PlainRectanglesInAnyCornerOrderFillAndInvisibleOnesDrawN
     EXPECT_TRUE(IsColor(renderer.Pixel(41, 41), 128, 0, 127));
     EXPECT_TRUE(IsColor(renderer.Pixel(20, 32), 0, 0, 255));
     EXPECT_TRUE(IsColor(renderer.Pixel(2, 2), 0, 0, 255));
+}
+
+namespace {
+
+// A white picture whose 3 x 3 corners are transparent, as a small rounded panel.
+SpritePtr PanelSprite() {
+    auto texture = Texture::Create(20, 20, "panel");
+    SDL_Surface* s = texture->Surface();
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    for (SDL_Rect corner : {SDL_Rect{0, 0, 3, 3}, SDL_Rect{17, 0, 3, 3}, SDL_Rect{0, 17, 3, 3}, SDL_Rect{17, 17, 3, 3}})
+        SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, 0, 0, 0, 0));
+    texture->MarkDirty();
+    return std::make_shared<Sprite>("panel", texture, Platform::Rect(0, 0, 20, 20), Vector2(10, 10), 1.0f);
+}
+
+// A picture with a white and a grey column, so a stretch and a tint both show.
+SpritePtr StripedSprite() {
+    auto texture = Texture::Create(8, 8, "striped");
+    SDL_Surface* s = texture->Surface();
+    SDL_Rect left{0, 0, 4, 8}, right{4, 0, 4, 8};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 128, 128, 128, 255));
+    texture->MarkDirty();
+    return std::make_shared<Sprite>("striped", texture, Platform::Rect(0, 0, 8, 8), Vector2(4, 4), 1.0f);
+}
+
+} // namespace
+
+TEST_F(RenderQueueTest, ATintedOrStretchedPictureKeptAcrossFramesDrawsAsTheModulatedCopyDid) {
+    auto striped = StripedSprite();
+    const Color tint(1, 0.5f, 0.25f, 0.5f);
+    // Half-transparent orange over blue, stretched three times, and the same tint unstretched.
+    auto draw = [&] {
+        renderer.Clear(0, 0, 255);
+        RenderQueue queue;
+        queue.Begin(PixelCamera().WorldToTargetPixels());
+        queue.AddSprite(*striped, Affine2D::TRS({-12, 0}, 0, {3, 3}), tint, false, false, {});
+        queue.AddSprite(*striped, Affine2D::Translation({16, 0}), tint, false, false, {});
+        queue.Flush(renderer.Get());
+        return std::vector<Screenshot::Rgba>{renderer.Pixel(14, 32), renderer.Pixel(26, 32), renderer.Pixel(45, 32),
+                                             renderer.Pixel(50, 32), renderer.Pixel(2, 2)};
+    };
+    const std::vector<Screenshot::Rgba> first = draw();
+    EXPECT_TRUE(IsColor(first[0], 128, 64, 160)); // white part, tinted, over blue
+    EXPECT_TRUE(IsColor(first[1], 64, 32, 144));  // grey part
+    EXPECT_TRUE(IsColor(first[2], 128, 64, 160));
+    EXPECT_TRUE(IsColor(first[3], 64, 32, 144));
+    EXPECT_TRUE(IsColor(first[4], 0, 0, 255));
+    // Later frames draw from the kept pictures, pixel for pixel as the first.
+    const int keptBefore = ScaledPictures::Count();
+    for (int frame = 0; frame < 2; ++frame) {
+        Time::BeginFrame(1.0 / 60, 0);
+        const std::vector<Screenshot::Rgba> later = draw();
+        for (std::size_t k = 0; k < first.size(); ++k)
+            EXPECT_TRUE(IsColor(later[k], first[k].r, first[k].g, first[k].b)) << "pixel " << k << " frame " << frame;
+    }
+    EXPECT_EQ(ScaledPictures::Count(), keptBefore + 2);
+}
+
+TEST(RenderQueuePanels, AStretchedPanelFillsItsMiddleAndKeepsItsCornersClear) {
+    QOVATest::SoftwareRenderer renderer(128, 128);
+    auto panel = PanelSprite();
+    renderer.Clear(0, 0, 255);
+    RenderQueue queue;
+    queue.Begin(PixelCamera(128).WorldToTargetPixels());
+    // 20 x 20 stretched to 100 x 80, tinted green; then the same panel half transparent, small.
+    queue.AddSprite(*panel, Affine2D::TRS({0, 0}, 0, {5, 4}), Color(0, 1, 0), false, false, {});
+    queue.AddSprite(*panel, Affine2D::Translation({0, 54}), Color(1, 0, 0, 0.5f), false, false, {});
+    // See-through and stretched, over the bottom of the green one: its middle blends once.
+    queue.AddSprite(*panel, Affine2D::TRS({0, -50}, 0, {5, 3}), Color(1, 0, 0, 0.5f), false, false, {{}, 1});
+    queue.Flush(renderer.Get());
+    EXPECT_TRUE(IsColor(renderer.Pixel(64, 120), 128, 0, 127)); // over blue
+    EXPECT_TRUE(IsColor(renderer.Pixel(64, 100), 128, 127, 0)); // over green
+    EXPECT_TRUE(IsColor(renderer.Pixel(24, 100), 128, 0, 127)); // its middle over the green one's clear corner
+    // Panel from x 14..114, y 24..104; its corners are 15 x 12 pixels.
+    EXPECT_TRUE(IsColor(renderer.Pixel(64, 64), 0, 255, 0));
+    EXPECT_TRUE(IsColor(renderer.Pixel(15, 64), 0, 255, 0));  // left edge, middle
+    EXPECT_TRUE(IsColor(renderer.Pixel(64, 25), 0, 255, 0));  // top edge, middle
+    EXPECT_TRUE(IsColor(renderer.Pixel(31, 38), 0, 255, 0));  // just inside a corner's square
+    EXPECT_TRUE(IsColor(renderer.Pixel(15, 25), 0, 0, 255));  // in the clear corner
+    EXPECT_TRUE(IsColor(renderer.Pixel(112, 26), 0, 0, 255));
+    EXPECT_TRUE(IsColor(renderer.Pixel(13, 64), 0, 0, 255));  // outside
+    EXPECT_TRUE(IsColor(renderer.Pixel(115, 64), 0, 0, 255));
+    EXPECT_TRUE(IsColor(renderer.Pixel(64, 10), 128, 0, 127)); // the small one blends
+}
+
+TEST_F(RenderQueueTest, PlainFillsOfAnyWidthCoverExactlyTheirPixelsAlsoPartlyOffTheTarget) {
+    struct Case {
+        float left, width; // pixels
+    };
+    for (const Case c : {Case{5, 21}, Case{3, 17}, Case{0, 48}, Case{-10, 30}, Case{40, 40}}) {
+        renderer.Clear(0, 0, 255);
+        RenderQueue queue;
+        queue.Begin(PixelCamera().WorldToTargetPixels());
+        // Opaque red from `left` for `width` pixels, rows 10..50 (world y is up, the camera centred).
+        const float x0 = c.left - 32, x1 = c.left + c.width - 32;
+        const Color red(1, 0, 0);
+        queue.AddMesh(nullptr, {{{x0, -18}, red}, {{x1, -18}, red}, {{x1, 22}, red}, {{x0, 22}, red}},
+                      {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+        queue.Flush(renderer.Get());
+        const int first = std::max(0, static_cast<int>(c.left)), last = std::min(63, static_cast<int>(c.left + c.width) - 1);
+        for (int x = 0; x < 64; ++x) {
+            const bool inside = x >= first && x <= last;
+            EXPECT_TRUE(IsColor(renderer.Pixel(x, 30), inside ? 255 : 0, 0, inside ? 0 : 255))
+                << "left " << c.left << " width " << c.width << " x " << x;
+        }
+        EXPECT_TRUE(IsColor(renderer.Pixel(std::max(first, 0), 9), 0, 0, 255));
+        EXPECT_TRUE(IsColor(renderer.Pixel(std::max(first, 0), 10), 255, 0, 0));
+        EXPECT_TRUE(IsColor(renderer.Pixel(std::max(first, 0), 49), 255, 0, 0));
+        EXPECT_TRUE(IsColor(renderer.Pixel(std::max(first, 0), 50), 0, 0, 255));
+    }
 }
