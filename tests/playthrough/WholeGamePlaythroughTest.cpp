@@ -84,7 +84,7 @@ using namespace QOVA;
 using QOVATest::Hands;
 using QOVATest::PlaythroughPlayer;
 
-namespace {
+namespace WholeGamePlaythroughTests {
 
 #define PRESS(target) ASSERT_TRUE(player->Press(target))
 #define PRESS_OR_STOP(target)                  \
@@ -844,4 +844,4 @@ INSTANTIATE_TEST_SUITE_P(Hands, WholeGamePlaythroughTest,
                              return name;
                          });
 
-} // namespace
+} // namespace WholeGamePlaythroughTests

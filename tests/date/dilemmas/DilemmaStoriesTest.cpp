@@ -27,7 +27,7 @@
 #include "ui/UIChoiceBubbleButton.h"
 
 namespace DateTest {
-namespace {
+namespace DilemmaStoriesTests {
 
 using OrvaData::Json;
 using QOVA::DatingDilemmaStoryHandler;
@@ -712,5 +712,5 @@ INSTANTIATE_TEST_SUITE_P(Rotations, EveryDilemma,
                          ::testing::Combine(::testing::ValuesIn(Pairs),
                                             ::testing::Values(std::size_t{0}, std::size_t{1})));
 
-} // namespace
+} // namespace DilemmaStoriesTests
 } // namespace DateTest
