@@ -46,7 +46,7 @@ const char* HandsName(Hands hands) {
     return "?";
 }
 
-namespace PlaythroughPlayers {
+namespace {
 
 std::string TypeName(const std::type_info& type) {
     int status = 0;
@@ -69,7 +69,7 @@ bool OnScreen(Selectable* s) {
     return s && s->GetGameObject()->ActiveInHierarchy() && s->IsActiveAndEnabled() && s->IsInteractable();
 }
 
-} // namespace PlaythroughPlayers
+} // namespace
 
 PlaythroughPlayer::PlaythroughPlayer(Engine::Application& app, Hands hands, Engine::Gamepad* pad, std::string shotFolder)
     : _app(app), _hands(hands), _pad(pad), _shotFolder(std::move(shotFolder)) {
