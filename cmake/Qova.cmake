@@ -17,6 +17,8 @@ endfunction()
 # batch shares are parsed and their inline code compiled once per batch instead of once per source,
 # which more than halves the CPU time of a cold build. Renamed file-local helpers keep joined files apart.
 option(QOVA_UNITY "Compile sources in batches joined into one translation unit" ON)
+# Eight: sixteen saved under a tenth more CPU time, but made each unit heavier and a one-file
+# rebuild twice as long.
 set(QOVA_UNITY_BATCH_SIZE 8 CACHE STRING "Sources joined into one translation unit")
 if(QOVA_UNITY)
   set(CMAKE_UNITY_BUILD ON)
