@@ -13,6 +13,23 @@ function(qova_precompile target)
   endif()
 endfunction()
 
+# Sources are compiled in batches, each batch joined into one translation unit: the headers a
+# batch shares are parsed and their inline code compiled once per batch instead of once per source,
+# which more than halves the CPU time of a cold build. Renamed file-local helpers keep joined files apart.
+option(QOVA_UNITY "Compile sources in batches joined into one translation unit" ON)
+# Eight: sixteen saved under a tenth more CPU time, but made each unit heavier and a one-file
+# rebuild twice as long.
+set(QOVA_UNITY_BATCH_SIZE 8 CACHE STRING "Sources joined into one translation unit")
+if(QOVA_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE ${QOVA_UNITY_BATCH_SIZE})
+  # GCC takes every joined source but the first for a header, and warns of each test fixture kept in
+  # an anonymous namespace as it would of one in a header.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-subobject-linkage)
+  endif()
+endif()
+
 # One static library per source folder. Sources are globbed so adding a file needs no edit here.
 # qova_library(<name> [DIRS subfolder...] [NEEDS lib...] [EXTERNAL target...])
 function(qova_library name)

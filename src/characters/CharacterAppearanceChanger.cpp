@@ -20,7 +20,7 @@ namespace {
 
 using Model::CharacterAppearance;
 using Model::GenerationTable;
-using C = Model::CharacterClothingStrings;
+using Clothes = Model::CharacterClothingStrings;
 using F = Model::CharacterFeatureStrings;
 using S = Model::AppearanceSheetsStrings;
 using Tags = std::vector<std::string>;
@@ -31,10 +31,10 @@ const std::string HairTagsColumn = "Hair Tags";
 const std::string ClothingTagsColumn = "Clothing Tags";
 
 // The nine clothing slots, each with its four keys.
-const std::array<const C::Keys*, 9>& Slots() {
-    static const std::array<const C::Keys*, 9> slots{
-        &C::hat,           &C::glasses,           &C::earrings,           &C::innerClothes,      &C::outerClothes,
-        &C::hairAccessory, &C::skinBodyAccessory, &C::innerBodyAccessory, &C::outerBodyAccessory};
+const std::array<const Clothes::Keys*, 9>& Slots() {
+    static const std::array<const Clothes::Keys*, 9> slots{
+        &Clothes::hat,           &Clothes::glasses,           &Clothes::earrings,           &Clothes::innerClothes,      &Clothes::outerClothes,
+        &Clothes::hairAccessory, &Clothes::skinBodyAccessory, &Clothes::innerBodyAccessory, &Clothes::outerBodyAccessory};
     return slots;
 }
 
@@ -88,16 +88,16 @@ bool IsColourKey(const std::string& key) {
 const std::map<std::string, CharacterAppearanceChanger::Mapping>& CharacterAppearanceChanger::TableMapping() {
     static const std::map<std::string, Mapping> mapping = [] {
         std::map<std::string, Mapping> m;
-        const std::pair<const C::Keys*, Mapping> items[] = {
-            {&C::hat, {S::hatsSheet, false}},
-            {&C::glasses, {S::glassesSheet, false}},
-            {&C::earrings, {S::earringsSheet, true}},
-            {&C::innerClothes, {S::innerClothesSheet, false}},
-            {&C::outerClothes, {S::outerClothesSheet, true}},
-            {&C::hairAccessory, {S::hairAccessoriesSheet, true}},
-            {&C::skinBodyAccessory, {S::bodyAccessoriesSheet, true}},
-            {&C::innerBodyAccessory, {S::bodyAccessoriesSheet, true}},
-            {&C::outerBodyAccessory, {S::bodyAccessoriesSheet, true}},
+        const std::pair<const Clothes::Keys*, Mapping> items[] = {
+            {&Clothes::hat, {S::hatsSheet, false}},
+            {&Clothes::glasses, {S::glassesSheet, false}},
+            {&Clothes::earrings, {S::earringsSheet, true}},
+            {&Clothes::innerClothes, {S::innerClothesSheet, false}},
+            {&Clothes::outerClothes, {S::outerClothesSheet, true}},
+            {&Clothes::hairAccessory, {S::hairAccessoriesSheet, true}},
+            {&Clothes::skinBodyAccessory, {S::bodyAccessoriesSheet, true}},
+            {&Clothes::innerBodyAccessory, {S::bodyAccessoriesSheet, true}},
+            {&Clothes::outerBodyAccessory, {S::bodyAccessoriesSheet, true}},
         };
         for (auto& [keys, item] : items) {
             m[(*keys)[0]] = item;
@@ -144,7 +144,7 @@ bool CharacterAppearanceChanger::IsMakeup(const std::string& key) {
 }
 
 bool CharacterAppearanceChanger::IsBodyAccessory(const std::string& key) {
-    return key == C::skinBodyAccessory[0] || key == C::innerBodyAccessory[0] || key == C::outerBodyAccessory[0];
+    return key == Clothes::skinBodyAccessory[0] || key == Clothes::innerBodyAccessory[0] || key == Clothes::outerBodyAccessory[0];
 }
 
 std::vector<std::string> CharacterAppearanceChanger::ParseTags(const std::string& raw) {
@@ -209,7 +209,7 @@ AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(con
 
     // Nothing is proposed to a character without inner clothes.
     std::int32_t innerRow = 0;
-    if (!appearance.TryGetClothing(C::innerClothes, innerRow)) return values;
+    if (!appearance.TryGetClothing(Clothes::innerClothes, innerRow)) return values;
     bool isBodyAccessory = IsBodyAccessory(key);
     auto innerTagsTable = GenerationTable::Get(S::innerClothesTagsSheet);
     auto outerTagsTable = GenerationTable::Get(S::outerClothesTagsSheet);
@@ -218,22 +218,22 @@ AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(con
     std::int32_t outerRow = 0;
     if (isBodyAccessory && StoredRowInside(innerTagsTable, S::innerClothesTagsSheet, innerRow))
         innerTags = RowTags(innerTagsTable, innerRow);
-    if (isBodyAccessory && appearance.TryGetClothing(C::outerClothes, outerRow) &&
+    if (isBodyAccessory && appearance.TryGetClothing(Clothes::outerClothes, outerRow) &&
         StoredRowInside(outerTagsTable, S::outerClothesTagsSheet, outerRow))
         outerTags = RowTags(outerTagsTable, outerRow);
 
     std::vector<std::pair<std::string, std::int32_t>> wornAccessories;
-    for (auto* slot : {&C::outerBodyAccessory, &C::skinBodyAccessory, &C::innerBodyAccessory}) {
+    for (auto* slot : {&Clothes::outerBodyAccessory, &Clothes::skinBodyAccessory, &Clothes::innerBodyAccessory}) {
         std::int32_t row = 0;
         if (appearance.TryGetClothing(*slot, row)) wornAccessories.emplace_back((*slot)[0], row);
     }
 
     std::string requiredLayer;
-    if (key == C::skinBodyAccessory[0])
+    if (key == Clothes::skinBodyAccessory[0])
         requiredLayer = "Skin";
-    else if (key == C::innerBodyAccessory[0])
+    else if (key == Clothes::innerBodyAccessory[0])
         requiredLayer = "Inner";
-    else if (key == C::outerBodyAccessory[0])
+    else if (key == Clothes::outerBodyAccessory[0])
         requiredLayer = "Outer";
 
     auto hairstyles = GenerationTable::Get(S::hairstylesSheet);
@@ -254,7 +254,7 @@ AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(con
         whiteColumn = table.ColumnIndex(S::ethnicityWhiteColumnHeader);
         blackColumn = table.ColumnIndex(S::ethnicityBlackColumnHeader);
         std::int32_t accessory = 0;
-        wearsHairAccessory = appearance.TryGetClothing(C::hairAccessory, accessory);
+        wearsHairAccessory = appearance.TryGetClothing(Clothes::hairAccessory, accessory);
         if (wearsHairAccessory) {
             accessoryInvalid = RowTags(accessoryInvalidTable, accessory);
             accessoryValid = RowTags(accessoryValidTable, accessory);
@@ -263,8 +263,8 @@ AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(con
     bool isBlack = appearance.IsBlackEthnicity();
 
     auto bodyInvalidTable = GenerationTable::Get(S::bodyAccessoriesInvalidTagsSheet);
-    bool isOutfit = key == C::innerClothes[0] || key == C::outerClothes[0];
-    auto& outfitTagsTable = key == C::innerClothes[0] ? innerTagsTable : outerTagsTable;
+    bool isOutfit = key == Clothes::innerClothes[0] || key == Clothes::outerClothes[0];
+    auto& outfitTagsTable = key == Clothes::innerClothes[0] ? innerTagsTable : outerTagsTable;
     auto clothingTagsColumn = table.ColumnIndex(ClothingTagsColumn);
 
     auto rejected = [&](std::int32_t i) {
@@ -282,7 +282,7 @@ AppearanceChangeValues CharacterAppearanceChanger::GetAppearanceChangeValues(con
             Platform::Log::Message("SKIPPING: " + table.Cell(i, 0) + " because it is not suitable for this ethnicity");
             return true;
         }
-        if (key == C::hairAccessory[0] && !currentHairTags.empty()) {
+        if (key == Clothes::hairAccessory[0] && !currentHairTags.empty()) {
             auto invalid = RowTags(accessoryInvalidTable, i);
             if (!invalid.empty() && SharesAny(currentHairTags, invalid)) return true;
             auto valid = RowTags(accessoryValidTable, i);
@@ -391,9 +391,9 @@ CharacterAppearance CharacterAppearanceChanger::CopyCategoryAppearance(const Mod
 CharacterAppearance
 CharacterAppearanceChanger::CopyRandomCategoryAppearance(const Model::Character& characterToCopyFrom,
                                                          const CharacterAppearance& previousAppearance) {
-    std::vector<const C::Keys*> worn;
-    for (auto* slot : {&C::outerClothes, &C::innerClothes, &C::hat, &C::hairAccessory, &C::glasses, &C::earrings,
-                       &C::skinBodyAccessory, &C::innerBodyAccessory, &C::outerBodyAccessory}) {
+    std::vector<const Clothes::Keys*> worn;
+    for (auto* slot : {&Clothes::outerClothes, &Clothes::innerClothes, &Clothes::hat, &Clothes::hairAccessory, &Clothes::glasses, &Clothes::earrings,
+                       &Clothes::skinBodyAccessory, &Clothes::innerBodyAccessory, &Clothes::outerBodyAccessory}) {
         if (previousAppearance.Clothing.count((*slot)[0])) worn.push_back(slot);
     }
     if (worn.empty()) return previousAppearance;
@@ -416,7 +416,7 @@ CharacterAppearance& CharacterAppearanceChanger::ChangeHairstyle(CharacterAppear
     if (Contains(ParseTags(hairstyles.Cell(current, column)), tag)) return previousAppearance;
 
     std::int32_t accessory = 0;
-    bool wearsAccessory = previousAppearance.TryGetClothing(C::hairAccessory, accessory);
+    bool wearsAccessory = previousAppearance.TryGetClothing(Clothes::hairAccessory, accessory);
     Tags invalid, valid;
     if (wearsAccessory) {
         invalid = RowTags(GenerationTable::Get(S::hairAccessoryInvalidTagsSheet), accessory);

@@ -34,7 +34,7 @@ constexpr float kRowHeight = 38;
 constexpr float kRowGap = 4;
 constexpr float kSwatch = 20;
 constexpr int kMostColors = 8;
-const Color kInk{0.15f, 0.12f, 0.18f, 1};
+const Color kPreviewInk{0.15f, 0.12f, 0.18f, 1};
 const Color kField{1, 1, 1, 1};
 const Color kButton{0.78f, 0.72f, 0.86f, 1};
 
@@ -60,7 +60,7 @@ Engine::UI::Label* Text(Engine::Transform* parent, float x, float y, float w, fl
     auto* label = Rect("Label", parent, x, y, w, h)->GetGameObject()->AddComponent<Engine::UI::Label>();
     label->SetText(text);
     label->fontSize = size;
-    label->SetColor(kInk);
+    label->SetColor(kPreviewInk);
     label->alignment = alignment;
     label->raycastTarget = false;
     return label;
@@ -97,7 +97,7 @@ Engine::UI::Toggle* Tick(Engine::Transform* parent, float x, float y, float size
     auto* image = Box("Toggle", parent, x, y, size, size, kField);
     auto* toggle = image->GetGameObject()->AddComponent<Engine::UI::Toggle>();
     toggle->targetGraphic = image;
-    toggle->graphic = Box("Check", &image->GetTransform(), size * 0.2f, size * 0.2f, size * 0.6f, size * 0.6f, kInk);
+    toggle->graphic = Box("Check", &image->GetTransform(), size * 0.2f, size * 0.2f, size * 0.6f, size * 0.6f, kPreviewInk);
     toggle->SetIsOnWithoutNotify(on);
     return toggle;
 }

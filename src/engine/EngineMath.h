@@ -5,6 +5,8 @@
 namespace Engine {
 using Platform::Color;
 using Platform::Matrix4x4;
+using Platform::Pi;
+using Platform::RadToDeg;
 using Platform::Rect;
 using Platform::Vector2;
 using Platform::Vector2Int;

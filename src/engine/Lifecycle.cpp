@@ -21,7 +21,7 @@ struct LifecycleState {
     std::vector<ObjectRef<Object>> destroyQueue;
     std::uint64_t sequence = 0;
 };
-LifecycleState g;
+LifecycleState lifecycle;
 
 std::vector<ObjectRef<Component>> Refs(const std::vector<Component*>& list) {
     std::vector<ObjectRef<Component>> refs;
@@ -42,14 +42,14 @@ bool Before(const Component* a, const Component* b) {
 }
 } // namespace
 
-void Lifecycle::BeginConstruction() { ++g.scopeDepth; }
+void Lifecycle::BeginConstruction() { ++lifecycle.scopeDepth; }
 
 void Lifecycle::EndConstruction() {
-    if (g.scopeDepth == 0) return;
-    if (--g.scopeDepth > 0) return;
+    if (lifecycle.scopeDepth == 0) return;
+    if (--lifecycle.scopeDepth > 0) return;
     // Awake then OnEnable per component, in execution order, then in the order they were added.
-    auto batch = Alive(std::move(g.deferred));
-    g.deferred.clear();
+    auto batch = Alive(std::move(lifecycle.deferred));
+    lifecycle.deferred.clear();
     std::stable_sort(batch.begin(), batch.end(), [](const ObjectRef<Component>& a, const ObjectRef<Component>& b) {
         return a->ExecutionOrder() < b->ExecutionOrder();
     });
@@ -57,10 +57,10 @@ void Lifecycle::EndConstruction() {
 }
 
 void Lifecycle::ComponentAdded(Component* c) {
-    c->_sequence = ++g.sequence;
+    c->_sequence = ++lifecycle.sequence;
     if (!c->GetGameObject()->ActiveInHierarchy()) return;
-    if (g.scopeDepth > 0) {
-        g.deferred.emplace_back(c);
+    if (lifecycle.scopeDepth > 0) {
+        lifecycle.deferred.emplace_back(c);
         return;
     }
     ObjectRef<Component> ref(c);
@@ -72,8 +72,8 @@ void Lifecycle::ActivationChanged(const std::vector<Component*>& turnedOn, const
     for (auto& ref : off)
         if (ref) Disable(ref.Get());
     if (turnedOn.empty()) return;
-    if (g.scopeDepth > 0) {
-        for (Component* c : turnedOn) g.deferred.emplace_back(c);
+    if (lifecycle.scopeDepth > 0) {
+        for (Component* c : turnedOn) lifecycle.deferred.emplace_back(c);
         return;
     }
     for (auto& ref : Refs(turnedOn)) Wake(ref);
@@ -108,7 +108,7 @@ void Lifecycle::Enable(Component* c) {
     if (!c->_started) {
         if (!c->_startQueued) {
             c->_startQueued = true;
-            g.toStart.emplace_back(c);
+            lifecycle.toStart.emplace_back(c);
         }
     } else {
         AddLive(c);
@@ -129,18 +129,18 @@ void Lifecycle::AddLive(Component* c) {
     if (c->_liveIndex >= 0) return;
     c->_order = c->ExecutionOrder();
     c->_liveInAdds = true;
-    c->_liveIndex = static_cast<int>(g.adds.size());
-    g.adds.push_back(c);
+    c->_liveIndex = static_cast<int>(lifecycle.adds.size());
+    lifecycle.adds.push_back(c);
 }
 
 void Lifecycle::RemoveLive(Component* c) {
     if (c->_liveIndex < 0) return;
-    auto& list = c->_liveInAdds ? g.adds : g.live;
+    auto& list = c->_liveInAdds ? lifecycle.adds : lifecycle.live;
     if (static_cast<std::size_t>(c->_liveIndex) < list.size() && list[c->_liveIndex] == c)
         list[c->_liveIndex] = nullptr;
     c->_liveIndex = -1;
     c->_liveInAdds = false;
-    g.holes = true;
+    lifecycle.holes = true;
 }
 
 void Lifecycle::Forget(Component* c) {
@@ -149,20 +149,20 @@ void Lifecycle::Forget(Component* c) {
 }
 
 void Lifecycle::MergeLive() {
-    if (g.adds.empty() && !g.holes) return;
+    if (lifecycle.adds.empty() && !lifecycle.holes) return;
     auto key = [](const Component* a, const Component* b) {
         return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
     };
     std::vector<Component*> adds;
-    adds.reserve(g.adds.size());
-    for (Component* c : g.adds)
+    adds.reserve(lifecycle.adds.size());
+    for (Component* c : lifecycle.adds)
         if (c) adds.push_back(c);
-    g.adds.clear();
+    lifecycle.adds.clear();
     std::sort(adds.begin(), adds.end(), key);
     std::vector<Component*> merged;
-    merged.reserve(g.live.size() + adds.size());
+    merged.reserve(lifecycle.live.size() + adds.size());
     std::size_t j = 0;
-    for (Component* c : g.live) {
+    for (Component* c : lifecycle.live) {
         if (!c) continue;
         while (j < adds.size() && key(adds[j], c)) merged.push_back(adds[j++]);
         merged.push_back(c);
@@ -172,15 +172,15 @@ void Lifecycle::MergeLive() {
         merged[i]->_liveIndex = static_cast<int>(i);
         merged[i]->_liveInAdds = false;
     }
-    g.live = std::move(merged);
-    g.holes = false;
+    lifecycle.live = std::move(merged);
+    lifecycle.holes = false;
 }
 
 void Lifecycle::RunStarts() {
     // Components enabled by a Start also start before this frame's updates.
-    for (int round = 0; round < 16 && !g.toStart.empty(); ++round) {
-        auto batch = Alive(std::move(g.toStart));
-        g.toStart.clear();
+    for (int round = 0; round < 16 && !lifecycle.toStart.empty(); ++round) {
+        auto batch = Alive(std::move(lifecycle.toStart));
+        lifecycle.toStart.clear();
         std::stable_sort(batch.begin(), batch.end(), [](const ObjectRef<Component>& a, const ObjectRef<Component>& b) {
             return Before(a.Get(), b.Get());
         });
@@ -198,32 +198,32 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::RunFixedUpdate() {
     MergeLive();
-    for (std::size_t i = 0; i < g.live.size(); ++i)
-        if (Component* c = g.live[i]) c->FixedUpdate();
+    for (std::size_t i = 0; i < lifecycle.live.size(); ++i)
+        if (Component* c = lifecycle.live[i]) c->FixedUpdate();
 }
 
 void Lifecycle::RunUpdate() {
     MergeLive();
-    for (std::size_t i = 0; i < g.live.size(); ++i)
-        if (Component* c = g.live[i]) c->Update();
+    for (std::size_t i = 0; i < lifecycle.live.size(); ++i)
+        if (Component* c = lifecycle.live[i]) c->Update();
 }
 
 void Lifecycle::RunLateUpdate() {
     MergeLive();
-    for (std::size_t i = 0; i < g.live.size(); ++i)
-        if (Component* c = g.live[i]) c->LateUpdate();
+    for (std::size_t i = 0; i < lifecycle.live.size(); ++i)
+        if (Component* c = lifecycle.live[i]) c->LateUpdate();
 }
 
 void Lifecycle::RequestDestroy(Object* object) {
     if (!object || object->_destroyRequested) return;
     object->_destroyRequested = true;
-    g.destroyQueue.emplace_back(object);
+    lifecycle.destroyQueue.emplace_back(object);
 }
 
 void Lifecycle::ProcessDestroyQueue() {
-    for (int round = 0; round < 16 && !g.destroyQueue.empty(); ++round) {
-        auto batch = std::move(g.destroyQueue);
-        g.destroyQueue.clear();
+    for (int round = 0; round < 16 && !lifecycle.destroyQueue.empty(); ++round) {
+        auto batch = std::move(lifecycle.destroyQueue);
+        lifecycle.destroyQueue.clear();
         for (auto& ref : batch)
             if (ref) DestroyNow(ref.Get());
     }
@@ -300,19 +300,19 @@ void Lifecycle::DestroyObjectNow(GameObject* go) {
 
 std::size_t Lifecycle::LiveCount() {
     std::size_t n = 0;
-    for (Component* c : g.live)
+    for (Component* c : lifecycle.live)
         if (c) ++n;
-    for (Component* c : g.adds)
+    for (Component* c : lifecycle.adds)
         if (c) ++n;
     return n;
 }
 
 void Lifecycle::Reset() {
-    for (Component* c : g.live)
+    for (Component* c : lifecycle.live)
         if (c) c->_liveIndex = -1;
-    for (Component* c : g.adds)
+    for (Component* c : lifecycle.adds)
         if (c) c->_liveIndex = -1;
-    g = LifecycleState{};
+    lifecycle = LifecycleState{};
 }
 
 } // namespace Engine

@@ -23,29 +23,29 @@ struct SceneState {
     Scene* buildTarget = nullptr;
     std::vector<Pending> pending;
 };
-SceneState g;
+SceneState sceneState;
 
 bool IsKnown(const Scene* scene) {
-    return std::any_of(g.scenes.begin(), g.scenes.end(),
+    return std::any_of(sceneState.scenes.begin(), sceneState.scenes.end(),
                        [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
 }
 
 void Unload(Scene* scene) {
     for (GameObject* root : scene->RootObjects()) DestroyImmediate(root);
-    auto it = std::find_if(g.scenes.begin(), g.scenes.end(),
+    auto it = std::find_if(sceneState.scenes.begin(), sceneState.scenes.end(),
                            [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
-    if (it == g.scenes.end()) return;
+    if (it == sceneState.scenes.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
-    g.scenes.erase(it);
+    sceneState.scenes.erase(it);
     std::string name = owned->Name();
-    if (g.active == scene) {
-        g.active = nullptr;
-        for (auto& s : g.scenes)
+    if (sceneState.active == scene) {
+        sceneState.active = nullptr;
+        for (auto& s : sceneState.scenes)
             if (s->IsLoaded()) {
-                g.active = s.get();
+                sceneState.active = s.get();
                 break;
             }
-        SceneManager::OnActiveSceneChanged().Invoke(g.active);
+        SceneManager::OnActiveSceneChanged().Invoke(sceneState.active);
     }
     owned.reset();
     SceneManager::OnSceneUnloaded().Invoke(name);
@@ -55,13 +55,13 @@ void Unload(Scene* scene) {
 AsyncOperation SceneManager::LoadSceneAsync(const std::string& name) {
     AsyncOperation op;
     op.SetName(name);
-    g.pending.push_back({true, name, nullptr, op, Time::FrameCount()});
+    sceneState.pending.push_back({true, name, nullptr, op, Time::FrameCount()});
     return op;
 }
 
 AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
     Scene* scene = nullptr;
-    for (auto& s : g.scenes)
+    for (auto& s : sceneState.scenes)
         if (s->Name() == name && !s->_unloading) {
             scene = s.get();
             break;
@@ -70,7 +70,7 @@ AsyncOperation SceneManager::UnloadSceneAsync(const std::string& name) {
         AsyncOperation op;
         op.SetName(name);
         Platform::Log::Error("Scene '" + name + "' can't be unloaded: it is not loaded.");
-        g.pending.push_back({false, name, nullptr, op, Time::FrameCount()});
+        sceneState.pending.push_back({false, name, nullptr, op, Time::FrameCount()});
         return op;
     }
     return UnloadSceneAsync(scene);
@@ -80,21 +80,21 @@ AsyncOperation SceneManager::UnloadSceneAsync(Scene* scene) {
     AsyncOperation op;
     if (!IsKnown(scene) || scene->_unloading) { // the persistent scene is never among the loaded ones
         Platform::Log::Error("Only a loaded scene can be unloaded, and only once.");
-        g.pending.push_back({false, "", nullptr, op, Time::FrameCount()});
+        sceneState.pending.push_back({false, "", nullptr, op, Time::FrameCount()});
         return op;
     }
     op.SetName(scene->Name());
     scene->_unloading = true;
-    g.pending.push_back({false, scene->Name(), scene, op, Time::FrameCount()});
+    sceneState.pending.push_back({false, scene->Name(), scene, op, Time::FrameCount()});
     return op;
 }
 
 Scene* SceneManager::CreateScene(const std::string& name) {
-    g.scenes.push_back(std::make_unique<Scene>(name));
-    Scene* scene = g.scenes.back().get();
+    sceneState.scenes.push_back(std::make_unique<Scene>(name));
+    Scene* scene = sceneState.scenes.back().get();
     scene->_loaded = true;
-    if (!g.active) {
-        g.active = scene;
+    if (!sceneState.active) {
+        sceneState.active = scene;
         OnActiveSceneChanged().Invoke(scene);
     }
     return scene;
@@ -102,46 +102,46 @@ Scene* SceneManager::CreateScene(const std::string& name) {
 
 int SceneManager::SceneCount() {
     int n = 0;
-    for (auto& s : g.scenes)
+    for (auto& s : sceneState.scenes)
         if (s->IsLoaded()) ++n;
     return n;
 }
 
 Scene* SceneManager::GetSceneAt(int index) {
     int n = 0;
-    for (auto& s : g.scenes)
+    for (auto& s : sceneState.scenes)
         if (s->IsLoaded() && n++ == index) return s.get();
     return nullptr;
 }
 
 Scene* SceneManager::GetSceneByName(const std::string& name) {
-    for (auto& s : g.scenes)
+    for (auto& s : sceneState.scenes)
         if (s->IsLoaded() && s->Name() == name) return s.get();
     return nullptr;
 }
 
 bool SceneManager::IsLoaded(const std::string& name) { return GetSceneByName(name) != nullptr; }
 
-Scene* SceneManager::ActiveScene() { return g.active; }
+Scene* SceneManager::ActiveScene() { return sceneState.active; }
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     if (!scene || !scene->IsLoaded() || scene->IsPersistent()) {
         Platform::Log::Error("Only a loaded scene can become the active scene.");
         return false;
     }
-    if (g.active != scene) {
-        g.active = scene;
+    if (sceneState.active != scene) {
+        sceneState.active = scene;
         OnActiveSceneChanged().Invoke(scene);
     }
     return true;
 }
 
 Scene* SceneManager::PersistentScene() {
-    if (!g.persistent) {
-        g.persistent = std::make_unique<Scene>("Persistent", true);
-        g.persistent->_loaded = true;
+    if (!sceneState.persistent) {
+        sceneState.persistent = std::make_unique<Scene>("Persistent", true);
+        sceneState.persistent->_loaded = true;
     }
-    return g.persistent.get();
+    return sceneState.persistent.get();
 }
 
 void SceneManager::MarkPersistent(GameObject* object) {
@@ -157,9 +157,9 @@ void SceneManager::MarkPersistent(GameObject* object) {
 
 std::vector<Scene*> SceneManager::AllScenes() {
     std::vector<Scene*> all;
-    for (auto& s : g.scenes)
+    for (auto& s : sceneState.scenes)
         if (s->IsLoaded()) all.push_back(s.get());
-    if (g.persistent) all.push_back(g.persistent.get());
+    if (sceneState.persistent) all.push_back(sceneState.persistent.get());
     return all;
 }
 
@@ -177,17 +177,17 @@ Event<Scene*>& SceneManager::OnActiveSceneChanged() {
 }
 
 Scene* SceneManager::CreationScene() {
-    if (g.buildTarget) return g.buildTarget;
-    if (!g.active) CreateScene("Untitled");
-    return g.active;
+    if (sceneState.buildTarget) return sceneState.buildTarget;
+    if (!sceneState.active) CreateScene("Untitled");
+    return sceneState.active;
 }
 
 void SceneManager::ProcessPending() {
     const long long frame = Time::FrameCount();
     std::vector<Pending> due;
     std::vector<Pending> later;
-    for (auto& p : g.pending) (p.frame < frame ? due : later).push_back(std::move(p));
-    g.pending = std::move(later);
+    for (auto& p : sceneState.pending) (p.frame < frame ? due : later).push_back(std::move(p));
+    sceneState.pending = std::move(later);
 
     for (auto& p : due) {
         if (!p.load) {
@@ -206,19 +206,19 @@ void SceneManager::ProcessPending() {
             p.operation.Complete(false, error);
             continue;
         }
-        g.scenes.push_back(std::make_unique<Scene>(p.name));
-        Scene* scene = g.scenes.back().get();
+        sceneState.scenes.push_back(std::make_unique<Scene>(p.name));
+        Scene* scene = sceneState.scenes.back().get();
         SceneRegistry::Builder build = *builder; // the builder may register scenes itself
         {
             ConstructionScope scope;
-            Scene* previous = g.buildTarget;
-            g.buildTarget = scene;
+            Scene* previous = sceneState.buildTarget;
+            sceneState.buildTarget = scene;
             build(*scene);
-            g.buildTarget = previous;
+            sceneState.buildTarget = previous;
             scene->_loaded = true;
         }
-        if (!g.active) {
-            g.active = scene;
+        if (!sceneState.active) {
+            sceneState.active = scene;
             OnActiveSceneChanged().Invoke(scene);
         }
         OnSceneLoaded().Invoke(scene);
@@ -227,18 +227,18 @@ void SceneManager::ProcessPending() {
 }
 
 void SceneManager::UnloadAll() {
-    g.pending.clear();
-    while (!g.scenes.empty()) {
-        Scene* scene = g.scenes.back().get();
+    sceneState.pending.clear();
+    while (!sceneState.scenes.empty()) {
+        Scene* scene = sceneState.scenes.back().get();
         for (GameObject* root : scene->RootObjects()) DestroyImmediate(root);
-        g.scenes.pop_back();
+        sceneState.scenes.pop_back();
     }
-    if (g.persistent) {
-        for (GameObject* root : g.persistent->RootObjects()) DestroyImmediate(root);
-        g.persistent.reset();
+    if (sceneState.persistent) {
+        for (GameObject* root : sceneState.persistent->RootObjects()) DestroyImmediate(root);
+        sceneState.persistent.reset();
     }
-    g.active = nullptr;
-    g.buildTarget = nullptr;
+    sceneState.active = nullptr;
+    sceneState.buildTarget = nullptr;
 }
 
 } // namespace Engine

@@ -16,56 +16,56 @@ struct TimeState {
     double fixedAccumulator = 0;
     bool inFixed = false;
 };
-TimeState g;
+TimeState timeState;
 constexpr float kMaximumDelta = 1.0f / 3.0f;
 } // namespace
 
-float Time::DeltaTime() { return g.inFixed ? g.fixedDelta : static_cast<float>(g.delta); }
-float Time::UnscaledDeltaTime() { return static_cast<float>(g.unscaledDelta); }
-double Time::ScaledTime() { return g.inFixed ? g.fixedTime : g.scaledTime; }
-double Time::UnscaledTime() { return g.unscaledTime; }
-double Time::RealTimeSinceStart() { return g.realNow; }
-long long Time::FrameCount() { return g.frameCount; }
-float Time::TimeScale() { return g.timeScale; }
+float Time::DeltaTime() { return timeState.inFixed ? timeState.fixedDelta : static_cast<float>(timeState.delta); }
+float Time::UnscaledDeltaTime() { return static_cast<float>(timeState.unscaledDelta); }
+double Time::ScaledTime() { return timeState.inFixed ? timeState.fixedTime : timeState.scaledTime; }
+double Time::UnscaledTime() { return timeState.unscaledTime; }
+double Time::RealTimeSinceStart() { return timeState.realNow; }
+long long Time::FrameCount() { return timeState.frameCount; }
+float Time::TimeScale() { return timeState.timeScale; }
 
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0)) {
         Platform::Log::Warning("Time scale must not be negative; using 0.");
         scale = 0;
     }
-    g.timeScale = scale;
+    timeState.timeScale = scale;
 }
 
-float Time::FixedDeltaTime() { return g.fixedDelta; }
+float Time::FixedDeltaTime() { return timeState.fixedDelta; }
 void Time::SetFixedDeltaTime(float seconds) {
-    if (seconds > 0.0001f) g.fixedDelta = seconds;
+    if (seconds > 0.0001f) timeState.fixedDelta = seconds;
 }
-double Time::FixedTime() { return g.fixedTime; }
-bool Time::InFixedStep() { return g.inFixed; }
+double Time::FixedTime() { return timeState.fixedTime; }
+bool Time::InFixedStep() { return timeState.inFixed; }
 float Time::MaximumDeltaTime() { return kMaximumDelta; }
 
 void Time::BeginFrame(double unscaledDelta, double realNow) {
     unscaledDelta = std::clamp(unscaledDelta, 0.0, static_cast<double>(kMaximumDelta));
-    g.unscaledDelta = unscaledDelta;
-    g.delta = unscaledDelta * g.timeScale;
-    g.unscaledTime += unscaledDelta;
-    g.scaledTime += g.delta;
-    g.realNow = realNow;
-    g.fixedAccumulator += g.delta;
-    ++g.frameCount;
+    timeState.unscaledDelta = unscaledDelta;
+    timeState.delta = unscaledDelta * timeState.timeScale;
+    timeState.unscaledTime += unscaledDelta;
+    timeState.scaledTime += timeState.delta;
+    timeState.realNow = realNow;
+    timeState.fixedAccumulator += timeState.delta;
+    ++timeState.frameCount;
 }
 
 bool Time::NextFixedStep() {
     // A small tolerance keeps float drift from skipping a step that is due.
-    if (g.fixedAccumulator + 1e-9 < g.fixedDelta) return false;
-    g.fixedAccumulator -= g.fixedDelta;
-    g.fixedTime += g.fixedDelta;
-    g.inFixed = true;
+    if (timeState.fixedAccumulator + 1e-9 < timeState.fixedDelta) return false;
+    timeState.fixedAccumulator -= timeState.fixedDelta;
+    timeState.fixedTime += timeState.fixedDelta;
+    timeState.inFixed = true;
     return true;
 }
 
-void Time::EndFixedStep() { g.inFixed = false; }
+void Time::EndFixedStep() { timeState.inFixed = false; }
 
-void Time::Reset() { g = TimeState{}; }
+void Time::Reset() { timeState = TimeState{}; }
 
 } // namespace Engine

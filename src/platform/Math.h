@@ -4,6 +4,10 @@
 // Plain value types shared by the engine-free code and the engine.
 namespace Platform {
 
+// Shared so that sources compiled together do not each bring their own.
+inline constexpr float Pi = 3.14159265358979f;
+inline constexpr float RadToDeg = 57.29577951f; // degrees in a radian
+
 struct Vector2 {
     float x = 0, y = 0;
     constexpr Vector2() = default;

@@ -26,6 +26,9 @@ Engine::SpritePtr PlainDisc();
 inline const Platform::Color OptionFace{0.96f, 0.93f, 0.98f, 1};
 inline const Platform::Color OptionEdge{0.35f, 0.2f, 0.45f, 1};
 inline const Platform::Color ChosenFace{1.0f, 0.82f, 0.3f, 1};
+// The creation screens' ink and cards.
+inline const Platform::Color Plum{0.3f, 0.16f, 0.36f, 1};
+inline const Platform::Color CardColour{0.98f, 0.94f, 0.97f, 0.96f};
 void SetChosenStyle(UIButton* button, bool chosen);
 bool HasChosenStyle(const UIButton* button);
 } // namespace PlayerCreationArt

@@ -60,8 +60,8 @@ namespace Art = PlayerCreationArt;
 
 namespace {
 const Color Cream{1, 0.96f, 0.92f, 1};
-const Color Plum{0.3f, 0.16f, 0.36f, 1};
-const Color CardColour{0.98f, 0.94f, 0.97f, 0.96f};
+using PlayerCreationArt::CardColour;
+using PlayerCreationArt::Plum;
 
 // Everything that scene-building passes around.
 struct Build {

@@ -1,5 +1,6 @@
 #include "player_creation/PlayerCreationScreenSummary.h"
 
+#include "core/helpers/SceneToolbox.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "core/toolbox/ColorToolbox.h"
@@ -29,9 +30,7 @@ void ColourFromTable(const char* tableName, const std::string& key, Engine::UI::
     }
 }
 
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
+using VXToolbox::SetActive;
 } // namespace
 
 void PlayerCreationScreenSummary::Show(PlayerCreationSceneRoot*, bool hasChanges,

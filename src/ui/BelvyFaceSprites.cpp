@@ -16,14 +16,13 @@ const Color Lips{0.78f, 0.20f, 0.32f};
 const Color MouthInside{0.45f, 0.07f, 0.14f};
 const Color Tongue{0.96f, 0.48f, 0.56f};
 const Color Blush{0.98f, 0.55f, 0.60f, 0.55f};
-const Color White{1, 1, 1};
 const Color Tear{0.45f, 0.72f, 1.0f};
 const Color Bow{0.95f, 0.33f, 0.62f};
 
 void OpenEye(Engine::ShapePainter& p, float x, float y, float look, float size = 1) {
-    p.Ellipse(x, y, 8.5f * size, 9.5f * size, White);
+    p.Ellipse(x, y, 8.5f * size, 9.5f * size, Color::White());
     p.Circle(x + look, y + 1, 5 * size, Ink);
-    p.Circle(x + look + 1.5f, y - 1.5f, 1.6f * size, White);
+    p.Circle(x + look + 1.5f, y - 1.5f, 1.6f * size, Color::White());
 }
 
 // Ends of a brow: inner end first; `tilt` lifts the inner end (sad) or drops it (angry).

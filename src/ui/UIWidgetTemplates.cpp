@@ -189,7 +189,7 @@ Title* BuildTitle(GameObject& root, bool withSmallLine) {
     return component;
 }
 
-const Color Ink{0.18f, 0.12f, 0.2f, 1};
+const Color WidgetInk{0.18f, 0.12f, 0.2f, 1};
 
 // A row or column that sizes itself to its children.
 template <class Group>
@@ -254,7 +254,7 @@ BelvyMessageSpeech* BuildSpeech(GameObject& root) {
     tail->GetTransform().SetLocalScale({-1, 1, 1});
     Panel(tail, UIBubbleSprites::SpeechTail())->type = Engine::UI::ImageType::Simple;
     RectTransform* text = Child(*bubble->GetGameObject(), "SpeechLabel");
-    auto* label = AddLabel(text, 40, Ink);
+    auto* label = AddLabel(text, 40, WidgetInk);
     label->alignment = Engine::TextAlignment::Left;
     auto* prompt = text->GetGameObject()->AddComponent<UIInputPromptText>();
     prompt->SetTextComponent(label);
@@ -330,7 +330,7 @@ TopBelvyMessage* UIWidgetTemplates::BuildTopBelvyMessage(GameObject& root) {
     tap->SetAnchoredPosition({-30, 6});
     Panel(tap, UIBubbleSprites::SpeechBubble(), {0.98f, 0.88f, 0.4f, 1});
     RectTransform* tapText = Stretched(*tap->GetGameObject(), "TapToContinueLabel");
-    auto* tapLabel = AddLabel(tapText, 32, Ink);
+    auto* tapLabel = AddLabel(tapText, 32, WidgetInk);
     tapLabel->bold = true;
     auto* tapPrompt = tapText->GetGameObject()->AddComponent<UIInputPromptText>();
     tapPrompt->SetTextComponent(tapLabel);
@@ -358,7 +358,7 @@ BelvyPersonalityQuestion* UIWidgetTemplates::BuildBelvyPersonalityQuestion(GameO
     lines->childControlWidth = lines->childControlHeight = true;
     lines->childForceExpandWidth = true;
     lines->childForceExpandHeight = false;
-    auto* question = AddLabel(Child(*bubble->GetGameObject(), "Question"), 40, Ink);
+    auto* question = AddLabel(Child(*bubble->GetGameObject(), "Question"), 40, WidgetInk);
     auto* option1 = AddLabel(Child(*bubble->GetGameObject(), "Option1"), 34, {0.55f, 0.12f, 0.36f, 1});
     auto* option2 = AddLabel(Child(*bubble->GetGameObject(), "Option2"), 34, {0.12f, 0.3f, 0.55f, 1});
     auto* component = root.AddComponent<BelvyPersonalityQuestion>();
@@ -383,7 +383,7 @@ UISpeechBubble* UIWidgetTemplates::BuildSpeechBubble(GameObject& root) {
         Panel(body, UIBubbleSprites::SpeechBubble());
         FittedGroup<Engine::UI::HorizontalLayoutGroup>(*body->GetGameObject(), {32, 32, 22, 22}, 12);
         RectTransform* text = Child(*body->GetGameObject(), name + "Label");
-        label = AddLabel(text, 38, Ink);
+        label = AddLabel(text, 38, WidgetInk);
         layout = text->GetGameObject()->AddComponent<Engine::UI::LayoutElement>();
         layout->preferredWidth = 160;
         RectTransform* icon = Child(*body->GetGameObject(), name + "PromptIcon");
@@ -484,7 +484,7 @@ UIChoiceBubbleButton* ChoiceSlot(GameObject& parent, int index) {
     RectTransform* text = Stretched(*go, "Label");
     text->SetOffsetMin({96, 6});
     text->SetOffsetMax({-96, -6});
-    auto* label = AddLabel(text, 36, Ink);
+    auto* label = AddLabel(text, 36, WidgetInk);
     label->autoSize = true;
     label->fontSizeMin = 22;
     label->fontSizeMax = 36;
@@ -531,7 +531,7 @@ UIChoiceBubble* UIWidgetTemplates::BuildChoiceBubble(GameObject& root, int slotC
     IgnoreLayout(backing);
     Panel(backing, UIBubbleSprites::SpeechBubble());
     RectTransform* headerRect = Child(root, "Header");
-    auto* header = AddLabel(headerRect, 42, Ink);
+    auto* header = AddLabel(headerRect, 42, WidgetInk);
     header->bold = true;
     headerRect->GetGameObject()->AddComponent<Engine::UI::LayoutElement>()->preferredWidth = 760;
     std::vector<UIChoiceBubbleButton*> slots;

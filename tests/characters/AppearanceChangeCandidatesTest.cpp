@@ -7,7 +7,7 @@ using QOVA::CharacterAppearanceChanger;
 using QOVA::Model::Gender;
 using VXToolbox::RandomToolbox;
 
-namespace {
+namespace AppearanceChangeCandidatesTests {
 
 using Candidates = FixtureTest;
 
@@ -326,4 +326,4 @@ TEST_F(Candidates, TheSameSeedGivesTheSameProposals) {
     EXPECT_EQ(Search(*c, "hat").PossibleRows, first);
 }
 
-} // namespace
+} // namespace AppearanceChangeCandidatesTests

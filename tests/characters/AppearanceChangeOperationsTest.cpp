@@ -8,7 +8,7 @@ using QOVA::Model::CharacterAppearance;
 using QOVA::Model::Gender;
 using VXToolbox::RandomToolbox;
 
-namespace {
+namespace AppearanceChangeOperationsTests {
 
 bool Same(const CharacterAppearance& a, const CharacterAppearance& b) {
     return a.Features == b.Features && a.Clothing == b.Clothing && a.BodyScale == b.BodyScale &&
@@ -202,4 +202,4 @@ TEST_F(Operations, TheSameSeedGivesTheSameLook) {
     EXPECT_TRUE(Same(first, second));
 }
 
-} // namespace
+} // namespace AppearanceChangeOperationsTests

@@ -14,7 +14,7 @@
 using namespace FaceTest;
 using EngineTest::EngineFixture;
 
-namespace {
+namespace CharacterAnimationTests {
 
 class CharacterAnimationTest : public EngineFixture {};
 
@@ -201,4 +201,4 @@ TEST_F(CharacterAnimationTest, TakingTheFacialHairOffReturnsItsBonesAndWearingIt
     EXPECT_EQ(rig.deformer->PooledBoneCount(), 0);
 }
 
-} // namespace
+} // namespace CharacterAnimationTests

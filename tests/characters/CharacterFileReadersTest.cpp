@@ -13,7 +13,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace CharacterFileReadersTests {
 
 class RigReader : public EngineTest::EngineFixture {
 protected:
@@ -166,4 +166,4 @@ TEST_F(ReadOnceCaches, ExpressionsOfASecondPackAreReadAfterForget) {
     EXPECT_EQ(Names(ExpressionData::GameExpressions(), expressionName), shipped);
 }
 
-} // namespace
+} // namespace CharacterFileReadersTests

@@ -7,7 +7,7 @@ using namespace ChangerTest;
 using Platform::Color;
 using QOVA::ColorData;
 
-namespace {
+namespace ColorDataTests {
 
 constexpr Color Magenta{1, 0, 1, 1};
 constexpr Color Clear{0, 0, 0, 0};
@@ -120,4 +120,4 @@ TEST_F(ShippedColours, EveryColourRowAndGridCellReads) {
     }
 }
 
-} // namespace
+} // namespace ColorDataTests

@@ -8,7 +8,7 @@
 using namespace FaceTest;
 using EngineTest::EngineFixture;
 
-namespace {
+namespace FacialExpressionsTests {
 
 class FacialExpressionsTest : public EngineFixture {};
 
@@ -232,4 +232,4 @@ TEST_F(FacialExpressionsTest, TheGameRecordsHoldEveryNameTheScreensAskFor) {
     }
 }
 
-} // namespace
+} // namespace FacialExpressionsTests

@@ -65,7 +65,7 @@ protected:
     Engine::Application app;
 };
 
-struct Person {
+struct LineupPerson {
     bool masculine;
     int skin;
     std::string head, eyes, brows, nose, mouth, hair;
@@ -82,7 +82,7 @@ struct Person {
 } // namespace
 
 TEST_F(LineupTest, EightPeopleSideBySideAreDressedFromTheTablesWithNoMissingSprite) {
-    const Person people[] = {
+    const LineupPerson people[] = {
         {false,
          1,
          "heart",

@@ -24,7 +24,7 @@
 using namespace QOVA;
 using Platform::Color;
 
-namespace {
+namespace RigPreviewTests {
 
 // The preview screens on the shipped tables, on a full-size headless screen.
 class RigPreviewTest : public GenerationTest::ShippedPackTest {
@@ -268,4 +268,4 @@ TEST_F(RigPreviewTest, TheSwitchNamesTheRegisteredScenes) {
     EXPECT_EQ(RigPreviewScenes::SceneForSwitch("title"), "");
 }
 
-} // namespace
+} // namespace RigPreviewTests

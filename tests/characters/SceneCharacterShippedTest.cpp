@@ -21,7 +21,7 @@
 using namespace QOVA;
 using Platform::Color;
 
-namespace {
+namespace SceneCharacterShippedTests {
 
 // Whole people built from the shipped rig, catalogue, tables, expressions and clips.
 class SceneCharacterShippedTest : public GenerationTest::ShippedPackTest {
@@ -218,4 +218,4 @@ TEST_F(SceneCharacterShippedTest, WaitersAndStylistsWearTheirTablesRows) {
         << Shown(regular, "InnerClothes");
 }
 
-} // namespace
+} // namespace SceneCharacterShippedTests

@@ -14,7 +14,7 @@
 using namespace RigTest;
 using Platform::Color;
 
-namespace {
+namespace SceneCharacterTests {
 
 // A rig with the slots these rules touch, a catalogue written in the test and small tables.
 class SceneCharacterTest : public ChangerTest::FixtureTest {
@@ -293,4 +293,4 @@ TEST_F(SceneCharacterTest, SetupOnAnObjectUnderAnInactiveParentPutsItBack) {
     EXPECT_EQ(Shown(outerSlot), "Jacket");
 }
 
-} // namespace
+} // namespace SceneCharacterTests

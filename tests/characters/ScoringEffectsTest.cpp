@@ -7,7 +7,7 @@
 using namespace QOVA;
 using EngineTest::EngineFixture;
 
-namespace {
+namespace ScoringEffectsTests {
 
 class ScoringEffectsTest : public EngineFixture {
 protected:
@@ -81,4 +81,4 @@ TEST_F(ScoringEffectsTest, APropStartsItsClipAtAPhaseWithinTheClip) {
     EXPECT_FLOAT_EQ(state->speed, 0.5f);
 }
 
-} // namespace
+} // namespace ScoringEffectsTests

@@ -10,7 +10,7 @@ using QOVA::Model::Gender;
 using QOVA::Model::GenerationTable;
 using VXToolbox::RandomToolbox;
 
-namespace {
+namespace ShippedPackChangerTests {
 
 using ShippedChanger = ShippedPackTest;
 
@@ -185,4 +185,4 @@ TEST_F(ShippedChanger, TheTablesCarryWhatTheChangerReads) {
     EXPECT_GE(checked.size(), 15u);
 }
 
-} // namespace
+} // namespace ShippedPackChangerTests

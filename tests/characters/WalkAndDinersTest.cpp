@@ -24,7 +24,7 @@
 using namespace QOVA;
 using Walk = CharacterWalkController;
 
-namespace {
+namespace WalkAndDinersTests {
 
 TEST(WalkScreenShape, RatiosCountToThreeDecimals) {
     struct Case {
@@ -294,4 +294,4 @@ TEST_F(WalkAndDinersTest, ShippedWalkTimingsNameOnlyClipsThePeopleHaveAndTheDine
     for (auto* clip : BackgroundCoupleController::ReactionClips) EXPECT_TRUE(clips.count(clip)) << clip;
 }
 
-} // namespace
+} // namespace WalkAndDinersTests

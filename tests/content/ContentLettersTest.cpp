@@ -11,7 +11,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace ContentLettersTests {
 
 // Letters written from the shipped tables and texts: every key found, every symbol filled.
 class ContentLetters : public GenerationTest::ShippedPackTest {
@@ -95,4 +95,4 @@ TEST_F(ContentLetters, HappyCouplesHaveAWholeNumberGiftChanceAtEveryLevel) {
     EXPECT_TRUE(log.warnings.empty()) << log.warnings.front();
 }
 
-} // namespace
+} // namespace ContentLettersTests

@@ -21,7 +21,7 @@ using QOVA::Model::GameLanguage;
 using QOVA::Model::GameTextStrings;
 using QOVA::Model::StringsLanguageLoader;
 
-namespace {
+namespace ContentTextTests {
 
 GameTextStrings LoadLanguage(GameLanguage language, std::vector<std::string>& missingFiles) {
     GameTextStrings strings(language);
@@ -171,4 +171,4 @@ TEST(ContentText, NoTwoAchievementsShareATitleOrADescription) {
     }
 }
 
-} // namespace
+} // namespace ContentTextTests

@@ -18,7 +18,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace ProgressionContentTests {
 
 // The progression rules run over the pack's own tables without a warning or an error.
 class ProgressionContent : public ::testing::Test {
@@ -157,4 +157,4 @@ TEST_F(ProgressionContent, TheDilemmaTablesSplitTheGamesAsTheLettersDo) {
     EXPECT_EQ(end.size(), endDate.size()) << "no end-of-date game without a letter sentence";
 }
 
-} // namespace
+} // namespace ProgressionContentTests

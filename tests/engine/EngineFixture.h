@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/render/RenderTexture.h"
 #include "platform/MainQueue.h"
 
 namespace EngineTest {
@@ -30,6 +32,15 @@ protected:
     // Outlives the scenes, whose hooks may still write to it at shutdown.
     std::vector<std::string> journal;
 };
+
+// Runs one frame and reads it back (reading draws a frame a headless run skipped).
+inline Engine::Screenshot::Rgba DrawnPixel(Engine::Application& app, int x, int y) {
+    app.RunFrame();
+    SDL_Surface* s = Engine::Screenshot::Capture();
+    Engine::Screenshot::Rgba result = Engine::Screenshot::PixelAt(s, x, y);
+    SDL_FreeSurface(s);
+    return result;
+}
 
 // Writes each hook it receives to a shared journal as "<name>.<Hook>".
 class Recorder : public Engine::Component {

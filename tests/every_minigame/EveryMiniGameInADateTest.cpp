@@ -22,7 +22,7 @@
 #include "support/LogCapture.h"
 
 namespace EveryMiniGame {
-namespace {
+namespace EveryMiniGameInADateTests {
 
 using OrvaData::Json;
 using QOVA::DatingDilemmaStoryHandler;
@@ -504,5 +504,5 @@ TEST_F(EveryMiniGameInADate, TheWheelOfMisfortuneAndTheFlyingBonusAreWonAndLostI
 INSTANTIATE_TEST_SUITE_P(Dilemmas, EveryDilemmaGame, ::testing::ValuesIn(Pairs),
                          [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
 
-} // namespace
+} // namespace EveryMiniGameInADateTests
 } // namespace EveryMiniGame

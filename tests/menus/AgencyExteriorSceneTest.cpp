@@ -26,7 +26,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace AgencyExteriorSceneTests {
 
 // The building's stand-alone scene with the shipped tables and English texts, played with the keyboard.
 class AgencyExteriorSceneTest : public QOVATest::WidgetFixture {
@@ -112,9 +112,9 @@ TEST_F(AgencyExteriorSceneTest, TheBuildingGrowsAsTheKeyboardPicksLooksAndColour
     MenuTest::SaveScreenshot("agency_exterior_finished.png");
 }
 
-} // namespace
+} // namespace AgencyExteriorSceneTests
 
-namespace {
+namespace AgencyExteriorSceneTests {
 
 TEST_F(AgencyExteriorSceneTest, EverySectionHasTheLooksAndTheUpgradeRowsTheTablesGiveIt) {
     chooser->SetupTables();
@@ -128,4 +128,4 @@ TEST_F(AgencyExteriorSceneTest, EverySectionHasTheLooksAndTheUpgradeRowsTheTable
     }
 }
 
-} // namespace
+} // namespace AgencyExteriorSceneTests

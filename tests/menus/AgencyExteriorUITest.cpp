@@ -17,7 +17,7 @@
 using namespace QOVA;
 using Platform::Color;
 
-namespace {
+namespace AgencyExteriorUITests {
 
 // The shipped chooser panel over small tables of its own: upgrade 0 repaints, 1 has looks with two,
 // eight and no colours, 2 and 3 share a key so 3 takes 2's type.
@@ -172,4 +172,4 @@ TEST_F(AgencyExteriorUITest, QuickLookChangesLeaveTheLockInAtItsRestingSize) {
     EXPECT_NEAR(pulse->GetGameObject()->GetTransform().LocalScale().x, 1.0f, 1e-4f);
 }
 
-} // namespace
+} // namespace AgencyExteriorUITests

@@ -16,7 +16,7 @@ using namespace QOVA;
 using Engine::GameObject;
 using Engine::SpriteRenderer;
 
-namespace {
+namespace AgencyExteriorUpgraderTests {
 
 // A building of three sections, each with two looks of one renderer and a wall renderer that every
 // look shares; section 2's rule hides section 0's wall.
@@ -238,4 +238,4 @@ TEST_F(AgencyExteriorUpgraderTest, AnUpgradeRecordsTheLookAndAnswersTheClipLengt
     EXPECT_TRUE(upgrader->HasLevelTintable(1, 1));
 }
 
-} // namespace
+} // namespace AgencyExteriorUpgraderTests

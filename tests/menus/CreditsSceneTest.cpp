@@ -11,7 +11,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace CreditsSceneTests {
 
 // The credits' own scene, without the town: the thanks come at once and the click starts the new game.
 class CreditsSceneTest : public QOVATest::WidgetFixture {
@@ -62,4 +62,4 @@ TEST_F(CreditsSceneTest, TheClickAfterTheThanksPrestigesIntoTheNextTownOnce) {
     EXPECT_EQ(state->Player.Level, 1);
 }
 
-} // namespace
+} // namespace CreditsSceneTests

@@ -14,7 +14,7 @@ using namespace QOVA;
 using Model::ElfPuzzle;
 using Model::ElfPuzzleDayState;
 
-namespace {
+namespace ElfMushroomPuzzleTests {
 
 const Platform::DateTime Today(2026, 12, 29, 15, 30);
 Platform::DateTime DaysAgo(int days) { return Today.Date() - Platform::TimeSpan::FromDays(days); }
@@ -180,4 +180,4 @@ TEST_F(ElfMushroomsBeforeLevelFiveTest, NoMushroomGrowsWhateverTheRecordSays) {
     EXPECT_TRUE(Shown().empty());
 }
 
-} // namespace
+} // namespace ElfMushroomPuzzleTests

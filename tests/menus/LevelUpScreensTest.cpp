@@ -21,7 +21,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace LevelUpScreensTests {
 
 // The level-up sub-scene over the main menu, its sequences started as the menu starts them.
 class LevelUpScreensTest : public MenuTest::MainMenuStreetFixture {
@@ -334,4 +334,4 @@ TEST_F(LevelUpScreensTest, ASkippedOrCutShortRewardIsPaidExactlyOnce) {
     }
 }
 
-} // namespace
+} // namespace LevelUpScreensTests

@@ -14,7 +14,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace LevelUpSequenceTests {
 
 constexpr const char* kUnlockTable = "key,type,level,data\n"
                                      "#lineStart,start,,\n"
@@ -165,4 +165,4 @@ TEST_F(LevelUpSequenceTest, TheDailyRewardCreditsItsCoinsAtTheEndAndSavesThem) {
     EXPECT_EQ(root->ShownLines().back(), "#belvydailybonus01");
 }
 
-} // namespace
+} // namespace LevelUpSequenceTests

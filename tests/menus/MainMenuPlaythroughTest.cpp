@@ -49,7 +49,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace MainMenuPlaythroughTests {
 
 // The whole game over a fresh data folder, every screen registered as the executable does.
 class MainMenuPlaythroughTest : public EngineTest::InputFixture {
@@ -295,4 +295,4 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     MenuTest::SaveScreenshot("main_menu_10_back_from_agency.png");
 }
 
-} // namespace
+} // namespace MainMenuPlaythroughTests

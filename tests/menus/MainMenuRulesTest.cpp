@@ -11,7 +11,7 @@ using namespace QOVA;
 using MainMenuRules::MenuTutorial;
 using MainMenuRules::StartUpStep;
 
-namespace {
+namespace MainMenuRulesTests {
 
 TEST(MainMenuRulesTest, TheStartUpDecisionTakesTheFirstCaseThatHolds) {
     struct Case {
@@ -121,4 +121,4 @@ TEST(MainMenuRulesTest, TheResetSlotIsAnUnsignedNumberAndStepsPastASlotInUse) {
     g_usedSlots = nullptr;
 }
 
-} // namespace
+} // namespace MainMenuRulesTests

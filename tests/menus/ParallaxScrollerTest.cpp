@@ -11,7 +11,7 @@
 using namespace QOVA;
 using Engine::GameObject;
 
-namespace {
+namespace ParallaxScrollerTests {
 
 // A camera at x 0 with orthographic size 5, a background from x -10 to 30, a content layer ending
 // at 20 holding a target, and a far layer ending at 10.
@@ -155,4 +155,4 @@ TEST_F(ParallaxScrollerTest, ACreditsScrollWithNothingToTravelEndsAtOnce) {
     EXPECT_EQ(done, 1);
 }
 
-} // namespace
+} // namespace ParallaxScrollerTests

@@ -19,7 +19,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace PinsAndSummaryTests {
 
 class PinsAndSummaryTest : public MenuTest::MainMenuStreetFixture {
 protected:
@@ -124,4 +124,4 @@ TEST_F(PinsAndSummaryTest, TheCardLooksThePreferencesUpByTheirRowKeys) {
     EXPECT_EQ(Selected(), Menu()->GetParts().summaryButton->GetGameObject());
 }
 
-} // namespace
+} // namespace PinsAndSummaryTests

@@ -38,7 +38,7 @@ using namespace QOVA;
 using Model::Stereotype;
 using Mode = LocationsSubSceneRoot::LocationsSceneMode;
 
-namespace {
+namespace TownMapTests {
 
 // The town map's scene with the shipped tables and English texts, for a Chic player.
 class TownMapTest : public QOVATest::WidgetFixture {
@@ -250,9 +250,9 @@ TEST_F(TownMapScreenTest, TheKeyboardPicksALocationToUnlock) {
     EXPECT_EQ(confirmed, (std::vector<Stereotype>{order[3]}));
 }
 
-} // namespace
+} // namespace TownMapTests
 
-namespace {
+namespace TownMapTests {
 
 TEST_F(TownMapScreenTest, InTheViewTheHostessCommentsOnAnUnlockedPlace) {
     const auto order = map->GetOrderedStereotypesByAffinity(Stereotype::Chic);
@@ -271,9 +271,9 @@ TEST_F(TownMapScreenTest, InTheViewTheHostessCommentsOnAnUnlockedPlace) {
     EXPECT_EQ(Events()->CurrentSelectedGameObject(), At(0)->GetGameObject());
 }
 
-} // namespace
+} // namespace TownMapTests
 
-namespace {
+namespace TownMapTests {
 
 TEST_F(TownMapTest, AClickOnALocationPicksIt) {
     const auto order = map->GetOrderedStereotypesByAffinity(Stereotype::Chic);
@@ -299,4 +299,4 @@ TEST_F(TownMapTest, AClickOnALocationPicksIt) {
     EXPECT_TRUE(map->_continueButton.Get()->GetGameObject()->ActiveSelf());
 }
 
-} // namespace
+} // namespace TownMapTests

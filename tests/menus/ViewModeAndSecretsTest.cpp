@@ -15,7 +15,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace ViewModeAndSecretsTests {
 
 class ViewModeTest : public MenuTest::MainMenuStreetFixture {
 protected:
@@ -248,4 +248,4 @@ TEST_F(ViewModeTest, APostWithoutANoteSaysSoAndStillBounces) {
     EXPECT_GT(posts[0]->GetGameObject()->GetTransform().LocalScale().x, 1.0f);
 }
 
-} // namespace
+} // namespace ViewModeAndSecretsTests

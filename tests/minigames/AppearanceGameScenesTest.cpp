@@ -21,7 +21,7 @@
 #include "ui/UISpeechBubble.h"
 
 namespace MiniGameTest {
-namespace {
+namespace AppearanceGameScenesTests {
 
 // Each look game's own scene as the shell opens it: loaded by name, test data made, then started.
 class AppearanceGameScenesTest : public AppearanceGameFixture {
@@ -131,5 +131,5 @@ TEST_F(AppearanceGameScenesTest, TheWaiterAsksAboutTheFirstCategoryBeforeTheLook
     EXPECT_EQ(game->NumQuestions(), 1);
 }
 
-} // namespace
+} // namespace AppearanceGameScenesTests
 } // namespace MiniGameTest

@@ -18,7 +18,7 @@
 #include "ui/UIStrikesDisplay.h"
 
 namespace MiniGameTest {
-namespace {
+namespace ChildhoodMemoriesMiniGameTests {
 
 using QOVA::ChildhoodMemoriesMiniGame;
 using QOVA::ChildhoodMemoryCloud;
@@ -242,5 +242,5 @@ TEST_F(ChildhoodMemoriesMiniGameTest, TalentSpeaksRowsSevenEightAndNine) {
     EXPECT_EQ(dialogue.Said(), "line 9");
 }
 
-} // namespace
+} // namespace ChildhoodMemoriesMiniGameTests
 } // namespace MiniGameTest

@@ -23,7 +23,7 @@
 #include "ui/UISpeechBubble.h"
 
 namespace MiniGameTest {
-namespace {
+namespace ChocolateBoxMiniGameTests {
 
 using QOVA::ChocolateBoxChocolate;
 using QOVA::ChocolateBoxMiniGame;
@@ -265,5 +265,5 @@ TEST_F(ChocolateBoxMiniGameTest, TheShippedTuningStaysInRange) {
     EXPECT_LE(tuning.chocolateCountToEndGame, 3) << "the date's story knows outputs for 0 to 3 liked picks";
 }
 
-} // namespace
+} // namespace ChocolateBoxMiniGameTests
 } // namespace MiniGameTest

@@ -26,7 +26,7 @@
 #include "ui/UIFullscreenButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace ChooseAMovieMiniGameTests {
 
 using QOVA::ChooseAMovieMiniGame;
 using QOVA::MovieGenre;
@@ -231,5 +231,5 @@ TEST(ChooseAMovieContent, EveryGenreHasFilmsAndTheBiggestBoardFills) {
     EXPECT_EQ(perGenre.size(), 9u) << "every genre cell names a genre";
 }
 
-} // namespace
+} // namespace ChooseAMovieMiniGameTests
 } // namespace MiniGameTest

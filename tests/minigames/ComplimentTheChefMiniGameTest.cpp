@@ -20,7 +20,7 @@
 #include "ui/UIFullscreenButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace ComplimentTheChefMiniGameTests {
 
 using QOVA::ComplimentTheChefMiniGame;
 using Result = QOVA::ComplimentTheChefMiniGameResult;
@@ -205,11 +205,11 @@ TEST_F(ComplimentTheChefMiniGameTest, TheShippedTuningAndTableFitTheButtons) {
     EXPECT_EQ(tuning.buttonCaptionKeys.size(), static_cast<std::size_t>(game->ButtonCount()));
 }
 
-} // namespace
+} // namespace ComplimentTheChefMiniGameTests
 } // namespace MiniGameTest
 
 namespace MiniGameTest {
-namespace {
+namespace ComplimentTheChefMiniGameTests {
 
 TEST(MemoryGameLines, AMissingVoiceVariantFallsBackToTheFirstThenToTheKey) {
     auto strings = QOVATest::ShippedStrings();
@@ -225,5 +225,5 @@ TEST(MemoryGameLines, AMissingVoiceVariantFallsBackToTheFirstThenToTheKey) {
     QOVA::Model::GameText::SetStrings(nullptr);
 }
 
-} // namespace
+} // namespace ComplimentTheChefMiniGameTests
 } // namespace MiniGameTest

@@ -7,7 +7,7 @@
 #include "ui/UIButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace ConversationPicker2LeverTests {
 
 using QOVA::ConversationPicker2Lever;
 
@@ -123,5 +123,5 @@ TEST_F(ConversationPicker2LeverTest, ADragShortOfTheDistanceSpringsBackAndAFullO
     EXPECT_NEAR(Handle()->AnchoredPosition().y, rest, 0.5f);
 }
 
-} // namespace
+} // namespace ConversationPicker2LeverTests
 } // namespace MiniGameTest

@@ -18,7 +18,7 @@
 #include "ui/UICheatButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace ConversationPicker2MiniGameTests {
 
 using QOVA::ConversationPicker2Button;
 using QOVA::ConversationPicker2MiniGame;
@@ -213,5 +213,5 @@ TEST_F(ConversationPicker2MiniGameTest, TheStandAloneSceneShowsThePicker) {
     EXPECT_EQ(game->Buttons().size(), 9u);
 }
 
-} // namespace
+} // namespace ConversationPicker2MiniGameTests
 } // namespace MiniGameTest

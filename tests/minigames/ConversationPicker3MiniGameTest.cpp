@@ -20,7 +20,7 @@
 #include "ui/UIImage.h"
 
 namespace MiniGameTest {
-namespace {
+namespace ConversationPicker3MiniGameTests {
 
 using QOVA::ConversationPicker3MiniGame;
 using QOVA::ConversationPicker3Slot;
@@ -252,11 +252,11 @@ TEST_F(ConversationPicker3MiniGameTest, ASlotOutsideTheMachineIsReported) {
     EXPECT_TRUE(log.Contains("Button not found in the list"));
 }
 
-} // namespace
+} // namespace ConversationPicker3MiniGameTests
 } // namespace MiniGameTest
 
 namespace MiniGameTest {
-namespace {
+namespace ConversationPicker3MiniGameTests {
 
 TEST_F(ConversationPicker3MiniGameTest, TheStandAloneSceneSetsUpAndShowsWithTheShippedTuning) {
     const QOVA::ConversationPicker3Tuning shipped = QOVA::ConversationPicker3Tuning::Load();
@@ -274,5 +274,5 @@ TEST_F(ConversationPicker3MiniGameTest, TheStandAloneSceneSetsUpAndShowsWithTheS
     EXPECT_EQ(game->ConversationTopicsList().size(), static_cast<std::size_t>(shipped.numberOfShuffles));
 }
 
-} // namespace
+} // namespace ConversationPicker3MiniGameTests
 } // namespace MiniGameTest

@@ -18,7 +18,7 @@
 #include "ui/UIImage.h"
 
 namespace MiniGameTest {
-namespace {
+namespace ConversationPickerMiniGameTests {
 
 using QOVA::ConversationPickerMiniGame;
 using QOVA::ConversationPickerWheel;
@@ -249,5 +249,5 @@ TEST_F(ConversationPickerMiniGameTest, TheStandAloneSceneShowsThePicker) {
     EXPECT_EQ(Parts().middleWheel->Items().size(), state->Progression.ConversationsUnlocked.size());
 }
 
-} // namespace
+} // namespace ConversationPickerMiniGameTests
 } // namespace MiniGameTest

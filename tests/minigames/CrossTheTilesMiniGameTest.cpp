@@ -18,7 +18,7 @@
 #include "ui/UIStrikesDisplay.h"
 
 namespace MiniGameTest {
-namespace {
+namespace CrossTheTilesMiniGameTests {
 
 using QOVA::CrossTheTilesMiniGame;
 using QOVA::CrossTheTilesTile;
@@ -288,11 +288,11 @@ TEST_F(CrossTheTilesMiniGameTest, DebugModeTintsTheBadTilesRed) {
     EXPECT_EQ(game->TileAt(0, 3)->image->GetColor().g, 1);
 }
 
-} // namespace
+} // namespace CrossTheTilesMiniGameTests
 } // namespace MiniGameTest
 
 namespace MiniGameTest {
-namespace {
+namespace CrossTheTilesMiniGameTests {
 
 TEST_F(CrossTheTilesMiniGameTest, TheStandingTileHandsTheFocusOnAndThenShuts) {
     Start();
@@ -307,5 +307,5 @@ TEST_F(CrossTheTilesMiniGameTest, TheStandingTileHandsTheFocusOnAndThenShuts) {
     EXPECT_TRUE(game->TileAt(2, 2)->IsInteractable());
 }
 
-} // namespace
+} // namespace CrossTheTilesMiniGameTests
 } // namespace MiniGameTest

@@ -5,7 +5,7 @@
 #include "ui/UIWidgetTemplates.h"
 
 namespace MiniGameTest {
-namespace {
+namespace CurrencySpendingTests {
 
 using QOVA::PlayerCoinsController;
 using QOVA::Model::PlayerPearlsController;
@@ -97,5 +97,5 @@ TEST_F(CurrencySpendingTest, VisibleTitlesStepAsideAndComeBack) {
     EXPECT_FALSE(hidden->GetGameObject()->ActiveSelf());
 }
 
-} // namespace
+} // namespace CurrencySpendingTests
 } // namespace MiniGameTest

@@ -20,7 +20,7 @@
 #include "ui/BelvyMessageSpeechClickthrough.h"
 
 namespace MiniGameTest {
-namespace {
+namespace DessertTrolleyMiniGameTests {
 
 using QOVA::DessertTrolleyMiniGame;
 using Result = QOVA::DessertTrolleyMiniGameResult;
@@ -217,5 +217,5 @@ TEST_F(DessertTrolleyMiniGameTest, HintsTakeWrongDessertsWhileMoreThanTwoRemain)
     EXPECT_EQ(Player().Coins(), 80);
 }
 
-} // namespace
+} // namespace DessertTrolleyMiniGameTests
 } // namespace MiniGameTest

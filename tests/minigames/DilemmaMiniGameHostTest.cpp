@@ -8,7 +8,7 @@
 #include "minigames/frame/UIOnlyMiniGameFlag.h"
 
 namespace MiniGameTest {
-namespace {
+namespace DilemmaMiniGameHostTests {
 
 class HostedGame : public QOVA::MiniGameObject<QOVA::MiniGameParams> {
 protected:
@@ -98,5 +98,5 @@ TEST_F(DilemmaMiniGameHostTest, InterfaceGameWithoutRestaurantStaysPutAndGameOnA
     EXPECT_EQ(host.MiniGame(), nullptr);
 }
 
-} // namespace
+} // namespace DilemmaMiniGameHostTests
 } // namespace MiniGameTest

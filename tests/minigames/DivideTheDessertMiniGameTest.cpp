@@ -42,7 +42,7 @@
 #include "ui/UIButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace DivideTheDessertMiniGameTests {
 
 using Engine::GameObject;
 using Engine::Vector2;
@@ -714,5 +714,5 @@ TEST_F(DivideTheDessertTest, TheShippedTuningStaysInRange) {
     EXPECT_GT(tuning.hardDesserts[0].outline.size(), 4u) << "the hard desserts are not simple squares";
 }
 
-} // namespace
+} // namespace DivideTheDessertMiniGameTests
 } // namespace MiniGameTest

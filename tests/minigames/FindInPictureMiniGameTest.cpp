@@ -32,7 +32,7 @@
 #include "shell/achievements/ExtraCoinAnimation.h"
 
 namespace MiniGameTest {
-namespace {
+namespace FindInPictureMiniGameTests {
 
 using QOVA::FindInPictureMiniGame;
 using Result = QOVA::FindInPictureMiniGameResult;
@@ -350,5 +350,5 @@ TEST_F(FindInPictureMiniGameTest, TheBannerNamesTheCandidateToFind) {
     EXPECT_FALSE(QOVA::Model::GameText::HasSymbolProcessor("@candidateName"));
 }
 
-} // namespace
+} // namespace FindInPictureMiniGameTests
 } // namespace MiniGameTest

@@ -18,7 +18,7 @@
 #include "ui/UIImage.h"
 
 namespace MiniGameTest {
-namespace {
+namespace FindInTheDarkMiniGameTests {
 
 using QOVA::FindInTheDarkButton;
 using QOVA::FindInTheDarkMiniGame;
@@ -224,5 +224,5 @@ TEST_F(FindInTheDarkMiniGameTest, HintsHideOnlyDecoys) {
     EXPECT_FALSE(game->GetParts().horizontalLayoutGroup->Enabled()) << "the others keep their places";
 }
 
-} // namespace
+} // namespace FindInTheDarkMiniGameTests
 } // namespace MiniGameTest

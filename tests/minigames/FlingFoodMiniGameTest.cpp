@@ -48,7 +48,7 @@
 #include "ui/UICheatButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace FlingFoodMiniGameTests {
 
 using Platform::Vector2;
 using QOVA::FlingFoodMiniGame;
@@ -610,11 +610,11 @@ TEST_F(FlingFoodMiniGameTest, TheBackgroundFollowsTheScreensShape) {
     (void)manager;
 }
 
-} // namespace
+} // namespace FlingFoodMiniGameTests
 } // namespace MiniGameTest
 
 namespace MiniGameTest {
-namespace {
+namespace FlingFoodMiniGameTests {
 
 // The stand-alone scene over the shipped pack: a real candidate behind the table.
 class FlingFoodShippedSceneTest : public PhysicsWorldFixture {
@@ -690,5 +690,5 @@ TEST_F(FlingFoodShippedSceneTest, TheStandAloneSceneSetsUpADateAndPlaysAgainAfte
     ASSERT_TRUE(app.RunUntil([&] { return game->Result() == Result::Unknown; }, 200)) << "played again";
 }
 
-} // namespace
+} // namespace FlingFoodMiniGameTests
 } // namespace MiniGameTest

@@ -21,7 +21,7 @@
 #include "ui/BelvyMessageMultilineTitle.h"
 
 namespace MiniGameTest {
-namespace {
+namespace FlirtingMiniGameTests {
 
 using QOVA::FlirtingMiniGame;
 using QOVA::FlirtingOptionsReel;
@@ -278,5 +278,5 @@ TEST(FlirtingTuningFile, TheShippedTuningHoldsSixDistinctTechniques) {
     EXPECT_EQ(icons.size(), 6u);
 }
 
-} // namespace
+} // namespace FlirtingMiniGameTests
 } // namespace MiniGameTest

@@ -23,7 +23,7 @@
 #include "ui/BelvyMessageMultilineTitle.h"
 
 namespace MiniGameTest {
-namespace {
+namespace FlyingItemMiniGameTests {
 
 using QOVA::FlyingItemMiniGame;
 using Result = QOVA::FlyingItemMiniGameResult;
@@ -342,5 +342,5 @@ TEST_F(FlyingItemMiniGameTest, TheShippedTuningStaysInRange) {
     EXPECT_LE(t.minSpawnPositionY, t.maxSpawnPositionY);
 }
 
-} // namespace
+} // namespace FlyingItemMiniGameTests
 } // namespace MiniGameTest

@@ -19,7 +19,7 @@
 #include "ui/WidgetInputFixture.h"
 
 namespace MiniGameTest {
-namespace {
+namespace HintInputTests {
 
 class PadHintGame : public QOVA::MiniGameObject<QOVA::MiniGameParams> {
 public:
@@ -104,5 +104,5 @@ TEST_F(HintInputTest, APointerClickOnTheRightAmountPicksIt) {
     }
 }
 
-} // namespace
+} // namespace HintInputTests
 } // namespace MiniGameTest

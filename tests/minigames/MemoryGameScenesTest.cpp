@@ -20,7 +20,7 @@
 #include "ui/DialoguePlayer.h"
 
 namespace MiniGameTest {
-namespace {
+namespace MemoryGameScenesTests {
 
 // Each game's own scene as the shell opens it: loaded by name, test data made, then started.
 class MemoryGameScenesTest : public AppearanceGameFixture {
@@ -89,5 +89,5 @@ TEST_F(MemoryGameScenesTest, EachMemoryGameStartsInItsOwnScene) {
     }
 }
 
-} // namespace
+} // namespace MemoryGameScenesTests
 } // namespace MiniGameTest

@@ -31,7 +31,7 @@
 #include "ui/UISpeechBubble.h"
 
 namespace MiniGameTest {
-namespace {
+namespace MenuMiniGameTests {
 
 using QOVA::MenuMiniGame;
 using QOVA::MenuOption;
@@ -373,5 +373,5 @@ TEST(MenuTuningFile, TheShippedTuningLoadsWithoutComplaintAndEveryVenueHasAFlag)
     }
 }
 
-} // namespace
+} // namespace MenuMiniGameTests
 } // namespace MiniGameTest

@@ -6,7 +6,7 @@
 #include "minigames/frame/MiniGameParams.h"
 
 namespace MiniGameTest {
-namespace {
+namespace MiniGameFrameTests {
 
 class HintGame : public QOVA::MiniGameObject<QOVA::MiniGameParams> {
 public:
@@ -162,5 +162,5 @@ TEST_F(MiniGameFrameTest, DarkeningWithoutARestaurantDoesNothing) {
     EXPECT_FLOAT_EQ(image->Alpha(), 0.4f);
 }
 
-} // namespace
+} // namespace MiniGameFrameTests
 } // namespace MiniGameTest

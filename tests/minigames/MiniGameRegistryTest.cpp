@@ -11,7 +11,7 @@
 #include "minigames/timing/PerfumeMiniGameSubScene.h"
 
 namespace MiniGameTest {
-namespace {
+namespace MiniGameRegistryTests {
 
 TEST(MiniGameRegistry, EveryListedGameIsFoundByItsOwnSceneNameAndNoOtherName) {
     const auto games = QOVA::MiniGameRegistry::Shipped();
@@ -49,5 +49,5 @@ TEST(MiniGameRegistry, StartUpRegistersEveryListedSceneWithItsOwnBuilder) {
     }
 }
 
-} // namespace
+} // namespace MiniGameRegistryTests
 } // namespace MiniGameTest

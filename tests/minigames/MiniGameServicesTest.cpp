@@ -14,7 +14,7 @@
 #include "shell/Top.h"
 
 namespace MiniGameTest {
-namespace {
+namespace MiniGameServicesTests {
 
 // The game around the mini-games as a test sees it: the tutorials asked for, the one waiting to
 // be finished, and the hostess's message.
@@ -94,5 +94,5 @@ TEST_F(MiniGameServicesTest, TheCoinMessageWithoutItsOwnDisplayShowsOnTheService
     EXPECT_FALSE(coins.IsInsufficientFundsMessageShowing());
 }
 
-} // namespace
+} // namespace MiniGameServicesTests
 } // namespace MiniGameTest

@@ -5,7 +5,7 @@
 
 using QOVA::MiniGameTuningReader;
 
-namespace {
+namespace MiniGameTuningTests {
 
 TEST(MiniGameTuning, KeepsDefaultsForWhatIsMissingOrWrongAndClampsWhatIsOutOfRange) {
     QOVATest::LogCapture log;
@@ -70,9 +70,9 @@ TEST(MiniGameTuning, TextThatIsNoObjectLeavesEveryDefault) {
     EXPECT_EQ(log.Count("holds a list where a record was expected"), 1);
 }
 
-} // namespace
+} // namespace MiniGameTuningTests
 
-namespace {
+namespace MiniGameTuningTests {
 
 // Each kind of value declared once in a table goes to its own checked read with the declared range.
 struct Declared {
@@ -128,4 +128,4 @@ TEST(MiniGameTuning, DeclaredFieldsReadEveryKindWithinTheirRanges) {
         EXPECT_FALSE(log.Contains(field)) << field << " was read as it stands";
 }
 
-} // namespace
+} // namespace MiniGameTuningTests

@@ -21,7 +21,7 @@
 #include "ui/UICheatButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace PerfumeMiniGameTests {
 
 using QOVA::PerfumeMiniGame;
 using Result = QOVA::PerfumeMiniGameResult;
@@ -332,5 +332,5 @@ TEST_F(PerfumeMiniGameTest, TheShippedTuningStaysInRange) {
     EXPECT_LE(t.Good, t.Average);
 }
 
-} // namespace
+} // namespace PerfumeMiniGameTests
 } // namespace MiniGameTest

@@ -12,7 +12,7 @@
 #include "ui/UIButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace PhotofitMiniGameTests {
 
 using QOVA::PhotofitMiniGame;
 using Result = QOVA::PhotofitMiniGameResult;
@@ -210,5 +210,5 @@ TEST_F(PhotofitMiniGameTest, ARightLookEndsAfterTheLabelAndAWrongOneShowsTheReal
     }
 }
 
-} // namespace
+} // namespace PhotofitMiniGameTests
 } // namespace MiniGameTest

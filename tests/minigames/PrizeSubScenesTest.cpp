@@ -21,7 +21,7 @@
 #include "platform/ContentIndex.h"
 
 namespace MiniGameTest {
-namespace {
+namespace PrizeSubScenesTests {
 
 // Each prize game's stand-alone scene, loaded by name with people from the shipped tables.
 class PrizeSubScenesTest : public MiniGameFixture {
@@ -102,5 +102,5 @@ TEST_F(PrizeSubScenesTest, TheCrowdPictureShowsOnceItsPeopleAreMade) {
     Shot("subscene_find_picture.png");
 }
 
-} // namespace
+} // namespace PrizeSubScenesTests
 } // namespace MiniGameTest

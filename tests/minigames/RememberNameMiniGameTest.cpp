@@ -19,7 +19,7 @@
 #include "ui/UIChoiceBubbleButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace RememberNameMiniGameTests {
 
 using QOVA::RememberNameMiniGame;
 using QOVA::Model::Difficulty;
@@ -184,5 +184,5 @@ TEST(RememberNameNames, FirstCharacterKeepsAWholeLetter) {
     EXPECT_EQ(RememberNameMiniGame::FirstCharacter(""), "");
 }
 
-} // namespace
+} // namespace RememberNameMiniGameTests
 } // namespace MiniGameTest

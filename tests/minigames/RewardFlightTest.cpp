@@ -8,7 +8,7 @@
 #include "shell/achievements/ExtraPearlAnimation.h"
 
 namespace MiniGameTest {
-namespace {
+namespace RewardFlightTests {
 
 class RewardFlightTest : public MiniGameFixture {
 protected:
@@ -145,5 +145,5 @@ TEST_F(RewardFlightTest, AnAchievementFlightOnlyShowsItsCoins) {
     EXPECT_EQ(Player().Coins(), 0);
 }
 
-} // namespace
+} // namespace RewardFlightTests
 } // namespace MiniGameTest

@@ -24,7 +24,7 @@
 #include "ui/UISpeechBubble.h"
 
 namespace MiniGameTest {
-namespace {
+namespace RingTaxiMiniGameTests {
 
 using QOVA::RingTaxiMiniGame;
 using Result = QOVA::RingTaxiMiniGameResult;
@@ -319,5 +319,5 @@ TEST_F(RingTaxiMiniGameScreenTest, ThePhoneAndTheWaitersLine) {
     Shot("minigame_taxi_wrong.png");
 }
 
-} // namespace
+} // namespace RingTaxiMiniGameTests
 } // namespace MiniGameTest

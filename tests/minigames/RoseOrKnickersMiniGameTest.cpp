@@ -21,7 +21,7 @@
 #include "ui/UIFullscreenButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace RoseOrKnickersMiniGameTests {
 
 using QOVA::RoseOrKnickersMiniGame;
 using QOVA::RoseOrKnickersPresent;
@@ -255,5 +255,5 @@ TEST_F(RoseOrKnickersMiniGameTest, HintsHideWrongBoxesStillOnShow) {
     EXPECT_EQ(Player().Coins(), 40) << "nothing left to hide costs nothing";
 }
 
-} // namespace
+} // namespace RoseOrKnickersMiniGameTests
 } // namespace MiniGameTest

@@ -13,7 +13,7 @@
 #include "ui/UIButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace RuinedClothesMiniGameTests {
 
 using QOVA::RuinedClothesMiniGame;
 using Result = QOVA::RuinedClothesMiniGameResult;
@@ -252,5 +252,5 @@ TEST_F(RuinedClothesMiniGameTest, HintsHideWrongOutfitsOnly) {
     EXPECT_TRUE(game->CorrectButton()->GetGameObject()->ActiveSelf());
 }
 
-} // namespace
+} // namespace RuinedClothesMiniGameTests
 } // namespace MiniGameTest

@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 
 namespace MiniGameTest {
-namespace {
+namespace SlingshotAimTests {
 
 using Platform::Vector2;
 using QOVA::Projectile;
@@ -270,5 +270,5 @@ TEST_F(SlingshotAimTest, AGamepadStickAimsAndItsReleaseToCentreCancels) {
     EXPECT_EQ(cancels, (std::vector<bool>{false}));
 }
 
-} // namespace
+} // namespace SlingshotAimTests
 } // namespace MiniGameTest

@@ -24,7 +24,7 @@
 #include "ui/UIChoiceBubbleButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace SpiderMiniGameTests {
 
 using QOVA::Spider;
 using QOVA::SpiderGlass;
@@ -335,5 +335,5 @@ TEST_F(SpiderMiniGameTest, TheStandAloneSceneDescendsThenShowsTheGlass) {
     EXPECT_FLOAT_EQ(spider->OriginalSpeed(), game->Tuning().easySpiderSpeed);
 }
 
-} // namespace
+} // namespace SpiderMiniGameTests
 } // namespace MiniGameTest

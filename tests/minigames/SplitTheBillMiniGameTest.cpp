@@ -25,7 +25,7 @@
 #include "ui/UIResultLabel.h"
 
 namespace MiniGameTest {
-namespace {
+namespace SplitTheBillMiniGameTests {
 
 using QOVA::SplitTheBillMiniGame;
 using Result = QOVA::SplitTheBillMiniGameResult;
@@ -301,5 +301,5 @@ TEST_F(SplitTheBillMiniGameTest, TheShippedTuningStaysInRange) {
     EXPECT_EQ(t.needleSegmentsPerSide * 2 + t.needleMiddleSegments, 7) << "the scale has seven segments";
 }
 
-} // namespace
+} // namespace SplitTheBillMiniGameTests
 } // namespace MiniGameTest

@@ -11,7 +11,7 @@
 #include "ui/UIButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace SpotTheDifferenceMiniGameTests {
 
 using QOVA::SpotTheDifferenceMiniGame;
 using Type = QOVA::SpotTheDifferenceChangeType;
@@ -259,5 +259,5 @@ TEST_F(SpotTheDifferenceMiniGameTest, AHintOnTheSelectedButtonClearsTheSelection
     EXPECT_EQ(game->SelectedButton(), nullptr) << "a disabled button cannot be picked";
 }
 
-} // namespace
+} // namespace SpotTheDifferenceMiniGameTests
 } // namespace MiniGameTest

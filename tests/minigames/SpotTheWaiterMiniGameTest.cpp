@@ -22,7 +22,7 @@
 #include "ui/UIImage.h"
 
 namespace MiniGameTest {
-namespace {
+namespace SpotTheWaiterMiniGameTests {
 
 using QOVA::SpotTheWaiterMiniGame;
 
@@ -150,5 +150,5 @@ TEST_F(SpotTheWaiterMiniGameTest, HintsHideOnlyMadeUpWaitersAndPassTheFocusOn) {
     EXPECT_EQ(Player().Coins(), 100 - 4 * 20);
 }
 
-} // namespace
+} // namespace SpotTheWaiterMiniGameTests
 } // namespace MiniGameTest

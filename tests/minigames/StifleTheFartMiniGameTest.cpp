@@ -19,7 +19,7 @@
 #include "ui/BelvyMessageTitle.h"
 
 namespace MiniGameTest {
-namespace {
+namespace StifleTheFartMiniGameTests {
 
 using QOVA::StifleTheFartCard;
 using QOVA::StifleTheFartMiniGame;
@@ -219,5 +219,5 @@ TEST_F(StifleTheFartMiniGameTest, TheDeckIsReshuffledAfterItsLastCard) {
     EXPECT_EQ(game->RightCard()->CardNumber(), std::stoi(game->Deck()[0].substr(1)));
 }
 
-} // namespace
+} // namespace StifleTheFartMiniGameTests
 } // namespace MiniGameTest

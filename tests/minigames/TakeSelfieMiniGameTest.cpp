@@ -19,7 +19,7 @@
 #include "ui/UICheatButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace TakeSelfieMiniGameTests {
 
 using QOVA::TakeSelfieMiniGame;
 using Result = QOVA::TakeSelfieMiniGameResult;
@@ -294,5 +294,5 @@ TEST_F(TakeSelfieMiniGameScreenTest, ThePhoneShowsThePairOverTheRestaurant) {
     Shot("minigame_selfie_result.png");
 }
 
-} // namespace
+} // namespace TakeSelfieMiniGameTests
 } // namespace MiniGameTest

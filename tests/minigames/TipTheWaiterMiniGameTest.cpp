@@ -16,7 +16,7 @@
 #include "support/ShippedTexts.h"
 
 namespace MiniGameTest {
-namespace {
+namespace TipTheWaiterMiniGameTests {
 
 using QOVA::TipTheWaiterMiniGame;
 using Result = QOVA::TipTheWaiterMiniGameResult;
@@ -226,5 +226,5 @@ TEST_F(TipTheWaiterMiniGameTest, TheShippedTuningStaysInRange) {
     EXPECT_LT(tuning.minBillAmount, tuning.maxBillAmount);
 }
 
-} // namespace
+} // namespace TipTheWaiterMiniGameTests
 } // namespace MiniGameTest

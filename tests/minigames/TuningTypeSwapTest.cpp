@@ -14,7 +14,7 @@
 #include "support/ContentSwaps.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace TuningTypeSwapTests {
 
 struct TuningFile {
     const char* file; // its place in the pack, also the address it is read from
@@ -98,4 +98,4 @@ TEST(MiniGameTuning, TheShippedTuningStaysInRange) {
     EXPECT_GT(files, 0) << folder;
 }
 
-} // namespace
+} // namespace TuningTypeSwapTests

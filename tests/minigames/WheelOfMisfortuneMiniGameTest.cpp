@@ -24,7 +24,7 @@
 #include "ui/UIFullscreenButton.h"
 
 namespace MiniGameTest {
-namespace {
+namespace WheelOfMisfortuneMiniGameTests {
 
 using QOVA::WheelOfMisfortuneMiniGame;
 using Level = QOVA::WheelOfMisfortuneDifficulty;
@@ -307,5 +307,5 @@ TEST_F(WheelOfMisfortuneMiniGameTest, TheStandAloneSceneShowsTheFirstLevel) {
     EXPECT_TRUE(game->GetGameObject()->ActiveSelf());
 }
 
-} // namespace
+} // namespace WheelOfMisfortuneMiniGameTests
 } // namespace MiniGameTest

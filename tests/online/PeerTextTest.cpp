@@ -7,7 +7,7 @@
 
 using QOVA::PeerText;
 
-namespace {
+namespace PeerTextTests {
 
 TEST(PeerText, ControlsBidiAndSeparatorsAreDroppedAndTheCutNeverSplitsATagOrACharacter) {
     struct Case {
@@ -54,4 +54,4 @@ TEST(PeerText, ANamePutIntoASentenceIsALiteralStretch) {
     EXPECT_EQ(Platform::TextMarkup::ReplaceWithLiteral("@a@a", "@a", "@a"), "@a@a");
 }
 
-} // namespace
+} // namespace PeerTextTests

@@ -8,7 +8,7 @@
 using namespace QOVA;
 using namespace OnlineTest;
 
-namespace {
+namespace ReplyTypeSwapTests {
 
 using ReplyTypeSwaps = OnlineFeatureFixture;
 
@@ -72,4 +72,4 @@ TEST_F(ReplyTypeSwaps, AHostileDateAddedLandsOnTheCalendarsEnd) {
     EXPECT_EQ(ann->FriendData->DateAdded.Year(), 9999);
 }
 
-} // namespace
+} // namespace ReplyTypeSwapTests

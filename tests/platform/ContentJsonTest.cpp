@@ -9,7 +9,7 @@
 
 using Platform::ContentJson;
 
-namespace {
+namespace ContentJsonTests {
 
 // Every getter over every JSON type: the value of the right kind is read, every other kind keeps the
 // default with one line naming the file, the field's path and what was there.
@@ -198,4 +198,4 @@ TEST(ContentJson, RecordsAndFieldsKeepFileOrderAndSkipOtherKinds) {
     EXPECT_TRUE(file.RecordList("absent").empty());
 }
 
-} // namespace
+} // namespace ContentJsonTests

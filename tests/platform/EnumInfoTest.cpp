@@ -9,12 +9,8 @@ QOVA_FLAGS_ENUM(Parts, None = 0, A = 1 << 0, B = 1 << 1, C = 0x4, AB = A | B)
 struct Holder {
     QOVA_NESTED_ENUM(Kind, First = -2, Second)
 };
-} // namespace Sample::Inner
 
 using Platform::EnumInfo;
-using Sample::Inner::Holder;
-using Sample::Inner::Mood;
-using Sample::Inner::Parts;
 
 TEST(EnumInfo, MembersKeepDeclaredValuesAndOrder) {
     static_assert(static_cast<int>(Mood::Calm) == 11);
@@ -70,3 +66,5 @@ TEST(EnumInfo, ParseRules) {
     EXPECT_EQ(p, Parts::A | Parts::C);
     EXPECT_FALSE(EnumInfo<Parts>::TryParse("A, Z", p));
 }
+
+} // namespace Sample::Inner

@@ -10,7 +10,7 @@
 using QOVA::BannedWords;
 using QOVA::SpreadsheetTable;
 
-namespace {
+namespace BannedWordsTests {
 
 BannedWords WordsFrom(const std::string& csv) {
     BannedWords words;
@@ -63,4 +63,4 @@ TEST(BannedWordsTest, AFindIsLoggedWithTheWord) {
     EXPECT_TRUE(log.Contains("Banned word found: xy"));
 }
 
-} // namespace
+} // namespace BannedWordsTests

@@ -14,7 +14,7 @@ using QOVA::PlayerCreationScreenBasicInfo;
 using QOVA::Model::Gender;
 using QOVA::Model::Horoscope;
 
-namespace {
+namespace BasicInfoRulesTests {
 
 class BasicInfoRulesTest : public PlayerCreationTest::CreationFixture {};
 
@@ -132,4 +132,4 @@ TEST_F(BasicInfoRulesTest, ANewPlayerStartsOnTheFirstOfJanuaryWithTheModelsDefau
     EXPECT_EQ(preferences->AttractedTo(), QOVA::Model::AttractedTo::All);
 }
 
-} // namespace
+} // namespace BasicInfoRulesTests

@@ -20,7 +20,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace CreationFlowTests {
 
 class CreationFlowTest : public PlayerCreationTest::CreationFixture {
 protected:
@@ -234,4 +234,4 @@ TEST_F(CreationFlowTest, ShowcaseEditsNeedAcceptingAndCancelRestoresTheSavedAvat
     EXPECT_FALSE(root->GetGameObject()->ActiveSelf());
 }
 
-} // namespace
+} // namespace CreationFlowTests

@@ -52,7 +52,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace CreationFromTitleTests {
 
 // The game as it starts, over a fresh data folder: the title's New Game leads into player creation.
 class CreationFromTitleTest : public EngineTest::InputFixture {
@@ -329,4 +329,4 @@ TEST_F(CreationFromTitleTest, ANewGameCreatesThePlayerScreenByScreenAndEndsInThe
     EXPECT_FALSE(again->GetGameObject()->ActiveSelf());
 }
 
-} // namespace
+} // namespace CreationFromTitleTests

@@ -29,7 +29,7 @@
 using namespace QOVA;
 using Model::Stereotype;
 
-namespace {
+namespace ScreenRulesTests {
 
 class ScreenRulesTest : public PlayerCreationTest::CreationFixture {
 protected:
@@ -264,4 +264,4 @@ TEST_F(ScreenRulesTest, TheWelcomeGivesOneHundredCoinsOnceAtItsSecondLine) {
     EXPECT_EQ(state->Player.Coins(), before + 100);
 }
 
-} // namespace
+} // namespace ScreenRulesTests

@@ -93,7 +93,7 @@ using namespace QOVA;
 using QOVATest::Hands;
 using QOVATest::PlaythroughPlayer;
 
-namespace {
+namespace WholeGamePlaythroughTests {
 
 #define PRESS(target) ASSERT_TRUE(player->Press(target))
 #define PRESS_OR_STOP(target)                  \
@@ -913,4 +913,4 @@ INSTANTIATE_TEST_SUITE_P(Hands, WholeGamePlaythroughTest,
                              return name;
                          });
 
-} // namespace
+} // namespace WholeGamePlaythroughTests

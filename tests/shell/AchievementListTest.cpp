@@ -14,7 +14,7 @@ using namespace ShellTest;
 using QOVA::AchievementListItem;
 using QOVA::Model::GameState;
 
-namespace {
+namespace AchievementListTests {
 
 class AchievementListTest : public OverlayFixture {
 protected:
@@ -111,4 +111,4 @@ TEST_F(AchievementListTest, TrophiesFollowTheGrade) {
     for (auto [grade, sprite] : cases) EXPECT_EQ(AchievementListItem::TrophySpriteName(grade), sprite) << grade;
 }
 
-} // namespace
+} // namespace AchievementListTests

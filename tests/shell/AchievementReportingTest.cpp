@@ -15,7 +15,7 @@ using namespace ShellTest;
 using QOVA::UIAchievementPopup;
 using QOVA::Model::GameState;
 
-namespace {
+namespace AchievementReportingTests {
 
 void RegisterAchievements(const std::string& csv) {
     auto table = std::make_shared<QOVA::SpreadsheetTable>(QOVA::SpreadsheetTable::FromCSV(csv));
@@ -158,4 +158,4 @@ TEST_F(AchievementReportingTest, ScreenshotsOfTheIconAndTheCoinStep) {
     RunUntilIdle();
 }
 
-} // namespace
+} // namespace AchievementReportingTests

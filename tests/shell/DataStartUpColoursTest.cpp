@@ -9,7 +9,7 @@
 #include "shell/OrvaDataSystemsManager.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace DataStartUpColoursTests {
 
 using DataStartUpColours = EngineTest::EngineFixture;
 
@@ -46,4 +46,4 @@ TEST_F(DataStartUpColours, ACacheFilledBeforeTheTablesWereInIsFilledAgain) {
     QOVA::ColorData::Clear();
 }
 
-} // namespace
+} // namespace DataStartUpColoursTests

@@ -22,7 +22,7 @@
 using namespace ShellTest;
 using QOVA::OrvaDataSystemsManager;
 
-namespace {
+namespace DataStartUpTests {
 
 // Data systems that report ready when the test says so.
 class ScriptedDataSystems : public OrvaDataSystemsManager {
@@ -229,4 +229,4 @@ TEST_F(BootTest, TheShippedPackStartsUpAndTheGameReachesTheTitle) {
     QOVATest::Screen::Shot("boot_title");
 }
 
-} // namespace
+} // namespace DataStartUpTests

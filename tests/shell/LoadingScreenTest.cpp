@@ -21,7 +21,7 @@ using QOVA::LoadingScreenState;
 using QOVA::UILoadingScreen;
 using QOVA::UITransition;
 
-namespace {
+namespace LoadingScreenTests {
 
 Engine::UI::Label* LabelNamed(Engine::GameObject* root, const std::string& name) {
     for (auto* label : root->GetComponentsInChildren<Engine::UI::Label>(true))
@@ -207,9 +207,9 @@ TEST_F(LoadingScreenTest, Screenshot) {
     ASSERT_TRUE(app.RunUntil([&] { return screen->State() == LoadingScreenState::Hidden; }, 200));
 }
 
-} // namespace
+} // namespace LoadingScreenTests
 
-namespace {
+namespace LoadingScreenTests {
 
 TEST(LoadingParticleTest, FadesInOverTheFirstFifthAndOutOverTheLast) {
     const std::pair<float, float> cases[] = {{0, 0},       {0.1f, 0.4f}, {0.2f, 0.8f}, {0.5f, 0.8f},
@@ -236,4 +236,4 @@ TEST_F(FullscreenTransitionTest, FadesInAndOutAndSwitchesTheGroupOffAfterFadingO
     EXPECT_FALSE(group->Enabled());
 }
 
-} // namespace
+} // namespace LoadingScreenTests

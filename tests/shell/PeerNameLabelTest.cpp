@@ -19,7 +19,7 @@
 #include "ui/UINameBadgeTemplates.h"
 #include "ui/WidgetFixture.h"
 
-namespace {
+namespace PeerNameLabelTests {
 
 // The one place this file writes its pictures.
 std::string ShotPath(const std::string& name) {
@@ -86,4 +86,4 @@ TEST_F(PeerNameLabel, AHostileFriendNameIsDrawnLiterallyInTheBadge) {
     EXPECT_TRUE(Engine::Screenshot::CaptureToPng(ShotPath("peer_name_in_badge.png")));
 }
 
-} // namespace
+} // namespace PeerNameLabelTests

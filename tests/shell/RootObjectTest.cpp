@@ -29,7 +29,7 @@ using QOVA::Top;
 using QOVA::Model::GameState;
 using QOVA::Model::GameText;
 
-namespace {
+namespace RootObjectTests {
 
 std::vector<std::string> StartUpSteps(const QOVATest::LogCapture& log) {
     std::vector<std::string> steps;
@@ -260,4 +260,4 @@ TEST_F(RootGameTest, LoadingASaveMakesItsGameCurrentWithNewManagers) {
     EXPECT_NE(GameState::Current(), save.gameState);
 }
 
-} // namespace
+} // namespace RootObjectTests

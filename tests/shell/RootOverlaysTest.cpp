@@ -47,7 +47,7 @@ using QOVA::Top;
 using QOVA::Model::GameSettings;
 using QOVA::Model::GameState;
 
-namespace {
+namespace RootOverlaysTests {
 
 // Every screenshot of these tests goes here.
 void Photograph(Engine::Application& app, const std::string& name) {
@@ -376,4 +376,4 @@ TEST_F(RootOverlaysTest, TheGamesCursorShowsForAMousePlayerAndHidesForAPad) {
     EXPECT_EQ(Engine::Cursor::Texture(), nullptr);
 }
 
-} // namespace
+} // namespace RootOverlaysTests

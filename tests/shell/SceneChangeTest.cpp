@@ -6,7 +6,7 @@
 using namespace ShellTest;
 using QOVA::SceneRef;
 
-namespace {
+namespace SceneChangeTests {
 
 class SceneChangeTest : public ShellFixture {};
 
@@ -241,4 +241,4 @@ TEST(SceneSets, NamesComeParentFirstAndRepeatsStay) {
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "A", "C", "B"}));
 }
 
-} // namespace
+} // namespace SceneChangeTests

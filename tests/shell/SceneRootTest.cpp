@@ -9,7 +9,7 @@
 
 using namespace ShellTest;
 
-namespace {
+namespace SceneRootTests {
 
 class LoadedCallback : public Engine::Component, public QOVA::ISceneLoadedCallback {
 public:
@@ -113,4 +113,4 @@ TEST_F(AccessPointTest, PhoneAndCoinsSwitchTogetherAndThePearlCounterIsLeftAlone
     EXPECT_FALSE(top->IsPauseMenuOpen());
 }
 
-} // namespace
+} // namespace SceneRootTests

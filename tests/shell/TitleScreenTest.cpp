@@ -64,7 +64,7 @@ using QOVA::TitleSceneRoot;
 using QOVA::TitleScreenAnimationController;
 using QOVA::UIButton;
 
-namespace {
+namespace TitleScreenTests {
 
 // The game booted the way it starts, over a fresh data folder and a chosen device language.
 class TitleScreenTest : public EngineTest::InputFixture {
@@ -251,9 +251,9 @@ TEST(TitleSlotName, FollowsTheStringHash) {
     }
 }
 
-} // namespace
+} // namespace TitleScreenTests
 
-namespace {
+namespace TitleScreenTests {
 
 using QOVA::UIPauseMenu;
 using Mode = QOVA::Model::GameDisplay::Mode;
@@ -363,9 +363,9 @@ TEST(PauseMenuPrivacy, ThePageIsAFixedSecureAddress) {
     EXPECT_EQ(UIPauseMenu::PrivacyPolicyAddress().rfind("https://", 0), 0u);
 }
 
-} // namespace
+} // namespace TitleScreenTests
 
-namespace {
+namespace TitleScreenTests {
 
 QOVA::UIButton* CancelButtonUnder(Engine::GameObject& parent, int& clicks) {
     auto* object = Engine::GameObject::Create("Close", &parent.GetTransform());
@@ -415,9 +415,9 @@ TEST_F(TitleScreenTest, ACancelButtonInsideThePauseMenuFiresAndOneBehindItDoesNo
     EXPECT_EQ(behindClicks, 1);
 }
 
-} // namespace
+} // namespace TitleScreenTests
 
-namespace {
+namespace TitleScreenTests {
 
 using QOVA::UIPauseMenu;
 using Mode = QOVA::Model::GameDisplay::Mode;
@@ -721,9 +721,9 @@ TEST_F(TitleScreenTest, CreditsPlayWhilePausedAndHandTheMenuBack) {
     menu->ResumeGameClicked();
 }
 
-} // namespace
+} // namespace TitleScreenTests
 
-namespace {
+namespace TitleScreenTests {
 
 TEST(TitleSoundTimeline, ReadsItsEntriesAndKeepsThemWhenTheTextIsWrong) {
     QOVA::TitleScreenSoundEffectTimeline timeline;
@@ -756,9 +756,9 @@ TEST_F(TitleScreenTest, TheShippedRevealsPlayTheirOwnSounds) {
     EXPECT_EQ(names("RegularSounds"), (std::vector<std::string>{"title_logo_reveal", "title_menu_skip"}));
 }
 
-} // namespace
+} // namespace TitleScreenTests
 
-namespace {
+namespace TitleScreenTests {
 
 using QOVA::UIPauseMenu;
 
@@ -951,9 +951,9 @@ TEST_F(TitleScreenTest, TitleAndPauseMenuButtonsSoundTheirFamily) {
     QOVA::OneShotAudio::BindEvents();
 }
 
-} // namespace
+} // namespace TitleScreenTests
 
-namespace {
+namespace TitleScreenTests {
 
 // A bad start is said on the title, in the game's own words, and logged.
 TEST_F(TitleScreenTest, AnUnreadableSaveIsLoggedKeptAsideAndTheTitleSaysSo) {
@@ -1015,4 +1015,4 @@ TEST_F(TitleScreenTest, AGoodStartShowsNoNotice) {
     EXPECT_TRUE(title->SetAsidePath().empty());
 }
 
-} // namespace
+} // namespace TitleScreenTests

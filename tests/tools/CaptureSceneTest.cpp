@@ -17,7 +17,7 @@
 using namespace QOVA;
 using Tools::CharacterCaptureScene;
 
-namespace {
+namespace CaptureSceneTests {
 
 class CaptureSceneTest : public GenerationTest::ShippedPackTest {
 protected:
@@ -156,4 +156,4 @@ TEST_F(CaptureSceneTest, TheCaptureIsAPngOfTheWholeTarget) {
     ColorData::Clear();
 }
 
-} // namespace
+} // namespace CaptureSceneTests

@@ -15,7 +15,7 @@ using Option = CharacterClothesCreatorScene::ThreeColorData;
 using Mode = CharacterClothesCreatorScene::SelectionMode;
 using Strategy = CharacterClothesCreatorScene::AdditionalColorsStrategy;
 
-namespace {
+namespace ClothesCatalogueTests {
 
 Platform::DataTree Json(const std::string& text) {
     Platform::DataTree tree;
@@ -246,4 +246,4 @@ TEST(ToolFileNames, DisplayNamesBecomeSafeFileNames) {
     EXPECT_EQ(Tools::ToolFiles::SafeFileName(std::string(200, 'x')).size(), 48u);
 }
 
-} // namespace
+} // namespace ClothesCatalogueTests

@@ -11,7 +11,7 @@ using namespace QOVA;
 using Tools::CharacterClothesCreatorExporter;
 using Tools::CharacterClothesCreatorScene;
 
-namespace {
+namespace ClothesExportTests {
 
 std::string ReadFile(const std::string& path) {
     std::string text;
@@ -142,9 +142,9 @@ TEST_F(ClothesExportTest, GatheringReadsEveryCatalogueFromDisk) {
               "Clothing item 1 in sheet inner_clothes has no color options for male or female for type edgy.");
 }
 
-} // namespace
+} // namespace ClothesExportTests
 
-namespace {
+namespace ClothesExportTests {
 
 TEST_F(ClothesExportTest, RecommendationsScoreColoursForTheItemsTypes) {
     using Kind = CharacterClothesCreatorScene::RecommendationType;
@@ -170,9 +170,9 @@ TEST_F(ClothesExportTest, RecommendationsScoreColoursForTheItemsTypes) {
               "<color=#FFFFFF>white</color> for 2 types.");
 }
 
-} // namespace
+} // namespace ClothesExportTests
 
-namespace {
+namespace ClothesExportTests {
 
 TEST_F(ClothesExportTest, StatisticsCountOptionsAndPrimariesPerTypeAndGender) {
     CharacterClothesCreatorScene scene(dir.Path(), std::make_shared<SceneCharacterCustomizationData>());
@@ -194,4 +194,4 @@ TEST_F(ClothesExportTest, StatisticsCountOptionsAndPrimariesPerTypeAndGender) {
     EXPECT_EQ(stats.typeScores[0], 1);
 }
 
-} // namespace
+} // namespace ClothesExportTests

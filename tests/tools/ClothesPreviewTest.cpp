@@ -17,7 +17,7 @@ using namespace QOVA;
 using Tools::CharacterClothesCreatorScene;
 using Mode = CharacterClothesCreatorScene::SelectionMode;
 
-namespace {
+namespace ClothesPreviewTests {
 
 class ClothesPreviewTest : public GenerationTest::ShippedPackTest {
 protected:
@@ -85,4 +85,4 @@ TEST_F(ClothesPreviewTest, EveryOptionIsWornByACopyOfTheCharacter) {
     app.Shutdown();
 }
 
-} // namespace
+} // namespace ClothesPreviewTests

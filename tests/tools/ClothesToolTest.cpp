@@ -11,7 +11,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace ClothesToolTests {
 
 class ClothesToolTest : public ::testing::Test {
 protected:
@@ -85,4 +85,4 @@ TEST_F(ClothesToolTest, ALineThatDoesNotFitShowsTheUsage) {
     }
 }
 
-} // namespace
+} // namespace ClothesToolTests

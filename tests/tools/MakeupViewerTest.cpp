@@ -15,7 +15,7 @@
 using namespace QOVA;
 using Tools::MakeupViewerScene;
 
-namespace {
+namespace MakeupViewerTests {
 
 int Feature(const Model::CharacterAppearance& a, const std::string& key) {
     std::int32_t v = -1;
@@ -121,4 +121,4 @@ TEST_F(MakeupViewerTest, ThePreviewsAreDrawnSideBySideWithTheirColourNames) {
     ColorData::Clear();
 }
 
-} // namespace
+} // namespace MakeupViewerTests

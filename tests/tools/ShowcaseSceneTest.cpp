@@ -15,7 +15,7 @@
 using namespace QOVA;
 using Tools::CharacterShowcaseScene;
 
-namespace {
+namespace ShowcaseSceneTests {
 
 class ShowcaseSceneTest : public GenerationTest::ShippedPackTest {
 protected:
@@ -107,4 +107,4 @@ TEST_F(ShowcaseSceneTest, SixCharactersAreDrawnWithTheirExpressions) {
     ColorData::Clear();
 }
 
-} // namespace
+} // namespace ShowcaseSceneTests

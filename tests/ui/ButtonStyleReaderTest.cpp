@@ -7,7 +7,7 @@
 
 using QOVA::UIButtonStyles;
 
-namespace {
+namespace ButtonStyleReaderTests {
 
 class ButtonStyleReader : public QOVATest::UiWidgetFixture {};
 
@@ -49,4 +49,4 @@ TEST_F(ButtonStyleReader, AHugeOutlineWidthIsClampedAndTheMessageNamesTheFile) {
     EXPECT_EQ(broken.Count("\"ui/test_styles.json\" is not valid JSON"), 1);
 }
 
-} // namespace
+} // namespace ButtonStyleReaderTests

@@ -7,6 +7,7 @@
 #include "agency/bio/BioCardBuilder.h"
 #include "agency/bio/BioDescriptionBubble.h"
 #include "agency/bio/UISexualityDisplay.h"
+#include "agency/salon/SalonWidgets.h"
 #include "characters/ColorData.h"
 #include "core/helpers/UIImageFilenamesHelper.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
@@ -37,9 +38,7 @@ using Model::GameText;
 void Enable(UIImage* image, bool on) {
     if (image) image->GetGameObject()->SetActive(on);
 }
-void Show(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
+using SalonUi::SetShown;
 
 void SetButtonInteractable(UIButton& button, bool interactable) {
     if (auto* state = button.ButtonStateController())
@@ -142,7 +141,7 @@ void UIBioBasics::Setup(const std::shared_ptr<Model::Character>& character, cons
     if (_parts.starSignLabel) _parts.starSignLabel->SetText(Model::HoroscopeHelper::GetDisplayName(sign));
     if (_parts.starSignImage) _parts.starSignImage->ChangeSprite(UIImageFilenamesHelper::GetHoroscopeImage(sign));
     Enable(_parts.starSignMatch, false);
-    Show(_parts.horoscopeBeliefMarker, !mine.HoroscopeBelief);
+    SetShown(_parts.horoscopeBeliefMarker, !mine.HoroscopeBelief);
     if (_parts.foodPreferenceImage)
         _parts.foodPreferenceImage->ChangeSprite(UIImageFilenamesHelper::GetFoodPreferenceImage(mine.IsVegetarian, true));
     const auto* other = compareAgainst ? compareAgainst->Personality.get() : nullptr;
@@ -288,8 +287,8 @@ std::string UIJuicySecretBioButton::TopicSprite(const std::string& rootTopic) {
 }
 
 void UIJuicySecretBioButton::ChangeIconForTopic(const std::string& rootTopic) {
-    Show(_parts.revealedContent, true);
-    Show(_parts.hiddenSecret, false);
+    SetShown(_parts.revealedContent, true);
+    SetShown(_parts.hiddenSecret, false);
     if (!_parts.icon) return;
     const std::string sprite = TopicSprite(rootTopic);
     if (sprite.empty())
@@ -299,8 +298,8 @@ void UIJuicySecretBioButton::ChangeIconForTopic(const std::string& rootTopic) {
 }
 
 void UIJuicySecretBioButton::ChangeIconToUnknown() {
-    Show(_parts.hiddenSecret, true);
-    Show(_parts.revealedContent, false);
+    SetShown(_parts.hiddenSecret, true);
+    SetShown(_parts.revealedContent, false);
     if (_parts.icon) _parts.icon->ChangeSprite(QuestionSprite);
 }
 
@@ -308,7 +307,7 @@ void UIJuicySecretBioButton::SetPipColors(const Model::JuicySecret* secret, cons
     if (_parts.pips.empty()) return;
     for (UIImage* pip : _parts.pips) Enable(pip, true);
     auto unrevealed = [&](std::size_t t, bool on) {
-        if (t < _parts.unrevealedTopics.size()) Show(_parts.unrevealedTopics[t], on);
+        if (t < _parts.unrevealedTopics.size()) SetShown(_parts.unrevealedTopics[t], on);
     };
     if (!secret) {
         for (std::size_t t = 0; t < _parts.pips.size(); ++t) {
@@ -475,26 +474,26 @@ void UIBio::Setup(const std::shared_ptr<Model::Character>& character, const std:
     if (_parts.genderImage) _parts.genderImage->ChangeSprite(GenderSprite(static_cast<int>(character->Gender)));
     if (_parts.sexuality) _parts.sexuality->Setup(*character);
     Enable(_parts.pinImage, false);
-    Show(_parts.pinContainer, false);
-    Show(_parts.onlinePlayerMark, false);
-    if (_parts.onlineFriendGroup) Show(_parts.onlineFriendGroup->GetGameObject(), false);
+    SetShown(_parts.pinContainer, false);
+    SetShown(_parts.onlinePlayerMark, false);
+    if (_parts.onlineFriendGroup) SetShown(_parts.onlineFriendGroup->GetGameObject(), false);
     if (const auto& online = character->OnlineState) {
         if (online->IsFriend()) {
             if (_parts.onlineFriendGroup) {
-                Show(_parts.onlineFriendGroup->GetGameObject(), true);
+                SetShown(_parts.onlineFriendGroup->GetGameObject(), true);
                 _parts.onlineFriendGroup->alpha = 1;
             }
             // A friend's name is shown as typed, never as markup or a text key.
             if (_parts.friendNameLabel) _parts.friendNameLabel->SetText(online->FriendName());
             if (online->HasBelvyPin()) {
-                Show(_parts.pinContainer, true);
+                SetShown(_parts.pinContainer, true);
                 Enable(_parts.pinImage, true);
                 const auto pin = Model::BelvyPinsDatabase::GetPin(online->BelvyPin);
                 if (pin) BioCardBuilder::EnsurePinSprite(pin->SpriteName);
                 if (_parts.pinImage) _parts.pinImage->ChangeSprite(pin ? pin->SpriteName : std::string());
             }
         } else {
-            Show(_parts.onlinePlayerMark, true);
+            SetShown(_parts.onlinePlayerMark, true);
         }
     }
     const Model::Character* other = compareAgainst.get();
@@ -510,8 +509,8 @@ void UIBio::SetupTabs() {
     const Model::Progression* progression = CurrentProgression();
     auto lock = [&](int tab, Engine::GameObject* image, Engine::GameObject* locked) {
         if (UIBioTab* t = _parts.tabs[static_cast<std::size_t>(tab)]) t->SetDisabled(true);
-        Show(image, false);
-        Show(locked, true);
+        SetShown(image, false);
+        SetShown(locked, true);
     };
     if (!progression || !progression->PersonalityConversationsUnlocked())
         lock(2, _parts.personalityTabImage, _parts.personalityTabLocked);
@@ -534,7 +533,7 @@ Engine::GameObject* UIBio::PageObject(int index) const {
 void UIBio::ShowPage(int pageIndex) {
     if (pageIndex < 0 || pageIndex >= PageCount) return;
     for (int i = 0; i < PageCount; ++i) {
-        Show(PageObject(i), false);
+        SetShown(PageObject(i), false);
         if (UIBioTab* tab = _parts.tabs[static_cast<std::size_t>(i)]) {
             tab->HideTitleLabel();
             tab->SetSelected(false);
@@ -542,7 +541,7 @@ void UIBio::ShowPage(int pageIndex) {
         }
     }
     _pageIndex = pageIndex;
-    Show(PageObject(pageIndex), true);
+    SetShown(PageObject(pageIndex), true);
     if (UIBioTab* tab = _parts.tabs[static_cast<std::size_t>(pageIndex)]) {
         tab->ShowTitleLabel();
         tab->SetSelected(true);

@@ -6,6 +6,7 @@
 
 #include "agency/bio/UIBio.h"
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
+#include "agency/salon/SalonWidgets.h"
 #include "core/toolbox/ArrayToolbox.h"
 #include "online/OnlineFriendData.h"
 #include "online/OnlineManager.h"
@@ -33,10 +34,8 @@
 namespace QOVA {
 
 namespace {
-void Show(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-void SetInteractable(UIButton* button, bool interactable) {
+using SalonUi::SetShown;
+void SetBookButtonInteractable(UIButton* button, bool interactable) {
     if (!button) return;
     if (auto* state = button->ButtonStateController())
         state->SetInteractable(interactable);
@@ -83,17 +82,17 @@ void UIBlackBookCandidateButton::Setup(const std::shared_ptr<Model::Character>& 
         badDate = history->HadBadDate();
         goodDates = history->NumGoodDates();
     }
-    Show(_parts.badDateBacking, badDate);
-    Show(_parts.occupationBacking, !badDate);
+    SetShown(_parts.badDateBacking, badDate);
+    SetShown(_parts.occupationBacking, !badDate);
     const int hearts = badDate ? 0 : goodDates;
-    Show(_parts.heartsBacking, hearts > 0);
-    for (std::size_t k = 0; k < _parts.hearts.size(); ++k) Show(_parts.hearts[k], static_cast<int>(k) < hearts);
+    SetShown(_parts.heartsBacking, hearts > 0);
+    for (std::size_t k = 0; k < _parts.hearts.size(); ++k) SetShown(_parts.hearts[k], static_cast<int>(k) < hearts);
     const bool canPin = state && state->Progression.CanPinCandidates && character->IsCandidate() &&
                         !character->IsOnlineCharacter();
     if (_parts.pinButton) _parts.pinButton->GetGameObject()->SetActive(canPin);
     const bool pinned = canPin && character->CandidateState() && character->CandidateState()->IsPinned;
-    Show(_parts.pinnedVisuals, pinned);
-    Show(_parts.unpinnedVisuals, !pinned);
+    SetShown(_parts.pinnedVisuals, pinned);
+    SetShown(_parts.unpinnedVisuals, !pinned);
 }
 
 void UIBlackBookCandidateButton::Clicked() {
@@ -169,7 +168,7 @@ void UIBlackBook::Setup() {
         shared.client = client;
     }
     if (_parts.phoneAFriendButton) _parts.phoneAFriendButton->GetGameObject()->SetActive(false);
-    Show(_parts.noSuitableFriendsMessage, false);
+    SetShown(_parts.noSuitableFriendsMessage, false);
     SortCandidatesList();
     UpdateCandidatesList();
 }
@@ -185,7 +184,7 @@ void UIBlackBook::UpdateCandidatesList() {
     const auto& buttons = _parts.candidateButtons;
     const std::size_t perPage = buttons.size();
     if (!_isOnlinePage) {
-        Show(_parts.noSuitableFriendsMessage, false);
+        SetShown(_parts.noSuitableFriendsMessage, false);
         bool ranOut = false;
         for (std::size_t i = 0; i < perPage; ++i) {
             UIBlackBookCandidateButton* button = buttons[i];
@@ -214,7 +213,7 @@ void UIBlackBook::UpdateCandidatesList() {
             if (shown) button->Setup(shared.friends[i]);
         }
         const bool noneSuitable = shared.loaded && shared.friends.empty();
-        Show(_parts.noSuitableFriendsMessage, noneSuitable);
+        SetShown(_parts.noSuitableFriendsMessage, noneSuitable);
         if (UIButton* phone = _parts.phoneAFriendButton) {
             phone->GetGameObject()->SetActive(true);
             auto* marker = phone->GetGameObject()->GetComponent<UISelectableCandidate>();
@@ -229,15 +228,15 @@ void UIBlackBook::UpdateCandidatesList() {
         const Tab& tab = _parts.tabs[static_cast<std::size_t>(i)];
         const bool unlocked = i < pages;
         if (tab.button) tab.button->GetGameObject()->SetActive(true);
-        Show(tab.padlock, !unlocked);
-        Show(tab.pageNumber, unlocked);
-        SetInteractable(tab.button, unlocked);
-        Show(tab.selectedMarker, unlocked && i == _pageIndex && !_isOnlinePage);
+        SetShown(tab.padlock, !unlocked);
+        SetShown(tab.pageNumber, unlocked);
+        SetBookButtonInteractable(tab.button, unlocked);
+        SetShown(tab.selectedMarker, unlocked && i == _pageIndex && !_isOnlinePage);
     }
     if (_parts.onlineTabButton) {
-        Show(_parts.onlineTabSelectedMarker, _isOnlinePage);
+        SetShown(_parts.onlineTabSelectedMarker, _isOnlinePage);
         _parts.onlineTabButton->GetGameObject()->SetActive(_showOnlineTab);
-        SetInteractable(_parts.onlineTabButton, !_isOnlinePage);
+        SetBookButtonInteractable(_parts.onlineTabButton, !_isOnlinePage);
     }
 }
 

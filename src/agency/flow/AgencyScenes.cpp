@@ -11,6 +11,7 @@
 #include "agency/flow/AgencyStandInSubScenes.h"
 #include "agency/flow/HotseatSubSceneRoot.h"
 #include "agency/bio/UIBioInfoModeController.h"
+#include "agency/salon/SalonWidgets.h"
 #include "minigames/kit/AppearanceGameKit.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/DialoguePlayer.h"
@@ -71,12 +72,12 @@ using Platform::Vector2;
 using Art = PhysicsGameArt;
 using Model::GameText;
 
-const Color kPink{0.98f, 0.55f, 0.7f, 1};
-const Color kPinkEdge{0.55f, 0.15f, 0.3f, 1};
-const Color kGrey{0.85f, 0.85f, 0.88f, 1};
-const Color kGreyEdge{0.35f, 0.35f, 0.4f, 1};
+using SalonUi::kGrey;
+using SalonUi::kGreyEdge;
+using SalonUi::kPink;
+using SalonUi::kPinkEdge;
 
-Engine::UI::RectTransform* RectOf(GameObject* object) { return object->GetComponent<Engine::UI::RectTransform>(); }
+using SalonUi::RectOf;
 
 // The canvas of a sub-screen, drawn over the agency's room.
 GameObject* SubCanvas(GameObject* root, int order) {

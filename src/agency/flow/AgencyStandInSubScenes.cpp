@@ -14,11 +14,7 @@ namespace QOVA {
 namespace {
 using Model::GameText;
 
-DatingAgencySceneRoot* Agency() {
-    DatingAgencySceneRoot* root = nullptr;
-    if (Top* top = Top::Instance()) top->TryGetSceneRoot(root);
-    return root;
-}
+using AgencyRoot::Agency;
 
 } // namespace
 

@@ -244,4 +244,10 @@ void DatingAgencySceneRoot::OnLocationsClosed() {
     SwitchOn(_lobbySubScene.Get());
 }
 
+DatingAgencySceneRoot* AgencyRoot::Agency() {
+    DatingAgencySceneRoot* root = nullptr;
+    if (Top* top = Top::Instance()) top->TryGetSceneRoot(root);
+    return root;
+}
+
 } // namespace QOVA

@@ -79,4 +79,9 @@ private:
     bool _isStartingAfterAPreviousDate = false;
 };
 
+// The agency's scene root while the agency is the main scene; none (logged) otherwise.
+namespace AgencyRoot {
+DatingAgencySceneRoot* Agency();
+} // namespace AgencyRoot
+
 } // namespace QOVA

@@ -29,11 +29,7 @@ namespace QOVA {
 namespace {
 using Model::ConversationType;
 
-DatingAgencySceneRoot* Agency() {
-    DatingAgencySceneRoot* root = nullptr;
-    if (Top* top = Top::Instance()) top->TryGetSceneRoot(root);
-    return root;
-}
+using AgencyRoot::Agency;
 
 void SetupCharacter(SceneCharacter* scene, const std::shared_ptr<Model::Character>& character) {
     if (!scene) return;

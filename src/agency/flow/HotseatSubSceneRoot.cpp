@@ -12,6 +12,7 @@
 #include "agency/flow/CharacterAttractedToHelper.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
+#include "agency/salon/SalonWidgets.h"
 #include "characters/CharacterEmote.h"
 #include "characters/SceneCharacter.h"
 #include "core/helpers/DelayedCall.h"
@@ -74,7 +75,7 @@ namespace QOVA {
 namespace {
 using Model::GameText;
 
-DatingAgencySceneRoot* Agency() {
+DatingAgencySceneRoot* AgencyIfLoaded() {
     DatingAgencySceneRoot* root = nullptr;
     if (Top* top = Top::Instance()) top->TryGetSceneRoot(root, false);
     return root;
@@ -85,9 +86,7 @@ InputReader* Reader() {
     return top ? top->GetInputReader() : nullptr;
 }
 
-void Show(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
+using SalonUi::SetShown;
 template <class T>
 void ShowOf(T* component, bool on) {
     if (component) component->GetGameObject()->SetActive(on);
@@ -102,7 +101,7 @@ bool Interactable(UIButton* button) {
     if (auto* engineButton = button->Button()) return engineButton->Interactable();
     return true;
 }
-void SetInteractable(UIButton* button, bool on) {
+void SetSeatButtonInteractable(UIButton* button, bool on) {
     if (!button) return;
     if (auto* state = button->ButtonStateController())
         state->SetInteractable(on);
@@ -241,7 +240,7 @@ void HotseatSubSceneRoot::SceneBegin() {
     if (auto* book = _parts.blackBook) book->Setup();
     RestartOnlineFriendFading();
 
-    if (auto* agency = Agency()) {
+    if (auto* agency = AgencyIfLoaded()) {
         if (agency->DidComeBackFromDateConfirm()) {
             ++betweenDatesBegins;
             DeactivateAllUI();
@@ -307,12 +306,12 @@ void HotseatSubSceneRoot::DeactivateAllUI() {
     ShowOf(_parts.candidateStereotype, false);
     ShowOf(_parts.revealCandidateTypeButton, false);
     ShowOf(_parts.skipButton, false);
-    Show(_parts.comparisonParent, false);
+    SetShown(_parts.comparisonParent, false);
     ShowOf(_parts.comparisonDateButton, false);
     ShowOf(_parts.candidateBio, false);
     ShowOf(_parts.candidateCharacter, false);
-    Show(_parts.tutorialPointer, false);
-    Show(_parts.ejectConfirm, false);
+    SetShown(_parts.tutorialPointer, false);
+    SetShown(_parts.ejectConfirm, false);
     if (auto* speech = _parts.belvySpeech) speech->GetGameObject()->SetActive(false);
     if (auto* button = _parts.comparisonDateButton) Engine::Tweens::Kill(button->GetGameObject());
 }
@@ -832,9 +831,9 @@ void HotseatSubSceneRoot::OnBlackBookCharacterSelected(const std::shared_ptr<Mod
     if (!state || !state->Client() || !character) return;
     if (auto* book = _parts.blackBook) book->GetGameObject()->SetActive(false);
     ShowOf(_parts.kickButton, false);
-    Show(_parts.tutorialPointer, false);
+    SetShown(_parts.tutorialPointer, false);
     ShowOf(_parts.backButton, false);
-    Show(_parts.comparisonParent, true);
+    SetShown(_parts.comparisonParent, true);
     _suitableCandidatesForClientList.clear();
     if (_parts.blackBook && _parts.blackBook->IsOnlinePage())
         _suitableCandidatesForClientList = _parts.blackBook->OnlineCandidates();
@@ -892,12 +891,12 @@ void HotseatSubSceneRoot::CompareWithCharacter(const std::shared_ptr<Model::Char
     if (auto* label = _parts.comparisonListIndexLabel)
         label->SetText(ComparisonIndexText(_selectedCandidateIndex, _suitableCandidatesForClientList.size()));
 
-    for (auto* heart : _parts.comparisonHeartImages) Show(heart, false);
+    for (auto* heart : _parts.comparisonHeartImages) SetShown(heart, false);
     const bool canPin = state->Progression.CanPinCandidates && !character->IsOnlineCharacter();
     ShowOf(_parts.comparisonPinButton, canPin);
     const bool pinned = character->CandidateState() && character->CandidateState()->IsPinned;
-    Show(_parts.comparisonPinnedVisuals, pinned);
-    Show(_parts.comparisonUnpinnedVisuals, !pinned);
+    SetShown(_parts.comparisonPinnedVisuals, pinned);
+    SetShown(_parts.comparisonUnpinnedVisuals, !pinned);
 
     bool badDate = false;
     int dates = 0;
@@ -907,11 +906,11 @@ void HotseatSubSceneRoot::CompareWithCharacter(const std::shared_ptr<Model::Char
         dates = static_cast<int>(history->Dates.size());
     }
     ShowOf(_parts.comparisonDateButton, !badDate);
-    Show(_parts.comparisonUnsuitable, badDate);
-    Show(_parts.comparisonStrikes, badDate);
+    SetShown(_parts.comparisonUnsuitable, badDate);
+    SetShown(_parts.comparisonStrikes, badDate);
     if (!badDate)
         for (int k = 0; k < dates && k < static_cast<int>(_parts.comparisonHeartImages.size()); ++k)
-            Show(_parts.comparisonHeartImages[static_cast<std::size_t>(k)], true);
+            SetShown(_parts.comparisonHeartImages[static_cast<std::size_t>(k)], true);
     state->SetCandidate(character);
 }
 
@@ -948,7 +947,7 @@ void HotseatSubSceneRoot::ScrollComparisonListDown() {
 
 void HotseatSubSceneRoot::ComparisonBackButtonClicked() {
     if (auto* menu = _parts.phoneAFriendMenu) menu->Hide();
-    Show(_parts.comparisonParent, false);
+    SetShown(_parts.comparisonParent, false);
     ShowOf(_parts.candidateStereotype, false);
     ShowOf(_parts.revealCandidateTypeButton, false);
     ShowOf(_parts.comparisonDateButton, false);
@@ -1026,7 +1025,7 @@ void HotseatSubSceneRoot::DateButtonClicked() {
     if (!state || !state->Client() || !state->Candidate() || !Visible(_parts.comparisonDateButton)) return;
     if (_perfectCandidateForFirstClient && state->Candidate() != _perfectCandidateForFirstClient) {
         // The first client's date is prepared: the hostess names the one to send.
-        Show(_parts.tutorialPointer, false);
+        SetShown(_parts.tutorialPointer, false);
         std::string text = GameText::GetString("#belvyhotseat01");
         const std::string name = _perfectCandidateForFirstClient->DisplayName();
         for (std::size_t at = text.find("@CharacterName"); at != std::string::npos; at = text.find("@CharacterName", at + name.size()))
@@ -1048,7 +1047,7 @@ void HotseatSubSceneRoot::DateButtonClicked() {
     Sound("office_date_select");
     if (state->Candidate()->IsOnlineCharacter() && state->Lobby)
         state->Lobby->MoveOnlineCandidateToBlackBook(state->Candidate(), *state->Client());
-    if (auto* agency = Agency()) agency->GoToNextScreen();
+    if (auto* agency = AgencyIfLoaded()) agency->GoToNextScreen();
 }
 
 void HotseatSubSceneRoot::HotseatBackButtonClicked() {
@@ -1060,7 +1059,7 @@ void HotseatSubSceneRoot::HotseatBackButtonClicked() {
         state->SetCandidate(nullptr);
         state->SetClient(nullptr);
     }
-    if (auto* agency = Agency()) agency->GoToPreviousScreen(false);
+    if (auto* agency = AgencyIfLoaded()) agency->GoToPreviousScreen(false);
 }
 
 void HotseatSubSceneRoot::ShowClientSide(bool on) {
@@ -1114,7 +1113,7 @@ void HotseatSubSceneRoot::OpenEjectClient() {
     if (!CanEjectClient() || !Visible(_parts.kickButton) || !Interactable(_parts.kickButton)) return;
     ExitInfoMode();
     Expression(_parts.clientCharacter, "worried player");
-    Show(_parts.ejectConfirm, true);
+    SetShown(_parts.ejectConfirm, true);
     ShowClientSide(false);
     ShowOf(_parts.kickButton, false);
     ShowOf(_parts.backButton, false);
@@ -1127,7 +1126,7 @@ void HotseatSubSceneRoot::OpenEjectClient() {
 void HotseatSubSceneRoot::CancelEjectClient() {
     if (!_parts.ejectConfirm || !_parts.ejectConfirm->ActiveSelf() || _ejecting) return;
     Expression(_parts.clientCharacter, "content player");
-    Show(_parts.ejectConfirm, false);
+    SetShown(_parts.ejectConfirm, false);
     ShowClientSide(true);
     RefreshInfoModeLabel();
     Sound("gui_back_generic");
@@ -1140,7 +1139,7 @@ void HotseatSubSceneRoot::EjectClient() {
     PlayerCoinsController::TrySpend(_parts.ejectPrice, [self] {
         auto* seat = self.Get();
         if (!seat) return;
-        if (auto* agency = Agency()) agency->ClientEjected();
+        if (auto* agency = AgencyIfLoaded()) agency->ClientEjected();
         seat->_ejecting = true;
         seat->_ejection = seat->StartRoutine(seat->EjectSequence());
     });
@@ -1151,7 +1150,7 @@ Engine::Routine HotseatSubSceneRoot::EjectSequence() {
     const auto client = state ? state->Client() : nullptr;
     if (!client) co_return;
     Platform::Log::Message("Ejecting client " + client->DisplayName());
-    Show(_parts.ejectConfirm, false);
+    SetShown(_parts.ejectConfirm, false);
     Expression(_parts.clientCharacter, "stunned player");
     Sound("eject_press_button_buildup");
     co_await Engine::Wait::Seconds(1.5f);
@@ -1182,7 +1181,7 @@ Engine::Routine HotseatSubSceneRoot::EjectSequence() {
 void HotseatSubSceneRoot::BackToLobbyForceReload() {
     RemoveGameTextClientStrings();
     DisableAllHotseatControls();
-    if (auto* agency = Agency()) agency->GoToPreviousScreen(true);
+    if (auto* agency = AgencyIfLoaded()) agency->GoToPreviousScreen(true);
 }
 
 // ---------------------------------------------------------------- info mode
@@ -1236,8 +1235,8 @@ void HotseatSubSceneRoot::OnInfoModeChanged(bool active) {
     InputManager* manager = top ? top->GetInputManager() : nullptr;
     if (manager) manager->BroadcastInputTypeRefresh();
     if (auto* reader = Reader()) reader->SetHotseatInfoModeOnly(active);
-    SetInteractable(_parts.backButton, !active);
-    SetInteractable(_parts.comparisonBackButton, !active);
+    SetSeatButtonInteractable(_parts.backButton, !active);
+    SetSeatButtonInteractable(_parts.comparisonBackButton, !active);
     if (auto* events = Engine::UI::EventSystem::Current()) events->sendNavigationEvents = !active;
     if (active) {
         ShowOf(_parts.backButton, false);

@@ -8,6 +8,7 @@
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/UILobbyClock.h"
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
+#include "agency/salon/SalonWidgets.h"
 #include "characters/CharacterEmote.h"
 #include "characters/CharacterSecretModeHelper.h"
 #include "characters/SceneCharacter.h"
@@ -55,20 +56,14 @@ int DatesCompleted() {
     return state ? state->Player.Stats.GetIntStatValue(Model::StatStrings::datesCompleted) : 0;
 }
 
-DatingAgencySceneRoot* Agency() {
-    DatingAgencySceneRoot* root = nullptr;
-    if (Top* top = Top::Instance()) top->TryGetSceneRoot(root);
-    return root;
-}
+using AgencyRoot::Agency;
 
 bool UsingGamepad() {
     auto* manager = Top::Instance() ? Top::Instance()->GetInputManager() : nullptr;
     return manager && manager->CurrentInputType() == InputType::Gamepad;
 }
 
-void Select(Engine::GameObject* object) {
-    if (auto* events = Engine::UI::EventSystem::Current(); events && object) events->SetSelectedGameObject(object);
-}
+using SalonUi::Select;
 } // namespace
 
 void LobbySubSceneRoot::SetParts(const Parts& parts) {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "agency/flow/DatingAgencySceneRoot.h"
+#include "agency/salon/SalonWidgets.h"
 #include "characters/SceneCharacter.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
@@ -38,15 +39,8 @@ namespace QOVA {
 namespace {
 using Model::GameText;
 
-void SetShown(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void SetShown(Engine::Component* component, bool shown) {
-    if (component) component->GetGameObject()->SetActive(shown);
-}
-Engine::UI::RectTransform* RectOf(Engine::Component* component) {
-    return component ? component->GetGameObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
-}
+using SalonUi::SetShown;
+using SalonUi::RectOf;
 float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
 float EaseOutBack(float t) {
     const float c1 = 1.70158f, c3 = c1 + 1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "agency/gift_shop/GiftShop.h"
+#include "agency/salon/SalonWidgets.h"
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
@@ -40,11 +41,11 @@ Color DateArtColour(int i) {
     return colours[i % 6];
 }
 
-const Color kPink{0.98f, 0.55f, 0.7f, 1};
-const Color kPinkEdge{0.55f, 0.15f, 0.3f, 1};
-const Color kGrey{0.85f, 0.85f, 0.88f, 1};
-const Color kGreyEdge{0.35f, 0.35f, 0.4f, 1};
-const Color kCoin{1, 0.82f, 0.2f, 1};
+using SalonUi::kGrey;
+using SalonUi::kGreyEdge;
+using SalonUi::kPink;
+using SalonUi::kPinkEdge;
+using SalonUi::kCoin;
 
 GameObject* Marker(GameObject* parent, const std::string& name, Vector2 at, const std::string& caption) {
     auto* image = Ui::Panel(parent, name, at, {40, 40}, Color::White());

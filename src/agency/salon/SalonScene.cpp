@@ -45,11 +45,11 @@ using Platform::Vector2;
 namespace Ui = MiniGameUi;
 using Art = PhysicsGameArt;
 
-const Color kPink{0.98f, 0.55f, 0.7f, 1};
-const Color kPinkEdge{0.55f, 0.15f, 0.3f, 1};
-const Color kGrey{0.85f, 0.85f, 0.88f, 1};
-const Color kGreyEdge{0.35f, 0.35f, 0.4f, 1};
-const Color kCard{0.98f, 0.95f, 0.9f, 0.97f};
+using SalonUi::kGrey;
+using SalonUi::kGreyEdge;
+using SalonUi::kPink;
+using SalonUi::kPinkEdge;
+const Color kSalonCard{0.98f, 0.95f, 0.9f, 0.97f};
 const Color kGold{1, 0.82f, 0.2f, 1};
 
 struct Tuning {
@@ -98,7 +98,7 @@ UIButton* KeyButton(GameObject* parent, const std::string& name, Vector2 at, Vec
     return Ui::Button(parent, name, at, size, fill, edge, GameText::GetString(key), font);
 }
 
-GameObject* PanelObject(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, Color colour = kCard) {
+GameObject* PanelObject(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, Color colour = kSalonCard) {
     auto* image = Ui::Panel(parent, name, at, size, colour);
     return image->GetGameObject();
 }

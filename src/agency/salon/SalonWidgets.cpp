@@ -59,6 +59,13 @@ bool IsShown(const Engine::Component* component) {
 Engine::UI::RectTransform* RectOf(Engine::Component* component) {
     return component ? component->GetGameObject()->GetComponent<Engine::UI::RectTransform>() : nullptr;
 }
+Engine::UI::RectTransform* RectOf(Engine::GameObject* object) { return object->GetComponent<Engine::UI::RectTransform>(); }
+void SaveGame() {
+    if (Top* top = Top::Instance()) top->SaveGame();
+}
+void Select(Engine::GameObject* object) {
+    if (auto* events = Engine::UI::EventSystem::Current(); events && object) events->SetSelectedGameObject(object);
+}
 Engine::Routine Slide(Engine::UI::RectTransform* rect, Platform::Vector2 from, Platform::Vector2 to, float seconds) {
     Engine::ObjectRef<Engine::UI::RectTransform> ref(rect);
     const std::function<void(float)> step0 = [ref, from, to](float t) {

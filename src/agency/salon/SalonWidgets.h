@@ -142,6 +142,19 @@ Engine::UI::RectTransform* RectOf(Engine::Component* component);
 Engine::Routine Slide(Engine::UI::RectTransform* rect, Platform::Vector2 from, Platform::Vector2 to, float seconds);
 Engine::Routine Fade(Engine::UI::Image* image, float from, float to, float seconds);
 void Focus(Engine::Component* component);
+// Saves the game through the root, when there is one.
+void SaveGame();
+// Makes the object the event system's selection.
+void Select(Engine::GameObject* object);
+// The rectangle of an object that has one (it must).
+Engine::UI::RectTransform* RectOf(Engine::GameObject* object);
+
+// The agency's own colours.
+inline constexpr Platform::Color kPink{0.98f, 0.55f, 0.7f, 1};
+inline constexpr Platform::Color kPinkEdge{0.55f, 0.15f, 0.3f, 1};
+inline constexpr Platform::Color kGrey{0.85f, 0.85f, 0.88f, 1};
+inline constexpr Platform::Color kGreyEdge{0.35f, 0.35f, 0.4f, 1};
+inline constexpr Platform::Color kCoin{1, 0.82f, 0.2f, 1};
 } // namespace SalonUi
 
 } // namespace QOVA

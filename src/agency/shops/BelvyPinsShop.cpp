@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "agency/salon/SalonWidgets.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
@@ -30,16 +31,11 @@ namespace {
 using Model::GameText;
 using PinState = UIPinButton::PinState;
 
-void SetShown(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void SetShown(Engine::Component* component, bool shown) {
-    if (component) component->GetGameObject()->SetActive(shown);
-}
-void SetText(Engine::UI::Label* label, const std::string& text) {
+using SalonUi::SetShown;
+void SetPinText(Engine::UI::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
-void SetInteractable(UIButton* button, bool interactable) {
+void SetPinButtonInteractable(UIButton* button, bool interactable) {
     if (auto* b = button ? button->Button() : nullptr) b->SetInteractable(interactable);
 }
 std::string PinName(const Model::BelvyPinData& pin) {
@@ -61,9 +57,7 @@ Model::Player* CurrentPlayer() {
     const auto& state = Model::GameState::Current();
     return state ? &state->Player : nullptr;
 }
-void SaveGame() {
-    if (Top* top = Top::Instance()) top->SaveGame();
-}
+using SalonUi::SaveGame;
 std::string Replace(std::string text, const std::string& symbol, const std::string& value) {
     for (auto at = text.find(symbol); at != std::string::npos; at = text.find(symbol, at + value.size()))
         text.replace(at, symbol.size(), value);
@@ -77,14 +71,14 @@ void UIPinButton::Setup(const Model::BelvyPinData& pin, PinState state) {
     _pinID = pin.PinID;
     _state = state;
     const bool locked = state == PinState::Locked || state == PinState::LockedHidden;
-    SetText(_parts.name, locked ? std::string("???") : PinName(pin));
-    SetText(_parts.price, std::to_string(pin.PearlCost()));
+    SetPinText(_parts.name, locked ? std::string("???") : PinName(pin));
+    SetPinText(_parts.price, std::to_string(pin.PearlCost()));
     if (_parts.icon) {
         _parts.icon->sprite = state == PinState::LockedHidden ? _parts.questionMark : PinSprite(pin);
         if (_parts.icon->sprite)
             _parts.icon->SetColor(state == PinState::Locked ? Platform::Color{0, 0, 0, 1} : Platform::Color::White());
     }
-    SetInteractable(_parts.button, true);
+    SetPinButtonInteractable(_parts.button, true);
     const bool available = state == PinState::Available || state == PinState::AvailableNew;
     const bool owned = state == PinState::Owned || state == PinState::Equipped;
     ApplyShopButtonStyle(_parts.button, available ? _parts.availableStyle
@@ -109,7 +103,7 @@ void BelvyPinTierDividerUI::SetProgress(float value) {
 
 void BelvyPinTierDividerUI::Setup(const std::string& locSetId, int tier, bool isUnlocked, int pinsPurchased,
                                   int pinsToPurchase, bool showRequirements, bool requiresAllPins) {
-    SetText(_parts.title, Replace(GameText::GetString("#pinsTier"), "@tier", std::to_string(tier)));
+    SetPinText(_parts.title, Replace(GameText::GetString("#pinsTier"), "@tier", std::to_string(tier)));
     SetProgress(isUnlocked            ? 1.0f
                 : pinsToPurchase <= 0 ? 1.0f
                                       : static_cast<float>(pinsPurchased) / static_cast<float>(pinsToPurchase));
@@ -117,16 +111,16 @@ void BelvyPinTierDividerUI::Setup(const std::string& locSetId, int tier, bool is
     if (isUnlocked) {
         SetShown(_parts.requirements, false);
         SetShown(_parts.progressContainer, false);
-        SetText(_parts.requirementsText, "");
-        SetText(_parts.specificLabel, "");
-        SetText(_parts.counter, "");
+        SetPinText(_parts.requirementsText, "");
+        SetPinText(_parts.specificLabel, "");
+        SetPinText(_parts.counter, "");
         SetShown(_parts.specific, false);
         return;
     }
     SetShown(_parts.requirements, true);
-    SetText(_parts.requirementsText,
+    SetPinText(_parts.requirementsText,
             showRequirements ? std::to_string(std::max(0, pinsToPurchase - pinsPurchased)) : std::string());
-    SetText(_parts.counter, fmt::format("{0}/{1}", pinsPurchased, pinsToPurchase));
+    SetPinText(_parts.counter, fmt::format("{0}/{1}", pinsPurchased, pinsToPurchase));
     if (_parts.specificLabel) {
         const std::string setName = GameText::GetString(locSetId);
         GameText::RemoveSymbolProcessor("@previousTier");
@@ -151,7 +145,7 @@ void BelvyPinTierDividerUI::Setup(int tier, int pinsPurchased, int pinsToPurchas
             tier));
         return;
     }
-    SetText(_parts.title, Replace(GameText::GetString("#pinsTier"), "@tier", std::to_string(tier)));
+    SetPinText(_parts.title, Replace(GameText::GetString("#pinsTier"), "@tier", std::to_string(tier)));
     SetProgress(pinsToPurchase <= 0 ? 1.0f : static_cast<float>(pinsPurchased) / static_cast<float>(pinsToPurchase));
     const int stillNeeded = std::max(0, pinsToPurchase - pinsPurchased);
     SetShown(_parts.progressContainer, stillNeeded > 0);
@@ -160,8 +154,8 @@ void BelvyPinTierDividerUI::Setup(int tier, int pinsPurchased, int pinsToPurchas
     GameText::RemoveSymbolProcessor("@previousTier");
     GameText::AddLocalisedStringForSymbol("@previousTier", std::to_string(stillNeeded));
     if (_parts.specificLabel) _parts.specificLabel->SetText(GameText::GetStringAndReplaceSymbols("#pinsToUnlockSet"));
-    SetText(_parts.counter, fmt::format("{0}/{1}", pinsPurchased, pinsToPurchase));
-    SetText(_parts.requirementsText, std::to_string(stillNeeded));
+    SetPinText(_parts.counter, fmt::format("{0}/{1}", pinsPurchased, pinsToPurchase));
+    SetPinText(_parts.requirementsText, std::to_string(stillNeeded));
 }
 
 void BelvyPinTierDividerUI::OnDisable() {
@@ -192,9 +186,9 @@ void BelvyPinPopupUI::Show(const Model::BelvyPinData& pin, PinState state, const
     _pinID = pin.PinID;
     _action = std::move(onPrimaryAction);
     GetGameObject()->SetActive(true);
-    SetText(_parts.name, PinName(pin));
+    SetPinText(_parts.name, PinName(pin));
     SetShown(_parts.description, false);
-    SetText(_parts.cost, std::to_string(pin.PearlCost()));
+    SetPinText(_parts.cost, std::to_string(pin.PearlCost()));
     if (_parts.icon) {
         if (auto sprite = PinSprite(pin)) _parts.icon->sprite = sprite;
         _parts.icon->SetColor(Platform::Color::White());
@@ -213,21 +207,21 @@ void BelvyPinPopupUI::UpdateState(PinState state) {
         text("#shopButtonText3");
         SetShown(_parts.priceContainer, true);
         SetShown(_parts.lock, false);
-        SetInteractable(_parts.buyButton, true);
+        SetPinButtonInteractable(_parts.buyButton, true);
         break;
     case PinState::Owned:
         ApplyShopButtonStyle(_parts.buyButton, _parts.ownedStyle);
         text("#shopButtonEquip");
         SetShown(_parts.priceContainer, false);
         SetShown(_parts.lock, false);
-        SetInteractable(_parts.buyButton, true);
+        SetPinButtonInteractable(_parts.buyButton, true);
         break;
     case PinState::Equipped:
         ApplyShopButtonStyle(_parts.buyButton, _parts.ownedStyle);
         text("#shopButtonEquipped");
         SetShown(_parts.priceContainer, false);
         SetShown(_parts.lock, false);
-        SetInteractable(_parts.buyButton, false);
+        SetPinButtonInteractable(_parts.buyButton, false);
         break;
     default:
         break;
@@ -329,17 +323,17 @@ void BelvyPinsShop::GoToNextSet() {
 
 void BelvyPinsShop::ShowSet() {
     if (_unlocked.empty() || _sets.empty()) {
-        SetInteractable(_parts.previousSet, false);
-        SetInteractable(_parts.nextSet, false);
+        SetPinButtonInteractable(_parts.previousSet, false);
+        SetPinButtonInteractable(_parts.nextSet, false);
         return;
     }
     _index = std::clamp(_index, 0, static_cast<int>(_sets.size()) - 1);
     const auto& set = _sets[static_cast<std::size_t>(_index)];
-    SetText(_parts.setName, GameText::GetString(set.LocSetID));
+    SetPinText(_parts.setName, GameText::GetString(set.LocSetID));
     Model::Player* player = CurrentPlayer();
     SetShown(_parts.setLocked, !(player && player->BelvyPinsProgress.IsSetUnlocked(set)));
-    SetInteractable(_parts.previousSet, _index > 0);
-    SetInteractable(_parts.nextSet, _index < static_cast<int>(_sets.size()) - 1);
+    SetPinButtonInteractable(_parts.previousSet, _index > 0);
+    SetPinButtonInteractable(_parts.nextSet, _index < static_cast<int>(_sets.size()) - 1);
     ListPins(set);
 }
 
@@ -422,7 +416,7 @@ void BelvyPinsShop::ListPins(const Model::BelvyPinSetData& set) {
         SetShown(_parts.allOwned, true);
     else if (progress.IsSetUnlocked(set)) {
         SetShown(_parts.counter, true);
-        SetText(_parts.counterLabel, fmt::format("{0}/{1}", owned, pins.size()));
+        SetPinText(_parts.counterLabel, fmt::format("{0}/{1}", owned, pins.size()));
     }
 }
 
@@ -434,7 +428,7 @@ void BelvyPinsShop::OpenPin(const Model::BelvyPinData& pin) {
     if (state == PinState::Locked || state == PinState::LockedHidden) return;
     OneShotAudio::Event("GenericMakeSelectionSFX")();
     ListView(false);
-    SetText(_parts.itemNameHeader, PinName(pin));
+    SetPinText(_parts.itemNameHeader, PinName(pin));
     if (state == PinState::Available || state == PinState::AvailableNew)
         player->BelvyPinsProgress.MarkAsSeen(pin.PinID);
     Engine::ObjectRef<BelvyPinsShop> self(this);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "agency/salon/SalonWidgets.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -25,16 +26,11 @@ namespace QOVA {
 namespace {
 using Model::GameText;
 
-void SetShown(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-void SetShown(Engine::Component* component, bool shown) {
-    if (component) component->GetGameObject()->SetActive(shown);
-}
+using SalonUi::SetShown;
 void SetText(Engine::UI::Label* label, const std::string& text) {
     if (label) label->SetText(text);
 }
-void SetInteractable(UIButton* button, bool interactable) {
+void SetShopButtonInteractable(UIButton* button, bool interactable) {
     if (!button) return;
     if (auto* selectable = button->GetGameObject()->GetComponent<Engine::UI::Button>())
         selectable->SetInteractable(interactable);
@@ -44,13 +40,11 @@ bool IsInteractable(UIButton* button) {
     auto* selectable = button->GetGameObject()->GetComponent<Engine::UI::Button>();
     return selectable && selectable->IsInteractable();
 }
-Model::Progression* CurrentProgression() {
+Model::Progression* ShopProgression() {
     const auto& state = Model::GameState::Current();
     return state ? &state->Progression : nullptr;
 }
-void SaveGame() {
-    if (Top* top = Top::Instance()) top->SaveGame();
-}
+using SalonUi::SaveGame;
 } // namespace
 
 void ApplyShopButtonStyle(UIButton* button, const std::optional<ShopButtonStyle>& style) {
@@ -77,7 +71,7 @@ void UIShopButton::Setup(const std::string& key, const std::string& itemName, co
         _parts.icon->GetGameObject()->SetActive(icon != nullptr);
     }
     _difficulty = difficulty;
-    auto* progression = CurrentProgression();
+    auto* progression = ShopProgression();
     SetUnlockableState(progression ? progression->GetUnlockableState(key) : UnlockableState::Locked);
 }
 
@@ -212,14 +206,14 @@ void ShopPopupUI::UpdateState(UnlockableState state) {
         buttonText("#shopButtonText3");
         SetShown(_parts.levelRequiredContainer, false);
         SetShown(_parts.priceContainer, true);
-        SetInteractable(_parts.buyButton, true);
+        SetShopButtonInteractable(_parts.buyButton, true);
         break;
     case UnlockableState::Unlocked:
         ApplyShopButtonStyle(_parts.buyButton, _parts.unlockedStyle);
         buttonText("#shopButtonText1");
         SetShown(_parts.levelRequiredContainer, false);
         SetShown(_parts.priceContainer, false);
-        SetInteractable(_parts.buyButton, false);
+        SetShopButtonInteractable(_parts.buyButton, false);
         break;
     case UnlockableState::Locked: {
         ApplyShopButtonStyle(_parts.buyButton, _parts.lockedStyle);
@@ -228,7 +222,7 @@ void ShopPopupUI::UpdateState(UnlockableState state) {
         const int level = gameState ? gameState->Player.GetLevel() : 0;
         SetShown(_parts.levelLabel, level < _level);
         SetShown(_parts.priceContainer, false);
-        SetInteractable(_parts.buyButton, false);
+        SetShopButtonInteractable(_parts.buyButton, false);
         break;
     }
     default:
@@ -302,7 +296,7 @@ void Shop::OpenItemPopup(UIShopButton* sender, const std::string& key, const std
                          const std::string& description, Engine::SpritePtr icon, int price, int level,
                          std::optional<Model::Difficulty> difficulty) {
     OneShotAudio::Event("GenericMakeSelectionSFX")();
-    auto* progression = CurrentProgression();
+    auto* progression = ShopProgression();
     if (sender && sender->GetUnlockableState() == UnlockableState::UnlockableNotSeen) {
         sender->SetUnlockableState(UnlockableState::UnlockableSeen);
         if (progression) progression->UnlockablesStates[key] = UnlockableState::UnlockableSeen;
@@ -394,20 +388,20 @@ void ShopCategorySelection::SetParts(const Parts& parts) {
 }
 
 void ShopCategorySelection::Setup() {
-    auto* progression = CurrentProgression();
+    auto* progression = ShopProgression();
     const bool salon = progression && progression->SalonUnlocked;
     ApplyShopButtonStyle(_parts.salonButton, salon ? _parts.unlockedStyle : _parts.lockedStyle);
-    SetInteractable(_parts.salonButton, salon);
+    SetShopButtonInteractable(_parts.salonButton, salon);
     if (_parts.pinsButton) {
         const bool pins = progression && progression->BelvyPinsUnlocked;
         ApplyShopButtonStyle(_parts.pinsButton, pins ? _parts.unlockedStyle : _parts.lockedStyle);
-        SetInteractable(_parts.pinsButton, pins);
+        SetShopButtonInteractable(_parts.pinsButton, pins);
     }
     UpdateNewLabels();
 }
 
 void ShopCategorySelection::UpdateNewLabels() {
-    auto* progression = CurrentProgression();
+    auto* progression = ShopProgression();
     auto unseen = [&](const char* table) { return progression && progression->HasUnseenUnlockablesForTable(table); };
     SetShown(_parts.restaurantNew, unseen("restaurant_unlocks"));
     SetShown(_parts.blackBookNew, unseen("blackbook_unlocks"));
@@ -426,7 +420,7 @@ void ShopCategorySelection::OpenRestaurantShop() { OpenShop(_parts.restaurantSho
 void ShopCategorySelection::OpenBlackBookShop() { OpenShop(_parts.blackBookShop, "#tutorial46"); }
 void ShopCategorySelection::OpenSalonShop() {
     // The salon's button is not interactable while the salon is locked; a stray call changes nothing.
-    auto* progression = CurrentProgression();
+    auto* progression = ShopProgression();
     if (!progression || !progression->SalonUnlocked) return;
     OpenShop(_parts.salonShop, "#tutorial47");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "agency/salon/SalonWidgets.h"
 #include "agency/shops/BelvyPinsShop.h"
 #include "agency/shops/Shop.h"
 #include "agency/shops/UnlockShops.h"
@@ -32,12 +33,12 @@ using Platform::Color;
 using Platform::Vector2;
 namespace Ui = MiniGameUi;
 
-Engine::UI::RectTransform* RectOf(GameObject* object) { return object->GetComponent<Engine::UI::RectTransform>(); }
+using SalonUi::RectOf;
 
 const ShopButtonStyle kLocked{{0.35f, 0.35f, 0.4f, 1}, {0.72f, 0.72f, 0.75f, 1}};
 const ShopButtonStyle kUnlockable{{0.55f, 0.15f, 0.3f, 1}, {0.98f, 0.55f, 0.7f, 1}};
 const ShopButtonStyle kUnlocked{{0.1f, 0.4f, 0.2f, 1}, {0.6f, 0.88f, 0.62f, 1}};
-const Color kCoin{1, 0.82f, 0.2f, 1};
+using SalonUi::kCoin;
 const Color kPanel{0.98f, 0.95f, 0.9f, 1};
 
 // A distinct disc per item: a short caption on a colour picked from the key.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "agency/salon/SalonWidgets.h"
 #include "agency/venue_draw/Envelope.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
@@ -48,10 +49,7 @@ void SetActive(Engine::GameObject* object, bool active) {
 void SetActive(UIButton* button, bool active) {
     if (button) button->GetGameObject()->SetActive(active);
 }
-void Select(Engine::GameObject* object) {
-    if (auto* events = Engine::UI::EventSystem::Current(); events && object) events->SetSelectedGameObject(object);
-}
-std::string VenueName(DateVenue venue) { return Platform::EnumInfo<DateVenue>::ToString(venue); }
+using SalonUi::Select;
 } // namespace
 
 void DateEnvelopeMiniGame::SetTuning(const Tuning& tuning) {

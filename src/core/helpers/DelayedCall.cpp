@@ -1,6 +1,7 @@
 #include "core/helpers/DelayedCall.h"
 
 #include "core/helpers/TimedCallRunner.h"
+#include "engine/Wait.h"
 
 namespace QOVA {
 
@@ -9,5 +10,10 @@ void DelayedCall::AfterSeconds(float seconds, std::function<void()> action) {
 }
 
 void DelayedCall::StopAllCalls() { TimedCallRunner::StopAll(); }
+
+Engine::Routine DelayedRoutines::AfterSeconds(float seconds, std::function<void()> action) {
+    co_await Engine::Wait::Seconds(seconds);
+    action();
+}
 
 } // namespace QOVA

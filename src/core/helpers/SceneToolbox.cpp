@@ -87,4 +87,8 @@ void SceneToolbox::EditorDestroy(GameObject* object) {
         Engine::DestroyImmediate(object);
 }
 
+void SetActive(Engine::Component* component, bool active) {
+    if (component) SceneToolbox::SetActive(component->GetGameObject(), active);
+}
+
 } // namespace VXToolbox

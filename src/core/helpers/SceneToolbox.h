@@ -2,8 +2,9 @@
 #include "engine/ObjectTemplate.h"
 
 namespace Engine {
+class Component;
 class GameObject;
-}
+} // namespace Engine
 
 namespace VXToolbox {
 
@@ -34,5 +35,10 @@ public:
     // Local position zero, no rotation, scale one.
     static void ResetLocalPlacement(Engine::GameObject* object);
 };
+
+// SceneToolbox::SetActive for files that toggle many objects.
+inline void SetActive(Engine::GameObject* object, bool active) { SceneToolbox::SetActive(object, active); }
+// The same for the object a component is on.
+void SetActive(Engine::Component* component, bool active);
 
 } // namespace VXToolbox

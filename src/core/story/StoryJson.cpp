@@ -172,4 +172,10 @@ std::string StoryJson::AsString(const Json* value) {
     return value->dump();
 }
 
+std::string TextKey(const Json* value) {
+    if (!value) return {};
+    if (value->is_object()) return StoryJson::String(*value, "_ref");
+    return StoryJson::AsString(value);
+}
+
 } // namespace OrvaData

@@ -38,4 +38,7 @@ public:
     static std::string AsString(const Json* value);
 };
 
+// The text key of a text reference ({"_ref": "#key"}), or the value itself when it is plain text.
+std::string TextKey(const Json* value);
+
 } // namespace OrvaData

@@ -5,6 +5,9 @@
 
 namespace VXToolbox {
 
+// Passed as isDeterministic: the draw comes from the seeded sequence.
+inline constexpr bool Deterministic = true;
+
 // Seeded draws over the shared generator. Every draw takes an isDeterministic flag: a
 // deterministic draw first counts one event and re-seeds from BaseSeed + DeterministicEventCount,
 // so the n-th deterministic draw after a reset is the same whatever ordinary draws came between.

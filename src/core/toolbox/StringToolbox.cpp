@@ -12,7 +12,6 @@ namespace VXToolbox {
 namespace {
 
 bool IsNumberSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 constexpr std::string_view CurrencySign = "\xC2\xA4"; // the culture-independent currency sign
 
 // A number text taken apart: sign, its significant digits, how many of them stand before the

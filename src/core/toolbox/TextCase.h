@@ -24,4 +24,7 @@ public:
     static std::string MapFirst(const std::string& text, char32_t (*map)(char32_t));
 };
 
+// An ASCII digit; no byte of a multi-byte UTF-8 character is one.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 } // namespace VXToolbox

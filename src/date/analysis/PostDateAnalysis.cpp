@@ -23,7 +23,6 @@ namespace {
 using Model::DateOutcome;
 using Model::Stereotype;
 
-bool IsMatch(DateOutcome o) { return o == DateOutcome::Success || o == DateOutcome::GreatSuccess; }
 bool IsBad(DateOutcome o) {
     return o == DateOutcome::CandidateWalkout || o == DateOutcome::Dumped || o == DateOutcome::Rejected;
 }

@@ -15,7 +15,6 @@ using T = RewardTables;
 bool IsBadOutcome(DateOutcome o) {
     return o == DateOutcome::CandidateWalkout || o == DateOutcome::Dumped || o == DateOutcome::Rejected;
 }
-bool IsMatch(DateOutcome o) { return o == DateOutcome::Success || o == DateOutcome::GreatSuccess; }
 
 // The reputation table's row for an outcome; 0 when it pays none.
 std::int32_t ReputationRow(DateOutcome o) {

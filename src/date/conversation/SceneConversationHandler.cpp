@@ -39,7 +39,6 @@ using OrvaData::StoryJson;
 using Model::GameText;
 using Side = Model::Date::ScoringCharacter;
 
-const std::shared_ptr<Model::GameState>& State() { return Model::GameState::Current(); }
 
 std::weak_ptr<StoryContext> Hold(StoryContext& context) { return context.shared_from_this(); }
 
@@ -57,12 +56,7 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && ptr != begin;
 }
 
-// The text key of a text reference ({"_ref": "#key"}), or the value itself when it is plain text.
-std::string TextKey(const OrvaData::Json* value) {
-    if (!value) return {};
-    if (value->is_object()) return StoryJson::String(*value, "_ref");
-    return StoryJson::AsString(value);
-}
+using OrvaData::TextKey;
 
 std::optional<std::string> OptionalString(StoryContext& context, std::string_view name) {
     const OrvaData::Json* value = context.GetValueFromCurrentNodeOrInputs(name, false);
@@ -76,7 +70,7 @@ bool OptionalBool(StoryContext& context, std::string_view name) {
 }
 
 Model::VoiceType ClientVoice() {
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     return state && state->Client() ? state->Client()->SpeechVoice : Model::VoiceType::Normal;
 }
 
@@ -219,7 +213,7 @@ void SceneConversationHandler::GetDialogue(StoryContext& context) {
 }
 
 void SceneConversationHandler::BelvyMessage(StoryContext& context) {
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (_areBelvyMessagesSuppressed || (state && state->Client() && state->Client()->IsBelvyTressil())) {
         context.GoToDefaultOutput();
         return;
@@ -304,7 +298,7 @@ std::string SceneConversationHandler::ChemistryHeaderKey(Model::DateStrikeReason
 
 void SceneConversationHandler::AddStrike(StoryContext& context) {
     const std::string reasonName = OptionalString(context, "reason").value_or("");
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (state && state->Date) state->Date->AddStrike(StrikeReasonFromName(reasonName));
     Engine::ObjectRef<UIDateStrikes> strikes = _dateStrikes;
     auto lightIcon = [strikes] {
@@ -319,7 +313,7 @@ void SceneConversationHandler::AddStrike(StoryContext& context) {
 }
 
 void SceneConversationHandler::RemoveStrike(StoryContext& context) {
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (state && state->Date) state->Date->RemoveStrike();
     if (auto* row = _dateStrikes.Get()) row->DoRemoveStrikeUpdate();
     OneShotAudio::Event("RemoveDateStrikeSFX")();
@@ -335,7 +329,7 @@ void SceneConversationHandler::PlayClientAnimation(const std::string& clip) {
 }
 
 void SceneConversationHandler::UseChemistry(StoryContext& context) {
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     auto history = state ? state->CurrentClientCandidateHistory() : nullptr;
     auto* bubble = _choiceBubble.Get();
     if (!state || !state->Progression.DateChemistryUnlocked || !history || history->ChemistryPoints() <= 0 ||
@@ -354,7 +348,7 @@ void SceneConversationHandler::UseChemistry(StoryContext& context) {
     use.style = UIChoiceBubble::ButtonStyle::Green;
     use.onSelected = [story, reason] {
         auto context = story.lock();
-        const auto& s = State();
+        const auto& s = Model::GameState::Current();
         if (!context || !s) return;
         if (auto h = s->CurrentClientCandidateHistory()) h->RemoveChemistryPoint(s->Player);
         OneShotAudio::Event("ChemistryUseVialEmptySFX")();
@@ -421,7 +415,7 @@ void SceneConversationHandler::IncreaseDateScore(Side side, int intensity) {
     Platform::Log::Message("Increasing date score for " + Platform::EnumInfo<Side>::ToString(side) +
                            " with intensity " + std::to_string(intensity));
     const int change = ScoreChange(intensity, true);
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     const bool chemistryUnlocked = state && state->Progression.DateChemistryUnlocked;
     auto* effects = EffectsFor(side);
     if (!effects) return;
@@ -467,7 +461,7 @@ void SceneConversationHandler::IncreaseDateScore(Side side, int intensity) {
         state ? state->CurrentClientCandidateHistory() : nullptr;
     DelayedCall::AfterSeconds(1.25f, [history, change] {
         auto h = history.lock();
-        const auto& s = State();
+        const auto& s = Model::GameState::Current();
         if (h && s) h->AddChemistry(change, *s);
     });
 }
@@ -477,7 +471,7 @@ void SceneConversationHandler::DecreaseDateScore(Side side, int intensity) {
     auto* effects = EffectsFor(side);
     if (!effects) return;
     effects->PlayNegativeEffect(intensity);
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (state && state->Date) state->Date->UpdateCharacterScore(side, change);
     const bool client = side == Side::Client;
     switch (intensity) {
@@ -551,7 +545,7 @@ Model::ConversationType SceneConversationHandler::ConversationTypeForStory(Story
 
 void SceneConversationHandler::ReportConversationReaction(StoryContext& context, int intensity) {
     const auto type = ConversationTypeForStory(context);
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (type == Model::ConversationType::Unknown || !state) return;
     state->Player.DailyChallenges.ReportEvent(intensity <= 1 ? Model::ChallengeEventType::GoodReactionInConversation
                                                              : Model::ChallengeEventType::GreatReactionInConversation,
@@ -645,7 +639,7 @@ void SceneConversationHandler::AssignSceneCharacter(StoryContext& context) {
     int id = 0;
     const bool parsed = ParseInt(idText, id);
     if (parsed) player->UnassignCharacterFromSceneCharacterByGameID(id);
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     auto model = parsed && state ? state->GetCharacterByID(id) : nullptr;
     SceneCharacter* scene = slot->SceneCharacter.Get();
     if (!model || !scene) {

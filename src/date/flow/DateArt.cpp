@@ -29,7 +29,6 @@ Color HashColour(const std::string& text, float salt) {
     return {r, g, b, 1};
 }
 
-std::string VenueName(Model::DateVenue venue) { return Platform::EnumInfo<Model::DateVenue>::ToString(venue); }
 
 GameObject* Child(GameObject* parent, const std::string& name) {
     return parent ? GameObject::Create(name, &parent->GetTransform()) : GameObject::Create(name);

@@ -65,7 +65,6 @@ Model::DateVenue CurrentVenue() {
     return state && state->Date ? state->Date->Venue : Model::DateVenue::Unknown;
 }
 
-std::string VenueName(Model::DateVenue venue) { return Platform::EnumInfo<Model::DateVenue>::ToString(venue); }
 
 std::string ArriveTemplate(Model::DateVenue venue) { return "Date/TaxiArriveBackground_" + VenueName(venue); }
 std::string HomeTemplate(Model::DateVenue venue) { return "Date/TaxiHomeBackground_" + VenueName(venue); }

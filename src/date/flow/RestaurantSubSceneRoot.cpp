@@ -46,7 +46,6 @@ namespace QOVA {
 namespace {
 using OrvaData::StoryContext;
 
-const std::shared_ptr<Model::GameState>& State() { return Model::GameState::Current(); }
 
 // Hostess redraws stop after one pass over the rotation; a rotation with nothing she can play falls
 // back on the first dilemma of the table that she can (and that is not `avoid`), rather than
@@ -150,7 +149,7 @@ void RestaurantSubSceneRoot::DrawDilemmas(Model::GameState& state) {
 
 void RestaurantSubSceneRoot::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (state && state->Date) {
         DrawDilemmas(*state);
         _midDateDilemmaStoryName = GetDilemmaNameFromKey(state->Date->MidDateDilemma);
@@ -214,7 +213,7 @@ void RestaurantSubSceneRoot::SceneLoaded(int flow) {
 }
 
 void RestaurantSubSceneRoot::SetUpBackgroundPeople() {
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     const Model::DateCharacters* characters = state && state->Date ? &state->Date->Characters : nullptr;
     // Only a couple still at its table is dressed; an empty table stays empty.
     auto dress = [](BackgroundCoupleController* couple, const Model::DateCharacters::Couple* people, bool present) {
@@ -305,7 +304,7 @@ void RestaurantSubSceneRoot::LoadRootStory() {
             return;
         }
         Platform::Log::Message("Playing story: " + name);
-        const auto& state = State();
+        const auto& state = Model::GameState::Current();
         if (state && state->Client()) context.SetReferenceVariable("client", std::to_string(state->Client()->ID()));
         if (state && state->Candidate())
             context.SetReferenceVariable("candidate", std::to_string(state->Candidate()->ID()));
@@ -368,7 +367,7 @@ OrvaData::PrototypeNodeHandler RestaurantSubSceneRoot::OwnPrototypeHandler(const
     if (name == CheckDilemmaAddedStrikePrototype)
         return [self](StoryContext& context, const std::string&) {
             auto* root = self.Get();
-            const auto& state = State();
+            const auto& state = Model::GameState::Current();
             const int strikes = state && state->Date ? state->Date->Strikes : 0;
             context.GoToNamedOutput(root && strikes > root->_numStrikesOnDilemmaStart ? "Yes" : "No");
         };
@@ -397,7 +396,7 @@ void RestaurantSubSceneRoot::ProcessPrototypeNode(StoryContext& context) {
 }
 
 void RestaurantSubSceneRoot::PlayDilemma(StoryContext& context, const std::string& storyName) {
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     _numStrikesOnDilemmaStart = state && state->Date ? state->Date->Strikes : 0;
     for (auto* handler : _activeDilemmaHandlers)
         if (handler->StoryName() == storyName) {
@@ -421,7 +420,7 @@ void RestaurantSubSceneRoot::ActivateDilemmaHandler(const std::string& storyName
 }
 
 void RestaurantSubSceneRoot::ValidateMidDateDilemma() {
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (!state || !state->Date) return;
     auto& date = *state->Date;
     if (date.ChosenClientFoodKey.empty() || date.ChosenClientFoodKey == date.ChosenFoodKey ||
@@ -437,7 +436,7 @@ void RestaurantSubSceneRoot::ValidateMidDateDilemma() {
 
 void RestaurantSubSceneRoot::PutFoodOnTable() {
     auto* background = _background.Get();
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (!background || !state || !state->Date) return;
     const auto& date = *state->Date;
     const std::string candidateDish = date.ChosenFoodKey;
@@ -478,7 +477,7 @@ void RestaurantSubSceneRoot::PutFoodOnTable() {
 
 void RestaurantSubSceneRoot::TakeFoodAway() {
     auto* background = _background.Get();
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (!background || !state || !state->Date) return;
     const auto& date = *state->Date;
     if (auto* dining = background->ClientDining()) dining->HideFoodAndCutlery();
@@ -500,7 +499,7 @@ void RestaurantSubSceneRoot::UpdateSceneInTransition(int transitionNumber) {
         if (auto* candidate = _candidateCharacter.Get())
             if (auto* splat = candidate->GetGameObject()->GetComponentInChildren<CandidateDateFoodSplat>(true))
                 splat->GetGameObject()->SetActive(false);
-        const auto& state = State();
+        const auto& state = Model::GameState::Current();
         if (VXToolbox::RandomToolbox::RandomBool(true)) {
             if (auto* couple = _leftCouple.Get()) couple->Hide();
             if (state && state->Date) state->Date->Characters.LeftBackgroundCoupleLeave();
@@ -515,7 +514,7 @@ void RestaurantSubSceneRoot::UpdateSceneInTransition(int transitionNumber) {
 void RestaurantSubSceneRoot::OnRootStoryEnded() {
     Platform::Log::Message("The story has ended");
     _storyEnded = true;
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     const bool late = state && state->Date && state->Date->PreDateInfo && state->Date->PreDateInfo->WasLateEnoughForWalkout();
     if (!_hasPlayedMenuDilemma && !late && state) state->Player.Achievements.UnlockAchievement(NoMenuAchievement);
     if (_ambience.IsPlaying()) _ambience.Stop();
@@ -531,7 +530,7 @@ void RestaurantSubSceneRoot::SceneEnd() {
 }
 
 void RestaurantSubSceneRoot::CreateTestData() {
-    const auto& state = State();
+    const auto& state = Model::GameState::Current();
     if (!state || state->Client()) return;
     auto client = Model::Character::Create(state->GenerateID());
     Model::CharacterCreator::SetupRandomCharacter(*client, false);

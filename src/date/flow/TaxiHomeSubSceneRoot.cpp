@@ -74,12 +74,7 @@ Style ConfirmStyle(DateOutcome outcome) {
     return outcome == DateOutcome::SeeAgain ? Style::Yellow : Style::Green;
 }
 
-// The text key of a text reference ({"_ref": "#key"}), or the value itself when it is plain text.
-std::string TextKey(const OrvaData::Json* value) {
-    if (!value) return {};
-    if (value->is_object()) return StoryJson::String(*value, "_ref");
-    return StoryJson::AsString(value);
-}
+using OrvaData::TextKey;
 
 std::int32_t Affluence(const Model::Character& c) { return c.Personality ? c.Personality->Affluence() : 1; }
 } // namespace

@@ -25,14 +25,8 @@ using OrvaData::StoryContext;
 using Model::CharacterClothingStrings;
 using Model::CharacterFeatureStrings;
 
-std::shared_ptr<Model::Character> Client() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Client() : nullptr;
-}
-std::shared_ptr<Model::Character> Candidate() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Candidate() : nullptr;
-}
+using TopicPeople::Candidate;
+using TopicPeople::Client;
 std::vector<std::string> SalonChanges() {
     const auto* info = DateStoryHandler::CurrentPreDateInfo();
     return info ? info->AppearanceChanges : std::vector<std::string>();

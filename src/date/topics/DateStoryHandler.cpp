@@ -195,4 +195,14 @@ std::shared_ptr<Model::Character> DateStoryHandler::CharacterFromNode(StoryConte
     return character;
 }
 
+std::shared_ptr<Model::Character> TopicPeople::Client() {
+    const auto& state = Model::GameState::Current();
+    return state ? state->Client() : nullptr;
+}
+
+std::shared_ptr<Model::Character> TopicPeople::Candidate() {
+    const auto& state = Model::GameState::Current();
+    return state ? state->Candidate() : nullptr;
+}
+
 } // namespace QOVA

@@ -109,4 +109,10 @@ private:
     BubblePresenter _bubblePresenter;
 };
 
+// The current game's client and candidate (null outside a game), which every topic talks about.
+namespace TopicPeople {
+std::shared_ptr<Model::Character> Client();
+std::shared_ptr<Model::Character> Candidate();
+} // namespace TopicPeople
+
 } // namespace QOVA

@@ -21,14 +21,8 @@ using OrvaData::StoryContext;
 using Features = Model::CharacterFeatureStrings;
 using Flags = Model::ConversationHistory::FaceSpecificDiscussions;
 
-std::shared_ptr<Model::Character> Client() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Client() : nullptr;
-}
-std::shared_ptr<Model::Character> Candidate() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Candidate() : nullptr;
-}
+using TopicPeople::Candidate;
+using TopicPeople::Client;
 bool HasFacialHair(const Model::Character& character) {
     std::int32_t row = 0;
     return character.Appearance.TryGetFeature(Features::facialHair, row);

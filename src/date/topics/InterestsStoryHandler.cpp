@@ -22,14 +22,8 @@ constexpr const char* CandidateSymbol = "@CandidateInterest";
 constexpr const char* ClientSymbol = "@ClientInterest";
 constexpr std::size_t MarkerWindow = 15;
 
-std::shared_ptr<Model::Character> Client() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Client() : nullptr;
-}
-std::shared_ptr<Model::Character> Candidate() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Candidate() : nullptr;
-}
+using TopicPeople::Candidate;
+using TopicPeople::Client;
 bool HasInterest(const std::shared_ptr<Model::Character>& character, const std::string& key) {
     if (!character || !character->Personality || key.empty()) return false;
     const auto& hobbies = character->Personality->Hobbies;

@@ -23,14 +23,8 @@ using Secrets = std::array<std::shared_ptr<Model::JuicySecret>, 3>;
 const char* const TopicSymbols[] = {"@Question",      "@PositiveReply",   "@NegativeReply", "@FollowUp",
                                     "@secretAnswer", "@ClientResponse", "@ClientMatch",   "@clientAnswer"};
 
-std::shared_ptr<Model::Character> Client() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Client() : nullptr;
-}
-std::shared_ptr<Model::Character> Candidate() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Candidate() : nullptr;
-}
+using TopicPeople::Candidate;
+using TopicPeople::Client;
 const Secrets* SecretsOf(const std::shared_ptr<Model::Character>& character) {
     return character && character->Personality ? &character->Personality->JuicySecrets : nullptr;
 }

@@ -24,14 +24,8 @@ using OrvaData::StoryContext;
 using Style = UIChoiceBubble::ButtonStyle;
 using Mark = UIChoiceBubble::TruthOrLie;
 
-std::shared_ptr<Model::Character> Client() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Client() : nullptr;
-}
-std::shared_ptr<Model::Character> Candidate() {
-    const auto& state = Model::GameState::Current();
-    return state ? state->Candidate() : nullptr;
-}
+using TopicPeople::Candidate;
+using TopicPeople::Client;
 std::string JobOf(const std::shared_ptr<Model::Character>& character) {
     return character && character->Personality ? character->Personality->Occupation() : std::string();
 }

@@ -9,7 +9,7 @@
 namespace QOVA {
 
 namespace {
-Model::Date* CurrentDate() {
+Model::Date* DateInProgress() {
     const auto& state = Model::GameState::Current();
     return state && state->Date ? state->Date.get() : nullptr;
 }
@@ -17,7 +17,7 @@ Model::Date* CurrentDate() {
 
 WeatherStoryHandler::WeatherStoryHandler() {
     AddPrototype("Had Conversation?", [](OrvaData::StoryContext& context) {
-        const auto* date = CurrentDate();
+        const auto* date = DateInProgress();
         GoToYesNo(context, date && date->DiscussedWeather);
     });
 }
@@ -25,13 +25,13 @@ WeatherStoryHandler::WeatherStoryHandler() {
 void WeatherStoryHandler::Setup(INodeHandlerRegister& handlerRegister) {
     DateStoryHandler::Setup(handlerRegister);
     RegisterChoice([this](OrvaData::StoryContext& context) { Choice(context); });
-    const auto* date = CurrentDate();
+    const auto* date = DateInProgress();
     Platform::Log::Message(std::string("Weather is good? ") + (date && date->IsGoodWeather ? "True" : "False"));
 }
 
 void WeatherStoryHandler::Cleanup() {
     DateStoryHandler::Cleanup();
-    if (auto* date = CurrentDate()) date->DiscussedWeather = true;
+    if (auto* date = DateInProgress()) date->DiscussedWeather = true;
 }
 
 void WeatherStoryHandler::Choice(OrvaData::StoryContext& context) {
@@ -41,7 +41,7 @@ void WeatherStoryHandler::Choice(OrvaData::StoryContext& context) {
         item.displayText = Model::GameText::GetString(key);
         item.style = UIChoiceBubble::ButtonStyle::Pink;
         item.onSelected = OnStory(context, [saysGood](OrvaData::StoryContext& story) {
-            const auto* date = CurrentDate();
+            const auto* date = DateInProgress();
             const bool good = date && date->IsGoodWeather;
             AddBoolOutputToCurrentStoryNode(story, "isCorrect", saysGood == good);
             story.GoToNamedOutput(saysGood ? "good" : "bad");

@@ -18,60 +18,60 @@ struct DeviceState {
     int channels = 2;
     Uint16 format = AUDIO_S16SYS;
 };
-DeviceState g;
+DeviceState deviceState;
 constexpr int kMixerChannels = 32;
 } // namespace
 
 bool AudioDevice::Open() {
-    if (g.open) return true;
-    if (g.tried || g.disabled) return false;
-    g.tried = true;
+    if (deviceState.open) return true;
+    if (deviceState.tried || deviceState.disabled) return false;
+    deviceState.tried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Platform::Log::Warning(std::string("Audio: no sound device, sounds play silently: ") + SDL_GetError());
         return false;
     }
-    g.sdlAudio = true;
+    deviceState.sdlAudio = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         Platform::Log::Warning(std::string("Audio: the mixer did not open, sounds play silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        g.sdlAudio = false;
+        deviceState.sdlAudio = false;
         return false;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
-        g.frequency = frequency;
-        g.format = format;
-        g.channels = channels;
+        deviceState.frequency = frequency;
+        deviceState.format = format;
+        deviceState.channels = channels;
     }
     Mix_AllocateChannels(kMixerChannels);
-    g.open = true;
+    deviceState.open = true;
     return true;
 }
 
-bool AudioDevice::IsOpen() { return g.open; }
+bool AudioDevice::IsOpen() { return deviceState.open; }
 
 void AudioDevice::Close() {
-    if (g.open) {
+    if (deviceState.open) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
     }
-    if (g.sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    bool disabled = g.disabled;
-    g = DeviceState{};
-    g.disabled = disabled;
+    if (deviceState.sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    bool disabled = deviceState.disabled;
+    deviceState = DeviceState{};
+    deviceState.disabled = disabled;
 }
 
-int AudioDevice::Frequency() { return g.frequency; }
-int AudioDevice::Channels() { return g.channels; }
-bool AudioDevice::IsS16() { return g.format == AUDIO_S16SYS; }
-int AudioDevice::BytesPerFrame() { return (SDL_AUDIO_BITSIZE(g.format) / 8) * g.channels; }
-int AudioDevice::ChannelCount() { return g.open ? kMixerChannels : 0; }
+int AudioDevice::Frequency() { return deviceState.frequency; }
+int AudioDevice::Channels() { return deviceState.channels; }
+bool AudioDevice::IsS16() { return deviceState.format == AUDIO_S16SYS; }
+int AudioDevice::BytesPerFrame() { return (SDL_AUDIO_BITSIZE(deviceState.format) / 8) * deviceState.channels; }
+int AudioDevice::ChannelCount() { return deviceState.open ? kMixerChannels : 0; }
 
 void AudioDevice::SetDisabled(bool disabled) {
     if (disabled) Close();
-    g.disabled = disabled;
-    g.tried = false;
+    deviceState.disabled = disabled;
+    deviceState.tried = false;
 }
 
 } // namespace Engine

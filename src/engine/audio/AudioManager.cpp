@@ -65,34 +65,34 @@ struct AudioState {
     long long nextId = 0;
     std::string soundsFolder;
 };
-AudioState g;
+AudioState audioState;
 
 const std::vector<std::string> kDefaultBuses = {"SFXBus", "PauseSFXBus", "MusicBus", "VocalsBus", "BelvyBus"};
 
 void ReportOnce(const std::string& key, const std::string& text) {
-    if (g.reported.insert(key).second) Platform::Log::Warning(text);
+    if (audioState.reported.insert(key).second) Platform::Log::Warning(text);
 }
 
 void EnsureBuses() {
     for (const auto& name : kDefaultBuses)
-        if (!g.buses.count(name)) {
+        if (!audioState.buses.count(name)) {
             AudioBus bus;
             bus.name = name;
-            g.buses[name] = bus;
+            audioState.buses[name] = bus;
         }
 }
 
 AudioBus* FindBus(const std::string& name) {
     EnsureBuses();
-    auto found = g.buses.find(name);
-    if (found != g.buses.end()) return &found->second;
+    auto found = audioState.buses.find(name);
+    if (found != audioState.buses.end()) return &found->second;
     ReportOnce("bus:" + name, "Audio: no bus named \"" + name + "\".");
     return nullptr;
 }
 
 GroupState* FindGroup(const std::string& name) {
-    auto found = g.groups.find(name);
-    return found == g.groups.end() ? nullptr : &found->second;
+    auto found = audioState.groups.find(name);
+    return found == audioState.groups.end() ? nullptr : &found->second;
 }
 
 bool IsInsideFolder(const std::string& clip) {
@@ -104,8 +104,8 @@ bool IsInsideFolder(const std::string& clip) {
 }
 
 std::shared_ptr<AudioClip> LoadClip(const std::string& name) {
-    auto cached = g.clips.find(name);
-    if (cached != g.clips.end()) return cached->second;
+    auto cached = audioState.clips.find(name);
+    if (cached != audioState.clips.end()) return cached->second;
     std::shared_ptr<AudioClip> clip;
     // Clip names come from content: they never reach outside the sounds folder.
     if (IsInsideFolder(name)) {
@@ -118,15 +118,15 @@ std::shared_ptr<AudioClip> LoadClip(const std::string& name) {
             if (clip) break;
         }
     }
-    g.clips[name] = clip;
+    audioState.clips[name] = clip;
     return clip;
 }
 
 void SetChannelFilter(SoundVoice& voice) {
     if (voice.channel < 0 || !AudioDevice::IsS16()) return;
     Mix_UnregisterAllEffects(voice.channel);
-    auto mixer = g.mixers.find(voice.mixerGroup);
-    if (mixer == g.mixers.end() || mixer->second.lowPassHz <= 0) return;
+    auto mixer = audioState.mixers.find(voice.mixerGroup);
+    if (mixer == audioState.mixers.end() || mixer->second.lowPassHz <= 0) return;
     ChannelFilter& filter = g_filters[static_cast<std::size_t>(voice.channel)];
     filter = ChannelFilter{};
     filter.alpha = 1.0f -
@@ -142,19 +142,19 @@ void StartChannel(SoundVoice& voice) {
     int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
     if (channel < 0 || channel >= kMaxChannels) return; // every channel busy: it runs on silently
     // The mixer may hand out a channel whose clip ended early in real time; its old voice lets go.
-    if (SoundVoice* owner = g.channelOwner[static_cast<std::size_t>(channel)]; owner && owner != &voice)
+    if (SoundVoice* owner = audioState.channelOwner[static_cast<std::size_t>(channel)]; owner && owner != &voice)
         owner->channel = -1;
-    g.channelOwner[static_cast<std::size_t>(channel)] = &voice;
+    audioState.channelOwner[static_cast<std::size_t>(channel)] = &voice;
     voice.channel = channel;
     SetChannelFilter(voice);
     AudioMixing::Apply(voice);
 }
 
 void ReleaseChannel(SoundVoice& voice) {
-    if (voice.channel >= 0 && g.channelOwner[static_cast<std::size_t>(voice.channel)] == &voice) {
+    if (voice.channel >= 0 && audioState.channelOwner[static_cast<std::size_t>(voice.channel)] == &voice) {
         Mix_HaltChannel(voice.channel);
         Mix_UnregisterAllEffects(voice.channel);
-        g.channelOwner[static_cast<std::size_t>(voice.channel)] = nullptr;
+        audioState.channelOwner[static_cast<std::size_t>(voice.channel)] = nullptr;
     }
     voice.channel = -1;
 }
@@ -174,7 +174,7 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
         if (def.order == SoundVariationOrder::InOrder)
             index = group->next++ % def.clips.size();
         else
-            index = std::uniform_int_distribution<std::size_t>(0, def.clips.size() - 1)(g.random);
+            index = std::uniform_int_distribution<std::size_t>(0, def.clips.size() - 1)(audioState.random);
         clip = LoadClip(def.clips[index]);
     }
     if (!clip) {
@@ -183,21 +183,21 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
             Platform::Log::Warning("Audio: the clips of sound group \"" + groupName +
                                    "\" are missing; a placeholder tone plays instead.");
         }
-        if (!g.placeholder) g.placeholder = AudioClip::Placeholder();
-        clip = g.placeholder;
+        if (!audioState.placeholder) audioState.placeholder = AudioClip::Placeholder();
+        clip = audioState.placeholder;
     }
 
     auto voice = std::make_shared<SoundVoice>();
-    voice->id = ++g.nextId;
+    voice->id = ++audioState.nextId;
     voice->group = groupName;
     voice->bus = busOverride ? *busOverride : def.bus;
     voice->clip = clip;
     voice->volume = std::max(0.0f, volume);
     float low = std::min(def.pitchMin, def.pitchMax), high = std::max(def.pitchMin, def.pitchMax);
-    voice->pitch = pitch ? *pitch : (high > low ? std::uniform_real_distribution<float>(low, high)(g.random) : low);
+    voice->pitch = pitch ? *pitch : (high > low ? std::uniform_real_distribution<float>(low, high)(audioState.random) : low);
     if (const AudioBus* bus = FindBus(voice->bus); bus && !bus->mixerGroup.empty()) {
         voice->mixerGroup = bus->mixerGroup;
-        if (auto mixer = g.mixers.find(bus->mixerGroup); mixer != g.mixers.end()) voice->pitch *= mixer->second.pitch;
+        if (auto mixer = audioState.mixers.find(bus->mixerGroup); mixer != audioState.mixers.end()) voice->pitch *= mixer->second.pitch;
     }
     if (voice->pitch <= 0) voice->pitch = 1;
     voice->loop = def.loop || forceLoop;
@@ -208,12 +208,12 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
         StartChannel(*voice);
         if (voice->held && voice->channel >= 0) Mix_Pause(voice->channel);
     }
-    g.voices.push_back(voice);
+    audioState.voices.push_back(voice);
     return voice;
 }
 
 void ApplyAll() {
-    for (auto& voice : g.voices) AudioMixing::Apply(*voice);
+    for (auto& voice : audioState.voices) AudioMixing::Apply(*voice);
 }
 
 } // namespace
@@ -227,7 +227,7 @@ float AudioMixing::EffectiveVolume(const SoundVoice& voice) {
         level *= group->def.volume;
     }
     EnsureBuses();
-    if (auto bus = g.buses.find(voice.bus); bus != g.buses.end()) {
+    if (auto bus = audioState.buses.find(voice.bus); bus != audioState.buses.end()) {
         if (bus->second.muted) return 0;
         level *= bus->second.volume;
     }
@@ -265,7 +265,7 @@ void AudioManager::AddGroup(const SoundGroup& group) {
         Platform::Log::Warning("Audio: a sound group without a name was skipped.");
         return;
     }
-    GroupState& state = g.groups[group.name];
+    GroupState& state = audioState.groups[group.name];
     state.def = group;
     state.next = 0;
     state.warnedMissing = false;
@@ -274,7 +274,7 @@ void AudioManager::AddGroup(const SoundGroup& group) {
 bool AudioManager::RemoveGroup(const std::string& name) {
     if (!FindGroup(name)) return false;
     StopGroup(name);
-    g.groups.erase(name);
+    audioState.groups.erase(name);
     return true;
 }
 
@@ -287,7 +287,7 @@ const SoundGroup* AudioManager::GetGroup(const std::string& name) {
 
 std::vector<std::string> AudioManager::GroupNames() {
     std::vector<std::string> names;
-    for (auto& [name, group] : g.groups) names.push_back(name);
+    for (auto& [name, group] : audioState.groups) names.push_back(name);
     return names;
 }
 
@@ -307,17 +307,17 @@ bool AudioManager::IsGroupMuted(const std::string& name) {
 }
 
 void AudioManager::StopGroup(const std::string& name) {
-    for (auto& voice : g.voices)
+    for (auto& voice : audioState.voices)
         if (voice->group == name) AudioMixing::Stop(*voice);
 }
 
 void AudioManager::FadeOutGroup(const std::string& name, float seconds) {
-    for (auto& voice : g.voices)
+    for (auto& voice : audioState.voices)
         if (voice->group == name) SoundHandle(voice).FadeOut(seconds);
 }
 
 int AudioManager::PlayingCount(const std::string& groupName) {
-    return static_cast<int>(std::count_if(g.voices.begin(), g.voices.end(), [&](const auto& voice) {
+    return static_cast<int>(std::count_if(audioState.voices.begin(), audioState.voices.end(), [&](const auto& voice) {
         return !voice->stopped && voice->group == groupName;
     }));
 }
@@ -331,7 +331,7 @@ SoundHandle AudioManager::Play(const std::string& groupName, float volume, std::
 
 void AudioManager::AddBus(const std::string& name, float authoredVolume) {
     EnsureBuses();
-    AudioBus& bus = g.buses[name];
+    AudioBus& bus = audioState.buses[name];
     bus.name = name;
     bus.authoredVolume = std::max(0.0f, authoredVolume);
     bus.volume = bus.authoredVolume;
@@ -340,13 +340,13 @@ void AudioManager::AddBus(const std::string& name, float authoredVolume) {
 
 bool AudioManager::HasBus(const std::string& name) {
     EnsureBuses();
-    return g.buses.count(name) > 0;
+    return audioState.buses.count(name) > 0;
 }
 
 const AudioBus* AudioManager::GetBus(const std::string& name) {
     EnsureBuses();
-    auto found = g.buses.find(name);
-    return found == g.buses.end() ? nullptr : &found->second;
+    auto found = audioState.buses.find(name);
+    return found == audioState.buses.end() ? nullptr : &found->second;
 }
 
 float AudioManager::BusAuthoredVolume(const std::string& name) {
@@ -368,7 +368,7 @@ void AudioManager::PauseBus(const std::string& name) {
     AudioBus* bus = FindBus(name);
     if (!bus) return;
     bus->paused = true;
-    for (auto& voice : g.voices)
+    for (auto& voice : audioState.voices)
         if (voice->bus == name && !voice->stopped && !voice->held) {
             voice->held = true;
             if (voice->channel >= 0) Mix_Pause(voice->channel);
@@ -379,7 +379,7 @@ void AudioManager::UnpauseBus(const std::string& name) {
     AudioBus* bus = FindBus(name);
     if (!bus) return;
     bus->paused = false;
-    for (auto& voice : g.voices)
+    for (auto& voice : audioState.voices)
         if (voice->bus == name && voice->held) {
             voice->held = false;
             if (voice->channel >= 0) Mix_Resume(voice->channel);
@@ -411,22 +411,22 @@ void AudioManager::SetBusMixerGroup(const std::string& busName, const std::strin
 }
 
 void AudioManager::StopBus(const std::string& name) {
-    for (auto& voice : g.voices)
+    for (auto& voice : audioState.voices)
         if (voice->bus == name) AudioMixing::Stop(*voice);
 }
 
-void AudioManager::AddMixerGroup(const AudioMixerGroup& mixerGroup) { g.mixers[mixerGroup.name] = mixerGroup; }
+void AudioManager::AddMixerGroup(const AudioMixerGroup& mixerGroup) { audioState.mixers[mixerGroup.name] = mixerGroup; }
 
 const AudioMixerGroup* AudioManager::GetMixerGroup(const std::string& name) {
-    auto found = g.mixers.find(name);
-    return found == g.mixers.end() ? nullptr : &found->second;
+    auto found = audioState.mixers.find(name);
+    return found == audioState.mixers.end() ? nullptr : &found->second;
 }
 
 // --- music ------------------------------------------------------------------------------
 
 SoundHandle AudioManager::PlayMusic(const std::string& groupName, float fadeSeconds, float volume) {
-    if (g.music && !g.music->stopped && !g.music->stopAfterFade && g.music->group == groupName)
-        return SoundHandle(g.music);
+    if (audioState.music && !audioState.music->stopped && !audioState.music->stopAfterFade && audioState.music->group == groupName)
+        return SoundHandle(audioState.music);
     static const std::string kMusicBus = "MusicBus";
     auto next = StartVoice(groupName, volume, std::nullopt, 0, &kMusicBus, true);
     if (!next) return {};
@@ -436,17 +436,17 @@ SoundHandle AudioManager::PlayMusic(const std::string& groupName, float fadeSeco
         AudioMixing::Fade(*next, fadeSeconds, 1.0f, false);
         AudioMixing::Apply(*next);
     }
-    g.music = next;
+    audioState.music = next;
     return SoundHandle(next);
 }
 
 void AudioManager::StopMusic(float fadeSeconds) {
-    if (!g.music) return;
-    SoundHandle(g.music).FadeOut(fadeSeconds);
-    g.music.reset();
+    if (!audioState.music) return;
+    SoundHandle(audioState.music).FadeOut(fadeSeconds);
+    audioState.music.reset();
 }
 
-SoundHandle AudioManager::CurrentMusic() { return g.music && !g.music->stopped ? SoundHandle(g.music) : SoundHandle(); }
+SoundHandle AudioManager::CurrentMusic() { return audioState.music && !audioState.music->stopped ? SoundHandle(audioState.music) : SoundHandle(); }
 
 // --- content ----------------------------------------------------------------------------
 
@@ -530,27 +530,27 @@ int AudioManager::LoadGroupsFile() {
 }
 
 void AudioManager::SetSoundsFolder(const std::string& folder) {
-    g.soundsFolder = folder;
-    g.clips.clear();
+    audioState.soundsFolder = folder;
+    audioState.clips.clear();
 }
 
 std::string AudioManager::SoundsFolder() {
-    if (!g.soundsFolder.empty()) return g.soundsFolder;
+    if (!audioState.soundsFolder.empty()) return audioState.soundsFolder;
     return (std::filesystem::path(Platform::DataFolder::ContentPath()) / "sounds").string();
 }
 
 // --- frame loop -------------------------------------------------------------------------
 
 void AudioManager::StopAll() {
-    for (auto& voice : g.voices) AudioMixing::Stop(*voice);
-    g.voices.clear();
-    g.music.reset();
+    for (auto& voice : audioState.voices) AudioMixing::Stop(*voice);
+    audioState.voices.clear();
+    audioState.music.reset();
 }
 
 void AudioManager::Update(float unscaledDelta) {
     float dt = std::max(0.0f, unscaledDelta);
-    for (std::size_t i = 0; i < g.voices.size(); ++i) {
-        SoundVoice& voice = *g.voices[i];
+    for (std::size_t i = 0; i < audioState.voices.size(); ++i) {
+        SoundVoice& voice = *audioState.voices[i];
         if (voice.stopped || voice.held) continue;
         if (!voice.started) {
             voice.delay -= dt;
@@ -573,20 +573,20 @@ void AudioManager::Update(float unscaledDelta) {
         }
         AudioMixing::Apply(voice);
     }
-    g.voices.erase(std::remove_if(g.voices.begin(), g.voices.end(), [](const auto& voice) { return voice->stopped; }),
-                   g.voices.end());
+    audioState.voices.erase(std::remove_if(audioState.voices.begin(), audioState.voices.end(), [](const auto& voice) { return voice->stopped; }),
+                   audioState.voices.end());
 }
 
 void AudioManager::Reset() {
     StopAll();
-    g.groups.clear();
-    g.buses.clear();
-    g.mixers.clear();
-    g.clips.clear();
-    g.placeholder.reset();
-    g.reported.clear();
-    g.channelOwner.fill(nullptr);
-    g.soundsFolder.clear();
+    audioState.groups.clear();
+    audioState.buses.clear();
+    audioState.mixers.clear();
+    audioState.clips.clear();
+    audioState.placeholder.reset();
+    audioState.reported.clear();
+    audioState.channelOwner.fill(nullptr);
+    audioState.soundsFolder.clear();
     AudioDevice::Close();
 }
 

@@ -12,7 +12,6 @@
 
 namespace Engine {
 namespace {
-constexpr float kDegrees = 57.29577951f;
 
 // Box2D refuses slivers: every edge must be longer than its welding distance.
 bool IsSolid(const std::vector<Vector2>& points) {
@@ -139,7 +138,7 @@ void Collider2D::Refresh() {
         def.type = b2_staticBody;
         Vector3 position = transform.Position();
         def.position.Set(position.x, position.y);
-        def.angle = transform.Rotation() / kDegrees;
+        def.angle = transform.Rotation() / RadToDeg;
         _ownBody = body = Physics2D::World().CreateBody(&def);
         _ownWrittenPosition = position;
         _ownWrittenAngle = transform.Rotation();
@@ -151,7 +150,7 @@ void Collider2D::Refresh() {
     if (rigidbody) {
         Transform& bodyTransform = rigidbody->GetTransform();
         Vector3 position = bodyTransform.Position();
-        builder.frame.Set({position.x, position.y}, bodyTransform.Rotation() / kDegrees);
+        builder.frame.Set({position.x, position.y}, bodyTransform.Rotation() / RadToDeg);
     } else {
         builder.frame = body->GetTransform();
     }
@@ -172,7 +171,7 @@ void Collider2D::SyncOwnBody() {
     Vector3 position = transform.Position();
     float angle = transform.Rotation();
     if (position.x == _ownWrittenPosition.x && position.y == _ownWrittenPosition.y && angle == _ownWrittenAngle) return;
-    _ownBody->SetTransform({position.x, position.y}, angle / kDegrees);
+    _ownBody->SetTransform({position.x, position.y}, angle / RadToDeg);
     _ownWrittenPosition = position;
     _ownWrittenAngle = angle;
 }

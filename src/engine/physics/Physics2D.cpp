@@ -85,7 +85,7 @@ struct WorldState {
         ignored.clear();
     }
 };
-WorldState g;
+WorldState worldState;
 
 int LayerOf(const Collider2D* collider) {
     int layer = collider->GetGameObject() ? collider->GetGameObject()->Layer() : 0;
@@ -96,8 +96,8 @@ bool Filter::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     Collider2D* a = ColliderOf(fa);
     Collider2D* b = ColliderOf(fb);
     if (!a || !b) return true;
-    if (!(g.matrix[static_cast<std::size_t>(LayerOf(a))] & (1u << LayerOf(b)))) return false;
-    return !g.ignored.count(KeyOf(a, b));
+    if (!(worldState.matrix[static_cast<std::size_t>(LayerOf(a))] & (1u << LayerOf(b)))) return false;
+    return !worldState.ignored.count(KeyOf(a, b));
 }
 
 Vector2 ToVector(b2Vec2 v) { return {v.x, v.y}; }
@@ -106,7 +106,7 @@ b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
 bool Passes(const b2Fixture* fixture, int mask) {
     Collider2D* collider = ColliderOf(fixture);
     if (!collider) return false;
-    if (fixture->IsSensor() && !g.hitTriggers) return false;
+    if (fixture->IsSensor() && !worldState.hitTriggers) return false;
     return (static_cast<unsigned>(mask) & (1u << LayerOf(collider))) != 0;
 }
 
@@ -291,13 +291,13 @@ void Deliver(const ObjectRef<Collider2D>& self, const ObjectRef<Collider2D>& oth
 }
 
 void UpdatePoints() {
-    for (b2Contact* contact = g.world->GetContactList(); contact; contact = contact->GetNext()) {
+    for (b2Contact* contact = worldState.world->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching()) continue;
         Collider2D* a = ColliderOf(contact->GetFixtureA());
         Collider2D* b = ColliderOf(contact->GetFixtureB());
         if (!a || !b) continue;
-        auto found = g.pairs.find(KeyOf(a, b));
-        if (found == g.pairs.end() || found->second.trigger) continue;
+        auto found = worldState.pairs.find(KeyOf(a, b));
+        if (found == worldState.pairs.end() || found->second.trigger) continue;
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);
         if (contact->GetManifold()->pointCount == 0) continue;
@@ -316,13 +316,13 @@ void DispatchMessages() {
     };
     std::vector<Message> messages;
     std::vector<Pair> exits;
-    for (auto& note : g.listener.notes) {
+    for (auto& note : worldState.listener.notes) {
         Collider2D* a = note.a.Get();
         Collider2D* b = note.b.Get();
         if (!a || !b) continue; // a side was destroyed: its pair is dropped below
         PairKey key = KeyOf(a, b);
         if (note.begin) {
-            Pair& pair = g.pairs[key];
+            Pair& pair = worldState.pairs[key];
             if (pair.touching++ == 0) {
                 pair.a = note.a;
                 pair.b = note.b;
@@ -332,29 +332,29 @@ void DispatchMessages() {
                 messages.push_back({key, 0});
             }
         } else {
-            auto found = g.pairs.find(key);
-            if (found == g.pairs.end()) continue;
+            auto found = worldState.pairs.find(key);
+            if (found == worldState.pairs.end()) continue;
             if (--found->second.touching <= 0) {
                 exits.push_back(found->second);
-                g.pairs.erase(found);
+                worldState.pairs.erase(found);
             }
         }
     }
-    g.listener.notes.clear();
+    worldState.listener.notes.clear();
     // Pairs whose collider went away without an end contact.
-    for (auto it = g.pairs.begin(); it != g.pairs.end();) {
+    for (auto it = worldState.pairs.begin(); it != worldState.pairs.end();) {
         if (it->second.a.IsEmpty() || it->second.b.IsEmpty())
-            it = g.pairs.erase(it);
+            it = worldState.pairs.erase(it);
         else
             ++it;
     }
     UpdatePoints();
-    for (auto& [key, pair] : g.pairs)
+    for (auto& [key, pair] : worldState.pairs)
         if (!pair.entered) messages.push_back({key, 1});
 
     for (auto& message : messages) {
-        auto found = g.pairs.find(message.key);
-        if (found == g.pairs.end()) continue;
+        auto found = worldState.pairs.find(message.key);
+        if (found == worldState.pairs.end()) continue;
         Pair pair = found->second;
         Deliver(pair.a, pair.b, pair, message.kind);
         Deliver(pair.b, pair.a, pair, message.kind);
@@ -363,37 +363,37 @@ void DispatchMessages() {
         Deliver(pair.a, pair.b, pair, 2);
         Deliver(pair.b, pair.a, pair, 2);
     }
-    for (auto& [key, pair] : g.pairs) pair.entered = false;
+    for (auto& [key, pair] : worldState.pairs) pair.entered = false;
 }
 
 } // namespace
 
 b2World& Physics2D::World() {
-    if (!g.world) {
-        g.world = std::make_unique<b2World>(g.gravity);
-        g.world->SetContactListener(&g.listener);
-        g.world->SetContactFilter(&g.filter);
+    if (!worldState.world) {
+        worldState.world = std::make_unique<b2World>(worldState.gravity);
+        worldState.world->SetContactListener(&worldState.listener);
+        worldState.world->SetContactFilter(&worldState.filter);
     }
-    return *g.world;
+    return *worldState.world;
 }
 
-int Physics2D::Generation() { return g.generation; }
+int Physics2D::Generation() { return worldState.generation; }
 
-Vector2 Physics2D::Gravity() { return ToVector(g.gravity); }
+Vector2 Physics2D::Gravity() { return ToVector(worldState.gravity); }
 void Physics2D::SetGravity(Vector2 gravity) {
-    g.gravity = ToB2(gravity);
-    if (g.world) g.world->SetGravity(g.gravity);
+    worldState.gravity = ToB2(gravity);
+    if (worldState.world) worldState.world->SetGravity(worldState.gravity);
 }
-bool Physics2D::QueriesHitTriggers() { return g.hitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool hit) { g.hitTriggers = hit; }
+bool Physics2D::QueriesHitTriggers() { return worldState.hitTriggers; }
+void Physics2D::SetQueriesHitTriggers(bool hit) { worldState.hitTriggers = hit; }
 
 int Physics2D::DefineLayer(const std::string& name) {
     if (name.empty()) return -1;
     int existing = NameToLayer(name);
     if (existing >= 0) return existing;
     for (int i = 1; i < 32; ++i)
-        if (g.layerNames[static_cast<std::size_t>(i)].empty()) {
-            g.layerNames[static_cast<std::size_t>(i)] = name;
+        if (worldState.layerNames[static_cast<std::size_t>(i)].empty()) {
+            worldState.layerNames[static_cast<std::size_t>(i)] = name;
             return i;
         }
     return -1;
@@ -401,12 +401,12 @@ int Physics2D::DefineLayer(const std::string& name) {
 
 int Physics2D::NameToLayer(const std::string& name) {
     for (int i = 0; i < 32; ++i)
-        if (!name.empty() && g.layerNames[static_cast<std::size_t>(i)] == name) return i;
+        if (!name.empty() && worldState.layerNames[static_cast<std::size_t>(i)] == name) return i;
     return -1;
 }
 
 std::string Physics2D::LayerToName(int layer) {
-    return layer >= 0 && layer < 32 ? g.layerNames[static_cast<std::size_t>(layer)] : std::string();
+    return layer >= 0 && layer < 32 ? worldState.layerNames[static_cast<std::size_t>(layer)] : std::string();
 }
 
 int Physics2D::GetMask(std::initializer_list<std::string> names) {
@@ -420,36 +420,36 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return;
     auto a = static_cast<std::size_t>(layerA), b = static_cast<std::size_t>(layerB);
     if (ignore) {
-        g.matrix[a] &= ~(1u << layerB);
-        g.matrix[b] &= ~(1u << layerA);
+        worldState.matrix[a] &= ~(1u << layerB);
+        worldState.matrix[b] &= ~(1u << layerA);
     } else {
-        g.matrix[a] |= 1u << layerB;
-        g.matrix[b] |= 1u << layerA;
+        worldState.matrix[a] |= 1u << layerB;
+        worldState.matrix[b] |= 1u << layerA;
     }
-    for (Collider2D* collider : g.colliders) Refilter(collider);
+    for (Collider2D* collider : worldState.colliders) Refilter(collider);
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
     if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return false;
-    return !(g.matrix[static_cast<std::size_t>(layerA)] & (1u << layerB));
+    return !(worldState.matrix[static_cast<std::size_t>(layerA)] & (1u << layerB));
 }
 
 int Physics2D::GetLayerCollisionMask(int layer) {
-    return layer >= 0 && layer < 32 ? static_cast<int>(g.matrix[static_cast<std::size_t>(layer)]) : 0;
+    return layer >= 0 && layer < 32 ? static_cast<int>(worldState.matrix[static_cast<std::size_t>(layer)]) : 0;
 }
 
 void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     if (!a || !b || a == b) return;
     if (ignore)
-        g.ignored.insert(KeyOf(a, b));
+        worldState.ignored.insert(KeyOf(a, b));
     else
-        g.ignored.erase(KeyOf(a, b));
+        worldState.ignored.erase(KeyOf(a, b));
     Refilter(a);
     Refilter(b);
 }
 
 bool Physics2D::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) {
-    return a && b && g.ignored.count(KeyOf(a, b)) > 0;
+    return a && b && worldState.ignored.count(KeyOf(a, b)) > 0;
 }
 
 RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask) {
@@ -489,45 +489,45 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
 }
 
 void Physics2D::SyncTransforms() {
-    for (Rigidbody2D* body : g.bodies) body->BeforeStep();
-    for (Collider2D* collider : g.colliders) collider->SyncOwnBody();
+    for (Rigidbody2D* body : worldState.bodies) body->BeforeStep();
+    for (Collider2D* collider : worldState.colliders) collider->SyncOwnBody();
 }
 
 void Physics2D::Simulate(float seconds) {
-    if (!g.world || seconds <= 0 || g.stepping) return;
-    g.stepping = true;
+    if (!worldState.world || seconds <= 0 || worldState.stepping) return;
+    worldState.stepping = true;
     SyncTransforms();
-    g.world->Step(seconds, 8, 3);
-    auto bodies = g.bodies;
+    worldState.world->Step(seconds, 8, 3);
+    auto bodies = worldState.bodies;
     for (Rigidbody2D* body : bodies) body->AfterStep();
-    g.stepping = false;
+    worldState.stepping = false;
     DispatchMessages();
 }
 
 void Physics2D::Reset() {
-    g.pairs.clear();
-    g.listener.notes.clear();
-    g.world.reset();
-    g.bodies.clear();
-    g.colliders.clear();
-    g.gravity = {0, -9.81f};
-    g.hitTriggers = true;
-    g.ResetLayers();
-    ++g.generation;
+    worldState.pairs.clear();
+    worldState.listener.notes.clear();
+    worldState.world.reset();
+    worldState.bodies.clear();
+    worldState.colliders.clear();
+    worldState.gravity = {0, -9.81f};
+    worldState.hitTriggers = true;
+    worldState.ResetLayers();
+    ++worldState.generation;
 }
 
 void Physics2D::Register(Rigidbody2D* body) {
-    if (std::find(g.bodies.begin(), g.bodies.end(), body) == g.bodies.end()) g.bodies.push_back(body);
+    if (std::find(worldState.bodies.begin(), worldState.bodies.end(), body) == worldState.bodies.end()) worldState.bodies.push_back(body);
 }
 void Physics2D::Unregister(Rigidbody2D* body) {
-    g.bodies.erase(std::remove(g.bodies.begin(), g.bodies.end(), body), g.bodies.end());
+    worldState.bodies.erase(std::remove(worldState.bodies.begin(), worldState.bodies.end(), body), worldState.bodies.end());
 }
 void Physics2D::Register(Collider2D* collider) {
-    if (std::find(g.colliders.begin(), g.colliders.end(), collider) == g.colliders.end())
-        g.colliders.push_back(collider);
+    if (std::find(worldState.colliders.begin(), worldState.colliders.end(), collider) == worldState.colliders.end())
+        worldState.colliders.push_back(collider);
 }
 void Physics2D::Unregister(Collider2D* collider) {
-    g.colliders.erase(std::remove(g.colliders.begin(), g.colliders.end(), collider), g.colliders.end());
+    worldState.colliders.erase(std::remove(worldState.colliders.begin(), worldState.colliders.end(), collider), worldState.colliders.end());
 }
 
 void Physics2D::Refilter(Collider2D* collider) {

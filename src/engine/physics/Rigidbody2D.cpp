@@ -10,7 +10,6 @@
 
 namespace Engine {
 namespace {
-constexpr float kDegrees = 57.29577951f;
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
@@ -36,7 +35,7 @@ b2Body* Rigidbody2D::EnsureBody() {
     def.type = ToB2(_type);
     Vector3 position = transform.Position();
     def.position.Set(position.x, position.y);
-    def.angle = transform.Rotation() / kDegrees;
+    def.angle = transform.Rotation() / RadToDeg;
     def.gravityScale = _gravityScale;
     def.fixedRotation = (_constraints & RigidbodyConstraints2D::FreezeRotation) != 0;
     def.linearDamping = _drag;
@@ -102,11 +101,11 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
 
 float Rigidbody2D::AngularVelocity() const {
     b2Body* body = Body();
-    return body ? body->GetAngularVelocity() * kDegrees : 0.0f;
+    return body ? body->GetAngularVelocity() * RadToDeg : 0.0f;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (b2Body* body = EnsureBody()) body->SetAngularVelocity(degreesPerSecond / kDegrees);
+    if (b2Body* body = EnsureBody()) body->SetAngularVelocity(degreesPerSecond / RadToDeg);
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
@@ -163,7 +162,7 @@ Vector2 Rigidbody2D::Position() const {
 
 float Rigidbody2D::Rotation() const {
     b2Body* body = Body();
-    return body ? body->GetAngle() * kDegrees : GetTransform().Rotation();
+    return body ? body->GetAngle() * RadToDeg : GetTransform().Rotation();
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
@@ -206,7 +205,7 @@ void Rigidbody2D::BeforeStep() {
     Vector3 position = transform.Position();
     float angle = transform.Rotation();
     if (!_written || position.x != _writtenPosition.x || position.y != _writtenPosition.y || angle != _writtenAngle) {
-        body->SetTransform({position.x, position.y}, angle / kDegrees);
+        body->SetTransform({position.x, position.y}, angle / RadToDeg);
         body->SetAwake(true);
         _writtenPosition = position;
         _writtenAngle = angle;
@@ -236,7 +235,7 @@ void Rigidbody2D::AfterStep() {
     Transform& transform = GetTransform();
     Vector3 current = transform.Position();
     Vector3 position(body->GetPosition().x, body->GetPosition().y, current.z);
-    float angle = body->GetAngle() * kDegrees;
+    float angle = body->GetAngle() * RadToDeg;
     transform.SetPosition(position);
     // Only the z turn is the body's; a mirrored object keeps its flips.
     Vector3 euler = transform.EulerAngles();

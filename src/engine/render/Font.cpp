@@ -14,7 +14,7 @@
 namespace Engine {
 namespace {
 
-std::map<std::tuple<int, int, int>, TTF_Font*>& Cache() {
+std::map<std::tuple<int, int, int>, TTF_Font*>& FontCache() {
     static std::map<std::tuple<int, int, int>, TTF_Font*> cache;
     return cache;
 }
@@ -45,7 +45,7 @@ std::string Font::PathFor(FontStyle style) {
 TTF_Font* Font::Get(int pixelSize, FontStyle style, int outline) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_tuple(pixelSize, static_cast<int>(style), outline);
-    auto& cache = Cache();
+    auto& cache = FontCache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     if (!TTF_WasInit()) {
         if (TTF_Init() != 0) {
@@ -77,9 +77,9 @@ TTF_Font* Font::Get(int pixelSize, FontStyle style, int outline) {
 }
 
 void Font::CloseAll() {
-    for (auto& [key, font] : Cache())
+    for (auto& [key, font] : FontCache())
         if (font) TTF_CloseFont(font);
-    Cache().clear();
+    FontCache().clear();
     if (TTF_WasInit()) TTF_Quit();
 }
 

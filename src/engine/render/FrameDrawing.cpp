@@ -2,7 +2,7 @@
 
 namespace Engine {
 namespace {
-struct State {
+struct DrawingState {
     bool everyFrame = false;
     bool pending = false;
     bool drawing = false;
@@ -11,18 +11,18 @@ struct State {
     Event<> skipped;
 };
 
-State& S() {
-    static State state;
+DrawingState& Drawing() {
+    static DrawingState state;
     return state;
 }
 } // namespace
 
-bool FrameDrawing::DrawsEveryFrame() { return S().everyFrame; }
-void FrameDrawing::SetDrawEveryFrame(bool draw) { S().everyFrame = draw; }
-bool FrameDrawing::Pending() { return S().pending; }
+bool FrameDrawing::DrawsEveryFrame() { return Drawing().everyFrame; }
+void FrameDrawing::SetDrawEveryFrame(bool draw) { Drawing().everyFrame = draw; }
+bool FrameDrawing::Pending() { return Drawing().pending; }
 
 bool FrameDrawing::DrawPending() {
-    State& s = S();
+    DrawingState& s = Drawing();
     if (!s.pending || !s.drawPending || s.drawing) return false;
     s.drawing = true;
     s.drawPending();
@@ -31,16 +31,16 @@ bool FrameDrawing::DrawPending() {
     return true;
 }
 
-FrameDrawing::Times FrameDrawing::LastFrame() { return S().last; }
-Event<>& FrameDrawing::OnSkipped() { return S().skipped; }
+FrameDrawing::Times FrameDrawing::LastFrame() { return Drawing().last; }
+Event<>& FrameDrawing::OnSkipped() { return Drawing().skipped; }
 
 void FrameDrawing::Attach(std::function<void()> drawPending) {
-    S().drawPending = std::move(drawPending);
-    S().pending = false;
+    Drawing().drawPending = std::move(drawPending);
+    Drawing().pending = false;
 }
 
 void FrameDrawing::Detach() {
-    State& s = S();
+    DrawingState& s = Drawing();
     s.drawPending = nullptr;
     s.pending = false;
     s.everyFrame = false;
@@ -48,11 +48,11 @@ void FrameDrawing::Detach() {
 }
 
 void FrameDrawing::FrameSkipped() {
-    S().pending = static_cast<bool>(S().drawPending);
-    S().skipped.Invoke();
+    Drawing().pending = static_cast<bool>(Drawing().drawPending);
+    Drawing().skipped.Invoke();
 }
 
-void FrameDrawing::FrameDrawn() { S().pending = false; }
-void FrameDrawing::SetLastFrame(Times times) { S().last = times; }
+void FrameDrawing::FrameDrawn() { Drawing().pending = false; }
+void FrameDrawing::SetLastFrame(Times times) { Drawing().last = times; }
 
 } // namespace Engine

@@ -41,7 +41,7 @@ struct Cache {
     std::map<Key, Entry> entries;
 };
 
-Cache& C() {
+Cache& PictureCache() {
     static Cache cache;
     return cache;
 }
@@ -78,7 +78,7 @@ void Refresh(Cache& c) {
 SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, int width,
                                   int height, SDL_Color tint) {
     if (!renderer || !texture || width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
-    Cache& c = C();
+    Cache& c = PictureCache();
     Refresh(c);
     const Key key{texture, source.x, source.y, source.w, source.h, width, height, PackTint(tint)};
     auto it = c.entries.find(key);
@@ -150,7 +150,7 @@ SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, 
 }
 
 void ScaledPictures::Forget(SDL_Texture* texture) {
-    Cache& c = C();
+    Cache& c = PictureCache();
     if (c.generation != Graphics::Generation()) return;
     auto it = c.entries.lower_bound(Key{texture, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0});
     while (it != c.entries.end() && it->first.texture == texture) {
@@ -162,7 +162,7 @@ void ScaledPictures::Forget(SDL_Texture* texture) {
 
 int ScaledPictures::Count() {
     int n = 0;
-    for (auto& [key, entry] : C().entries)
+    for (auto& [key, entry] : PictureCache().entries)
         if (entry.scaled) ++n;
     return n;
 }

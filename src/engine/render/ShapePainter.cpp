@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/EngineMath.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
 constexpr int Samples = 4;
-constexpr float Pi = 3.14159265358979f;
 
 float DistanceToSegment(float px, float py, float x0, float y0, float x1, float y1) {
     float dx = x1 - x0, dy = y1 - y0;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/EngineMath.h"
+
 namespace Engine {
 namespace {
-
-constexpr float Pi = 3.14159265358979f;
 
 float BounceOut(float t) {
     constexpr float n = 7.5625f;

@@ -1,5 +1,6 @@
 #include "menus/challenges/DailyChallengeListItem.h"
 
+#include "core/helpers/SceneToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/tween/ObjectTweens.h"
@@ -19,9 +20,7 @@
 namespace QOVA {
 
 namespace {
-void SetActive(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
+using VXToolbox::SetActive;
 void Tint(UIButton* button, Platform::Color colour) {
     if (!button) return;
     if (auto* frame = button->GetGameObject()->GetComponent<Engine::UI::Image>()) frame->SetColor(colour);

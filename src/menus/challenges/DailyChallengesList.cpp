@@ -1,4 +1,5 @@
 #include "menus/challenges/DailyChallengesList.h"
+#include "menus/challenges/DailyChallengesRules.h"
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -18,10 +19,7 @@ namespace QOVA {
 namespace {
 constexpr float ItemStep = 190;
 
-Model::DailyChallenges* Challenges() {
-    const auto& state = Model::GameState::Current();
-    return state ? &state->Player.DailyChallenges : nullptr;
-}
+using DailyChallengesRules::Challenges;
 
 void Remove(Engine::GameObject* object) {
     if (!object) return;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "model/progression/DailyChallenges.h"
+#include "model/state/GameState.h"
 #include "model/text/GameText.h"
 
 namespace QOVA::DailyChallengesRules {
@@ -33,5 +34,10 @@ std::string RewardText(int pearls) {
 }
 
 std::string ProgressText(int progress, int target) { return fmt::format("{0}/{1}", progress, target); }
+
+Model::DailyChallenges* Challenges() {
+    const auto& state = Model::GameState::Current();
+    return state ? &state->Player.DailyChallenges : nullptr;
+}
 
 } // namespace QOVA::DailyChallengesRules

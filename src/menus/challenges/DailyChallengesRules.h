@@ -21,6 +21,8 @@ std::string TimeLeftText(Platform::DateTime utcNow);
 std::string RewardText(int pearls);
 // "3/5".
 std::string ProgressText(int progress, int target);
+// The current game's challenges; none outside a game.
+Model::DailyChallenges* Challenges();
 } // namespace DailyChallengesRules
 
 } // namespace QOVA

@@ -30,7 +30,7 @@ using Platform::Color;
 namespace Ui = MiniGameUi;
 
 constexpr const char* IconAtlas = "DailyChallengeIcons";
-const Color Paper{0.99f, 0.96f, 0.9f, 1};
+using Ui::Paper;
 
 void RegisterIcons() {
     auto add = [](const char* name, const char* caption, Color fill) {
@@ -43,7 +43,7 @@ void RegisterIcons() {
     add("IC_Accept", "OK", {0.2f, 0.65f, 0.3f, 1});
 }
 
-Engine::UI::Label* KeyText(GameObject* parent, const std::string& name, Platform::Vector2 at, Platform::Vector2 size,
+Engine::UI::Label* ChallengeText(GameObject* parent, const std::string& name, Platform::Vector2 at, Platform::Vector2 size,
                            float fontSize, const std::string& key, Color colour) {
     auto* label = Ui::Text(parent, name, at, size, fontSize, colour);
     label->autoSize = true;
@@ -83,7 +83,7 @@ void BuildItem(GameObject& root, GameObject* flightParent) {
     parts.stateContainer = stateBox;
     auto* collected = Ui::Panel(stateBox, "Collected", {0, 0}, {170, 90}, {0.2f, 0.65f, 0.3f, 1});
     collected->raycastTarget = false;
-    KeyText(collected->GetGameObject(), "CollectedLabel", {0, 0}, {160, 80}, 32, "#dailyChallengesCollected",
+    ChallengeText(collected->GetGameObject(), "CollectedLabel", {0, 0}, {160, 80}, 32, "#dailyChallengesCollected",
             Color::White());
     parts.collectedContainer = collected->GetGameObject();
     parts.claimButton = Ui::Button(face, "ClaimButton", {550, 0}, {200, 100}, {0.98f, 0.85f, 0.35f, 1},
@@ -108,8 +108,8 @@ void DailyChallengesSubSceneRoot::BuildScene(Engine::Scene& scene) {
     auto* backdrop = Ui::Panel(canvasObject, "DailyChallengesPanel", {0, 0}, {1920, 1080}, {0.25f, 0.3f, 0.5f, 0.96f});
     GameObject* panel = backdrop->GetGameObject();
     panel->AddComponent<Engine::UI::ModalPanel>();
-    KeyText(panel, "Title", {0, 440}, {1200, 110}, 68, "#dailyChallengesTitle", Color::White())->bold = true;
-    KeyText(panel, "Tutorial", {0, 350}, {1400, 70}, 34, "#tutorial117", {0.9f, 0.92f, 1, 1});
+    ChallengeText(panel, "Title", {0, 440}, {1200, 110}, 68, "#dailyChallengesTitle", Color::White())->bold = true;
+    ChallengeText(panel, "Tutorial", {0, 350}, {1400, 70}, 34, "#tutorial117", {0.9f, 0.92f, 1, 1});
 
     GameObject* listObject = Ui::Rect(panel, "List", {0, -40}, {1400, 640})->GetGameObject();
     auto* list = listObject->AddComponent<DailyChallengesList>();
@@ -117,7 +117,7 @@ void DailyChallengesSubSceneRoot::BuildScene(Engine::Scene& scene) {
     listParts.contentContainer = Ui::Rect(listObject, "Content", {0, 0}, {1400, 640})->GetGameObject();
     listParts.entryTemplate = {"DailyChallenges/Item", [canvasObject](GameObject& item) { BuildItem(item, canvasObject); }};
     listParts.errorMessage =
-        KeyText(listObject, "ErrorMessage", {0, 0}, {1200, 200}, 48, "#dailyChallengesNoData", Color::White())
+        ChallengeText(listObject, "ErrorMessage", {0, 0}, {1200, 200}, 48, "#dailyChallengesNoData", Color::White())
             ->GetGameObject();
     list->SetParts(listParts);
 

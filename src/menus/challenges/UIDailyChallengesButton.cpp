@@ -17,10 +17,7 @@
 namespace QOVA {
 
 namespace {
-Model::DailyChallenges* Challenges() {
-    const auto& state = Model::GameState::Current();
-    return state ? &state->Player.DailyChallenges : nullptr;
-}
+using DailyChallengesRules::Challenges;
 } // namespace
 
 void UIDailyChallengesButton::SetParts(const Parts& parts) { _parts = parts; }

@@ -141,7 +141,7 @@ const Color Glass{0.62f, 0.84f, 0.95f, 1};
 const Color Frame{0.35f, 0.25f, 0.3f, 1};
 const Color Wood{0.5f, 0.3f, 0.2f, 1};
 
-void Window(GameObject* parent, const std::string& name, Vector3 at, Vector2 size, int order, bool round = false) {
+void BuildingWindow(GameObject* parent, const std::string& name, Vector3 at, Vector2 size, int order, bool round = false) {
     Block(parent, name + "Frame", at, {size.x + 0.16f, size.y + 0.16f}, Frame, order, round);
     Block(parent, name, at, size, Glass, order + 1, round);
 }
@@ -209,8 +209,8 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera,
         GameObject* look = ground.Look(0);
         Block(look, "Door", {0, 0.9f, 0}, {1.2f, 1.8f}, Wood, 20);
         Block(look, "DoorKnob", {0.4f, 0.9f, 0}, {0.14f, 0.14f}, {0.95f, 0.8f, 0.3f, 1}, 21, true);
-        Window(look, "WindowLeft", {-2, 1.7f, 0}, {1.3f, 1.1f}, 20);
-        Window(look, "WindowRight", {2, 1.7f, 0}, {1.3f, 1.1f}, 20);
+        BuildingWindow(look, "WindowLeft", {-2, 1.7f, 0}, {1.3f, 1.1f}, 20);
+        BuildingWindow(look, "WindowRight", {2, 1.7f, 0}, {1.3f, 1.1f}, 20);
     }
 
     // 1: the awning over the door, three looks.
@@ -234,16 +234,16 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera,
     first.upgrade->_tintableRenderers.emplace_back(firstWalls);
     {
         GameObject* look = first.Look(0);
-        for (int i = 0; i < 3; ++i) Window(look, "Window" + std::to_string(i), {-2 + i * 2.0f, 4.3f, 0}, {1, 1}, 20);
+        for (int i = 0; i < 3; ++i) BuildingWindow(look, "Window" + std::to_string(i), {-2 + i * 2.0f, 4.3f, 0}, {1, 1}, 20);
         look = first.Look(1);
-        Window(look, "WideWindow", {0, 4.4f, 0}, {3.6f, 1.2f}, 20);
+        BuildingWindow(look, "WideWindow", {0, 4.4f, 0}, {3.6f, 1.2f}, 20);
         Block(look, "Balcony", {0, 3.7f, 0}, {4.2f, 0.35f}, {0.3f, 0.3f, 0.35f, 1}, 23);
         for (int i = 0; i < 7; ++i)
             Block(look, "Baluster" + std::to_string(i), {-1.8f + i * 0.6f, 3.95f, 0}, {0.1f, 0.4f},
                   {0.3f, 0.3f, 0.35f, 1}, 23);
         look = first.Look(2);
         for (int i = 0; i < 2; ++i)
-            Window(look, "RoundWindow" + std::to_string(i), {-1.5f + i * 3.0f, 4.3f, 0}, {1.3f, 1.3f}, 20, true);
+            BuildingWindow(look, "RoundWindow" + std::to_string(i), {-1.5f + i * 3.0f, 4.3f, 0}, {1.3f, 1.3f}, 20, true);
     }
 
     // 3 and 6: fresh coats of paint over the walls standing by then.
@@ -275,7 +275,7 @@ AgencyExteriorUpgrader* Building(GameObject* parent, Engine::Camera* mainCamera,
     wing.upgrade->_tintableRenderers.emplace_back(wingWalls);
     {
         GameObject* look = wing.Look(0);
-        Window(look, "ShopWindow", {4.5f, 1.4f, 0}, {2.2f, 1.6f}, 20);
+        BuildingWindow(look, "ShopWindow", {4.5f, 1.4f, 0}, {2.2f, 1.6f}, 20);
         Block(look, "WingRoof", {4.5f, 3.6f, 0}, {3.3f, 0.3f}, Frame, 21);
         look = wing.Look(1);
         Block(look, "Conservatory", {4.5f, 1.8f, 0}, {2.6f, 3.0f}, {0.75f, 0.92f, 0.98f, 0.95f}, 20, true);

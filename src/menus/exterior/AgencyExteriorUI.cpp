@@ -22,9 +22,7 @@
 namespace QOVA {
 
 namespace {
-void Play(const PlayOneShotSound& sound) {
-    if (sound.IsBound()) sound();
-}
+using OneShotSounds::Play;
 
 void SetShown(const Engine::ObjectRef<Engine::UI::RectTransform>& rect, bool shown) {
     if (Engine::UI::RectTransform* r = rect.Get()) r->GetGameObject()->SetActive(shown);

@@ -61,15 +61,16 @@ struct LettersTuning {
     }
 };
 
-const Color Paper{0.99f, 0.96f, 0.9f, 1}, Ink = Ui::Ink;
-const Color Rose{0.95f, 0.55f, 0.68f, 1}, RoseEdge{0.55f, 0.2f, 0.32f, 1};
+using Ui::Paper;
+const Color Ink = Ui::Ink;
+const Color LetterRose{0.95f, 0.55f, 0.68f, 1}, LetterRoseEdge{0.55f, 0.2f, 0.32f, 1};
 const Color Sky{0.6f, 0.8f, 0.95f, 1}, SkyEdge{0.2f, 0.38f, 0.55f, 1};
 
 Engine::SpritePtr Rounded(const std::string& name, int radius, Color fill, Color rim) {
     return Engine::ShapeSprites::RoundedPanel("Letters/" + name, radius, 4, fill, rim);
 }
 
-Engine::UI::Label* KeyText(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, float fontSize,
+Engine::UI::Label* LetterText(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, float fontSize,
                            const std::string& key, Color colour = Ink) {
     auto* label = Ui::Text(parent, name, at, size, fontSize, colour);
     label->autoSize = true;
@@ -79,8 +80,8 @@ Engine::UI::Label* KeyText(GameObject* parent, const std::string& name, Vector2 
     return label;
 }
 
-UIButton* KeyButton(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& key,
-                    Color fill = Rose, Color edge = RoseEdge, float fontSize = 40) {
+UIButton* LetterButton(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, const std::string& key,
+                    Color fill = LetterRose, Color edge = LetterRoseEdge, float fontSize = 40) {
     return Ui::Button(parent, name, at, size, fill, edge, GameText::GetString(key), fontSize);
 }
 
@@ -90,7 +91,7 @@ void BuildEntry(GameObject& root, float height) {
     const float width = 1160, faceWidth = 980;
     root.AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({width + 16, height});
     UIButton* button = Ui::Button(&root, "LetterButton", {-(width - faceWidth) / 2, 0}, {faceWidth, height - 16}, Paper,
-                                  RoseEdge, "", 30);
+                                  LetterRoseEdge, "", 30);
     GameObject* face = button->GetGameObject();
     UILetterButton::Parts parts;
     parts.letterButton = button;
@@ -111,7 +112,7 @@ void BuildEntry(GameObject& root, float height) {
     gift->sprite = Ui::RoundSprite("Letters/GiftMarker", "G", {0.98f, 0.78f, 0.25f, 1}, {0.5f, 0.3f, 0.05f, 1});
     gift->raycastTarget = false;
     parts.mailExtraIcon = gift->GetGameObject();
-    parts.deleteButton = KeyButton(&root, "DeleteButton", {faceWidth / 2 + 10, 0}, {150, height - 30},
+    parts.deleteButton = LetterButton(&root, "DeleteButton", {faceWidth / 2 + 10, 0}, {150, height - 30},
                                    "#lettersDelete", {0.9f, 0.88f, 0.86f, 1}, {0.45f, 0.4f, 0.4f, 1}, 30);
     root.AddComponent<UILetterButton>()->SetParts(parts);
 }
@@ -159,7 +160,7 @@ UIGiftLetterScreen* BuildGiftScreen(GameObject* parent, UIButton* closeLetterBut
     auto* back = Ui::Panel(parent, "GiftScreen", {0, 0}, {1920, 1080}, {0.1f, 0.05f, 0.1f, 0.75f});
     GameObject* screen = back->GetGameObject();
     UIGiftLetterScreen::Parts parts;
-    parts.header = KeyText(screen, "GiftHeader", {0, 360}, {1200, 110}, 64, "#letterGiftHeader", Color::White());
+    parts.header = LetterText(screen, "GiftHeader", {0, 360}, {1200, 110}, 64, "#letterGiftHeader", Color::White());
     parts.header->bold = true;
     auto* closed = Ui::Panel(screen, "ClosedBox", {0, 0}, {320, 320}, Color::White());
     closed->sprite = Rounded("GiftClosed", 20, {0.9f, 0.3f, 0.45f, 1}, {0.55f, 0.1f, 0.2f, 1});
@@ -179,7 +180,7 @@ UIGiftLetterScreen* BuildGiftScreen(GameObject* parent, UIButton* closeLetterBut
     parts.giftName->autoSize = true;
     parts.giftName->fontSizeMax = 60;
     UIButton* full = Ui::Button(screen, "GiftFullscreenButton", {0, 0}, {1904, 1064}, {0, 0, 0, 0}, {0, 0, 0, 0}, "");
-    KeyText(full->GetGameObject(), "Hint", {0, -440}, {900, 70}, 40, "#letterContinue", Color::White());
+    LetterText(full->GetGameObject(), "Hint", {0, -440}, {900, 70}, 40, "#letterContinue", Color::White());
     parts.fullscreenButton = full;
     parts.closeLetterButton = closeLetterButton;
     auto* component = screen->AddComponent<UIGiftLetterScreen>();
@@ -250,7 +251,7 @@ UILetter* BuildLetterView(GameObject* canvas, Engine::Transform* rigs, const Let
     auto* popup = Ui::Panel(view, "ReputationPopup", {560, -120}, {300, 150}, Color::White());
     popup->sprite = Rounded("ReputationPopup", 24, {0.2f, 0.12f, 0.2f, 0.92f}, Color::White());
     popup->type = Engine::UI::ImageType::Sliced;
-    KeyText(popup->GetGameObject(), "Caption", {0, 40}, {280, 50}, 30, "#letterReputation", Color::White());
+    LetterText(popup->GetGameObject(), "Caption", {0, 40}, {280, 50}, 30, "#letterReputation", Color::White());
     parts.reputationAmount = Ui::Text(popup->GetGameObject(), "Amount", {0, -20}, {280, 80}, 64, Color::White());
     parts.reputationAmount->bold = true;
     parts.reputationCanvasGroup = popup->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
@@ -259,7 +260,7 @@ UILetter* BuildLetterView(GameObject* canvas, Engine::Transform* rigs, const Let
     auto* pearls = Ui::Panel(view, "BonusPearlsPopup", {560, -150}, {460, 260}, Color::White());
     pearls->sprite = Rounded("BonusPearls", 30, {0.85f, 0.9f, 1, 1}, {0.3f, 0.4f, 0.7f, 1});
     pearls->type = Engine::UI::ImageType::Sliced;
-    KeyText(pearls->GetGameObject(), "Caption", {0, 60}, {420, 70}, 44, "#letterBonusPearls");
+    LetterText(pearls->GetGameObject(), "Caption", {0, 60}, {420, 70}, 44, "#letterBonusPearls");
     auto* amount = Ui::Text(pearls->GetGameObject(), "Amount", {0, -40}, {420, 110}, 80, {0.2f, 0.3f, 0.6f, 1});
     amount->bold = true;
     auto* pearlsPopup = pearls->GetGameObject()->AddComponent<LetterPearlsPopup>();
@@ -267,9 +268,9 @@ UILetter* BuildLetterView(GameObject* canvas, Engine::Transform* rigs, const Let
     parts.pearlsPopup = pearlsPopup;
     pearls->GetGameObject()->SetActive(false);
 
-    parts.closeButton = KeyButton(view, "LetterCloseButton", {760, -450}, {300, 110}, "#lettersClose", Sky, SkyEdge);
+    parts.closeButton = LetterButton(view, "LetterCloseButton", {760, -450}, {300, 110}, "#lettersClose", Sky, SkyEdge);
     UIButton* full = Ui::Button(view, "LetterFullscreenButton", {0, 0}, {1904, 1064}, {0, 0, 0, 0}, {0, 0, 0, 0}, "");
-    KeyText(full->GetGameObject(), "Hint", {560, -450}, {560, 70}, 36, "#letterContinue", Color::White());
+    LetterText(full->GetGameObject(), "Hint", {560, -450}, {560, 70}, 36, "#letterContinue", Color::White());
     parts.fullscreenButton = full;
     parts.giftScreen = BuildGiftScreen(view, parts.closeButton);
 
@@ -284,9 +285,9 @@ UIDeleteLetterScreen* BuildDeleteScreen(GameObject* canvas, const LettersTuning&
     auto* dim = Ui::Panel(canvas, "DeleteLetterScreen", {0, 0}, {1920, 1080}, {0.2f, 0.12f, 0.2f, 0.6f});
     GameObject* screen = dim->GetGameObject();
     auto* box = Ui::Panel(screen, "Box", {0, 0}, {1300, 560}, Color::White());
-    box->sprite = Rounded("DeleteBox", 30, Paper, RoseEdge);
+    box->sprite = Rounded("DeleteBox", 30, Paper, LetterRoseEdge);
     box->type = Engine::UI::ImageType::Sliced;
-    KeyText(box->GetGameObject(), "Question", {0, 190}, {1200, 90}, 52, "#lettersDeleteQuestion");
+    LetterText(box->GetGameObject(), "Question", {0, 190}, {1200, 90}, 52, "#lettersDeleteQuestion");
     GameObject* previewObject = Ui::Rect(box->GetGameObject(), "Preview", {0, 30}, {1176, tuning.entryHeight})
                                     ->GetGameObject();
     BuildEntry(*previewObject, tuning.entryHeight);
@@ -295,9 +296,9 @@ UIDeleteLetterScreen* BuildDeleteScreen(GameObject* canvas, const LettersTuning&
     // The preview shows the letter; it is not a control of the question.
     if (auto* button = parts.preview->LetterButton()) button->GetGameObject()->GetComponent<Engine::UI::Button>()->SetInteractable(false);
     parts.canvasGroup = screen->AddComponent<Engine::UI::CanvasGroup>();
-    parts.confirmButton = KeyButton(box->GetGameObject(), "ConfirmDelete", {-220, -170}, {340, 110},
+    parts.confirmButton = LetterButton(box->GetGameObject(), "ConfirmDelete", {-220, -170}, {340, 110},
                                     "#lettersDeleteConfirm", {0.95f, 0.45f, 0.4f, 1}, {0.55f, 0.15f, 0.1f, 1});
-    parts.cancelButton = KeyButton(box->GetGameObject(), "CancelDelete", {220, -170}, {340, 110},
+    parts.cancelButton = LetterButton(box->GetGameObject(), "CancelDelete", {220, -170}, {340, 110},
                                    "#lettersDeleteCancel", Sky, SkyEdge);
     auto* component = screen->AddComponent<UIDeleteLetterScreen>();
     component->SetParts(parts);
@@ -331,15 +332,15 @@ void LettersSceneRoot::BuildScene(Engine::Scene& scene) {
     GameObject* mailbox = backdrop->GetGameObject();
     mailbox->AddComponent<Engine::UI::ModalPanel>();
     parts.mailbox = mailbox;
-    KeyText(mailbox, "Title", {-560, 470}, {700, 100}, 64, "#lettersTitle", Color::White())->bold = true;
+    LetterText(mailbox, "Title", {-560, 470}, {700, 100}, 64, "#lettersTitle", Color::White())->bold = true;
 
     GameObject* tabs = Ui::Rect(mailbox, "Tabs", {0, 360}, {1300, 110})->GetGameObject();
     parts.tabs = tabs;
-    parts.showAllLettersButton = KeyButton(tabs, "TabAll", {-430, 0}, {380, 96}, "#lettersTabAll", Paper, RoseEdge);
+    parts.showAllLettersButton = LetterButton(tabs, "TabAll", {-430, 0}, {380, 96}, "#lettersTabAll", Paper, LetterRoseEdge);
     parts.showCouplesLettersButton =
-        KeyButton(tabs, "TabCouples", {0, 0}, {380, 96}, "#lettersTabCouples", Paper, RoseEdge);
+        LetterButton(tabs, "TabCouples", {0, 0}, {380, 96}, "#lettersTabCouples", Paper, LetterRoseEdge);
     parts.showOnlineLettersButton =
-        KeyButton(tabs, "TabOnline", {430, 0}, {380, 96}, "#lettersTabOnline", Paper, RoseEdge);
+        LetterButton(tabs, "TabOnline", {430, 0}, {380, 96}, "#lettersTabOnline", Paper, LetterRoseEdge);
 
     GameObject* selectScreen = Ui::Rect(mailbox, "SelectLetterScreen", {0, -90}, {1240, 760})->GetGameObject();
     parts.selectLetterScreen = selectScreen;
@@ -355,9 +356,9 @@ void LettersSceneRoot::BuildScene(Engine::Scene& scene) {
     scroll->content = container;
     scroll->viewport = viewport->Rectangle();
     scroll->horizontal = false;
-    auto* none = KeyText(selectScreen, "NoLettersText", {0, 0}, {1000, 200}, 48, "#lettersNone", Color::White());
+    auto* none = LetterText(selectScreen, "NoLettersText", {0, 0}, {1000, 200}, 48, "#lettersNone", Color::White());
     parts.noLettersText = none->GetGameObject();
-    parts.closeButton = KeyButton(mailbox, "CloseButton", {760, 470}, {300, 100}, "#lettersClose", Sky, SkyEdge);
+    parts.closeButton = LetterButton(mailbox, "CloseButton", {760, 470}, {300, 100}, "#lettersClose", Sky, SkyEdge);
 
     const float entryHeight = tuning.entryHeight;
     parts.entryTemplate = {"Letters/Entry", [entryHeight](GameObject& entry) { BuildEntry(entry, entryHeight); }};

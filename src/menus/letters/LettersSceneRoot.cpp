@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/helpers/SceneToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/ui/CanvasGroup.h"
@@ -29,12 +30,7 @@ using Model::GameState;
 
 constexpr float ListPadding = 14;
 
-void SetActive(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-void SetActive(UIButton* button, bool on) {
-    if (button) button->GetGameObject()->SetActive(on);
-}
+using VXToolbox::SetActive;
 
 bool IsCouple(const Model::LetterInformationBase& letter) {
     return dynamic_cast<const Model::LetterMatchedCouple*>(&letter) != nullptr;

@@ -1,5 +1,6 @@
 #include "menus/letters/UIGiftLetterScreen.h"
 
+#include "core/helpers/SceneToolbox.h"
 #include "date/flow/DateArt.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -15,12 +16,7 @@
 namespace QOVA {
 
 namespace {
-void SetActive(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-void SetActive(UIButton* button, bool on) {
-    if (button) button->GetGameObject()->SetActive(on);
-}
+using VXToolbox::SetActive;
 void SetActive(Engine::UI::Label* label, bool on) {
     if (label) label->GetGameObject()->SetActive(on);
 }

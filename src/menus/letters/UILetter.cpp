@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/helpers/DelayedCall.h"
+#include "core/helpers/SceneToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Wait.h"
 #include "engine/audio/AudioManager.h"
@@ -32,9 +34,7 @@ namespace QOVA {
 namespace {
 using Model::GameState;
 
-void SetActive(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
+using VXToolbox::SetActive;
 template <class T>
 void SetActive(T* component, bool on) {
     if (component) component->GetGameObject()->SetActive(on);
@@ -53,10 +53,7 @@ std::string GiftKey(int giftRow) {
     return gifts.Cell(giftRow, 0);
 }
 
-Engine::Routine AfterSeconds(float seconds, std::function<void()> action) {
-    co_await Engine::Wait::Seconds(seconds);
-    action();
-}
+using DelayedRoutines::AfterSeconds;
 } // namespace
 
 void UILetter::SetParts(const Parts& parts) {

@@ -45,7 +45,7 @@ using Platform::Vector2;
 namespace Ui = MiniGameUi;
 
 const Color Plum{0.3f, 0.12f, 0.3f, 1};
-const Color Gold{1, 0.85f, 0.35f, 1};
+const Color LevelGold{1, 0.85f, 0.35f, 1};
 
 Engine::UI::Image* Picture(GameObject* parent, const std::string& name, Vector2 at, float size,
                            const Engine::SpritePtr& sprite) {
@@ -211,7 +211,7 @@ LevelUpGenericUnlock* FeaturePopup(GameObject* canvas) {
     auto* title = Ui::Text(object, "UnlockTitle", {0, 470}, {1200, 90}, 64, Color::White());
     title->bold = true;
     title->SetText(GameText::GetString("#levelUpNewFeature"));
-    popup->_continueButton = Ui::Button(object, "LevelUpContinue", {0, -400}, {420, 120}, Gold, {0.55f, 0.38f, 0.1f, 1},
+    popup->_continueButton = Ui::Button(object, "LevelUpContinue", {0, -400}, {420, 120}, LevelGold, {0.55f, 0.38f, 0.1f, 1},
                                         GameText::GetString("#levelUpContinue"), 52);
     Engine::ObjectRef<LevelUpGenericUnlock> ref(popup);
     popup->_continueButton.Get()->AssignOnClick([ref] {
@@ -253,7 +253,7 @@ LevelUpPersonalityUnlock* TraitChoice(GameObject* canvas) {
         });
         choice->_traitButtons[index] = button;
     }
-    choice->_continueButton = Ui::Button(object, "TraitContinue", {0, -400}, {420, 120}, Gold, {0.55f, 0.38f, 0.1f, 1},
+    choice->_continueButton = Ui::Button(object, "TraitContinue", {0, -400}, {420, 120}, LevelGold, {0.55f, 0.38f, 0.1f, 1},
                                          GameText::GetString("#levelUpContinue"), 52);
     choice->_continueButton.Get()->AssignOnClick([ref] {
         if (auto* c = ref.Get()) c->OnContinuePressed();
@@ -289,13 +289,13 @@ Popup* RewardPopup(GameObject* parent, const char* name, const char* titleKey, c
     GameObject* stars = Ui::Rect(object, "Stars", {0, 0}, {760, 420})->GetGameObject();
     const Vector2 spots[] = {{-330, 170}, {330, 170}, {-340, -150}, {340, -150}, {0, 200}};
     for (int i = 0; i < 5; ++i)
-        Picture(stars, "Star" + std::to_string(i), spots[i], 110, Ui::RoundSprite("LevelUpStar", "*", Gold, Plum));
+        Picture(stars, "Star" + std::to_string(i), spots[i], 110, Ui::RoundSprite("LevelUpStar", "*", LevelGold, Plum));
     popup->_stars = stars;
     return popup;
 }
 
 BonusCoinsPopup* CoinsPopup(GameObject* canvas) {
-    auto* popup = RewardPopup<BonusCoinsPopup>(canvas, "BonusCoinsPopup", "#levelUpDailyBonus", "Coin", "$", Gold,
+    auto* popup = RewardPopup<BonusCoinsPopup>(canvas, "BonusCoinsPopup", "#levelUpDailyBonus", "Coin", "$", LevelGold,
                                                {0.98f, 0.95f, 0.9f, 1});
     GameObject* flightParent = Ui::Rect(popup->GetGameObject(), "Flight", {0, -150}, {400, 100})->GetGameObject();
     popup->_extraCoinAnimation = ExtraCoinAnimation::Create(flightParent);

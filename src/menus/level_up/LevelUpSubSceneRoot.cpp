@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/helpers/DelayedCall.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "engine/GameObject.h"
@@ -61,10 +62,7 @@ std::string UnlockLine(const std::string& type, const char* column, int number) 
     return {};
 }
 
-Engine::Routine AfterSeconds(float seconds, std::function<void()> action) {
-    co_await Engine::Wait::Seconds(seconds);
-    action();
-}
+using DelayedRoutines::AfterSeconds;
 } // namespace
 
 std::string LevelUpSubSceneRoot::GetGenericUnlockMessage(const std::string& key, int level, int gameCompletedCount) {

@@ -1,6 +1,8 @@
 #include "menus/main_menu/MainMenuSceneRoot.h"
 
 #include "agency/shops/Shop.h"
+#include "core/helpers/DelayedCall.h"
+#include "core/helpers/SceneToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Wait.h"
 #include "engine/audio/AudioManager.h"
@@ -46,14 +48,9 @@ namespace QOVA {
 namespace {
 using Model::GameState;
 
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
+using VXToolbox::SetActive;
 
-Engine::Routine AfterSeconds(float seconds, std::function<void()> action) {
-    co_await Engine::Wait::Seconds(seconds);
-    action();
-}
+using DelayedRoutines::AfterSeconds;
 } // namespace
 
 void MainMenuSceneRoot::SetParts(const Parts& parts) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "agency/bio/BioCardBuilder.h"
+#include "core/helpers/SceneToolbox.h"
 #include "engine/GameObject.h"
 #include "model/progression/BelvyPinsDatabase.h"
 #include "engine/ui/Label.h"
@@ -27,12 +28,7 @@ namespace QOVA {
 
 namespace {
 enum View { IDCard = 0, Personality = 1, Agency = 2 };
-void SetActive(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-void SetButtonOn(UIButton* button, bool on) {
-    if (button) button->GetGameObject()->SetActive(on);
-}
+using VXToolbox::SetActive;
 int Sign(int value) { return (value > 0) - (value < 0); }
 } // namespace
 
@@ -205,9 +201,9 @@ void OnlineFriendComparisonUI::ShowView(int view) {
         else
             renderer->Hide();
     }
-    SetButtonOn(_parts.showPersonalityButton, view == IDCard);
-    SetButtonOn(_parts.showAgencyButton, view == Personality);
-    SetButtonOn(_parts.showIDCardButton, view == Agency);
+    SetActive(_parts.showPersonalityButton, view == IDCard);
+    SetActive(_parts.showAgencyButton, view == Personality);
+    SetActive(_parts.showIDCardButton, view == Agency);
 }
 
 void OnlineFriendComparisonUI::ShowIDCard() { ShowView(IDCard); }

@@ -1,4 +1,5 @@
 #include "menus/online/OnlineFriendManagementUI.h"
+#include "core/helpers/SceneToolbox.h"
 #include "menus/online/OnlineListItemPool.h"
 
 #include <algorithm>
@@ -31,12 +32,7 @@ namespace QOVA {
 namespace {
 using Model::GameText;
 
-void SetActive(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
-void SetButtonOn(UIButton* button, bool on) {
-    if (button) button->GetGameObject()->SetActive(on);
-}
+using VXToolbox::SetActive;
 const OnlinePlayer* FindIn(const OnlinePlayerList* players, const std::string& id) {
     if (!players) return nullptr;
     for (const auto& p : *players)
@@ -165,7 +161,7 @@ void OnlineFriendManagementUI::ShowManageFriendsMenu() {
     SubscribeManageInput();
     SetActive(_parts.manageFriendsPanel, true);
     SetActive(_parts.addFriendPanel, false);
-    SetButtonOn(_parts.manageFriendsAddFriendButton, false);
+    SetActive(_parts.manageFriendsAddFriendButton, false);
     for (const auto& ref : _friendListItems)
         if (auto* item = ref.Get()) item->GetGameObject()->SetActive(false);
     _currentMenuRT = _parts.manageFriendsPanel;
@@ -245,7 +241,7 @@ void OnlineFriendManagementUI::FinishRefresh() {
     OnNextFrame([self] {
         auto* menu = self.Get();
         if (!menu || menu->_currentMenuRT.Get() != menu->_parts.manageFriendsPanel) return;
-        SetButtonOn(menu->_parts.manageFriendsAddFriendButton, true);
+        SetActive(menu->_parts.manageFriendsAddFriendButton, true);
         menu->UpdateSelectableCandidate();
         menu->SetInteractable();
         menu->EnsureFocusInside();
@@ -277,10 +273,10 @@ void OnlineFriendManagementUI::AddFriendButtonClicked() {
 void OnlineFriendManagementUI::ShowAddFriendMenu() {
     SetActive(_parts.manageFriendsPanel, false);
     SetActive(_parts.addFriendPanel, true);
-    SetButtonOn(_parts.manageFriendsAddFriendButton, false);
+    SetActive(_parts.manageFriendsAddFriendButton, false);
     if (_parts.addFriendSearchInput) _parts.addFriendSearchInput->SetText({});
     SetButtonUsable(_parts.addFriendSearchButton, false);
-    SetButtonOn(_parts.addFriendSendRequestButton, false);
+    SetActive(_parts.addFriendSendRequestButton, false);
     SetStatus(GameText::GetStringAndReplaceSymbols("#onlineFriendSearchPrompt"));
     _currentMenuRT = _parts.addFriendPanel;
     SubscribeAddFriendInput();
@@ -317,12 +313,12 @@ void OnlineFriendManagementUI::SearchForUserButtonClicked() {
                                  if (success && !id.empty()) {
                                      menu->_currentFriendRequestId = id;
                                      menu->SetStatus(FormatText("#onlineFriendSearchFound", {{"@username", PeerText::Plain(name)}}));
-                                     SetButtonOn(menu->_parts.addFriendSendRequestButton, true);
+                                     SetActive(menu->_parts.addFriendSendRequestButton, true);
                                      return;
                                  }
                                  menu->SetStatus(GameText::GetStringAndReplaceSymbols(
                                      success ? "#onlineFriendSearchNotFound" : "#onlineFriendSearchError"));
-                                 SetButtonOn(menu->_parts.addFriendSendRequestButton, false);
+                                 SetActive(menu->_parts.addFriendSendRequestButton, false);
                              });
 }
 

@@ -265,7 +265,7 @@ UIOnlineFriendHighscoreListItem* HighscoreRow(Context& c, GameObject& content) {
     return row;
 }
 
-OnlineMainMenuUI* BuildMainMenu(Context& c, GameObject* canvas, OnlineMenuModals* modals) {
+OnlineMainMenuUI* BuildOnlineMainMenu(Context& c, GameObject* canvas, OnlineMenuModals* modals) {
     GameObject* go = MenuRoot(canvas, "OnlineMainMenu");
     auto* menu = AddMenu<OnlineMainMenuUI>(go, modals);
     OnlineMainMenuUI::Parts p;
@@ -562,7 +562,7 @@ void OnlineScenes::BuildScene(Engine::Scene& scene) {
     GameObject* menus = Ui::Rect(screen, "Menus", {0, 0}, {1920, 1080})->GetGameObject();
     OnlineMenuModals* modals = BuildModals(screen);
     sceneRoot->_menus.emplace_back(BuildSignIn(context, menus, modals));
-    sceneRoot->_menus.emplace_back(BuildMainMenu(context, menus, modals));
+    sceneRoot->_menus.emplace_back(BuildOnlineMainMenu(context, menus, modals));
     sceneRoot->_menus.emplace_back(BuildFriendManagement(context, menus, modals));
     sceneRoot->_menus.emplace_back(BuildComparison(context, menus, modals));
     sceneRoot->_errorModalWindow = modals->Error();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/helpers/SceneToolbox.h"
 #include "core/toolbox/TextCase.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
@@ -33,9 +34,7 @@ namespace {
 using Model::GameText;
 using VXToolbox::TextCase;
 
-void SetActive(Engine::GameObject* object, bool on) {
-    if (object) object->SetActive(on);
-}
+using VXToolbox::SetActive;
 void SetPromptVisible(UIInputPromptText* prompt, bool on) {
     if (prompt) prompt->GetGameObject()->SetActive(on);
 }

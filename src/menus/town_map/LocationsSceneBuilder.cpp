@@ -38,7 +38,7 @@ using Platform::Color;
 using Platform::Vector2;
 using Platform::Vector3;
 
-Engine::SpriteRenderer* Block(GameObject* parent, const std::string& name, Vector3 position, Vector2 size, Color colour,
+Engine::SpriteRenderer* MapBlock(GameObject* parent, const std::string& name, Vector3 position, Vector2 size, Color colour,
                               int order, int radius = 6) {
     GameObject* object = GameObject::Create(name, &parent->GetTransform());
     object->GetTransform().SetLocalPosition(position);
@@ -88,12 +88,12 @@ Engine::ParticleSystem* Effect(GameObject* parent, const std::string& name, Colo
 }
 
 // Each stereotype's place in its own colour and outline, so the lit locations read apart.
-struct Look {
+struct MapLook {
     Color fill;
     Vector2 size;
     int radius;
 };
-const Look Looks[10] = {
+const MapLook MapLooks[10] = {
     {{0.35f, 0.3f, 0.4f, 1}, {1.4f, 2.0f}, 4},  {{0.8f, 0.6f, 0.45f, 1}, {1.4f, 1.7f}, 20},
     {{0.55f, 0.75f, 0.45f, 1}, {1.3f, 2.2f}, 10}, {{0.95f, 0.75f, 0.85f, 1}, {1.5f, 1.9f}, 24},
     {{0.95f, 0.6f, 0.3f, 1}, {1.3f, 1.6f}, 40},  {{0.55f, 0.65f, 0.75f, 1}, {1.5f, 1.5f}, 4},
@@ -135,37 +135,37 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
 
     // The sky limits a scroll; the far hills, the street with its locations and the front fence move apart.
     GameObject* sky = GameObject::Create("Sky", &root->GetTransform());
-    Engine::SpriteRenderer* skyRenderer = Block(sky, "SkyBlock", {0, 2.5f, 0}, {19.5f, 12}, {0.72f, 0.86f, 0.98f, 1}, -200);
+    Engine::SpriteRenderer* skyRenderer = MapBlock(sky, "SkyBlock", {0, 2.5f, 0}, {19.5f, 12}, {0.72f, 0.86f, 0.98f, 1}, -200);
     GameObject* far = GameObject::Create("FarLayer", &root->GetTransform());
     for (int i = 0; i < 6; ++i)
-        Block(far, "Hill" + std::to_string(i), {-9 + i * 3.6f, 0.6f, 0}, {4.4f, 2.6f + (i % 3) * 0.6f},
+        MapBlock(far, "Hill" + std::to_string(i), {-9 + i * 3.6f, 0.6f, 0}, {4.4f, 2.6f + (i % 3) * 0.6f},
               {0.6f, 0.8f, 0.6f, 1}, -150, 60);
     GameObject* street = GameObject::Create("StreetLayer", &root->GetTransform());
-    Block(street, "Road", {0, -1.3f, 0}, {19.5f, 1.6f}, {0.55f, 0.55f, 0.58f, 1}, -100);
-    Block(street, "Pavement", {0, -0.3f, 0}, {19.5f, 0.5f}, {0.8f, 0.78f, 0.76f, 1}, -99);
+    MapBlock(street, "Road", {0, -1.3f, 0}, {19.5f, 1.6f}, {0.55f, 0.55f, 0.58f, 1}, -100);
+    MapBlock(street, "Pavement", {0, -0.3f, 0}, {19.5f, 0.5f}, {0.8f, 0.78f, 0.76f, 1}, -99);
     GameObject* front = GameObject::Create("FrontLayer", &root->GetTransform());
     for (int i = 0; i < 7; ++i) {
-        Block(front, "Lamp" + std::to_string(i), {-9 + i * 3, -0.9f, 0}, {0.12f, 1.8f}, {0.2f, 0.2f, 0.25f, 1}, 70);
-        Block(front, "LampLight" + std::to_string(i), {-9 + i * 3, 0.05f, 0}, {0.4f, 0.3f}, {1, 0.9f, 0.5f, 1}, 71, 20);
+        MapBlock(front, "Lamp" + std::to_string(i), {-9 + i * 3, -0.9f, 0}, {0.12f, 1.8f}, {0.2f, 0.2f, 0.25f, 1}, 70);
+        MapBlock(front, "LampLight" + std::to_string(i), {-9 + i * 3, 0.05f, 0}, {0.4f, 0.3f}, {1, 0.9f, 0.5f, 1}, 71, 20);
     }
     GameObject* townSign = GameObject::Create("SceneTownSign", &front->GetTransform());
     townSign->GetTransform().SetLocalPosition({0, 5.2f, 0});
-    Block(townSign, "Board", {0, 0, 0}, {5, 1.2f}, {0.25f, 0.45f, 0.3f, 1}, 72);
+    MapBlock(townSign, "Board", {0, 0, 0}, {5, 1.2f}, {0.25f, 0.45f, 0.3f, 1}, 72);
     map->_sceneTownSignLabel = SceneText(townSign, "TownName", {0, 0.15f, 0}, 44, {1, 1, 1, 1});
     map->_sceneNewTownSignLabel = SceneText(townSign, "NextTownName", {0, -0.3f, 0}, 30, {1, 0.95f, 0.7f, 1});
     map->_sceneTownSign = townSign;
     map->_frontParallaxObjects = front;
 
     for (int s = 0; s < 10; ++s) {
-        const Look& look = Looks[s];
+        const MapLook& look = MapLooks[s];
         map->_locationSprites.push_back(Engine::ShapeSprites::RoundedPanel(
             "TownLocation" + std::to_string(s), look.radius, 4, look.fill, {0.2f, 0.15f, 0.25f, 1}));
     }
     for (int i = 0; i < 10; ++i) {
-        const Look& look = Looks[i];
+        const MapLook& look = MapLooks[i];
         GameObject* slot = GameObject::Create("Location" + std::to_string(i), &street->GetTransform());
         slot->GetTransform().SetLocalPosition({FirstX + i * Spacing, 0.05f + look.size.y / 2, 0});
-        Engine::SpriteRenderer* picture = Block(slot, "Picture", {0, 0, 0}, look.size, {1, 1, 1, 1}, 10, look.radius);
+        Engine::SpriteRenderer* picture = MapBlock(slot, "Picture", {0, 0, 0}, look.size, {1, 1, 1, 1}, 10, look.radius);
         picture->SetSprite(map->_locationSprites[static_cast<size_t>(i)]);
         auto* collider = slot->AddComponent<Engine::BoxCollider2D>();
         collider->SetSize(look.size);
@@ -175,9 +175,9 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
         location->_spriteRenderer = picture;
         location->_selectedScale = tuning.selectedScale;
         location->_stereotypeLabel = SceneText(slot, "Label", {0, look.size.y / 2 + 0.45f, 0}, 30, {1, 1, 1, 1});
-        location->_lockedIcon = Block(slot, "Padlock", {0, 0, 0}, {0.5f, 0.45f}, {0.95f, 0.8f, 0.2f, 1}, 12, 8);
+        location->_lockedIcon = MapBlock(slot, "Padlock", {0, 0, 0}, {0.5f, 0.45f}, {0.95f, 0.8f, 0.2f, 1}, 12, 8);
         location->_lockedIcon.Get()->GetGameObject()->SetActive(false);
-        auto* prompt = Block(slot, "Prompt", {0, -look.size.y / 2 - 0.1f, 0}, {0.45f, 0.45f}, {1, 1, 1, 1}, 13, 20);
+        auto* prompt = MapBlock(slot, "Prompt", {0, -look.size.y / 2 - 0.1f, 0}, {0.45f, 0.45f}, {1, 1, 1, 1}, 13, 20);
         prompt->SetSprite(Engine::ShapeSprites::Cap("TownPromptA", "A", Engine::CapShape::Circle,
                                                     {0.3f, 0.7f, 0.3f, 1}, {1, 1, 1, 1}));
         prompt->drawMode = Engine::SpriteDrawMode::Simple;

@@ -52,9 +52,7 @@ bool TryStereotype(const std::string& name, Stereotype& out) {
     return false;
 }
 
-void Play(const PlayOneShotSound& sound) {
-    if (sound.IsBound()) sound();
-}
+using OneShotSounds::Play;
 
 VocalTools* Voice() {
     Top* top = Top::Instance();

@@ -34,7 +34,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[FindInTheDark] ";
+constexpr const char* FindInTheDarkPrefix = "[FindInTheDark] ";
 const char* const PlaceNames[] = {"<b>left</b>", "<b>middle</b>", "<b>right</b>"};
 } // namespace
 
@@ -69,7 +69,7 @@ void FindInTheDarkMiniGame::Setup(const CharacterMiniGameParams& params) {
     _pickedCharacter = nullptr;
     _result = Result::Fail;
     if (!params.Character) {
-        Platform::Log::Error(std::string(Prefix) + "Setup without a candidate.");
+        Platform::Log::Error(std::string(FindInTheDarkPrefix) + "Setup without a candidate.");
         return;
     }
     SetupCharacters(params.Character, params.Difficulty);
@@ -89,7 +89,7 @@ void FindInTheDarkMiniGame::SetupCharacters(const std::shared_ptr<Model::Charact
     candidate->Appearance.TryGetFeature("hair", hair);
     std::vector<std::string> freeTags = FreeHairTags(hair);
     if (freeTags.empty() && (difficulty == D::Medium || difficulty == D::Hard))
-        Platform::Log::Warning(std::string(Prefix) + "hairstyle row " + std::to_string(hair) +
+        Platform::Log::Warning(std::string(FindInTheDarkPrefix) + "hairstyle row " + std::to_string(hair) +
                                " leaves no hair shape free; the decoys keep their hairstyles.");
 
     bool firstDecoy = true;

@@ -38,7 +38,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[Photofit] ";
+constexpr const char* PhotofitPrefix = "[Photofit] ";
 using C = Model::CharacterClothingStrings;
 using S = Model::AppearanceSheetsStrings;
 
@@ -65,14 +65,14 @@ bool Known(const std::string& category) {
 
 PhotofitTuning PhotofitTuning::Load(const std::string& address) {
     PhotofitTuning t;
-    MiniGameTuningReader reader(Prefix, address);
+    MiniGameTuningReader reader(PhotofitPrefix, address);
     auto keys = [&](const char* name, std::vector<std::string>& list) {
         std::vector<std::string> read = list;
         AppearanceGameKit::ReadKeys(reader, name, read);
         // Only the six categories can be asked.
         std::erase_if(read, [&](const std::string& key) {
             if (Known(key)) return false;
-            Platform::Log::Warning(std::string(Prefix) + "\"" + name + "\" names an unknown category " + key);
+            Platform::Log::Warning(std::string(PhotofitPrefix) + "\"" + name + "\" names an unknown category " + key);
             return true;
         });
         list = std::move(read);
@@ -173,7 +173,7 @@ void PhotofitMiniGame::Setup(const PhotofitMiniGameParams& params) {
                                        ? params.DialoguePlayer->GetConversationCharacterByGameID(_waiter->ID())
                                        : nullptr;
     if (!_character) {
-        Platform::Log::Error(std::string(Prefix) + "Setup without a customer.");
+        Platform::Log::Error(std::string(PhotofitPrefix) + "Setup without a customer.");
         return;
     }
     _baseAppearance = _character->Appearance;
@@ -198,7 +198,7 @@ void PhotofitMiniGame::Setup(const PhotofitMiniGameParams& params) {
     _numQuestions = std::min({QuestionsFor(params.Difficulty), static_cast<int>(candidates.size()),
                               static_cast<int>(_parts.categoryItems.size())});
     if (_numQuestions < QuestionsFor(params.Difficulty))
-        Platform::Log::Warning(std::string(Prefix) + "only " + std::to_string(_numQuestions) +
+        Platform::Log::Warning(std::string(PhotofitPrefix) + "only " + std::to_string(_numQuestions) +
                                " categories can be asked about this customer.");
     for (std::size_t i = 0; i < _parts.categoryItems.size(); ++i) {
         UIPhotofitCategoryItem* row = _parts.categoryItems[i];

@@ -31,7 +31,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[SpotTheDifference] ";
+constexpr const char* SpotTheDifferencePrefix = "[SpotTheDifference] ";
 using Type = SpotTheDifferenceChangeType;
 
 void ReadChanges(const MiniGameTuningReader& reader, const char* name, std::vector<Type>& list) {
@@ -43,7 +43,7 @@ void ReadChanges(const MiniGameTuningReader& reader, const char* name, std::vect
         if (auto parsed = Platform::EnumInfo<Type>::Parse(n))
             read.push_back(*parsed);
         else
-            Platform::Log::Warning(std::string(Prefix) + "unknown change type \"" + n + "\" in \"" + name + "\".");
+            Platform::Log::Warning(std::string(SpotTheDifferencePrefix) + "unknown change type \"" + n + "\" in \"" + name + "\".");
     }
     // An empty tier would leave nothing to draw; keep the default then.
     if (!read.empty()) list = std::move(read);
@@ -56,7 +56,7 @@ bool Contains(const std::vector<Type>& list, Type type) {
 
 SpotTheDifferenceTuning SpotTheDifferenceTuning::Load(const std::string& address) {
     SpotTheDifferenceTuning t;
-    MiniGameTuningReader reader(Prefix, address);
+    MiniGameTuningReader reader(SpotTheDifferencePrefix, address);
     ReadChanges(reader, "easyChanges", t.easyChanges);
     ReadChanges(reader, "mediumChanges", t.mediumChanges);
     ReadChanges(reader, "hardChanges", t.hardChanges);
@@ -118,7 +118,7 @@ void SpotTheDifferenceMiniGame::Setup(const CharacterMiniGameParams& params) {
     _selectedButton = nullptr;
     _candidate = params.Character;
     if (!_candidate) {
-        Platform::Log::Error(std::string(Prefix) + "Setup without a candidate.");
+        Platform::Log::Error(std::string(SpotTheDifferencePrefix) + "Setup without a candidate.");
         return;
     }
     _candidateAppearance = _candidate->Appearance;

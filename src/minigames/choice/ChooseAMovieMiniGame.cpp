@@ -40,7 +40,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[ChooseAMovieMiniGame] ";
+constexpr const char* ChooseAMoviePrefix = "[ChooseAMovieMiniGame] ";
 const Platform::Color GreyedLabel{0.7f, 0.7f, 0.7f, 1};
 const Platform::Color DefaultFace{0.98f, 0.94f, 0.82f, 1};
 const Platform::Color SelectedFace{1, 0.6f, 0.75f, 1};
@@ -49,7 +49,7 @@ const Platform::Color SelectedFace{1, 0.6f, 0.75f, 1};
 
 ChooseAMovieTuning ChooseAMovieTuning::Load(const std::string& address) {
     ChooseAMovieTuning tuning;
-    const MiniGameTuningReader reader(Prefix, address);
+    const MiniGameTuningReader reader(ChooseAMoviePrefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = ChooseAMovieTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
@@ -104,7 +104,7 @@ void ChooseAMovieMiniGame::GenerateMovies(Model::Difficulty difficulty) {
                            : difficulty == Model::Difficulty::Medium ? _tuning.mediumOptions
                                                                      : _tuning.easyOptions;
     auto table = Model::GenerationTable::Get(TableName);
-    if (!table.Exists()) Platform::Log::Error(std::string(Prefix) + "no table \"" + TableName + "\".");
+    if (!table.Exists()) Platform::Log::Error(std::string(ChooseAMoviePrefix) + "no table \"" + TableName + "\".");
     const std::int32_t genreColumn = table.ColumnIndex("genre");
     const std::string genreName = Platform::EnumInfo<MovieGenre>::ToString(_genre);
     std::vector<std::string> right, wrong;
@@ -113,7 +113,7 @@ void ChooseAMovieMiniGame::GenerateMovies(Model::Difficulty difficulty) {
         (table.Cell(row, genreColumn) == genreName ? right : wrong).push_back(title);
     }
     if (right.empty()) {
-        Platform::Log::Error(std::string(Prefix) + "no film of genre " + genreName + ".");
+        Platform::Log::Error(std::string(ChooseAMoviePrefix) + "no film of genre " + genreName + ".");
         _correctMovie.clear();
     } else {
         _correctMovie =
@@ -180,7 +180,7 @@ void ChooseAMovieMiniGame::SetupChoiceBoard() {
         });
     }
     if (_parts.movieButtons.size() < titles.size())
-        Platform::Log::Error(std::string(Prefix) + "fewer title buttons than titles.");
+        Platform::Log::Error(std::string(ChooseAMoviePrefix) + "fewer title buttons than titles.");
     if (_parts.choiceBoard) _parts.choiceBoard->GetGameObject()->SetActive(true);
 }
 

@@ -38,14 +38,14 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[DessertTrolleyMiniGame] ";
+constexpr const char* DessertTrolleyPrefix = "[DessertTrolleyMiniGame] ";
 constexpr float WideAspect = 16.0f / 9.0f;
 enum Look { Default = 0, Selected = 1, Disabled = 2 };
 } // namespace
 
 DessertTrolleyTuning DessertTrolleyTuning::Load(const std::string& address) {
     DessertTrolleyTuning tuning;
-    const MiniGameTuningReader reader(Prefix, address);
+    const MiniGameTuningReader reader(DessertTrolleyPrefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = DessertTrolleyTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
@@ -202,7 +202,7 @@ void DessertTrolleyMiniGame::GenerateDesserts(Model::DateVenue venue, const Mode
     for (std::size_t k = 0; k < _selectedDesserts.size(); ++k)
         if (_selectedDesserts[k].isHealthy == candidateHealthy) fitting.push_back(static_cast<std::int32_t>(k));
     if (fitting.empty()) {
-        Platform::Log::Error(std::string(Prefix) + "no dessert on the trolley suits the candidate.");
+        Platform::Log::Error(std::string(DessertTrolleyPrefix) + "no dessert on the trolley suits the candidate.");
         _correctDessertIndex = -1;
         _correctDessert = {};
     } else {
@@ -258,7 +258,7 @@ void DessertTrolleyMiniGame::GenerateButtons() {
             button->GetGameObject()->AddComponent<UISelectableCandidate>();
     }
     if (_parts.buttons.size() < order.size())
-        Platform::Log::Error(std::string(Prefix) + "fewer choice buttons than desserts.");
+        Platform::Log::Error(std::string(DessertTrolleyPrefix) + "fewer choice buttons than desserts.");
 }
 
 void DessertTrolleyMiniGame::Paint(UIButton* button, int look) {

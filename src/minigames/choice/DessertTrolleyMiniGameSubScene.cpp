@@ -23,8 +23,8 @@ using Engine::GameObject;
 namespace Kit = MemoryGameKit;
 
 namespace {
-Engine::UI::Image* Disc(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
-                        Platform::Color colour) {
+Engine::UI::Image* TrolleyDisc(GameObject* parent, const std::string& name, Platform::Vector2 position,
+                               Platform::Vector2 size, Platform::Color colour) {
     Engine::UI::Image* image = Kit::Panel(parent, name, position, size, colour);
     image->sprite = Engine::ShapePainter::Registered("TrolleyDisc", 64, 64, {}, [](Engine::ShapePainter& p) {
         p.Circle(32, 32, 31, {1, 1, 1, 1});
@@ -36,8 +36,8 @@ Engine::UI::Image* Disc(GameObject* parent, const std::string& name, Platform::V
 
 DessertTrolleyDessert* DessertTrolleyMiniGameSubScene::BuildDessert(GameObject* trolley) {
     GameObject* root = Kit::Rect(trolley, "DessertSlot", {0, 0}, {180, 180})->GetGameObject();
-    Disc(root, "Plate", {0, -70}, {200, 50}, {0.96f, 0.96f, 0.96f, 1});
-    Disc(root, "Dessert", {0, -10}, {150, 130}, {1, 1, 1, 1});
+    TrolleyDisc(root, "Plate", {0, -70}, {200, 50}, {0.96f, 0.96f, 0.96f, 1});
+    TrolleyDisc(root, "Dessert", {0, -10}, {150, 130}, {1, 1, 1, 1});
     return root->AddComponent<DessertTrolleyDessert>();
 }
 
@@ -62,7 +62,7 @@ DessertTrolleyMiniGame* DessertTrolleyMiniGameSubScene::BuildGame(GameObject* ca
     GameObject* waiter = parts.waiter->GetGameObject();
     Kit::Panel(waiter, "Body", {0, -40}, {170, 300}, {0.1f, 0.1f, 0.12f, 1})->raycastTarget = false;
     Kit::Panel(waiter, "Shirt", {0, 0}, {60, 220}, {0.97f, 0.97f, 0.97f, 1})->raycastTarget = false;
-    Disc(waiter, "Head", {0, 170}, {130, 140}, {0.93f, 0.76f, 0.62f, 1});
+    TrolleyDisc(waiter, "Head", {0, 170}, {130, 140}, {0.93f, 0.76f, 0.62f, 1});
 
     parts.dessertNameText = Kit::Text(root, "DessertName", {0, 250}, {1200, 130}, 90, {1, 0.9f, 0.4f, 1}, true);
     parts.dessertNameText->outlineWidth = 4;
@@ -78,7 +78,7 @@ DessertTrolleyMiniGame* DessertTrolleyMiniGameSubScene::BuildGame(GameObject* ca
         UIButton* button = Kit::Button(buttons, "Choice" + std::to_string(i + 1), {x, y}, {330, 140},
                                        {0.99f, 0.95f, 0.88f, 1}, {0.45f, 0.25f, 0.3f, 1}, 30);
         GameObject* face = button->GetGameObject()->GetTransform().GetChild(0)->GetGameObject();
-        Disc(face, "Dessert", {-115, 0}, {80, 80}, {1, 1, 1, 1});
+        TrolleyDisc(face, "Dessert", {-115, 0}, {80, 80}, {1, 1, 1, 1});
         auto* label = Engine::UI::RectTransform::Of(button->Label()->GetGameObject());
         label->SetAnchoredPosition({40, 0});
         label->SetSizeDelta({230, 130});

@@ -34,7 +34,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[FlirtingMiniGame] ";
+constexpr const char* FlirtingPrefix = "[FlirtingMiniGame] ";
 
 Engine::UI::Image* FaceOf(UIButton* button) {
     if (!button) return nullptr;
@@ -45,7 +45,7 @@ Engine::UI::Image* FaceOf(UIButton* button) {
 
 FlirtingTuning FlirtingTuning::Load(const std::string& address) {
     FlirtingTuning tuning;
-    const MiniGameTuningReader reader(Prefix, address);
+    const MiniGameTuningReader reader(FlirtingPrefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = FlirtingTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
@@ -83,7 +83,7 @@ FlirtingTuning FlirtingTuning::Load(const std::string& address) {
         tuning.techniques.push_back(technique);
     }
     if (tuning.techniques.size() < 6)
-        Platform::Log::Warning(std::string(Prefix) + "fewer techniques than the largest pool.");
+        Platform::Log::Warning(std::string(FlirtingPrefix) + "fewer techniques than the largest pool.");
     return tuning;
 }
 
@@ -369,7 +369,7 @@ void FlirtingMiniGame::Setup(const SceneCharactersMiniGameParams& params) {
     VXToolbox::ArrayToolbox::Shuffle(copy, true);
     _correctSequence = {};
     for (std::size_t i = 0; i < 3 && i < copy.size(); ++i) _correctSequence[i] = copy[i];
-    if (copy.size() < 3) Platform::Log::Error(std::string(Prefix) + "the pool holds fewer than three techniques.");
+    if (copy.size() < 3) Platform::Log::Error(std::string(FlirtingPrefix) + "the pool holds fewer than three techniques.");
     Platform::Log::Message("<b>Correct sequence</b>: " + _correctSequence[0] + ", " + _correctSequence[1] + ", " +
                            _correctSequence[2]);
 

@@ -25,7 +25,7 @@ using Engine::GameObject;
 namespace Kit = MemoryGameKit;
 
 namespace {
-Engine::SpritePtr WhiteDisc() {
+Engine::SpritePtr FlirtDisc() {
     return Engine::ShapePainter::Registered("FlirtDisc", 64, 64, {}, [](Engine::ShapePainter& p) {
         p.Circle(32, 32, 31, {1, 1, 1, 1});
     });
@@ -37,7 +37,7 @@ UIButton* OptionButton(GameObject* parent, const std::string& name) {
                                    28);
     GameObject* face = button->GetGameObject()->GetTransform().GetChild(0)->GetGameObject();
     Engine::UI::Image* icon = Kit::Panel(face, "Icon", {-85, 0}, {64, 64}, {0.8f, 0.8f, 0.8f, 1});
-    icon->sprite = WhiteDisc();
+    icon->sprite = FlirtDisc();
     icon->raycastTarget = false;
     auto* label = Engine::UI::RectTransform::Of(button->Label()->GetGameObject());
     label->SetAnchoredPosition({35, 0});
@@ -92,7 +92,7 @@ FlirtingMiniGame* FlirtingMiniGameSubScene::BuildGame(GameObject* canvasObject) 
     for (int i = 0; i < FlirtingMiniGame::MaxErrors; ++i) {
         Engine::UI::Image* mark = Kit::Panel(parts.attemptsHolder->GetGameObject(), "WrongTry" + std::to_string(i + 1),
                                              {-75.0f + 75.0f * i, -10}, {60, 60}, {1, 1, 1, 0.35f});
-        mark->sprite = WhiteDisc();
+        mark->sprite = FlirtDisc();
         mark->raycastTarget = false;
         parts.wrongTries.push_back(mark);
     }
@@ -138,7 +138,7 @@ FlirtingMiniGame* FlirtingMiniGameSubScene::BuildGame(GameObject* canvasObject) 
         Engine::UI::Image* ghost = Kit::Panel(parent, "Ghost", {0, 0}, {250, 96}, {1, 1, 1, 0.5f});
         ghost->raycastTarget = false;
         Engine::UI::Image* picture = Kit::Panel(ghost->GetGameObject(), "GhostIcon", {-85, 0}, {64, 64}, {1, 1, 1, 1});
-        picture->sprite = WhiteDisc();
+        picture->sprite = FlirtDisc();
         picture->raycastTarget = false;
         Engine::UI::Label* caption = Kit::Text(ghost->GetGameObject(), "GhostCaption", {35, 0}, {170, 90}, 28,
                                                {0.1f, 0.1f, 0.1f, 1}, true);

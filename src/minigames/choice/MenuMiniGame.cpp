@@ -39,10 +39,10 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[MenuMiniGame] ";
+constexpr const char* MenuPrefix = "[MenuMiniGame] ";
 using Model::MenuMiniGameResult;
 
-void ReadColour(const MiniGameTuningReader& reader, const char* name, Platform::Color& colour) {
+void ReadHexColour(const MiniGameTuningReader& reader, const char* name, Platform::Color& colour) {
     std::string hex;
     if (!reader.Has(name) || !reader[name].Get(hex)) return;
     Platform::Color parsed;
@@ -57,7 +57,7 @@ std::shared_ptr<Model::GameState> State() { return Model::GameState::Current(); 
 
 MenuTuning MenuTuning::Load(const std::string& address) {
     MenuTuning tuning;
-    const MiniGameTuningReader reader(Prefix, address);
+    const MiniGameTuningReader reader(MenuPrefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = MenuTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
@@ -69,10 +69,10 @@ MenuTuning MenuTuning::Load(const std::string& address) {
         {"rowHeight", &T::rowHeight, 60, 300},
     };
     ReadFields(reader, tuning, fields);
-    ReadColour(reader, "redMeatColour", tuning.redMeatColour);
-    ReadColour(reader, "whiteMeatColour", tuning.whiteMeatColour);
-    ReadColour(reader, "fishColour", tuning.fishColour);
-    ReadColour(reader, "vegetarianColour", tuning.vegetarianColour);
+    ReadHexColour(reader, "redMeatColour", tuning.redMeatColour);
+    ReadHexColour(reader, "whiteMeatColour", tuning.whiteMeatColour);
+    ReadHexColour(reader, "fishColour", tuning.fishColour);
+    ReadHexColour(reader, "vegetarianColour", tuning.vegetarianColour);
     return tuning;
 }
 
@@ -236,7 +236,7 @@ void MenuMiniGame::Setup(const MenuMiniGameParams& params) {
                                                                    Model::StatStrings::masterGroup) == 0;
     _foods = Model::FoodSheet::Foods(_dateVenue);
     if (_foods.empty())
-        Platform::Log::Error(std::string(Prefix) + "the menu table \"" + Model::FoodSheet::SheetName(_dateVenue) +
+        Platform::Log::Error(std::string(MenuPrefix) + "the menu table \"" + Model::FoodSheet::SheetName(_dateVenue) +
                              "\" has no dishes.");
     SetFlag();
     SetupFoodValues();
@@ -266,7 +266,7 @@ void MenuMiniGame::SetupFoodValues() {
         for (const auto& food : _foods)
             if (food.IsVegetarian == _wantsVegetarian) models.push_back(&food);
     if (models.empty()) {
-        Platform::Log::Error(std::string(Prefix) + "no dish matches the vegetarian wish; the wishes stay unset.");
+        Platform::Log::Error(std::string(MenuPrefix) + "no dish matches the vegetarian wish; the wishes stay unset.");
         _wantsHot = _wantsRedMeat = _wantsWhiteMeat = _wantsFish = false;
     } else {
         const Model::Food* model =
@@ -333,7 +333,7 @@ void MenuMiniGame::GenerateOptions(MenuMiniGameResult kind, std::int32_t count) 
         Model::Food food = list[pick];
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(pick));
         if (!_menuOption) {
-            Platform::Log::Error(std::string(Prefix) + "no option row template.");
+            Platform::Log::Error(std::string(MenuPrefix) + "no option row template.");
             return;
         }
         MenuOption* row = _menuOption(parent);

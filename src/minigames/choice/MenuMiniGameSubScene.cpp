@@ -29,15 +29,15 @@ using Engine::GameObject;
 namespace Kit = MemoryGameKit;
 
 namespace {
-Engine::SpritePtr WhiteDisc() {
+Engine::SpritePtr MenuDisc() {
     return Engine::ShapePainter::Registered("MenuDisc", 64, 64, {}, [](Engine::ShapePainter& p) {
         p.Circle(32, 32, 31, {1, 1, 1, 1});
     });
 }
-Engine::UI::Image* Disc(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
-                        Platform::Color colour) {
+Engine::UI::Image* MenuDiscImage(GameObject* parent, const std::string& name, Platform::Vector2 position,
+                                 Platform::Vector2 size, Platform::Color colour) {
     Engine::UI::Image* image = Kit::Panel(parent, name, position, size, colour);
-    image->sprite = WhiteDisc();
+    image->sprite = MenuDisc();
     image->raycastTarget = false;
     return image;
 }
@@ -48,10 +48,10 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
     auto* row = root->AddComponent<MenuOption>();
     MenuOption::Parts parts;
     // Crockery and the dish: a plate is a flat white disc, a bowl a deep blue one with a rim.
-    parts.bowlBackImage = Disc(root, "BowlBack", {-390, 8}, {110, 70}, {0.3f, 0.4f, 0.65f, 1})->GetGameObject();
-    parts.plateImage = Disc(root, "Plate", {-390, 0}, {120, 100}, {0.97f, 0.97f, 0.97f, 1})->GetGameObject();
-    parts.plateFoodImage = Disc(root, "PlateFood", {-390, 0}, {70, 56}, {1, 1, 1, 1});
-    parts.bowlFoodImage = Disc(root, "BowlFood", {-390, 14}, {84, 40}, {1, 1, 1, 1});
+    parts.bowlBackImage = MenuDiscImage(root, "BowlBack", {-390, 8}, {110, 70}, {0.3f, 0.4f, 0.65f, 1})->GetGameObject();
+    parts.plateImage = MenuDiscImage(root, "Plate", {-390, 0}, {120, 100}, {0.97f, 0.97f, 0.97f, 1})->GetGameObject();
+    parts.plateFoodImage = MenuDiscImage(root, "PlateFood", {-390, 0}, {70, 56}, {1, 1, 1, 1});
+    parts.bowlFoodImage = MenuDiscImage(root, "BowlFood", {-390, 14}, {84, 40}, {1, 1, 1, 1});
     parts.bowlFrontImage =
         Kit::Panel(root, "BowlFront", {-390, -14}, {112, 44}, {0.25f, 0.35f, 0.6f, 1})->GetGameObject();
     parts.bowlFrontImage->GetComponent<Engine::UI::Image>()->raycastTarget = false;
@@ -62,7 +62,7 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
     parts.helpFace = parts.helpButton->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>(true)[1];
     parts.cheatButton = parts.helpButton->GetGameObject()->AddComponent<UICheatButton>();
     GameObject* coin =
-        Disc(parts.helpButton->GetGameObject(), "Coin", {85, 40}, {60, 60}, {1, 0.75f, 0.1f, 1})->GetGameObject();
+        MenuDiscImage(parts.helpButton->GetGameObject(), "Coin", {85, 40}, {60, 60}, {1, 0.75f, 0.1f, 1})->GetGameObject();
     parts.cheatButton->SetCostLabel(Kit::Text(coin, "Cost", {0, 0}, {60, 56}, 26, {0.3f, 0.2f, 0, 1}, true));
     parts.helpButtonCoin = coin;
     row->SetParts(parts);
@@ -92,7 +92,7 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
     GameObject* standIn = Kit::Rect(portraitObject, "WaiterStandIn", {0, 0}, {520, 700})->GetGameObject();
     Kit::Panel(standIn, "Body", {0, -170}, {300, 360}, {0.1f, 0.1f, 0.12f, 1})->raycastTarget = false;
     Kit::Panel(standIn, "Shirt", {0, -120}, {90, 260}, {0.97f, 0.97f, 0.97f, 1})->raycastTarget = false;
-    Disc(standIn, "Head", {0, 80}, {180, 200}, {0.93f, 0.76f, 0.62f, 1});
+    MenuDiscImage(standIn, "Head", {0, 80}, {180, 200}, {0.93f, 0.76f, 0.62f, 1});
     Kit::Panel(standIn, "BowTie", {0, -20}, {90, 36}, {0.75f, 0.1f, 0.15f, 1})->raycastTarget = false;
     parts.portraitStandIn = standIn;
     GameObject* mirrorObject = Kit::Rect(portraitObject, "WaiterUICharacter", {0, -330}, {500, 680})->GetGameObject();

@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
 #include "minigames/frame/IMiniGameRestaurant.h"
@@ -98,5 +100,28 @@ void MiniGameFrame::FadeOutDarkenBackground() {
         if (Engine::GameObject* live = ref.Get()) live->SetActive(false);
     });
 }
+
+void MiniGameHelpers::SetActive(Engine::GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void MiniGameHelpers::SetActive(Engine::Component* component, bool active) {
+    if (component) component->GetGameObject()->SetActive(active);
+}
+
+Engine::GameObject* MiniGameHelpers::ObjectOf(Engine::Component* component) {
+    return component ? component->GetGameObject() : nullptr;
+}
+
+Engine::UI::RectTransform* MiniGameHelpers::RectOf(Engine::Component* component) {
+    return component ? Engine::UI::RectTransform::Of(component->GetGameObject()) : nullptr;
+}
+
+InputType MiniGameHelpers::CurrentInputType() {
+    InputManager* manager = InputRoot::CurrentInputManager();
+    return manager ? manager->CurrentInputType() : InputType::MouseKeyboard;
+}
+
+bool MiniGameHelpers::IsGamepad() { return CurrentInputType() == InputType::Gamepad; }
 
 } // namespace QOVA

@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
+#include "input/InputType.h"
 #include "shell/ISceneLoadedCallback.h"
 #include "ui/UICheatButton.h"
 
@@ -11,7 +12,22 @@ namespace QOVA::Model {
 class Player;
 }
 
+namespace Engine::UI {
+class RectTransform;
+}
+
 namespace QOVA {
+
+// Small null-safe helpers several games share.
+namespace MiniGameHelpers {
+void SetActive(Engine::GameObject* object, bool active);
+void SetActive(Engine::Component* component, bool active);
+Engine::GameObject* ObjectOf(Engine::Component* component);
+Engine::UI::RectTransform* RectOf(Engine::Component* component);
+// The input in use; mouse and keyboard before the input manager is up.
+InputType CurrentInputType();
+bool IsGamepad();
+} // namespace MiniGameHelpers
 
 // What every mini-game shares whatever its parameter record: the paid hint, input for the hint
 // action, show and hide, and dimming the restaurant behind it. `MiniGameObject<T>` adds the record.

@@ -27,6 +27,7 @@ using Platform::Color;
 using Platform::Vector2;
 
 inline const Color Ink{0.1f, 0.1f, 0.15f, 1};
+inline const Color Paper{0.99f, 0.96f, 0.9f, 1};
 
 Engine::UI::RectTransform* Rect(GameObject* parent, const std::string& name, Vector2 position, Vector2 size);
 Engine::UI::Label* Text(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, float fontSize,

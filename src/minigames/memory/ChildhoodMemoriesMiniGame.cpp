@@ -33,7 +33,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[ChildhoodMemories] ";
+constexpr const char* ChildhoodMemoriesPrefix = "[ChildhoodMemories] ";
 constexpr float PulseScale = 1.25f;
 constexpr float PulseSeconds = 0.25f;
 constexpr float GrowSeconds = 0.4f;
@@ -67,7 +67,7 @@ void ChildhoodMemoryCloud::ShowIcon(bool shown) {
 
 ChildhoodMemoriesTuning ChildhoodMemoriesTuning::Load(const std::string& address) {
     ChildhoodMemoriesTuning tuning;
-    MiniGameTuningReader read(Prefix, address);
+    MiniGameTuningReader read(ChildhoodMemoriesPrefix, address);
     ReadEvenCount(read, "easyCloudsCount", tuning.easyCloudsCount);
     ReadEvenCount(read, "mediumCloudsCount", tuning.mediumCloudsCount);
     ReadEvenCount(read, "hardCloudsCount", tuning.hardCloudsCount);
@@ -174,7 +174,7 @@ void ChildhoodMemoriesMiniGame::SetupClouds(Model::Difficulty difficulty) {
     Platform::Log::Message(GetTopicsString(topics));
     Engine::GameObject* parent = _cloudsParent.Get();
     if (!parent || !_cloudTemplate) {
-        Platform::Log::Error(std::string(Prefix) + "no cloud template or parent; no clouds made.");
+        Platform::Log::Error(std::string(ChildhoodMemoriesPrefix) + "no cloud template or parent; no clouds made.");
         return;
     }
     for (int i = 0; i < count; ++i) {
@@ -308,7 +308,7 @@ void ChildhoodMemoriesMiniGame::GiveFocus(ChildhoodMemoryCloud* cloud) {
 
 std::string ChildhoodMemoriesMiniGame::LineKey(int row) const {
     if (!_table || row >= _table->Length() || _table->Item(row).empty()) {
-        Platform::Log::Warning(std::string(Prefix) + "\"" + TableName + "\" has no row " + std::to_string(row) + ".");
+        Platform::Log::Warning(std::string(ChildhoodMemoriesPrefix) + "\"" + TableName + "\" has no row " + std::to_string(row) + ".");
         return {};
     }
     return _table->Item(row)[0];

@@ -29,13 +29,13 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[ComplimentTheChef] ";
+constexpr const char* ComplimentTheChefPrefix = "[ComplimentTheChef] ";
 
 } // namespace
 
 ComplimentTheChefTuning ComplimentTheChefTuning::Load(const std::string& address) {
     ComplimentTheChefTuning tuning;
-    MiniGameTuningReader read(Prefix, address);
+    MiniGameTuningReader read(ComplimentTheChefPrefix, address);
     using T = ComplimentTheChefTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
     static const TuningField<T> fields[] = {
@@ -100,7 +100,7 @@ void ComplimentTheChefMiniGame::GenerateSequence(int length) {
     std::iota(numbers.begin(), numbers.end(), 0);
     VXToolbox::ArrayToolbox::Shuffle(numbers, true);
     if (length > ButtonCount())
-        Platform::Log::Warning(std::string(Prefix) + "the sequence is longer than the buttons; shortened.");
+        Platform::Log::Warning(std::string(ComplimentTheChefPrefix) + "the sequence is longer than the buttons; shortened.");
     numbers.resize(static_cast<std::size_t>(std::clamp(length, 0, ButtonCount())));
     _correctButtonSequence = std::move(numbers);
 }
@@ -260,7 +260,7 @@ Engine::Routine ComplimentTheChefMiniGame::PlaySequenceRoutine(std::function<voi
 std::string ComplimentTheChefMiniGame::LineKey(int buttonNumber, bool right) const {
     const int row = 2 * buttonNumber + (right ? 1 : 2);
     if (!_table || row >= _table->Length() || _table->Item(row).empty()) {
-        Platform::Log::Warning(std::string(Prefix) + "\"" + TableName + "\" has no row " + std::to_string(row) + ".");
+        Platform::Log::Warning(std::string(ComplimentTheChefPrefix) + "\"" + TableName + "\" has no row " + std::to_string(row) + ".");
         return {};
     }
     return _table->Item(row)[0];

@@ -32,18 +32,16 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[CrossTheTiles] ";
+constexpr const char* CrossTheTilesPrefix = "[CrossTheTiles] ";
 using TileType = CrossTheTilesTile::TileType;
 using TileState = CrossTheTilesTile::TileState;
 
-Engine::UI::RectTransform* RectOf(Engine::Component* component) {
-    return component ? Engine::UI::RectTransform::Of(component->GetGameObject()) : nullptr;
-}
+using MiniGameHelpers::RectOf;
 } // namespace
 
 CrossTheTilesTuning CrossTheTilesTuning::Load(const std::string& address) {
     CrossTheTilesTuning tuning;
-    MiniGameTuningReader read(Prefix, address);
+    MiniGameTuningReader read(CrossTheTilesPrefix, address);
     using T = CrossTheTilesTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
     static const TuningField<T> fields[] = {
@@ -523,14 +521,14 @@ Engine::Routine CrossTheTilesMiniGame::PlayWrongLineAndWait(Tile* badTile, std::
 void CrossTheTilesMiniGame::PlayWrongLine() {
     if (_linesOrder.empty()) RefillLines();
     if (_linesOrder.empty()) {
-        Platform::Log::Warning(std::string(Prefix) + "\"" + TableName + "\" has no lines.");
+        Platform::Log::Warning(std::string(CrossTheTilesPrefix) + "\"" + TableName + "\" has no lines.");
         return;
     }
     const int row = VXToolbox::ArrayToolbox::GetRandom(_linesOrder, false, true);
     if (_linesOrder.empty()) RefillLines();
     const auto& cells = _linesTable->Item(row);
     if (cells.size() < 3) {
-        Platform::Log::Warning(std::string(Prefix) + "\"" + TableName + "\" row " + std::to_string(row) +
+        Platform::Log::Warning(std::string(CrossTheTilesPrefix) + "\"" + TableName + "\" row " + std::to_string(row) +
                                " has fewer than three cells.");
         return;
     }

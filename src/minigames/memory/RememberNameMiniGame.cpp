@@ -24,12 +24,12 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[RememberName] ";
+constexpr const char* RememberNamePrefix = "[RememberName] ";
 }
 
 RememberNameTuning RememberNameTuning::Load(const std::string& address) {
     RememberNameTuning tuning;
-    MiniGameTuningReader read(Prefix, address);
+    MiniGameTuningReader read(RememberNamePrefix, address);
     using T = RememberNameTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
     static const TuningField<T> fields[] = {
@@ -101,7 +101,7 @@ void RememberNameMiniGame::CreateNames(const std::string& correctName, Model::Ge
             for (const auto& name : tableNames)
                 if (!taken(name)) allowed.push_back(name);
         if (allowed.empty()) {
-            Platform::Log::Warning(std::string(Prefix) + "not enough names to offer five.");
+            Platform::Log::Warning(std::string(RememberNamePrefix) + "not enough names to offer five.");
             break;
         }
         _namesArray[next++] = VXToolbox::ArrayToolbox::GetRandom(allowed, false, false);

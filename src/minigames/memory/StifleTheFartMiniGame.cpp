@@ -27,17 +27,15 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[StifleTheFart] ";
+constexpr const char* StifleTheFartPrefix = "[StifleTheFart] ";
 constexpr float OffscreenY = -1000;
 
-Engine::UI::RectTransform* RectOf(Engine::Component* component) {
-    return component ? Engine::UI::RectTransform::Of(component->GetGameObject()) : nullptr;
-}
+using MiniGameHelpers::RectOf;
 } // namespace
 
 StifleTheFartTuning StifleTheFartTuning::Load(const std::string& address) {
     StifleTheFartTuning tuning;
-    MiniGameTuningReader read(Prefix, address);
+    MiniGameTuningReader read(StifleTheFartPrefix, address);
     using T = StifleTheFartTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
     static const TuningField<T> fields[] = {
@@ -263,7 +261,7 @@ Engine::Routine StifleTheFartMiniGame::RightRoutine() {
     if (_table && _correctAnswers < _table->Length() && !_table->Item(_correctAnswers).empty())
         key = _table->Item(_correctAnswers)[0];
     else
-        Platform::Log::Warning(std::string(Prefix) + "\"" + TableName + "\" has no row " +
+        Platform::Log::Warning(std::string(StifleTheFartPrefix) + "\"" + TableName + "\" has no row " +
                                std::to_string(_correctAnswers) + ".");
     Engine::ObjectRef<StifleTheFartMiniGame> self(this);
     auto next = [self] {

@@ -47,7 +47,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[FlingFoodMiniGame] ";
+constexpr const char* FlingFoodPrefix = "[FlingFoodMiniGame] ";
 constexpr const char* FoodColorsTable = "food_colors";
 
 // Exactly `count` numbers under the name, else the default stays (logged).
@@ -91,14 +91,8 @@ void ReadScales(const MiniGameTuningReader& reader, const char* name, std::vecto
         value = std::move(read);
 }
 
-InputType CurrentInputType() {
-    InputManager* manager = InputRoot::CurrentInputManager();
-    return manager ? manager->CurrentInputType() : InputType::MouseKeyboard;
-}
-
-void SetActive(Engine::Component* component, bool active) {
-    if (component) component->GetGameObject()->SetActive(active);
-}
+using MiniGameHelpers::CurrentInputType;
+using MiniGameHelpers::SetActive;
 
 void Tint(Engine::SpriteRenderer* renderer, Platform::Color colour) {
     if (renderer) renderer->color = colour;
@@ -126,7 +120,7 @@ void VerdictSoundWithoutLabel(const UIResultLabel* label, bool right) {
 
 FlingFoodTuning FlingFoodTuning::Load(const std::string& address) {
     FlingFoodTuning t;
-    const MiniGameTuningReader r(Prefix, address);
+    const MiniGameTuningReader r(FlingFoodPrefix, address);
     if (!r.IsLoaded()) return t;
     ReadScales(r, "plateScaleForDifficultyLevels", t.plateScaleForDifficultyLevels);
     ReadScales(r, "bowlScaleForDifficultyLevels", t.bowlScaleForDifficultyLevels);
@@ -419,7 +413,7 @@ void FlingFoodMiniGame::PlaceObstacleAndTarget(Model::Difficulty difficulty, Mod
         RefreshColliders(obstacle);
         _obstacle = obstacle;
     } else {
-        Platform::Log::Error(std::string(Prefix) + "the obstacle set has no " +
+        Platform::Log::Error(std::string(FlingFoodPrefix) + "the obstacle set has no " +
                              Platform::EnumInfo<FlingFoodObstacle>::ToString(_obstacleKind) + ".");
     }
     Engine::GameObject* target = Target();

@@ -19,8 +19,7 @@
 namespace QOVA {
 
 namespace {
-constexpr float Epsilon = 0.00001f;
-constexpr float RadToDeg = 57.29577951f;
+using Platform::RadToDeg;
 } // namespace
 
 void FlingFoodMiniGameProjectile::OnSceneLoaded() {
@@ -96,7 +95,7 @@ void FlingFoodMiniGameProjectile::PreHitScan() {
     for (std::int32_t i = 0; i < _numRaycastSamples; ++i) {
         const Platform::Vector2 v = body->Velocity();
         const float speed = v.Length();
-        const Platform::Vector2 d = speed <= Epsilon ? Platform::Vector2{} : v / speed;
+        const Platform::Vector2 d = speed <= ProjectileEpsilon ? Platform::Vector2{} : v / speed;
         const Platform::Vector2 p = body->Position();
         Engine::CircleCollider2D* circle = _circleCollider2D.Get();
         const float r = circle ? circle->WorldRadius() : 0;

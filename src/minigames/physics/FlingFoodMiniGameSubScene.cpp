@@ -45,7 +45,7 @@ using Platform::Color;
 using Platform::Vector2;
 using Art = PhysicsGameArt;
 namespace Ui = MiniGameUi;
-using L = FlingFoodLayers;
+using Layers = FlingFoodLayers;
 
 int Layer(const char* name) {
     const int layer = Engine::Physics2D::NameToLayer(name);
@@ -88,7 +88,7 @@ Engine::Collider2D* Round(GameObject* parent, const std::string& name, Vector2 a
 
 void Surface(GameObject* parent, const std::string& name, Vector2 at, Vector2 size,
              FlingFoodMiniGameColliderType type) {
-    Engine::BoxCollider2D* box = Box(parent, name, at, size, L::SOLID_LAYER_NAME, false);
+    Engine::BoxCollider2D* box = Box(parent, name, at, size, Layers::SOLID_LAYER_NAME, false);
     box->SetFriction(0.8f);
     box->GetGameObject()->AddComponent<FlingFoodMiniGameCollider>(type);
 }
@@ -117,7 +117,7 @@ Engine::ObjectTemplate Condiment(const std::string& name, Color body, Color cap,
                                  bool shaker) {
     return {name, [=](GameObject& root) {
                 root.SetName(name);
-                root.SetLayer(Layer(L::CONDIMENT_LAYER_NAME));
+                root.SetLayer(Layer(Layers::CONDIMENT_LAYER_NAME));
                 auto* box = root.AddComponent<Engine::BoxCollider2D>();
                 box->SetSize({width, height});
                 box->SetOffset({0, height / 2});
@@ -139,7 +139,7 @@ GameObject* Target(GameObject* table, const std::string& name, Vector2 at, Fling
     Surface(dish, "Base", {0, 0.06f}, {1.6f, 0.12f}, kind);
     Surface(dish, "RimLeft", {-0.8f, rimHeight / 2}, {0.1f, rimHeight}, kind);
     Surface(dish, "RimRight", {0.8f, rimHeight / 2}, {0.1f, rimHeight}, kind);
-    Area(dish, "PlateArea", {0, 0.12f + 0.3f}, {1.5f, 0.6f}, L::SOLID_LAYER_NAME, FlingFoodMiniGameTriggerType::Plate);
+    Area(dish, "PlateArea", {0, 0.12f + 0.3f}, {1.5f, 0.6f}, Layers::SOLID_LAYER_NAME, FlingFoodMiniGameTriggerType::Plate);
     if (kind == FlingFoodMiniGameColliderType::Bowl)
         Art::AddArt(dish, "Basin", Art::Circle(), {1.8f, rimHeight * 2.2f}, crockery, 70, {0, rimHeight * 0.4f});
     else
@@ -263,22 +263,22 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     parts.candidateSceneCharacter = candidate;
     GameObject* person = candidate->GetGameObject();
     parts.collidersToDisableOnDuck.push_back(Round(person, "CandidateMouthArea", {-0.3f, 1.8f}, 0.3f,
-                                                   L::CANDIDATE_TRIGGER_LAYER_NAME,
+                                                   Layers::CANDIDATE_TRIGGER_LAYER_NAME,
                                                    FlingFoodMiniGameTriggerType::CandidateMouth));
     parts.collidersToDisableOnDuck.push_back(Round(person, "CandidateHeadArea", {0, 2.35f}, 0.6f,
-                                                   L::CANDIDATE_TRIGGER_LAYER_NAME,
+                                                   Layers::CANDIDATE_TRIGGER_LAYER_NAME,
                                                    FlingFoodMiniGameTriggerType::CandidateBody));
-    Area(person, "CandidateBodyArea", {0, 0.9f}, {1.5f, 1.3f}, L::CANDIDATE_TRIGGER_LAYER_NAME,
+    Area(person, "CandidateBodyArea", {0, 0.9f}, {1.5f, 1.3f}, Layers::CANDIDATE_TRIGGER_LAYER_NAME,
          FlingFoodMiniGameTriggerType::CandidateBody);
     GameObject* areas = Child(world, "CandidateAreas", {6.2f, -2.3f});
-    Area(areas, "DuckArea", {-0.9f, 3.15f}, {1.0f, 0.6f}, L::OVER_HEAD_DUCK_TRIGGER_LAYER_NAME,
+    Area(areas, "DuckArea", {-0.9f, 3.15f}, {1.0f, 0.6f}, Layers::OVER_HEAD_DUCK_TRIGGER_LAYER_NAME,
          FlingFoodMiniGameTriggerType::CandidateHeadShouldDuck);
-    Area(areas, "OverHead", {1.2f, 4.6f}, {2.0f, 3.4f}, L::OVER_HEAD_DUCK_TRIGGER_LAYER_NAME,
+    Area(areas, "OverHead", {1.2f, 4.6f}, {2.0f, 3.4f}, Layers::OVER_HEAD_DUCK_TRIGGER_LAYER_NAME,
          FlingFoodMiniGameTriggerType::OverCandidateHead);
-    Area(world, "OutOfBoundsFloor", {0, -8}, {40, 2}, L::SOLID_LAYER_NAME, FlingFoodMiniGameTriggerType::OutOfBounds);
-    Area(world, "OutOfBoundsRight", {11.5f, 2}, {1, 24}, L::SOLID_LAYER_NAME,
+    Area(world, "OutOfBoundsFloor", {0, -8}, {40, 2}, Layers::SOLID_LAYER_NAME, FlingFoodMiniGameTriggerType::OutOfBounds);
+    Area(world, "OutOfBoundsRight", {11.5f, 2}, {1, 24}, Layers::SOLID_LAYER_NAME,
          FlingFoodMiniGameTriggerType::OutOfBounds);
-    Area(world, "OutOfBoundsLeft", {-11.5f, 2}, {1, 24}, L::SOLID_LAYER_NAME,
+    Area(world, "OutOfBoundsLeft", {-11.5f, 2}, {1, 24}, Layers::SOLID_LAYER_NAME,
          FlingFoodMiniGameTriggerType::OutOfBounds);
     parts.eatPFX = Particles(person, "EatBurst", false, 16);
     parts.eatPFX->GetTransform().SetLocalPosition({-0.2f, 1.8f, 0});

@@ -18,8 +18,7 @@
 namespace QOVA {
 
 namespace {
-constexpr float Epsilon = 0.00001f;
-constexpr float RadToDeg = 57.29577951f;
+using Platform::RadToDeg;
 constexpr float DegToRad = 0.01745329252f;
 // A stick deflection is tiny next to a drag in world units.
 constexpr float StickPullScale = -10;
@@ -168,7 +167,7 @@ void Projectile::UpdateAim(Vector2 value, bool stick) {
     const float range = maxMoveMagnitude - minMoveMagnitude;
     const float t = range > 0 ? std::clamp((length - minMoveMagnitude) / range, 0.0f, 1.0f) : 1.0f;
     const float speed = minShotSpeed + t * (maxShotSpeed - minShotSpeed);
-    shotVelocity = length <= Epsilon ? Vector2{} : pull / length * speed;
+    shotVelocity = length <= ProjectileEpsilon ? Vector2{} : pull / length * speed;
     _shotStrengthNormalized = t;
     CheckShotSpeed();
     if (shotSpeedAboveMin && arc) {
@@ -237,7 +236,7 @@ void Projectile::Shoot() {
 }
 
 void Projectile::NudgeAngle(float degrees) {
-    if (shotVelocity.Length() <= Epsilon) return;
+    if (shotVelocity.Length() <= ProjectileEpsilon) return;
     const float c = std::cos(degrees * DegToRad), s = std::sin(degrees * DegToRad);
     Vector2 rotated{shotVelocity.x * c - shotVelocity.y * s, shotVelocity.x * s + shotVelocity.y * c};
     if (!IsInsideAngleWindow(rotated)) return;

@@ -12,6 +12,9 @@ class Rigidbody2D;
 
 namespace QOVA {
 
+// A speed or a pull at most this long counts as none.
+inline constexpr float ProjectileEpsilon = 0.00001f;
+
 class TrajectoryAim;
 enum class InputType : std::int32_t;
 

@@ -36,17 +36,14 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[SpiderMiniGame] ";
+constexpr const char* SpiderPrefix = "[SpiderMiniGame] ";
 
-InputType CurrentInputType() {
-    InputManager* manager = InputRoot::CurrentInputManager();
-    return manager ? manager->CurrentInputType() : InputType::MouseKeyboard;
-}
+using MiniGameHelpers::CurrentInputType;
 } // namespace
 
 SpiderTuning SpiderTuning::Load(const std::string& address) {
     SpiderTuning tuning;
-    const MiniGameTuningReader reader(Prefix, address);
+    const MiniGameTuningReader reader(SpiderPrefix, address);
     using T = SpiderTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
     static const TuningField<T> fields[] = {

@@ -32,12 +32,12 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[ChocolateBox] ";
+constexpr const char* ChocolateBoxPrefix = "[ChocolateBox] ";
 }
 
 ChocolateBoxTuning ChocolateBoxTuning::Load(const std::string& address) {
     ChocolateBoxTuning tuning;
-    MiniGameTuningReader file(Prefix, address);
+    MiniGameTuningReader file(ChocolateBoxPrefix, address);
     using T = ChocolateBoxTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
     static const TuningField<T> fields[] = {
@@ -134,7 +134,7 @@ void ChocolateBoxMiniGame::Setup(const SceneCharacterMiniGameParams& params) {
             chocolate->ResetPlace();
             chocolate->Setup(this, type, wrap, flavour);
         } else {
-            Platform::Log::Error(std::string(Prefix) + "the box has fewer than twelve chocolates.");
+            Platform::Log::Error(std::string(ChocolateBoxPrefix) + "the box has fewer than twelve chocolates.");
         }
         layout += " " + Platform::EnumInfo<ChocolateFlavour>::ToString(flavour) + " (" +
                   Platform::EnumInfo<ChocolateBoxChocolateType>::ToString(type) + ")";

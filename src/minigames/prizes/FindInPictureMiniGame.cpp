@@ -46,19 +46,17 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[FindInPicture] ";
+constexpr const char* FindInPicturePrefix = "[FindInPicture] ";
 constexpr const char* CandidateNameSymbol = "@candidateName";
 const Platform::Color Yellow{1, 0.92156863f, 0.015686275f, 1};
 const Platform::Color Red{1, 0, 0, 1};
 
-void SetActive(Engine::Component* component, bool active) {
-    if (component) component->GetGameObject()->SetActive(active);
-}
+using MiniGameHelpers::SetActive;
 } // namespace
 
 FindInPictureTuning FindInPictureTuning::Load(const std::string& address) {
     FindInPictureTuning tuning;
-    MiniGameTuningReader file(Prefix, address);
+    MiniGameTuningReader file(FindInPicturePrefix, address);
     using T = FindInPictureTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
     static const TuningField<T> fields[] = {

@@ -35,7 +35,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[FlyingItem] ";
+constexpr const char* FlyingItemPrefix = "[FlyingItem] ";
 
 InputManager* Manager() { return InputRoot::CurrentInputManager(); }
 InputReader* Reader() {
@@ -46,7 +46,7 @@ InputReader* Reader() {
 
 FlyingItemTuning FlyingItemTuning::Load(const std::string& address) {
     FlyingItemTuning tuning;
-    MiniGameTuningReader file(Prefix, address);
+    MiniGameTuningReader file(FlyingItemPrefix, address);
     for (auto [name, value] : {std::pair{"xEasyMoveDuration", &tuning.xEasyMoveDuration},
                                {"xMediumMoveDuration", &tuning.xMediumMoveDuration},
                                {"xHardMoveDuration", &tuning.xHardMoveDuration},
@@ -133,7 +133,7 @@ void FlyingItemMiniGame::Setup(const FlyingItemMiniGameParams& params) {
     if (!cell.empty() && error == std::errc() && end == cell.data() + cell.size())
         _cherubIntensity = value;
     else
-        Platform::Log::Warning(std::string(Prefix) + "no whole number for the cherub in \"" + ScoringTable +
+        Platform::Log::Warning(std::string(FlyingItemPrefix) + "no whole number for the cherub in \"" + ScoringTable +
                                "\" row \"" + CherubScoreRow + "\" column " + std::to_string(column) +
                                "; the cherub scores 0.");
     SetButtonsActive(false);
@@ -149,7 +149,7 @@ FlyingItemMiniGame::SpawnType FlyingItemMiniGame::GetSpawnType() {
 void FlyingItemMiniGame::Show(bool animate) {
     // One coin and one cherub per cycle: a further show waits for the next set-up.
     if (!CanSpawn()) {
-        Platform::Log::Warning(std::string(Prefix) + "both items of this cycle have flown; nothing to spawn.");
+        Platform::Log::Warning(std::string(FlyingItemPrefix) + "both items of this cycle have flown; nothing to spawn.");
         return;
     }
     MiniGameObject::Show(animate);
@@ -180,7 +180,7 @@ void FlyingItemMiniGame::SpawnItem(SpawnType spawnType) {
     const ItemTemplate& make = spawnType == SpawnType::Cherub ? _parts.cherubTemplate : _parts.coinTemplate;
     FlyingItem* item = make ? make(&GetGameObject()->GetTransform()) : nullptr;
     if (!item) {
-        Platform::Log::Error(std::string(Prefix) + "no template for the item to spawn.");
+        Platform::Log::Error(std::string(FlyingItemPrefix) + "no template for the item to spawn.");
         return;
     }
     item->SetSpawnBand(_tuning.minSpawnPositionY, _tuning.maxSpawnPositionY);

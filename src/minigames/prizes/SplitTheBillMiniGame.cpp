@@ -43,10 +43,10 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[SplitTheBill] ";
+constexpr const char* SplitTheBillPrefix = "[SplitTheBill] ";
 
 // "#RRGGBB" or "#RRGGBBAA"; anything else keeps the default.
-void ReadColour(const MiniGameTuningReader& file, const char* name, Platform::Color& colour) {
+void ReadTextColour(const MiniGameTuningReader& file, const char* name, Platform::Color& colour) {
     std::string text;
     file.Text(name, text);
     Platform::Color read;
@@ -60,7 +60,7 @@ void ReadColour(const MiniGameTuningReader& file, const char* name, Platform::Co
 
 SplitTheBillTuning SplitTheBillTuning::Load(const std::string& address) {
     SplitTheBillTuning tuning;
-    MiniGameTuningReader file(Prefix, address);
+    MiniGameTuningReader file(SplitTheBillPrefix, address);
     using T = SplitTheBillTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
     static const TuningField<T> fields[] = {
@@ -79,8 +79,8 @@ SplitTheBillTuning SplitTheBillTuning::Load(const std::string& address) {
         {"cheatCost", &T::cheatCost, 0, 1000},
     };
     ReadFields(file, tuning, fields);
-    ReadColour(file, "coinsLeftColor", tuning.coinsLeftColor);
-    ReadColour(file, "noCoinsLeftColor", tuning.noCoinsLeftColor);
+    ReadTextColour(file, "coinsLeftColor", tuning.coinsLeftColor);
+    ReadTextColour(file, "noCoinsLeftColor", tuning.noCoinsLeftColor);
     return tuning;
 }
 
@@ -168,7 +168,7 @@ void SplitTheBillMiniGame::Setup(const CharactersMiniGameParams& params) {
     // A board with fewer pegs than asked for gets them all golden rather than drawing forever.
     const std::size_t golden = std::min(static_cast<std::size_t>(std::max(_tuning.goldenPegsCount, 0)), pegCount);
     if (golden < static_cast<std::size_t>(std::max(_tuning.goldenPegsCount, 0)))
-        Platform::Log::Warning(std::string(Prefix) + "the board has fewer pegs than golden pegs asked for.");
+        Platform::Log::Warning(std::string(SplitTheBillPrefix) + "the board has fewer pegs than golden pegs asked for.");
     for (std::size_t made = 0; made < golden;) {
         auto& row = rows[static_cast<std::size_t>(VXToolbox::RandomToolbox::Range(0, static_cast<int>(rows.size())))];
         SplitTheBillPeg* peg =
@@ -247,7 +247,7 @@ void SplitTheBillMiniGame::SetRemainingCoins(std::int32_t coins) {
 void SplitTheBillMiniGame::SpawnCoin() {
     if (_remainingCoins <= 0 || _currentCoinCooldown > 0 || _endStarted) return;
     if (!_parts.coinTemplate) {
-        Platform::Log::Error(std::string(Prefix) + "no coin template.");
+        Platform::Log::Error(std::string(SplitTheBillPrefix) + "no coin template.");
         return;
     }
     Engine::Transform* holder = _parts.coinsHolder ? _parts.coinsHolder : &GetGameObject()->GetTransform();

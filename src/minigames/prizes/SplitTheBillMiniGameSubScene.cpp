@@ -40,7 +40,7 @@ using Engine::GameObject;
 using Art = PhysicsGameArt;
 namespace L = MiniGameUi;
 
-constexpr float PegRadius = 0.14f;
+constexpr float BoardPegRadius = 0.14f;
 const Platform::Color ClientBlue{0.45f, 0.7f, 1, 1};
 const Platform::Color DatePink{1, 0.55f, 0.7f, 1};
 
@@ -81,18 +81,18 @@ GameObject* PegLayout(GameObject* board, const std::string& name, int rows, floa
             GameObject* peg = GameObject::Create("Peg" + std::to_string(c), &row->GetTransform());
             peg->GetTransform().SetLocalPosition({x, y, 0});
             auto* collider = peg->AddComponent<Engine::CircleCollider2D>();
-            collider->SetRadius(PegRadius);
+            collider->SetRadius(BoardPegRadius);
             collider->SetBounciness(0.4f);
-            auto* sprite = Art::AddArt(peg, "Sprite", sprites.staticSprite, {PegRadius * 2.4f, PegRadius * 2.4f},
+            auto* sprite = Art::AddArt(peg, "Sprite", sprites.staticSprite, {BoardPegRadius * 2.4f, BoardPegRadius * 2.4f},
                                        {1, 1, 1, 1}, SplitTheBillPeg::DrawingOrder);
             GameObject* holder = GameObject::Create("BounceHolder", &peg->GetTransform());
-            holder->GetTransform().SetLocalScale({PegRadius * 5, PegRadius * 5, 1});
+            holder->GetTransform().SetLocalScale({BoardPegRadius * 5, BoardPegRadius * 5, 1});
             auto* bounce = Art::AddArt(holder, "Bounce", Art::Ring(), {1, 1}, {1, 1, 1, 1}, 7);
             bounce->GetGameObject()->SetActive(false);
             const bool wears = wearEvery > 0 && index % wearEvery == wearEvery - 1;
             // The art is scaled on its child; the peg's own scale stays one.
             sprite->GetGameObject()->GetTransform().SetLocalScale(
-                {PegRadius * 2.4f / 0.64f, PegRadius * 2.4f / 0.64f, 1});
+                {BoardPegRadius * 2.4f / 0.64f, BoardPegRadius * 2.4f / 0.64f, 1});
             peg->AddComponent<SplitTheBillPeg>()->SetParts(sprite, collider, bounce, sprites, wears);
         }
     }
@@ -100,7 +100,7 @@ GameObject* PegLayout(GameObject* board, const std::string& name, int rows, floa
     return layout;
 }
 
-GameObject* BuildCoin(Engine::Transform* parent) {
+GameObject* BuildBillCoin(Engine::Transform* parent) {
     GameObject* coin = GameObject::Create("BillCoin", parent);
     auto* body = coin->AddComponent<Engine::Rigidbody2D>();
     body->SetGravityScale(1);
@@ -162,7 +162,7 @@ SplitTheBillMiniGame* SplitTheBillMiniGameSubScene::BuildGame(Engine::Transform*
     parts.coinDropper = coinDropper;
     parts.coinSpawnPoint = &spawn->GetTransform();
     parts.coinsHolder = &GameObject::Create("Coins", &board->GetTransform())->GetTransform();
-    parts.coinTemplate = BuildCoin;
+    parts.coinTemplate = BuildBillCoin;
 
     // Who pays: a lit backing behind each face, the scale between them.
     parts.faceIconBackgroundUnlitSprite = PegSprite("FaceUnlit", {0.35f, 0.35f, 0.4f, 1}, 0);

@@ -35,7 +35,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[RoseOrKnickersMiniGame] ";
+constexpr const char* RoseOrKnickersPrefix = "[RoseOrKnickersMiniGame] ";
 
 struct GiftLook {
     const char* sprite;
@@ -62,7 +62,7 @@ GiftLook LookOf(bool rose, Model::Gender gender, bool expensive) {
 
 RoseOrKnickersTuning RoseOrKnickersTuning::Load(const std::string& address) {
     RoseOrKnickersTuning tuning;
-    const MiniGameTuningReader reader(Prefix, address);
+    const MiniGameTuningReader reader(RoseOrKnickersPrefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = RoseOrKnickersTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).

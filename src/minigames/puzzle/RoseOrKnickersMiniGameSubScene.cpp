@@ -36,7 +36,7 @@ Engine::SpritePtr Rays() {
         }
     });
 }
-Engine::SpritePtr WhiteDisc() {
+Engine::SpritePtr GiftDisc() {
     return Engine::ShapePainter::Registered("GiftDisc", 64, 64, {}, [](Engine::ShapePainter& p) {
         p.Circle(32, 32, 31, {1, 1, 1, 1});
     });
@@ -61,7 +61,7 @@ RoseOrKnickersPresent* Box(GameObject* parent, int index, Platform::Vector2 plac
     GameObject* gift = Kit::Rect(root, "Present", {0, 170}, {160, 160})->GetGameObject();
     parts.presentRT = Engine::UI::RectTransform::Of(gift);
     parts.presentImage = Kit::Panel(gift, "Gift", {0, 10}, {140, 140}, {1, 1, 1, 1});
-    parts.presentImage->sprite = WhiteDisc();
+    parts.presentImage->sprite = GiftDisc();
     parts.presentImage->raycastTarget = false;
     parts.presentCaption = Kit::Text(gift, "Caption", {0, -85}, {260, 50}, 30, {1, 1, 1, 1}, true);
     parts.presentCaption->outlineWidth = 3;

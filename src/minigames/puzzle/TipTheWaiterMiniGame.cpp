@@ -32,13 +32,13 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[TipTheWaiter] ";
+constexpr const char* TipTheWaiterPrefix = "[TipTheWaiter] ";
 
 } // namespace
 
 TipTheWaiterTuning TipTheWaiterTuning::Load(const std::string& address) {
     TipTheWaiterTuning tuning;
-    MiniGameTuningReader read(Prefix, address);
+    MiniGameTuningReader read(TipTheWaiterPrefix, address);
     if (!read.IsLoaded()) return tuning;
     using T = TipTheWaiterTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
@@ -94,7 +94,7 @@ std::int32_t TipTheWaiterMiniGame::GetTipPercentage(Model::Difficulty difficulty
                                       : difficulty == Model::Difficulty::Medium ? _tuning.mediumPercentages
                                                                                 : _tuning.easyPercentages;
     if (list.empty()) {
-        Platform::Log::Error(std::string(Prefix) + "no tip percentage for this difficulty.");
+        Platform::Log::Error(std::string(TipTheWaiterPrefix) + "no tip percentage for this difficulty.");
         return 0;
     }
     VXToolbox::ArrayToolbox::Shuffle(list, true);
@@ -150,7 +150,7 @@ void TipTheWaiterMiniGame::SetUpChoiceButtons() {
         if (auto* inner = button->Button()) inner->SetInteractable(true);
     }
     if (_parts.choiceButtons.size() < _choices.size())
-        Platform::Log::Error(std::string(Prefix) + "fewer answer buttons than amounts to offer.");
+        Platform::Log::Error(std::string(TipTheWaiterPrefix) + "fewer answer buttons than amounts to offer.");
 }
 
 bool TipTheWaiterMiniGame::IsChoiceLive(std::size_t index) const {

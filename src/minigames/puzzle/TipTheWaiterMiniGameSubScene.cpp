@@ -24,8 +24,8 @@ using MiniGameUi::Rect;
 using MiniGameUi::Text;
 
 namespace {
-UIButton* Button(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
-                 Engine::Color colour, Engine::Color edge) {
+UIButton* TipButton(GameObject* parent, const std::string& name, Platform::Vector2 position, Platform::Vector2 size,
+                    Engine::Color colour, Engine::Color edge) {
     return MiniGameUi::Button(parent, name, position, size, colour, edge);
 }
 } // namespace
@@ -73,7 +73,7 @@ TipTheWaiterMiniGame* TipTheWaiterMiniGameSubScene::BuildGame(GameObject* canvas
     const Platform::Vector2 places[] = {{200, 20}, {600, 20}, {200, -200}, {600, -200}};
     for (int i = 0; i < 4; ++i)
         parts.choiceButtons.push_back(
-            Button(root, "Choice" + std::to_string(i + 1), places[i], {360, 170}, fills[i], edges[i]));
+            TipButton(root, "Choice" + std::to_string(i + 1), places[i], {360, 170}, fills[i], edges[i]));
 
     game->SetCheatButton(MiniGameUi::HintButton(root, "CheatButton", {400, -400}));
 

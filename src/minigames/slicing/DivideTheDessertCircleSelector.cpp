@@ -20,7 +20,7 @@ namespace {
 using Engine::Vector2;
 using Engine::Vector3;
 
-constexpr float Pi = 3.14159265358979f;
+using Platform::Pi;
 constexpr float Degrees = 180.0f / Pi;
 constexpr float Turning = 0.01f;
 

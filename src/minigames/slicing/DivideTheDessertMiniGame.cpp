@@ -51,15 +51,10 @@ using Engine::GameObject;
 using Engine::Vector2;
 using Engine::Vector3;
 
-constexpr const char* Prefix = "[DivideTheDessert] ";
-constexpr float Pi = 3.14159265358979f;
+constexpr const char* DivideTheDessertPrefix = "[DivideTheDessert] ";
+using Platform::Pi;
 
-void SetActive(GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-void SetActive(Engine::Component* component, bool active) {
-    if (component) component->GetGameObject()->SetActive(active);
-}
+using MiniGameHelpers::SetActive;
 
 void ReadColorNamed(const MiniGameTuningReader& read, const char* name, Engine::Color& colour) {
     read.Colour(name, colour);
@@ -130,14 +125,7 @@ void ReadShapes(const MiniGameTuningReader& read, const char* name, std::vector<
         list = std::move(shapes);
 }
 
-std::vector<Vector2> Circle(float radius, int count) {
-    std::vector<Vector2> outline;
-    for (int i = 0; i < count; ++i) {
-        const float t = 2 * Pi * static_cast<float>(i) / static_cast<float>(count);
-        outline.push_back({radius * std::cos(t), radius * std::sin(t)});
-    }
-    return outline;
-}
+using DessertShapes::Circle;
 
 DessertShapeTuning DefaultShape(const char* name, std::vector<Vector2> outline, Engine::Color colour, float mass) {
     DessertShapeTuning shape;
@@ -192,7 +180,7 @@ DivideTheDessertTuning DivideTheDessertTuning::Load(const std::string& address) 
     tuning.mediumLook = {{1, 0.9f, 0.45f, 1}, {0.95f, 0.6f, 0.1f, 1}, {0.3f, 0.15f, 0, 1}, 3};
     tuning.successLook = {{0.7f, 1, 0.6f, 1}, {0.2f, 0.7f, 0.25f, 1}, {0, 0.2f, 0.05f, 1}, 3};
 
-    MiniGameTuningReader read(Prefix, address);
+    MiniGameTuningReader read(DivideTheDessertPrefix, address);
     using T = DivideTheDessertTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
     static const TuningField<T> fields[] = {
@@ -568,7 +556,7 @@ void DivideTheDessertMiniGame::ShowRefusal(const char* key) {
                              closed, false);
     } else {
         // Without a message to click away the player would be stuck; let them draw again.
-        Platform::Log::Error(std::string(Prefix) + "no hostess message display for \"" + key + "\".");
+        Platform::Log::Error(std::string(DivideTheDessertPrefix) + "no hostess message display for \"" + key + "\".");
         closed();
     }
 }
@@ -931,6 +919,15 @@ Engine::Routine DivideTheDessertMiniGame::EndSequence() {
     co_await Engine::Wait::Seconds(0.5);
     if (OnComplete) OnComplete(result);
     GetGameObject()->SetActive(false);
+}
+
+std::vector<Vector2> DessertShapes::Circle(float radius, int count) {
+    std::vector<Vector2> outline;
+    for (int i = 0; i < count; ++i) {
+        const float t = 2 * Pi * static_cast<float>(i) / static_cast<float>(count);
+        outline.push_back({radius * std::cos(t), radius * std::sin(t)});
+    }
+    return outline;
 }
 
 } // namespace QOVA

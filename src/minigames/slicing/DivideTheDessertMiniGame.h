@@ -24,6 +24,11 @@ class Label;
 
 namespace QOVA {
 
+namespace DessertShapes {
+// A circle's outline as that many points.
+std::vector<Platform::Vector2> Circle(float radius, int count = 48);
+} // namespace DessertShapes
+
 class BelvyMessageTitle;
 class DivideTheDessertCircleSelector;
 class KeyboardStick;

@@ -34,17 +34,10 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 
-constexpr float Pi = 3.14159265358979f;
+using Platform::Pi;
 
 // World pieces.
-std::vector<Vector2> Circle(float radius, int count = 48) {
-    std::vector<Vector2> outline;
-    for (int i = 0; i < count; ++i) {
-        const float t = 2 * Pi * static_cast<float>(i) / static_cast<float>(count);
-        outline.push_back({radius * std::cos(t), radius * std::sin(t)});
-    }
-    return outline;
-}
+using DessertShapes::Circle;
 
 Engine::MeshRenderer* Shape(GameObject* parent, const std::string& name, const std::vector<Vector2>& outline,
                             Color colour, int order, Vector2 at = {}) {

@@ -35,18 +35,11 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[Perfume] ";
+constexpr const char* PerfumePrefix = "[Perfume] ";
 
-bool IsGamepad() {
-    InputManager* manager = InputRoot::CurrentInputManager();
-    return manager && manager->CurrentInputType() == InputType::Gamepad;
-}
-
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-Engine::GameObject* ObjectOf(Engine::Component* component) { return component ? component->GetGameObject() : nullptr; }
+using MiniGameHelpers::IsGamepad;
+using MiniGameHelpers::ObjectOf;
+using MiniGameHelpers::SetActive;
 
 // Left and bottom edges inside, right and top outside.
 bool InsideHalfOpen(const Platform::Rect& rect, Platform::Vector2 point) {
@@ -56,7 +49,7 @@ bool InsideHalfOpen(const Platform::Rect& rect, Platform::Vector2 point) {
 
 PerfumeTuning PerfumeTuning::Load(const std::string& address) {
     PerfumeTuning tuning;
-    MiniGameTuningReader reader(Prefix, address);
+    MiniGameTuningReader reader(PerfumePrefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = PerfumeTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
@@ -159,7 +152,7 @@ void PerfumeMiniGame::Setup(const CharacterMiniGameParams& params) {
     SetActive(_parts.hardBackground, times == &_tuning.hardTimes);
     VXToolbox::ArrayToolbox::Shuffle(*times, true);
     _targetTime = times->empty() ? 0 : times->front();
-    if (times->empty()) Platform::Log::Error(std::string(Prefix) + "no target time for this difficulty.");
+    if (times->empty()) Platform::Log::Error(std::string(PerfumePrefix) + "no target time for this difficulty.");
     if (auto* label = _parts.sprayTargetLabel) label->SetText(fmt::format("{:.0f}", _targetTime));
 }
 
@@ -312,7 +305,7 @@ void PerfumeMiniGame::FinishClicked() {
     if (auto* ps = _parts.sprayPS) ps->Stop();
     _sprayTimer = std::min(_sprayTimer, MaxSprayTime);
     _result = Grade(_targetTime, _sprayTimer, _tuning.thresholds);
-    Platform::Log::Message(fmt::format("{0}Sprayed {1:.2f}s of {2:.0f}s: {3}", Prefix, _sprayTimer, _targetTime,
+    Platform::Log::Message(fmt::format("{0}Sprayed {1:.2f}s of {2:.0f}s: {3}", PerfumePrefix, _sprayTimer, _targetTime,
                                        Platform::EnumInfo<PerfumeMiniGameResult>::ToString(_result)));
     if (auto* label = _parts.finalSprayTimeLabel) label->SetText(FinalTimeText(_result, _sprayTimer, _targetTime));
     StartRoutine(ResultSequence());

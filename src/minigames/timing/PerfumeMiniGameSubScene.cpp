@@ -29,13 +29,13 @@ namespace QOVA {
 
 namespace {
 using Engine::GameObject;
-using L = TimingGameLayout;
+using Layout = TimingGameLayout;
 
 // A wall, a dado rail and a floor in the difficulty's colours.
 GameObject* Background(GameObject* parent, const std::string& name, Platform::Color wall, Platform::Color floor) {
     GameObject* root = GameObject::Create(name, &parent->GetTransform());
-    L::Block(root, name + "Wall", {0, 2.4f, 0}, {12, 6}, wall, -1000);
-    L::Block(root, name + "Floor", {0, -0.4f, 0}, {12, 1.4f}, floor, -999);
+    Layout::Block(root, name + "Wall", {0, 2.4f, 0}, {12, 6}, wall, -1000);
+    Layout::Block(root, name + "Floor", {0, -0.4f, 0}, {12, 1.4f}, floor, -999);
     return root;
 }
 } // namespace
@@ -57,8 +57,8 @@ PerfumeMiniGame* PerfumeMiniGameSubScene::BuildGame(GameObject* parent, Engine::
 
     // The bottle: a pink body under a gold cap, the nozzle spraying to the left.
     GameObject* bottle = GameObject::Create("SprayBottle", &root->GetTransform());
-    L::Block(bottle, "Body", {0, -0.2f, 0}, {0.42f, 0.55f}, {0.95f, 0.45f, 0.7f, 0.95f}, 500);
-    L::Block(bottle, "Cap", {0, 0.14f, 0}, {0.2f, 0.16f}, {0.85f, 0.7f, 0.2f, 1}, 501);
+    Layout::Block(bottle, "Body", {0, -0.2f, 0}, {0.42f, 0.55f}, {0.95f, 0.45f, 0.7f, 0.95f}, 500);
+    Layout::Block(bottle, "Cap", {0, 0.14f, 0}, {0.2f, 0.16f}, {0.85f, 0.7f, 0.2f, 1}, 501);
     GameObject* nozzle = GameObject::Create("Spray", &bottle->GetTransform());
     nozzle->GetTransform().SetLocalPosition({-0.1f, 0.14f, 0});
     nozzle->GetTransform().SetLocalRotation(90);
@@ -77,7 +77,7 @@ PerfumeMiniGame* PerfumeMiniGameSubScene::BuildGame(GameObject* parent, Engine::
     parts.sprayBottle = bottle;
     parts.sprayPS = spray;
 
-    GameObject* canvasObject = L::Canvas(root, "PerfumeCanvas");
+    GameObject* canvasObject = Layout::Canvas(root, "PerfumeCanvas");
 
     // The spray area around the client's neck and shoulders.
     Engine::UI::Image* area = MiniGameUi::Panel(canvasObject, "SprayArea", {-130, 60}, {760, 560}, {1, 1, 1, 0.18f});
@@ -107,9 +107,9 @@ PerfumeMiniGame* PerfumeMiniGameSubScene::BuildGame(GameObject* parent, Engine::
     parts.finishButton->AssignOnClick([gameRef] {
         if (PerfumeMiniGame* live = gameRef.Get()) live->FinishClicked();
     });
-    game->SetCheatButton(L::HintButton(canvasObject, {690, -120}));
-    parts.resultLabel = L::ResultLabel(canvasObject, {-130, 0});
-    parts.belvyMessageTitle = L::Title(canvasObject, {0, 420});
+    game->SetCheatButton(Layout::HintButton(canvasObject, {690, -120}));
+    parts.resultLabel = Layout::ResultLabel(canvasObject, {-130, 0});
+    parts.belvyMessageTitle = Layout::Title(canvasObject, {0, 420});
 
     game->SetParts(parts);
     game->SetTuning(PerfumeTuning::Load());

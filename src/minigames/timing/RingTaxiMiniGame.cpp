@@ -34,12 +34,9 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[RingTaxi] ";
+constexpr const char* RingTaxiPrefix = "[RingTaxi] ";
 
-bool IsGamepad() {
-    InputManager* manager = InputRoot::CurrentInputManager();
-    return manager && manager->CurrentInputType() == InputType::Gamepad;
-}
+using MiniGameHelpers::IsGamepad;
 
 bool WentDown(Engine::Keyboard* keyboard, const std::string& key) {
     Engine::InputControl* control = keyboard->Key(key);
@@ -49,7 +46,7 @@ bool WentDown(Engine::Keyboard* keyboard, const std::string& key) {
 
 RingTaxiTuning RingTaxiTuning::Load(const std::string& address) {
     RingTaxiTuning tuning;
-    MiniGameTuningReader reader(Prefix, address);
+    MiniGameTuningReader reader(RingTaxiPrefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = RingTaxiTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
@@ -197,7 +194,7 @@ void RingTaxiMiniGame::SayNumber() {
     std::string key;
     if (_table && row >= 1 && row < _table->Length() && !_table->Item(row).empty()) key = _table->Item(row)[0];
     if (key.empty())
-        Platform::Log::Error(std::string(Prefix) + "\"" + TableName + "\" has no line for row " + std::to_string(row) +
+        Platform::Log::Error(std::string(RingTaxiPrefix) + "\"" + TableName + "\" has no line for row " + std::to_string(row) +
                              ".");
     const auto& character = waiter ? waiter->Character() : nullptr;
     const Model::VoiceType voice = character ? character->SpeechVoice : Model::VoiceType::Normal;

@@ -27,7 +27,7 @@ namespace QOVA {
 
 namespace {
 using Engine::GameObject;
-using L = TimingGameLayout;
+using Layout = TimingGameLayout;
 
 } // namespace
 
@@ -40,8 +40,8 @@ RingTaxiMiniGame* RingTaxiMiniGameSubScene::BuildGame(GameObject* parent, Engine
     MiniGameStandAlone::OverlayCamera(root, "RingTaxiCamera", {0, 2.2f, -10}, 2.6f, mainCamera);
 
     // The restaurant's reception behind the waiter.
-    L::Block(root, "Wall", {0, 2.4f, 0}, {12, 6}, {0.93f, 0.88f, 0.78f, 1}, -1000);
-    L::Block(root, "Counter", {-1.6f, 0.2f, 0}, {3.2f, 1.2f}, {0.45f, 0.28f, 0.18f, 1}, 400);
+    Layout::Block(root, "Wall", {0, 2.4f, 0}, {12, 6}, {0.93f, 0.88f, 0.78f, 1}, -1000);
+    Layout::Block(root, "Counter", {-1.6f, 0.2f, 0}, {3.2f, 1.2f}, {0.45f, 0.28f, 0.18f, 1}, 400);
 
     GameObject* waiterPlace = GameObject::Create("WaiterPlace", &root->GetTransform());
     waiterPlace->GetTransform().SetLocalPosition({-1.6f, 0, 0});
@@ -49,7 +49,7 @@ RingTaxiMiniGame* RingTaxiMiniGameSubScene::BuildGame(GameObject* parent, Engine
                                                     SceneCharacter::CharacterType::Waiter);
     parts.characterTransform = &waiterPlace->GetTransform();
 
-    GameObject* canvasObject = L::Canvas(root, "RingTaxiCanvas");
+    GameObject* canvasObject = Layout::Canvas(root, "RingTaxiCanvas");
 
     GameObject* bubbleObject = MiniGameUi::Rect(canvasObject, "WaiterSpeech", {-420, 330}, {0, 0})->GetGameObject();
     parts.speechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
@@ -71,7 +71,7 @@ RingTaxiMiniGame* RingTaxiMiniGameSubScene::BuildGame(GameObject* parent, Engine
         MiniGameUi::Panel(screen, "SignalTick", {x, 80}, {5, 36}, {0.75f, 0.88f, 0.8f, 1});
     parts.phoneNumberLabel = MiniGameUi::Text(screen, "Number", {0, -20}, {480, 120}, 54, {0.05f, 0.1f, 0.08f, 1});
     parts.phoneNumberLabel->bold = true;
-    parts.resultLabel = L::ResultLabel(handset, {0, 320}, {500, 150});
+    parts.resultLabel = Layout::ResultLabel(handset, {0, 320}, {500, 150});
 
     const char* digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     Engine::ObjectRef<RingTaxiMiniGame> gameRef(game);
@@ -101,7 +101,7 @@ RingTaxiMiniGame* RingTaxiMiniGameSubScene::BuildGame(GameObject* parent, Engine
         if (RingTaxiMiniGame* live = gameRef.Get()) live->ConfirmNumber();
     });
 
-    game->SetCheatButton(L::HintButton(canvasObject, {-420, -420}));
+    game->SetCheatButton(Layout::HintButton(canvasObject, {-420, -420}));
     game->SetParts(parts);
     game->SetTuning(RingTaxiTuning::Load());
     game->OnSceneLoaded();

@@ -38,7 +38,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[TakeSelfie] ";
+constexpr const char* TakeSelfiePrefix = "[TakeSelfie] ";
 
 void ReadColour(const MiniGameTuningReader& reader, const char* name, Platform::Color& colour) {
     if (reader.Has(name)) reader.Colour(name, colour);
@@ -57,11 +57,8 @@ void ReadNames(const MiniGameTuningReader& reader, const char* name, std::vector
     names = std::move(read);
 }
 
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object && object->ActiveSelf() != active) object->SetActive(active);
-}
-
-Engine::GameObject* ObjectOf(Engine::Component* component) { return component ? component->GetGameObject() : nullptr; }
+using MiniGameHelpers::ObjectOf;
+using MiniGameHelpers::SetActive;
 
 const char* ColourName(TakeSelfieMiniGame::ExpressionType type) {
     switch (type) {
@@ -81,7 +78,7 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 
 TakeSelfieTuning TakeSelfieTuning::Load(const std::string& address) {
     TakeSelfieTuning tuning;
-    MiniGameTuningReader reader(Prefix, address);
+    MiniGameTuningReader reader(TakeSelfiePrefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = TakeSelfieTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).
@@ -168,7 +165,7 @@ void TakeSelfieMiniGame::Setup(const CharactersMiniGameParams& params) {
     _timeBetweenPoses = GetMaxTimeUntilNextPose(params.Difficulty);
     // Two faces are shown at once; with fewer than three names a fresh one cannot always be found.
     if (DistinctExpressionCount() < 3)
-        Platform::Log::Error(std::string(Prefix) + "the expression pools hold " +
+        Platform::Log::Error(std::string(TakeSelfiePrefix) + "the expression pools hold " +
                              std::to_string(DistinctExpressionCount()) +
                              " distinct names; at least three are needed for the faces to change.");
     _currentClientExpression.clear();
@@ -257,7 +254,7 @@ std::string TakeSelfieMiniGame::GetRandomExpression() {
         if (!pool.free.empty()) total += pool.weight;
     }
     if (total == 0) {
-        Platform::Log::Error(std::string(Prefix) + "no expression left that neither face shows; the faces stay.");
+        Platform::Log::Error(std::string(TakeSelfiePrefix) + "no expression left that neither face shows; the faces stay.");
         return {};
     }
     int draw = VXToolbox::RandomToolbox::Range(0, total, true);

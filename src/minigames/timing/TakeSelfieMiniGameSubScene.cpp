@@ -29,7 +29,7 @@ namespace QOVA {
 
 namespace {
 using Engine::GameObject;
-using L = TimingGameLayout;
+using Layout = TimingGameLayout;
 
 UICharacter* Mirror(GameObject* parent, const std::string& name, Platform::Vector2 feet) {
     GameObject* object = MiniGameUi::Rect(parent, name, feet, {10, 10})->GetGameObject();
@@ -43,13 +43,13 @@ UICharacter* Mirror(GameObject* parent, const std::string& name, Platform::Vecto
 
 void TakeSelfieMiniGameSubScene::BuildRestaurant(GameObject* parent) {
     GameObject* root = GameObject::Create("Restaurant", parent ? &parent->GetTransform() : nullptr);
-    L::Block(root, "Wall", {0, 0.6f, 0}, {14, 6}, {0.55f, 0.25f, 0.3f, 1}, -1000);
-    L::Block(root, "Panelling", {0, -1.7f, 0}, {14, 1.6f}, {0.35f, 0.18f, 0.15f, 1}, -999);
-    L::Block(root, "Window", {-2.4f, 1.2f, 0}, {1.8f, 2.0f}, {0.6f, 0.8f, 0.95f, 1}, -998);
-    L::Block(root, "Painting", {2.4f, 1.3f, 0}, {1.6f, 1.1f}, {0.95f, 0.8f, 0.3f, 1}, -998);
-    L::Block(root, "Lamp", {0, 2.6f, 0}, {0.5f, 0.5f}, {1, 0.95f, 0.7f, 1}, -997);
-    L::Block(root, "TableLeft", {-3.3f, -1.4f, 0}, {2.0f, 0.4f}, {0.9f, 0.9f, 0.85f, 1}, -996);
-    L::Block(root, "TableRight", {3.3f, -1.4f, 0}, {2.0f, 0.4f}, {0.9f, 0.9f, 0.85f, 1}, -996);
+    Layout::Block(root, "Wall", {0, 0.6f, 0}, {14, 6}, {0.55f, 0.25f, 0.3f, 1}, -1000);
+    Layout::Block(root, "Panelling", {0, -1.7f, 0}, {14, 1.6f}, {0.35f, 0.18f, 0.15f, 1}, -999);
+    Layout::Block(root, "Window", {-2.4f, 1.2f, 0}, {1.8f, 2.0f}, {0.6f, 0.8f, 0.95f, 1}, -998);
+    Layout::Block(root, "Painting", {2.4f, 1.3f, 0}, {1.6f, 1.1f}, {0.95f, 0.8f, 0.3f, 1}, -998);
+    Layout::Block(root, "Lamp", {0, 2.6f, 0}, {0.5f, 0.5f}, {1, 0.95f, 0.7f, 1}, -997);
+    Layout::Block(root, "TableLeft", {-3.3f, -1.4f, 0}, {2.0f, 0.4f}, {0.9f, 0.9f, 0.85f, 1}, -996);
+    Layout::Block(root, "TableRight", {3.3f, -1.4f, 0}, {2.0f, 0.4f}, {0.9f, 0.9f, 0.85f, 1}, -996);
 }
 
 TakeSelfieMiniGame* TakeSelfieMiniGameSubScene::BuildGame(GameObject* parent) {
@@ -72,7 +72,7 @@ TakeSelfieMiniGame* TakeSelfieMiniGameSubScene::BuildGame(GameObject* parent) {
     renderCamera->SetAspectRatio(AspectRatioRenderTextureCamera::AspectRatio::Aspect4_3);
     parts.renderTextureCamera = renderCamera;
 
-    GameObject* canvasObject = L::Canvas(root, "SelfieCanvas");
+    GameObject* canvasObject = Layout::Canvas(root, "SelfieCanvas");
 
     // The phone held sideways: a dark frame round the camera's picture of the restaurant.
     Engine::UI::Image* phone = MiniGameUi::Panel(canvasObject, "Phone", {0, -20}, {1000, 700}, {0.1f, 0.1f, 0.13f, 1});
@@ -109,9 +109,9 @@ TakeSelfieMiniGame* TakeSelfieMiniGameSubScene::BuildGame(GameObject* parent) {
     MiniGameUi::Text(parts.cameraButton->GetGameObject(), "CameraCaption", {0, -85}, {160, 50}, 30, {1, 1, 1, 1})
         ->SetText(Model::GameText::GetString("#selfieTakePhoto"));
 
-    game->SetCheatButton(L::HintButton(canvasObject, {760, -440}));
-    parts.resultLabel = L::ResultLabel(canvasObject, {0, 0});
-    parts.belvyMessageTitle = L::Title(canvasObject, {0, 470});
+    game->SetCheatButton(Layout::HintButton(canvasObject, {760, -440}));
+    parts.resultLabel = Layout::ResultLabel(canvasObject, {0, 0});
+    parts.belvyMessageTitle = Layout::Title(canvasObject, {0, 470});
 
     game->SetParts(parts);
     game->SetTuning(TakeSelfieTuning::Load());

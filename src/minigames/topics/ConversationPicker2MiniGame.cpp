@@ -24,12 +24,12 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[ConversationPicker2] ";
+constexpr const char* ConversationPicker2Prefix = "[ConversationPicker2] ";
 }
 
 ConversationPicker2Tuning ConversationPicker2Tuning::Load(const std::string& address) {
     ConversationPicker2Tuning tuning;
-    MiniGameTuningReader reader(Prefix, address);
+    MiniGameTuningReader reader(ConversationPicker2Prefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = ConversationPicker2Tuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).

@@ -36,7 +36,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[ConversationPicker3] ";
+constexpr const char* ConversationPicker3Prefix = "[ConversationPicker3] ";
 
 void SetLampsOn(std::vector<Engine::UI::Image*>& lights, bool on) {
     for (Engine::UI::Image* lamp : lights)
@@ -56,7 +56,7 @@ bool PersonalityConversationsUnlocked() {
 
 ConversationPicker3Tuning ConversationPicker3Tuning::Load(const std::string& address) {
     ConversationPicker3Tuning tuning;
-    MiniGameTuningReader reader(Prefix, address);
+    MiniGameTuningReader reader(ConversationPicker3Prefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = ConversationPicker3Tuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).

@@ -20,7 +20,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[ConversationPicker] ";
+constexpr const char* ConversationPickerPrefix = "[ConversationPicker] ";
 std::string TypeName(Model::ConversationType type) {
     return Platform::EnumInfo<Model::ConversationType>::ToString(type);
 }
@@ -28,7 +28,7 @@ std::string TypeName(Model::ConversationType type) {
 
 ConversationPickerTuning ConversationPickerTuning::Load(const std::string& address) {
     ConversationPickerTuning tuning;
-    MiniGameTuningReader reader(Prefix, address);
+    MiniGameTuningReader reader(ConversationPickerPrefix, address);
     if (!reader.IsLoaded()) return tuning;
     using T = ConversationPickerTuning;
     // Each value once: its name in the file, its place and its range (the default is the member's).

@@ -14,29 +14,29 @@
 
 namespace QOVA {
 
-using Type = Model::ConversationType;
+using Topic = Model::ConversationType;
 
 UIConversationPickerItem::UIConversationPickerItem()
-    : _conversationTypeToIcon{{Type::Interests, "interests"},
-                              {Type::Occupation, "occupation"},
-                              {Type::Horoscope, "horoscope"},
-                              {Type::Activity, "active_relaxed"},
-                              {Type::Controlling, "control_carefree"},
-                              {Type::Social, "intro_extro"},
-                              {Type::Tradition, "old_new"},
-                              {Type::Romance, "rom_spicy"},
-                              {Type::Face, "facial_hair"},
-                              {Type::Hairstyle, "hair_style"},
-                              {Type::Clothing, "clothing"},
-                              {Type::Weather, "sun"},
-                              {Type::JuicySecrets, "tab_secrets_icon"}} {}
+    : _conversationTypeToIcon{{Topic::Interests, "interests"},
+                              {Topic::Occupation, "occupation"},
+                              {Topic::Horoscope, "horoscope"},
+                              {Topic::Activity, "active_relaxed"},
+                              {Topic::Controlling, "control_carefree"},
+                              {Topic::Social, "intro_extro"},
+                              {Topic::Tradition, "old_new"},
+                              {Topic::Romance, "rom_spicy"},
+                              {Topic::Face, "facial_hair"},
+                              {Topic::Hairstyle, "hair_style"},
+                              {Topic::Clothing, "clothing"},
+                              {Topic::Weather, "sun"},
+                              {Topic::JuicySecrets, "tab_secrets_icon"}} {}
 
-std::string UIConversationPickerItem::IconFor(Type type) const {
+std::string UIConversationPickerItem::IconFor(Topic type) const {
     auto it = _conversationTypeToIcon.find(type);
     return it == _conversationTypeToIcon.end() ? std::string() : it->second;
 }
 
-void UIConversationPickerItem::Setup(Type type) {
+void UIConversationPickerItem::Setup(Topic type) {
     _conversationType = type;
     if (_parts.icon) _parts.icon->ChangeSprite(IconFor(type));
     if (_parts.label) _parts.label->SetText(Model::ConversationTypeHelper::GetDisplayString(type));

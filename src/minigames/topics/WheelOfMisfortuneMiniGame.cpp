@@ -36,7 +36,7 @@
 namespace QOVA {
 
 namespace {
-constexpr const char* Prefix = "[WheelOfMisfortune] ";
+constexpr const char* WheelOfMisfortunePrefix = "[WheelOfMisfortune] ";
 using Result = WheelOfMisfortuneMiniGameResult;
 
 void ReadResults(const MiniGameTuningReader& reader, const char* name, std::vector<Result>& list) {
@@ -68,7 +68,7 @@ WheelOfMisfortuneTuning::WheelOfMisfortuneTuning() {
 
 WheelOfMisfortuneTuning WheelOfMisfortuneTuning::Load(const std::string& address) {
     WheelOfMisfortuneTuning tuning;
-    MiniGameTuningReader reader(Prefix, address);
+    MiniGameTuningReader reader(WheelOfMisfortunePrefix, address);
     if (!reader.IsLoaded()) return tuning;
     ReadResults(reader, "allSuccessResults", tuning.allSuccessResults);
     ReadResults(reader, "easyResults", tuning.easyResults);

@@ -34,11 +34,11 @@ namespace {
 using Engine::GameObject;
 using namespace MiniGameUi;
 using namespace TopicsUi;
-constexpr float Pi = 3.14159265f;
+using Platform::Pi;
 constexpr int SegmentCount = 12;
 constexpr float SegmentDegrees = 360.0f / SegmentCount;
 constexpr float WheelRadius = 320;
-constexpr float PegRadius = 300;
+constexpr float WheelPegRadius = 300;
 constexpr float HingeHeight = 360;
 constexpr float ArrowLength = 75;
 
@@ -172,7 +172,7 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
     const Engine::SpritePtr pegSprite = Disc("WheelPeg", {0.95f, 0.95f, 0.9f, 1});
     for (int i = 0; i < SegmentCount; ++i) {
         const Platform::Vector2 at = OnCircle(90 + SegmentDegrees / 2 + SegmentDegrees * static_cast<float>(i),
-                                              PegRadius);
+                                              WheelPegRadius);
         GameObject* peg = Picture(wheel, "Peg", at, {22, 22}, pegSprite)->GetGameObject();
         peg->AddComponent<Engine::CircleCollider2D>()->SetRadius(10);
     }

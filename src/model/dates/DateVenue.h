@@ -8,4 +8,6 @@ QOVA_ENUM(DateVenue, Unknown = 0, British = 1, French = 2, American = 3, Italian
           Jamaican = 7, Indian = 8, German = 9, Japanese = 10, Greek = 11, Swedish = 12, Australian = 13,
           SouthAfrican = 14, Thai = 15)
 
+inline std::string VenueName(DateVenue venue) { return Platform::EnumInfo<DateVenue>::ToString(venue); }
+
 } // namespace QOVA::Model

@@ -23,9 +23,7 @@ namespace {
 using VXToolbox::RandomToolbox;
 using VXToolbox::StringToolbox;
 
-const LetterSavedTypes::Registration registration = LetterSavedTypes::Registration::Of<LetterFriendsLeaderboard>();
-
-bool IsTranslated() { return GameText::Language() != GameLanguage::English; }
+const LetterSavedTypes::Registration leaderboardLetterRegistration = LetterSavedTypes::Registration::Of<LetterFriendsLeaderboard>();
 
 } // namespace
 

@@ -32,9 +32,7 @@ namespace {
 
 using VXToolbox::RandomToolbox;
 
-const LetterSavedTypes::Registration registration = LetterSavedTypes::Registration::Of<LetterMatchedCouple>();
-
-bool IsTranslated() { return GameText::Language() != GameLanguage::English; }
+const LetterSavedTypes::Registration matchedCoupleLetterRegistration = LetterSavedTypes::Registration::Of<LetterMatchedCouple>();
 
 std::int32_t AffluenceOf(const std::shared_ptr<Character>& c) {
     return c && c->Personality ? c->Personality->Affluence() : CharacterPersonality::MIN_AFFLUENCE;

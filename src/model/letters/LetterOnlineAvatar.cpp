@@ -30,9 +30,7 @@ namespace {
 
 using VXToolbox::RandomToolbox;
 
-const LetterSavedTypes::Registration registration = LetterSavedTypes::Registration::Of<LetterOnlineAvatar>();
-
-bool IsTranslated() { return GameText::Language() != GameLanguage::English; }
+const LetterSavedTypes::Registration onlineAvatarLetterRegistration = LetterSavedTypes::Registration::Of<LetterOnlineAvatar>();
 
 std::string Key(const char* format, std::int32_t number) { return fmt::format(fmt::runtime(format), number); }
 

@@ -6,6 +6,8 @@
 
 namespace QOVA::Model {
 
+bool IsTranslated() { return GameText::Language() != GameLanguage::English; }
+
 void LetterTextSymbols::Add(std::string symbol, std::string value) {
     _symbols.push_back(Entry{std::move(symbol), std::move(value), -1});
 }

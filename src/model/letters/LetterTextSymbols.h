@@ -11,6 +11,9 @@ namespace QOVA::Model {
 // inserted value is never searched for symbols again. Names come from people (a typed name, a
 // friend's user name) and are inserted as literal text: in a translated language the text keeps
 // a private symbol in their place, which the text service inserts literally while it expands.
+// Whether letters are written in a language other than English.
+bool IsTranslated();
+
 class LetterTextSymbols {
 public:
     explicit LetterTextSymbols(bool translated) : _translated(translated) {}

@@ -23,11 +23,6 @@ using Clothing = CharacterClothingStrings;
 
 std::int32_t Clamp2(std::int32_t value) { return std::clamp(value, -2, 2); }
 
-bool ValidStereotype(Stereotype stereotype) {
-    auto index = static_cast<int>(stereotype);
-    return index >= 0 && index < static_cast<int>(Sheets::femaleGenderTypeHeaders.size());
-}
-
 // Value of an integer column at a row; false when the column is missing. A row outside the
 // column reads as 0.
 bool IntValue(const GenerationTable& table, const std::string& column, std::int32_t row, std::int32_t& value) {

@@ -23,10 +23,9 @@ namespace {
 
 using VXToolbox::ArrayToolbox;
 using VXToolbox::RandomToolbox;
-constexpr bool Deterministic = true;
+using VXToolbox::Deterministic;
 constexpr int NumberOfStereotypes = 10;
 
-bool ValidStereotype(Stereotype s) { return static_cast<int>(s) >= 0 && static_cast<int>(s) < NumberOfStereotypes; }
 
 std::string Name(Stereotype s) { return Platform::EnumInfo<Stereotype>::ToString(s); }
 std::string Name(Gender g) { return Platform::EnumInfo<Gender>::ToString(g); }

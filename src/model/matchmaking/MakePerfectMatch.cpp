@@ -16,7 +16,7 @@
 namespace QOVA::Model {
 namespace {
 
-constexpr bool Deterministic = true;
+using VXToolbox::Deterministic;
 
 void WarnCapped(const Character& character, const char* what) {
     Logger::Instance().LogWarning("Perfect match: stopped redrawing the " + std::string(what) + " of " +

@@ -13,7 +13,7 @@ namespace QOVA::Model {
 
 namespace {
 
-std::shared_ptr<GameSettings>& CurrentSlot() {
+std::shared_ptr<GameSettings>& CurrentSettingsSlot() {
     static std::shared_ptr<GameSettings> current;
     return current;
 }
@@ -39,12 +39,12 @@ void GameSettings::Describe(Platform::DataTreeSchema<GameSettings>& s) {
 }
 
 GameSettings& GameSettings::Current() {
-    auto& current = CurrentSlot();
+    auto& current = CurrentSettingsSlot();
     if (!current) current = std::make_shared<GameSettings>();
     return *current;
 }
 
-void GameSettings::SetCurrent(std::shared_ptr<GameSettings> settings) { CurrentSlot() = std::move(settings); }
+void GameSettings::SetCurrent(std::shared_ptr<GameSettings> settings) { CurrentSettingsSlot() = std::move(settings); }
 
 bool GameSettings::Load() { return SaveHelper::LoadSettings(Current()); }
 

@@ -20,7 +20,7 @@
 namespace QOVA::Model {
 namespace {
 
-std::shared_ptr<GameState>& CurrentSlot() {
+std::shared_ptr<GameState>& CurrentStateSlot() {
     static std::shared_ptr<GameState> current;
     return current;
 }
@@ -44,16 +44,16 @@ bool RemoveFirst(std::vector<std::shared_ptr<Character>>& list, const std::share
 // Screens and the text service reach the running game's people through these.
 void ConnectCurrentStateLookups() {
     CurrentPlayer::SetProvider([]() -> Player* {
-        auto& state = CurrentSlot();
+        auto& state = CurrentStateSlot();
         return state ? &state->Player : nullptr;
     });
     GameTextSubjectProvider::GameStateLookups lookups;
-    lookups.PlayerAvatar = [] { return CurrentSlot() ? CurrentSlot()->Player.Avatar : nullptr; };
-    lookups.Client = [] { return CurrentSlot() ? CurrentSlot()->Client() : nullptr; };
-    lookups.Candidate = [] { return CurrentSlot() ? CurrentSlot()->Candidate() : nullptr; };
+    lookups.PlayerAvatar = [] { return CurrentStateSlot() ? CurrentStateSlot()->Player.Avatar : nullptr; };
+    lookups.Client = [] { return CurrentStateSlot() ? CurrentStateSlot()->Client() : nullptr; };
+    lookups.Candidate = [] { return CurrentStateSlot() ? CurrentStateSlot()->Candidate() : nullptr; };
     auto dateCharacter = [](std::shared_ptr<Character> DateCharacters::*member) {
         return [member]() -> std::shared_ptr<Character> {
-            auto& state = CurrentSlot();
+            auto& state = CurrentStateSlot();
             if (!state || !state->Date) return nullptr;
             return state->Date->Characters.*member;
         };
@@ -85,11 +85,11 @@ void GameState::ConnectRecords() {
 
 void GameState::Set(std::shared_ptr<GameState> state) {
     ConnectCurrentStateLookups();
-    CurrentSlot() = std::move(state);
-    OnGameStateChanged(CurrentSlot());
+    CurrentStateSlot() = std::move(state);
+    OnGameStateChanged(CurrentStateSlot());
 }
 
-const std::shared_ptr<GameState>& GameState::Current() { return CurrentSlot(); }
+const std::shared_ptr<GameState>& GameState::Current() { return CurrentStateSlot(); }
 
 std::int32_t GameState::GenerateID() {
     std::int32_t id = 0;

@@ -18,7 +18,7 @@ struct SymbolEntry {
     bool literal = false;
 };
 
-struct State {
+struct TextState {
     std::shared_ptr<GameTextStrings> englishStrings = std::make_shared<GameTextStrings>(GameLanguage::English);
     std::shared_ptr<GameTextStrings> translatedStrings;
     std::unordered_map<std::string, SymbolEntry> symbolProcessors;
@@ -30,8 +30,8 @@ struct State {
     std::shared_ptr<GameTextSubjectProvider> subjectProvider;
 };
 
-State& S() {
-    static State state;
+TextState& Texts() {
+    static TextState state;
     return state;
 }
 
@@ -39,7 +39,7 @@ State& S() {
 class WorkingBuffer {
 public:
     WorkingBuffer() {
-        auto& s = S();
+        auto& s = Texts();
         if (!s.workingBufferInUse) {
             s.workingBufferInUse = true;
             _owner = true;
@@ -50,7 +50,7 @@ public:
         }
     }
     ~WorkingBuffer() {
-        if (_owner) S().workingBufferInUse = false;
+        if (_owner) Texts().workingBufferInUse = false;
     }
     WorkingBuffer(const WorkingBuffer&) = delete;
     WorkingBuffer& operator=(const WorkingBuffer&) = delete;
@@ -64,7 +64,7 @@ private:
 };
 
 void RegisterSymbol(const std::string& symbol, SymbolEntry entry) {
-    auto& s = S();
+    auto& s = Texts();
     auto it = s.symbolProcessors.find(symbol);
     if (it != s.symbolProcessors.end()) {
         Logger::Instance().LogWarning("Replacing existing symbol processor: " + symbol);
@@ -76,7 +76,7 @@ void RegisterSymbol(const std::string& symbol, SymbolEntry entry) {
 }
 
 void RebuildOrderedSymbols() {
-    auto& s = S();
+    auto& s = Texts();
     if (!s.isOrderedSymbolProcessorsListDirty) return;
     s.orderedSymbolProcessors.clear();
     for (auto& [symbol, entry] : s.symbolProcessors) s.orderedSymbolProcessors.push_back(symbol);
@@ -171,7 +171,7 @@ std::size_t SlashFormLength(const std::string& buffer, std::size_t p, std::size_
 }
 
 void ExpandInPlace(std::string& buffer, std::string_view original) {
-    auto& s = S();
+    auto& s = Texts();
     const bool translated = s.translatedStrings != nullptr;
     ProtectedRanges ranges;
     int replacements = 0;
@@ -271,7 +271,7 @@ std::string ExpandSymbols(std::string_view text) {
 
 std::optional<std::string> GameText::GetStringOrNull(std::string_view key) {
     if (key.empty()) return std::nullopt;
-    auto& s = S();
+    auto& s = Texts();
     const std::string_view* text = nullptr;
     if (!s.translatedStrings) {
         text = s.englishStrings->GetString(key);
@@ -373,22 +373,22 @@ void GameText::AddLiteralStringForSymbol(const std::string& symbol, const std::s
 }
 
 void GameText::RemoveSymbolProcessor(const std::string& symbol) {
-    auto& s = S();
+    auto& s = Texts();
     s.symbolProcessors.erase(symbol);
     s.isOrderedSymbolProcessorsListDirty = true;
 }
 
 void GameText::ClearSymbolProcessors() {
-    auto& s = S();
+    auto& s = Texts();
     s.symbolProcessors.clear();
     s.isOrderedSymbolProcessorsListDirty = true;
 }
 
-bool GameText::HasSymbolProcessor(const std::string& symbol) { return S().symbolProcessors.count(symbol) > 0; }
+bool GameText::HasSymbolProcessor(const std::string& symbol) { return Texts().symbolProcessors.count(symbol) > 0; }
 
 void GameText::SetStrings(std::shared_ptr<GameTextStrings> strings) {
     if (!strings) return;
-    auto& s = S();
+    auto& s = Texts();
     GameLanguage language = strings->Language();
     if (language == GameLanguage::English) {
         s.englishStrings = std::move(strings);
@@ -400,35 +400,35 @@ void GameText::SetStrings(std::shared_ptr<GameTextStrings> strings) {
 }
 
 bool GameText::HasStrings() {
-    auto& s = S();
+    auto& s = Texts();
     return (s.englishStrings && s.englishStrings->Count() > 0) || (s.translatedStrings && s.translatedStrings->Count() > 0);
 }
 
 void GameText::SetEnglishFallback(std::shared_ptr<GameTextStrings> strings) {
     if (!strings || strings->Language() != GameLanguage::English) return;
-    S().englishStrings = std::move(strings);
+    Texts().englishStrings = std::move(strings);
 }
 
 GameLanguage GameText::Language() {
-    auto& s = S();
+    auto& s = Texts();
     return s.translatedStrings ? s.translatedStrings->Language() : s.englishStrings->Language();
 }
 
 GameTextSubjectProvider& GameText::SubjectProvider() {
-    auto& s = S();
+    auto& s = Texts();
     if (!s.subjectProvider) s.subjectProvider = GameTextSubjectProvider::GetDefault();
     return *s.subjectProvider;
 }
 
 void GameText::SetSubjectProvider(std::shared_ptr<GameTextSubjectProvider> provider) {
-    S().subjectProvider = provider ? std::move(provider) : GameTextSubjectProvider::GetDefault();
+    Texts().subjectProvider = provider ? std::move(provider) : GameTextSubjectProvider::GetDefault();
 }
 
-void GameText::ResetSubjectProvider() { S().subjectProvider = GameTextSubjectProvider::GetDefault(); }
+void GameText::ResetSubjectProvider() { Texts().subjectProvider = GameTextSubjectProvider::GetDefault(); }
 
 void GameText::Reset() {
     TranslationText::ForgetGenderSymbols();
-    auto& s = S();
+    auto& s = Texts();
     s.englishStrings = std::make_shared<GameTextStrings>(GameLanguage::English);
     s.translatedStrings.reset();
     s.symbolProcessors.clear();

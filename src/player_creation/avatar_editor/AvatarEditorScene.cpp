@@ -38,8 +38,8 @@ using S = Model::AppearanceSheetsStrings;
 
 namespace {
 
-const Color Plum{0.3f, 0.16f, 0.36f, 1};
-const Color CardColour{0.98f, 0.94f, 0.97f, 0.96f};
+using PlayerCreationArt::CardColour;
+using PlayerCreationArt::Plum;
 constexpr int CategoryButtonCount = 8;
 constexpr Vector2 OptionSize{250, 330};
 constexpr float PreviewScale = 1.5f;
@@ -135,8 +135,8 @@ const Catalogue& Categories(const AvatarEditorTuning& tuning) {
     return c;
 }
 
-Label* Caption(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, float font,
-               const std::string& key, Color colour = Plum) {
+Label* EditorCaption(GameObject* parent, const std::string& name, Vector2 at, Vector2 size, float font,
+                     const std::string& key, Color colour = Plum) {
     Label* label = Ui::Text(parent, name, at, size, font, colour);
     label->wordWrapping = true;
     if (!key.empty()) {
@@ -265,10 +265,10 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
         Vector2 at{-270.0f + 270.0f * static_cast<float>(i % 3), i < 3 ? 175.0f : -185.0f};
         parts.optionsButtons.push_back(OptionButton(options, rigs, i, at));
     }
-    parts.categoryTitle = Caption(o, "CategoryTitle", {160, 405}, {520, 80}, 46, "");
+    parts.categoryTitle = EditorCaption(o, "CategoryTitle", {160, 405}, {520, 80}, 46, "");
     parts.categoryTitle->bold = true;
     parts.noOptionsMessage =
-        Caption(o, "NoOptions", {230, 40}, {760, 120}, 40, "#avatarEditorNoOptions")->GetGameObject();
+        EditorCaption(o, "NoOptions", {230, 40}, {760, 120}, 40, "#avatarEditorNoOptions")->GetGameObject();
 
     GameObject* pager = Ui::Rect(o, "Pager", {230, -395}, {700, 80})->GetGameObject();
     parts.pagerContainer = pager;
@@ -294,7 +294,7 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
     Engine::UI::Image* check = Ui::Panel(toggleFrame->GetGameObject(), "Check", {-80, 0}, {26, 26}, Art::ChosenFace);
     check->raycastTarget = false;
     toggle->graphic = check;
-    Caption(toggleFrame->GetGameObject(), "ShowIncompatibleLabel", {25, 0}, {150, 60}, 26, "#avatarEditorShowAll");
+    EditorCaption(toggleFrame->GetGameObject(), "ShowIncompatibleLabel", {25, 0}, {150, 60}, 26, "#avatarEditorShowAll");
     toggle->onValueChanged.AddListener([ref](bool value) {
         if (auto* s = ref.Get()) s->OnShowIncompatibleToggled(value);
     });
@@ -303,7 +303,7 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
     // Incompatible popup, over the preview's foot.
     Engine::UI::Image* popup = Ui::Panel(o, "IncompatiblePopup", {-470, -330}, {420, 120}, {0.95f, 0.55f, 0.1f, 1});
     popup->raycastTarget = false;
-    parts.incompatibleText = Caption(popup->GetGameObject(), "IncompatibleText", {0, 0}, {400, 110}, 28, "",
+    parts.incompatibleText = EditorCaption(popup->GetGameObject(), "IncompatibleText", {0, 0}, {400, 110}, 28, "",
                                      {1, 1, 1, 1});
     parts.incompatiblePopup = popup->GetGameObject();
 
@@ -328,7 +328,7 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
         UIButton* up = KeyButton(proportions, std::string(rows[i].name) + "Up", {260, y}, {90, 90}, "", 48);
         down->Label()->SetText("<");
         up->Label()->SetText(">");
-        *rows[i].label = Caption(proportions, std::string(rows[i].name) + "Value", {0, y}, {400, 90}, 40, "");
+        *rows[i].label = EditorCaption(proportions, std::string(rows[i].name) + "Value", {0, y}, {400, 90}, 40, "");
         ScaleAction action = rows[i].action;
         Bind(down, ref, [action](Screen& s) { (s.*action)(-1); });
         Bind(up, ref, [action](Screen& s) { (s.*action)(1); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/helpers/GameTweenLibrary.h"
+#include "core/helpers/SceneToolbox.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -33,9 +34,7 @@ using S = Model::AppearanceSheetsStrings;
 
 namespace {
 
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
+using VXToolbox::SetActive;
 void SetActive(UIButton* button, bool active) {
     if (button) button->GetGameObject()->SetActive(active);
 }

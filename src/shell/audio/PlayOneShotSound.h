@@ -20,4 +20,11 @@ private:
     std::function<void()> _play;
 };
 
+namespace OneShotSounds {
+// Plays the sound when one is bound; an unbound one stays silent.
+inline void Play(const PlayOneShotSound& sound) {
+    if (sound.IsBound()) sound();
+}
+} // namespace OneShotSounds
+
 } // namespace QOVA

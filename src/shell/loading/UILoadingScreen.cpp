@@ -22,7 +22,7 @@ namespace QOVA {
 namespace {
 
 // Fades in real time, so a paused game still gets its loading screen out of the way.
-void FadeGroup(Engine::UI::CanvasGroup* group, float to, float seconds, std::function<void()> done = {},
+void FadeGroupThen(Engine::UI::CanvasGroup* group, float to, float seconds, std::function<void()> done = {},
                float delay = 0) {
     if (!group) {
         if (done) done();
@@ -112,7 +112,7 @@ void UILoadingScreen::DoTransitionIn(std::function<void()> onFinished) {
         FadeImage(me->_parts.backingImage, 1, 0.3f, [self, onFinished] {
             UILoadingScreen* me = self.Get();
             if (!me) return;
-            FadeGroup(me->_parts.contentGroup, 1, 0.2f, [self, onFinished] {
+            FadeGroupThen(me->_parts.contentGroup, 1, 0.2f, [self, onFinished] {
                 if (UILoadingScreen* me = self.Get()) me->ShowBelvyTip();
                 if (onFinished) onFinished();
             });
@@ -128,7 +128,7 @@ void UILoadingScreen::ShowBelvyTip() {
     if (_parts.speechGroup) {
         Engine::Tweens::Kill(_parts.speechGroup->GetGameObject());
         _parts.speechGroup->alpha = 0;
-        FadeGroup(_parts.speechGroup, 1, 0.3f, {}, 0.2f);
+        FadeGroupThen(_parts.speechGroup, 1, 0.3f, {}, 0.2f);
     }
     if (!_tipGeneratorReady) {
         _tipGenerator.Setup();
@@ -159,7 +159,7 @@ void UILoadingScreen::Hide() {
 }
 
 void UILoadingScreen::DoTransitionOut(std::function<void()> onFinished) {
-    FadeGroup(_parts.contentGroup, 0, 0.15f);
+    FadeGroupThen(_parts.contentGroup, 0, 0.15f);
     Engine::ObjectRef<UILoadingScreen> self(this);
     FadeImage(_parts.backingImage, 0, 0.35f, [self, onFinished] {
         UILoadingScreen* me = self.Get();

@@ -18,6 +18,7 @@
 #include "platform/TextAssets.h"
 #include "shell/PlayableSceneData.h"
 #include "shell/ShellScenes.h"
+#include "shell/ShellUIParts.h"
 #include "shell/title/TitleSceneRoot.h"
 #include "shell/title/TitleScreenAnimationController.h"
 #include "shell/title/TitleScreenSoundEffectTimeline.h"
@@ -55,21 +56,8 @@ void LoadSoundTimelines(TitleScreenSoundEffectTimeline& firstTime, TitleScreenSo
     }
 }
 
-RectTransform* Child(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::Create(name, &parent.GetTransform());
-    auto* rect = go->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-RectTransform* Stretched(GameObject& parent, const std::string& name) {
-    GameObject* go = GameObject::Create(name, &parent.GetTransform());
-    auto* rect = go->AddComponent<RectTransform>();
-    rect->Stretch();
-    return rect;
-}
+using ShellUIParts::Child;
+using ShellUIParts::Stretched;
 
 Engine::UI::Label* AddLabel(RectTransform* rect, float size, Color color, const std::string& key = {}) {
     auto* label = rect->GetGameObject()->AddComponent<Engine::UI::Label>();

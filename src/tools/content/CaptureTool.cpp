@@ -11,8 +11,8 @@
 namespace QOVA::Tools {
 
 namespace {
-const std::set<std::string> kValues{"--folder", "--stereotype", "--count", "--size", "--content"};
-const std::set<std::string> kFlags{"--no-picture", "--help"};
+const std::set<std::string> kCaptureValues{"--folder", "--stereotype", "--count", "--size", "--content"};
+const std::set<std::string> kCaptureFlags{"--no-picture", "--help"};
 } // namespace
 
 const char* CaptureTool::Usage() {
@@ -25,12 +25,12 @@ const char* CaptureTool::Usage() {
 }
 
 int CaptureTool::Main(const std::vector<std::string>& args) {
-    return ToolSession::Main(args, kValues, kFlags, Run);
+    return ToolSession::Main(args, kCaptureValues, kCaptureFlags, Run);
 }
 
 int CaptureTool::Run(const std::vector<std::string>& args, std::ostream& out, ToolSession& session) {
     const char* tool = "qova_capture_tool";
-    auto a = ToolArguments::Parse(args, kValues, kFlags);
+    auto a = ToolArguments::Parse(args, kCaptureValues, kCaptureFlags);
     if (!a.error.empty()) return UsageError(out, tool, a.error, Usage());
     if (a.Has("--help")) {
         out << Usage() << "\n";

@@ -22,12 +22,6 @@ std::string Under(const std::string& base, const std::string& folder) {
     return (std::filesystem::path(base) / folder).string();
 }
 
-std::int32_t IntCell(const GenerationTable& table, std::int32_t row, std::int32_t column) {
-    std::int32_t value = 0;
-    if (column < 0) return 0;
-    VXToolbox::StringToolbox::TryParseInt(table.Cell(row, column), value);
-    return value;
-}
 
 #ifdef _WIN32
 const char* const kLineBreak = "\r\n";

@@ -396,11 +396,6 @@ namespace QOVA::Tools {
 
 namespace {
 
-std::int32_t IntCell(const GenerationTable& table, std::int32_t row, std::int32_t column) {
-    std::int32_t value = 0;
-    if (column >= 0) VXToolbox::StringToolbox::TryParseInt(table.Cell(row, column), value);
-    return value;
-}
 
 } // namespace
 

@@ -18,8 +18,8 @@ namespace QOVA::Tools {
 
 namespace {
 
-const std::set<std::string> kValues{"--data-dir", "--pool", "--out", "--warnings", "--max", "--content", "--type"};
-const std::set<std::string> kFlags{"--help"};
+const std::set<std::string> kClothesValues{"--data-dir", "--pool", "--out", "--warnings", "--max", "--content", "--type"};
+const std::set<std::string> kClothesFlags{"--help"};
 
 using Scene = CharacterClothesCreatorScene;
 
@@ -74,11 +74,11 @@ const char* ClothesTool::Usage() {
 }
 
 int ClothesTool::Main(const std::vector<std::string>& args) {
-    return ToolSession::Main(args, kValues, kFlags, Run);
+    return ToolSession::Main(args, kClothesValues, kClothesFlags, Run);
 }
 
 int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, ToolSession& session) {
-    auto a = ToolArguments::Parse(args, kValues, kFlags);
+    auto a = ToolArguments::Parse(args, kClothesValues, kClothesFlags);
     if (!a.error.empty()) return Fail(out, a.error);
     if (a.Has("--help") || a.words.empty()) {
         out << Usage() << "\n";

@@ -13,8 +13,8 @@
 namespace QOVA::Tools {
 
 namespace {
-const std::set<std::string> kValues{"--type", "--skin", "--item", "--heaviness", "--out", "--content"};
-const std::set<std::string> kFlags{"--help"};
+const std::set<std::string> kMakeupViewerValues{"--type", "--skin", "--item", "--heaviness", "--out", "--content"};
+const std::set<std::string> kMakeupViewerFlags{"--help"};
 } // namespace
 
 const char* MakeupViewerTool::Usage() {
@@ -26,12 +26,12 @@ const char* MakeupViewerTool::Usage() {
 }
 
 int MakeupViewerTool::Main(const std::vector<std::string>& args) {
-    return ToolSession::Main(args, kValues, kFlags, Run);
+    return ToolSession::Main(args, kMakeupViewerValues, kMakeupViewerFlags, Run);
 }
 
 int MakeupViewerTool::Run(const std::vector<std::string>& args, std::ostream& out, ToolSession& session) {
     const char* tool = "qova_makeup_viewer";
-    auto a = ToolArguments::Parse(args, kValues, kFlags);
+    auto a = ToolArguments::Parse(args, kMakeupViewerValues, kMakeupViewerFlags);
     if (!a.error.empty()) return UsageError(out, tool, a.error, Usage());
     if (a.Has("--help")) {
         out << Usage() << "\n";

@@ -12,8 +12,8 @@
 namespace QOVA::Tools {
 
 namespace {
-const std::set<std::string> kValues{"--stereotype", "--gender", "--count", "--out", "--content"};
-const std::set<std::string> kFlags{"--animations", "--help"};
+const std::set<std::string> kShowcaseValues{"--stereotype", "--gender", "--count", "--out", "--content"};
+const std::set<std::string> kShowcaseFlags{"--animations", "--help"};
 } // namespace
 
 const char* ShowcaseTool::Usage() {
@@ -24,12 +24,12 @@ const char* ShowcaseTool::Usage() {
 }
 
 int ShowcaseTool::Main(const std::vector<std::string>& args) {
-    return ToolSession::Main(args, kValues, kFlags, Run);
+    return ToolSession::Main(args, kShowcaseValues, kShowcaseFlags, Run);
 }
 
 int ShowcaseTool::Run(const std::vector<std::string>& args, std::ostream& out, ToolSession& session) {
     const char* tool = "qova_showcase_tool";
-    auto a = ToolArguments::Parse(args, kValues, kFlags);
+    auto a = ToolArguments::Parse(args, kShowcaseValues, kShowcaseFlags);
     if (!a.error.empty()) return UsageError(out, tool, a.error, Usage());
     if (a.Has("--help")) {
         out << Usage() << "\n";

@@ -18,7 +18,7 @@
 #include "ui/UIImage.h"
 
 namespace AgencyTest {
-namespace {
+namespace BioCardTests {
 
 using QOVA::UIBio;
 using QOVA::UIBioJuicySecrets;
@@ -333,5 +333,5 @@ TEST_F(BioCardTest, TwoCardsSideBySide) {
     Shot("bio_secrets.png");
 }
 
-} // namespace
+} // namespace BioCardTests
 } // namespace AgencyTest

@@ -15,7 +15,7 @@
 #include "ui/UIButton.h"
 
 namespace AgencyTest {
-namespace {
+namespace BlackBookTests {
 
 using QOVA::UIBlackBook;
 using QOVA::Model::AttractedTo;
@@ -228,5 +228,5 @@ TEST_F(BlackBookTest, TheOnlinePageOffersCopiesOfSuitableFriendsNotAlreadyHereOr
     UIBlackBook::ForgetOnlineFriends();
 }
 
-} // namespace
+} // namespace BlackBookTests
 } // namespace AgencyTest

@@ -10,7 +10,7 @@
 #include "ui/UIButton.h"
 
 namespace AgencyTest {
-namespace {
+namespace AgencyPlaythroughTests {
 
 using QOVA::DateEnvelopeMiniGame;
 using QOVA::Model::DateVenue;
@@ -103,5 +103,5 @@ TEST_F(AgencyPlaythroughTest, APlayerTakesTheFirstClientFromTheLobbyToAConfirmed
     EXPECT_TRUE(top->TryGetSceneRoot(date, false));
 }
 
-} // namespace
+} // namespace AgencyPlaythroughTests
 } // namespace AgencyTest

@@ -11,7 +11,7 @@
 #include "ui/UIButton.h"
 
 namespace AgencyTest {
-namespace {
+namespace DatingAgencySceneFlowTests {
 
 using QOVA::DateEnvelopeMiniGameSubScene;
 using QOVA::GiftShopSubSceneRoot;
@@ -214,5 +214,5 @@ TEST_F(DatingAgencySceneFlowTest, TheVenueLeadsToTheSalonTheGiftShopOrTheDate) {
     }
 }
 
-} // namespace
+} // namespace DatingAgencySceneFlowTests
 } // namespace AgencyTest

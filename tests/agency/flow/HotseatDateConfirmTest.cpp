@@ -9,7 +9,7 @@
 #include "model/dates/PreDateInfo.h"
 
 namespace AgencyTest {
-namespace {
+namespace HotseatDateConfirmTests {
 
 using QOVA::HotseatDateConfirmSubSceneRoot;
 using QOVA::Model::ConversationType;
@@ -104,5 +104,5 @@ TEST_F(HotseatDateConfirmTest, ConfirmingReplacesALeftOverPreDateRecordWithAFres
     EXPECT_TRUE(IsCurrent<QOVA::DateEnvelopeMiniGameSubScene>());
 }
 
-} // namespace
+} // namespace HotseatDateConfirmTests
 } // namespace AgencyTest

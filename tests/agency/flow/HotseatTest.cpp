@@ -30,7 +30,7 @@
 #include "ui/UISpeechBubble.h"
 
 namespace AgencyTest {
-namespace {
+namespace HotseatTests {
 
 using QOVA::HotseatSubSceneRoot;
 using State = QOVA::HotseatSubSceneRoot::BetweenDatesStoryState;
@@ -680,5 +680,5 @@ TEST_F(HotseatTest, ThePrototypeNodesAnswerFromTheClientAndTheProgress) {
     EXPECT_EQ(Answer(*seat, "Tea Time", {"default"}), "(stalled at ask)");
 }
 
-} // namespace
+} // namespace HotseatTests
 } // namespace AgencyTest

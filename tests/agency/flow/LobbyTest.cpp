@@ -20,7 +20,7 @@
 #include "ui/UISpeechBubble.h"
 
 namespace AgencyTest {
-namespace {
+namespace LobbyTests {
 
 using QOVA::LobbySubSceneRoot;
 using QOVA::Model::AttractedTo;
@@ -371,5 +371,5 @@ TEST_F(LobbyTest, TheShufflerNeverKeepsTheStartingOrderAndLeavesLonePlacesAlone)
     Engine::DestroyImmediate(b);
 }
 
-} // namespace
+} // namespace LobbyTests
 } // namespace AgencyTest

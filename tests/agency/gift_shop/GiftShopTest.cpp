@@ -13,7 +13,7 @@
 #include "ui/UIButton.h"
 
 namespace AgencyTest {
-namespace {
+namespace GiftShopTests {
 
 using QOVA::GiftShopListUI;
 using QOVA::GiftShopSubSceneRoot;
@@ -223,11 +223,11 @@ TEST_F(GiftShopTest, APlayerPicksAGiftWithTheKeys) {
     RunShot(shop, "gift_shop_popup.png");
 }
 
-} // namespace
+} // namespace GiftShopTests
 } // namespace AgencyTest
 
 namespace AgencyTest {
-namespace {
+namespace GiftShopTests {
 
 using GiftShopInAgencyTest = AgencySceneFixture;
 
@@ -238,5 +238,5 @@ TEST_F(GiftShopInAgencyTest, TheAgencysGiftShopUsesTheAgencysEventSystem) {
     EXPECT_EQ(Engine::SceneManager::FindObjectsOfType<Engine::UI::EventSystem>(true).size(), 1u);
 }
 
-} // namespace
+} // namespace GiftShopTests
 } // namespace AgencyTest

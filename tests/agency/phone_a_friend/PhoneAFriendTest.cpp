@@ -12,7 +12,7 @@
 #include "online/TestOnlineManager.h"
 
 namespace AgencyTest {
-namespace {
+namespace PhoneAFriendTests {
 
 using QOVA::UIPhoneAFriendListItem;
 using QOVA::UIPhoneAFriendMenu;
@@ -145,5 +145,5 @@ TEST_F(PhoneAFriendTest, TheChosenFriendIsACopyWithTheListsIdentityAndANewId) {
     EXPECT_EQ(UIPhoneAFriendMenu::MakeChosenCopy(*player, ""), nullptr);
 }
 
-} // namespace
+} // namespace PhoneAFriendTests
 } // namespace AgencyTest

@@ -9,7 +9,7 @@
 #include "model/progression/StatStrings.h"
 
 namespace AgencyTest {
-namespace {
+namespace SalonPlayTests {
 
 using QOVA::SalonAppearanceCategory;
 
@@ -161,5 +161,5 @@ TEST_F(SalonPlayTest, MakeupProposalsShowTheirColours) {
     EXPECT_FALSE(Shown(salon->GetParts().hairStyle->buttons[0]->makeupSwatches));
 }
 
-} // namespace
+} // namespace SalonPlayTests
 } // namespace AgencyTest

@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 
 namespace AgencyTest {
-namespace {
+namespace SalonRulesTests {
 
 using QOVA::SalonAppearanceCategory;
 using QOVA::SalonOption;
@@ -261,5 +261,5 @@ TEST_F(SalonAdviceTest, AdviceKeysEndInTheCountAndFillTheirStereotypeSymbols) {
     EXPECT_TRUE(isANoneVariant) << none;
 }
 
-} // namespace
+} // namespace SalonRulesTests
 } // namespace AgencyTest

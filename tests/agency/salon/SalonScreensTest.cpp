@@ -16,7 +16,7 @@
 #include "ui/UICheatButton.h"
 
 namespace AgencyTest {
-namespace {
+namespace SalonScreensTests {
 
 using QOVA::SalonAppearanceCategory;
 using QOVA::Model::Stereotype;
@@ -331,11 +331,11 @@ TEST_F(SalonInAgencyTest, LeavingWithoutATreatmentChangesNothing) {
     EXPECT_EQ(state->Date->PreDateInfo->MinutesUntilDate, 60);
 }
 
-} // namespace
+} // namespace SalonScreensTests
 } // namespace AgencyTest
 
 namespace AgencyTest {
-namespace {
+namespace SalonScreensTests {
 
 using QOVA::Model::Stereotype;
 
@@ -449,11 +449,11 @@ TEST_F(SalonScreensTest, ShortcutsWaitForTheFirstTutorialAndThenReachTheOpenScre
     EXPECT_EQ(state->Player.Coins(), coins) << "new ideas are free";
 }
 
-} // namespace
+} // namespace SalonScreensTests
 } // namespace AgencyTest
 
 namespace AgencyTest {
-namespace {
+namespace SalonScreensTests {
 
 TEST_F(SalonScreensTest, ThePadsAdviceShortcutGivesTheAdviceOfTheFocusedTreatment) {
     auto* salon = Open();
@@ -507,11 +507,11 @@ TEST_F(SalonScreensTest, LeavingOutsideTheAgencyDoesNothing) {
     EXPECT_TRUE(salon->GetParts().mainCanvasGroup->interactable);
 }
 
-} // namespace
+} // namespace SalonScreensTests
 } // namespace AgencyTest
 
 namespace AgencyTest {
-namespace {
+namespace SalonScreensTests {
 
 TEST_F(SalonScreensTest, InputFrozenForATreatmentComesBackWhenTheSalonIsSwitchedOff) {
     auto* salon = Open();
@@ -528,11 +528,11 @@ TEST_F(SalonScreensTest, InputFrozenForATreatmentComesBackWhenTheSalonIsSwitched
     EXPECT_FALSE(input->IsInputFrozen());
 }
 
-} // namespace
+} // namespace SalonScreensTests
 } // namespace AgencyTest
 
 namespace AgencyTest {
-namespace {
+namespace SalonScreensTests {
 
 TEST_F(SalonScreensTest, CancelStepsBackOneLevelAndNeverOutOfTheSalon) {
     auto* salon = Open();
@@ -564,11 +564,11 @@ TEST_F(SalonScreensTest, CancelStepsBackOneLevelAndNeverOutOfTheSalon) {
     EXPECT_EQ(Minutes(), 60);
 }
 
-} // namespace
+} // namespace SalonScreensTests
 } // namespace AgencyTest
 
 namespace AgencyTest {
-namespace {
+namespace SalonScreensTests {
 
 TEST_F(SalonScreensTest, AHairstyleIsJudgedBareHeadedButTheClientKeepsTheirHat) {
     auto* salon = Load();
@@ -596,5 +596,5 @@ TEST_F(SalonScreensTest, AHairstyleIsJudgedBareHeadedButTheClientKeepsTheirHat) 
     EXPECT_EQ(hat, 3);
 }
 
-} // namespace
+} // namespace SalonScreensTests
 } // namespace AgencyTest

@@ -11,7 +11,7 @@
 #include "ui/UIButton.h"
 
 namespace AgencyTest {
-namespace {
+namespace BelvyPinsShopTests {
 
 using PinState = QOVA::UIPinButton::PinState;
 
@@ -192,5 +192,5 @@ TEST_F(BelvyPinsShopTest, APlayerOpensAPinWithThePad) {
     Shot("pins_shop_popup.png");
 }
 
-} // namespace
+} // namespace BelvyPinsShopTests
 } // namespace AgencyTest

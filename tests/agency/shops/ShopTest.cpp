@@ -12,7 +12,7 @@
 #include "ui/UIButton.h"
 
 namespace AgencyTest {
-namespace {
+namespace ShopTests {
 
 using QOVA::UnlockableState;
 
@@ -262,5 +262,5 @@ TEST_F(ShopTest, APlayerWalksTheShopWithTheKeysAndThePad) {
     Shot("shop_salon.png");
 }
 
-} // namespace
+} // namespace ShopTests
 } // namespace AgencyTest

@@ -12,7 +12,7 @@
 #include "ui/UICheatButton.h"
 
 namespace AgencyTest {
-namespace {
+namespace DateEnvelopeMiniGameTests {
 
 using QOVA::DateEnvelopeMiniGame;
 using QOVA::RestaurantAsset;
@@ -186,5 +186,5 @@ TEST_F(DateEnvelopeMiniGameTest, WithoutEnoughCoinsTheListStaysShut) {
     EXPECT_EQ(state->Player.Coins(), 5);
 }
 
-} // namespace
+} // namespace DateEnvelopeMiniGameTests
 } // namespace AgencyTest

@@ -19,7 +19,7 @@ using Engine::GameObject;
 using namespace Engine::UI;
 using namespace VXToolbox;
 
-namespace {
+namespace SceneAndInterfaceHelpersTests {
 
 struct PoolItem : Engine::Component {
     int created = 0, returned = 0;
@@ -184,12 +184,12 @@ TEST_F(HelpersTest, TextFileLoaderGivesTheTextOrEmptyOnce) {
     app.RunFrames(3);
 }
 
-} // namespace
+} // namespace SceneAndInterfaceHelpersTests
 
 #include "core/helpers/NormalizedScrollRect.h"
 #include "engine/ui/EventSystem.h"
 
-namespace {
+namespace SceneAndInterfaceHelpersTests {
 
 TEST_F(HelpersTest, NormalizedScrollMovesTheSameDistancePerNotch) {
     Canvas* canvas = MakeCanvas();
@@ -213,13 +213,13 @@ TEST_F(HelpersTest, NormalizedScrollMovesTheSameDistancePerNotch) {
     }
 }
 
-} // namespace
+} // namespace SceneAndInterfaceHelpersTests
 
 #include "core/helpers/UIHandPointer.h"
 #include "engine/Lifecycle.h"
 #include "engine/ui/Image.h"
 
-namespace {
+namespace SceneAndInterfaceHelpersTests {
 
 // The helpers move rectangles through their transforms; the frames that follow lay the canvas
 // out again, and the move must hold.
@@ -316,4 +316,4 @@ TEST_F(DrawnHelpersTest, HandPointerMovesBackAndForthOnTheCanvas) {
     EXPECT_EQ(pointer->StartPosition(), Platform::Vector2(120, 70)) << "the authoring commands share one form";
 }
 
-} // namespace
+} // namespace SceneAndInterfaceHelpersTests

@@ -7,7 +7,7 @@
 
 using QOVA::DateTimeHelper;
 
-namespace {
+namespace DateTimeHelperRangeTests {
 
 // A peer's "dateAdded" or a challenge's "ts" can be any 64-bit number: the date is held to the
 // calendar's ends instead of overflowing on the way.
@@ -32,4 +32,4 @@ TEST(DateTimeHelperRange, HostileTimestampsLandOnTheCalendarsEnds) {
     }
 }
 
-} // namespace
+} // namespace DateTimeHelperRangeTests

@@ -7,7 +7,7 @@
 using namespace QOVA;
 using QOVA::Model::GameLanguage;
 
-namespace {
+namespace GeneralHelpersTests {
 
 Platform::DateTime At(int year, int month, int day, int hour, int minute, int second, int millisecond,
                       Platform::DateTimeKind kind = Platform::DateTimeKind::Unspecified) {
@@ -69,4 +69,4 @@ TEST(StringBuilderExtensionsTest, SearchesWithinRanges) {
     EXPECT_TRUE(growable.empty());
 }
 
-} // namespace
+} // namespace GeneralHelpersTests

@@ -10,10 +10,10 @@ using VXToolbox::JsonScanner;
 
 namespace {
 
-using Json = nlohmann::json;
+using PlainJson = nlohmann::json;
 
 // Every event as a line of text, numbers with their kind, so two readers can be compared exactly.
-class Recorder final : public nlohmann::json_sax<Json> {
+class Recorder final : public nlohmann::json_sax<PlainJson> {
 public:
     std::vector<std::string> events;
     int stopAt = -1; // answer false on this event
@@ -23,7 +23,7 @@ public:
     bool number_integer(number_integer_t v) override { return Note("int " + std::to_string(v)); }
     bool number_unsigned(number_unsigned_t v) override { return Note("unsigned " + std::to_string(v)); }
     bool number_float(number_float_t v, const string_t& s) override {
-        return Note("float " + Json(v).dump() + " " + s);
+        return Note("float " + PlainJson(v).dump() + " " + s);
     }
     bool string(string_t& v) override { return Note("string " + v); }
     bool binary(binary_t&) override { return Note("binary"); }
@@ -42,7 +42,7 @@ private:
 };
 
 // The same events through the view calls, which take the place of string and key when present.
-class ViewRecorder final : public nlohmann::json_sax<Json> {
+class ViewRecorder final : public nlohmann::json_sax<PlainJson> {
 public:
     Recorder inner;
 
@@ -141,7 +141,7 @@ TEST(JsonScanner, HandsOnWhatTheLibraryHandsOnAndRefusesWhatItRefuses) {
         SCOPED_TRACE(text);
         Recorder library, scanner;
         ViewRecorder viewer;
-        ASSERT_TRUE(Json::sax_parse(text, &library));
+        ASSERT_TRUE(PlainJson::sax_parse(text, &library));
         EXPECT_EQ(JsonScanner::Scan(text, scanner), JsonScanner::Result::Done);
         EXPECT_EQ(scanner.events, library.events);
         EXPECT_EQ(JsonScanner::Scan(text, viewer), JsonScanner::Result::Done);
@@ -151,7 +151,7 @@ TEST(JsonScanner, HandsOnWhatTheLibraryHandsOnAndRefusesWhatItRefuses) {
         SCOPED_TRACE(text);
         Recorder library, scanner;
         ViewRecorder viewer;
-        EXPECT_FALSE(Json::sax_parse(text, &library));
+        EXPECT_FALSE(PlainJson::sax_parse(text, &library));
         EXPECT_EQ(JsonScanner::Scan(text, scanner), JsonScanner::Result::Invalid);
         EXPECT_EQ(JsonScanner::Scan(text, viewer), JsonScanner::Result::Invalid);
     }
@@ -179,7 +179,7 @@ TEST(JsonScannerReader, StringsOfEveryShapeReadAsTheLibraryReadsThem) {
     }
     for (const auto& body : bodies) {
         const std::string text = "\"" + body + "\"";
-        const Json expected = Json::parse(text, nullptr, false);
+        const PlainJson expected = PlainJson::parse(text, nullptr, false);
         JsonScanner::Reader reader(text);
         std::string_view got;
         const bool ok = reader.String(got) && reader.AtEnd();

@@ -16,7 +16,7 @@
 #include "support/ShippedPack.h"
 
 namespace DateTest {
-namespace {
+namespace PostDateAnalysisTests {
 
 using QOVA::DateAnalysis::PostDateAnalysis;
 using QOVA::Model::DateOutcome;
@@ -193,11 +193,11 @@ TEST_F(PostDateAnalysisTest, AnUnknownOutcomePaysOnlyTheFeeAndShowsOneHeart) {
     EXPECT_TRUE(log.Contains("Unknown DateOutcome!"));
 }
 
-} // namespace
+} // namespace PostDateAnalysisTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace PostDateAnalysisTests {
 
 // A match reports the date's reputation through the post-date script; every other outcome through
 // the reputation script, an unknown one with a change of nothing.
@@ -226,5 +226,5 @@ TEST_F(PostDateAnalysisTest, EachOutcomeReportsItsReputationThroughItsOwnScript)
     }
 }
 
-} // namespace
+} // namespace PostDateAnalysisTests
 } // namespace DateTest

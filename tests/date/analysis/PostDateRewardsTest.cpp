@@ -10,7 +10,7 @@
 #include "platform/EnumInfo.h"
 
 namespace DateTest {
-namespace {
+namespace PostDateRewardsTests {
 
 using namespace QOVA::DateAnalysis;
 using QOVA::Model::DateOutcome;
@@ -290,5 +290,5 @@ TEST_F(PostDateCommentsTest, ATableThatCannotAnswerGivesAnEmptyCommentWithTheDef
     QOVA::Model::GenerationTable::UseDatabase(&db);
 }
 
-} // namespace
+} // namespace PostDateRewardsTests
 } // namespace DateTest

@@ -32,7 +32,7 @@
 #include "ui/UIStrikesDisplay.h"
 
 namespace DateTest {
-namespace {
+namespace RestaurantConversationTests {
 
 using OrvaData::Json;
 using QOVA::RestaurantSubSceneRoot;
@@ -734,11 +734,11 @@ TEST_F(RestaurantTest, TraitPanelsLockRevealAndSlideClearOfTheScreen) {
     EXPECT_FLOAT_EQ(candidateRect->AnchoredPosition().x, panels->OnscreenCandidatePosition().x);
 }
 
-} // namespace
+} // namespace RestaurantConversationTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace RestaurantConversationTests {
 
 // A lie told in the restaurant spins the wheel over the table, and the story goes on by its result.
 TEST_F(RestaurantTest, ALieSpinsTheWheelOverTheTableAndTheStoryFollowsItsResult) {
@@ -757,11 +757,11 @@ TEST_F(RestaurantTest, ALieSpinsTheWheelOverTheTableAndTheStoryFollowsItsResult)
     EXPECT_EQ(waitingOn.back(), "fail");
 }
 
-} // namespace
+} // namespace RestaurantConversationTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace RestaurantConversationTests {
 
 Engine::Animation* StaffRound(QOVA::SceneCharacter* staff) {
     Engine::Transform* seat = staff->GetTransform().Parent();
@@ -975,5 +975,5 @@ TEST_F(RestaurantTest, StrikeMarksFillFromTheFirstAndPulseWhenNoneAreLeft) {
     EXPECT_TRUE(display->IsPulsing());
 }
 
-} // namespace
+} // namespace RestaurantConversationTests
 } // namespace DateTest

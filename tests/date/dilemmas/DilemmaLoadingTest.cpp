@@ -18,7 +18,7 @@
 #include "support/LogCapture.h"
 
 namespace DateTest {
-namespace {
+namespace DilemmaLoadingTests {
 
 using OrvaData::Json;
 using QOVA::DatingDilemmaStoryHandler;
@@ -219,5 +219,5 @@ TEST_F(DilemmaLoadingTest, TheChefsSymbolsNodeKeepsTheChefAndGoesOnByItsDefaultO
     }
 }
 
-} // namespace
+} // namespace DilemmaLoadingTests
 } // namespace DateTest

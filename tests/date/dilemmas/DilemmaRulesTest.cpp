@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 
 namespace DateTest {
-namespace {
+namespace DilemmaRulesTests {
 
 using namespace QOVA;
 using Model::Gender;
@@ -292,5 +292,5 @@ TEST_F(DilemmaRulesTest, APicturesPlaceIsNamedByTheCandidatesStereotype) {
             Model::GameText::GetStringOrNull(FindInPictureDilemmaHandler::VenueKey(static_cast<Model::Stereotype>(s))));
 }
 
-} // namespace
+} // namespace DilemmaRulesTests
 } // namespace DateTest

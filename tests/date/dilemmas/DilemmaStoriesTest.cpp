@@ -38,7 +38,7 @@
 #include "ui/UIStrikesDisplay.h"
 
 namespace DateTest {
-namespace {
+namespace DilemmaStoriesTests {
 
 using OrvaData::Json;
 using QOVA::DatingDilemmaStoryHandler;
@@ -872,5 +872,5 @@ INSTANTIATE_TEST_SUITE_P(Rotations, EveryDilemma,
                          ::testing::Combine(::testing::ValuesIn(Pairs),
                                             ::testing::Values(std::size_t{0}, std::size_t{1})));
 
-} // namespace
+} // namespace DilemmaStoriesTests
 } // namespace DateTest

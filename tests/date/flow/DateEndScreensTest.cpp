@@ -18,7 +18,7 @@
 #include "ui/UIButton.h"
 
 namespace DateTest {
-namespace {
+namespace DateEndScreensTests {
 
 using QOVA::DateFailedSubSceneRoot;
 using QOVA::PostDateAnalysisSubSceneRoot;
@@ -227,11 +227,11 @@ TEST_F(DateEndScreensTest, ACoinTotalThatCannotFlyIsPaidAtOnce) {
     Engine::Destroy(go);
 }
 
-} // namespace
+} // namespace DateEndScreensTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace DateEndScreensTests {
 
 TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWore) {
     const auto clientLook = client->Appearance.Clothing;
@@ -333,11 +333,11 @@ TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
 }
 
-} // namespace
+} // namespace DateEndScreensTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace DateEndScreensTests {
 
 TEST_F(DateEndScreensTest, ALostReputationTierIsExplainedOnceTheCardHasPlayed) {
     auto* taxi = RideHome(30, 30);
@@ -377,11 +377,11 @@ TEST(PostDateCoinRows, FeeTitlesFollowTheTierAndBonusRowsTheDateNumber) {
     for (const auto& [affluence, key] : stars) EXPECT_EQ(Screen::TipStarsKey(affluence), key) << affluence;
 }
 
-} // namespace
+} // namespace DateEndScreensTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace DateEndScreensTests {
 
 TEST_F(DateEndScreensTest, OnTheFirstDateEverOnlyAProposalCanBeConfirmed) {
     StartDate(DateVenue::British);
@@ -422,11 +422,11 @@ TEST_F(DateEndScreensTest, OnTheFirstDateEverOnlyAProposalCanBeConfirmed) {
     EXPECT_TRUE(QOVA::Model::DateHistory::IsMatch(RecordedOutcome()));
 }
 
-} // namespace
+} // namespace DateEndScreensTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace DateEndScreensTests {
 
 // The cat is caught with the pad's north button while the ride's first line is on screen; its coins
 // land on the counter once, and once the client has made up her mind it is out of reach.
@@ -489,11 +489,11 @@ TEST_F(DateEndScreensTest, TheCatComesOnAboutOneRideInFive) {
     EXPECT_LE(present, 16);
 }
 
-} // namespace
+} // namespace DateEndScreensTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace DateEndScreensTests {
 
 // The card's gauge moves only for a change, and a new tier is explained once the gauge has settled.
 TEST_F(DateEndScreensTest, TheReputationGaugeMovesOnlyForAChangeAndANewTierIsExplained) {
@@ -555,11 +555,11 @@ TEST_F(DateEndScreensTest, TheReputationGaugeMovesOnlyForAChangeAndANewTierIsExp
     }
 }
 
-} // namespace
+} // namespace DateEndScreensTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace DateEndScreensTests {
 
 // The ride's story settles the outcome from the player's choice and the candidate's mind, and writes
 // it into the date's record when it ends.
@@ -643,11 +643,11 @@ TEST_F(DateEndScreensTest, AFriendsPearlsFlyToTheCounterAndLandOnce) {
     EXPECT_EQ(state->Player.Pearls(), pearls + won);
 }
 
-} // namespace
+} // namespace DateEndScreensTests
 } // namespace DateTest
 
 namespace DateTest {
-namespace {
+namespace DateEndScreensTests {
 
 // The coin rows come in one by one under a total that starts at nothing; without tips the fee is
 // the first row.
@@ -683,5 +683,5 @@ TEST_F(DateEndScreensTest, WithoutTipsTheFeeIsTheFirstRowAndTheTotalStartsAtNoth
     EXPECT_EQ(total->Text(), totalTitle + ": " + std::to_string(rewards.fee));
 }
 
-} // namespace
+} // namespace DateEndScreensTests
 } // namespace DateTest

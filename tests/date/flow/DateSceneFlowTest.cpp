@@ -23,7 +23,7 @@
 #include "ui/UIButton.h"
 
 namespace DateTest {
-namespace {
+namespace DateSceneFlowTests {
 
 using QOVA::DateFailedSubSceneRoot;
 using QOVA::DateSuccessSubSceneRoot;
@@ -370,5 +370,5 @@ TEST_F(DateSceneFlowTest, PeopleMadeForTheDateAreRemovedWhenItEnds) {
     EXPECT_NE(state->GetCharacterByID(client->ID()), nullptr);
 }
 
-} // namespace
+} // namespace DateSceneFlowTests
 } // namespace DateTest

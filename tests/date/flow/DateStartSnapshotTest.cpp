@@ -8,7 +8,7 @@
 using QOVA::DebugState;
 using QOVA::Model::DateVenue;
 
-namespace {
+namespace DateStartSnapshotTests {
 
 std::string Saved(const QOVA::Model::GameState& state) {
     return Platform::DataTreeJson::ToText(Platform::DataTreeSerializer::ToTree(state));
@@ -102,4 +102,4 @@ TEST_F(DateStartSnapshotTest, WithANewSeedChosenTheRestartDrawsFreshNumbers) {
     EXPECT_NE(QOVA::Model::GameState::Current(), state); // the snapshot came back
 }
 
-} // namespace
+} // namespace DateStartSnapshotTests

@@ -13,7 +13,7 @@
 #include "model/text/GameText.h"
 #include "model/text/GameTextStrings.h"
 
-namespace {
+namespace DateStoryHandlersTests {
 
 using namespace StoryTest;
 using QOVA::Model::DateVenue;
@@ -159,4 +159,4 @@ TEST(DateVenueMusic, EveryVenueHasItsMusicAndAnythingElseFallsBackToTheBritish) 
     EXPECT_EQ(groups.size(), 15u);
 }
 
-} // namespace
+} // namespace DateStoryHandlersTests

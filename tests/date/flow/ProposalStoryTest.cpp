@@ -13,7 +13,7 @@
 #include "platform/DataFolder.h"
 
 namespace DateTest {
-namespace {
+namespace ProposalStoryTests {
 
 using Json = nlohmann::json;
 
@@ -79,5 +79,5 @@ TEST_F(ProposalStoryTest, ItAsksWhatTheRideAnswersAndEveryLineHasItsVoices) {
     }
 }
 
-} // namespace
+} // namespace ProposalStoryTests
 } // namespace DateTest

@@ -16,7 +16,7 @@
 #include "minigames/kit/PhysicsGameArt.h"
 
 namespace DateTest {
-namespace {
+namespace SetDressingTests {
 
 using QOVA::DiningSetup;
 using Type = QOVA::DiningSetup::DiningSetupType;
@@ -202,5 +202,5 @@ TEST_F(SetDressingTest, APassingCarTakesOneOfItsColours) {
     EXPECT_EQ(reds, (std::set<float>{0.0f, 1.0f}));
 }
 
-} // namespace
+} // namespace SetDressingTests
 } // namespace DateTest

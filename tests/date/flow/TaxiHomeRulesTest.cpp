@@ -10,7 +10,7 @@
 #include "model/dates/Date.h"
 
 namespace DateTest {
-namespace {
+namespace TaxiHomeRulesTests {
 
 using namespace QOVA::TaxiHome;
 using QOVA::Model::DateOutcome;
@@ -139,5 +139,5 @@ TEST_F(TaxiHomeRulesTest, TheCatPaysByTheVenuesDifficulty) {
     EXPECT_EQ(CatCoins(QOVA::Model::GenerationTable::Get(CatTable), Difficulty::Hard), 0);
 }
 
-} // namespace
+} // namespace TaxiHomeRulesTests
 } // namespace DateTest

@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace TopicTest {
-namespace {
+namespace AppearanceStoryHandlersTests {
 
 using QOVA::ClothesStoryHandler;
 using QOVA::HairstyleStoryHandler;
@@ -179,5 +179,5 @@ TEST_F(AppearanceTopicTest, AColourIsLikedWhenTheSubjectsColourRowIsTheJudgesFav
     EXPECT_EQ(AskPrototype(colours, "Candidate Likes Hair", {"Yes", "Indifferent"}), "Yes");
 }
 
-} // namespace
+} // namespace AppearanceStoryHandlersTests
 } // namespace TopicTest

@@ -1,7 +1,7 @@
 #include "date/topics/TopicTestSupport.h"
 
 namespace TopicTest {
-namespace {
+namespace DateStoryHandlerTests {
 
 using QOVA::UIChoiceBubble;
 using QOVA::Model::GameText;
@@ -114,5 +114,5 @@ TEST_F(DateStoryHandlerTest, CleanupRemovesEverySymbolAlsoOneRegisteredTwiceAndT
     EXPECT_EQ(story->GetNodeHandler("choice"), nullptr);
 }
 
-} // namespace
+} // namespace DateStoryHandlerTests
 } // namespace TopicTest

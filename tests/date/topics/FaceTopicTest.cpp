@@ -5,7 +5,7 @@
 #include "model/matchmaking/CharacterScoring.h"
 
 namespace TopicTest {
-namespace {
+namespace FaceTopicTests {
 
 using QOVA::FaceStoryHandler;
 using Type = QOVA::FaceStoryHandler::FaceFeaturesType;
@@ -209,5 +209,5 @@ TEST_F(FaceTopicTest, AMissingOrUnknownCharacterStopsTheNodeWithAStoryError) {
     EXPECT_TRUE(harness.log.Contains("Failed to get character from Game State with ID 424242"));
 }
 
-} // namespace
+} // namespace FaceTopicTests
 } // namespace TopicTest

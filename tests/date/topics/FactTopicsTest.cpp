@@ -7,7 +7,7 @@
 #include "platform/TextAssets.h"
 
 namespace TopicTest {
-namespace {
+namespace FactTopicsTests {
 
 using QOVA::Model::DateVenue;
 using QOVA::Model::GameText;
@@ -161,5 +161,5 @@ TEST_F(FactTopicsTest, TheShippedRestaurantStoryPassesTheImpressedLevelOnToTheSc
     EXPECT_EQ(level, 3);
 }
 
-} // namespace
+} // namespace FactTopicsTests
 } // namespace TopicTest

@@ -7,7 +7,7 @@
 #include "platform/Clock.h"
 
 namespace TopicTest {
-namespace {
+namespace GiftsStoryHandlerTests {
 
 using QOVA::GiftsStoryHandler;
 using QOVA::Model::Stereotype;
@@ -89,5 +89,5 @@ TEST_F(GiftsTopicTest, TheTopicRecordsNoConversation) {
     EXPECT_TRUE(History().Conversations.DiscussedTopics.empty());
 }
 
-} // namespace
+} // namespace GiftsStoryHandlerTests
 } // namespace TopicTest

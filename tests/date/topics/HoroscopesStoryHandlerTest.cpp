@@ -10,7 +10,7 @@
 #include "model/characters/HoroscopeHelper.h"
 
 namespace TopicTest {
-namespace {
+namespace HoroscopesStoryHandlerTests {
 
 using QOVA::HoroscopesStoryHandler;
 using QOVA::UIChoiceBubble;
@@ -187,5 +187,5 @@ TEST_F(HoroscopesTopicTest, TheEndOfTheRunRecordsTheTalkAndRemovesBothSigns) {
     EXPECT_EQ(AskPrototype(topic, "Had Conversation?", {"Yes", "No"}), "Yes");
 }
 
-} // namespace
+} // namespace HoroscopesStoryHandlerTests
 } // namespace TopicTest

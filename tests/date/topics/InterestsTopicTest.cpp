@@ -9,7 +9,7 @@
 #include "model/matchmaking/CharacterScoring.h"
 
 namespace TopicTest {
-namespace {
+namespace InterestsTopicTests {
 
 using QOVA::InterestsStoryHandler;
 using QOVA::UIChoiceBubble;
@@ -194,5 +194,5 @@ TEST_F(InterestsTopicTest, GermanLinesTakeThePlainOrAlternativeFormAndSettleANea
     }
 }
 
-} // namespace
+} // namespace InterestsTopicTests
 } // namespace TopicTest

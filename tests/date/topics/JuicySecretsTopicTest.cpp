@@ -3,7 +3,7 @@
 #include "model/characters/JuicySecret.h"
 
 namespace TopicTest {
-namespace {
+namespace JuicySecretsTopicTests {
 
 using QOVA::JuicySecretsStoryHandler;
 using QOVA::UIChoiceBubble;
@@ -210,5 +210,5 @@ TEST_F(JuicySecretsTopicTest, EveryTopicSymbolIsGoneAfterTheTopic) {
     EXPECT_TRUE(History().HadConversation(QOVA::Model::ConversationType::JuicySecrets));
 }
 
-} // namespace
+} // namespace JuicySecretsTopicTests
 } // namespace TopicTest

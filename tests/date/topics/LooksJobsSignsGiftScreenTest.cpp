@@ -25,7 +25,7 @@
 #include "ui/UIChoiceBubbleButton.h"
 
 namespace DateTest {
-namespace {
+namespace LooksJobsSignsGiftScreenTests {
 
 using OrvaData::Json;
 using QOVA::RestaurantSubSceneRoot;
@@ -269,5 +269,5 @@ TEST_F(LooksJobsSignsGiftScreenTest, TheGiftGrowsOnTheTableOpensAndCountsOncePer
         << "the same kind of gift counts once";
 }
 
-} // namespace
+} // namespace LooksJobsSignsGiftScreenTests
 } // namespace DateTest

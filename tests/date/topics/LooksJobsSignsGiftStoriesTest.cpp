@@ -19,7 +19,7 @@
 #include "support/LogCapture.h"
 
 namespace TopicTest {
-namespace {
+namespace LooksJobsSignsGiftStoriesTests {
 
 using QOVA::Model::GameText;
 
@@ -146,5 +146,5 @@ TEST_F(TopicStoriesTest, TheGiftStoryEndsWithoutAGiftAndStallsOnlyForTheTableWit
     EXPECT_EQ(said.size(), 1u) << "the client offers it first";
 }
 
-} // namespace
+} // namespace LooksJobsSignsGiftStoriesTests
 } // namespace TopicTest

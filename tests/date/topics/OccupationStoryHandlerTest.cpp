@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 
 namespace TopicTest {
-namespace {
+namespace OccupationStoryHandlerTests {
 
 using QOVA::OccupationStoryHandler;
 using QOVA::UIChoiceBubble;
@@ -192,5 +192,5 @@ TEST(OccupationText, AJobGoesIntoALineWithoutItsArticleWhenTheTableIsMissing) {
     EXPECT_EQ(line, "I'm barista!");
 }
 
-} // namespace
+} // namespace OccupationStoryHandlerTests
 } // namespace TopicTest

@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 
 namespace TopicTest {
-namespace {
+namespace PersonalityStoryHandlerTests {
 
 using QOVA::PersonalityStoryHandler;
 using QOVA::UIChoiceBubble;
@@ -189,11 +189,11 @@ TEST_F(PersonalityTopicTest, ACategoryOutsideTheFiveOrATableWithoutQuestionsStop
     }
 }
 
-} // namespace
+} // namespace PersonalityStoryHandlerTests
 } // namespace TopicTest
 
 namespace TopicTest {
-namespace {
+namespace PersonalityStoryHandlerTests {
 
 // A reaction during the personality story counts for the category the stories keep in the data store.
 TEST_F(PersonalityTopicTest, ReactionsInThePersonalityStoryCountForItsCategory) {
@@ -208,5 +208,5 @@ TEST_F(PersonalityTopicTest, ReactionsInThePersonalityStoryCountForItsCategory) 
     }
 }
 
-} // namespace
+} // namespace PersonalityStoryHandlerTests
 } // namespace TopicTest

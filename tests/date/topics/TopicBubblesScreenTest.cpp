@@ -12,7 +12,7 @@
 #include "ui/UIChoiceBubbleButton.h"
 
 namespace DateTest {
-namespace {
+namespace TopicBubblesScreenTests {
 
 using QOVA::RestaurantSubSceneRoot;
 using QOVA::Model::GameText;
@@ -119,5 +119,5 @@ TEST_F(TopicBubblesScreenTest, EachTopicOfADateAsksThroughItsOwnBubble) {
     EXPECT_TRUE(state->Date->DiscussedWeather);
 }
 
-} // namespace
+} // namespace TopicBubblesScreenTests
 } // namespace DateTest

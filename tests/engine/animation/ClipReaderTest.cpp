@@ -14,7 +14,7 @@
 using Engine::AnimationClip;
 using EngineTest::EngineFixture;
 
-namespace {
+namespace ClipReaderTests {
 
 // The first clip of the shipped clips file, as a text of its own.
 std::string FirstShippedClip() {
@@ -95,4 +95,4 @@ TEST_F(EngineFixture, AnAnimatorTextOfWrongTypesLoadsWhatItCanWithoutAThrow) {
     EXPECT_EQ(error, "$.states[0]: state without name");
 }
 
-} // namespace
+} // namespace ClipReaderTests

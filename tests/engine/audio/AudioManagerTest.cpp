@@ -17,7 +17,7 @@
 
 using namespace Engine;
 
-namespace {
+namespace AudioManagerTests {
 
 using QOVATest::WriteToneWav;
 
@@ -269,4 +269,4 @@ TEST_F(AudioTest, TheDummyDeviceOpens) {
     EXPECT_TRUE(AudioDevice::IsOpen());
 }
 
-} // namespace
+} // namespace AudioManagerTests

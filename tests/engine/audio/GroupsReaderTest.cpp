@@ -9,7 +9,7 @@
 
 using Engine::AudioManager;
 
-namespace {
+namespace GroupsReaderTests {
 
 class GroupsReader : public EngineTest::EngineFixture {
 protected:
@@ -55,4 +55,4 @@ TEST_F(GroupsReader, ABusVolumeWrittenAsTextKeepsFullVolumeAndEveryGroupLoads) {
     EXPECT_EQ(named, 1);
 }
 
-} // namespace
+} // namespace GroupsReaderTests

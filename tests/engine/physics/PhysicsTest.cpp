@@ -15,7 +15,7 @@
 
 using namespace Engine;
 
-namespace {
+namespace PhysicsTests {
 
 // Counts the messages it gets and keeps the first contact.
 class Probe : public Component, public PhysicsCallbacks2D {
@@ -309,4 +309,4 @@ TEST_F(PhysicsTest, ABodyMovedWhileInactiveKeepsItsChildShapesOnIt) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 39}), nullptr);
 }
 
-} // namespace
+} // namespace PhysicsTests

@@ -10,6 +10,7 @@
 #include "engine/tween/ObjectTweens.h"
 
 using namespace Engine;
+using EngineTest::DrawnPixel;
 using EngineTest::EngineFixture;
 using Platform::Color;
 
@@ -20,15 +21,6 @@ Camera* PixelCamera() {
     camera->orthographicSize = 120; // 1 unit per pixel on the 320 x 240 window
     camera->backgroundColor = Color(0, 0, 0, 1);
     return camera;
-}
-
-// Runs one frame and reads it back (reading draws a frame a headless run skipped).
-Screenshot::Rgba DrawnPixel(Application& app, int x, int y) {
-    app.RunFrame();
-    SDL_Surface* s = Screenshot::Capture();
-    Screenshot::Rgba result = Screenshot::PixelAt(s, x, y);
-    SDL_FreeSurface(s);
-    return result;
 }
 
 } // namespace

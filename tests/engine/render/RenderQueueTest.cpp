@@ -20,7 +20,7 @@ using Platform::Vector2;
 namespace {
 
 // 1 world unit = 1 pixel over a 64 x 64 target, camera at the origin.
-CameraView PixelCamera(int size = 64) {
+CameraView PixelView(int size = 64) {
     CameraView view;
     view.orthographicSize = size / 2.0f;
     view.targetWidth = view.targetHeight = size;
@@ -88,7 +88,7 @@ TEST_F(RenderQueueTest, SpriteWithPivotRotationAndTintLandsOnExpectedPixelsOfARe
     // A white 20 x 4 bar pivoted at its left end, rotated 90 degrees: it points up from the origin.
     auto bar = SolidSprite(20, 4, Color::White(), {0, 2});
     RenderQueue queue;
-    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.Begin(PixelView().WorldToTargetPixels());
     queue.AddSprite(*bar, Affine2D::TRS({0, 0}, 90, {1, 1}), Color(1, 0, 0, 1), false, false, {});
     queue.Flush(renderer.Get());
 
@@ -107,7 +107,7 @@ TEST_F(RenderQueueTest, SortingLayerThenOrderThenSubmission) {
     ASSERT_LT(bg, fg);
 
     RenderQueue queue;
-    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.Begin(PixelView().WorldToTargetPixels());
     Affine2D at = Affine2D::Translation({0, 0});
     queue.AddSprite(*red, at, Color::White(), false, false, {fg, 0});    // foreground layer wins
     queue.AddSprite(*green, at, Color::White(), false, false, {bg, 50}); // high order, low layer
@@ -129,7 +129,7 @@ TEST_F(RenderQueueTest, NineSliceKeepsCornersAndLightTintsWorldDrawings) {
     Sprite frame("frame", texture, {0, 0, 4, 4}, {2, 2}, 1.0f, {1, 1, 1, 1});
 
     RenderQueue queue;
-    queue.Begin(PixelCamera().WorldToTargetPixels(), Color(0.5f, 0.5f, 0.5f));
+    queue.Begin(PixelView().WorldToTargetPixels(), Color(0.5f, 0.5f, 0.5f));
     queue.AddSprite(frame, Affine2D{}, Color::White(), false, false, {}, Vector2(40, 20));
     queue.Flush(renderer.Get());
     EXPECT_TRUE(IsColor(renderer.Pixel(12, 22), 128, 0, 0));     // top-left corner: frame
@@ -167,7 +167,7 @@ TEST_F(RenderQueueTest, QuarterTurnTurnsThePictureInsteadOfMirroringIt) {
         SCOPED_TRACE(c.degrees);
         renderer.Clear();
         RenderQueue queue;
-        queue.Begin(PixelCamera().WorldToTargetPixels());
+        queue.Begin(PixelView().WorldToTargetPixels());
         queue.AddSprite(pair, Affine2D::TRS({0, 0}, c.degrees, {1, 1}), Color::White(), false, false, {});
         queue.Flush(renderer.Get());
         EXPECT_TRUE(IsColor(renderer.Pixel(c.redX, c.redY), 255, 0, 0));
@@ -181,7 +181,7 @@ TEST_F(RenderQueueTest, APictureDrawnPartlyOffItsClipShowsTheRightPartAndNothing
     // Left half red, right half blue, drawn from x = -20 to 20: only the blue half is on the target.
     auto texture = RedThenBlue(40, 8, "halves");
     RenderQueue queue;
-    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.Begin(PixelView().WorldToTargetPixels());
     queue.SetClip(SDL_Rect{0, 0, 16, 64});
     queue.AddPixelQuad(texture->Native(), SDL_FRect{-20, 10, 40, 8}, Color::White(), Color::White(), {});
     // Wholly outside the clip: drawn nowhere.
@@ -209,7 +209,7 @@ TEST_F(RenderQueueTest, TurnedAndMirroredPicturesKeepTheirSidesWhereverTheyAreCo
         SCOPED_TRACE(testing::Message() << c.degrees << " flipX " << c.flipX << " flipY " << c.flipY);
         renderer.Clear();
         RenderQueue queue;
-        queue.Begin(PixelCamera().WorldToTargetPixels());
+        queue.Begin(PixelView().WorldToTargetPixels());
         queue.AddSprite(pair, Affine2D::TRS({0, 0}, c.degrees, {1, 1}), Color::White(), c.flipX, c.flipY, {});
         queue.Flush(renderer.Get());
         // Five pixels out from the centre along the picture's long side, both ways; world y runs up.
@@ -230,7 +230,7 @@ TEST_F(RenderQueueTest, CopiesKeepTintAndTransparencyOnlyForThemselvesAndGradien
     auto white = SolidSprite(10, 10, Color::White(), {5, 5});
     RenderQueue queue;
     renderer.Clear(0, 0, 255);
-    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.Begin(PixelView().WorldToTargetPixels());
     // Half-transparent red over blue, then the same picture untinted beside it.
     queue.AddSprite(*white, Affine2D::Translation({-10, 0}), Color(1, 0, 0, 0.5f), false, false, {});
     queue.AddSprite(*white, Affine2D::Translation({10, 0}), Color::White(), false, false, {});
@@ -260,7 +260,7 @@ TEST_F(RenderQueueTest, AnOpaquePictureDrawsTheSameWhetherOrNotItBlends) {
     auto green = SolidSprite(10, 10, Color(0, 1, 0), {5, 5});
     renderer.Clear(0, 0, 255);
     RenderQueue queue;
-    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.Begin(PixelView().WorldToTargetPixels());
     queue.AddSprite(*green, Affine2D::Translation({-15, 0}), Color::White(), false, false, {});
     queue.AddSprite(*green, Affine2D::Translation({0, 0}), Color(1, 1, 1, 0.5f), false, false, {});
     queue.AddSprite(*green, Affine2D::TRS({15, 0}, 45, {1, 1}), Color::White(), false, false, {});
@@ -275,7 +275,7 @@ TEST_F(RenderQueueTest, AnOpaquePictureDrawsTheSameWhetherOrNotItBlends) {
 TEST_F(RenderQueueTest, PlainRectanglesInAnyCornerOrderFillAndInvisibleOnesDrawNothing) {
     renderer.Clear(0, 0, 255);
     RenderQueue queue;
-    queue.Begin(PixelCamera().WorldToTargetPixels());
+    queue.Begin(PixelView().WorldToTargetPixels());
     // Corners given from the top right, split along the other diagonal.
     const Color half(1, 0, 0, 0.5f);
     queue.AddMesh(nullptr, {{{10, 10}, half}, {{10, -10}, half}, {{-10, -10}, half}, {{-10, 10}, half}},

@@ -11,6 +11,7 @@
 #include "engine/tween/ObjectTweens.h"
 
 using namespace Engine;
+using EngineTest::DrawnPixel;
 using EngineTest::EngineFixture;
 using Platform::Color;
 
@@ -48,12 +49,6 @@ Screenshot::Rgba Pixel(int x, int y) {
     auto p = Screenshot::PixelAt(s, x, y);
     SDL_FreeSurface(s);
     return p;
-}
-
-// Runs one frame and reads it back (reading draws a frame a headless run skipped).
-Screenshot::Rgba DrawnPixel(Application& app, int x, int y) {
-    app.RunFrame();
-    return Pixel(x, y);
 }
 
 bool Is(Screenshot::Rgba p, int r, int g, int b) {

@@ -16,7 +16,7 @@
 
 using namespace Engine;
 
-namespace {
+namespace SlicerTests {
 
 class SlicerTest : public EngineTest::EngineFixture {
 protected:
@@ -227,4 +227,4 @@ TEST_F(SlicerTest, TheLineDrawerShowsTheSegmentWhileDrawing) {
     EXPECT_EQ(drawer.Line(), nullptr);
 }
 
-} // namespace
+} // namespace SlicerTests

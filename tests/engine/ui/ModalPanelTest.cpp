@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ModalPanel.h"
 
-namespace {
+namespace ModalPanelTests {
 
 using Engine::UI::Button;
 using Engine::UI::ModalPanel;
@@ -109,4 +109,4 @@ TEST_F(ModalPanelTest, ANestedPanelStepsBackToItsParentAndASiblingPageReplacesIt
     EXPECT_EQ(Selected(), exit->GetGameObject());
 }
 
-} // namespace
+} // namespace ModalPanelTests

@@ -9,7 +9,7 @@
 #include "engine/ui/Label.h"
 #include "support/screen/ScreenCheck.h"
 
-namespace {
+namespace ScreenCheckTests {
 
 using Engine::UI::Label;
 using QOVATest::Screen::Finding;
@@ -123,4 +123,4 @@ TEST_F(ScreenCheckTest, AShotFailsOnAFindingAndWritesThePicture) {
     EXPECT_TRUE(std::filesystem::exists(QOVATest::Screen::ShotPath("screen_check_fixture")));
 }
 
-} // namespace
+} // namespace ScreenCheckTests

@@ -33,7 +33,7 @@ using Model::DailyChallengeData;
 using Model::DailyChallengeState;
 using Platform::DateTime;
 
-namespace {
+namespace DailyChallengesScreenTests {
 
 TEST(DailyChallengesRulesTest, TheCountdownRunsToTheNextUtcMidnight) {
     const DateTime day(2026, 3, 14, 0, 0, 0, 0, Platform::DateTimeKind::Utc);
@@ -244,4 +244,4 @@ TEST_F(DailyChallengesScreenTest, ThePadsCollectClaimsOnlyTheFocusedChallenge) {
     EXPECT_FALSE(Challenges().IsClaimed("#challenge001"));
 }
 
-} // namespace
+} // namespace DailyChallengesScreenTests

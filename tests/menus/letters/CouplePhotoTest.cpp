@@ -10,7 +10,7 @@ using namespace QOVA::CouplePhotoRules;
 using Model::Gender;
 using LettersTest::LettersFixture;
 
-namespace {
+namespace CouplePhotoTests {
 
 std::int32_t Clothing(const Model::CharacterAppearance& look, const std::string& key) {
     auto it = look.Clothing.find(key);
@@ -181,4 +181,4 @@ TEST_F(CouplePhotoTest, AFriendsDateThatEndedInAWalkoutShowsTwoSadFacesOnAGloomy
     EXPECT_EQ(photo->ClientExpression(), "happy");
 }
 
-} // namespace
+} // namespace CouplePhotoTests

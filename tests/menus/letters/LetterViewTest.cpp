@@ -14,7 +14,7 @@ using namespace QOVA;
 using LettersRules::StampGrade;
 using LettersTest::LettersFixture;
 
-namespace {
+namespace LetterViewTests {
 
 class LetterViewTest : public LettersFixture {
 protected:
@@ -200,4 +200,4 @@ TEST_F(LetterViewTest, ALetterMissingFromTheGameIsShownWithAWarning) {
     EXPECT_TRUE(stray->Read);
 }
 
-} // namespace
+} // namespace LetterViewTests

@@ -16,7 +16,7 @@
 using namespace QOVA;
 using LettersTest::LettersFixture;
 
-namespace {
+namespace LettersInboxTests {
 
 class LettersInboxTest : public LettersFixture {};
 
@@ -228,4 +228,4 @@ TEST_F(LettersInboxTest, DeletingAfterConfirmationRemovesTheLetterAndMovesTheFoc
     EXPECT_TRUE(HasMarker(inbox->GetParts().showAllLettersButton));
 }
 
-} // namespace
+} // namespace LettersInboxTests

@@ -53,7 +53,7 @@
 
 using namespace QOVA;
 
-namespace {
+namespace LettersScreensTests {
 
 // The whole game over a fresh data folder, started into the main menu of a game that has letters
 // waiting and the day's challenges, and driven with the keyboard and a gamepad.
@@ -299,4 +299,4 @@ TEST_F(LettersScreensTest, TheMailboxALetterItsPhotoAndTheChallengesAreReachedFr
     EXPECT_TRUE(parts.mainUI->ActiveSelf());
 }
 
-} // namespace
+} // namespace LettersScreensTests

@@ -7,6 +7,8 @@
 #include "online/BackendCodes.h"
 #include "ui/UIMultiInputTypeInputField.h"
 
+namespace OnlineFriendManagementTests {
+
 using namespace OnlineScreenTest;
 using QOVA::OnlineFriendManagementUI;
 using QOVA::OnlineMainMenuUI;
@@ -221,3 +223,5 @@ TEST_F(OnlineFriendManagementTest, LeavingWhileTheListLoadsDropsTheLateAnswer) {
     EXPECT_TRUE(log.Contains(OnlineFriendManagementUI::StaleListMessage));
     EXPECT_FALSE(P().friendsHeader->ActiveSelf());
 }
+
+} // namespace OnlineFriendManagementTests

@@ -8,6 +8,8 @@
 #include "input/UISelectableCandidate.h"
 #include "online/OnlineFriendData.h"
 
+namespace OnlineHighscoresTests {
+
 using namespace OnlineScreenTest;
 using QOVA::OnlineFriendHighscoreTablePeriod;
 using QOVA::OnlineFriendHighscoreTableType;
@@ -173,3 +175,5 @@ TEST_F(OnlineHighscoresTest, TheOfflineTestServiceShowsTheCannedFriends) {
     EXPECT_TRUE(Main()->GetParts().portrait->ShowsCharacter());
     Shot("online_highscores");
 }
+
+} // namespace OnlineHighscoresTests

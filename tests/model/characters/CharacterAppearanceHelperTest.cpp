@@ -8,7 +8,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace CharacterAppearanceHelperTests {
 
 using F = CharacterFeatureStrings;
 using C = CharacterClothingStrings;
@@ -159,4 +159,4 @@ TEST(CharacterAppearanceTest, ClearOperations) {
     EXPECT_TRUE(a.Clothing.empty());
 }
 
-} // namespace
+} // namespace CharacterAppearanceHelperTests

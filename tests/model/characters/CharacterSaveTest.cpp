@@ -9,7 +9,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace CharacterSaveTests {
 
 std::shared_ptr<Character> FullCharacter() {
     auto c = Character::Create(42);
@@ -134,4 +134,4 @@ TEST(CharacterSaveTest, DeepCopyCopiesSavedMembers) {
     EXPECT_EQ(c->Appearance.Features[CharacterFeatureStrings::hairstyle], 12);
 }
 
-} // namespace
+} // namespace CharacterSaveTests

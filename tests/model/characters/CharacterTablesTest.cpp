@@ -12,7 +12,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace CharacterTablesTests {
 
 TEST(CharacterTablesTest, AffluenceFromTheOccupationsTable) {
     CharacterPersonality p;
@@ -70,4 +70,4 @@ TEST(CharacterTablesTest, EveryEntryCanBeDrawn) {
     EXPECT_EQ(lasts, (std::set<std::string>{"x", "y", "z", "w"}));
 }
 
-} // namespace
+} // namespace CharacterTablesTests

@@ -6,7 +6,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace CharacterTests {
 
 std::shared_ptr<Character> Person(Gender gender, AttractedTo attractedTo) {
     auto c = Character::Create(5);
@@ -202,4 +202,4 @@ TEST(JuicySecretTest, Revealed) {
     EXPECT_TRUE(s.IsFullyRevealed());
 }
 
-} // namespace
+} // namespace CharacterTests

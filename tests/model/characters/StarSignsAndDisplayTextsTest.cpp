@@ -7,7 +7,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace StarSignsAndDisplayTextsTests {
 
 TEST(HoroscopeHelperTest, EveryBoundaryDay) {
     struct Case {
@@ -83,4 +83,4 @@ TEST_F(DisplayTextTest, TextsByKey) {
     EXPECT_EQ(StereotypeHelper::GetDisplayString(Stereotype::Glam, Gender::Male), "#stereo07");
 }
 
-} // namespace
+} // namespace StarSignsAndDisplayTextsTests

@@ -11,7 +11,7 @@
 using namespace QOVA::Model;
 using GenerationTest::ModelLog;
 
-namespace {
+namespace DateTests {
 
 class DateRecord : public StateTest::ShippedStateTest {
 protected:
@@ -205,4 +205,4 @@ TEST_F(DateRecord, ConversationIconsAndAnUnknownType) {
     EXPECT_EQ(ConversationTypeHelper::GetDisplayString(static_cast<ConversationType>(6)), "");
 }
 
-} // namespace
+} // namespace DateTests

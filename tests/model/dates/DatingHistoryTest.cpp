@@ -9,7 +9,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace DatingHistoryTests {
 
 class Histories : public StateTest::ShippedStateTest {
 protected:
@@ -157,4 +157,4 @@ TEST_F(Histories, AHistorySavesUnderItsMemberNames) {
     EXPECT_EQ(copy.AskedJuicySecretsQuestions, std::vector<std::string>{"#q1"});
 }
 
-} // namespace
+} // namespace DatingHistoryTests

@@ -10,7 +10,7 @@
 #include "model/dates/Food.h"
 #include "support/ShippedPack.h"
 
-namespace {
+namespace FoodTests {
 
 using QOVA::Model::DateVenue;
 using QOVA::Model::Food;
@@ -185,4 +185,4 @@ TEST(FoodSheetPackTest, EveryVenueOffersDishesForEveryWish) {
     QOVA::Model::GenerationTable::UseDatabase(nullptr);
 }
 
-} // namespace
+} // namespace FoodTests

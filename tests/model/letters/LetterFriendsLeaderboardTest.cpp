@@ -13,7 +13,7 @@ using QOVA::Model::GameLanguage;
 using Info = QOVA::Model::LetterFriendsLeaderboard::LeaderboardInfo;
 using Reward = QOVA::Model::LetterFriendsLeaderboard::LeaderboardReward;
 
-namespace {
+namespace LetterFriendsLeaderboardTests {
 
 // Rows read "W5", "S12", "C3" (weekly, daily same, daily changed) so the letter shows which rows it used.
 class LeaderboardLetter : public LetterTestBase {
@@ -146,4 +146,4 @@ TEST_F(LeaderboardLetter, SampleLettersHoldTwoBoardsWithinTheirSizes) {
     }
 }
 
-} // namespace
+} // namespace LetterFriendsLeaderboardTests

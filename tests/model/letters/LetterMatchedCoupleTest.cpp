@@ -13,7 +13,7 @@
 using namespace LetterTest;
 using QOVA::Model::GameLanguage;
 
-namespace {
+namespace LetterMatchedCoupleTests {
 
 // Every row's text names its table letter and row, so the order of rows shows in the letter.
 class MatchedCoupleLetter : public LetterTestBase {
@@ -268,4 +268,4 @@ TEST_F(MatchedCoupleLetter, ALetterInTheMailboxIsSavedWithItsKindAndWithoutItsTe
     EXPECT_EQ(back->BuildLetterText(nullptr), letter->Text);
 }
 
-} // namespace
+} // namespace LetterMatchedCoupleTests

@@ -11,7 +11,7 @@
 using namespace LetterTest;
 using QOVA::Model::GameLanguage;
 
-namespace {
+namespace LetterOnlineAvatarTests {
 
 // No English strings for the letter's own keys, so each line of the letter reads as its key.
 class OnlineAvatarLetter : public LetterTestBase {
@@ -248,4 +248,4 @@ TEST_F(OnlineAvatarLetter, ScoreGiftReadsTheStereotypesColumn) {
     EXPECT_EQ(LetterOnlineAvatar::ScoreGift(std::nullopt, Stereotype::Edgy), 0);
 }
 
-} // namespace
+} // namespace LetterOnlineAvatarTests

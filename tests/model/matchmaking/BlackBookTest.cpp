@@ -11,7 +11,7 @@
 using namespace QOVA::Model;
 using GenerationTest::ModelLog;
 
-namespace {
+namespace BlackBookTests {
 
 class BlackBook : public StateTest::ShippedStateTest {
 protected:
@@ -190,4 +190,4 @@ TEST_F(BlackBook, TheOldestUnpinnedSuitableCandidatesCanBeThinnedOut) {
     EXPECT_EQ(lobby().CandidatesList, (std::vector<std::shared_ptr<Character>>{other}));
 }
 
-} // namespace
+} // namespace BlackBookTests

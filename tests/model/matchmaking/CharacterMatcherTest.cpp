@@ -14,7 +14,7 @@ using namespace QOVA::Model;
 using namespace GenerationTest;
 using namespace MatchmakingTest;
 
-namespace {
+namespace CharacterMatcherTests {
 
 // Every category worth 1 point at weight 1: 18 counts in all, each worth one point.
 std::shared_ptr<QOVA::SpreadsheetTable> FlatScoring() {
@@ -224,4 +224,4 @@ TEST_F(Couples, TextNamesBothPartners) {
               "Candidate Relationship Level: -2, Lies Told: 2, Number of Kids: 0");
 }
 
-} // namespace
+} // namespace CharacterMatcherTests

@@ -12,7 +12,7 @@ using namespace MatchmakingTest;
 using F = CharacterFeatureStrings;
 using C = CharacterClothingStrings;
 
-namespace {
+namespace CharacterScoringTests {
 
 class Scoring : public ::testing::Test {
 protected:
@@ -210,4 +210,4 @@ TEST_F(Scoring, MaleJudgesReadTheMaleColourColumn) {
     EXPECT_EQ(CharacterScoring::ScoreClothes(*Person(Stereotype::Practical, Gender::NonBinary), look), 2);
 }
 
-} // namespace
+} // namespace CharacterScoringTests

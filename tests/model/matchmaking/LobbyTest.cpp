@@ -13,7 +13,7 @@ using GenerationTest::ModelLog;
 using Platform::TimeSpan;
 using VXToolbox::RandomToolbox;
 
-namespace {
+namespace LobbyTests {
 
 class LobbyTest : public StateTest::ShippedStateTest {
 protected:
@@ -213,4 +213,4 @@ TEST_F(LobbyTest, AfterOnboardingThreeFixedClientsWait) {
     EXPECT_EQ(lobby().LobbyClientsWaitingInQueue(), queue);
 }
 
-} // namespace
+} // namespace LobbyTests

@@ -7,7 +7,7 @@
 using namespace QOVA::Model;
 using GenerationTest::ModelLog;
 
-namespace {
+namespace MakePerfectMatchTests {
 
 class PerfectMatch : public StateTest::ShippedStateTest {
 protected:
@@ -78,4 +78,4 @@ TEST_F(PerfectMatch, EndlessRedrawsStopAfterAHundredTries) {
     EXPECT_NE(candidate->BirthdayMonth, 0); // the last draw is kept
 }
 
-} // namespace
+} // namespace MakePerfectMatchTests

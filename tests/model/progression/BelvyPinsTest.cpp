@@ -8,7 +8,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace BelvyPinsTests {
 
 class BelvyPinsTest : public ::testing::Test {
 protected:
@@ -180,4 +180,4 @@ TEST_F(BelvyPinsTest, NewAvailablePins) {
     EXPECT_TRUE(pins.HasNewAvailablePins()) << "tier 2 opened";
 }
 
-} // namespace
+} // namespace BelvyPinsTests

@@ -7,7 +7,7 @@
 using namespace QOVA::Model;
 using Platform::DateTime;
 
-namespace {
+namespace DailyChallengesTests {
 
 std::int64_t UnixMs(const DateTime& t) { return t.ToUnixTimeSeconds() * 1000; }
 
@@ -198,4 +198,4 @@ TEST_F(DailyChallengesTest, AZeroTargetCompletesWhenApplied) {
     EXPECT_EQ(challenges.ForceCompleteNextChallenge(), std::nullopt);
 }
 
-} // namespace
+} // namespace DailyChallengesTests

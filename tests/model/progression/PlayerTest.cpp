@@ -9,7 +9,7 @@
 using namespace QOVA::Model;
 using Platform::DateTime;
 
-namespace {
+namespace PlayerTests {
 
 // T(n) = 50 n (n - 1): 0, 100, 300, 600, ... 17100 (level 19), 19000 (level 20).
 int T(int n) { return 50 * n * (n - 1); }
@@ -220,4 +220,4 @@ TEST_F(PearlsControllerTest, WithoutACurrentPlayerNothingIsSpent) {
     EXPECT_EQ(feedback.sounds, 0);
 }
 
-} // namespace
+} // namespace PlayerTests

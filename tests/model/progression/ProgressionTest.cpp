@@ -11,7 +11,7 @@
 using namespace QOVA::Model;
 using State = Progression::UnlockableState;
 
-namespace {
+namespace ProgressionTests {
 
 const char* EmptyUnlockSheet = "key,title,description,level,cost\n";
 
@@ -271,4 +271,4 @@ TEST_F(ProgressionTest, StatesOfTablesAndConversations) {
     EXPECT_TRUE(progression.IsMealUnlocked("#soup"));
 }
 
-} // namespace
+} // namespace ProgressionTests

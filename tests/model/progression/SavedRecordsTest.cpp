@@ -13,7 +13,7 @@ using namespace QOVA::Model;
 using Platform::DataTree;
 using Platform::DataTreeSerializer;
 
-namespace {
+namespace SavedRecordsTests {
 
 TEST(SavedRecordsTest, APlayerComesBackWithEverySavedMember) {
     QOVATest::ModelLogLines log;
@@ -119,4 +119,4 @@ TEST(SavedRecordsTest, SmallRecordsAndProgressionKeepTheirNames) {
     EXPECT_EQ(progression2.NextDilemmaUnlockIndex(), 4);
 }
 
-} // namespace
+} // namespace SavedRecordsTests

@@ -9,7 +9,7 @@ using namespace QOVA::Model;
 using Platform::DateTime;
 using Platform::TimeSpan;
 
-namespace {
+namespace SmallRecordsTests {
 
 TEST(TutorialTest, SeenAndFlaggedAreSeparateStates) {
     Tutorial tutorial;
@@ -70,4 +70,4 @@ TEST(ModelEventTest, DroppedSubscriptionsAreNotCalledEvenDuringARaise) {
     EXPECT_EQ(copy.ListenerCount(), 0u);
 }
 
-} // namespace
+} // namespace SmallRecordsTests

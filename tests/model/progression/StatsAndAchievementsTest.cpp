@@ -11,7 +11,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace StatsAndAchievementsTests {
 
 class StatsTest : public ::testing::Test {
 protected:
@@ -191,4 +191,4 @@ TEST_F(AchievementsTest, ACopyIsNotSubscribed) {
     EXPECT_EQ(events.size(), 2u);
 }
 
-} // namespace
+} // namespace StatsAndAchievementsTests

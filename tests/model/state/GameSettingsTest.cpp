@@ -9,6 +9,8 @@
 #include "platform/PreferenceStore.h"
 #include "support/ScopedFullDisk.h"
 
+namespace GameSettingsTests {
+
 using Platform::PreferenceStore;
 using QOVA::Model::GameDisplay;
 using QOVA::Model::GameLanguage;
@@ -290,3 +292,5 @@ TEST_F(GameSettingsTest, AFailedSaveIsReportedAndLeavesTheStoreAsOnDisk) {
     ASSERT_TRUE(SaveHelper::LoadSettings(loaded));
     EXPECT_EQ(loaded.VoiceVolume, 3);
 }
+
+} // namespace GameSettingsTests

@@ -19,7 +19,7 @@ using GenerationTest::Fingerprint;
 using GenerationTest::ModelLog;
 using VXToolbox::RandomToolbox;
 
-namespace {
+namespace GameStateTests {
 
 class GameStateFlow : public StateTest::ShippedStateTest {
 protected:
@@ -435,4 +435,4 @@ TEST_F(GameStateFlow, WithoutLevelTablesTheUnlockedStateStillComesBack) {
     EXPECT_EQ(game->Progression.StereotypesUnlocked.size(), 10u);
 }
 
-} // namespace
+} // namespace GameStateTests

@@ -23,6 +23,8 @@
 #include "platform/serialization/DataTreeJson.h"
 #include "support/ScopedFullDisk.h"
 
+namespace SaveGameTests {
+
 using namespace QOVA::Model;
 using Platform::DataTree;
 using Platform::DataTreeJson;
@@ -359,3 +361,5 @@ TEST_F(SaveGameTest, TwoSaversAtOnceAlwaysLeaveAWholeGame) {
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(_saves.Path()), {}), 1); // no temporary file left
 }
+
+} // namespace SaveGameTests

@@ -12,6 +12,8 @@
 #include "platform/serialization/DataTreeBinaryPrinter.h"
 #include "support/ScopedFullDisk.h"
 
+namespace SaveHelperTests {
+
 using Platform::DataTree;
 using Platform::DateTime;
 using Platform::DateTimeKind;
@@ -211,3 +213,5 @@ TEST_F(SaveHelperTest, CharactersReadFromASaveAreMadeThroughTheFactory) {
     EXPECT_EQ((*back)[0]->DisplayName(), "Ada ");
     EXPECT_FALSE(log.Contains("Public constructor"));
 }
+
+} // namespace SaveHelperTests

@@ -8,7 +8,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace GameTextStringsTests {
 
 // Many keys, some added again, against a plain map: the table grows many times over, and keys that
 // share a slot or only a prefix stay apart.
@@ -78,4 +78,4 @@ TEST(GameTextStringsTest, MovingKeepsTheTextsAndLeavesAnEmptyUsableTable) {
     EXPECT_EQ(to.GetString("#k99"), nullptr); // NOLINT(bugprone-use-after-move)
 }
 
-} // namespace
+} // namespace GameTextStringsTests

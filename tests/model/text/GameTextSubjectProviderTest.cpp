@@ -7,27 +7,27 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace GameTextSubjectProviderTests {
 
 class SubjectProviderTest : public QOVATest::TextTestBase {};
 
-constexpr Gender M = Gender::Male, F = Gender::Female, N = Gender::NonBinary;
+constexpr Gender He = Gender::Male, She = Gender::Female, They = Gender::NonBinary;
 
 void SetLanguage(GameLanguage language) { GameText::SetStrings(std::make_shared<GameTextStrings>(language)); }
 
 TEST_F(SubjectProviderTest, CustomersGenderPerLanguage) {
-    const Gender all[] = {M, F, N};
+    const Gender all[] = {He, She, They};
     // Expected [client][candidate] for each language.
     struct Case {
         GameLanguage language;
         Gender expected[3][3];
     };
     const Case cases[] = {
-        {GameLanguage::English, {{F, F, F}, {F, F, F}, {F, F, F}}},
-        {GameLanguage::French, {{M, M, N}, {M, F, N}, {N, N, N}}},
-        {GameLanguage::Italian, {{M, M, N}, {M, F, N}, {N, N, N}}},
-        {GameLanguage::German, {{M, M, M}, {M, F, M}, {M, M, N}}},
-        {GameLanguage::Spanish, {{M, M, M}, {M, F, F}, {M, F, N}}},
+        {GameLanguage::English, {{She, She, She}, {She, She, She}, {She, She, She}}},
+        {GameLanguage::French, {{He, He, They}, {He, She, They}, {They, They, They}}},
+        {GameLanguage::Italian, {{He, He, They}, {He, She, They}, {They, They, They}}},
+        {GameLanguage::German, {{He, He, He}, {He, She, He}, {He, He, They}}},
+        {GameLanguage::Spanish, {{He, He, He}, {He, She, She}, {He, She, They}}},
     };
     for (auto& c : cases) {
         SetLanguage(c.language);
@@ -39,48 +39,48 @@ TEST_F(SubjectProviderTest, CustomersGenderPerLanguage) {
                 EXPECT_EQ(provider.GetCustomersGender(client.get(), candidate.get()), c.expected[i][j])
                     << "language " << static_cast<int>(c.language) << " client " << i << " candidate " << j;
             }
-        auto someone = MakeCharacter(M);
-        EXPECT_EQ(provider.GetCustomersGender(nullptr, someone.get()), F);
-        EXPECT_EQ(provider.GetCustomersGender(someone.get(), nullptr), F);
+        auto someone = MakeCharacter(He);
+        EXPECT_EQ(provider.GetCustomersGender(nullptr, someone.get()), She);
+        EXPECT_EQ(provider.GetCustomersGender(someone.get(), nullptr), She);
     }
 }
 
 TEST_F(SubjectProviderTest, NamesOfTheDefaultProvider) {
     SetLanguage(GameLanguage::German);
-    auto player = MakeCharacter(N);
-    auto client = MakeCharacter(F);
-    auto candidate = MakeCharacter(F);
-    auto chef = MakeCharacter(M);
+    auto player = MakeCharacter(They);
+    auto client = MakeCharacter(She);
+    auto candidate = MakeCharacter(She);
+    auto chef = MakeCharacter(He);
     Lookups().PlayerAvatar = [player] { return player; };
     Lookups().Client = [client] { return client; };
     Lookups().Candidate = [candidate] { return candidate; };
     Lookups().VenueChef = [chef] { return chef; };
     ApplyLookups();
-    GameText::LastSpeakerGender = N;
+    GameText::LastSpeakerGender = They;
 
     auto& provider = GameText::SubjectProvider();
-    EXPECT_EQ(provider.GetSubjectFromName("player"), N);
-    EXPECT_EQ(provider.GetSubjectFromName("client"), F);
-    EXPECT_EQ(provider.GetSubjectFromName("candidate"), F);
-    EXPECT_EQ(provider.GetSubjectFromName("customers"), F);
-    EXPECT_EQ(provider.GetSubjectFromName("chef"), M);
-    EXPECT_EQ(provider.GetSubjectFromName("waiter"), F); // no waiter at this venue
-    EXPECT_EQ(provider.GetSubjectFromName("manager"), F);
-    EXPECT_EQ(provider.GetSubjectFromName("last_speaker"), N);
-    EXPECT_EQ(provider.GetSubjectFromName("male"), M);
-    EXPECT_EQ(provider.GetSubjectFromName("female"), F);
-    EXPECT_EQ(provider.GetSubjectFromName("nonbinary"), N);
-    EXPECT_EQ(provider.GetSubjectFromName("Client"), F); // names are exact
-    EXPECT_EQ(provider.GetSubjectFromName("somebody"), F);
+    EXPECT_EQ(provider.GetSubjectFromName("player"), They);
+    EXPECT_EQ(provider.GetSubjectFromName("client"), She);
+    EXPECT_EQ(provider.GetSubjectFromName("candidate"), She);
+    EXPECT_EQ(provider.GetSubjectFromName("customers"), She);
+    EXPECT_EQ(provider.GetSubjectFromName("chef"), He);
+    EXPECT_EQ(provider.GetSubjectFromName("waiter"), She); // no waiter at this venue
+    EXPECT_EQ(provider.GetSubjectFromName("manager"), She);
+    EXPECT_EQ(provider.GetSubjectFromName("last_speaker"), They);
+    EXPECT_EQ(provider.GetSubjectFromName("male"), He);
+    EXPECT_EQ(provider.GetSubjectFromName("female"), She);
+    EXPECT_EQ(provider.GetSubjectFromName("nonbinary"), They);
+    EXPECT_EQ(provider.GetSubjectFromName("Client"), She); // names are exact
+    EXPECT_EQ(provider.GetSubjectFromName("somebody"), She);
 
-    candidate->Gender = N;
-    EXPECT_EQ(provider.GetSubjectFromName("customers"), M); // German: female and non-binary
+    candidate->Gender = They;
+    EXPECT_EQ(provider.GetSubjectFromName("customers"), He); // German: female and non-binary
 }
 
 TEST_F(SubjectProviderTest, MissingPeopleAreFemale) {
     auto& provider = GameText::SubjectProvider();
     for (const char* name : {"player", "client", "candidate", "customers", "chef", "waiter", "manager"})
-        EXPECT_EQ(provider.GetSubjectFromName(name), F) << name;
+        EXPECT_EQ(provider.GetSubjectFromName(name), She) << name;
 }
 
 TEST_F(SubjectProviderTest, InstalledProviderAndReset) {
@@ -90,16 +90,16 @@ TEST_F(SubjectProviderTest, InstalledProviderAndReset) {
         }
     };
     GameText::SetSubjectProvider(std::make_shared<Fixed>());
-    EXPECT_EQ(GameText::SubjectProvider().GetSubjectFromName("ex"), N);
-    EXPECT_EQ(GameText::SubjectProvider().GetSubjectFromName("male"), M);
+    EXPECT_EQ(GameText::SubjectProvider().GetSubjectFromName("ex"), They);
+    EXPECT_EQ(GameText::SubjectProvider().GetSubjectFromName("male"), He);
     GameText::ResetSubjectProvider();
-    EXPECT_EQ(GameText::SubjectProvider().GetSubjectFromName("ex"), F);
+    EXPECT_EQ(GameText::SubjectProvider().GetSubjectFromName("ex"), She);
     EXPECT_EQ(&GameText::SubjectProvider(), GameTextSubjectProvider::GetDefault().get());
 }
 
-} // namespace
+} // namespace GameTextSubjectProviderTests
 
-namespace {
+namespace GameTextSubjectProviderTests {
 
 TEST_F(SubjectProviderTest, RandomSubjectIsDeterministicAndMostlyBinary) {
     auto draw = [] {
@@ -119,4 +119,4 @@ TEST_F(SubjectProviderTest, RandomSubjectIsDeterministicAndMostlyBinary) {
     EXPECT_LT(counts[2], 70);
 }
 
-} // namespace
+} // namespace GameTextSubjectProviderTests

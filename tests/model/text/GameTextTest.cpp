@@ -9,7 +9,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace GameTextTests {
 
 class GameTextTest : public QOVATest::TextTestBase {};
 
@@ -224,4 +224,4 @@ TEST_F(GameTextTest, HardcodedFormat) {
     EXPECT_EQ(GameText::HardcodedFormat("{1}{0}", "a", "b"), "ba");
 }
 
-} // namespace
+} // namespace GameTextTests

@@ -10,6 +10,8 @@
 #include "platform/DataFolder.h"
 #include "platform/MainQueue.h"
 
+namespace LanguageFilesTests {
+
 using namespace QOVA::Model;
 
 namespace {
@@ -154,3 +156,5 @@ TEST_F(LanguageFilesTest, TheLanguageAskedForLastIsShownWhicheverLoadEndsLast) {
     EXPECT_EQ(GameText::GetString("#hello"), "Bonjour");
     EXPECT_EQ(GameText::GetString("#only"), "Only English renewed");
 }
+
+} // namespace LanguageFilesTests

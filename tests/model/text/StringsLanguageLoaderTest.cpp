@@ -5,7 +5,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace StringsLanguageLoaderTests {
 
 TEST(StringsLanguageLoaderTest, LanguageCodesAndFiles) {
     EXPECT_EQ(StringsLanguageLoader::GetCodeForLanguage(GameLanguage::French), "fr");
@@ -100,4 +100,4 @@ TEST(StringsLanguageLoaderTest, EmptyCellsLoadAsTheirColumns) {
     EXPECT_EQ(*german.GetString("#after"), "gut");
 }
 
-} // namespace
+} // namespace StringsLanguageLoaderTests

@@ -9,7 +9,7 @@
 
 using namespace QOVA::Model;
 
-namespace {
+namespace TranslationTextTests {
 
 class TranslationTextTest : public QOVATest::TextTestBase {
 protected:
@@ -128,4 +128,4 @@ TEST_F(TranslationTextTest, TranslatedCommentsUseTheTableCount) {
     EXPECT_EQ(english.size(), 6u);
 }
 
-} // namespace
+} // namespace TranslationTextTests

@@ -10,7 +10,7 @@
 #include "platform/serialization/DataTree.h"
 #include "platform/serialization/DataTreeJson.h"
 
-namespace {
+namespace DataTreeTypeTests {
 
 using Platform::DataTree;
 using Platform::DataTreeKey;
@@ -352,4 +352,4 @@ TEST(DataTreeType, JsonTextRoundTripsThroughTheJsonLibraryUnchanged) {
     EXPECT_EQ(Platform::DataTreeJson::ToText(bad), "\"a\xEF\xBF\xBD\"");
 }
 
-} // namespace
+} // namespace DataTreeTypeTests

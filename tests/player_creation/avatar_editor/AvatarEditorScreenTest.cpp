@@ -16,7 +16,7 @@
 #include "player_creation/PlayerCreationScreenSummary.h"
 #include "player_creation/avatar_editor/PlayerCreationScreenCharacterPersonalize.h"
 
-namespace {
+namespace AvatarEditorScreenTests {
 
 using QOVA::PlayerCreationScreenCharacterPersonalize;
 using QOVA::Model::CharacterAppearance;
@@ -396,4 +396,4 @@ TEST_F(AvatarEditorScreenTest, LeavingTheGamepadClearsTheCategorySelection) {
     EXPECT_EQ(Focus(), P().innerFinishButton->GetGameObject()); // only category buttons lose it
 }
 
-} // namespace
+} // namespace AvatarEditorScreenTests

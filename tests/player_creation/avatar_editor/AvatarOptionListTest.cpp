@@ -7,7 +7,7 @@
 #include "player_creation/avatar_editor/AvatarEditorTables.h"
 #include "player_creation/avatar_editor/AvatarOptionList.h"
 
-namespace {
+namespace AvatarOptionListTests {
 
 using QOVA::AvatarCategory;
 using QOVA::AvatarOptionList;
@@ -176,4 +176,4 @@ TEST_F(AvatarOptionListTest, HiddenInvalidOptionsLeaveGapsAndPagesCountTheShownO
     EXPECT_EQ(AvatarOptionList::TotalPages(7, 6), 2);
 }
 
-} // namespace
+} // namespace AvatarOptionListTests

@@ -5,7 +5,7 @@
 #include "player_creation/avatar_editor/AvatarEditorTables.h"
 #include "player_creation/avatar_editor/AvatarOptionRules.h"
 
-namespace {
+namespace AvatarOptionRulesTests {
 
 using QOVA::AvatarOptionRules;
 using QOVA::Model::BodyAccessoryLayer;
@@ -249,4 +249,4 @@ TEST_F(AvatarOptionRulesTest, ColourSetRowsApplyOnlyToTheWornItem) {
     EXPECT_EQ(Value(brooch.Clothing, C::outerBodyAccessory[1]), 5);
 }
 
-} // namespace
+} // namespace AvatarOptionRulesTests

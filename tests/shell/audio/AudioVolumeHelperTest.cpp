@@ -4,7 +4,7 @@
 using namespace QOVA;
 using Engine::AudioManager;
 
-namespace {
+namespace AudioVolumeHelperTests {
 
 class AudioVolumeHelperTest : public ShellAudioTest::ShellAudioFixture {
 protected:
@@ -125,4 +125,4 @@ TEST_F(AudioVolumeHelperTest, MutingSkipsUnknownGroupsAndPlayedMusicKeepsPlaying
     EXPECT_FALSE(LicensedMusicMuter::PlayLicensedMusic("music_restaurant_greek").IsValid());
 }
 
-} // namespace
+} // namespace AudioVolumeHelperTests

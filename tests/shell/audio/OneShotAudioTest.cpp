@@ -18,7 +18,7 @@
 using namespace QOVA;
 using Engine::AudioManager;
 
-namespace {
+namespace OneShotAudioTests {
 
 // With the game's own sound groups file loaded.
 class OneShotAudioTest : public ShellAudioTest::ShellAudioFixture {
@@ -203,4 +203,4 @@ TEST(OneShotAudioNames, EveryEventTheCodeNamesIsInTheTable) {
     EXPECT_GT(asked.size(), 100u);
 }
 
-} // namespace
+} // namespace OneShotAudioTests

@@ -10,7 +10,7 @@
 using namespace QOVA;
 using Engine::AudioManager;
 
-namespace {
+namespace RootAudioTests {
 
 // The game's start-up through the boot scene, with the player's settings in a store of its own.
 class RootAudioTest : public ShellAudioTest::ShellAudioFixture {
@@ -64,4 +64,4 @@ TEST_F(RootAudioTest, StartUpLoadsTheGroupsAndSetsTheBusesFromTheStoredSettings)
     EXPECT_EQ(AudioManager::PlayingCount("gui_continue_default"), 1);
 }
 
-} // namespace
+} // namespace RootAudioTests

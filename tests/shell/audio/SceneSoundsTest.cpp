@@ -11,7 +11,7 @@
 using namespace QOVA;
 using Engine::AudioManager;
 
-namespace {
+namespace SceneSoundsTests {
 
 using SceneSoundsTest = ShellAudioTest::ShellAudioFixture;
 
@@ -93,4 +93,4 @@ TEST_F(SceneSoundsTest, ASceneGroupGoesWithItsObjectAndAnOlderGroupStays) {
     EXPECT_NE(bare->GetComponent<Engine::DynamicSoundGroupCreator>(), nullptr);
 }
 
-} // namespace
+} // namespace SceneSoundsTests

@@ -9,7 +9,7 @@
 using namespace QOVA;
 using Engine::AudioManager;
 
-namespace {
+namespace VocalToolsTests {
 
 class VocalToolsTest : public ShellAudioTest::ShellAudioFixture {
 protected:
@@ -229,4 +229,4 @@ TEST_F(VocalToolsTest, LookModesRouteNewVoicesThroughTheirMixerGroup) {
     }
 }
 
-} // namespace
+} // namespace VocalToolsTests

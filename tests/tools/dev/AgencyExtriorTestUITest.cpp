@@ -10,7 +10,7 @@
 
 using QOVA::Tools::AgencyExtriorTestUI;
 
-namespace {
+namespace AgencyExtriorTestUITests {
 
 class AgencyExtriorTestUITest : public DevTest::DevSceneFixture {
 protected:
@@ -87,4 +87,4 @@ TEST_F(AgencyExtriorTestUITest, ThePadChoosesAnOptionAndLocksItIn) {
     QOVATest::Screen::Shot("tools_agency_exterior_test_ui");
 }
 
-} // namespace
+} // namespace AgencyExtriorTestUITests

@@ -15,7 +15,7 @@ using namespace QOVA::Tools;
 using QOVA::Model::ConversationType;
 using Scoring = CharacterMatchTestingScoringUI;
 
-namespace {
+namespace CharacterMatchTestingSceneTests {
 
 TEST(CharacterMatchScoringTest, CellTextsShowWeightsSharesAndColours) {
     QOVA::Model::CharacterMatcher matcher;
@@ -177,4 +177,4 @@ TEST_F(CharacterMatchTestingSceneTest, ThePadMakesANewMatchAndTheTableShowsIt) {
     QOVATest::Screen::Shot("tools_character_match_testing");
 }
 
-} // namespace
+} // namespace CharacterMatchTestingSceneTests

@@ -13,7 +13,7 @@
 using QOVA::Tools::CharacterSetupTestScene;
 using QOVA::Tools::CharacterWalkTestScene;
 
-namespace {
+namespace CharacterRigTestScenesTests {
 
 TEST(CharacterWalkTimeTest, TheLabelShowsSecondsHundredthsAndFrame) {
     EXPECT_EQ(CharacterWalkTestScene::TimeText(0), "00:00s / 0");
@@ -123,4 +123,4 @@ TEST_F(CharacterRigTestScenesTest, TheArrowKeysStepAFrameRunWhenHeldAndStopAtZer
     QOVATest::Screen::Shot("tools_character_walk_test");
 }
 
-} // namespace
+} // namespace CharacterRigTestScenesTests

@@ -12,7 +12,7 @@
 
 using QOVA::Tools::CharacterStressTestScene;
 
-namespace {
+namespace CharacterStressTestSceneTests {
 
 TEST(CharacterStressPlacementTest, TheThirteenthPersonStartsANewBlockAtTheTopLeft) {
     const CharacterStressTestScene::Layout layout{{-6, 1}, {3, -3.5f}, 0.5f, 14};
@@ -116,4 +116,4 @@ TEST_F(CharacterStressTestSceneTest, ThePadAddsPeopleToTheGrid) {
     QOVATest::Screen::Shot("tools_character_stress_test");
 }
 
-} // namespace
+} // namespace CharacterStressTestSceneTests

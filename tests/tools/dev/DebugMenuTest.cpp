@@ -14,7 +14,7 @@ using VXTools::DebugMenu::DebugMenu;
 using VXTools::DebugMenu::DebugMenuModalButtonDefinition;
 using VXTools::DebugMenu::TestScene::DebugMenuTestScene;
 
-namespace {
+namespace DebugMenuTests {
 
 class DebugMenuTest : public ::testing::Test {
 protected:
@@ -240,4 +240,4 @@ TEST_F(DebugMenuSceneTest, TheOverlayDrawsOverTheDemo) {
     QOVATest::Screen::Shot("tools_debug_menu");
 }
 
-} // namespace
+} // namespace DebugMenuTests

@@ -13,7 +13,7 @@
 using QOVA::Tools::NameBadgeTesting;
 using QOVA::Tools::UITweeningTesting;
 
-namespace {
+namespace InterfaceTestScenesTests {
 
 class InterfaceTestScenesTest : public DevTest::DevSceneFixture {
 protected:
@@ -92,4 +92,4 @@ TEST_F(InterfaceTestScenesTest, TweensOfTheSceneGetTheirStartOnTheNextFrame) {
     EXPECT_EQ(log.Count("OnSceneLoaded"), 1);
 }
 
-} // namespace
+} // namespace InterfaceTestScenesTests

@@ -7,7 +7,7 @@
 using namespace StoryTest;
 using QOVA::Tools::OrvaDataJumpToNodesTestingData;
 
-namespace {
+namespace JumpToNodesStoryTests {
 
 // A story that waits at "a"; a jump from there lands on "b", which waits too.
 class JumpToNodesStoryTest : public ::testing::Test {
@@ -46,4 +46,4 @@ TEST_F(JumpToNodesStoryTest, AnEnabledEntryJumpsAFrameLaterAndSaysSo) {
     EXPECT_EQ(story.waitingOn, (std::vector<std::string>{"a", "b"}));
 }
 
-} // namespace
+} // namespace JumpToNodesStoryTests

@@ -9,7 +9,7 @@
 
 using QOVA::Tools::BatchFileWriter;
 
-namespace {
+namespace LaunchFilesTests {
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -54,4 +54,4 @@ TEST(LaunchFilesTest, AnUnwritableFolderIsReportedAsAFailure) {
     EXPECT_EQ(log.Count("Could not write the launch file"), 10);
 }
 
-} // namespace
+} // namespace LaunchFilesTests

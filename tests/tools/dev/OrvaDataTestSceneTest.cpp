@@ -14,7 +14,7 @@
 
 using QOVA::Tools::OrvaDataTestScene;
 
-namespace {
+namespace OrvaDataTestSceneTests {
 
 class OrvaDataTestSceneTest : public DevTest::DevSceneFixture {
 protected:
@@ -99,4 +99,4 @@ TEST_F(OrvaDataTestSceneTest, AMissingStoryIsReportedAndAnEmptyNameLoadsNothing)
     EXPECT_FALSE(log.Contains("Playing story"));
 }
 
-} // namespace
+} // namespace OrvaDataTestSceneTests

@@ -7,7 +7,7 @@ using namespace ShellTest;
 using QOVA::SceneRef;
 using QOVA::Tools::PlayableSceneLoader;
 
-namespace {
+namespace PlayableSceneLoaderTests {
 
 class PlayableSceneLoaderTest : public ShellFixture {
 protected:
@@ -60,4 +60,4 @@ TEST_F(PlayableSceneLoaderTest, WithoutLoadOnCreateOnlyAnExplicitLoadChangesScen
     ASSERT_TRUE(app.RunUntil([&] { return CurrentScene() == "Other" && !top->IsChangingScene(); }, 200));
 }
 
-} // namespace
+} // namespace PlayableSceneLoaderTests

@@ -13,7 +13,7 @@
 using namespace StoryTest;
 using QOVA::Tools::UIDebugNodeHandler;
 
-namespace {
+namespace StoryNodeChooserTests {
 
 // A story that stops at one prototype node with the given outputs; "wait" nodes mark where it went.
 Json PrototypeStory(const Json& outputs) {
@@ -228,4 +228,4 @@ TEST_F(StoryNodeChooserTest, AStoryThatEndsWhileAValueIsEditedIsNotWrittenTo) {
     EXPECT_EQ(editor->Value(), 5);
 }
 
-} // namespace
+} // namespace StoryNodeChooserTests

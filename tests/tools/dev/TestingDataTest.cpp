@@ -22,7 +22,7 @@ using namespace QOVA::Tools;
 using Platform::DateTime;
 using Platform::TimeSpan;
 
-namespace {
+namespace TestingDataTests {
 
 TEST(TestingDataTest, EachTypeHasOneSharedRecordHoldingItsDefaults) {
     MinigameDifficultyTestingData::DestroyInstance();
@@ -461,4 +461,4 @@ TEST_F(DateOverridesTest, FoodAndGameSpeedAreForcedOnlyByAnEnabledRecord) {
     Engine::Time::SetTimeScale(1);
 }
 
-} // namespace
+} // namespace TestingDataTests

@@ -12,7 +12,7 @@ using QOVA::Tools::UITestingScene;
 using Style = UIChoiceBubble::ButtonStyle;
 using Truth = UIChoiceBubble::TruthOrLie;
 
-namespace {
+namespace UITestingSceneTests {
 
 class UITestingSceneTest : public DevTest::DevSceneFixture {
 protected:
@@ -109,4 +109,4 @@ TEST_F(UITestingSceneTest, ThePadPicksAButtonAndTheBubbleShowsItsChoice) {
     QOVATest::Screen::Shot("tools_ui_testing_scene");
 }
 
-} // namespace
+} // namespace UITestingSceneTests

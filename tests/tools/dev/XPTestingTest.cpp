@@ -10,7 +10,7 @@
 
 using QOVA::Tools::XPTesting;
 
-namespace {
+namespace XPTestingTests {
 
 // Twenty levels 100 XP apart; the three amount columns as given (the same for every level).
 std::string Thresholds(const std::string& minOne, const std::string& maxOne, const std::string& maxThree) {
@@ -76,4 +76,4 @@ TEST_F(XPTestingTest, ABadCellOrANonPositiveAmountEndsOnlyThatTest) {
     EXPECT_EQ(log.Count("Player levelled up"), 0);
 }
 
-} // namespace
+} // namespace XPTestingTests

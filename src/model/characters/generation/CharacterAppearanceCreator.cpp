@@ -27,7 +27,7 @@ using S = AppearanceSheetsStrings;
 using F = CharacterFeatureStrings;
 using C = CharacterClothingStrings;
 
-constexpr bool Deterministic = true;
+using VXToolbox::Deterministic;
 
 VXToolbox::WorkingListManager<std::int32_t>& Lists() {
     static VXToolbox::WorkingListManager<std::int32_t> lists(4);
@@ -72,8 +72,6 @@ const std::string* StereotypeColumn(const std::array<std::string, 10>& headers, 
     return &headers[static_cast<std::size_t>(index)];
 }
 
-std::string StereotypeName(Stereotype s) { return Platform::EnumInfo<Stereotype>::ToString(s); }
-std::string GenderName(Gender g) { return Platform::EnumInfo<Gender>::ToString(g); }
 
 } // namespace
 

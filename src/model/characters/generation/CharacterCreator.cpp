@@ -14,7 +14,7 @@ namespace QOVA::Model {
 namespace {
 
 using VXToolbox::RandomToolbox;
-constexpr bool Deterministic = true;
+using VXToolbox::Deterministic;
 
 std::optional<CharacterCreator::SexualityProbabilitiesData>& SexualityRecord() {
     static std::optional<CharacterCreator::SexualityProbabilitiesData> record;

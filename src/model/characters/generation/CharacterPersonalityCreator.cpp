@@ -24,7 +24,7 @@ using VXToolbox::ArrayToolbox;
 using VXToolbox::RandomToolbox;
 using S = AppearanceSheetsStrings;
 
-constexpr bool Deterministic = true;
+using VXToolbox::Deterministic;
 constexpr std::int32_t FirstTraitCodeColumn = 16;
 
 // Rows of a table, each entered as often as its weight; reused by every operation.
@@ -72,8 +72,6 @@ const std::string& GenderColumn(const Character& c) {
     return c.Gender == Gender::Male ? S::maleColumnHeader : S::femaleColumnHeader;
 }
 
-std::string StereotypeName(Stereotype s) { return Platform::EnumInfo<Stereotype>::ToString(s); }
-std::string GenderName(Gender g) { return Platform::EnumInfo<Gender>::ToString(g); }
 
 // Whether one trait code of "interests" holds for the traits; an unknown code never does.
 bool TraitCodeHolds(const std::string& code, const CharacterPersonality& p) {

@@ -1,6 +1,7 @@
 #include "model/characters/generation/GenerationTable.h"
 
 #include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/toolbox/StringToolbox.h"
 
 namespace QOVA::Model {
 namespace {
@@ -52,6 +53,12 @@ const std::vector<std::int32_t>* GenerationTable::IntColumn(const std::string& c
 
 std::int32_t GenerationTable::RowIndexByKey(std::string_view key) const {
     return _table ? _table->GetRowIndexByKey(key) : -1;
+}
+
+std::int32_t IntCell(const GenerationTable& table, std::int32_t row, std::int32_t column) {
+    std::int32_t value = 0;
+    if (column >= 0) VXToolbox::StringToolbox::TryParseInt(table.Cell(row, column), value);
+    return value;
 }
 
 } // namespace QOVA::Model

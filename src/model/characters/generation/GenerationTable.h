@@ -51,4 +51,7 @@ private:
     std::shared_ptr<const SpreadsheetTable> _table;
 };
 
+// A whole-number cell; 0 for a missing column (-1) or a cell that is not a whole number.
+std::int32_t IntCell(const GenerationTable& table, std::int32_t row, std::int32_t column);
+
 } // namespace QOVA::Model

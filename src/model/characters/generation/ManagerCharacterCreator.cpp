@@ -15,7 +15,7 @@
 namespace QOVA::Model {
 namespace {
 
-constexpr std::int32_t Shirt = 19;
+constexpr std::int32_t ManagerShirt = 19;
 constexpr std::int32_t Jacket = 45;
 constexpr std::int32_t Tie = 37;
 constexpr std::int32_t PocketSquare = 47;
@@ -36,12 +36,12 @@ void ManagerCharacterCreator::SetupManager(Character& character, DateVenue venue
     auto& shirts = ColorData::GetClothesColorDataArray(S::colorsInnerClothesSheet);
     std::int32_t shirt[3] = {0, 0, 0};
     for (auto& row : shirts) {
-        if (CellOf(row, 0) == Shirt && CellOf(row, 1) == 1) {
+        if (CellOf(row, 0) == ManagerShirt && CellOf(row, 1) == 1) {
             for (std::size_t i = 0; i < 3; ++i) shirt[i] = CellOf(row, i + 1);
             break;
         }
     }
-    StaffOutfit::Wear(a, C::innerClothes, Shirt, shirt[0], shirt[1], shirt[2]);
+    StaffOutfit::Wear(a, C::innerClothes, ManagerShirt, shirt[0], shirt[1], shirt[2]);
 
     // The tie takes any of its combinations.
     static std::vector<std::size_t> ties;

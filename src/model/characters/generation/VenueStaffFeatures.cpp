@@ -13,7 +13,7 @@ namespace {
 using VXToolbox::ArrayToolbox;
 using VXToolbox::RandomToolbox;
 using F = CharacterFeatureStrings;
-constexpr bool Deterministic = true;
+using VXToolbox::Deterministic;
 
 // An integer draw with both ends included.
 std::int32_t Between(std::int32_t min, std::int32_t max) { return RandomToolbox::Range(min, max + 1, Deterministic); }

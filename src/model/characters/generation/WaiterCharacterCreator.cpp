@@ -33,7 +33,7 @@ constexpr std::array<WaiterColours, 16> VenueColours{{
     {1, 10, 34, 34}, // Thai
 }};
 
-constexpr std::int32_t Shirt = 1;
+constexpr std::int32_t WaiterShirt = 1;
 constexpr std::int32_t Waistcoat = 5;
 
 } // namespace
@@ -51,7 +51,7 @@ void WaiterCharacterCreator::ConvertCharacterToWaiter(Character& character, Date
     auto& colours = VenueColours[index];
     auto& a = character.Appearance;
     a.ClearClothing();
-    StaffOutfit::Wear(a, C::innerClothes, Shirt, colours.innerColor1, colours.innerColor2, colours.innerOverlay);
+    StaffOutfit::Wear(a, C::innerClothes, WaiterShirt, colours.innerColor1, colours.innerColor2, colours.innerOverlay);
     StaffOutfit::Wear(a, C::outerClothes, Waistcoat, colours.outerColor1);
 }
 

@@ -10,6 +10,8 @@
 #include "model/characters/generation/GenerationTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace AppearanceCreatorTests {
+
 using namespace QOVA::Model;
 using namespace GenerationTest;
 using VXToolbox::RandomToolbox;
@@ -42,7 +44,6 @@ std::map<std::int32_t, int> Counts(const std::vector<std::int32_t>& list) {
     return counts;
 }
 
-std::int32_t Events() { return RandomToolbox::DeterministicEventCount(); }
 
 // Colour weights: colour 1 is worn by everyone, 2 by no one, 3 by everyone three times as much.
 std::shared_ptr<QOVA::SpreadsheetTable> Colours() {
@@ -525,3 +526,5 @@ TEST(ColorDataCache, ConvertsTheSevenTablesOnce) {
     EXPECT_EQ(log.Count("Failed to get ClothesColorDataArray for "), 2);
     EXPECT_EQ(log.Count("Failed to get ClothesColorDataArray for hats"), 1);
 }
+
+} // namespace AppearanceCreatorTests

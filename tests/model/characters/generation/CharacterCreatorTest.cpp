@@ -6,13 +6,13 @@
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/GenerationTestSupport.h"
 
+namespace CharacterCreatorTests {
+
 using namespace QOVA::Model;
 using VXToolbox::RandomToolbox;
 using namespace GenerationTest;
 
 namespace {
-
-std::int32_t Events() { return RandomToolbox::DeterministicEventCount(); }
 
 } // namespace
 
@@ -227,3 +227,5 @@ TEST_F(CharacterCreatorPack, SimpleCharactersHaveNoPersonality) {
     // Random characters get no secrets unless asked.
     EXPECT_FALSE(d->Personality->HasJuicySecrets());
 }
+
+} // namespace CharacterCreatorTests

@@ -10,6 +10,7 @@
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetDatabaseAddressLoader.h"
 #include "core/toolbox/Logger.h"
+#include "core/toolbox/RandomToolbox.h"
 #include "core/toolbox/StringToolbox.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/CharacterPersonalityCreator.h"
@@ -23,6 +24,9 @@
 #include <gtest/gtest.h>
 
 namespace GenerationTest {
+
+// How many seeded draws the generators have made so far.
+inline std::int32_t Events() { return VXToolbox::RandomToolbox::DeterministicEventCount(); }
 
 // A table from CSV lines; the named columns also become integer columns (cells that are not
 // whole numbers count as 0), as the JSON form of the pack carries them.

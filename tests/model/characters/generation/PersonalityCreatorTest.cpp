@@ -7,6 +7,8 @@
 #include "model/characters/generation/CharacterPersonalityCreator.h"
 #include "model/characters/generation/GenerationTestSupport.h"
 
+namespace PersonalityCreatorTests {
+
 using namespace QOVA::Model;
 using namespace GenerationTest;
 using VXToolbox::RandomToolbox;
@@ -20,8 +22,6 @@ std::shared_ptr<Character> Person(Stereotype stereotype, Gender gender = Gender:
     c->AddPersonalityData();
     return c;
 }
-
-std::int32_t Events() { return RandomToolbox::DeterministicEventCount(); }
 
 } // namespace
 
@@ -239,3 +239,5 @@ TEST_F(PersonalityTables, TooFewRootTopicsLeaveSecretsOutInsteadOfReadingPastThe
     EXPECT_EQ(ModelLog::Count(log.errors, "Not enough root topics"), 2);
     EXPECT_EQ(ModelLog::Count(log.errors, "No child topic of #a1"), 1);
 }
+
+} // namespace PersonalityCreatorTests

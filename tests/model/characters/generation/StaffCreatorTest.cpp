@@ -17,6 +17,8 @@
 #include "platform/serialization/DataTreeJson.h"
 #include "platform/serialization/DataTreeSerializer.h"
 
+namespace StaffCreatorTests {
+
 using namespace QOVA::Model;
 using namespace GenerationTest;
 using VXToolbox::RandomToolbox;
@@ -39,7 +41,7 @@ std::int32_t Feature(const Character& c, const std::string& key) {
     return c.Appearance.TryGetFeature(key, v) ? v : 0;
 }
 
-std::int32_t Clothing(const Character& c, const std::string& key) {
+std::int32_t WornClothing(const Character& c, const std::string& key) {
     std::int32_t v = 0;
     return c.Appearance.TryGetClothing(key, v) ? v : 0;
 }
@@ -86,10 +88,10 @@ TEST_F(Staff, TheHostess) {
     EXPECT_EQ(Feature(*belvy, F::hairstyle), 80);
     EXPECT_EQ(Feature(*belvy, F::eyes), 13);
     EXPECT_EQ(Feature(*belvy, F::eyeshadowColor), 9);
-    EXPECT_EQ(Clothing(*belvy, C::outerClothes[0]), 46);
-    EXPECT_EQ(Clothing(*belvy, C::outerBodyAccessory[0]), 48);
-    EXPECT_EQ(Clothing(*belvy, C::glasses[0]), 26);
-    EXPECT_EQ(Clothing(*belvy, C::earrings[0]), 32);
+    EXPECT_EQ(WornClothing(*belvy, C::outerClothes[0]), 46);
+    EXPECT_EQ(WornClothing(*belvy, C::outerBodyAccessory[0]), 48);
+    EXPECT_EQ(WornClothing(*belvy, C::glasses[0]), 26);
+    EXPECT_EQ(WornClothing(*belvy, C::earrings[0]), 32);
     EXPECT_FALSE(belvy->Appearance.Clothing.count(C::glasses[1]));
     ASSERT_TRUE(belvy->Personality);
     auto& p = *belvy->Personality;
@@ -105,48 +107,48 @@ TEST_F(Staff, OutfitsOfTheChefManagerWaiterAndSalesperson) {
     RandomToolbox::ResetSeed(53, 0);
     auto chef = Character::Create(1);
     ChefCharacterCreator::SetupChef(*chef, DateVenue::French);
-    EXPECT_EQ(Clothing(*chef, C::innerClothes[0]), 49);
-    EXPECT_EQ(Clothing(*chef, C::hat[0]), 28);
-    EXPECT_EQ(Clothing(*chef, C::hat[3]), 1);
+    EXPECT_EQ(WornClothing(*chef, C::innerClothes[0]), 49);
+    EXPECT_EQ(WornClothing(*chef, C::hat[0]), 28);
+    EXPECT_EQ(WornClothing(*chef, C::hat[3]), 1);
     EXPECT_FALSE(chef->Appearance.Clothing.count(C::outerClothes[0]));
 
     auto manager = Character::Create(2);
     ManagerCharacterCreator::SetupManager(*manager, DateVenue::French);
-    EXPECT_EQ(Clothing(*manager, C::outerClothes[0]), 45);
-    EXPECT_EQ(Clothing(*manager, C::innerClothes[0]), 19);
+    EXPECT_EQ(WornClothing(*manager, C::outerClothes[0]), 45);
+    EXPECT_EQ(WornClothing(*manager, C::innerClothes[0]), 19);
     // The shirt's first combination with a white primary.
-    EXPECT_EQ(Clothing(*manager, C::innerClothes[1]), 1);
-    EXPECT_EQ(Clothing(*manager, C::innerClothes[2]), 8);
-    EXPECT_EQ(Clothing(*manager, C::innerClothes[3]), 2);
-    EXPECT_EQ(Clothing(*manager, C::innerBodyAccessory[0]), 37);
+    EXPECT_EQ(WornClothing(*manager, C::innerClothes[1]), 1);
+    EXPECT_EQ(WornClothing(*manager, C::innerClothes[2]), 8);
+    EXPECT_EQ(WornClothing(*manager, C::innerClothes[3]), 2);
+    EXPECT_EQ(WornClothing(*manager, C::innerBodyAccessory[0]), 37);
     EXPECT_TRUE(manager->Appearance.Clothing.count(C::innerBodyAccessory[1]));
-    EXPECT_EQ(Clothing(*manager, C::outerBodyAccessory[0]), 47);
+    EXPECT_EQ(WornClothing(*manager, C::outerBodyAccessory[0]), 47);
 
     auto waiter = Character::Create(3);
     WaiterCharacterCreator::SetupWaiter(*waiter, DateVenue::Indian);
-    EXPECT_EQ(Clothing(*waiter, C::innerClothes[0]), 1);
-    EXPECT_EQ(Clothing(*waiter, C::innerClothes[1]), 39);
-    EXPECT_EQ(Clothing(*waiter, C::innerClothes[2]), 8);
-    EXPECT_EQ(Clothing(*waiter, C::innerClothes[3]), 50);
-    EXPECT_EQ(Clothing(*waiter, C::outerClothes[0]), 5);
-    EXPECT_EQ(Clothing(*waiter, C::outerClothes[1]), 50);
+    EXPECT_EQ(WornClothing(*waiter, C::innerClothes[0]), 1);
+    EXPECT_EQ(WornClothing(*waiter, C::innerClothes[1]), 39);
+    EXPECT_EQ(WornClothing(*waiter, C::innerClothes[2]), 8);
+    EXPECT_EQ(WornClothing(*waiter, C::innerClothes[3]), 50);
+    EXPECT_EQ(WornClothing(*waiter, C::outerClothes[0]), 5);
+    EXPECT_EQ(WornClothing(*waiter, C::outerClothes[1]), 50);
     const std::pair<const char*, int> poses[] = {
         {"bill", 2}, {"cloche", 3}, {"order", 4}, {"regular", 1}, {"dance", 1}};
     for (auto& [pose, row] : poses) {
         WaiterCharacterCreator::ChangeWaiterAppearanceType(*waiter, pose);
-        EXPECT_EQ(Clothing(*waiter, C::innerClothes[0]), row) << pose;
+        EXPECT_EQ(WornClothing(*waiter, C::innerClothes[0]), row) << pose;
     }
     // A venue outside the list dresses as the British waiter.
     WaiterCharacterCreator::ConvertCharacterToWaiter(*waiter, static_cast<DateVenue>(40));
-    EXPECT_EQ(Clothing(*waiter, C::innerClothes[3]), 2);
+    EXPECT_EQ(WornClothing(*waiter, C::innerClothes[3]), 2);
 
     auto seller = Character::Create(4);
     RoseOrKnickersSalespersonCharacterCreator::SetupSalesperson(*seller);
-    EXPECT_EQ(Clothing(*seller, C::innerClothes[0]), 5);
-    EXPECT_EQ(Clothing(*seller, C::innerClothes[1]), 2);
-    EXPECT_EQ(Clothing(*seller, C::hat[0]), 6);
+    EXPECT_EQ(WornClothing(*seller, C::innerClothes[0]), 5);
+    EXPECT_EQ(WornClothing(*seller, C::innerClothes[1]), 2);
+    EXPECT_EQ(WornClothing(*seller, C::hat[0]), 6);
     EXPECT_TRUE(seller->Appearance.Clothing.count(C::hat[1]));
-    EXPECT_EQ(Clothing(*seller, C::outerBodyAccessory[0]), 31);
+    EXPECT_EQ(WornClothing(*seller, C::outerBodyAccessory[0]), 31);
     EXPECT_FALSE(seller->Appearance.Clothing.count(C::outerClothes[0]));
     EXPECT_FALSE(seller->Appearance.Clothing.count(C::hairAccessory[0]));
     EXPECT_FALSE(seller->Appearance.Clothing.count(C::innerBodyAccessory[0]));
@@ -253,9 +255,9 @@ TEST_F(Staff, TheStylistIsGlamHalfTheTimeAndAlwaysWearsEarrings) {
     for (int i = 0; i < 30; ++i) {
         auto stylist = Character::Create(1);
         StylistCharacterCreator::SetupStylist(*stylist);
-        EXPECT_GT(Clothing(*stylist, C::earrings[0]), 1);
-        EXPECT_EQ(Clothing(*stylist, C::innerClothes[1]), 4);
-        EXPECT_EQ(Clothing(*stylist, C::innerClothes[2]), 53);
+        EXPECT_GT(WornClothing(*stylist, C::earrings[0]), 1);
+        EXPECT_EQ(WornClothing(*stylist, C::innerClothes[1]), 4);
+        EXPECT_EQ(WornClothing(*stylist, C::innerClothes[2]), 53);
         EXPECT_FALSE(stylist->Appearance.Clothing.count(C::innerClothes[3]));
         if (stylist->Gender == Gender::Female) {
             EXPECT_TRUE(stylist->Appearance.HasMakeup());
@@ -318,3 +320,5 @@ TEST_F(Staff, PersistentCharactersComeBackFromASave) {
     EXPECT_EQ(back.GetOrCreateVenueStaff(DateVenue::Thai, ids), thai);
     EXPECT_EQ(ids.calls, calls);
 }
+
+} // namespace StaffCreatorTests
