@@ -325,7 +325,7 @@ TEST_F(RenderQueueTest, ATintedOrStretchedPictureKeptAcrossFramesDrawsAsTheModul
     auto draw = [&] {
         renderer.Clear(0, 0, 255);
         RenderQueue queue;
-        queue.Begin(PixelCamera().WorldToTargetPixels());
+        queue.Begin(PixelView().WorldToTargetPixels());
         queue.AddSprite(*striped, Affine2D::TRS({-12, 0}, 0, {3, 3}), tint, false, false, {});
         queue.AddSprite(*striped, Affine2D::Translation({16, 0}), tint, false, false, {});
         queue.Flush(renderer.Get());
@@ -354,7 +354,7 @@ TEST(RenderQueuePanels, AStretchedPanelFillsItsMiddleAndKeepsItsCornersClear) {
     auto panel = PanelSprite();
     renderer.Clear(0, 0, 255);
     RenderQueue queue;
-    queue.Begin(PixelCamera(128).WorldToTargetPixels());
+    queue.Begin(PixelView(128).WorldToTargetPixels());
     // 20 x 20 stretched to 100 x 80, tinted green; then the same panel half transparent, small.
     queue.AddSprite(*panel, Affine2D::TRS({0, 0}, 0, {5, 4}), Color(0, 1, 0), false, false, {});
     queue.AddSprite(*panel, Affine2D::Translation({0, 54}), Color(1, 0, 0, 0.5f), false, false, {});
@@ -383,7 +383,7 @@ TEST_F(RenderQueueTest, PlainFillsOfAnyWidthCoverExactlyTheirPixelsAlsoPartlyOff
     for (const Case c : {Case{5, 21}, Case{3, 17}, Case{0, 48}, Case{-10, 30}, Case{40, 40}}) {
         renderer.Clear(0, 0, 255);
         RenderQueue queue;
-        queue.Begin(PixelCamera().WorldToTargetPixels());
+        queue.Begin(PixelView().WorldToTargetPixels());
         // Opaque red from `left` for `width` pixels, rows 10..50 (world y is up, the camera centred).
         const float x0 = c.left - 32, x1 = c.left + c.width - 32;
         const Color red(1, 0, 0);
