@@ -1,5 +1,6 @@
 #include "date/conversation/SceneConversationHandler.h"
 
+#include <array>
 #include <charconv>
 
 #include "characters/CharacterScoringEffects.h"
@@ -77,6 +78,12 @@ Model::VoiceType ClientVoice() {
 std::string ClientText(const std::string& key) {
     return GameText::GetStringAndReplaceSymbols(GameText::ConvertKeyForVoiceType(key, ClientVoice()));
 }
+// The sound of a score change, by its intensity (0 lowest); an intensity past the list plays none.
+template <std::size_t N>
+void PlayForIntensity(const std::array<const char*, N>& events, int intensity) {
+    if (intensity >= 0 && intensity < static_cast<int>(N)) OneShotAudio::Event(events[intensity])();
+}
+
 } // namespace
 
 void SceneConversationHandler::SetParts(const Parts& parts) {
@@ -422,39 +429,17 @@ void SceneConversationHandler::IncreaseDateScore(Side side, int intensity) {
     effects->PlayPositiveEffect(intensity);
     if (state && state->Date) state->Date->UpdateCharacterScore(side, change);
     const bool client = side == Side::Client;
-    switch (intensity) {
-    case 0:
-        client ? OneShotAudio::Event("LoveHeartsClientLowSFX")() : OneShotAudio::Event("LoveHeartsCandidateLowSFX")();
-        break;
-    case 1:
-        client ? OneShotAudio::Event("LoveHeartsClientMedSFX")() : OneShotAudio::Event("LoveHeartsCandidateMedSFX")();
-        break;
-    case 2:
-        client ? OneShotAudio::Event("LoveHeartsClientHighFX")() : OneShotAudio::Event("LoveHeartsCandidateHighSFX")();
-        break;
-    case 3:
-        client ? OneShotAudio::Event("LoveHeartsClientHighestSFX")()
-               : OneShotAudio::Event("LoveHeartsCandidateHighestSFX")();
-        break;
-    default: break;
-    }
+    static constexpr std::array<const char*, 4> clientHearts = {"LoveHeartsClientLowSFX", "LoveHeartsClientMedSFX",
+                                                                "LoveHeartsClientHighFX", "LoveHeartsClientHighestSFX"};
+    static constexpr std::array<const char*, 4> candidateHearts = {
+        "LoveHeartsCandidateLowSFX", "LoveHeartsCandidateMedSFX", "LoveHeartsCandidateHighSFX",
+        "LoveHeartsCandidateHighestSFX"};
+    PlayForIntensity(client ? clientHearts : candidateHearts, intensity);
     if (client || !chemistryUnlocked) return;
     effects->PlayChemistryEffect(change);
-    switch (intensity) {
-    case 0:
-        OneShotAudio::Event("AddChemistryLowSFX")();
-        break;
-    case 1:
-        OneShotAudio::Event("AddChemistryMedSFX")();
-        break;
-    case 2:
-        OneShotAudio::Event("AddChemistryHighSFX")();
-        break;
-    case 3:
-        OneShotAudio::Event("AddChemistryHighestSFX")();
-        break;
-    default: break;
-    }
+    static constexpr std::array<const char*, 4> chemistry = {"AddChemistryLowSFX", "AddChemistryMedSFX",
+                                                             "AddChemistryHighSFX", "AddChemistryHighestSFX"};
+    PlayForIntensity(chemistry, intensity);
     DelayedCall::AfterSeconds(0.2f, [] { OneShotAudio::Event("ChemistryFlyToFillUpSFX")(); });
     // The gain reaches the vials once its sparkles have flown there.
     std::weak_ptr<Model::ClientDatingHistoryWithCandidate> history =
@@ -473,19 +458,11 @@ void SceneConversationHandler::DecreaseDateScore(Side side, int intensity) {
     effects->PlayNegativeEffect(intensity);
     const auto& state = Model::GameState::Current();
     if (state && state->Date) state->Date->UpdateCharacterScore(side, change);
-    const bool client = side == Side::Client;
-    switch (intensity) {
-    case 0:
-        client ? OneShotAudio::Event("ThunderClientLowSFX")() : OneShotAudio::Event("ThunderCandidateLowSFX")();
-        break;
-    case 1:
-        client ? OneShotAudio::Event("ThunderClientMedSFX")() : OneShotAudio::Event("ThunderCandidateMedSFX")();
-        break;
-    case 2:
-        client ? OneShotAudio::Event("ThunderClientHighSFX")() : OneShotAudio::Event("ThunderCandidateHighSFX")();
-        break;
-    default: break;
-    }
+    static constexpr std::array<const char*, 3> clientThunder = {"ThunderClientLowSFX", "ThunderClientMedSFX",
+                                                                 "ThunderClientHighSFX"};
+    static constexpr std::array<const char*, 3> candidateThunder = {"ThunderCandidateLowSFX", "ThunderCandidateMedSFX",
+                                                                    "ThunderCandidateHighSFX"};
+    PlayForIntensity(side == Side::Client ? clientThunder : candidateThunder, intensity);
 }
 
 void SceneConversationHandler::ChangeScore(StoryContext& context, bool increase) {
