@@ -58,6 +58,17 @@ function(qova_library name)
   qova_precompile(${name})
 endfunction()
 
+# A test's own code is compiled for a quick build, not for speed: the code it tests keeps its
+# libraries' optimisation, and the test code is mostly the test macros, which took half again as long
+# to compile optimised (twice as long under the sanitizers) for no run time worth having.
+function(qova_test_code target)
+  if(QOVA_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  else()
+    target_compile_options(${target} PRIVATE -Og)
+  endif()
+endfunction()
+
 # qova_test(<name> DIR <tests subfolder> NEEDS lib...): one GoogleTest executable per source folder.
 function(qova_test name)
   cmake_parse_arguments(Q "" "" "DIRS;NEEDS" ${ARGN})
@@ -72,6 +83,7 @@ function(qova_test name)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${Q_NEEDS} qova_test_support GTest::gtest GTest::gmock)
   qova_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
+  qova_test_code(${name})
   target_compile_definitions(${name} PRIVATE QOVA_CONTENT_DIR="${QOVA_CONTENT_DIR}"
                                              QOVA_TEST_TMP="${CMAKE_BINARY_DIR}/test_tmp")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
