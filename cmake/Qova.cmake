@@ -1,16 +1,34 @@
-# The standard and library headers most sources include are parsed once per target, not once per
-# source: they made up much of every compile.
+# The standard and library headers most sources include are parsed once, not once per source: they
+# made up much of every compile. One precompiled header serves every library and one every test
+# program (they differ in optimisation, which a precompiled header must match); a header of each
+# target's own cost a quarter of an hour of CPU time per build tree and 6 GB of disk.
 option(QOVA_PCH "Precompile the common standard and library headers" ON)
 set(QOVA_PCH_HEADERS <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map>
   <memory> <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility> <variant>
   <vector> <fmt/format.h> <tsl/ordered_map.h> <nlohmann/json.hpp> <SDL.h>)
-function(qova_precompile target)
-  get_target_property(srcs ${target} SOURCES)
-  list(LENGTH srcs count)
-  # A target of a few sources gains nothing from a header it must first precompile.
-  if(QOVA_PCH AND count GREATER 3)
-    target_precompile_headers(${target} PRIVATE ${QOVA_PCH_HEADERS} ${ARGN})
+set(QOVA_TEST_PCH_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
+# qova_precompile(<target> LIBRARY|TEST)
+function(qova_precompile target kind)
+  if(NOT QOVA_PCH)
+    return()
   endif()
+  set(donor qova_pch_${kind})
+  if(NOT TARGET ${donor})
+    # The donor holds nothing but the header; it is made at first use so that it has the compile
+    # options of the targets that reuse it.
+    set(stub "${CMAKE_BINARY_DIR}/${donor}.cpp")
+    file(WRITE "${stub}" "// holds the shared precompiled header\n")
+    add_library(${donor} STATIC "${stub}")
+    target_link_libraries(${donor} PRIVATE SDL2::SDL2 nlohmann_json::nlohmann_json tsl::ordered_map fmt::fmt)
+    set(headers ${QOVA_PCH_HEADERS})
+    if(kind STREQUAL "TEST")
+      target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gmock)
+      qova_test_code(${donor})
+      list(APPEND headers ${QOVA_TEST_PCH_HEADERS})
+    endif()
+    target_precompile_headers(${donor} PRIVATE ${headers})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${donor})
 endfunction()
 
 # Sources are compiled in batches, each batch joined into one translation unit: the headers a
@@ -55,7 +73,7 @@ function(qova_library name)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC ${Q_NEEDS} ${Q_EXTERNAL})
-  qova_precompile(${name})
+  qova_precompile(${name} LIBRARY)
 endfunction()
 
 # A test's own code is compiled for a quick build, not for speed: the code it tests keeps its
@@ -82,7 +100,7 @@ function(qova_test name)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${Q_NEEDS} qova_test_support GTest::gtest GTest::gmock)
-  qova_precompile(${name} <gtest/gtest.h> <gmock/gmock.h>)
+  qova_precompile(${name} TEST)
   qova_test_code(${name})
   target_compile_definitions(${name} PRIVATE QOVA_CONTENT_DIR="${QOVA_CONTENT_DIR}"
                                              QOVA_TEST_TMP="${CMAKE_BINARY_DIR}/test_tmp")
