@@ -336,7 +336,8 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     hand->GetComponent<Engine::UI::Image>()->sprite =
         MiniGameUi::RoundSprite("EnvelopeHand", "!", {1, 0.85f, 0.2f, 1}, MiniGameUi::Ink);
     parts.handPointer = hand;
-    parts.fullscreenButton = MiniGameUi::Button(canvas, "TapAnywhere", {0, 0}, {1904, 1064}, {0, 0, 0, 0.01f},
+    // Clear: it only takes the tap, and a faint tint blended over the whole screen costs a frame.
+    parts.fullscreenButton = MiniGameUi::Button(canvas, "TapAnywhere", {0, 0}, {1904, 1064}, {0, 0, 0, 0},
                                                 {0, 0, 0, 0}, "");
     UICheatButton* hint = MiniGameUi::HintButton(canvas, "ListButton", {-720, -470}, {360, 110},
                                                  GameText::GetString("#envelopeChooseFromList"));
@@ -482,6 +483,8 @@ void BuildHotseat(Engine::Scene& scene) {
     speaker.SceneCharacter = parts.clientCharacter;
     dialogue->conversationCharacters.push_back(speaker);
     UIFullscreenButton* continueButton = AppearanceGameKit::FullscreenTap(canvas, "ContinueButton");
+    // The catcher only takes the tap: blending even a faint tint over the whole screen costs a frame.
+    continueButton->GetGameObject()->GetComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
     continueButton->GetGameObject()->SetActive(false);
     dialogue->continueButton = continueButton;
