@@ -1,7 +1,5 @@
 #include "menus/level_up/LevelUpScreensBuilder.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "menus/level_up/BonusResourcePopup.h"
 #include "menus/level_up/LevelUpGenericUnlock.h"
 #include "menus/level_up/LevelUpMessageScreen.h"
+#include "menus/level_up/LevelUpRayImage.h"
 #include "menus/level_up/LevelUpPersonalityUnlock.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
 #include "minigames/frame/MiniGameStandAlone.h"
@@ -56,31 +55,6 @@ Engine::UI::Image* Picture(GameObject* parent, const std::string& name, Vector2 
     image->raycastTarget = false;
     return image;
 }
-
-// A ray of light: a long thin bar that turns. The software renderer pays for a turned triangle by the
-// upright box around it, so a long bar across the diagonal costs many times its own pixels; drawn as a
-// row of short pieces (each as long as the bar is wide), it covers the same pixels for far less.
-class LevelUpRayImage : public Engine::UI::Image {
-public:
-    void Submit(Engine::UI::UIDrawContext& context) override {
-        Engine::UI::RectTransform* rect = Rectangle();
-        if (sprite || !rect) {
-            Image::Submit(context);
-            return;
-        }
-        const Platform::Rect local = rect->GetRect();
-        const Color color = DrawColor(context);
-        if (color.a <= 0 || local.width <= 0 || local.height <= 0) return;
-        const int pieces = std::max(1, static_cast<int>(std::lround(local.width / local.height)));
-        float from = local.xMin();
-        for (int k = 1; k <= pieces; ++k) {
-            const float to = k == pieces ? local.xMax()
-                                         : local.xMin() + local.width * static_cast<float>(k) / static_cast<float>(pieces);
-            AddQuad(context, nullptr, {from, local.yMin(), to - from, local.height}, {0, 0, 1, 1}, color);
-            from = to;
-        }
-    }
-};
 
 AmbientRaysAnimation* Rays(GameObject* parent, Vector2 at) {
     GameObject* object = Ui::Rect(parent, "Rays", at, {900, 900})->GetGameObject();
