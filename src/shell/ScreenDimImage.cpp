@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -100,9 +101,12 @@ void ScreenDimImage::Submit(Engine::UI::UIDrawContext& context) {
         return;
     }
     std::vector<ScreenDimPixels::Box> pieces{*whole}, next;
+    Engine::UI::Canvas* canvas = GetComponentInParent<Engine::UI::Canvas>();
     for (const auto& ref : _covers) {
         Engine::UI::Image* cover = ref.Get();
-        if (!cover || !ScreenDimPixels::ShowsWhole(*cover)) continue;
+        // A cover in another canvas might be drawn before the dim.
+        if (!cover || !ScreenDimPixels::ShowsWhole(*cover) || cover->GetComponentInParent<Engine::UI::Canvas>() != canvas)
+            continue;
         Engine::UI::RectTransform* coverRect = cover->Rectangle();
         if (!coverRect) continue;
         const std::optional<ScreenDimPixels::Box> hole = ScreenDimPixels::Filled(
