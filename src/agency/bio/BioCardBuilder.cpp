@@ -301,9 +301,10 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     secrets->SetSecretButtons(secretButtons);
     parts.secrets = secrets;
 
-    // The bubble over everything, with its full-screen catcher behind it.
+    // The bubble over everything, with its full-screen catcher behind it: a clear one, as blending a
+    // faint tint over the whole screen costs much of a frame.
     GameObject* listenerObject =
-        MiniGameUi::Panel(card, "InputListener", {0, 0}, {4000, 4000}, {0, 0, 0, 0.01f})->GetGameObject();
+        MiniGameUi::Panel(card, "InputListener", {0, 0}, {4000, 4000}, {0, 0, 0, 0})->GetGameObject();
     auto* listener = listenerObject->AddComponent<BioDescriptionInputListener>();
     listenerObject->SetActive(false);
     GameObject* bubbleObject = MiniGameUi::Rect(card, "DescriptionBubble", {0, 0}, {10, 10})->GetGameObject();

@@ -40,6 +40,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "shell/ScreenDimImage.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
@@ -84,6 +85,14 @@ GameObject* SubCanvas(GameObject* root, int order) {
     GameObject* canvas = MiniGameStandAlone::Canvas(root);
     canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = order;
     return canvas;
+}
+
+// A see-through backdrop over the screen that leaves out what the opaque cards drawn over it hide.
+ScreenDimImage* AgencyDim(GameObject* canvas, Color colour) {
+    auto* dim = MiniGameUi::Rect(canvas, "Backdrop", {0, 0}, {1920, 1080})->GetGameObject()->AddComponent<ScreenDimImage>();
+    dim->SetColor(colour);
+    dim->raycastTarget = false;
+    return dim;
 }
 
 BelvyMessageTitle* Title(GameObject* parent, const std::string& name, Vector2 at) {
@@ -306,7 +315,7 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     GameObject* root = GameObject::Create(AgencyScenes::DateEnvelopeScene, scene);
     root->SetActive(false);
     GameObject* canvas = SubCanvas(root, 10);
-    MiniGameUi::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, {0.36f, 0.08f, 0.24f, 0.9f})->raycastTarget = false;
+    ScreenDimImage* dim = AgencyDim(canvas, {0.36f, 0.08f, 0.24f, 0.9f});
     DateEnvelopeMiniGame::Parts parts;
     parts.envelopeSize = {300, 300};
     parts.envelopeContainer = MiniGameUi::Rect(canvas, "Envelopes", {0, -30}, {1400, 800})->GetGameObject();
@@ -336,7 +345,8 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     hand->GetComponent<Engine::UI::Image>()->sprite =
         MiniGameUi::RoundSprite("EnvelopeHand", "!", {1, 0.85f, 0.2f, 1}, MiniGameUi::Ink);
     parts.handPointer = hand;
-    parts.fullscreenButton = MiniGameUi::Button(canvas, "TapAnywhere", {0, 0}, {1904, 1064}, {0, 0, 0, 0.01f},
+    // Clear: it only takes the tap, and a faint tint blended over the whole screen costs a frame.
+    parts.fullscreenButton = MiniGameUi::Button(canvas, "TapAnywhere", {0, 0}, {1904, 1064}, {0, 0, 0, 0},
                                                 {0, 0, 0, 0}, "");
     UICheatButton* hint = MiniGameUi::HintButton(canvas, "ListButton", {-720, -470}, {360, 110},
                                                  GameText::GetString("#envelopeChooseFromList"));
@@ -351,6 +361,7 @@ void BuildDateEnvelope(Engine::Scene& scene) {
         if (auto* g = gameRef.Get()) g->EndGame();
     });
     game->SetParts(parts);
+    dim->AddCoversUnder(canvas);
     root->AddComponent<DateEnvelopeMiniGameSubScene>()->SetMiniGame(game);
     root->SetActive(true);
 }
@@ -381,7 +392,7 @@ void BuildHotseat(Engine::Scene& scene) {
     GameObject* root = GameObject::Create(AgencyScenes::HotseatScene, scene);
     root->SetActive(false);
     GameObject* canvas = SubCanvas(root, 10);
-    MiniGameUi::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, {0.25f, 0.12f, 0.3f, 0.55f})->raycastTarget = false;
+    ScreenDimImage* dim = AgencyDim(canvas, {0.25f, 0.12f, 0.3f, 0.55f});
     GameObject* chair = GameObject::Create("Hotseat", &root->GetTransform());
     chair->GetTransform().SetLocalPosition({0, -3.9f, 0});
     Art::AddArt(chair, "SeatBack", Art::Square(), {2.6f, 3.2f}, {0.8f, 0.15f, 0.3f, 1}, -60, {0, 1.7f})->SetSortingLayerName("Background");
@@ -482,6 +493,8 @@ void BuildHotseat(Engine::Scene& scene) {
     speaker.SceneCharacter = parts.clientCharacter;
     dialogue->conversationCharacters.push_back(speaker);
     UIFullscreenButton* continueButton = AppearanceGameKit::FullscreenTap(canvas, "ContinueButton");
+    // The catcher only takes the tap: blending even a faint tint over the whole screen costs a frame.
+    continueButton->GetGameObject()->GetComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
     continueButton->GetGameObject()->SetActive(false);
     dialogue->continueButton = continueButton;
@@ -522,6 +535,7 @@ void BuildHotseat(Engine::Scene& scene) {
     speech->SetActive(false);
     // Last, so the friends' list is drawn over the hot seat.
     parts.phoneAFriendMenu = PhoneAFriendBuilder::Build(canvas);
+    dim->AddCoversUnder(canvas);
     root->AddComponent<HotseatSubSceneRoot>()->SetParts(parts);
     root->SetActive(true);
 }

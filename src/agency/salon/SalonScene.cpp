@@ -154,8 +154,8 @@ SalonStylistMessageSpeechUI* StylistMessage(GameObject* parent, Engine::Transfor
                            {0.45f, 0.2f, 0.4f, 1});
     parts.promptText = parts.prompt->GetGameObject()->AddComponent<UIInputPromptText>();
     parts.promptText->SetTextComponent(parts.prompt);
-    parts.tapToContinue = Ui::Button(bubble, name + "Tap", {0, 0}, {size.x - 170, size.y}, {0, 0, 0, 0.01f},
-                                     {0, 0, 0, 0.01f}, "");
+    parts.tapToContinue = Ui::Button(bubble, name + "Tap", {0, 0}, {size.x - 170, size.y}, {0, 0, 0, 0},
+                                     {0, 0, 0, 0}, "");
     parts.tapToContinue->GetGameObject()->SetActive(false);
     auto* message = object->AddComponent<SalonStylistMessageSpeechUI>();
     message->SetParts(parts);

@@ -22,6 +22,7 @@
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/text/GameText.h"
+#include "shell/ScreenDimImage.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
@@ -202,7 +203,9 @@ void BuildShopScene(Engine::Scene& scene) {
     if (!Engine::UI::EventSystem::Current())
         GameObject::Create("EventSystem", &root->GetTransform())->AddComponent<Engine::UI::EventSystem>();
     GameObject* canvas = MiniGameStandAlone::Canvas(root);
-    Ui::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, {0.3f, 0.22f, 0.4f, 0.97f})->raycastTarget = true;
+    // The backdrop leaves out what the shop's opaque cards hide.
+    auto* backdrop = Ui::Rect(canvas, "Backdrop", {0, 0}, {1920, 1080})->GetGameObject()->AddComponent<ScreenDimImage>();
+    backdrop->SetColor({0.3f, 0.22f, 0.4f, 0.97f});
 
     auto* restaurants = BuildShop<RestaurantShop>(canvas, "RestaurantShop", "restaurant_unlocks",
                                                   "#shopCategoryRestaurants");
@@ -250,6 +253,7 @@ void BuildShopScene(Engine::Scene& scene) {
                                  {0.35f, 0.35f, 0.4f, 1}, GameText::GetString("#shopClose"), 44);
     auto* subScene = root->AddComponent<ShopSubSceneRoot>();
     subScene->SetCloseButton(close);
+    backdrop->AddCoversUnder(canvas);
     root->SetActive(true);
 }
 // Lays the pins list out as it grows: rows of six pins, each divider on a line of its own.

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
 
 #include "engine/GameObject.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/ShapeSprites.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextRenderer.h"
 #include "minigames/kit/PhysicsGameArt.h"
 #include "model/text/GameText.h"
@@ -119,16 +125,88 @@ GameObject* DateArt::BuildCar(GameObject* parent, const std::string& name, bool 
     return car;
 }
 
+namespace DateRainCut {
+constexpr int kWidth = 400, kHeight = 300, kStreaks = 60;
+// Where streak `i` starts in the picture; it runs 6 pixels left and 22 down from there.
+Platform::Vector2 StreakStart(int i) {
+    return {static_cast<float>((i * 67) % kWidth), static_cast<float>((i * 131) % kHeight)};
+}
+} // namespace DateRainCut
+
+std::vector<Engine::SpritePtr> DateArt::RainPieces(const Engine::SpritePtr& rain) {
+    std::vector<Engine::SpritePtr> pieces;
+    if (!rain || !rain->GetTexture()) return pieces;
+    const Engine::TexturePtr& texture = rain->GetTexture();
+    SDL_Surface* surface = texture->Surface();
+    const Platform::Rect& whole = rain->Region();
+    if (!surface || surface->format->BytesPerPixel != 4 || whole.x != 0 || whole.y != 0 ||
+        whole.width != static_cast<float>(surface->w) || whole.height != static_cast<float>(surface->h))
+        return pieces;
+    // A box round each streak with room for its width and smoothing, then boxes that touch joined, so
+    // no pixel is drawn twice.
+    std::vector<SDL_Rect> boxes;
+    const SDL_Rect bounds{0, 0, surface->w, surface->h};
+    for (int i = 0; i < DateRainCut::kStreaks; ++i) {
+        const Platform::Vector2 at = DateRainCut::StreakStart(i);
+        const SDL_Rect box{static_cast<int>(at.x) - 10, static_cast<int>(at.y) - 4, 15, 31};
+        SDL_Rect inside;
+        if (SDL_IntersectRect(&box, &bounds, &inside)) boxes.push_back(inside);
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < boxes.size() && !joined; ++a)
+            for (std::size_t b = a + 1; b < boxes.size() && !joined; ++b)
+                if (SDL_HasIntersection(&boxes[a], &boxes[b])) {
+                    SDL_UnionRect(&boxes[a], &boxes[b], &boxes[a]);
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(b));
+                    joined = true;
+                }
+    }
+    // Every pixel that shows must lie in a box; else the whole picture is drawn as it is.
+    std::vector<bool> covered(static_cast<std::size_t>(surface->w) * surface->h, false);
+    for (const SDL_Rect& box : boxes)
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) covered[static_cast<std::size_t>(y) * surface->w + x] = true;
+    SDL_LockSurface(surface);
+    bool missed = false;
+    for (int y = 0; y < surface->h && !missed; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w && !missed; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
+            missed = a != 0 && !covered[static_cast<std::size_t>(y) * surface->w + x];
+        }
+    }
+    SDL_UnlockSurface(surface);
+    if (missed) return pieces;
+    // The pivot is measured from a region's lower left; each piece keeps the whole picture's.
+    const Platform::Vector2 pivot = rain->Pivot();
+    for (const SDL_Rect& box : boxes) {
+        const float bottom = whole.height - static_cast<float>(box.y + box.h);
+        pieces.push_back(std::make_shared<Engine::Sprite>(
+            rain->Name() + "Piece", texture,
+            Platform::Rect(static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.w),
+                           static_cast<float>(box.h)),
+            Platform::Vector2(pivot.x - static_cast<float>(box.x), pivot.y - bottom), rain->PixelsPerUnit()));
+    }
+    return pieces;
+}
+
 GameObject* DateArt::BuildRain(GameObject* parent) {
     GameObject* rain = Child(parent, "Rain");
-    auto streaks = Engine::ShapePainter::Registered("DateRain", 400, 300, {}, [](Engine::ShapePainter& p) {
-        for (int i = 0; i < 60; ++i) {
-            float x = static_cast<float>((i * 67) % 400), y = static_cast<float>((i * 131) % 300);
-            p.Line(x, y, x - 6, y + 22, 2, {0.8f, 0.85f, 1, 0.55f});
+    auto streaks = Engine::ShapePainter::Registered("DateRain", DateRainCut::kWidth, DateRainCut::kHeight, {},
+                                                    [](Engine::ShapePainter& p) {
+        for (int i = 0; i < DateRainCut::kStreaks; ++i) {
+            const Platform::Vector2 at = DateRainCut::StreakStart(i);
+            p.Line(at.x, at.y, at.x - 6, at.y + 22, 2, {0.8f, 0.85f, 1, 0.55f});
         }
     });
-    auto* art = Art::AddArt(rain, "Streaks", streaks, {5, 5}, Color::White(), 90);
-    art->SetSortingLayerName("Foreground");
+    // The streaks cover a small part of the screen-wide picture: drawn piece by piece, the clear space
+    // between them is not blended at all.
+    std::vector<Engine::SpritePtr> pieces = RainPieces(streaks);
+    if (pieces.empty()) pieces.push_back(streaks);
+    for (const Engine::SpritePtr& piece : pieces)
+        Art::AddArt(rain, "Streaks", piece, {5, 5}, Color::White(), 90)->SetSortingLayerName("Foreground");
     return rain;
 }
 

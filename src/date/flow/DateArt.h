@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -26,6 +27,10 @@ public:
     // A car body (tinted by its user) with windows and wheels; the taxi adds its roof sign.
     static Engine::GameObject* BuildCar(Engine::GameObject* parent, const std::string& name, bool taxi);
     static Engine::GameObject* BuildRain(Engine::GameObject* parent);
+    // The rain's picture cut into pieces round its streaks (none overlapping, every visible pixel in
+    // one), each placed where it lies in the whole: drawn apart they show the same rain while the
+    // renderer skips the clear space between the streaks. Empty when the cut would miss a pixel.
+    static std::vector<Engine::SpritePtr> RainPieces(const Engine::SpritePtr& rain);
 
     // "<venue>_plate", "<venue>_bowl", "<venue>_dessertPlate", "<venue>_knifeAndFork", "<venue>_spoon".
     static Engine::SpritePtr Crockery(Model::DateVenue venue, const std::string& piece);

@@ -14,6 +14,7 @@
 #include "menus/level_up/BonusResourcePopup.h"
 #include "menus/level_up/LevelUpGenericUnlock.h"
 #include "menus/level_up/LevelUpMessageScreen.h"
+#include "menus/level_up/LevelUpRayImage.h"
 #include "menus/level_up/LevelUpPersonalityUnlock.h"
 #include "menus/level_up/LevelUpSubSceneRoot.h"
 #include "minigames/frame/MiniGameStandAlone.h"
@@ -61,7 +62,8 @@ AmbientRaysAnimation* Rays(GameObject* parent, Vector2 at) {
     for (int i = 0; i < 8; ++i) {
         GameObject* arm = Ui::Rect(object, "RayArm" + std::to_string(i), {0, 0}, {900, 900})->GetGameObject();
         arm->GetTransform().SetLocalRotation(22.5f * static_cast<float>(i));
-        auto* ray = Ui::Panel(arm, "Ray", {0, 0}, {900, 70}, {1, 0.95f, 0.7f, 0.5f});
+        auto* ray = Ui::Rect(arm, "Ray", {0, 0}, {900, 70})->GetGameObject()->AddComponent<LevelUpRayImage>();
+        ray->SetColor({1, 0.95f, 0.7f, 0.5f});
         ray->raycastTarget = false;
         rays->_rays.emplace_back(ray);
     }

@@ -6,6 +6,7 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
+#include "shell/ScreenDimImage.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/ui/Button.h"
@@ -551,7 +552,10 @@ void OnlineScenes::BuildScene(Engine::Scene& scene) {
     canvas->referenceResolution = {1920, 1080};
     canvas->sortingOrder = 55;
     canvasObject->AddComponent<Engine::UI::RectTransform>();
-    GameObject* screen = Ui::Panel(canvasObject, "Screen", {0, 0}, {1920, 1080}, context.tuning.backdrop)->GetGameObject();
+    // The dim leaves out what the menus' opaque cards cover.
+    auto* dim = Ui::Rect(canvasObject, "Screen", {0, 0}, {1920, 1080})->GetGameObject()->AddComponent<ScreenDimImage>();
+    dim->SetColor(context.tuning.backdrop);
+    GameObject* screen = dim->GetGameObject();
     // The online screens own the interface while they are open.
     screen->AddComponent<Engine::UI::ModalPanel>();
 
@@ -565,6 +569,7 @@ void OnlineScenes::BuildScene(Engine::Scene& scene) {
     sceneRoot->_menus.emplace_back(BuildOnlineMainMenu(context, menus, modals));
     sceneRoot->_menus.emplace_back(BuildFriendManagement(context, menus, modals));
     sceneRoot->_menus.emplace_back(BuildComparison(context, menus, modals));
+    dim->AddCoversUnder(menus);
     sceneRoot->_errorModalWindow = modals->Error();
     // The keyboard is drawn over the menus.
     keyboardObject->GetTransform().SetAsLastSibling();

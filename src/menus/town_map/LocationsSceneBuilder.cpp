@@ -7,6 +7,7 @@
 #include "engine/SceneRegistry.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "shell/CoveredCameraCuller.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
@@ -129,6 +130,8 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
     Engine::Camera* camera = MiniGameStandAlone::MainCamera(root, {0, 2.5f, -10});
     camera->orthographicSize = 5;
     camera->GetGameObject()->AddComponent<Engine::UI::Physics2DRaycaster>();
+    // The map fills the screen: the street drawn before it under the main menu would only be cleared away.
+    camera->GetGameObject()->AddComponent<CoveredCameraCuller>();
     if (!Engine::UI::EventSystem::Current())
         GameObject::Create("EventSystem", &root->GetTransform())->AddComponent<Engine::UI::EventSystem>();
     auto* map = root->AddComponent<LocationsSubSceneRoot>();
