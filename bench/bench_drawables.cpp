@@ -1,0 +1,116 @@
+// What each drawing of a scene costs: the scene's drawing time per frame with each of its drawn parts
+// (world renderers and interface graphics) switched off in turn, against the whole scene, at 1280x720
+// on the software renderer, headless. The parts that save the most are where a slow scene's pixels
+// go. Run by hand: bench_drawables <scene name> [frames per measurement, default 40] [parts listed,
+// default 25].
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/render/FrameDrawing.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "platform/CommandLine.h"
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "shell/SceneRoot.h"
+#include "shell/ShellScenes.h"
+#include "tools/GameScenes.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+double MedianDraw(Engine::Application& app, int frames) {
+    std::vector<double> draw;
+    for (int i = 0; i < frames; ++i) {
+        app.RunFrame();
+        draw.push_back(Engine::FrameDrawing::LastFrame().draw);
+    }
+    std::sort(draw.begin(), draw.end());
+    return draw[draw.size() / 2] * 1e3;
+}
+
+std::string PathOf(Engine::GameObject* object) {
+    std::string path = object->Name();
+    for (Engine::Transform* t = object->GetTransform().Parent(); t; t = t->Parent())
+        path = t->GetGameObject()->Name() + "/" + path;
+    return path;
+}
+
+struct Part {
+    Engine::Component* component;
+    std::string name;
+    double saved = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_drawables <scene> [frames] [parts listed]\n");
+        return 2;
+    }
+    const std::string scene = argv[1];
+    const int frames = argc > 2 ? std::max(5, std::atoi(argv[2])) : 40;
+    const int listed = argc > 3 ? std::max(1, std::atoi(argv[3])) : 25;
+    std::string data = (std::filesystem::temp_directory_path() / "qova_bench_drawables").string();
+    std::filesystem::create_directories(data);
+    Platform::CommandLine::Set({"bench_drawables", "--headless", "--data-dir", data});
+    Platform::DataFolder::SetContentPath(QOVA_CONTENT_DIR);
+    Platform::Log::SetEchoToStderr(false);
+
+    Engine::Application app;
+    Engine::Application::Options options;
+    options.headless = true;
+    options.width = kWidth;
+    options.height = kHeight;
+    if (!app.Init(options)) return 1;
+    QOVA::GameScenes::RegisterAll();
+    Engine::FrameDrawing::SetDrawEveryFrame(true);
+
+    Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
+    if (!app.RunUntil([] { return Engine::SceneManager::IsLoaded(QOVA::ShellScenes::TitleScene); }, 3000)) return 1;
+    for (Engine::Scene* s : Engine::SceneManager::AllScenes())
+        if (s != Engine::SceneManager::PersistentScene()) Engine::SceneManager::UnloadSceneAsync(s);
+    app.RunFrames(2);
+    Engine::SceneManager::LoadSceneAsync(scene);
+    if (!app.RunUntil([&] { return Engine::SceneManager::IsLoaded(scene); }, 600)) {
+        std::fprintf(stderr, "%s did not load\n", scene.c_str());
+        return 1;
+    }
+    Engine::Scene* loaded = Engine::SceneManager::GetSceneByName(scene);
+    for (QOVA::SceneRoot* root : Engine::SceneManager::FindObjectsOfType<QOVA::SceneRoot>())
+        if (root->GetGameObject()->GetScene() == loaded) {
+            root->SceneLoaded(0);
+            root->SceneBegin();
+        }
+    app.RunFrames(60);
+
+    std::vector<Part> parts;
+    for (Engine::Renderer* r : Engine::SceneManager::FindObjectsOfType<Engine::Renderer>())
+        if (r->IsActiveAndEnabled()) parts.push_back({r, PathOf(r->GetGameObject()) + " (world)"});
+    for (Engine::UI::Graphic* g : Engine::SceneManager::FindObjectsOfType<Engine::UI::Graphic>())
+        if (g->IsActiveAndEnabled()) parts.push_back({g, PathOf(g->GetGameObject())});
+
+    const double whole = MedianDraw(app, frames);
+    for (Part& part : parts) {
+        part.component->SetEnabled(false);
+        part.saved = whole - MedianDraw(app, frames);
+        part.component->SetEnabled(true);
+    }
+    std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.saved > b.saved; });
+    std::printf("%s: %.3f ms drawing (median), %zu parts drawn; ms saved without each:\n", scene.c_str(), whole,
+                parts.size());
+    for (int i = 0; i < listed && i < static_cast<int>(parts.size()); ++i)
+        std::printf("%8.3f  %s\n", parts[i].saved, parts[i].name.c_str());
+    app.Shutdown();
+    return 0;
+}
