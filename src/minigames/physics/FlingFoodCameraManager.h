@@ -35,6 +35,7 @@ private:
     Engine::ObjectRef<AspectRatioRenderTextureCamera> _aspectRatioRenderTextureCamera;
     Engine::ObjectRef<Engine::UI::RawImage> _backgroundRawImage;
     void Apply();
+    void ShowPictureOpaque();
     int _previousWidth = -1;
     int _previousHeight = -1;
 };
