@@ -2,7 +2,9 @@
 // (world renderers and interface graphics) switched off in turn, against the whole scene, at 1280x720
 // on the software renderer, headless. The parts that save the most are where a slow scene's pixels
 // go. Run by hand: bench_drawables <scene name> [frames per measurement, default 40] [parts listed,
-// default 25].
+// default 25; 0 measures the whole scene only].
+#include <time.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -28,14 +30,29 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-double MedianDraw(Engine::Application& app, int frames) {
-    std::vector<double> draw;
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2] * 1e3;
+}
+
+// The median drawing time of a frame; `cpu` gets the median CPU time of the whole frame on this thread,
+// which other programs on a busy machine disturb less than the clock.
+double MedianDraw(Engine::Application& app, int frames, double* cpu = nullptr) {
+    std::vector<double> draw, used;
     for (int i = 0; i < frames; ++i) {
+        const double start = ThreadSeconds();
         app.RunFrame();
+        used.push_back(ThreadSeconds() - start);
         draw.push_back(Engine::FrameDrawing::LastFrame().draw);
     }
-    std::sort(draw.begin(), draw.end());
-    return draw[draw.size() / 2] * 1e3;
+    if (cpu) *cpu = Median(used);
+    return Median(draw);
 }
 
 std::string PathOf(Engine::GameObject* object) {
@@ -60,7 +77,7 @@ int main(int argc, char** argv) {
     }
     const std::string scene = argv[1];
     const int frames = argc > 2 ? std::max(5, std::atoi(argv[2])) : 40;
-    const int listed = argc > 3 ? std::max(1, std::atoi(argv[3])) : 25;
+    const int listed = argc > 3 ? std::max(0, std::atoi(argv[3])) : 25;
     std::string data = (std::filesystem::temp_directory_path() / "qova_bench_drawables").string();
     std::filesystem::create_directories(data);
     Platform::CommandLine::Set({"bench_drawables", "--headless", "--data-dir", data});
@@ -100,15 +117,18 @@ int main(int argc, char** argv) {
     for (Engine::UI::Graphic* g : Engine::SceneManager::FindObjectsOfType<Engine::UI::Graphic>())
         if (g->IsActiveAndEnabled()) parts.push_back({g, PathOf(g->GetGameObject())});
 
-    const double whole = MedianDraw(app, frames);
+    double cpu = 0;
+    const double whole = MedianDraw(app, frames, &cpu);
+    std::printf("%s: %.3f ms drawing (median), %.3f ms CPU per frame (median)\n", scene.c_str(), whole, cpu);
+    std::fflush(stdout);
+    if (listed == 0) return 0;
     for (Part& part : parts) {
         part.component->SetEnabled(false);
         part.saved = whole - MedianDraw(app, frames);
         part.component->SetEnabled(true);
     }
     std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.saved > b.saved; });
-    std::printf("%s: %.3f ms drawing (median), %zu parts drawn; ms saved without each:\n", scene.c_str(), whole,
-                parts.size());
+    std::printf("%zu parts drawn; ms of drawing saved without each:\n", parts.size());
     for (int i = 0; i < listed && i < static_cast<int>(parts.size()); ++i)
         std::printf("%8.3f  %s\n", parts[i].saved, parts[i].name.c_str());
     app.Shutdown();

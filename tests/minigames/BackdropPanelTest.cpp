@@ -147,4 +147,43 @@ TEST_F(BackdropPanelTest, ABoardOverWhatIsDrawnBeneathBlendsThereAndAnotherCamer
     EXPECT_EQ(twins[0].backdrop->BlendedArea(), -1);
 }
 
+TEST_F(BackdropPanelTest, AnOpaquePanelBeneathIsTheBackdropWhateverTheCamerasDraw) {
+    // A room drawn as one opaque panel over a second camera's drawing, a caption on it, then the board.
+    Engine::GameObject* other = Engine::GameObject::Create("Other Camera");
+    other->GetTransform().SetPosition({0, 0, -10});
+    other->AddComponent<Engine::Camera>()->clearFlags = Engine::CameraClearFlags::Nothing;
+    Engine::GameObject* holder = NewObject("Holder");
+    QOVA::MiniGameUi::Panel(holder, "Room", {0, 0}, {1920, 1080}, {0.35f, 0.22f, 0.2f, 1});
+    QOVA::MiniGameUi::Text(holder, "Sign", {300, 200}, {300, 80}, 40, Color::White())->SetText("Sign");
+    std::vector<Twin> twins{Both(holder, "Board", {250, -40}, {1000, 860}, {0.12f, 0.1f, 0.16f, 0.92f})};
+    Show(twins, false);
+    const std::vector<std::uint8_t> plain = Frame();
+    Show(twins, true);
+    EXPECT_EQ(Differing(plain, Frame()), 0);
+    EXPECT_GT(twins[0].backdrop->BlendedArea(), 0); // round the sign
+    EXPECT_LT(twins[0].backdrop->BlendedArea(), 1000 * 860 / 9.0f / 2);
+}
+
+TEST_F(BackdropPanelTest, WhatAStackedCameraDrawsLiesBeneathToo) {
+    // A camera stacked on the main one, looking elsewhere, draws a square on the right of the screen.
+    Engine::GameObject* overlayObject = Engine::GameObject::Create("Overlay Camera");
+    overlayObject->GetTransform().SetPosition({100, 0, -10});
+    auto* overlay = overlayObject->AddComponent<Engine::Camera>();
+    overlay->SetRenderType(Engine::CameraRenderType::Overlay);
+    overlay->clearFlags = Engine::CameraClearFlags::Nothing;
+    camera->AddToStack(overlay);
+    Engine::GameObject* square = Engine::GameObject::Create("Square");
+    square->GetTransform().SetPosition({105, 0, 0});
+    square->AddComponent<Engine::MeshRenderer>()->SetPolygon({{-1, -1}, {1, -1}, {1, 1}, {-1, 1}},
+                                                             {0.2f, 0.9f, 0.4f, 1});
+    Engine::GameObject* holder = NewObject("Holder");
+    std::vector<Twin> twins{Both(holder, "Dim", {0, 0}, {1920, 1080}, {0, 0, 0, 0.6f})};
+    Show(twins, false);
+    const std::vector<std::uint8_t> plain = Frame();
+    Show(twins, true);
+    EXPECT_EQ(Differing(plain, Frame()), 0);
+    EXPECT_GT(twins[0].backdrop->BlendedArea(), 0);
+    EXPECT_LT(twins[0].backdrop->BlendedArea(), 640.0f * 360.0f / 2);
+}
+
 } // namespace
