@@ -63,9 +63,12 @@ std::string PathOf(Engine::GameObject* object) {
 }
 
 struct Part {
-    Engine::Component* component;
+    std::vector<Engine::Component*> components;
     std::string name;
     double saved = 0;
+    void Enable(bool on) const {
+        for (Engine::Component* c : components) c->SetEnabled(on);
+    }
 };
 
 } // namespace
@@ -112,20 +115,46 @@ int main(int argc, char** argv) {
     app.RunFrames(60);
 
     std::vector<Part> parts;
+    std::vector<Engine::Component*> drawn;
     for (Engine::Renderer* r : Engine::SceneManager::FindObjectsOfType<Engine::Renderer>())
-        if (r->IsActiveAndEnabled()) parts.push_back({r, PathOf(r->GetGameObject()) + " (world)"});
+        if (r->IsActiveAndEnabled()) {
+            parts.push_back({{r}, PathOf(r->GetGameObject()) + " (world)"});
+            drawn.push_back(r);
+        }
     for (Engine::UI::Graphic* g : Engine::SceneManager::FindObjectsOfType<Engine::UI::Graphic>())
-        if (g->IsActiveAndEnabled()) parts.push_back({g, PathOf(g->GetGameObject())});
+        if (g->IsActiveAndEnabled()) {
+            parts.push_back({{g}, PathOf(g->GetGameObject())});
+            drawn.push_back(g);
+        }
+    // Whole subtrees of several drawn parts too: a character, a board.
+    std::vector<Part> groups;
+    for (Engine::Component* c : drawn)
+        for (Engine::Transform* t = c->GetGameObject()->GetTransform().Parent(); t; t = t->Parent()) {
+            const std::string name = PathOf(t->GetGameObject()) + " (all)";
+            auto found = std::find_if(groups.begin(), groups.end(), [&](const Part& g) { return g.name == name; });
+            if (found == groups.end()) groups.push_back({{c}, name});
+            else found->components.push_back(c);
+        }
+    for (Part& g : groups)
+        if (g.components.size() >= 4 && g.components.size() < drawn.size()) parts.push_back(std::move(g));
 
     double cpu = 0;
     const double whole = MedianDraw(app, frames, &cpu);
     std::printf("%s: %.3f ms drawing (median), %.3f ms CPU per frame (median)\n", scene.c_str(), whole, cpu);
     std::fflush(stdout);
     if (listed == 0) return 0;
+    // Frames with and without the part taken in turn, so a machine slowing down or speeding up
+    // meanwhile weighs on both alike.
     for (Part& part : parts) {
-        part.component->SetEnabled(false);
-        part.saved = whole - MedianDraw(app, frames);
-        part.component->SetEnabled(true);
+        std::vector<double> with, without;
+        for (int i = 0; i < 2 * frames; ++i) {
+            const bool off = i % 2 == 1;
+            part.Enable(!off);
+            app.RunFrame();
+            (off ? without : with).push_back(Engine::FrameDrawing::LastFrame().draw);
+        }
+        part.Enable(true);
+        part.saved = Median(with) - Median(without);
     }
     std::sort(parts.begin(), parts.end(), [](const Part& a, const Part& b) { return a.saved > b.saved; });
     std::printf("%zu parts drawn; ms of drawing saved without each:\n", parts.size());
