@@ -2,11 +2,8 @@
 #include <vector>
 
 #include "engine/ObjectRef.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
-
-namespace Engine {
-class Camera;
-}
 
 namespace QOVA {
 

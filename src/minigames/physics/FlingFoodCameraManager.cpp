@@ -1,13 +1,10 @@
 #include "minigames/physics/FlingFoodCameraManager.h"
 
-#include <SDL.h>
-
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
-#include "engine/render/RenderTexture.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/kit/OpaqueRawImage.h"
 
 namespace QOVA {
 
@@ -26,19 +23,8 @@ Platform::Vector2 FlingFoodCameraManager::BackgroundSizeFor(int width, int heigh
 
 void FlingFoodCameraManager::Update() {
     if (Engine::Screen::Width() != _previousWidth || Engine::Screen::Height() != _previousHeight) Apply();
-    ShowPictureOpaque();
-}
-
-void FlingFoodCameraManager::ShowPictureOpaque() {
-    // The camera clears its picture to an opaque colour, so every pixel of it is opaque: shown at full
-    // alpha it is copied, not blended, which gives the same pixels for a fraction of the work.
-    Engine::UI::RawImage* image = _backgroundRawImage.Get();
-    Engine::RenderTexture* picture = image ? image->renderTexture.get() : nullptr;
-    if (!picture || !picture->IsCreated()) return;
-    bool opaque = image->GetColor().a >= 1 && image->CrossFadeTint().a >= 1;
-    for (Engine::UI::CanvasGroup* group : image->GetGameObject()->GetComponentsInParent<Engine::UI::CanvasGroup>())
-        opaque = opaque && group->alpha >= 1;
-    SDL_SetTextureBlendMode(picture->Native(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // The camera clears its picture to an opaque colour.
+    OpaqueRawImage::Apply(_backgroundRawImage.Get());
 }
 
 void FlingFoodCameraManager::Apply() {

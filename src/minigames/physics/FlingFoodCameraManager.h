@@ -35,7 +35,6 @@ private:
     Engine::ObjectRef<AspectRatioRenderTextureCamera> _aspectRatioRenderTextureCamera;
     Engine::ObjectRef<Engine::UI::RawImage> _backgroundRawImage;
     void Apply();
-    void ShowPictureOpaque();
     int _previousWidth = -1;
     int _previousHeight = -1;
 };
