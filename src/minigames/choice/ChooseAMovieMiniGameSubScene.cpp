@@ -14,6 +14,8 @@
 #include "minigames/choice/ChooseAMovieMiniGame.h"
 #include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/BackdropPanel.h"
 #include "minigames/kit/MemoryGameKit.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
@@ -43,7 +45,8 @@ ChooseAMovieMiniGame* ChooseAMovieMiniGameSubScene::BuildGame(GameObject* canvas
     // The client's portrait, lower left, with a drawn stand-in while no rig is mirrored.
     Engine::UI::RectTransform* portrait = Kit::Rect(root, "Portrait", {-700, -200}, {420, 600});
     GameObject* portraitObject = portrait->GetGameObject();
-    Kit::Panel(portraitObject, "Backing", {0, 0}, {420, 600}, {0.22f, 0.14f, 0.3f, 0.9f})->raycastTarget = false;
+    MiniGameUi::SeeThroughPanel(portraitObject, "Backing", {0, 0}, {420, 600}, {0.22f, 0.14f, 0.3f, 0.9f})
+        ->raycastTarget = false;
     GameObject* standIn = Kit::Rect(portraitObject, "ClientStandIn", {0, 0}, {420, 600})->GetGameObject();
     parts.portraitStandIn = standIn;
     Engine::UI::Image* head = Kit::Panel(standIn, "Head", {0, 80}, {170, 190}, {0.93f, 0.76f, 0.62f, 1});
@@ -71,7 +74,8 @@ ChooseAMovieMiniGame* ChooseAMovieMiniGameSubScene::BuildGame(GameObject* canvas
     Engine::UI::RectTransform::Of(bubbleObject)->SetAnchoredPosition({-520, 260});
 
     // The board of film posters.
-    Engine::UI::Image* board = Kit::Panel(root, "ChoiceBoard", {230, -40}, {1380, 520}, {0.12f, 0.1f, 0.16f, 0.92f});
+    Engine::UI::Image* board = MiniGameUi::SeeThroughPanel(root, "ChoiceBoard", {230, -40}, {1380, 520},
+                                                           {0.12f, 0.1f, 0.16f, 0.92f});
     board->raycastTarget = false;
     parts.choiceBoard = Engine::UI::RectTransform::Of(board->GetGameObject());
     parts.choiceBoardCanvasGroup = Kit::Group(board->GetGameObject());

@@ -15,6 +15,8 @@
 #include "minigames/choice/FlirtingMiniGame.h"
 #include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/BackdropPanel.h"
 #include "minigames/kit/MemoryGameKit.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
@@ -78,7 +80,8 @@ FlirtingMiniGame* FlirtingMiniGameSubScene::BuildGame(GameObject* canvasObject) 
     closeAllButton->AssignOnClick([game] { game->CloseAllReels(); });
     parts.closeAllReelsButton = closeAllButton;
 
-    Engine::UI::Image* panel = Kit::Panel(root, "Game", {0, -300}, {1500, 300}, {0.2f, 0.08f, 0.18f, 0.85f});
+    Engine::UI::Image* panel = MiniGameUi::SeeThroughPanel(root, "Game", {0, -300}, {1500, 300},
+                                                           {0.2f, 0.08f, 0.18f, 0.85f});
     panel->raycastTarget = false;
     parts.game = Engine::UI::RectTransform::Of(panel->GetGameObject());
     parts.gameCanvasGroup = Kit::Group(panel->GetGameObject());

@@ -14,6 +14,8 @@
 #include "minigames/choice/MenuMiniGame.h"
 #include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/BackdropPanel.h"
 #include "minigames/kit/MemoryGameKit.h"
 #include "model/characters/generation/WaiterCharacterCreator.h"
 #include "model/state/GameState.h"
@@ -86,8 +88,8 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
     // The waiter's portrait, lower left.
     Engine::UI::RectTransform* portrait = Kit::Rect(root, "Portrait", {-620, -40}, {520, 700});
     GameObject* portraitObject = portrait->GetGameObject();
-    Kit::Panel(portraitObject, "PortraitBacking", {0, 0}, {520, 700}, {0.25f, 0.16f, 0.14f, 0.9f})->raycastTarget =
-        false;
+    MiniGameUi::SeeThroughPanel(portraitObject, "PortraitBacking", {0, 0}, {520, 700}, {0.25f, 0.16f, 0.14f, 0.9f})
+        ->raycastTarget = false;
     // A drawn waiter stands in while no rig is mirrored.
     GameObject* standIn = Kit::Rect(portraitObject, "WaiterStandIn", {0, 0}, {520, 700})->GetGameObject();
     Kit::Panel(standIn, "Body", {0, -170}, {300, 360}, {0.1f, 0.1f, 0.12f, 1})->raycastTarget = false;

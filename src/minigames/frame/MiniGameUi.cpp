@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/kit/BackdropPanel.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 #include "ui/UIResultLabel.h"
@@ -42,6 +43,13 @@ Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Vector2 po
     auto* image = Rect(parent, name, position, size)->GetGameObject()->AddComponent<Engine::UI::Image>();
     image->SetColor(colour);
     return image;
+}
+
+BackdropPanel* SeeThroughPanel(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
+                               Color colour) {
+    auto* panel = Rect(parent, name, position, size)->GetGameObject()->AddComponent<BackdropPanel>();
+    panel->SetColor(colour);
+    return panel;
 }
 
 UIButton* Button(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color fill, Color edge,

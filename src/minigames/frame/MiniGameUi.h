@@ -16,6 +16,7 @@ class RectTransform;
 
 namespace QOVA {
 
+class BackdropPanel;
 class UIButton;
 class UICheatButton;
 
@@ -36,6 +37,10 @@ Engine::UI::Label* Text(GameObject* parent, const std::string& name, Vector2 pos
 Engine::UI::Label* Text(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, float fontSize,
                         Color colour);
 Engine::UI::Image* Panel(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color colour);
+// A see-through panel (a dimming, a tinted board) drawn opaque where only the camera's clear colour lies
+// beneath it; see BackdropPanel.
+BackdropPanel* SeeThroughPanel(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
+                               Color colour);
 // A face inside a darker edge (so outlines tell buttons apart as well as colours) with a bold caption.
 UIButton* Button(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, Color fill, Color edge,
                  const std::string& caption = {}, float fontSize = 52);

@@ -21,6 +21,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RaycastArea.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameStandAlone.h"
@@ -125,7 +126,8 @@ UIFullscreenButton* AppearanceGameKit::FullscreenTap(GameObject* parent, const s
     auto* rect = MiniGameUi::Rect(parent, name, {0, 0}, {1920, 1080});
     rect->Stretch();
     GameObject* object = rect->GetGameObject();
-    object->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.01f});
+    // Catches a tap anywhere without drawing: a veil over the whole screen costs a full-screen blend.
+    object->AddComponent<Engine::UI::RaycastArea>();
     object->AddComponent<Engine::UI::Button>();
     return object->AddComponent<UIFullscreenButton>();
 }

@@ -14,6 +14,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameRegistry.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/BackdropPanel.h"
 #include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/ChildhoodMemoriesMiniGame.h"
 #include "ui/UIButton.h"
@@ -82,7 +84,7 @@ ChildhoodMemoriesMiniGame* ChildhoodMemoriesMiniGameSubScene::BuildGame(GameObje
                                                  : GameObject::Create("DarkBackgroundCanvas");
     dim->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
     dim->AddComponent<Engine::UI::RectTransform>();
-    parts.darkBackground = Kit::Panel(dim, "DarkBackground", {0, 0}, {1920, 1080}, {0, 0, 0, 0});
+    parts.darkBackground = MiniGameUi::SeeThroughPanel(dim, "DarkBackground", {0, 0}, {1920, 1080}, {0, 0, 0, 0});
     Engine::UI::RectTransform::Of(parts.darkBackground->GetGameObject())->Stretch();
     parts.darkBackground->GetGameObject()->SetActive(false);
     GameObject* clouds = Kit::Rect(root, "Clouds", {260, -20}, {1300, 800})->GetGameObject();

@@ -7,6 +7,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameRegistry.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/BackdropPanel.h"
 #include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/ComplimentTheChefMiniGame.h"
 #include "platform/Log.h"
@@ -29,7 +31,7 @@ ComplimentTheChefMiniGame* ComplimentTheChefMiniGameSubScene::BuildGame(GameObje
                                                           {0, -ComplimentTheChefMiniGame::SlideY}, {1860, 300});
     tray->SetAnchors({0.5f, 0}, {0.5f, 0});
     tray->SetAnchoredPosition({0, -ComplimentTheChefMiniGame::SlideY});
-    MemoryGameKit::Panel(tray->GetGameObject(), "Tray", {0, 0}, {1860, 300}, {0.2f, 0.12f, 0.18f, 0.85f})
+    MiniGameUi::SeeThroughPanel(tray->GetGameObject(), "Tray", {0, 0}, {1860, 300}, {0.2f, 0.12f, 0.18f, 0.85f})
         ->raycastTarget = false;
     parts.choiceButtonsCanvasGroup = MemoryGameKit::Group(tray->GetGameObject());
     const Platform::Color edges[] = {{0.55f, 0.1f, 0.3f, 1},   {0.1f, 0.3f, 0.55f, 1}, {0.5f, 0.35f, 0.05f, 1},

@@ -11,6 +11,8 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameRegistry.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/BackdropPanel.h"
 #include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/CrossTheTilesMiniGame.h"
 #include "model/state/GameState.h"
@@ -115,7 +117,8 @@ CrossTheTilesMiniGame* CrossTheTilesMiniGameSubScene::BuildGame(GameObject* canv
     parts.board = board;
     parts.boardCanvasGroup = Kit::Group(board);
     // The backdrop's right edge stays put; it narrows from the left once the antechamber goes.
-    Engine::UI::Image* background = Kit::Panel(board, "Background", {754, 0}, {1300, 820}, {0.25f, 0.2f, 0.3f, 0.92f});
+    Engine::UI::Image* background = MiniGameUi::SeeThroughPanel(board, "Background", {754, 0}, {1300, 820},
+                                                                {0.25f, 0.2f, 0.3f, 0.92f});
     background->raycastTarget = false;
     parts.background = Engine::UI::RectTransform::Of(background->GetGameObject());
     parts.background->SetPivot({1, 0.5f});

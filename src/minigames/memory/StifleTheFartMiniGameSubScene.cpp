@@ -8,6 +8,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameRegistry.h"
+#include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/BackdropPanel.h"
 #include "minigames/kit/MemoryGameKit.h"
 #include "minigames/memory/StifleTheFartCard.h"
 #include "minigames/memory/StifleTheFartMiniGame.h"
@@ -94,10 +96,11 @@ StifleTheFartMiniGame* StifleTheFartMiniGameSubScene::BuildGame(GameObject* canv
     root->SetActive(false);
     auto* game = root->AddComponent<StifleTheFartMiniGame>();
     StifleTheFartMiniGame::Parts parts;
-    parts.darkBackground = Kit::Panel(root, "DarkBackground", {0, 0}, {1920, 1080}, {0, 0, 0, 0});
+    parts.darkBackground = MiniGameUi::SeeThroughPanel(root, "DarkBackground", {0, 0}, {1920, 1080}, {0, 0, 0, 0});
     GameObject* panel = Kit::Rect(root, "Panel", {250, -40}, {1000, 860})->GetGameObject();
     parts.gameCanvasGroup = Kit::Group(panel);
-    Kit::Panel(panel, "Table", {0, 0}, {1000, 860}, {0.12f, 0.4f, 0.25f, 0.95f})->raycastTarget = false;
+    MiniGameUi::SeeThroughPanel(panel, "Table", {0, 0}, {1000, 860}, {0.12f, 0.4f, 0.25f, 0.95f})->raycastTarget =
+        false;
     // The helper card peeks out from under the right one like the rest of the deck.
     Engine::UI::RectTransform* holder = Kit::Rect(panel, "Cards", {0, 60}, {1000, 480});
     parts.cardsTransform = holder;

@@ -4,6 +4,7 @@
 #include "engine/Screen.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "minigames/kit/OpaqueRawImage.h"
 
 namespace QOVA {
 
@@ -22,6 +23,8 @@ Platform::Vector2 FlingFoodCameraManager::BackgroundSizeFor(int width, int heigh
 
 void FlingFoodCameraManager::Update() {
     if (Engine::Screen::Width() != _previousWidth || Engine::Screen::Height() != _previousHeight) Apply();
+    // The camera clears its picture to an opaque colour.
+    OpaqueRawImage::Apply(_backgroundRawImage.Get());
 }
 
 void FlingFoodCameraManager::Apply() {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "characters/CharacterCustomizer.h"
 #include "characters/CharacterEmote.h"
 #include "characters/SceneCharacter.h"
 #include "characters/UICharacter.h"
@@ -16,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -264,7 +266,16 @@ Engine::Routine FindInPictureMiniGame::PlaceCrowd() {
         if (ui) {
             ui->GetGameObject()->SetActive(true);
             ui->doUpdate = true;
-            if (rig) ui->Setup(rig->GetCharacterCustomizer());
+            if (rig) {
+                // The seat's mirror gets as many images as this person's rig has parts: every frame the
+                // interface walks each image whether it shows or not, so a spare pool per seat costs.
+                if (CharacterCustomizer* customizer = rig->GetCharacterCustomizer()) {
+                    const std::size_t parts = customizer->GetComponentsInChildren<Engine::SpriteRenderer>(true).size();
+                    if (ui->imagePool.size() < parts)
+                        ui->BuildImagePool(static_cast<int>(parts - ui->imagePool.size()));
+                }
+                ui->Setup(rig->GetCharacterCustomizer());
+            }
             if (chair) chair->AssignCharacter(ui);
         }
         if (k == 0) {

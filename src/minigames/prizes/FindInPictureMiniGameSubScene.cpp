@@ -39,7 +39,6 @@ namespace {
 using Engine::GameObject;
 namespace L = MiniGameUi;
 
-constexpr int MirrorPoolSize = 96;
 constexpr float ChairStepX = 260, ChairStepY = 300;
 
 Engine::SpritePtr Rounded(const std::string& name, int radius, int rim) {
@@ -97,8 +96,8 @@ FindInPictureMiniGame* FindInPictureMiniGameSubScene::BuildGame(GameObject* canv
             auto* chair = chairObject->AddComponent<FindInPictureChairCharacter>();
             chair->SetPlacement({0, -10}, {0.62f, 0.62f});
             GameObject* person = L::Rect(chairObject, "Person", {0, 0}, {10, 10})->GetGameObject();
+            // Its images are made when a person takes the seat, as many as the person's rig needs.
             auto* mirror = person->AddComponent<UICharacter>();
-            mirror->BuildImagePool(MirrorPoolSize);
             mirror->positionScale = 100;
             person->SetActive(false);
             parts.chairCharacters.push_back(chair);

@@ -30,6 +30,7 @@
 #include "minigames/frame/KeyboardStick.h"
 #include "minigames/frame/MiniGameServices.h"
 #include "minigames/frame/MiniGameTuning.h"
+#include "minigames/kit/StripMesh.h"
 #include "minigames/slicing/Dessert.h"
 #include "minigames/slicing/DivideTheDessertCircleSelector.h"
 #include "minigames/slicing/LineCutController.h"
@@ -143,6 +144,7 @@ GameObject* BuildShape(GameObject& root, const DessertShapeTuning& shape, float 
     root.SetTag(tag);
     auto* mesh = root.AddComponent<Engine::MeshRenderer>();
     Engine::SliceableShape::FillMesh(*mesh, shape.outline, Engine::Polygon2D::Bounds(shape.outline), shape.color);
+    StripMesh::Restrip(*mesh);
     mesh->SetSortingOrder(order);
     auto* collider = root.AddComponent<Engine::PolygonCollider2D>();
     collider->SetTrigger(true);
@@ -221,6 +223,7 @@ Engine::ObjectTemplate DivideTheDessertMiniGame::DessertTemplate(const DessertSh
                 auto* look = shadow->AddComponent<Engine::MeshRenderer>();
                 Engine::SliceableShape::FillMesh(*look, shape.outline, Engine::Polygon2D::Bounds(shape.outline),
                                                  Engine::Color::White());
+                StripMesh::Restrip(*look);
                 look->color = {0, 0, 0, 0.4f};
                 look->SetSortingOrder(9);
                 auto* dessert = root.AddComponent<Dessert>();

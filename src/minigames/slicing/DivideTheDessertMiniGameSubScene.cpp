@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/StripMesh.h"
 #include "minigames/slicing/DivideTheDessertCircleSelector.h"
 #include "minigames/slicing/DivideTheDessertMiniGame.h"
 #include "minigames/slicing/LineCutController.h"
@@ -45,6 +46,7 @@ Engine::MeshRenderer* Shape(GameObject* parent, const std::string& name, const s
     object->GetTransform().SetLocalPosition({at.x, at.y, 0});
     auto* mesh = object->AddComponent<Engine::MeshRenderer>();
     Engine::SliceableShape::FillMesh(*mesh, outline, Engine::Polygon2D::Bounds(outline), colour);
+    StripMesh::Restrip(*mesh);
     mesh->SetSortingOrder(order);
     return mesh;
 }

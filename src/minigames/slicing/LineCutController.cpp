@@ -17,6 +17,7 @@
 #include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "input/InputRoot.h"
+#include "minigames/kit/StripMesh.h"
 #include "minigames/slicing/DivideTheDessertMiniGame.h"
 #include "shell/audio/OneShotAudio.h"
 
@@ -256,6 +257,10 @@ void LineCutController::LinearSlice() {
 
     std::vector<GameObject*> dessertPieces = PiecesTagged(results, DessertTag);
     std::vector<GameObject*> fruitPieces = PiecesTagged(results, FruitTag);
+    // The cut leaves each piece filled as a fan from one corner; a strip draws the same for less.
+    for (const std::vector<GameObject*>* side : {&dessertPieces, &fruitPieces})
+        for (GameObject* piece : *side)
+            if (auto* look = piece->GetComponent<Engine::MeshRenderer>()) StripMesh::Restrip(*look);
     auto byLeftmost = [](GameObject* p, GameObject* q) { return GetLeftmostX(p) < GetLeftmostX(q); };
     std::stable_sort(dessertPieces.begin(), dessertPieces.end(), byLeftmost);
     std::stable_sort(fruitPieces.begin(), fruitPieces.end(), byLeftmost);

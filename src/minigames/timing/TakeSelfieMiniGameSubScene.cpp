@@ -16,6 +16,7 @@
 #include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/OpaqueRawImage.h"
 #include "minigames/timing/TakeSelfieMiniGame.h"
 #include "minigames/timing/TimingGameLayout.h"
 #include "model/characters/Character.h"
@@ -80,6 +81,8 @@ TakeSelfieMiniGame* TakeSelfieMiniGameSubScene::BuildGame(GameObject* parent) {
     GameObject* screen = MiniGameUi::Rect(phone->GetGameObject(), "Screen", {-40, 0}, {840, 630})->GetGameObject();
     screen->AddComponent<Engine::UI::RectMask>();
     parts.sceneBackgroundRawImage = screen->AddComponent<Engine::UI::RawImage>();
+    // The camera clears the picture to an opaque colour.
+    screen->AddComponent<OpaqueRawImage>();
     parts.clientUICharacter = Mirror(screen, "ClientUICharacter", {-190, -420});
     parts.candidateUICharacter = Mirror(screen, "CandidateUICharacter", {190, -420});
 

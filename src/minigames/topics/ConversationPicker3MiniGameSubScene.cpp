@@ -13,6 +13,7 @@
 #include "minigames/frame/MiniGameRegistry.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/BackdropPanel.h"
 #include "minigames/topics/ConversationPicker3MiniGame.h"
 #include "minigames/topics/ConversationPicker3Slot.h"
 #include "minigames/topics/TopicsPlaceholderUi.h"
@@ -77,7 +78,8 @@ GameObject* BuildLamps(GameObject* parent, const std::string& name, float x) {
 }
 
 Engine::UI::Image* BuildChain(GameObject* parent, const std::string& name, float y) {
-    Engine::UI::Image* chain = Panel(parent, name, {0, y}, {960, 176}, {0.45f, 0.45f, 0.5f, 0.92f});
+    Engine::UI::Image* chain = MiniGameUi::SeeThroughPanel(parent, name, {0, y}, {960, 176},
+                                                           {0.45f, 0.45f, 0.5f, 0.92f});
     chain->raycastTarget = false;
     for (int i = 0; i < 6; ++i) {
         Engine::UI::Image* link = Panel(chain->GetGameObject(), "Link" + std::to_string(i), {-400 + 160.0f * i, 0},
