@@ -493,8 +493,6 @@ void BuildHotseat(Engine::Scene& scene) {
     speaker.SceneCharacter = parts.clientCharacter;
     dialogue->conversationCharacters.push_back(speaker);
     UIFullscreenButton* continueButton = AppearanceGameKit::FullscreenTap(canvas, "ContinueButton");
-    // The catcher only takes the tap: blending even a faint tint over the whole screen costs a frame.
-    continueButton->GetGameObject()->GetComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
     continueButton->GetGameObject()->SetActive(false);
     dialogue->continueButton = continueButton;

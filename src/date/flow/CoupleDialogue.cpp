@@ -1,7 +1,6 @@
 #include "date/flow/CoupleDialogue.h"
 
 #include "engine/GameObject.h"
-#include "engine/ui/Image.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/kit/AppearanceGameKit.h"
@@ -24,8 +23,6 @@ DialoguePlayer* CoupleDialogue::Build(Engine::GameObject* root, Engine::GameObje
         dialogue->conversationCharacters.push_back(entry);
     }
     UIFullscreenButton* continueButton = AppearanceGameKit::FullscreenTap(canvas, "ContinueButton");
-    // The catcher only takes the tap: blending even a faint tint over the whole screen costs a frame.
-    continueButton->GetGameObject()->GetComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
     continueButton->GetGameObject()->SetActive(false);
     dialogue->continueButton = continueButton;
