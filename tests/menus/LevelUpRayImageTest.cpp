@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "menus/level_up/LevelUpRayImage.h"
 #include "ui/WidgetFixture.h"
+#include "support/screen/ScreenBytes.h"
 
 namespace LevelUpRayImageTests {
 
@@ -29,11 +30,7 @@ protected:
                                         : object->AddComponent<Engine::UI::Image>();
         ray->SetColor({1, 0.95f, 0.7f, alpha});
         app.RunFrame();
-        SDL_Surface* shot = Engine::Screenshot::Capture();
-        std::vector<Engine::Screenshot::Rgba> pixels;
-        for (int y = 0; y < shot->h; ++y)
-            for (int x = 0; x < shot->w; ++x) pixels.push_back(Engine::Screenshot::PixelAt(shot, x, y));
-        SDL_FreeSurface(shot);
+        std::vector<Engine::Screenshot::Rgba> pixels = QOVATest::ScreenPixels();
         Engine::DestroyImmediate(ground->GetGameObject());
         Engine::DestroyImmediate(arm);
         return pixels;

@@ -15,6 +15,7 @@
 #include "minigames/frame/MiniGameUi.h"
 #include "minigames/kit/BackdropPanel.h"
 #include "ui/WidgetFixture.h"
+#include "support/screen/ScreenBytes.h"
 
 namespace {
 
@@ -66,15 +67,7 @@ protected:
     // The frame after a change settles: the text's kept pictures are made on the first.
     std::vector<std::uint8_t> Frame() {
         app.RunFrames(3);
-        SDL_Surface* shot = Engine::Screenshot::Capture();
-        std::vector<std::uint8_t> pixels;
-        if (!shot) return pixels;
-        for (int y = 0; y < shot->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch;
-            pixels.insert(pixels.end(), row, row + shot->w * 4);
-        }
-        SDL_FreeSurface(shot);
-        return pixels;
+        return QOVATest::ScreenBytes();
     }
     static long Differing(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
         if (a.size() != b.size()) return -1;

@@ -13,6 +13,7 @@
 #include "engine/slicing/SliceableShape.h"
 #include "minigames/kit/StripMesh.h"
 #include "ui/WidgetFixture.h"
+#include "support/screen/ScreenBytes.h"
 
 namespace {
 
@@ -52,15 +53,7 @@ protected:
     }
     std::vector<std::uint8_t> Frame() {
         app.RunFrame();
-        SDL_Surface* shot = Engine::Screenshot::Capture();
-        std::vector<std::uint8_t> pixels;
-        if (!shot) return pixels;
-        for (int y = 0; y < shot->h; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(shot->pixels) + y * shot->pitch;
-            pixels.insert(pixels.end(), row, row + shot->w * 4);
-        }
-        SDL_FreeSurface(shot);
-        return pixels;
+        return QOVATest::ScreenBytes();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
 #include "shell/CoveredCameraCuller.h"
+#include "support/screen/ScreenBytes.h"
 
 namespace CoveredCameraCullerTests {
 
@@ -46,14 +47,7 @@ protected:
     }
     std::vector<Uint8> Frame() {
         app.RunFrame();
-        SDL_Surface* s = Engine::Screenshot::Capture();
-        std::vector<Uint8> bytes;
-        for (int y = 0; y < s->h; ++y) {
-            const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-            bytes.insert(bytes.end(), row, row + s->w * s->format->BytesPerPixel);
-        }
-        SDL_FreeSurface(s);
-        return bytes;
+        return QOVATest::ScreenBytes();
     }
     // A street seen by one camera and a map far to its right seen by another drawn after it.
     void Build() {

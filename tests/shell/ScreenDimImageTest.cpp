@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "shell/ScreenDimImage.h"
 #include "ui/WidgetFixture.h"
+#include "support/screen/ScreenBytes.h"
 
 namespace ScreenDimImageTests {
 
@@ -24,14 +25,7 @@ protected:
 
     std::vector<Uint8> Frame() {
         app.RunFrame();
-        SDL_Surface* s = Engine::Screenshot::Capture();
-        std::vector<Uint8> bytes;
-        for (int y = 0; y < s->h; ++y) {
-            const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-            bytes.insert(bytes.end(), row, row + s->w * s->format->BytesPerPixel);
-        }
-        SDL_FreeSurface(s);
-        return bytes;
+        return QOVATest::ScreenBytes();
     }
     Engine::UI::Image* Panel(const char* name, Platform::Vector2 at, Platform::Vector2 size, Color colour,
                              Engine::GameObject* parent = nullptr) {

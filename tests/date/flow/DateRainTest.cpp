@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
+#include "support/screen/ScreenBytes.h"
 
 namespace DateRainTests {
 
@@ -23,12 +24,7 @@ class DateRainTest : public EngineTest::EngineFixture {
 protected:
     std::vector<Engine::Screenshot::Rgba> Frame() {
         app.RunFrame();
-        SDL_Surface* s = Engine::Screenshot::Capture();
-        std::vector<Engine::Screenshot::Rgba> pixels;
-        for (int y = 0; y < s->h; ++y)
-            for (int x = 0; x < s->w; ++x) pixels.push_back(Engine::Screenshot::PixelAt(s, x, y));
-        SDL_FreeSurface(s);
-        return pixels;
+        return QOVATest::ScreenPixels();
     }
 };
 
