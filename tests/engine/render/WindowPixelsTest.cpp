@@ -6,11 +6,13 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScaledPictures.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -187,6 +189,29 @@ TEST_F(WindowPixelsTest, ARenderQueueDrawsTheSamePixelsStraightIntoTheWindowAsTh
         queue.Flush(r);
     });
     EXPECT_EQ(differ, 0);
+}
+
+TEST_F(WindowPixelsTest, APictureKeptStretchedAndTintedBlendsStraightIntoTheWindowAsSdlBlendsIt) {
+    auto sprite = std::make_shared<Sprite>("every alpha", EveryAlpha(), Platform::Rect(0, 0, 256, 64),
+                                           Platform::Vector2(128, 32), 1.0f);
+    CameraView view;
+    view.orthographicSize = 120;
+    view.targetWidth = 320;
+    view.targetHeight = 240;
+    auto draw = [&] {
+        RenderQueue queue;
+        queue.Begin(view.WorldToTargetPixels());
+        queue.AddSprite(*sprite, Affine2D::TRS({-30, 20}, 0, {1.5f, 2}), Color(1, 0.5f, 0.25f, 0.75f), false, false, {});
+        queue.AddSprite(*sprite, Affine2D::TRS({60, -70}, 0, {0.5f, 0.5f}), Color::White(), false, false, {});
+        queue.Flush(Renderer());
+    };
+    const int keptBefore = ScaledPictures::Count();
+    for (int frame = 0; frame < 2; ++frame) {
+        Time::BeginFrame(1.0 / 60, 0);
+        draw();
+    }
+    ASSERT_EQ(ScaledPictures::Count(), keptBefore + 2);
+    EXPECT_EQ(Differences(draw), 0);
 }
 
 TEST_F(WindowPixelsTest, NothingIsWrittenStraightWhereTheWindowIsNotTheTarget) {
