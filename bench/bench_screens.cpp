@@ -169,6 +169,11 @@ void SeededGame(bool dated) {
 // a parent shows one (the others off), and measured.
 void MeasureSet(Engine::Application& app, int frames, const std::string& set, bool dated,
                 const std::vector<std::string>& only) {
+    // A run asking for other scenes only leaves the set out (it takes a while to load).
+    if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& name) {
+            return name == set || name.rfind(set + "/", 0) == 0;
+        }))
+        return;
     QOVA::Top* top = QOVA::Top::Instance();
     auto data = QOVA::PlayableSceneData::Find(set);
     if (!top || !data) {
