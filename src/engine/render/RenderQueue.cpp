@@ -375,6 +375,54 @@ bool BlendIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& c
     return WindowPixels::Blend(renderer, picture->pixels, copy.source, at.x, at.y);
 }
 
+// The pixels of a picture drawn into (a camera's target), read back for a stretched copy into the
+// window; null when it cannot be read.
+const SDL_Surface* TargetPixels(SDL_Renderer* renderer, SDL_Texture* texture) {
+    static SDL_Surface* scratch = nullptr;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_TARGET) return nullptr;
+    if (!scratch || scratch->w != w || scratch->h != h) {
+        if (scratch) SDL_FreeSurface(scratch);
+        scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!scratch) return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, texture) != 0) return nullptr;
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, scratch->pixels, scratch->pitch) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    return read ? scratch : nullptr;
+}
+
+// A blended, unturned, untinted stretched copy, straight into the window where it can be.
+bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
+    if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || copy.color.r != 255 || copy.color.g != 255 ||
+        copy.color.b != 255 || copy.color.a != 255 || !WindowPixels::Usable(renderer))
+        return false;
+    const SDL_Rect at{static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
+                      static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
+    if (static_cast<float>(at.x) != copy.target.x || static_cast<float>(at.y) != copy.target.y ||
+        static_cast<float>(at.w) != copy.target.w || static_cast<float>(at.h) != copy.target.h)
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest)
+        return false;
+    // Only a copy that shows whole; else SDL stretches it another way.
+    SDL_Rect viewport, shown = at;
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (at.x < 0 || at.y < 0 || at.x + at.w > viewport.w || at.y + at.h > viewport.h) return false;
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&at, &clip, &shown) || !SDL_RectEquals(&shown, &at)) return false;
+    }
+    const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
+    const SDL_Surface* pixels = picture && picture->pixels ? picture->pixels : TargetPixels(renderer, texture);
+    return pixels && WindowPixels::BlendStretched(renderer, pixels, copy.source, at);
+}
+
 void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {
     // A picture stretched or tinted the same way as on the last frame is drawn from its kept copy,
     // stretched and tinted already. The renderer cuts a copy's size down to whole pixels, so the
@@ -400,7 +448,8 @@ void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy co
     if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     Copy asDrawn = copy;
     if (prepared) asDrawn.color = {255, 255, 255, 255};
-    if (!plain && BlendIntoWindow(renderer, texture, asDrawn)) {
+    if (!plain && (BlendIntoWindow(renderer, texture, asDrawn) ||
+                   (stretched && !prepared && BlendStretchedIntoWindow(renderer, texture, asDrawn)))) {
         // Drawn; nothing of SDL's state was changed but the modulation, put back below.
     } else if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -160,6 +161,65 @@ void BlendRows(SDL_Surface* surface, const SDL_Surface* picture, int sx, int sy,
     }
 }
 
+// SDL's stretched blended copy: the source pixel nearest each target pixel's centre, stepped in 16.16
+// fixed point, premultiplied by its alpha, over the pixel times what alpha leaves of it, each / 255.
+void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const SDL_Rect& s, const SDL_Rect& t) {
+    const int incx = (s.w << 16) / t.w, incy = (s.h << 16) / t.h;
+    std::vector<int> columns(static_cast<std::size_t>(t.w));
+    for (int i = 0, posx = incx / 2; i < t.w; ++i, posx += incx) columns[static_cast<std::size_t>(i)] = posx >> 16;
+    auto one = [](std::uint32_t sp, std::uint32_t d) {
+        const unsigned a = sp >> 24, inv = 255 - a;
+        const unsigned r = Div255((sp & 0xff) * a) + Div255(inv * ((d >> 16) & 0xff));
+        const unsigned g = Div255(((sp >> 8) & 0xff) * a) + Div255(inv * ((d >> 8) & 0xff));
+        const unsigned b = Div255(((sp >> 16) & 0xff) * a) + Div255(inv * (d & 0xff));
+        return static_cast<std::uint32_t>((r << 16) | (g << 8) | b);
+    };
+    unsigned posy = static_cast<unsigned>(incy / 2);
+    for (int y = 0; y < t.h; ++y, posy += static_cast<unsigned>(incy)) {
+        const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(
+                                       static_cast<const std::uint8_t*>(picture->pixels) +
+                                       (s.y + static_cast<int>(posy >> 16)) * picture->pitch) +
+                                   s.x;
+        std::uint32_t* d = Row(surface, t.y + y) + t.x;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), one16 = _mm_set1_epi16(1), c255 = _mm_set1_epi16(255);
+        const __m128i lowByte = _mm_set1_epi32(0xff), middle = _mm_set1_epi32(0x0000ff00);
+        auto div255 = [&](__m128i v) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one16), _mm_srli_epi16(v, 8)), 8);
+        };
+        auto half = [&](__m128i s16, __m128i d16) {
+            __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+            a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+            return _mm_add_epi16(div255(_mm_mullo_epi16(s16, a16)),
+                                 div255(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, a16))));
+        };
+        for (; x + 4 <= t.w; x += 4) {
+            const std::size_t k = static_cast<std::size_t>(x);
+            const __m128i sv = _mm_setr_epi32(static_cast<int>(row[columns[k]]), static_cast<int>(row[columns[k + 1]]),
+                                              static_cast<int>(row[columns[k + 2]]),
+                                              static_cast<int>(row[columns[k + 3]]));
+            // B, G, R in the window's byte order, alpha kept in the fourth byte for the mixing.
+            const __m128i swapped = _mm_or_si128(
+                _mm_or_si128(_mm_and_si128(sv, _mm_set1_epi32(static_cast<int>(0xff000000u))), _mm_and_si128(sv, middle)),
+                _mm_or_si128(_mm_slli_epi32(_mm_and_si128(sv, lowByte), 16), _mm_and_si128(_mm_srli_epi32(sv, 16), lowByte)));
+            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(swapped, zero), _mm_unpacklo_epi8(dv, zero)),
+                                                   half(_mm_unpackhi_epi8(swapped, zero), _mm_unpackhi_epi8(dv, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_and_si128(mixed, _mm_set1_epi32(0x00ffffff)));
+        }
+#endif
+        for (; x < t.w; ++x) {
+            const std::uint32_t sp = row[columns[static_cast<std::size_t>(x)]];
+            if ((sp >> 24) == 0) {
+                d[x] &= 0x00ffffffu;
+                continue;
+            }
+            d[x] = one(sp, d[x]);
+        }
+    }
+}
+
 } // namespace WindowPixelsDetail
 
 using namespace WindowPixelsDetail;
@@ -187,6 +247,21 @@ bool WindowPixels::Clear(SDL_Renderer* renderer, SDL_Color color) {
     if (!surface) return false;
     SDL_RenderFlush(renderer);
     FillRows(surface, {0, 0, surface->w, surface->h}, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+    return true;
+}
+
+bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                                  const SDL_Rect& target) {
+    if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
+        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
+        source.y + source.h > picture->h || target.w <= 0 || target.h <= 0)
+        return false;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    SDL_Rect shown;
+    if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return false;
+    SDL_RenderFlush(renderer);
+    BlendStretchedRows(surface, picture, source, target);
     return true;
 }
 

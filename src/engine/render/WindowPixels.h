@@ -20,6 +20,11 @@ public:
     // Blends the part `source` of an RGBA32 picture with its top-left corner at (x, y), unscaled, as
     // a blended copy of it without colour or alpha modulation draws, inside the renderer's clip.
     static bool Blend(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source, int x, int y);
+    // Blends the part `source` of an RGBA32 picture stretched to `target`, picking the nearest pixel
+    // as SDL's stretched blended copy picks it; only when the whole target shows (inside the window and
+    // the clip), since SDL cuts a stretched copy it must clip another way.
+    static bool BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                               const SDL_Rect& target);
     // Whether the renderer draws into a window picture these can write; for tests, off makes every
     // call answer false, so the same drawing goes through SDL.
     static bool Usable(SDL_Renderer* renderer);

@@ -15,6 +15,7 @@
 #include "engine/render/ScaledPictures.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/WindowPixels.h"
 
@@ -155,6 +156,30 @@ TEST_F(WindowPixelsTest, APictureOfEveryAlphaBlendsToTheBytesSdlLeavesWhereverIt
     }
 }
 
+TEST_F(WindowPixelsTest, AStretchedPictureOfEveryAlphaBlendsToTheBytesSdlLeaves) {
+    SDL_Renderer* r = Renderer();
+    auto picture = EveryAlpha();
+    SDL_Texture* texture = picture->Native();
+    struct Case {
+        SDL_Rect source, target;
+    };
+    for (const Case c : {Case{{0, 0, 256, 64}, {10, 20, 300, 128}}, Case{{0, 0, 128, 64}, {0, 0, 320, 240}},
+                         Case{{7, 3, 201, 37}, {5, 9, 133, 29}}, Case{{0, 0, 256, 64}, {33, 44, 257, 65}},
+                         Case{{100, 10, 50, 20}, {1, 2, 301, 77}}}) {
+        bool straight = false;
+        const int differ = Differences([&] {
+            if (WindowPixels::BlendStretched(r, picture->Surface(), c.source, c.target))
+                straight = true;
+            else
+                SDL_RenderCopy(r, texture, &c.source, &c.target);
+        });
+        EXPECT_TRUE(straight);
+        EXPECT_EQ(differ, 0) << c.target.w << "x" << c.target.h;
+    }
+    // Partly off the window or its clip, SDL stretches it another way: left to SDL.
+    EXPECT_FALSE(WindowPixels::BlendStretched(r, picture->Surface(), {0, 0, 256, 64}, {100, 200, 300, 128}));
+}
+
 TEST_F(WindowPixelsTest, ARenderQueueDrawsTheSamePixelsStraightIntoTheWindowAsThroughSdl) {
     SDL_Renderer* r = Renderer();
     auto picture = EveryAlpha();
@@ -212,6 +237,43 @@ TEST_F(WindowPixelsTest, APictureKeptStretchedAndTintedBlendsStraightIntoTheWind
     }
     ASSERT_EQ(ScaledPictures::Count(), keptBefore + 2);
     EXPECT_EQ(Differences(draw), 0);
+}
+
+TEST_F(WindowPixelsTest, ACameraPictureAndAPictureStretchedOverTheWindowBlendAsThroughSdl) {
+    // A camera drawing a turned see-through picture into a half-size target cleared see-through.
+    auto* camera = GameObject::Create("Offscreen")->AddComponent<Camera>();
+    camera->orthographicSize = 60;
+    camera->backgroundColor = Color(0.2f, 0.6f, 0.4f, 0.7f);
+    auto target = std::make_shared<RenderTexture>(160, 120);
+    camera->SetTargetTexture(target);
+    auto sprite = std::make_shared<Sprite>("every alpha", EveryAlpha(), Platform::Rect(0, 0, 256, 64),
+                                           Platform::Vector2(128, 32), 1.0f);
+    auto* holder = GameObject::Create("Picture");
+    holder->GetTransform().SetLocalRotation(20);
+    holder->AddComponent<SpriteRenderer>(sprite);
+    RenderSystem::RenderCamera(Renderer(), *camera);
+    SDL_Texture* picture = target->Native();
+    CameraView view;
+    view.orthographicSize = 120;
+    view.targetWidth = 320;
+    view.targetHeight = 240;
+    const int differ = Differences([&] {
+        RenderQueue queue;
+        queue.Begin(view.WorldToTargetPixels());
+        const Color white = Color::White();
+        auto show = [&](float x0, float y0, float x1, float y1) {
+            queue.AddMesh(picture,
+                          {{{x0, y0}, white, {0, 1}}, {{x1, y0}, white, {1, 1}}, {{x1, y1}, white, {1, 0}}, {{x0, y1}, white, {0, 0}}},
+                          {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+        };
+        show(-160, -120, 160, 120); // the whole window, twice its size
+        show(40, -150, 360, 30);    // partly off the window: SDL's own way
+        queue.AddSprite(*sprite, Affine2D::TRS({-20, 50}, 0, {1.2f, 1.7f}), white, false, false, {});
+        queue.SetClip(SDL_Rect{10, 10, 300, 100});
+        queue.AddSprite(*sprite, Affine2D::TRS({0, 0}, 0, {0.5f, 0.5f}), white, false, false, {});
+        queue.Flush(Renderer());
+    });
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(WindowPixelsTest, NothingIsWrittenStraightWhereTheWindowIsNotTheTarget) {
