@@ -419,7 +419,11 @@ bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, cons
         if (!SDL_IntersectRect(&at, &clip, &shown) || !SDL_RectEquals(&shown, &at)) return false;
     }
     const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
-    const SDL_Surface* pixels = picture && picture->pixels ? picture->pixels : TargetPixels(renderer, texture);
+    // A drawn-into picture is read back whole first, worth it only when it is drawn larger than it is.
+    const bool enlarged = static_cast<long>(at.w) * at.h >= static_cast<long>(copy.source.w) * copy.source.h;
+    const SDL_Surface* pixels = picture && picture->pixels ? picture->pixels
+                                : enlarged                 ? TargetPixels(renderer, texture)
+                                                           : nullptr;
     return pixels && WindowPixels::BlendStretched(renderer, pixels, copy.source, at);
 }
 
