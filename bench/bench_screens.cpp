@@ -5,7 +5,7 @@
 // scene sets changed to through the root, for a seeded game with a client, a candidate and a date, and
 // each of their sub-screens shown in turn as its parent shows it. Run by hand: bench_screens [frames
 // per scene, default 120] [scene name ...]; QOVA_BENCH_SHOTS=DIR also writes a picture of each scene
-// there; QOVA_BENCH_SLOW=1 lists frames over 8 ms.
+// there; QOVA_BENCH_SLOW=1 lists frames over 8 ms; QOVA_BENCH_PLAIN=1 draws through SDL's own loops only.
 #include <SDL.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "engine/SceneRegistry.h"
 #include "engine/render/FrameDrawing.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/WindowPixels.h"
 #include "minigames/frame/MiniGameScenes.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
@@ -169,6 +170,11 @@ void SeededGame(bool dated) {
 // a parent shows one (the others off), and measured.
 void MeasureSet(Engine::Application& app, int frames, const std::string& set, bool dated,
                 const std::vector<std::string>& only) {
+    // A run asking for other scenes only leaves the set out (it takes a while to load).
+    if (!only.empty() && std::none_of(only.begin(), only.end(), [&](const std::string& name) {
+            return name == set || name.rfind(set + "/", 0) == 0;
+        }))
+        return;
     QOVA::Top* top = QOVA::Top::Instance();
     auto data = QOVA::PlayableSceneData::Find(set);
     if (!top || !data) {
@@ -223,6 +229,8 @@ int main(int argc, char** argv) {
     if (!app.Init(options)) return 1;
     QOVA::GameScenes::RegisterAll();
     Engine::FrameDrawing::SetDrawEveryFrame(true);
+    // QOVA_BENCH_PLAIN=1 draws everything through SDL's own loops, to compare in the same run conditions.
+    if (std::getenv("QOVA_BENCH_PLAIN")) Engine::WindowPixels::SetEnabled(false);
 
     std::printf("%d frames per scene at %dx%d, software renderer; milliseconds of CPU per frame\n", frames, kWidth,
                 kHeight);

@@ -14,6 +14,7 @@
 #include "engine/render/FrameDrawing.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/WindowPixels.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
@@ -133,8 +134,10 @@ void Application::PollEvents() {
 void Application::Draw() {
     FrameDrawing::FrameDrawn();
     if (!_renderer) return;
-    SDL_SetRenderDrawColor(_renderer, _clear[0], _clear[1], _clear[2], 255);
-    SDL_RenderClear(_renderer);
+    if (!RenderSystem::ClearsScreenFirst()) {
+        SDL_SetRenderDrawColor(_renderer, _clear[0], _clear[1], _clear[2], 255);
+        if (!WindowPixels::Clear(_renderer, {_clear[0], _clear[1], _clear[2], 255})) SDL_RenderClear(_renderer);
+    }
     RenderSystem::Draw(_renderer);
     OnDraw.Invoke(_renderer);
     if (!_screenshotPath.empty()) {

@@ -7,6 +7,7 @@
 
 #include "engine/render/OpaquePictures.h"
 #include "engine/render/ScaledPictures.h"
+#include "engine/render/WindowPixels.h"
 
 namespace Engine {
 
@@ -327,6 +328,9 @@ void FillPlain(SDL_Renderer* renderer, const SDL_FRect& rect) {
     SDL_Rect shown{0, 0, viewport.w, viewport.h};
     if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &shown);
     if (!SDL_IntersectRect(&r, &shown, &r)) return;
+    SDL_Color color;
+    SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
+    if (WindowPixels::Fill(renderer, r, color, SDL_BLENDMODE_NONE)) return;
     constexpr int kRun = 16;
     const int whole = r.w / kRun * kRun;
     if (whole > 0) {
@@ -337,6 +341,90 @@ void FillPlain(SDL_Renderer* renderer, const SDL_FRect& rect) {
         const SDL_Rect rest{r.x + whole, r.y, r.w - whole, r.h};
         SDL_RenderFillRect(renderer, &rest);
     }
+}
+
+// A see-through fill in the renderer's colour, blended; straight into the window where it can be.
+void FillBlended(SDL_Renderer* renderer, const SDL_FRect& rect) {
+    const SDL_Rect whole{static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.w),
+                         static_cast<int>(rect.h)};
+    if (static_cast<float>(whole.x) == rect.x && static_cast<float>(whole.y) == rect.y &&
+        static_cast<float>(whole.w) == rect.w && static_cast<float>(whole.h) == rect.h) {
+        SDL_Color color;
+        SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
+        if (WindowPixels::Fill(renderer, whole, color, SDL_BLENDMODE_BLEND)) return;
+    }
+    SDL_RenderFillRectF(renderer, &rect);
+}
+
+// A blended, unturned, unstretched and untinted copy of a picture whose pixels are known, straight into
+// the window where it can be.
+bool BlendIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
+    if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || copy.color.r != 255 || copy.color.g != 255 ||
+        copy.color.b != 255 || copy.color.a != 255)
+        return false;
+    const SDL_Rect at{static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
+                      static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
+    if (static_cast<float>(at.x) != copy.target.x || static_cast<float>(at.y) != copy.target.y ||
+        at.w != copy.source.w || at.h != copy.source.h || static_cast<float>(at.w) != copy.target.w ||
+        static_cast<float>(at.h) != copy.target.h)
+        return false;
+    const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (!picture || !picture->pixels || SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+        return false;
+    return WindowPixels::Blend(renderer, picture->pixels, copy.source, at.x, at.y);
+}
+
+// The pixels of a picture drawn into (a camera's target), read back for a stretched copy into the
+// window; null when it cannot be read.
+const SDL_Surface* TargetPixels(SDL_Renderer* renderer, SDL_Texture* texture) {
+    static SDL_Surface* scratch = nullptr;
+    int access = 0, w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_TARGET) return nullptr;
+    if (!scratch || scratch->w != w || scratch->h != h) {
+        if (scratch) SDL_FreeSurface(scratch);
+        scratch = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!scratch) return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, texture) != 0) return nullptr;
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, scratch->pixels, scratch->pitch) == 0;
+    SDL_SetRenderTarget(renderer, previous);
+    return read ? scratch : nullptr;
+}
+
+// A blended, unturned, untinted stretched copy, straight into the window where it can be.
+bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
+    if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || copy.color.r != 255 || copy.color.g != 255 ||
+        copy.color.b != 255 || copy.color.a != 255 || !WindowPixels::Usable(renderer))
+        return false;
+    const SDL_Rect at{static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
+                      static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
+    if (static_cast<float>(at.x) != copy.target.x || static_cast<float>(at.y) != copy.target.y ||
+        static_cast<float>(at.w) != copy.target.w || static_cast<float>(at.h) != copy.target.h)
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest)
+        return false;
+    // Only a copy that shows whole; else SDL stretches it another way.
+    SDL_Rect viewport, shown = at;
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (at.x < 0 || at.y < 0 || at.x + at.w > viewport.w || at.y + at.h > viewport.h) return false;
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&at, &clip, &shown) || !SDL_RectEquals(&shown, &at)) return false;
+    }
+    const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
+    // A drawn-into picture is read back whole first, worth it only when it is drawn larger than it is.
+    const bool enlarged = static_cast<long>(at.w) * at.h >= static_cast<long>(copy.source.w) * copy.source.h;
+    const SDL_Surface* pixels = picture && picture->pixels ? picture->pixels
+                                : enlarged                 ? TargetPixels(renderer, texture)
+                                                           : nullptr;
+    return pixels && WindowPixels::BlendStretched(renderer, pixels, copy.source, at);
 }
 
 void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {
@@ -362,7 +450,12 @@ void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy co
     // Blending an opaque picture at full alpha changes nothing but the time it takes.
     const bool plain = opaque && copy.color.a == 255 && copy.angle == 0;
     if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
+    Copy asDrawn = copy;
+    if (prepared) asDrawn.color = {255, 255, 255, 255};
+    if (!plain && (BlendIntoWindow(renderer, texture, asDrawn) ||
+                   (stretched && !prepared && BlendStretchedIntoWindow(renderer, texture, asDrawn)))) {
+        // Drawn; nothing of SDL's state was changed but the modulation, put back below.
+    } else if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
     else
         SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, copy.angle, nullptr,
@@ -500,7 +593,7 @@ bool DrawPlainMiddle(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, 
     // See-through: each pixel blended once, so cell by cell.
     for (const SDL_Rect& cell : plainCells) {
         const SDL_FRect r = target(cell);
-        if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(renderer, &r);
+        if (r.w > 0 && r.h > 0) FillBlended(renderer, r);
     }
     return true;
 }
@@ -620,7 +713,7 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                                 FillPlain(renderer, copy.target);
                                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                             } else {
-                                SDL_RenderFillRectF(renderer, &copy.target);
+                                FillBlended(renderer, copy.target);
                             }
                             continue;
                         }
@@ -640,7 +733,7 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                         FillPlain(renderer, fill);
                         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                     } else {
-                        SDL_RenderFillRectF(renderer, &fill);
+                        FillBlended(renderer, fill);
                     }
                     continue;
                 }

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WindowPixels.h"
 
 namespace Engine {
 namespace {
@@ -32,22 +33,43 @@ void Erase(std::vector<T*>& list, T* item) {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 
-void DrawPass(SDL_Renderer* sdl, Camera& camera, bool clear) {
-    CameraView view = camera.View();
+// The target pixels a camera draws on, and whether that is its whole target.
+SDL_Rect AreaOf(const CameraView& view, bool& full) {
     Platform::Rect px = view.PixelRect();
     // Pixel rows count from the top in SDL; the viewport's y counts from the bottom.
     SDL_Rect area{static_cast<int>(std::lround(px.x)),
                   static_cast<int>(std::lround(view.targetHeight - px.y - px.height)),
                   static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
-    bool full = area.x == 0 && area.y == 0 && area.w == view.targetWidth && area.h == view.targetHeight;
+    full = area.x == 0 && area.y == 0 && area.w == view.targetWidth && area.h == view.targetHeight;
+    return area;
+}
+
+// The base cameras in the order they draw: offscreen targets first, so the screen can show them.
+std::vector<Camera*> BaseCameras() {
+    std::vector<Camera*> bases;
+    for (Camera* c : Reg().cameras)
+        if (c->IsActiveAndEnabled() && c->RenderType() == CameraRenderType::Base) bases.push_back(c);
+    std::stable_sort(bases.begin(), bases.end(), [](Camera* a, Camera* b) {
+        bool at = a->TargetTexture() != nullptr, bt = b->TargetTexture() != nullptr;
+        if (at != bt) return at;
+        return a->depth < b->depth;
+    });
+    return bases;
+}
+
+void DrawPass(SDL_Renderer* sdl, Camera& camera, bool clear) {
+    CameraView view = camera.View();
+    bool full = false;
+    const SDL_Rect area = AreaOf(view, full);
     if (clear && camera.clearFlags == CameraClearFlags::SolidColor) {
         const Platform::Color& c = camera.backgroundColor;
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(sdl, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        if (full)
-            SDL_RenderClear(sdl);
-        else
+        if (full) {
+            if (!WindowPixels::Clear(sdl, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)})) SDL_RenderClear(sdl);
+        } else {
             SDL_RenderFillRect(sdl, &area);
+        }
     }
     RenderQueue& queue = Reg().queue;
     queue.Begin(view.WorldToTargetPixels(), RenderSystem::GlobalLight());
@@ -101,15 +123,17 @@ void RenderSystem::RenderCamera(SDL_Renderer* sdl, Camera& camera) {
 
 void RenderSystem::Draw(SDL_Renderer* sdl) {
     if (!sdl) return;
-    std::vector<Camera*> bases;
-    for (Camera* c : Reg().cameras)
-        if (c->IsActiveAndEnabled() && c->RenderType() == CameraRenderType::Base) bases.push_back(c);
-    std::stable_sort(bases.begin(), bases.end(), [](Camera* a, Camera* b) {
-        bool at = a->TargetTexture() != nullptr, bt = b->TargetTexture() != nullptr;
-        if (at != bt) return at; // offscreen targets first, so the screen can show them
-        return a->depth < b->depth;
-    });
-    for (Camera* camera : bases) RenderCamera(sdl, *camera);
+    for (Camera* camera : BaseCameras()) RenderCamera(sdl, *camera);
+}
+
+bool RenderSystem::ClearsScreenFirst() {
+    for (Camera* camera : BaseCameras()) {
+        if (camera->TargetTexture()) continue; // draws on its own picture, not the screen
+        bool full = false;
+        AreaOf(camera->View(), full);
+        return full && camera->clearFlags == CameraClearFlags::SolidColor;
+    }
+    return false;
 }
 
 } // namespace Engine

@@ -18,6 +18,9 @@ class Light2D;
 class RenderSystem {
 public:
     static void Draw(SDL_Renderer* renderer);
+    // Whether Draw starts by filling the whole screen (its first camera on screen clears all of it),
+    // so a clear of the screen just before it would be drawn over unseen.
+    static bool ClearsScreenFirst();
     // The 2D light colour: the product of every active global light, white without one.
     static Platform::Color GlobalLight();
 

@@ -8,6 +8,7 @@
 
 #include "engine/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/OpaquePictures.h"
 
 namespace Engine {
 namespace {
@@ -32,7 +33,19 @@ std::uint32_t PackTint(SDL_Color c) {
 struct Entry {
     SDL_Texture* scaled = nullptr; // null while it has been asked for once only
     long long lastFrame = 0;
+    // Its pixels, read back once, so the copy can be blended straight into the window.
+    SDL_Surface* pixels = nullptr;
 };
+
+void Release(Entry& e) {
+    if (e.scaled) {
+        OpaquePictures::Forget(e.scaled);
+        SDL_DestroyTexture(e.scaled);
+    }
+    if (e.pixels) SDL_FreeSurface(e.pixels);
+    e.scaled = nullptr;
+    e.pixels = nullptr;
+}
 
 struct Cache {
     std::uint64_t generation = 0;
@@ -49,17 +62,18 @@ Cache& PictureCache() {
 std::int64_t Bytes(const Key& k) { return static_cast<std::int64_t>(k.width) * k.height * 4; }
 
 void Drop(Cache& c, std::map<Key, Entry>::iterator it) {
-    if (it->second.scaled) {
-        SDL_DestroyTexture(it->second.scaled);
-        c.bytes -= Bytes(it->first);
-    }
+    if (it->second.scaled) c.bytes -= Bytes(it->first);
+    Release(it->second);
     c.entries.erase(it);
 }
 
 // A new renderer owns none of the old copies; a new frame lets go of the ones no longer drawn.
 void Refresh(Cache& c) {
     if (c.generation != Graphics::Generation()) {
-        c.entries.clear(); // their textures went with the old renderer
+        // Their textures went with the old renderer; their pixels are ours.
+        for (auto& [key, entry] : c.entries)
+            if (entry.pixels) SDL_FreeSurface(entry.pixels);
+        c.entries.clear();
         c.bytes = 0;
         c.generation = Graphics::Generation();
     }
@@ -131,6 +145,11 @@ SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, 
     SDL_SetTextureColorMod(from, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(from, tint.a);
     drawn = drawn && SDL_RenderCopy(renderer, from, &part, nullptr) == 0;
+    SDL_Surface* pixels = drawn ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (pixels && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels->pixels, pixels->pitch) != 0) {
+        SDL_FreeSurface(pixels);
+        pixels = nullptr;
+    }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetTextureBlendMode(texture, mode);
@@ -141,6 +160,8 @@ SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, 
         SDL_DestroyTexture(scaled);
         return nullptr;
     }
+    entry.pixels = pixels;
+    if (pixels) OpaquePictures::Note(scaled, pixels);
     SDL_SetTextureBlendMode(scaled, SDL_BLENDMODE_BLEND);
     // A turned copy smooths as the picture it stands for would.
     SDL_SetTextureScaleMode(scaled, scaleMode);

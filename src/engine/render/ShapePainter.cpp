@@ -36,12 +36,22 @@ void ShapePainter::Blend(int x, int y, Platform::Color color, float coverage) {
 }
 
 void ShapePainter::Fill(const Inside& inside, Platform::Color color, float x0, float y0, float x1, float y1) {
+    FillWith(inside, color, x0, y0, x1, y1);
+}
+
+template <class InsideTest, class WholePixel>
+void ShapePainter::FillWith(const InsideTest& inside, Platform::Color color, float x0, float y0, float x1, float y1,
+                            const WholePixel& whole) {
     int left = std::max(0, static_cast<int>(std::floor(std::min(x0, x1))));
     int right = std::min(_width - 1, static_cast<int>(std::ceil(std::max(x0, x1))));
     int top = std::max(0, static_cast<int>(std::floor(std::min(y0, y1))));
     int bottom = std::min(_height - 1, static_cast<int>(std::ceil(std::max(y0, y1))));
     for (int py = top; py <= bottom; ++py)
         for (int px = left; px <= right; ++px) {
+            if (whole(px, py)) {
+                Blend(px, py, color, 1.0f);
+                continue;
+            }
             int hits = 0;
             for (int sy = 0; sy < Samples; ++sy)
                 for (int sx = 0; sx < Samples; ++sx)
@@ -52,29 +62,46 @@ void ShapePainter::Fill(const Inside& inside, Platform::Color color, float x0, f
 
 void ShapePainter::Ellipse(float cx, float cy, float rx, float ry, Platform::Color color) {
     if (rx <= 0 || ry <= 0) return;
-    Fill(
+    FillWith(
         [=](float x, float y) {
             float u = (x - cx) / rx, v = (y - cy) / ry;
             return u * u + v * v <= 1;
         },
-        color, cx - rx, cy - ry, cx + rx, cy + ry);
+        color, cx - rx, cy - ry, cx + rx, cy + ry,
+        // Convex: a pixel whose corners are well inside has every sample inside.
+        [=](int px, int py) {
+            for (int corner = 0; corner < 4; ++corner) {
+                const float u = (static_cast<float>(px + corner % 2) - cx) / rx;
+                const float v = (static_cast<float>(py + corner / 2) - cy) / ry;
+                if (u * u + v * v > 0.98f) return false;
+            }
+            return true;
+        });
 }
 
 void ShapePainter::RoundedRect(float x, float y, float w, float h, float radius, Platform::Color color) {
     float r = std::clamp(radius, 0.0f, std::min(w, h) / 2);
-    Fill(
+    FillWith(
         [=](float px, float py) {
             if (px < x || px > x + w || py < y || py > y + h) return false;
             float qx = std::clamp(px, x + r, x + w - r), qy = std::clamp(py, y + r, y + h - r);
             float dx = px - qx, dy = py - qy;
             return dx * dx + dy * dy <= r * r;
         },
-        color, x, y, x + w, y + h);
+        color, x, y, x + w, y + h,
+        // A pixel in the straight part across or along the middle, clear of the edges, is inside.
+        [=](int px, int py) {
+            constexpr float kMargin = 0.01f;
+            const float left = static_cast<float>(px), right = left + 1, top = static_cast<float>(py), bottom = top + 1;
+            const bool across = left >= x + r && right <= x + w - r && top >= y + kMargin && bottom <= y + h - kMargin;
+            const bool along = left >= x + kMargin && right <= x + w - kMargin && top >= y + r && bottom <= y + h - r;
+            return across || along;
+        });
 }
 
 void ShapePainter::Line(float x0, float y0, float x1, float y1, float thickness, Platform::Color color) {
     float half = thickness / 2;
-    Fill([=](float x, float y) { return DistanceToSegment(x, y, x0, y0, x1, y1) <= half; }, color,
+    FillWith([=](float x, float y) { return DistanceToSegment(x, y, x0, y0, x1, y1) <= half; }, color,
          std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half);
 }
 
@@ -88,7 +115,7 @@ void ShapePainter::Arc(float cx, float cy, float r, float fromDegrees, float toD
         points.push_back({cx + r * std::cos(a), cy - r * std::sin(a)});
     }
     float half = thickness / 2;
-    Fill(
+    FillWith(
         [&points, half](float x, float y) {
             for (size_t i = 1; i < points.size(); ++i)
                 if (DistanceToSegment(x, y, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y) <= half)
@@ -104,7 +131,7 @@ void ShapePainter::Polygon(const std::vector<Platform::Vector2>& points, Platfor
     for (auto p : points) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
-    Fill(
+    FillWith(
         [&points](float x, float y) {
             bool in = false;
             for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {

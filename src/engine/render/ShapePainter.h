@@ -43,6 +43,16 @@ public:
                                 const std::function<void(ShapePainter&)>& draw);
 
 private:
+    // Fill with the inside test called directly: the shapes' tests run for 16 samples of every pixel
+    // of their box, where a call through std::function costs more than the test.
+    // `whole(px, py)` may say a pixel lies inside for certain (all its samples), so it is not sampled.
+    template <class InsideTest, class WholePixel>
+    void FillWith(const InsideTest& inside, Platform::Color color, float x0, float y0, float x1, float y1,
+                  const WholePixel& whole);
+    template <class InsideTest>
+    void FillWith(const InsideTest& inside, Platform::Color color, float x0, float y0, float x1, float y1) {
+        FillWith(inside, color, x0, y0, x1, y1, [](int, int) { return false; });
+    }
     void Blend(int x, int y, Platform::Color color, float coverage);
     int _width, _height;
     std::vector<Platform::Color> _pixels; // straight alpha

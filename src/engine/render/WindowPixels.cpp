@@ -1,0 +1,282 @@
+#include "engine/render/WindowPixels.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Engine {
+namespace WindowPixelsDetail {
+
+bool g_enabled = true;
+
+// The window picture the software renderer draws into, when it draws there one pixel per pixel.
+SDL_Surface* Target(SDL_Renderer* renderer) {
+    if (!g_enabled || !renderer) return nullptr;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strcmp(info.name, "software") != 0)
+        return nullptr;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!window || SDL_GetRenderTarget(renderer)) return nullptr;
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+    if (scaleX != 1 || scaleY != 1 || logicalW != 0 || logicalH != 0) return nullptr;
+    // Asking for the size first lets the renderer take up a window picture made anew after a resize.
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) return nullptr;
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || !surface->pixels || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface) ||
+        surface->w != outW || surface->h != outH)
+        return nullptr;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (viewport.x != 0 || viewport.y != 0 || viewport.w != surface->w || viewport.h != surface->h) return nullptr;
+    return surface;
+}
+
+// The part of `rect` that shows: inside the window and the renderer's clip.
+bool Shown(SDL_Renderer* renderer, const SDL_Surface* surface, const SDL_Rect& rect, SDL_Rect& shown) {
+    SDL_Rect area{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return false;
+    }
+    return SDL_IntersectRect(&rect, &area, &shown) == SDL_TRUE;
+}
+
+std::uint32_t* Row(SDL_Surface* surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+}
+
+void FillRows(SDL_Surface* surface, const SDL_Rect& r, std::uint32_t value) {
+    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(Row(surface, y) + r.x, r.w, value);
+}
+
+// SDL's blended fill of the window picture: each channel d becomes (255 - a) * d / 255 + c * a / 255,
+// the fourth byte 0.
+unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; } // x / 255 for x up to 255 * 255
+
+void BlendFillRows(SDL_Surface* surface, const SDL_Rect& r, SDL_Color color) {
+    const unsigned a = color.a, inva = 255 - a;
+    const unsigned pr = color.r * a / 255, pg = color.g * a / 255, pb = color.b * a / 255;
+    auto one = [&](std::uint32_t d) {
+        const unsigned sr = Div255(inva * ((d >> 16) & 0xff)) + pr;
+        const unsigned sg = Div255(inva * ((d >> 8) & 0xff)) + pg;
+        const unsigned sb = Div255(inva * (d & 0xff)) + pb;
+        return static_cast<std::uint32_t>((sr << 16) | (sg << 8) | sb);
+    };
+#if defined(__SSE2__)
+    // Bytes in memory B, G, R, X; eight 16-bit lanes hold two pixels.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i inv16 = _mm_set1_epi16(static_cast<short>(inva));
+    const __m128i one16 = _mm_set1_epi16(1);
+    const __m128i add16 = _mm_setr_epi16(static_cast<short>(pb), static_cast<short>(pg), static_cast<short>(pr), 0,
+                                         static_cast<short>(pb), static_cast<short>(pg), static_cast<short>(pr), 0);
+    const __m128i noFourth = _mm_set1_epi32(0x00ffffff);
+    auto half = [&](__m128i d16) {
+        const __m128i x = _mm_mullo_epi16(d16, inv16);
+        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one16), _mm_srli_epi16(x, 8)), 8);
+        return _mm_add_epi16(q, add16);
+    };
+#endif
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::uint32_t* p = Row(surface, y) + r.x;
+        int n = r.w;
+#if defined(__SSE2__)
+        for (; n >= 4; n -= 4, p += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i lo = half(_mm_unpacklo_epi8(d, zero)), hi = half(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_and_si128(_mm_packus_epi16(lo, hi), noFourth));
+        }
+#endif
+        for (; n > 0; --n, ++p) *p = one(*p);
+    }
+}
+
+// SDL's blended copy of an RGBA32 picture into the window picture. Per pixel of alpha a: 0 leaves the
+// pixel, 255 puts the picture's; otherwise each channel d becomes d + (s - d) * a / 256 rounded down,
+// and the fourth byte a + d4 * (255 - a) / 256.
+std::uint32_t BlendOne(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24;
+    const std::uint32_t swapped = (s & 0xff00ff00u) | ((s & 0xffu) << 16) | ((s >> 16) & 0xffu);
+    if (a == 0) return d;
+    if (a == 255) return swapped;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const std::uint32_t sc = (swapped >> shift) & 0xff, dc = (d >> shift) & 0xff;
+        out |= ((sc * a + dc * (256 - a)) >> 8) << shift;
+    }
+    return out | ((a + ((d >> 24) * (255 - a) >> 8)) << 24);
+}
+
+void BlendRows(SDL_Surface* surface, const SDL_Surface* picture, int sx, int sy, const SDL_Rect& r) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi32(255);
+    const __m128i lowByte = _mm_set1_epi32(0xff), middle = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+    const __m128i c256 = _mm_set1_epi16(256), c255 = _mm_set1_epi16(255);
+    const __m128i fourth = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    // Two pixels in 16-bit lanes: channels mixed by alpha, the fourth byte kept as SDL keeps it.
+    auto half = [&](__m128i s16, __m128i d16) {
+        __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+        a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i colour = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(s16, a16), _mm_mullo_epi16(d16, _mm_sub_epi16(c256, a16))), 8);
+        const __m128i top = _mm_add_epi16(a16, _mm_srli_epi16(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, a16)), 8));
+        return _mm_or_si128(_mm_andnot_si128(fourth, colour), _mm_and_si128(fourth, top));
+    };
+#endif
+    for (int y = 0; y < r.h; ++y) {
+        const std::uint32_t* s = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(picture->pixels) +
+                                                                        (sy + y) * picture->pitch) +
+                                 sx;
+        std::uint32_t* d = Row(surface, r.y + y) + r.x;
+        int n = r.w;
+#if defined(__SSE2__)
+        for (; n >= 4; n -= 4, s += 4, d += 4) {
+            const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+            const __m128i alpha = _mm_srli_epi32(sv, 24);
+            const __m128i none = _mm_cmpeq_epi32(alpha, zero), whole = _mm_cmpeq_epi32(alpha, full);
+            if (_mm_movemask_epi8(none) == 0xffff) continue; // nothing of these four shows
+            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i swapped =
+                _mm_or_si128(_mm_and_si128(sv, middle),
+                             _mm_or_si128(_mm_slli_epi32(_mm_and_si128(sv, lowByte), 16),
+                                          _mm_and_si128(_mm_srli_epi32(sv, 16), lowByte)));
+            const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(swapped, zero), _mm_unpacklo_epi8(dv, zero)),
+                                                   half(_mm_unpackhi_epi8(swapped, zero), _mm_unpackhi_epi8(dv, zero)));
+            __m128i out = _mm_or_si128(_mm_and_si128(whole, swapped), _mm_andnot_si128(whole, mixed));
+            out = _mm_or_si128(_mm_and_si128(none, dv), _mm_andnot_si128(none, out));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+        }
+#endif
+        for (; n > 0; --n, ++s, ++d) *d = BlendOne(*s, *d);
+    }
+}
+
+// SDL's stretched blended copy: the source pixel nearest each target pixel's centre, stepped in 16.16
+// fixed point, premultiplied by its alpha, over the pixel times what alpha leaves of it, each / 255.
+void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const SDL_Rect& s, const SDL_Rect& t) {
+    const int incx = (s.w << 16) / t.w, incy = (s.h << 16) / t.h;
+    std::vector<int> columns(static_cast<std::size_t>(t.w));
+    for (int i = 0, posx = incx / 2; i < t.w; ++i, posx += incx) columns[static_cast<std::size_t>(i)] = posx >> 16;
+    auto one = [](std::uint32_t sp, std::uint32_t d) {
+        const unsigned a = sp >> 24, inv = 255 - a;
+        const unsigned r = Div255((sp & 0xff) * a) + Div255(inv * ((d >> 16) & 0xff));
+        const unsigned g = Div255(((sp >> 8) & 0xff) * a) + Div255(inv * ((d >> 8) & 0xff));
+        const unsigned b = Div255(((sp >> 16) & 0xff) * a) + Div255(inv * (d & 0xff));
+        return static_cast<std::uint32_t>((r << 16) | (g << 8) | b);
+    };
+    unsigned posy = static_cast<unsigned>(incy / 2);
+    for (int y = 0; y < t.h; ++y, posy += static_cast<unsigned>(incy)) {
+        const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(
+                                       static_cast<const std::uint8_t*>(picture->pixels) +
+                                       (s.y + static_cast<int>(posy >> 16)) * picture->pitch) +
+                                   s.x;
+        std::uint32_t* d = Row(surface, t.y + y) + t.x;
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), one16 = _mm_set1_epi16(1), c255 = _mm_set1_epi16(255);
+        const __m128i lowByte = _mm_set1_epi32(0xff), middle = _mm_set1_epi32(0x0000ff00);
+        auto div255 = [&](__m128i v) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one16), _mm_srli_epi16(v, 8)), 8);
+        };
+        auto half = [&](__m128i s16, __m128i d16) {
+            __m128i a16 = _mm_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+            a16 = _mm_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+            return _mm_add_epi16(div255(_mm_mullo_epi16(s16, a16)),
+                                 div255(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, a16))));
+        };
+        for (; x + 4 <= t.w; x += 4) {
+            const std::size_t k = static_cast<std::size_t>(x);
+            const __m128i sv = _mm_setr_epi32(static_cast<int>(row[columns[k]]), static_cast<int>(row[columns[k + 1]]),
+                                              static_cast<int>(row[columns[k + 2]]),
+                                              static_cast<int>(row[columns[k + 3]]));
+            // B, G, R in the window's byte order, alpha kept in the fourth byte for the mixing.
+            const __m128i swapped = _mm_or_si128(
+                _mm_or_si128(_mm_and_si128(sv, _mm_set1_epi32(static_cast<int>(0xff000000u))), _mm_and_si128(sv, middle)),
+                _mm_or_si128(_mm_slli_epi32(_mm_and_si128(sv, lowByte), 16), _mm_and_si128(_mm_srli_epi32(sv, 16), lowByte)));
+            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(swapped, zero), _mm_unpacklo_epi8(dv, zero)),
+                                                   half(_mm_unpackhi_epi8(swapped, zero), _mm_unpackhi_epi8(dv, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_and_si128(mixed, _mm_set1_epi32(0x00ffffff)));
+        }
+#endif
+        for (; x < t.w; ++x) {
+            const std::uint32_t sp = row[columns[static_cast<std::size_t>(x)]];
+            if ((sp >> 24) == 0) {
+                d[x] &= 0x00ffffffu;
+                continue;
+            }
+            d[x] = one(sp, d[x]);
+        }
+    }
+}
+
+} // namespace WindowPixelsDetail
+
+using namespace WindowPixelsDetail;
+
+bool WindowPixels::Usable(SDL_Renderer* renderer) { return Target(renderer) != nullptr; }
+void WindowPixels::SetEnabled(bool enabled) { g_enabled = enabled; }
+
+bool WindowPixels::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, SDL_BlendMode mode) {
+    if (rect.w <= 0 || rect.h <= 0 || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) return false;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    // What SDL still holds queued lands first.
+    SDL_RenderFlush(renderer);
+    SDL_Rect shown;
+    if (!Shown(renderer, surface, rect, shown)) return true;
+    if (mode == SDL_BLENDMODE_NONE)
+        FillRows(surface, shown, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+    else
+        BlendFillRows(surface, shown, color);
+    return true;
+}
+
+bool WindowPixels::Clear(SDL_Renderer* renderer, SDL_Color color) {
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    SDL_RenderFlush(renderer);
+    FillRows(surface, {0, 0, surface->w, surface->h}, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+    return true;
+}
+
+bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                                  const SDL_Rect& target) {
+    if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
+        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
+        source.y + source.h > picture->h || target.w <= 0 || target.h <= 0)
+        return false;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    SDL_Rect shown;
+    if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return false;
+    SDL_RenderFlush(renderer);
+    BlendStretchedRows(surface, picture, source, target);
+    return true;
+}
+
+bool WindowPixels::Blend(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source, int x, int y) {
+    if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
+        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
+        source.y + source.h > picture->h)
+        return false;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    SDL_RenderFlush(renderer);
+    SDL_Rect shown;
+    if (!Shown(renderer, surface, {x, y, source.w, source.h}, shown)) return true;
+    BlendRows(surface, picture, source.x + (shown.x - x), source.y + (shown.y - y), shown);
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL.h>
+
+namespace Engine {
+
+// Drawing written straight into the window picture of SDL's software renderer, for the drawings its
+// own loops do slowly: a see-through fill (a dim over the screen) and a blended copy of a picture,
+// which it blends a pixel at a time, and plain fills and clears, which it writes past the cache so
+// that what is blended over them next is read back from memory. Each gives the very pixels SDL's
+// loop gives. It works only while the software renderer draws into its window at one pixel per
+// pixel; anywhere else (a render target, a scaled view, another renderer) it draws nothing and says
+// so, and the caller draws through SDL.
+class WindowPixels {
+public:
+    // Fills `rect` (renderer pixels, inside the renderer's clip) with the colour: written as it is
+    // with SDL_BLENDMODE_NONE, blended over what is there with SDL_BLENDMODE_BLEND.
+    static bool Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, SDL_BlendMode mode);
+    // The whole window in the colour, whatever the clip, as SDL_RenderClear.
+    static bool Clear(SDL_Renderer* renderer, SDL_Color color);
+    // Blends the part `source` of an RGBA32 picture with its top-left corner at (x, y), unscaled, as
+    // a blended copy of it without colour or alpha modulation draws, inside the renderer's clip.
+    static bool Blend(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source, int x, int y);
+    // Blends the part `source` of an RGBA32 picture stretched to `target`, picking the nearest pixel
+    // as SDL's stretched blended copy picks it; only when the whole target shows (inside the window and
+    // the clip), since SDL cuts a stretched copy it must clip another way.
+    static bool BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                               const SDL_Rect& target);
+    // Whether the renderer draws into a window picture these can write; for tests, off makes every
+    // call answer false, so the same drawing goes through SDL.
+    static bool Usable(SDL_Renderer* renderer);
+    static void SetEnabled(bool enabled);
+};
+
+} // namespace Engine

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/EngineFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/RenderQueue.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScaledPictures.h"
+#include "engine/render/ShapeSprites.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WindowPixels.h"
+
+using namespace Engine;
+using EngineTest::EngineFixture;
+using Platform::Color;
+
+namespace {
+
+std::uint32_t Next(std::uint32_t& seed) {
+    seed = seed * 1664525u + 1013904223u;
+    return seed;
+}
+
+// The 320 x 240 window of the headless application, drawn by SDL's software renderer; each drawing is
+// made once through SDL and once straight into the window, from the same noise, and must leave the
+// same bytes (the fourth byte of each pixel too).
+class WindowPixelsTest : public EngineFixture {
+protected:
+    SDL_Renderer* Renderer() { return app.Renderer(); }
+    SDL_Surface* Window() { return SDL_GetWindowSurface(SDL_RenderGetWindow(Renderer())); }
+
+    void Noise() {
+        SDL_RenderFlush(Renderer());
+        SDL_Surface* s = Window();
+        std::uint32_t seed = 99;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) row[x] = Next(seed);
+        }
+    }
+    std::vector<std::uint32_t> Read() {
+        SDL_RenderFlush(Renderer());
+        SDL_Surface* s = Window();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+            pixels.insert(pixels.end(), row, row + s->w);
+        }
+        return pixels;
+    }
+    // How many pixels differ between the drawing through SDL and the one straight into the window.
+    template <class Draw>
+    int Differences(Draw draw) {
+        Noise();
+        WindowPixels::SetEnabled(false);
+        draw();
+        const std::vector<std::uint32_t> plain = Read();
+        Noise();
+        WindowPixels::SetEnabled(true);
+        draw();
+        const std::vector<std::uint32_t> direct = Read();
+        int differ = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i) differ += plain[i] != direct[i];
+        return differ;
+    }
+    void TearDown() override {
+        WindowPixels::SetEnabled(true);
+        EngineFixture::TearDown();
+    }
+};
+
+// Every alpha over every colour: alpha along x, red, green and blue varied along y.
+std::shared_ptr<Texture> EveryAlpha() {
+    std::vector<std::uint8_t> rgba(256 * 64 * 4);
+    std::uint32_t seed = 5;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 256; ++x) {
+            std::uint8_t* p = &rgba[(y * 256 + x) * 4];
+            const std::uint32_t r = Next(seed);
+            p[0] = static_cast<std::uint8_t>(y * 4 + 3);
+            p[1] = static_cast<std::uint8_t>(r >> 24);
+            p[2] = static_cast<std::uint8_t>(r >> 16);
+            p[3] = static_cast<std::uint8_t>(x);
+        }
+    return Texture::FromPixels(256, 64, rgba.data(), "every alpha");
+}
+
+} // namespace
+
+TEST_F(WindowPixelsTest, FillsOfEveryAlphaAndClearsLeaveTheBytesSdlLeaves) {
+    ASSERT_TRUE(WindowPixels::Usable(Renderer()));
+    SDL_Renderer* r = Renderer();
+    // Whole, partly off the window, and inside a clip that cuts it.
+    const SDL_Rect rects[] = {{0, 0, 320, 240}, {-7, 200, 61, 90}, {13, 5, 3, 7}};
+    for (int alpha = 0; alpha < 256; alpha += alpha < 8 || alpha > 247 ? 1 : 17) {
+        const SDL_Color color{static_cast<Uint8>(alpha * 7), 200, static_cast<Uint8>(255 - alpha), static_cast<Uint8>(alpha)};
+        for (const SDL_Rect& rect : rects)
+            for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+                const int differ = Differences([&] {
+                    const SDL_Rect clip{10, 8, 250, 210};
+                    SDL_RenderSetClipRect(r, &rect == &rects[2] ? &clip : nullptr);
+                    if (!WindowPixels::Fill(r, rect, color, mode)) {
+                        SDL_SetRenderDrawBlendMode(r, mode);
+                        SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
+                        SDL_RenderFillRect(r, &rect);
+                    }
+                    SDL_RenderSetClipRect(r, nullptr);
+                });
+                EXPECT_EQ(differ, 0) << "alpha " << alpha << " mode " << mode << " at " << rect.x << "," << rect.y;
+            }
+    }
+    EXPECT_EQ(Differences([&] {
+                  const SDL_Rect clip{10, 8, 20, 20};
+                  SDL_RenderSetClipRect(r, &clip); // a clear is not clipped
+                  if (!WindowPixels::Clear(r, {1, 2, 3, 4})) {
+                      SDL_SetRenderDrawColor(r, 1, 2, 3, 4);
+                      SDL_RenderClear(r);
+                  }
+                  SDL_RenderSetClipRect(r, nullptr);
+              }),
+              0);
+}
+
+TEST_F(WindowPixelsTest, APictureOfEveryAlphaBlendsToTheBytesSdlLeavesWhereverItLands) {
+    SDL_Renderer* r = Renderer();
+    auto picture = EveryAlpha();
+    SDL_Texture* texture = picture->Native();
+    ASSERT_NE(texture, nullptr);
+    struct Case {
+        SDL_Rect source;
+        int x, y;
+        bool clipped;
+    };
+    for (const Case c : {Case{{0, 0, 256, 64}, 10, 20, false}, Case{{0, 0, 256, 64}, -100, 200, false},
+                         Case{{3, 5, 201, 37}, 150, -9, false}, Case{{0, 0, 256, 64}, 7, 30, true},
+                         Case{{250, 0, 3, 64}, 1, 1, true}}) {
+        const int differ = Differences([&] {
+            const SDL_Rect clip{20, 25, 130, 50};
+            SDL_RenderSetClipRect(r, c.clipped ? &clip : nullptr);
+            if (!WindowPixels::Blend(r, picture->Surface(), c.source, c.x, c.y)) {
+                const SDL_Rect target{c.x, c.y, c.source.w, c.source.h};
+                SDL_RenderCopy(r, texture, &c.source, &target);
+            }
+            SDL_RenderSetClipRect(r, nullptr);
+        });
+        EXPECT_EQ(differ, 0) << "at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(WindowPixelsTest, AStretchedPictureOfEveryAlphaBlendsToTheBytesSdlLeaves) {
+    SDL_Renderer* r = Renderer();
+    auto picture = EveryAlpha();
+    SDL_Texture* texture = picture->Native();
+    struct Case {
+        SDL_Rect source, target;
+    };
+    for (const Case c : {Case{{0, 0, 256, 64}, {10, 20, 300, 128}}, Case{{0, 0, 128, 64}, {0, 0, 320, 240}},
+                         Case{{7, 3, 201, 37}, {5, 9, 133, 29}}, Case{{0, 0, 256, 64}, {33, 44, 257, 65}},
+                         Case{{100, 10, 50, 20}, {1, 2, 301, 77}}}) {
+        bool straight = false;
+        const int differ = Differences([&] {
+            if (WindowPixels::BlendStretched(r, picture->Surface(), c.source, c.target))
+                straight = true;
+            else
+                SDL_RenderCopy(r, texture, &c.source, &c.target);
+        });
+        EXPECT_TRUE(straight);
+        EXPECT_EQ(differ, 0) << c.target.w << "x" << c.target.h;
+    }
+    // Partly off the window or its clip, SDL stretches it another way: left to SDL.
+    EXPECT_FALSE(WindowPixels::BlendStretched(r, picture->Surface(), {0, 0, 256, 64}, {100, 200, 300, 128}));
+}
+
+TEST_F(WindowPixelsTest, ARenderQueueDrawsTheSamePixelsStraightIntoTheWindowAsThroughSdl) {
+    SDL_Renderer* r = Renderer();
+    auto picture = EveryAlpha();
+    auto sprite = std::make_shared<Sprite>("every alpha", picture, Platform::Rect(0, 0, 256, 64),
+                                           Platform::Vector2(128, 32), 1.0f);
+    auto panel = ShapeSprites::RoundedPanel("window pixels panel", 12, 3, Color(0.9f, 0.8f, 0.7f),
+                                            Color(0.3f, 0.1f, 0.2f));
+    CameraView view;
+    view.orthographicSize = 120;
+    view.targetWidth = 320;
+    view.targetHeight = 240;
+    const int differ = Differences([&] {
+        RenderQueue queue;
+        queue.Begin(view.WorldToTargetPixels());
+        const Color dim(0, 0, 0, 0.6f), red(1, 0, 0), glass(0.2f, 0.5f, 1, 0.3f);
+        auto rect = [&](float x0, float y0, float x1, float y1, Color c) {
+            queue.AddMesh(nullptr, {{{x0, y0}, c}, {{x1, y0}, c}, {{x1, y1}, c}, {{x0, y1}, c}}, {0, 1, 2, 0, 2, 3},
+                          Affine2D{}, {});
+        };
+        rect(-160, -120, 160, 120, dim);         // a dim over everything
+        rect(-50.5f, -20, 33, 70, red);          // opaque, off the pixel grid
+        rect(-170, 100, 20, 130, glass);         // see-through, partly off the window
+        queue.AddSprite(*sprite, Affine2D::Translation({-20, 30}), Color::White(), false, false, {});
+        queue.AddSprite(*sprite, Affine2D::Translation({100.4f, -90}), Color::White(), false, false, {});
+        // A stretched panel (its plain middle filled) over a dim, and the same one see-through.
+        queue.AddSprite(*panel, Affine2D{}, Color::White(), false, false, {}, Platform::Vector2{200, 120});
+        queue.AddSprite(*panel, Affine2D::Translation({40, -40}), Color(1, 1, 1, 0.5f), false, false, {},
+                        Platform::Vector2{150, 90});
+        queue.SetClip(SDL_Rect{30, 40, 200, 100});
+        queue.AddSprite(*sprite, Affine2D::Translation({0, 0}), Color::White(), false, false, {});
+        rect(-100, -100, 100, 100, glass);
+        queue.Flush(r);
+    });
+    EXPECT_EQ(differ, 0);
+}
+
+TEST_F(WindowPixelsTest, APictureKeptStretchedAndTintedBlendsStraightIntoTheWindowAsSdlBlendsIt) {
+    auto sprite = std::make_shared<Sprite>("every alpha", EveryAlpha(), Platform::Rect(0, 0, 256, 64),
+                                           Platform::Vector2(128, 32), 1.0f);
+    CameraView view;
+    view.orthographicSize = 120;
+    view.targetWidth = 320;
+    view.targetHeight = 240;
+    auto draw = [&] {
+        RenderQueue queue;
+        queue.Begin(view.WorldToTargetPixels());
+        queue.AddSprite(*sprite, Affine2D::TRS({-30, 20}, 0, {1.5f, 2}), Color(1, 0.5f, 0.25f, 0.75f), false, false, {});
+        queue.AddSprite(*sprite, Affine2D::TRS({60, -70}, 0, {0.5f, 0.5f}), Color::White(), false, false, {});
+        queue.Flush(Renderer());
+    };
+    const int keptBefore = ScaledPictures::Count();
+    for (int frame = 0; frame < 2; ++frame) {
+        Time::BeginFrame(1.0 / 60, 0);
+        draw();
+    }
+    ASSERT_EQ(ScaledPictures::Count(), keptBefore + 2);
+    EXPECT_EQ(Differences(draw), 0);
+}
+
+TEST_F(WindowPixelsTest, ACameraPictureAndAPictureStretchedOverTheWindowBlendAsThroughSdl) {
+    // A camera drawing a turned see-through picture into a half-size target cleared see-through.
+    auto* camera = GameObject::Create("Offscreen")->AddComponent<Camera>();
+    camera->orthographicSize = 60;
+    camera->backgroundColor = Color(0.2f, 0.6f, 0.4f, 0.7f);
+    auto target = std::make_shared<RenderTexture>(160, 120);
+    camera->SetTargetTexture(target);
+    auto sprite = std::make_shared<Sprite>("every alpha", EveryAlpha(), Platform::Rect(0, 0, 256, 64),
+                                           Platform::Vector2(128, 32), 1.0f);
+    auto* holder = GameObject::Create("Picture");
+    holder->GetTransform().SetLocalRotation(20);
+    holder->AddComponent<SpriteRenderer>(sprite);
+    RenderSystem::RenderCamera(Renderer(), *camera);
+    SDL_Texture* picture = target->Native();
+    CameraView view;
+    view.orthographicSize = 120;
+    view.targetWidth = 320;
+    view.targetHeight = 240;
+    const int differ = Differences([&] {
+        RenderQueue queue;
+        queue.Begin(view.WorldToTargetPixels());
+        const Color white = Color::White();
+        auto show = [&](float x0, float y0, float x1, float y1) {
+            queue.AddMesh(picture,
+                          {{{x0, y0}, white, {0, 1}}, {{x1, y0}, white, {1, 1}}, {{x1, y1}, white, {1, 0}}, {{x0, y1}, white, {0, 0}}},
+                          {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+        };
+        show(-160, -120, 160, 120); // the whole window, twice its size
+        show(40, -150, 360, 30);    // partly off the window: SDL's own way
+        queue.AddSprite(*sprite, Affine2D::TRS({-20, 50}, 0, {1.2f, 1.7f}), white, false, false, {});
+        queue.SetClip(SDL_Rect{10, 10, 300, 100});
+        queue.AddSprite(*sprite, Affine2D::TRS({0, 0}, 0, {0.5f, 0.5f}), white, false, false, {});
+        queue.Flush(Renderer());
+    });
+    EXPECT_EQ(differ, 0);
+}
+
+TEST_F(WindowPixelsTest, NothingIsWrittenStraightWhereTheWindowIsNotTheTarget) {
+    SDL_Renderer* r = Renderer();
+    RenderTexture target(16, 16);
+    SDL_SetRenderTarget(r, target.Native());
+    EXPECT_FALSE(WindowPixels::Usable(r));
+    EXPECT_FALSE(WindowPixels::Fill(r, {0, 0, 4, 4}, {255, 0, 0, 255}, SDL_BLENDMODE_NONE));
+    SDL_SetRenderTarget(r, nullptr);
+    EXPECT_TRUE(WindowPixels::Usable(r));
+    // A scaled view maps renderer pixels to other window pixels.
+    SDL_RenderSetScale(r, 2, 2);
+    EXPECT_FALSE(WindowPixels::Usable(r));
+    SDL_RenderSetScale(r, 1, 1);
+    // A renderer over a plain surface has no window.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* own = SDL_CreateSoftwareRenderer(surface);
+    EXPECT_FALSE(WindowPixels::Usable(own));
+    SDL_DestroyRenderer(own);
+    SDL_FreeSurface(surface);
+    WindowPixels::SetEnabled(false);
+    EXPECT_FALSE(WindowPixels::Usable(r));
+}
+
+TEST_F(EngineFixture, TheScreenIsClearedOnceWhenItsFirstCameraClearsAllOfIt) {
+    EXPECT_FALSE(RenderSystem::ClearsScreenFirst()); // no camera: the frame's own clear shows
+    auto* camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->backgroundColor = Color(0, 1, 0, 1);
+    EXPECT_TRUE(RenderSystem::ClearsScreenFirst());
+    app.SetClearColor(255, 0, 0);
+    EXPECT_EQ(EngineTest::DrawnPixel(app, 5, 5).g, 255);
+    // A camera on part of the screen leaves the rest to the frame's clear.
+    camera->viewport = Platform::Rect{0.5f, 0, 0.5f, 1};
+    EXPECT_FALSE(RenderSystem::ClearsScreenFirst());
+    const Screenshot::Rgba left = EngineTest::DrawnPixel(app, 5, 5);
+    EXPECT_EQ(left.r, 255);
+    EXPECT_EQ(left.g, 0);
+    camera->viewport = Platform::Rect{0, 0, 1, 1};
+    camera->clearFlags = CameraClearFlags::Nothing;
+    EXPECT_FALSE(RenderSystem::ClearsScreenFirst());
+    // One drawing on its own picture first does not count.
+    auto* offscreen = GameObject::Create("Offscreen")->AddComponent<Camera>();
+    offscreen->SetTargetTexture(std::make_shared<RenderTexture>(8, 8));
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    EXPECT_TRUE(RenderSystem::ClearsScreenFirst());
+}
