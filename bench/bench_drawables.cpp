@@ -25,6 +25,7 @@
 #include "shell/SceneRoot.h"
 #include "shell/ShellScenes.h"
 #include "tools/GameScenes.h"
+#include "HeadlessGame.h"
 
 namespace {
 
@@ -81,20 +82,8 @@ int main(int argc, char** argv) {
     const std::string scene = argv[1];
     const int frames = argc > 2 ? std::max(5, std::atoi(argv[2])) : 40;
     const int listed = argc > 3 ? std::max(0, std::atoi(argv[3])) : 25;
-    std::string data = (std::filesystem::temp_directory_path() / "qova_bench_drawables").string();
-    std::filesystem::create_directories(data);
-    Platform::CommandLine::Set({"bench_drawables", "--headless", "--data-dir", data});
-    Platform::DataFolder::SetContentPath(QOVA_CONTENT_DIR);
-    Platform::Log::SetEchoToStderr(false);
-
     Engine::Application app;
-    Engine::Application::Options options;
-    options.headless = true;
-    options.width = kWidth;
-    options.height = kHeight;
-    if (!app.Init(options)) return 1;
-    QOVA::GameScenes::RegisterAll();
-    Engine::FrameDrawing::SetDrawEveryFrame(true);
+    if (!QOVABench::StartHeadlessGame(app, "bench_drawables", kWidth, kHeight)) return 1;
 
     Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
     if (!app.RunUntil([] { return Engine::SceneManager::IsLoaded(QOVA::ShellScenes::TitleScene); }, 3000)) return 1;

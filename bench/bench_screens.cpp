@@ -38,6 +38,7 @@
 #include "shell/SubSceneRoot.h"
 #include "shell/Top.h"
 #include "tools/GameScenes.h"
+#include "HeadlessGame.h"
 
 #include <cxxabi.h>
 #include <memory>
@@ -215,20 +216,8 @@ void MeasureSet(Engine::Application& app, int frames, const std::string& set, bo
 int main(int argc, char** argv) {
     int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 120;
     std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
-    std::string data = (std::filesystem::temp_directory_path() / "qova_bench_screens").string();
-    std::filesystem::create_directories(data);
-    Platform::CommandLine::Set({"bench_screens", "--headless", "--data-dir", data});
-    Platform::DataFolder::SetContentPath(QOVA_CONTENT_DIR);
-    Platform::Log::SetEchoToStderr(false);
-
     Engine::Application app;
-    Engine::Application::Options options;
-    options.headless = true;
-    options.width = kWidth;
-    options.height = kHeight;
-    if (!app.Init(options)) return 1;
-    QOVA::GameScenes::RegisterAll();
-    Engine::FrameDrawing::SetDrawEveryFrame(true);
+    if (!QOVABench::StartHeadlessGame(app, "bench_screens", kWidth, kHeight)) return 1;
     // QOVA_BENCH_PLAIN=1 draws everything through SDL's own loops, to compare in the same run conditions.
     if (std::getenv("QOVA_BENCH_PLAIN")) Engine::WindowPixels::SetEnabled(false);
 
