@@ -31,11 +31,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         Engine::FrameDrawing::SetDrawEveryFrame(true);
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
-        cameraObject->GetTransform().SetPosition({0, 0, -10});
-        camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->backgroundColor = {0.35f, 0.22f, 0.2f, 1};
-        camera->SetMain(true);
+        camera = AddMainCamera({0.35f, 0.22f, 0.2f, 1});
         auto* mesh = Engine::GameObject::Create("Triangle")->AddComponent<Engine::MeshRenderer>();
         mesh->SetPolygon({{-7, -2}, {-3, -2}, {-5, 3}}, {0.9f, 0.8f, 0.3f, 1});
         QOVA::MiniGameUi::Panel(canvas->GetGameObject(), "Button", {-600, 400}, {200, 100}, {0.2f, 0.6f, 0.9f, 1});

@@ -36,11 +36,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         Engine::FrameDrawing::SetDrawEveryFrame(true);
-        Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
-        cameraObject->GetTransform().SetPosition({0, 0, -10});
-        auto* camera = cameraObject->AddComponent<Engine::Camera>();
-        camera->backgroundColor = {0.42f, 0.26f, 0.22f, 1};
-        camera->SetMain(true);
+        AddMainCamera({0.42f, 0.26f, 0.22f, 1});
     }
     void TearDown() override {
         Engine::FrameDrawing::SetDrawEveryFrame(false);

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprites.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
@@ -66,6 +67,16 @@ protected:
         Engine::GameObject* go = NewObject(name, parent);
         go->SetActive(false);
         return go;
+    }
+
+    // A main camera clearing to a flat colour, for tests that draw the world under the interface.
+    Engine::Camera* AddMainCamera(Platform::Color background) {
+        Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
+        cameraObject->GetTransform().SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->backgroundColor = background;
+        camera->SetMain(true);
+        return camera;
     }
 
     Engine::Application app;

@@ -94,6 +94,15 @@ std::shared_ptr<Texture> EveryAlpha() {
     return Texture::FromPixels(256, 64, rgba.data(), "every alpha");
 }
 
+// The view the queue tests draw through: a 320x240 window 240 world units high.
+CameraView QuarterVgaView() {
+    CameraView view;
+    view.orthographicSize = 120;
+    view.targetWidth = 320;
+    view.targetHeight = 240;
+    return view;
+}
+
 } // namespace
 
 TEST_F(WindowPixelsTest, FillsOfEveryAlphaAndClearsLeaveTheBytesSdlLeaves) {
@@ -187,10 +196,7 @@ TEST_F(WindowPixelsTest, ARenderQueueDrawsTheSamePixelsStraightIntoTheWindowAsTh
                                            Platform::Vector2(128, 32), 1.0f);
     auto panel = ShapeSprites::RoundedPanel("window pixels panel", 12, 3, Color(0.9f, 0.8f, 0.7f),
                                             Color(0.3f, 0.1f, 0.2f));
-    CameraView view;
-    view.orthographicSize = 120;
-    view.targetWidth = 320;
-    view.targetHeight = 240;
+    CameraView view = QuarterVgaView();
     const int differ = Differences([&] {
         RenderQueue queue;
         queue.Begin(view.WorldToTargetPixels());
@@ -219,10 +225,7 @@ TEST_F(WindowPixelsTest, ARenderQueueDrawsTheSamePixelsStraightIntoTheWindowAsTh
 TEST_F(WindowPixelsTest, APictureKeptStretchedAndTintedBlendsStraightIntoTheWindowAsSdlBlendsIt) {
     auto sprite = std::make_shared<Sprite>("every alpha", EveryAlpha(), Platform::Rect(0, 0, 256, 64),
                                            Platform::Vector2(128, 32), 1.0f);
-    CameraView view;
-    view.orthographicSize = 120;
-    view.targetWidth = 320;
-    view.targetHeight = 240;
+    CameraView view = QuarterVgaView();
     auto draw = [&] {
         RenderQueue queue;
         queue.Begin(view.WorldToTargetPixels());
@@ -253,10 +256,7 @@ TEST_F(WindowPixelsTest, ACameraPictureAndAPictureStretchedOverTheWindowBlendAsT
     holder->AddComponent<SpriteRenderer>(sprite);
     RenderSystem::RenderCamera(Renderer(), *camera);
     SDL_Texture* picture = target->Native();
-    CameraView view;
-    view.orthographicSize = 120;
-    view.targetWidth = 320;
-    view.targetHeight = 240;
+    CameraView view = QuarterVgaView();
     const int differ = Differences([&] {
         RenderQueue queue;
         queue.Begin(view.WorldToTargetPixels());
