@@ -662,8 +662,15 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
     };
     auto flushTriangles = [&](SDL_Texture* texture) {
         if (_batchIndices.empty()) return;
+        // Shapes without a picture and without a see-through corner blend to their own colours. Drawn
+        // unblended, the software renderer fills them in place, not into a scratch picture the size of
+        // each triangle's box that it then blends over the target.
+        const bool solid = !texture && std::all_of(_batchVertices.begin(), _batchVertices.end(),
+                                                   [](const SDL_Vertex& v) { return v.color.a == 255; });
+        if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, texture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
                            _batchIndices.data(), static_cast<int>(_batchIndices.size()));
+        if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         ++_lastBatches;
         _batchVertices.clear();
         _batchIndices.clear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -273,6 +275,64 @@ TEST_F(WindowPixelsTest, ACameraPictureAndAPictureStretchedOverTheWindowBlendAsT
         queue.AddSprite(*sprite, Affine2D::TRS({0, 0}, 0, {0.5f, 0.5f}), white, false, false, {});
         queue.Flush(Renderer());
     });
+    EXPECT_EQ(differ, 0);
+}
+
+// Shapes of solid colours, shaded from corner to corner, whole, clipped and partly off the window:
+// the queue fills them unblended, and they leave the colours SDL leaves blending them.
+TEST_F(WindowPixelsTest, SolidShapesFilledUnblendedLeaveTheColoursOfTheirBlendedFill) {
+    std::vector<MeshVertex> mesh;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    auto colour = [](int r, int g, int b) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, 1); };
+    auto shape = [&](float cx, float cy, float radius, int sides, SDL_Color inner, SDL_Color outer) {
+        const int centre = static_cast<int>(vertices.size());
+        auto add = [&](float x, float y, SDL_Color c) {
+            vertices.push_back({{x, y}, c, {0, 0}});
+            mesh.push_back({{x, y}, colour(c.r, c.g, c.b), {0, 0}});
+        };
+        add(cx, cy, inner);
+        for (int k = 0; k < sides; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(sides) + 0.3f;
+            add(cx + radius * std::cos(a), cy + radius * std::sin(a), outer);
+            indices.insert(indices.end(), {centre, centre + 1 + k, centre + 1 + (k + 1) % sides});
+        }
+    };
+    shape(90, 80, 70, 6, {250, 200, 40, 255}, {30, 90, 200, 255});
+    shape(300, 200, 90, 9, {10, 240, 120, 255}, {200, 20, 60, 255});
+    shape(-10, 230, 60, 3, {255, 255, 255, 255}, {0, 0, 0, 255});
+    SDL_Renderer* renderer = Renderer();
+    const SDL_Rect clip{60, 40, 200, 150};
+    auto draw = [&](bool throughQueue) {
+        for (const SDL_Rect* c : {static_cast<const SDL_Rect*>(nullptr), &clip}) {
+            if (throughQueue) {
+                RenderQueue queue;
+                queue.Begin(Affine2D{});
+                if (c) queue.SetClip(*c);
+                queue.AddMesh(nullptr, mesh, indices, Affine2D{}, {});
+                queue.Flush(renderer);
+                SDL_RenderSetClipRect(renderer, nullptr);
+            } else {
+                SDL_RenderSetClipRect(renderer, c);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                                   indices.data(), static_cast<int>(indices.size()));
+                SDL_RenderSetClipRect(renderer, nullptr);
+            }
+        }
+    };
+    Noise();
+    draw(false);
+    const std::vector<std::uint32_t> blended = Read();
+    Noise();
+    draw(true);
+    const std::vector<std::uint32_t> filled = Read();
+    // A window without alpha shows, and reads back, only its colour bytes: its fourth byte is not
+    // part of the picture, and the blended fill sets it where the plain fill leaves it clear.
+    const SDL_PixelFormat* format = Window()->format;
+    const std::uint32_t shown = format->Amask ? 0xffffffffu : (format->Rmask | format->Gmask | format->Bmask);
+    int differ = 0;
+    for (std::size_t i = 0; i < blended.size(); ++i) differ += (blended[i] & shown) != (filled[i] & shown);
     EXPECT_EQ(differ, 0);
 }
 
