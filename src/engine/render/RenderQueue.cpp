@@ -394,11 +394,9 @@ const SDL_Surface* TargetPixels(SDL_Renderer* renderer, SDL_Texture* texture) {
     return read ? scratch : nullptr;
 }
 
-// A blended, unturned, untinted stretched copy, straight into the window where it can be.
+// A blended, unturned copy that is stretched, tinted or both, straight into the window where it can be.
 bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
-    if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || copy.color.r != 255 || copy.color.g != 255 ||
-        copy.color.b != 255 || copy.color.a != 255 || !WindowPixels::Usable(renderer))
-        return false;
+    if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || !WindowPixels::Usable(renderer)) return false;
     const SDL_Rect at{static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
                       static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
     if (static_cast<float>(at.x) != copy.target.x || static_cast<float>(at.y) != copy.target.y ||
@@ -424,7 +422,7 @@ bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, cons
     const SDL_Surface* pixels = picture && picture->pixels ? picture->pixels
                                 : enlarged                 ? TargetPixels(renderer, texture)
                                                            : nullptr;
-    return pixels && WindowPixels::BlendStretched(renderer, pixels, copy.source, at);
+    return pixels && WindowPixels::BlendStretched(renderer, pixels, copy.source, at, copy.color);
 }
 
 void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {
@@ -453,7 +451,7 @@ void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy co
     Copy asDrawn = copy;
     if (prepared) asDrawn.color = {255, 255, 255, 255};
     if (!plain && (BlendIntoWindow(renderer, texture, asDrawn) ||
-                   (stretched && !prepared && BlendStretchedIntoWindow(renderer, texture, asDrawn)))) {
+                   ((stretched || tinted) && !prepared && BlendStretchedIntoWindow(renderer, texture, asDrawn)))) {
         // Drawn; nothing of SDL's state was changed but the modulation, put back below.
     } else if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
         SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);

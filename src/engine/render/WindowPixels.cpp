@@ -163,7 +163,16 @@ void BlendRows(SDL_Surface* surface, const SDL_Surface* picture, int sx, int sy,
 
 // SDL's stretched blended copy: the source pixel nearest each target pixel's centre, stepped in 16.16
 // fixed point, premultiplied by its alpha, over the pixel times what alpha leaves of it, each / 255.
-void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const SDL_Rect& s, const SDL_Rect& t) {
+// A colour or alpha modulation first scales each channel of the source pixel by it, / 255.
+void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const SDL_Rect& s, const SDL_Rect& t,
+                        SDL_Color mod) {
+    const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    auto modulate = [&](std::uint32_t sp) {
+        if (!modulated) return sp;
+        return static_cast<std::uint32_t>(Div255((sp & 0xff) * mod.r) | (Div255(((sp >> 8) & 0xff) * mod.g) << 8) |
+                                          (Div255(((sp >> 16) & 0xff) * mod.b) << 16) |
+                                          (Div255((sp >> 24) * mod.a) << 24));
+    };
     const int incx = (s.w << 16) / t.w, incy = (s.h << 16) / t.h;
     std::vector<int> columns(static_cast<std::size_t>(t.w));
     for (int i = 0, posx = incx / 2; i < t.w; ++i, posx += incx) columns[static_cast<std::size_t>(i)] = posx >> 16;
@@ -194,11 +203,15 @@ void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const 
             return _mm_add_epi16(div255(_mm_mullo_epi16(s16, a16)),
                                  div255(_mm_mullo_epi16(d16, _mm_sub_epi16(c255, a16))));
         };
+        // The modulation in the picture's own channel order (R, G, B, A), for two pixels.
+        const __m128i mod16 = _mm_setr_epi16(mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b, mod.a);
         for (; x + 4 <= t.w; x += 4) {
             const std::size_t k = static_cast<std::size_t>(x);
-            const __m128i sv = _mm_setr_epi32(static_cast<int>(row[columns[k]]), static_cast<int>(row[columns[k + 1]]),
-                                              static_cast<int>(row[columns[k + 2]]),
-                                              static_cast<int>(row[columns[k + 3]]));
+            __m128i sv = _mm_setr_epi32(static_cast<int>(row[columns[k]]), static_cast<int>(row[columns[k + 1]]),
+                                        static_cast<int>(row[columns[k + 2]]), static_cast<int>(row[columns[k + 3]]));
+            if (modulated)
+                sv = _mm_packus_epi16(div255(_mm_mullo_epi16(_mm_unpacklo_epi8(sv, zero), mod16)),
+                                      div255(_mm_mullo_epi16(_mm_unpackhi_epi8(sv, zero), mod16)));
             // B, G, R in the window's byte order, alpha kept in the fourth byte for the mixing.
             const __m128i swapped = _mm_or_si128(
                 _mm_or_si128(_mm_and_si128(sv, _mm_set1_epi32(static_cast<int>(0xff000000u))), _mm_and_si128(sv, middle)),
@@ -210,7 +223,7 @@ void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const 
         }
 #endif
         for (; x < t.w; ++x) {
-            const std::uint32_t sp = row[columns[static_cast<std::size_t>(x)]];
+            const std::uint32_t sp = modulate(row[columns[static_cast<std::size_t>(x)]]);
             if ((sp >> 24) == 0) {
                 d[x] &= 0x00ffffffu;
                 continue;
@@ -251,7 +264,7 @@ bool WindowPixels::Clear(SDL_Renderer* renderer, SDL_Color color) {
 }
 
 bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
-                                  const SDL_Rect& target) {
+                                  const SDL_Rect& target, SDL_Color mod) {
     if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
         source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
         source.y + source.h > picture->h || target.w <= 0 || target.h <= 0)
@@ -261,7 +274,7 @@ bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* pic
     SDL_Rect shown;
     if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return false;
     SDL_RenderFlush(renderer);
-    BlendStretchedRows(surface, picture, source, target);
+    BlendStretchedRows(surface, picture, source, target, mod);
     return true;
 }
 

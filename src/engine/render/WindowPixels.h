@@ -22,9 +22,10 @@ public:
     static bool Blend(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source, int x, int y);
     // Blends the part `source` of an RGBA32 picture stretched to `target`, picking the nearest pixel
     // as SDL's stretched blended copy picks it; only when the whole target shows (inside the window and
-    // the clip), since SDL cuts a stretched copy it must clip another way.
+    // the clip), since SDL cuts a stretched copy it must clip another way. With a colour or alpha
+    // modulation it blends as SDL's modulated copy does, stretched or not (SDL takes the same loop).
     static bool BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
-                               const SDL_Rect& target);
+                               const SDL_Rect& target, SDL_Color mod = {255, 255, 255, 255});
     // Whether the renderer draws into a window picture these can write; for tests, off makes every
     // call answer false, so the same drawing goes through SDL.
     static bool Usable(SDL_Renderer* renderer);

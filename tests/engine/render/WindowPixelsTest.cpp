@@ -191,6 +191,36 @@ TEST_F(WindowPixelsTest, AStretchedPictureOfEveryAlphaBlendsToTheBytesSdlLeaves)
     EXPECT_FALSE(WindowPixels::BlendStretched(r, picture->Surface(), {0, 0, 256, 64}, {100, 200, 300, 128}));
 }
 
+// Faded or tinted, stretched or not: SDL blends a modulated copy in one loop, and the straight
+// blend leaves its bytes, whatever the colour and alpha it is modulated by.
+TEST_F(WindowPixelsTest, AFadedOrTintedPictureBlendsToTheBytesSdlLeaves) {
+    SDL_Renderer* r = Renderer();
+    auto picture = EveryAlpha();
+    SDL_Texture* texture = picture->Native();
+    ASSERT_NE(texture, nullptr);
+    const SDL_Rect whole{0, 0, 256, 64};
+    for (const SDL_Color mod : {SDL_Color{255, 255, 255, 128}, SDL_Color{200, 100, 50, 255}, SDL_Color{1, 254, 77, 3},
+                                SDL_Color{255, 255, 255, 0}}) {
+        for (const SDL_Rect target : {SDL_Rect{10, 20, 256, 64}, SDL_Rect{3, 7, 301, 150}, SDL_Rect{40, 50, 131, 33}}) {
+            bool straight = false;
+            const int differ = Differences([&] {
+                if (WindowPixels::BlendStretched(r, picture->Surface(), whole, target, mod)) {
+                    straight = true;
+                } else {
+                    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+                    SDL_SetTextureAlphaMod(texture, mod.a);
+                    SDL_RenderCopy(r, texture, &whole, &target);
+                    SDL_SetTextureColorMod(texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(texture, 255);
+                }
+            });
+            EXPECT_TRUE(straight);
+            EXPECT_EQ(differ, 0) << "modulated by " << int(mod.r) << "," << int(mod.g) << "," << int(mod.b) << ","
+                                 << int(mod.a) << " to " << target.w << "x" << target.h;
+        }
+    }
+}
+
 TEST_F(WindowPixelsTest, ARenderQueueDrawsTheSamePixelsStraightIntoTheWindowAsThroughSdl) {
     SDL_Renderer* r = Renderer();
     auto picture = EveryAlpha();
