@@ -37,8 +37,9 @@ protected:
     }
 };
 
-// Upright, turned a little and across the diagonal, see-through or not: the ray in pieces covers the
-// pixels the whole bar does, but for a step of one pixel here and there along its long edges.
+// Upright, turned a little and across the diagonal, see-through or not: the ray in pieces or rows covers
+// the pixels the whole bar does, but for a step of one pixel here and there along its long edges; a row
+// is blended as a fill, which rounds a shade or two differently from a triangle.
 TEST_F(LevelUpRayImageTest, PiecesCoverThePixelsOfTheWholeBar) {
     struct Case {
         float angle, alpha;
@@ -52,7 +53,7 @@ TEST_F(LevelUpRayImageTest, PiecesCoverThePixelsOfTheWholeBar) {
         for (std::size_t i = 0; i < whole.size(); ++i) {
             const auto &a = whole[i], &b = pieces[i];
             if (a.r != ground.r || a.g != ground.g || a.b != ground.b) ++lit;
-            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3) ++differ;
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 8) ++differ;
         }
         // The bar is 300 by about 23 pixels on this screen: a step along its long edges is a few in a hundred.
         EXPECT_GT(lit, 6000);
