@@ -132,7 +132,8 @@ void Canvas::UpdateCanvas() {
     if (rect->AnchorMin() != Vector2(0.5f, 0.5f) || rect->AnchorMax() != Vector2(0.5f, 0.5f))
         rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     if (rect->Pivot() != Vector2(0.5f, 0.5f)) rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({width / _scaleFactor, height / _scaleFactor});
+    // The rebuild below lays the tree out again, so an unchanged size need not do it first.
+    if (Vector2 size{width / _scaleFactor, height / _scaleFactor}; rect->SizeDelta() != size) rect->SetSizeDelta(size);
     LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
     _drawList.clear();
     Gather(GetGameObject(), 1, true, std::nullopt);

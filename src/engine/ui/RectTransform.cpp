@@ -63,7 +63,10 @@ RectTransform* RectTransform::ParentRect() const {
 
 Vector2 RectTransform::Size() const {
     RectTransform* parent = ParentRect();
-    Vector2 parentSize = parent ? parent->Size() : Vector2{};
+    return SizeIn(parent ? parent->Size() : Vector2{});
+}
+
+Vector2 RectTransform::SizeIn(Vector2 parentSize) const {
     return {parentSize.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
             parentSize.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
 }
@@ -117,7 +120,11 @@ RectTransform::~RectTransform() {
 }
 
 Vector2 RectTransform::AnchorReference(const RectTransform& parent) const {
-    Rect pr = parent.GetRect();
+    return AnchorReference(parent._pivot, parent.Size());
+}
+
+Vector2 RectTransform::AnchorReference(Vector2 parentPivot, Vector2 parentSize) const {
+    Rect pr{-parentPivot.x * parentSize.x, -parentPivot.y * parentSize.y, parentSize.x, parentSize.y};
     return {pr.x + pr.width * (_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x),
             pr.y + pr.height * (_anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y)};
 }
@@ -128,11 +135,9 @@ void RectTransform::OnLocalPositionChanged() {
         _anchoredPosition = GetTransform().LocalPosition().XY() - AnchorReference(*parent);
 }
 
-void RectTransform::Place() {
-    RectTransform* parent = ParentRect();
-    if (!parent) return;
+void RectTransform::Place(Vector2 parentPivot, Vector2 parentSize) {
     Vector3 p = GetTransform().LocalPosition();
-    Vector2 target = AnchorReference(*parent) + _anchoredPosition;
+    Vector2 target = AnchorReference(parentPivot, parentSize) + _anchoredPosition;
     if (p.x == target.x && p.y == target.y) return;
     _placing = true;
     GetTransform().SetLocalPosition({target.x, target.y, p.z});
@@ -141,10 +146,27 @@ void RectTransform::Place() {
 
 void RectTransform::Refresh() {
     if (!GetGameObject()) return;
-    Place();
+    RectTransform* parent = ParentRect();
+    RefreshIn(parent, parent ? parent->Size() : Vector2{});
+}
+
+// The parent's size is handed down rather than asked for again at every level, which walked up
+// to the canvas for each rectangle of the tree. Nothing in the walk changes a size.
+void RectTransform::RefreshIn(const RectTransform* parent, Vector2 parentSize) {
+    if (parent) Place(parent->_pivot, parentSize);
     Transform& t = GetTransform();
+    int count = t.ChildCount();
+    if (count == 0) return;
+    // Children hang from the object's first rectangle, which is this one but for odd objects with two.
+    const RectTransform* holder = this;
+    Vector2 size = SizeIn(parentSize);
+    if (RectTransform* first = GetGameObject()->GetComponent<RectTransform>(); first != this) {
+        holder = first;
+        size = first->Size();
+    }
     for (int i = 0; i < t.ChildCount(); ++i)
-        if (auto* child = t.GetChild(i)->GetGameObject()->GetComponent<RectTransform>()) child->Refresh();
+        if (auto* child = t.GetChild(i)->GetGameObject()->GetComponent<RectTransform>())
+            child->RefreshIn(holder, size);
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

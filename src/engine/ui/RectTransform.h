@@ -90,7 +90,10 @@ public:
 private:
     // Where a zero anchored position puts the pivot, in the parent rectangle's space.
     Vector2 AnchorReference(const RectTransform& parent) const;
-    void Place();
+    Vector2 AnchorReference(Vector2 parentPivot, Vector2 parentSize) const;
+    Vector2 SizeIn(Vector2 parentSize) const;
+    void Place(Vector2 parentPivot, Vector2 parentSize);
+    void RefreshIn(const RectTransform* parent, Vector2 parentSize);
     bool _placing = false;
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
