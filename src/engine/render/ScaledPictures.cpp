@@ -52,6 +52,11 @@ struct Cache {
     long long frame = -1;
     std::int64_t bytes = 0;
     std::map<Key, Entry> entries;
+    // At exit the kept pixels are still ours to free; the textures went with their renderer.
+    ~Cache() {
+        for (auto& [key, entry] : entries)
+            if (entry.pixels) SDL_FreeSurface(entry.pixels);
+    }
 };
 
 Cache& PictureCache() {
