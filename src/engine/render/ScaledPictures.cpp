@@ -52,11 +52,13 @@ struct Cache {
     long long frame = -1;
     std::int64_t bytes = 0;
     std::map<Key, Entry> entries;
-    // At exit the kept pixels are still ours to free; the textures went with their renderer.
-    ~Cache() {
+    // The kept pixels are ours to free, when the renderer changes and at exit; the textures go with
+    // their renderer.
+    void FreePixels() {
         for (auto& [key, entry] : entries)
             if (entry.pixels) SDL_FreeSurface(entry.pixels);
     }
+    ~Cache() { FreePixels(); }
 };
 
 Cache& PictureCache() {
@@ -75,9 +77,7 @@ void Drop(Cache& c, std::map<Key, Entry>::iterator it) {
 // A new renderer owns none of the old copies; a new frame lets go of the ones no longer drawn.
 void Refresh(Cache& c) {
     if (c.generation != Graphics::Generation()) {
-        // Their textures went with the old renderer; their pixels are ours.
-        for (auto& [key, entry] : c.entries)
-            if (entry.pixels) SDL_FreeSurface(entry.pixels);
+        c.FreePixels();
         c.entries.clear();
         c.bytes = 0;
         c.generation = Graphics::Generation();

@@ -1,28 +1,16 @@
 #include "minigames/kit/StripMesh.h"
 
+#include "engine/physics/Polygon2D.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace QOVA::StripMesh {
 
 namespace {
-float StripCross(Platform::Vector2 a, Platform::Vector2 b, Platform::Vector2 c) {
-    return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-}
-
 // Every corner turns the same way (straight runs allowed) and the outline goes round once: x changes
 // direction at most twice, so a star that turns one way all along is not taken for convex.
 bool StripConvex(const std::vector<Platform::Vector2>& p) {
+    if (!Engine::Polygon2D::IsConvex(p)) return false;
     const std::size_t n = p.size();
-    if (n < 3) return false;
-    int sign = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const float cross = StripCross(p[i], p[(i + 1) % n], p[(i + 2) % n]);
-        if (cross == 0) continue;
-        const int s = cross > 0 ? 1 : -1;
-        if (sign != 0 && s != sign) return false;
-        sign = s;
-    }
-    if (sign == 0) return false;
     int turns = 0, last = 0;
     for (std::size_t i = 0; i <= n; ++i) {
         const float dx = p[(i + 1) % n].x - p[i % n].x;
