@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
@@ -66,14 +67,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto t = dynamic_cast<T*>(c.get())) return t;
+            if (auto t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (auto& c : _components)
-            if (auto t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto t = ComponentCast<T>(c.get())) found.push_back(t);
         return found;
     }
     // Hierarchy order (this object first, then each child's subtree in sibling order).
@@ -91,7 +92,7 @@ public:
         std::vector<T*> found;
         VisitHierarchy(includeInactive, [&](const GameObject& go) {
             for (auto& c : go._components)
-                if (auto t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                if (auto t = ComponentCast<T>(c.get())) found.push_back(t);
             return true;
         });
         return found;

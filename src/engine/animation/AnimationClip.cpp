@@ -36,7 +36,7 @@ GameObject* Resolve(GameObject& root, const std::string& path) {
 
 ITweenColorTarget* ColorTarget(GameObject& go) {
     for (auto& c : go.Components())
-        if (auto* t = dynamic_cast<ITweenColorTarget*>(c.get())) return t;
+        if (auto* t = ComponentCast<ITweenColorTarget>(c.get())) return t;
     return nullptr;
 }
 

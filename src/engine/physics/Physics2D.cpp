@@ -267,7 +267,7 @@ void Deliver(const ObjectRef<Collider2D>& self, const ObjectRef<Collider2D>& oth
     std::vector<std::pair<ObjectRef<Component>, PhysicsCallbacks2D*>> receivers;
     for (GameObject* target : targets)
         for (auto& component : target->Components())
-            if (auto* receiver = dynamic_cast<PhysicsCallbacks2D*>(component.get()))
+            if (auto* receiver = ComponentCast<PhysicsCallbacks2D>(component.get()))
                 receivers.emplace_back(ObjectRef<Component>(component.get()), receiver);
     for (auto& [ref, receiver] : receivers) {
         // A message may destroy or switch off the next receiver, or either collider.

@@ -17,7 +17,7 @@ template <class T>
 T* FindTarget(GameObject* object) {
     if (!object) return nullptr;
     for (auto& c : object->Components())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentCast<T>(c.get())) return t;
     return nullptr;
 }
 

@@ -15,7 +15,7 @@ public:
         if (!object || !object->ActiveInHierarchy()) return found;
         for (const auto& c : object->Components())
             if (c->Enabled())
-                if (auto* h = dynamic_cast<H*>(c.get())) found.push_back(h);
+                if (auto* h = ComponentCast<H>(c.get())) found.push_back(h);
         return found;
     }
     // The object or nearest ancestor with such a handler.

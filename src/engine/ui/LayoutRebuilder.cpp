@@ -12,7 +12,7 @@ std::vector<T*> Enabled(GameObject* go) {
     std::vector<T*> found;
     for (const auto& c : go->Components())
         if (c->Enabled())
-            if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) found.push_back(t);
     return found;
 }
 

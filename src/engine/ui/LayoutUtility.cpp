@@ -16,7 +16,7 @@ float Read(const RectTransform* rect, const std::function<float(const ILayoutEle
     int bestPriority = -1000000;
     for (const auto& c : rect->GetGameObject()->Components()) {
         if (!c->Enabled()) continue;
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
+        auto* e = ComponentCast<const ILayoutElement>(c.get());
         if (!e) continue;
         float v = value(*e);
         if (v < 0) continue;
