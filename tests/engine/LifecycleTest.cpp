@@ -286,3 +286,44 @@ TEST_F(EngineFixture, OnDestroyMayDestroyOthers) {
     EXPECT_FALSE(rc);
     EXPECT_EQ(SceneManager::ActiveScene()->RootCount(), 0u);
 }
+
+namespace {
+struct Padding {
+    virtual ~Padding() = default;
+    double bytes[3] = {};
+};
+struct IHandler {
+    virtual ~IHandler() = default;
+    virtual int Id() const = 0;
+};
+// The interface sits after other bases, so its part is not at the component's address.
+struct LateHandler : Padding, Component, IHandler {
+    int id = 7;
+    int Id() const override { return id; }
+};
+struct Plain : Component {};
+struct DerivedHandler : LateHandler {
+    DerivedHandler() { id = 9; }
+};
+} // namespace
+
+TEST_F(EngineFixture, InterfaceLookupsFindTheRightPartOfEveryType) {
+    GameObject* go = GameObject::Create("Go");
+    auto* plain = go->AddComponent<Plain>();
+    auto* late = go->AddComponent<LateHandler>();
+    auto* derived = go->AddComponent<DerivedHandler>();
+    // Asked twice, so the second answer comes from what the first one kept.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(ComponentCast<IHandler>(plain), nullptr);
+        EXPECT_EQ(ComponentCast<IHandler>(late), static_cast<IHandler*>(late));
+        EXPECT_EQ(ComponentCast<IHandler>(derived), static_cast<IHandler*>(derived));
+        EXPECT_EQ(ComponentCast<const IHandler>(derived)->Id(), 9);
+        EXPECT_EQ(ComponentCast<LateHandler>(derived), derived);
+        EXPECT_EQ(ComponentCast<DerivedHandler>(late), nullptr);
+        EXPECT_EQ(ComponentCast<Component>(late), late);
+        EXPECT_EQ(ComponentCast<IHandler>(nullptr), nullptr);
+        EXPECT_EQ(go->GetComponents<IHandler>(), (std::vector<IHandler*>{late, derived}));
+        EXPECT_EQ(go->GetComponent<IHandler>()->Id(), 7);
+    }
+}
