@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -32,6 +35,28 @@ const char* FileName(FontStyle style) {
     }
 }
 
+// The font files, read once and kept: every size opens its face from memory, so neither opening a
+// size nor loading its glyphs reads the file again.
+std::map<std::string, std::vector<char>>& FontFiles() {
+    static std::map<std::string, std::vector<char>> files;
+    return files;
+}
+
+TTF_Font* OpenFace(const std::string& path, int pixelSize) {
+    auto& files = FontFiles();
+    auto it = files.find(path);
+    if (it == files.end()) {
+        std::ifstream in(path, std::ios::binary);
+        std::vector<char> bytes;
+        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        it = files.emplace(path, std::move(bytes)).first;
+    }
+    // An unreadable file goes to the library by name, so its error says why.
+    if (it->second.empty()) return TTF_OpenFont(path.c_str(), pixelSize);
+    SDL_RWops* memory = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    return memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
+}
+
 } // namespace
 
 std::string Font::PathFor(FontStyle style) {
@@ -53,14 +78,16 @@ TTF_Font* Font::Get(int pixelSize, FontStyle style, int outline) {
             cache[key] = nullptr;
             return nullptr;
         }
-        // Whoever drew text, the game or a test, the faces are closed before the process ends.
+        // Whoever drew text, the game or a test, the faces are closed before the process ends,
+        // and before the kept files they read from go (made first, so they are destroyed after).
+        FontFiles();
         static const bool closedAtExit = std::atexit(CloseAll) == 0;
         (void)closedAtExit;
     }
-    TTF_Font* font = TTF_OpenFont(PathFor(style).c_str(), pixelSize);
+    TTF_Font* font = OpenFace(PathFor(style), pixelSize);
     if (!font && style != FontStyle::Normal) {
         // A missing bold or italic face falls back to the regular one with a synthetic style.
-        font = TTF_OpenFont(PathFor(FontStyle::Normal).c_str(), pixelSize);
+        font = OpenFace(PathFor(FontStyle::Normal), pixelSize);
         if (font)
             TTF_SetFontStyle(font, (static_cast<int>(style) & 1 ? TTF_STYLE_BOLD : 0) |
                                        (static_cast<int>(style) & 2 ? TTF_STYLE_ITALIC : 0));
@@ -80,6 +107,8 @@ void Font::CloseAll() {
     for (auto& [key, font] : FontCache())
         if (font) TTF_CloseFont(font);
     FontCache().clear();
+    // The faces read their bytes from these until they are closed.
+    FontFiles().clear();
     if (TTF_WasInit()) TTF_Quit();
 }
 

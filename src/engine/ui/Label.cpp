@@ -7,6 +7,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -67,6 +68,15 @@ private:
     std::list<std::string> _order; // most recently shown first
     std::int64_t _bytes = 0;
 };
+// The size a scaling label's text is made at: the next step up on a ladder of quarter octaves, so a
+// label growing or shrinking over many frames makes a few pictures, each shown a little smaller,
+// instead of one picture per frame.
+int AnimatedPixelSize(int exact) {
+    constexpr int kExactBelow = 4;
+    if (exact < kExactBelow) return exact;
+    const double steps = std::ceil(4 * std::log2(static_cast<double>(exact)) - 1e-9);
+    return std::max(exact, static_cast<int>(std::lround(std::exp2(steps / 4))));
+}
 } // namespace
 
 TextStyle Label::StyleAt(float size, float wrapWidth) const {
@@ -181,8 +191,22 @@ void Label::Submit(UIDrawContext& context) {
     const float wanted = size * scale;
     // A label shrunk to nothing (a zero font size, or scaled away) has no glyphs to draw.
     if (!(wanted > 0)) return;
-    const float ratio = static_cast<float>(std::max(1L, std::lround(wanted))) / wanted;
-    TextStyle style = StyleAt(wanted, wordWrapping ? std::max(1.0f, local.width * scale * ratio) : 0);
+    const int exact = static_cast<int>(std::max(1L, std::lround(wanted)));
+    const long long frame = Time::FrameCount();
+    if (frame != _lastFrame || wanted != _lastWanted) {
+        // A label drawn twice in a frame (by two cameras, or a screenshot) keeps the frame's choice.
+        _scaling = frame != _lastFrame && _lastWanted > 0 && wanted != _lastWanted && frame - _lastFrame == 1;
+        _lastWanted = wanted;
+        _lastFrame = frame;
+    }
+    const bool scaling = _scaling;
+    // At rest the text is made at its exact size; while it scales, at the next step of the ladder.
+    const int drawnSize = scaling ? AnimatedPixelSize(exact) : exact;
+    const float ratio = static_cast<float>(drawnSize) / wanted;
+    // A scaling label's wrap width is the layout's, at the picture's size, the same in every frame
+    // that uses the picture.
+    const float wrapPixels = scaling ? local.width * static_cast<float>(drawnSize) / size : local.width * scale * ratio;
+    TextStyle style = StyleAt(static_cast<float>(drawnSize), wordWrapping ? std::max(1.0f, wrapPixels) : 0);
     if (wordWrapping) {
         // Hinting makes small sizes relatively wider: the lines break as the layout measured them.
         const TextStyle measured = StyleAt(size, std::max(1.0f, local.width));

@@ -50,6 +50,8 @@ public:
     float LineHeight() const;
 
     void Submit(UIDrawContext& context) override;
+    // How many pictures of its text this label has made (tests check the sharing with it).
+    int PicturesMade() const { return _block.RenderCount(); }
 
 private:
     TextStyle StyleAt(float size, float wrapWidth) const;
@@ -62,6 +64,11 @@ private:
     std::string _autoText;
     Vector2 _autoRect{-1, -1};
     float _autoSize = 0;
+    // The pixel size drawn last and the frame it was drawn in: a label whose size changes from one
+    // frame to the next is being scaled.
+    float _lastWanted = 0;
+    long long _lastFrame = -2;
+    bool _scaling = false;
 };
 
 } // namespace Engine::UI

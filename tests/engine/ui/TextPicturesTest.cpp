@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/render/FrameDrawing.h"
 #include "engine/ui/Label.h"
@@ -55,6 +58,54 @@ TEST_F(TextPicturesTest, ALabelGoingBackToAnEarlierTextOrColourShowsItAgain) {
     first->SetColor(Engine::Color::White());
     EXPECT_EQ(Lit(20), wide);
     (void)second;
+}
+
+// Pixels of the screen band y0..y1 (top down), row after row.
+std::vector<Screenshot::Rgba> Band(SDL_Surface* shot, int y0, int y1) {
+    std::vector<Screenshot::Rgba> band;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < 320; ++x) band.push_back(Screenshot::PixelAt(shot, x, y));
+    return band;
+}
+
+TEST_F(TextPicturesTest, AScalingLabelMakesAFewPicturesAndItsExactOneOnceItRests) {
+    Label* scaling = MakeLabel(150, "Grow");
+    Label* still = MakeLabel(20, "Grow");
+    still->GetTransform().SetLocalScale({2, 2, 1});
+    auto drawFrame = [&] {
+        app.RunFrame();
+        SDL_FreeSurface(DrawCanvases());
+    };
+    drawFrame();
+    const int before = scaling->PicturesMade();
+    // Twice its size over 40 frames: a new whole pixel size in nearly every frame.
+    for (int frame = 1; frame <= 40; ++frame) {
+        const float s = 1 + frame / 40.0f;
+        scaling->GetTransform().SetLocalScale({s, s, 1});
+        drawFrame();
+    }
+    const int duringScaling = scaling->PicturesMade() - before;
+    EXPECT_GE(duringScaling, 2);
+    EXPECT_LE(duringScaling, 8);
+
+    // At rest it is drawn as a label that never moved: the same pixels, band for band.
+    scaling->GetTransform().SetLocalPosition(still->GetTransform().LocalPosition());
+    still->GetGameObject()->SetActive(false);
+    app.RunFrame();
+    SDL_Surface* resting = DrawCanvases();
+    scaling->GetGameObject()->SetActive(false);
+    still->GetGameObject()->SetActive(true);
+    app.RunFrame();
+    SDL_Surface* never = DrawCanvases();
+    const auto a = Band(resting, 100, 240), b = Band(never, 100, 240);
+    int lit = 0;
+    for (const auto& p : b) lit += p.r + p.g + p.b > 300;
+    EXPECT_GT(lit, 200);
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), [](const Screenshot::Rgba& x, const Screenshot::Rgba& y) {
+        return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
+    }));
+    SDL_FreeSurface(resting);
+    SDL_FreeSurface(never);
 }
 
 } // namespace EngineTest
