@@ -53,6 +53,13 @@ private:
     void FillWith(const InsideTest& inside, Platform::Color color, float x0, float y0, float x1, float y1) {
         FillWith(inside, color, x0, y0, x1, y1, [](int, int) { return false; });
     }
+    class RowCoverage;
+    // Blends one row of the box from the samples counted inside; `whole(px)` pixels count as covered.
+    template <class WholePixel>
+    void BlendRow(int py, int left, RowCoverage& row, Platform::Color color, const WholePixel& whole);
+    // Round-ended thick strokes along a chain of points (lines, arcs), only the box sampled.
+    void Strokes(const std::vector<Platform::Vector2>& points, float half, Platform::Color color, float x0, float y0,
+                 float x1, float y1);
     void Blend(int x, int y, Platform::Color color, float coverage);
     int _width, _height;
     std::vector<Platform::Color> _pixels; // straight alpha
