@@ -69,14 +69,6 @@ std::pair<int, int> RunWhere(int lo, int split, int hi, const Test& test) {
     return {FirstWhere(lo, split, test), FirstWhere(split, hi, [&](int i) { return !test(i); })};
 }
 
-double ExactDistanceToSegment(double px, double py, double x0, double y0, double x1, double y1) {
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double length2 = dx * dx + dy * dy;
-    const double t = length2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) / length2, 0.0, 1.0) : 0;
-    const double ex = px - (x0 + dx * t), ey = py - (y0 + dy * t);
-    return std::sqrt(ex * ex + ey * ey);
-}
-
 } // namespace ShapeFill
 } // namespace
 
@@ -290,19 +282,27 @@ void ShapePainter::Strokes(const std::vector<Platform::Vector2>& points, float h
     const double margin = (scale + 1) / 4096 + 1e-6;
     const double sampleReach = 0.375 * std::sqrt(2.0) + 1e-9; // from a pixel's centre to its corner samples
     const double reach = half + margin + sampleReach, sure = half - margin - sampleReach;
+    // A segment by its ends, with its box widened by `reach`; distances from it in double.
     struct Segment {
-        double x0, y0, x1, y1, left, right, top, bottom;
+        double x0, y0, dx, dy, inverseLength2, left, right, top, bottom;
+        double Distance2(double px, double py) const {
+            const double t = inverseLength2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) * inverseLength2, 0.0, 1.0) : 0;
+            const double ex = px - (x0 + dx * t), ey = py - (y0 + dy * t);
+            return ex * ex + ey * ey;
+        }
     };
     std::vector<Segment> segments;
     double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
     for (size_t i = 1; i < points.size(); ++i) {
-        Segment s{points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, 0, 0, 0, 0};
-        s.left = std::min(s.x0, s.x1) - reach, s.right = std::max(s.x0, s.x1) + reach;
-        s.top = std::min(s.y0, s.y1) - reach, s.bottom = std::max(s.y0, s.y1) + reach;
+        const double ax = points[i - 1].x, ay = points[i - 1].y, bx = points[i].x, by = points[i].y;
+        const double length2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
+        Segment s{ax, ay, bx - ax, by - ay, length2 > 0 ? 1 / length2 : 0, std::min(ax, bx) - reach,
+                  std::max(ax, bx) + reach, std::min(ay, by) - reach, std::max(ay, by) + reach};
         left = std::min(left, s.left), right = std::max(right, s.right);
         top = std::min(top, s.top), bottom = std::max(bottom, s.bottom);
         segments.push_back(s);
     }
+    const double reach2 = reach * reach, sure2 = sure >= 0 ? sure * sure : -1;
     // Pixels whose centres no segment reaches are left alone.
     const int fromX = std::max(box.left, static_cast<int>(std::floor(left - 0.5)));
     const int toX = std::min(box.right, static_cast<int>(std::ceil(right - 0.5)));
@@ -315,19 +315,21 @@ void ShapePainter::Strokes(const std::vector<Platform::Vector2>& points, float h
         for (size_t i = 0; i < segments.size(); ++i)
             if (centreY >= segments[i].top && centreY <= segments[i].bottom) rowSegments.push_back(static_cast<int>(i));
         if (rowSegments.empty()) continue;
+        const Segment* lastCover = nullptr; // neighbours are mostly covered by the same segment
         for (int px = fromX; px <= toX; ++px) {
             const double centreX = px + 0.5;
+            bool covered = lastCover && lastCover->Distance2(centreX, centreY) <= sure2;
             nearSegments.clear();
-            bool covered = false;
-            for (int i : rowSegments) {
-                const Segment& s = segments[static_cast<size_t>(i)];
+            for (size_t n = 0; n < rowSegments.size() && !covered; ++n) {
+                const Segment& s = segments[static_cast<size_t>(rowSegments[n])];
                 if (centreX < s.left || centreX > s.right) continue;
-                const double d = ShapeFill::ExactDistanceToSegment(centreX, centreY, s.x0, s.y0, s.x1, s.y1);
-                if (d <= sure) {
+                const double d2 = s.Distance2(centreX, centreY);
+                if (d2 <= sure2) {
                     covered = true;
-                    break;
+                    lastCover = &s;
+                } else if (d2 <= reach2) {
+                    nearSegments.push_back(rowSegments[n]);
                 }
-                if (d <= reach) nearSegments.push_back(i);
             }
             if (covered) {
                 Blend(px, py, color, 1.0f);
