@@ -69,6 +69,21 @@ std::pair<int, int> RunWhere(int lo, int split, int hi, const Test& test) {
     return {FirstWhere(lo, split, test), FirstWhere(split, hi, [&](int i) { return !test(i); })};
 }
 
+// Paint over a pixel (straight alpha), `coverage` of it covered.
+[[gnu::always_inline]] inline void BlendInto(Platform::Color& dst, Platform::Color color, float coverage) {
+    float a = color.a * coverage;
+    float outA = a + dst.a * (1 - a);
+    if (outA <= 0) return;
+    // Dividing by exactly 1 changes nothing: opaque paint skips the divisions.
+    if (outA == 1) {
+        dst = {color.r * a + dst.r * dst.a * (1 - a), color.g * a + dst.g * dst.a * (1 - a),
+               color.b * a + dst.b * dst.a * (1 - a), outA};
+        return;
+    }
+    auto mix = [&](float s, float d) { return (s * a + d * dst.a * (1 - a)) / outA; };
+    dst = {mix(color.r, dst.r), mix(color.g, dst.g), mix(color.b, dst.b), outA};
+}
+
 } // namespace ShapeFill
 } // namespace
 
@@ -115,18 +130,7 @@ ShapePainter::ShapePainter(int width, int height)
       _pixels(static_cast<size_t>(_width) * _height, Platform::Color::Clear()) {}
 
 void ShapePainter::Blend(int x, int y, Platform::Color color, float coverage) {
-    Platform::Color& dst = _pixels[static_cast<size_t>(y) * _width + x];
-    float a = color.a * coverage;
-    float outA = a + dst.a * (1 - a);
-    if (outA <= 0) return;
-    // Dividing by exactly 1 changes nothing: opaque paint skips the divisions.
-    if (outA == 1) {
-        dst = {color.r * a + dst.r * dst.a * (1 - a), color.g * a + dst.g * dst.a * (1 - a),
-               color.b * a + dst.b * dst.a * (1 - a), outA};
-        return;
-    }
-    auto mix = [&](float s, float d) { return (s * a + d * dst.a * (1 - a)) / outA; };
-    dst = {mix(color.r, dst.r), mix(color.g, dst.g), mix(color.b, dst.b), outA};
+    ShapeFill::BlendInto(_pixels[static_cast<size_t>(y) * _width + x], color, coverage);
 }
 
 void ShapePainter::Fill(const Inside& inside, Platform::Color color, float x0, float y0, float x1, float y1) {
@@ -153,10 +157,10 @@ void ShapePainter::FillWith(const InsideTest& inside, Platform::Color color, flo
 
 template <class WholePixel>
 void ShapePainter::BlendRow(int py, int left, RowCoverage& row, Platform::Color color, const WholePixel& whole) {
+    Platform::Color* pixels = &_pixels[static_cast<size_t>(py) * _width + left];
     row.Drain([&](int i, int hits) {
-        const int px = left + i;
-        if (whole(px)) Blend(px, py, color, 1.0f);
-        else if (hits) Blend(px, py, color, static_cast<float>(hits) / (Samples * Samples));
+        if (whole(left + i)) ShapeFill::BlendInto(pixels[i], color, 1.0f);
+        else if (hits) ShapeFill::BlendInto(pixels[i], color, static_cast<float>(hits) / (Samples * Samples));
     });
 }
 
