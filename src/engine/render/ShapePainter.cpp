@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -432,7 +436,22 @@ SpritePtr ShapePainter::ToSprite(const std::string& name, float pixelsPerUnit, S
         Uint8* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
         const Platform::Color* from = &_pixels[static_cast<size_t>(y) * _width];
         if (rgbaBytes) {
-            for (int x = 0; x < _width; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            // Four pixels at a time, lane by lane the same float steps as `byte`: max(0, v) picks
+            // `0 > v ? 0 : v` and min(1, v) `1 < v ? 1 : v`, as std::clamp does (NaN and -0 alike).
+            const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255), half = _mm_set1_ps(0.5f);
+            for (; x + 4 <= _width; x += 4) {
+                __m128i words[4];
+                for (int k = 0; k < 4; ++k) {
+                    const __m128 v = _mm_min_ps(one, _mm_max_ps(zero, _mm_loadu_ps(&from[x + k].r)));
+                    words[k] = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, full), half));
+                }
+                const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(words[0], words[1]), _mm_packs_epi32(words[2], words[3]));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * x), bytes);
+            }
+#endif
+            for (; x < _width; ++x) {
                 const Platform::Color c = from[x];
                 Uint8* out = row + 4 * x;
                 out[0] = byte(c.r), out[1] = byte(c.g), out[2] = byte(c.b), out[3] = byte(c.a);

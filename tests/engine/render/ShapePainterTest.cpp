@@ -314,9 +314,12 @@ TEST(ShapePainter, PaintsBitForBitWhatSamplingEveryPointPaints) {
           {Stroke::Ellipse, {64, 8, 8.5f, 9.5f}, white},              // centred on a pixel corner
           {Stroke::Ellipse, {0, 0, 5, 0}, white}}},
         {"a face", 128, 128, {}},
-        {"a speck", 3, 2, {{Stroke::Ellipse, {1.5f, 1, 2, 1}, glass}, {Stroke::Polygon, {}, opaque, {{0, 0}, {3, 0.5f}, {1, 2}}},
+        {"a speck", 7, 3, {{Stroke::Ellipse, {1.5f, 1, 2, 1}, glass}, {Stroke::Polygon, {}, opaque, {{0, 0}, {3, 0.5f}, {1, 2}}},
                            {Stroke::Arc, {1, 1, 1, 0, 270, 1}, blush}, {Stroke::Line, {0, 2, 3, 0, 0.8f}, ink},
-                           {Stroke::RoundedRect, {0.5f, 0.5f, 2, 1, 0.5f}, glass}}},
+                           {Stroke::RoundedRect, {0.5f, 0.5f, 2, 1, 0.5f}, glass},
+                           // Colours beyond 0..1 and a negative zero, for the bytes of the sprite.
+                           {Stroke::RoundedRect, {3, 0, 4, 3, 0}, {1.5f, -0.25f, -0.0f, 1}},
+                           {Stroke::Ellipse, {5, 1.5f, 1.6f, 1.2f}, {2, 0.999f, 0.001f, 0.7f}}}},
     };
     for (const Picture& picture : pictures) {
         std::vector<Stroke> strokes = picture.strokes;
