@@ -111,17 +111,24 @@ public:
         _full[last] -= Samples;
     }
 
-    // Hands over the samples inside per pixel and clears the row for the next.
-    template <class PerPixel>
-    void Drain(const PerPixel& perPixel) {
+    // Hands over the samples inside per pixel and clears the row for the next; the pixels
+    // [wholeFrom, wholeTo) are covered for certain and go to `whole` as one run instead.
+    template <class PerPixel, class WholeRun>
+    void Drain(int wholeFrom, int wholeTo, const PerPixel& perPixel, const WholeRun& whole) {
+        const int pixels = static_cast<int>(_partial.size());
+        wholeFrom = std::clamp(wholeFrom, 0, pixels), wholeTo = std::clamp(wholeTo, wholeFrom, pixels);
         int run = 0;
-        for (size_t i = 0; i < _partial.size(); ++i) {
+        const auto take = [&](int i) {
             run += _full[i];
             const int hits = _partial[i] + run;
             _partial[i] = 0;
             _full[i] = 0;
-            perPixel(static_cast<int>(i), hits);
-        }
+            return hits;
+        };
+        for (int i = 0; i < wholeFrom; ++i) perPixel(i, take(i));
+        for (int i = wholeFrom; i < wholeTo; ++i) take(i);
+        whole(wholeFrom, wholeTo);
+        for (int i = wholeTo; i < pixels; ++i) perPixel(i, take(i));
         _full.back() = 0;
     }
 
@@ -159,13 +166,16 @@ void ShapePainter::FillWith(const InsideTest& inside, Platform::Color color, flo
         }
 }
 
-template <class WholePixel>
-void ShapePainter::BlendRow(int py, int left, RowCoverage& row, Platform::Color color, const WholePixel& whole) {
+void ShapePainter::BlendRow(int py, int left, RowCoverage& row, Platform::Color color, int wholeFrom, int wholeTo) {
     Platform::Color* pixels = &_pixels[static_cast<size_t>(py) * _width + left];
-    row.Drain([&](int i, int hits) {
-        if (whole(left + i)) ShapeFill::BlendInto(pixels[i], color, 1.0f);
-        else if (hits) ShapeFill::BlendInto(pixels[i], color, static_cast<float>(hits) / (Samples * Samples));
-    });
+    row.Drain(
+        wholeFrom - left, wholeTo - left,
+        [&](int i, int hits) {
+            if (hits) ShapeFill::BlendInto(pixels[i], color, static_cast<float>(hits) / (Samples * Samples));
+        },
+        [&](int from, int to) {
+            for (int i = from; i < to; ++i) ShapeFill::BlendInto(pixels[i], color, 1.0f);
+        });
 }
 
 void ShapePainter::Ellipse(float cx, float cy, float rx, float ry, Platform::Color color) {
@@ -201,7 +211,7 @@ void ShapePainter::Ellipse(float cx, float cy, float rx, float ry, Platform::Col
                 ShapeFill::RunWhere(0, sampleMiddle, samples, [&](int k) { return inside(xs[k], y); });
             row.Add(from, to);
         }
-        BlendRow(py, box.left, row, color, [&](int px) { return px >= wholeFrom && px < wholeTo; });
+        BlendRow(py, box.left, row, color, wholeFrom, wholeTo);
     }
 }
 
@@ -245,8 +255,7 @@ void ShapePainter::RoundedRect(float x, float y, float w, float h, float radius,
                              return !(right <= x + w - inset);
                          })};
     };
-    const auto [acrossFrom, acrossTo] = clearColumns(r);
-    const auto [alongFrom, alongTo] = clearColumns(kMargin);
+    const std::pair<int, int> acrossColumns = clearColumns(r), alongColumns = clearColumns(kMargin);
     RowCoverage row(pixels);
     for (int py = box.top; py <= box.bottom; ++py) {
         const float top = static_cast<float>(py), bottom = top + 1;
@@ -258,9 +267,14 @@ void ShapePainter::RoundedRect(float x, float y, float w, float h, float radius,
                 ShapeFill::RunWhere(0, sampleMiddle, samples, [&](int k) { return inside(xs[k], sampleY); });
             row.Add(from, to);
         }
-        BlendRow(py, box.left, row, color, [&](int px) {
-            return (across && px >= acrossFrom && px < acrossTo) || (along && px >= alongFrom && px < alongTo);
-        });
+        // Inset further the clear columns only narrow (`across` lies within `along` or around it),
+        // so the whole pixels are one run.
+        const std::pair<int, int> none{0, 0};
+        const auto [acrossFrom, acrossTo] = across ? acrossColumns : none;
+        const auto [alongFrom, alongTo] = along ? alongColumns : none;
+        if (acrossFrom >= acrossTo) BlendRow(py, box.left, row, color, alongFrom, alongTo);
+        else if (alongFrom >= alongTo) BlendRow(py, box.left, row, color, acrossFrom, acrossTo);
+        else BlendRow(py, box.left, row, color, std::min(acrossFrom, alongFrom), std::max(acrossTo, alongTo));
     }
 }
 
@@ -416,7 +430,7 @@ void ShapePainter::Polygon(const std::vector<Platform::Vector2>& points, Platfor
                 from = to;
             }
         }
-        BlendRow(py, box.left, row, color, [](int) { return false; });
+        BlendRow(py, box.left, row, color, 0, 0);
     }
 }
 

@@ -54,9 +54,8 @@ private:
         FillWith(inside, color, x0, y0, x1, y1, [](int, int) { return false; });
     }
     class RowCoverage;
-    // Blends one row of the box from the samples counted inside; `whole(px)` pixels count as covered.
-    template <class WholePixel>
-    void BlendRow(int py, int left, RowCoverage& row, Platform::Color color, const WholePixel& whole);
+    // Blends one row of the box from the samples counted inside; pixels [wholeFrom, wholeTo) are covered.
+    void BlendRow(int py, int left, RowCoverage& row, Platform::Color color, int wholeFrom, int wholeTo);
     // Round-ended thick strokes along a chain of points (lines, arcs), only the box sampled.
     void Strokes(const std::vector<Platform::Vector2>& points, float half, Platform::Color color, float x0, float y0,
                  float x1, float y1);
