@@ -417,7 +417,7 @@ void ShapePainter::Polygon(const std::vector<Platform::Vector2>& points, Platfor
                 const auto& b = points[j];
                 if ((a.y > y) != (b.y > y)) {
                     const float at = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
-                    if (!std::isnan(at)) crossings.push_back(at); // no sample lies left of it
+                    if (!std::isnan(at)) crossings.push_back(at); // `x < NaN` never holds
                 }
             }
             std::sort(crossings.begin(), crossings.end());

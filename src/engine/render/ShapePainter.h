@@ -43,8 +43,8 @@ public:
                                 const std::function<void(ShapePainter&)>& draw);
 
 private:
-    // Fill with the inside test called directly: the shapes' tests run for 16 samples of every pixel
-    // of their box, where a call through std::function costs more than the test.
+    // Fill with the inside test called directly for 16 samples of every pixel of the box (any test,
+    // and the shapes' odd sizes); the shapes otherwise find their samples inside by runs.
     // `whole(px, py)` may say a pixel lies inside for certain (all its samples), so it is not sampled.
     template <class InsideTest, class WholePixel>
     void FillWith(const InsideTest& inside, Platform::Color color, float x0, float y0, float x1, float y1,
