@@ -128,7 +128,8 @@ void BM_StartupMix(benchmark::State& state) {
         Panels(panel, pill, key);
         Dial(dial);
         Flag(flag);
-        for (ShapePainter* p : {&face, &panel, &pill, &key, &dial, &flag}) benchmark::DoNotOptimize(p->ToSprite("BenchMix"));
+        for (ShapePainter* p : {&face, &panel, &pill, &key, &dial, &flag})
+            benchmark::DoNotOptimize(p->ToSprite("BenchMix"));
     }
 }
 BENCHMARK(BM_StartupMix);

@@ -60,8 +60,10 @@ template <class Test>
 int FirstWhere(int lo, int hi, const Test& test) {
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (test(mid)) hi = mid;
-        else lo = mid + 1;
+        if (test(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     return lo;
 }
@@ -95,7 +97,8 @@ std::pair<int, int> RunWhere(int lo, int split, int hi, const Test& test) {
 // pixels between them by a running sum.
 class ShapePainter::RowCoverage {
 public:
-    explicit RowCoverage(int pixels) : _partial(static_cast<size_t>(pixels), 0), _full(static_cast<size_t>(pixels) + 1, 0) {}
+    explicit RowCoverage(int pixels)
+        : _partial(static_cast<size_t>(pixels), 0), _full(static_cast<size_t>(pixels) + 1, 0) {}
 
     // Samples [from, to) of the row lie inside (Samples per pixel, from the box's left).
     void Add(int from, int to) {
@@ -197,8 +200,8 @@ void ShapePainter::Ellipse(float cx, float cy, float rx, float ry, Platform::Col
     const int samples = static_cast<int>(xs.size());
     // Along a row the test only gets easier towards the centre and harder past it.
     const int sampleMiddle = ShapeFill::FirstAtLeast(xs, cx);
-    const int cornerMiddle =
-        ShapeFill::FirstWhere(box.left, box.right + 2, [&](int q) { return static_cast<float>(q) >= cx; });
+    const int cornerMiddle = ShapeFill::FirstWhere(box.left, box.right + 2,
+                                                   [&](int q) { return static_cast<float>(q) >= cx; });
     RowCoverage row(pixels);
     for (int py = box.top; py <= box.bottom; ++py) {
         // Whole pixels: both corners of their left and right edges in.
@@ -207,8 +210,8 @@ void ShapePainter::Ellipse(float cx, float cy, float rx, float ry, Platform::Col
         const int wholeFrom = cornersFrom, wholeTo = cornersTo - 1;
         for (int sy = 0; sy < Samples; ++sy) {
             const float y = ShapeFill::SampleAt(py, sy);
-            const auto [from, to] =
-                ShapeFill::RunWhere(0, sampleMiddle, samples, [&](int k) { return inside(xs[k], y); });
+            const auto [from, to] = ShapeFill::RunWhere(0, sampleMiddle, samples,
+                                                        [&](int k) { return inside(xs[k], y); });
             row.Add(from, to);
         }
         BlendRow(py, box.left, row, color, wholeFrom, wholeTo);
@@ -248,12 +251,12 @@ void ShapePainter::RoundedRect(float x, float y, float w, float h, float radius,
     // A pixel in the straight part across or along the middle, clear of the edges, is inside: the
     // columns clear of the sides `inset` in.
     const auto clearColumns = [&](float inset) {
-        return std::pair{ShapeFill::FirstWhere(box.left, box.right + 1,
-                                               [&](int px) { return static_cast<float>(px) >= x + inset; }),
-                         ShapeFill::FirstWhere(box.left, box.right + 1, [&](int px) {
-                             const float right = static_cast<float>(px) + 1;
-                             return !(right <= x + w - inset);
-                         })};
+        return std::pair{
+            ShapeFill::FirstWhere(box.left, box.right + 1, [&](int px) { return static_cast<float>(px) >= x + inset; }),
+            ShapeFill::FirstWhere(box.left, box.right + 1, [&](int px) {
+                const float right = static_cast<float>(px) + 1;
+                return !(right <= x + w - inset);
+            })};
     };
     const std::pair<int, int> acrossColumns = clearColumns(r), alongColumns = clearColumns(kMargin);
     RowCoverage row(pixels);
@@ -263,8 +266,8 @@ void ShapePainter::RoundedRect(float x, float y, float w, float h, float radius,
         const bool along = top >= y + r && bottom <= y + h - r;
         for (int sy = 0; sy < Samples; ++sy) {
             const float sampleY = ShapeFill::SampleAt(py, sy);
-            const auto [from, to] =
-                ShapeFill::RunWhere(0, sampleMiddle, samples, [&](int k) { return inside(xs[k], sampleY); });
+            const auto [from, to] = ShapeFill::RunWhere(0, sampleMiddle, samples,
+                                                        [&](int k) { return inside(xs[k], sampleY); });
             row.Add(from, to);
         }
         // Inset further the clear columns only narrow (`across` lies within `along` or around it),
@@ -272,9 +275,12 @@ void ShapePainter::RoundedRect(float x, float y, float w, float h, float radius,
         const std::pair<int, int> none{0, 0};
         const auto [acrossFrom, acrossTo] = across ? acrossColumns : none;
         const auto [alongFrom, alongTo] = along ? alongColumns : none;
-        if (acrossFrom >= acrossTo) BlendRow(py, box.left, row, color, alongFrom, alongTo);
-        else if (alongFrom >= alongTo) BlendRow(py, box.left, row, color, acrossFrom, acrossTo);
-        else BlendRow(py, box.left, row, color, std::min(acrossFrom, alongFrom), std::max(acrossTo, alongTo));
+        if (acrossFrom >= acrossTo)
+            BlendRow(py, box.left, row, color, alongFrom, alongTo);
+        else if (alongFrom >= alongTo)
+            BlendRow(py, box.left, row, color, acrossFrom, acrossTo);
+        else
+            BlendRow(py, box.left, row, color, std::min(acrossFrom, alongFrom), std::max(acrossTo, alongTo));
     }
 }
 
@@ -298,9 +304,10 @@ void ShapePainter::Strokes(const std::vector<Platform::Vector2>& points, float h
     // sample is inside, beyond `reach` of all none is; only the pixels between are sampled, against
     // the segments within reach. The float distance strays from the exact one by some ulps of the
     // largest coordinate; the margin is far wider than that.
-    double scale = std::max({std::fabs(static_cast<double>(half)), static_cast<double>(_width),
-                             static_cast<double>(_height)});
-    for (const auto& p : points) scale = std::max({scale, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
+    double scale = std::max(
+        {std::fabs(static_cast<double>(half)), static_cast<double>(_width), static_cast<double>(_height)});
+    for (const auto& p : points)
+        scale = std::max({scale, std::fabs(static_cast<double>(p.x)), std::fabs(static_cast<double>(p.y))});
     const double margin = (scale + 1) / 4096 + 1e-6;
     const double sampleReach = 0.375 * std::sqrt(2.0) + 1e-9; // from a pixel's centre to its corner samples
     const double reach = half + margin + sampleReach, sure = half - margin - sampleReach;
@@ -308,7 +315,9 @@ void ShapePainter::Strokes(const std::vector<Platform::Vector2>& points, float h
     struct Segment {
         double x0, y0, dx, dy, inverseLength2, left, right, top, bottom;
         double Distance2(double px, double py) const {
-            const double t = inverseLength2 > 0 ? std::clamp(((px - x0) * dx + (py - y0) * dy) * inverseLength2, 0.0, 1.0) : 0;
+            const double t = inverseLength2 > 0
+                                 ? std::clamp(((px - x0) * dx + (py - y0) * dy) * inverseLength2, 0.0, 1.0)
+                                 : 0;
             const double ex = px - (x0 + dx * t), ey = py - (y0 + dy * t);
             return ex * ex + ey * ey;
         }
@@ -318,8 +327,15 @@ void ShapePainter::Strokes(const std::vector<Platform::Vector2>& points, float h
     for (size_t i = 1; i < points.size(); ++i) {
         const double ax = points[i - 1].x, ay = points[i - 1].y, bx = points[i].x, by = points[i].y;
         const double length2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
-        Segment s{ax, ay, bx - ax, by - ay, length2 > 0 ? 1 / length2 : 0, std::min(ax, bx) - reach,
-                  std::max(ax, bx) + reach, std::min(ay, by) - reach, std::max(ay, by) + reach};
+        Segment s{ax,
+                  ay,
+                  bx - ax,
+                  by - ay,
+                  length2 > 0 ? 1 / length2 : 0,
+                  std::min(ax, bx) - reach,
+                  std::max(ax, bx) + reach,
+                  std::min(ay, by) - reach,
+                  std::max(ay, by) + reach};
         left = std::min(left, s.left), right = std::max(right, s.right);
         top = std::min(top, s.top), bottom = std::max(bottom, s.bottom);
         segments.push_back(s);
@@ -454,14 +470,16 @@ SpritePtr ShapePainter::ToSprite(const std::string& name, float pixelsPerUnit, S
 #if defined(__SSE2__)
             // Four pixels at a time, lane by lane the same float steps as `byte`: max(0, v) picks
             // `0 > v ? 0 : v` and min(1, v) `1 < v ? 1 : v`, as std::clamp does (NaN and -0 alike).
-            const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255), half = _mm_set1_ps(0.5f);
+            const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1), full = _mm_set1_ps(255),
+                         half = _mm_set1_ps(0.5f);
             for (; x + 4 <= _width; x += 4) {
                 __m128i words[4];
                 for (int k = 0; k < 4; ++k) {
                     const __m128 v = _mm_min_ps(one, _mm_max_ps(zero, _mm_loadu_ps(&from[x + k].r)));
                     words[k] = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, full), half));
                 }
-                const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(words[0], words[1]), _mm_packs_epi32(words[2], words[3]));
+                const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(words[0], words[1]),
+                                                       _mm_packs_epi32(words[2], words[3]));
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * x), bytes);
             }
 #endif

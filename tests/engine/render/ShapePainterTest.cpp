@@ -83,7 +83,8 @@ public:
                 float u = (x - cx) / rx, v = (y - cy) / ry;
                 return u * u + v * v <= 1;
             },
-            color, cx - rx, cy - ry, cx + rx, cy + ry, [=](int px, int py) {
+            color, cx - rx, cy - ry, cx + rx, cy + ry,
+            [=](int px, int py) {
                 for (int corner = 0; corner < 4; ++corner) {
                     const float u = (static_cast<float>(px + corner % 2) - cx) / rx;
                     const float v = (static_cast<float>(py + corner / 2) - cy) / ry;
@@ -102,21 +103,23 @@ public:
                 float dx = px - qx, dy = py - qy;
                 return dx * dx + dy * dy <= r * r;
             },
-            color, x, y, x + w, y + h, [=](int px, int py) {
+            color, x, y, x + w, y + h,
+            [=](int px, int py) {
                 constexpr float kMargin = 0.01f;
                 const float left = static_cast<float>(px), right = left + 1, top = static_cast<float>(py),
                             bottom = top + 1;
-                const bool across =
-                    left >= x + r && right <= x + w - r && top >= y + kMargin && bottom <= y + h - kMargin;
-                const bool along = left >= x + kMargin && right <= x + w - kMargin && top >= y + r && bottom <= y + h - r;
+                const bool across = left >= x + r && right <= x + w - r && top >= y + kMargin &&
+                                    bottom <= y + h - kMargin;
+                const bool along = left >= x + kMargin && right <= x + w - kMargin && top >= y + r &&
+                                   bottom <= y + h - r;
                 return across || along;
             });
     }
 
     void Line(float x0, float y0, float x1, float y1, float thickness, Color color) {
         float half = thickness / 2;
-        Fill([=](float x, float y) { return Distance(x, y, x0, y0, x1, y1) <= half; }, color,
-             std::min(x0, x1) - half, std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half);
+        Fill([=](float x, float y) { return Distance(x, y, x0, y0, x1, y1) <= half; }, color, std::min(x0, x1) - half,
+             std::min(y0, y1) - half, std::max(x0, x1) + half, std::max(y0, y1) + half);
     }
 
     void Arc(float cx, float cy, float r, float fromDegrees, float toDegrees, float thickness, Color color) {
@@ -139,7 +142,8 @@ public:
     void Polygon(const std::vector<Vector2>& points, Color color) {
         if (points.size() < 3) return;
         float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-        for (auto p : points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        for (auto p : points)
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         Fill(
             [&points](float x, float y) {
                 bool in = false;
@@ -163,8 +167,9 @@ private:
     }
 
     template <class Inside, class Whole = bool (*)(int, int)>
-    void Fill(const Inside& inside, Color color, float x0, float y0, float x1, float y1,
-              const Whole& whole = [](int, int) { return false; }) {
+    void Fill(
+        const Inside& inside, Color color, float x0, float y0, float x1, float y1,
+        const Whole& whole = [](int, int) { return false; }) {
         int left = std::max(0, static_cast<int>(std::floor(std::min(x0, x1))));
         int right = std::min(_width - 1, static_cast<int>(std::ceil(std::max(x0, x1))));
         int top = std::max(0, static_cast<int>(std::floor(std::min(y0, y1))));
@@ -208,11 +213,21 @@ template <class Painter>
 void Paint(Painter& p, const Stroke& s) {
     const std::vector<float>& v = s.at;
     switch (s.kind) {
-    case Stroke::Ellipse: p.Ellipse(v[0], v[1], v[2], v[3], s.color); break;
-    case Stroke::RoundedRect: p.RoundedRect(v[0], v[1], v[2], v[3], v[4], s.color); break;
-    case Stroke::Line: p.Line(v[0], v[1], v[2], v[3], v[4], s.color); break;
-    case Stroke::Arc: p.Arc(v[0], v[1], v[2], v[3], v[4], v[5], s.color); break;
-    case Stroke::Polygon: p.Polygon(s.points, s.color); break;
+    case Stroke::Ellipse:
+        p.Ellipse(v[0], v[1], v[2], v[3], s.color);
+        break;
+    case Stroke::RoundedRect:
+        p.RoundedRect(v[0], v[1], v[2], v[3], v[4], s.color);
+        break;
+    case Stroke::Line:
+        p.Line(v[0], v[1], v[2], v[3], v[4], s.color);
+        break;
+    case Stroke::Arc:
+        p.Arc(v[0], v[1], v[2], v[3], v[4], v[5], s.color);
+        break;
+    case Stroke::Polygon:
+        p.Polygon(s.points, s.color);
+        break;
     }
 }
 
@@ -267,14 +282,14 @@ TEST(ShapePainter, PaintsBitForBitWhatSamplingEveryPointPaints) {
          {{Stroke::Arc, {48, 60, 40, 0, 180, 14}, glass},
           {Stroke::Arc, {48, 60, 40, 112, 140, 13}, opaque},
           {Stroke::Arc, {30, 30, 14, 215, 325, 4}, ink},
-          {Stroke::Arc, {30, 30, 15, 0, 400, 3}, blush},       // more than a full turn
-          {Stroke::Arc, {70, 25, 15, 270, -45, 5}, glass},     // clockwise
-          {Stroke::Arc, {70, 25, 9, 20, 160, 0.5f}, ink},      // hairline
-          {Stroke::Arc, {20, 60, 8, 30, 30, 6}, opaque},       // no span: a dot
-          {Stroke::Arc, {50, 40, 0.3f, 0, 360, 2.5f}, white},  // a tiny ring
-          {Stroke::Arc, {50, 40, -12, 10, 100, 4}, blush},     // negative radius
-          {Stroke::Arc, {90, 5, 30, 180, 300, 10}, glass},     // partly outside
-          {Stroke::Arc, {40, 40, 12, 0, 90, 0}, ink},          // no thickness
+          {Stroke::Arc, {30, 30, 15, 0, 400, 3}, blush},      // more than a full turn
+          {Stroke::Arc, {70, 25, 15, 270, -45, 5}, glass},    // clockwise
+          {Stroke::Arc, {70, 25, 9, 20, 160, 0.5f}, ink},     // hairline
+          {Stroke::Arc, {20, 60, 8, 30, 30, 6}, opaque},      // no span: a dot
+          {Stroke::Arc, {50, 40, 0.3f, 0, 360, 2.5f}, white}, // a tiny ring
+          {Stroke::Arc, {50, 40, -12, 10, 100, 4}, blush},    // negative radius
+          {Stroke::Arc, {90, 5, 30, 180, 300, 10}, glass},    // partly outside
+          {Stroke::Arc, {40, 40, 12, 0, 90, 0}, ink},         // no thickness
           {Stroke::Arc, {48.125f, 36.375f, 20.25f, -90, 90, 3.5f}, white}}},
         {"lines",
          64,
@@ -286,10 +301,10 @@ TEST(ShapePainter, PaintsBitForBitWhatSamplingEveryPointPaints) {
           {Stroke::Line, {10, 10.125f, 50, 10.125f, 1.5f}, blush}, // edges exactly on sample rows
           {Stroke::Line, {20.375f, 5, 20.375f, 40, 0.75f}, ink},
           {Stroke::Line, {37, 54, 56, 52, 3.5f}, ink},
-          {Stroke::Line, {30, 30, 30, 30, 6}, white},     // no length: a dot
-          {Stroke::Line, {40, 40, 40, 40, 0}, opaque},     // nothing at all
-          {Stroke::Line, {5, 60, 60, 58, 0.3f}, white},    // thinner than the samples
-          {Stroke::Line, {-20, 30, 90, 45, 7}, glass},      // beyond both sides
+          {Stroke::Line, {30, 30, 30, 30, 6}, white},   // no length: a dot
+          {Stroke::Line, {40, 40, 40, 40, 0}, opaque},  // nothing at all
+          {Stroke::Line, {5, 60, 60, 58, 0.3f}, white}, // thinner than the samples
+          {Stroke::Line, {-20, 30, 90, 45, 7}, glass},  // beyond both sides
           {Stroke::Line, {3.3f, 7.9f, 3.31f, 50.1f, 2.2f}, blush}}},
         {"boxes and ellipses",
          72,
@@ -297,29 +312,34 @@ TEST(ShapePainter, PaintsBitForBitWhatSamplingEveryPointPaints) {
          {{Stroke::Ellipse, {36, 28, 30, 20}, glass},
           {Stroke::RoundedRect, {0, 0, 64, 48, 12}, blush},
           {Stroke::RoundedRect, {3.3f, 2.7f, 50.2f, 30.9f, 7.5f}, opaque},
-          {Stroke::RoundedRect, {10, 10, 20, 20, 10}, glass},        // a circle
-          {Stroke::RoundedRect, {40, 4, 30, 16, 8}, white},          // a pill
-          {Stroke::RoundedRect, {1.5f, 1.5f, 8, 40, 30}, ink},       // radius past the maximum
-          {Stroke::RoundedRect, {-5, 4, 80, 20, 0}, glass},          // square corners, beyond the sides
+          {Stroke::RoundedRect, {10, 10, 20, 20, 10}, glass},                     // a circle
+          {Stroke::RoundedRect, {40, 4, 30, 16, 8}, white},                       // a pill
+          {Stroke::RoundedRect, {1.5f, 1.5f, 8, 40, 30}, ink},                    // radius past the maximum
+          {Stroke::RoundedRect, {-5, 4, 80, 20, 0}, glass},                       // square corners, beyond the sides
           {Stroke::RoundedRect, {2.125f, 40.125f, 20.75f, 10.5f, 3.25f}, opaque}, // edges on samples
-          {Stroke::RoundedRect, {30.1f, 30.2f, 0.3f, 0.3f, 0.1f}, white},          // tinier than a pixel
-          {Stroke::RoundedRect, {50, 30, -6, 10, 2}, opaque},        // negative width
-          {Stroke::RoundedRect, {60, 30, 0, 10, 2}, opaque},         // no width
+          {Stroke::RoundedRect, {30.1f, 30.2f, 0.3f, 0.3f, 0.1f}, white},         // tinier than a pixel
+          {Stroke::RoundedRect, {50, 30, -6, 10, 2}, opaque},                     // negative width
+          {Stroke::RoundedRect, {60, 30, 0, 10, 2}, opaque},                      // no width
           {Stroke::RoundedRect, {44.6f, 33.3f, 20.4f, 20.4f, 10.2f}, blush},
           {Stroke::Ellipse, {30.3f, 27.6f, 3, 21.2f}, white},
-          {Stroke::Ellipse, {30.3f, 27.6f, 40, 21.2f}, glass},       // wider than the picture
-          {Stroke::Ellipse, {10.5f, 50.5f, 0.2f, 0.3f}, opaque},     // tinier than a pixel
+          {Stroke::Ellipse, {30.3f, 27.6f, 40, 21.2f}, glass},   // wider than the picture
+          {Stroke::Ellipse, {10.5f, 50.5f, 0.2f, 0.3f}, opaque}, // tinier than a pixel
           {Stroke::Ellipse, {20.625f, 48.375f, 0.25f, 0.25f}, opaque},
-          {Stroke::Ellipse, {50, 50, 30, 0.4f}, ink},                // a sliver
-          {Stroke::Ellipse, {64, 8, 8.5f, 9.5f}, white},              // centred on a pixel corner
+          {Stroke::Ellipse, {50, 50, 30, 0.4f}, ink},    // a sliver
+          {Stroke::Ellipse, {64, 8, 8.5f, 9.5f}, white}, // centred on a pixel corner
           {Stroke::Ellipse, {0, 0, 5, 0}, white}}},
         {"a face", 128, 128, {}},
-        {"a speck", 7, 3, {{Stroke::Ellipse, {1.5f, 1, 2, 1}, glass}, {Stroke::Polygon, {}, opaque, {{0, 0}, {3, 0.5f}, {1, 2}}},
-                           {Stroke::Arc, {1, 1, 1, 0, 270, 1}, blush}, {Stroke::Line, {0, 2, 3, 0, 0.8f}, ink},
-                           {Stroke::RoundedRect, {0.5f, 0.5f, 2, 1, 0.5f}, glass},
-                           // Colours beyond 0..1 and a negative zero, for the bytes of the sprite.
-                           {Stroke::RoundedRect, {3, 0, 4, 3, 0}, {1.5f, -0.25f, -0.0f, 1}},
-                           {Stroke::Ellipse, {5, 1.5f, 1.6f, 1.2f}, {2, 0.999f, 0.001f, 0.7f}}}},
+        {"a speck",
+         7,
+         3,
+         {{Stroke::Ellipse, {1.5f, 1, 2, 1}, glass},
+          {Stroke::Polygon, {}, opaque, {{0, 0}, {3, 0.5f}, {1, 2}}},
+          {Stroke::Arc, {1, 1, 1, 0, 270, 1}, blush},
+          {Stroke::Line, {0, 2, 3, 0, 0.8f}, ink},
+          {Stroke::RoundedRect, {0.5f, 0.5f, 2, 1, 0.5f}, glass},
+          // Colours beyond 0..1 and a negative zero, for the bytes of the sprite.
+          {Stroke::RoundedRect, {3, 0, 4, 3, 0}, {1.5f, -0.25f, -0.0f, 1}},
+          {Stroke::Ellipse, {5, 1.5f, 1.6f, 1.2f}, {2, 0.999f, 0.001f, 0.7f}}}},
     };
     for (const Picture& picture : pictures) {
         std::vector<Stroke> strokes = picture.strokes;
