@@ -43,8 +43,8 @@ public:
                                 const std::function<void(ShapePainter&)>& draw);
 
 private:
-    // Fill with the inside test called directly: the shapes' tests run for 16 samples of every pixel
-    // of their box, where a call through std::function costs more than the test.
+    // Fill with the inside test called directly for 16 samples of every pixel of the box (any test,
+    // and the shapes' odd sizes); the shapes otherwise find their samples inside by runs.
     // `whole(px, py)` may say a pixel lies inside for certain (all its samples), so it is not sampled.
     template <class InsideTest, class WholePixel>
     void FillWith(const InsideTest& inside, Platform::Color color, float x0, float y0, float x1, float y1,
@@ -53,6 +53,12 @@ private:
     void FillWith(const InsideTest& inside, Platform::Color color, float x0, float y0, float x1, float y1) {
         FillWith(inside, color, x0, y0, x1, y1, [](int, int) { return false; });
     }
+    class RowCoverage;
+    // Blends one row of the box from the samples counted inside; pixels [wholeFrom, wholeTo) are covered.
+    void BlendRow(int py, int left, RowCoverage& row, Platform::Color color, int wholeFrom, int wholeTo);
+    // Round-ended thick strokes along a chain of points (lines, arcs), only the box sampled.
+    void Strokes(const std::vector<Platform::Vector2>& points, float half, Platform::Color color, float x0, float y0,
+                 float x1, float y1);
     void Blend(int x, int y, Platform::Color color, float coverage);
     int _width, _height;
     std::vector<Platform::Color> _pixels; // straight alpha
