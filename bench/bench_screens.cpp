@@ -22,6 +22,7 @@
 #include "engine/SceneRegistry.h"
 #include "engine/render/FrameDrawing.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/FrameReplay.h"
 #include "engine/render/WindowPixels.h"
 #include "minigames/frame/MiniGameScenes.h"
 #include "platform/CommandLine.h"
@@ -220,6 +221,8 @@ int main(int argc, char** argv) {
     if (!QOVABench::StartHeadlessGame(app, "bench_screens", kWidth, kHeight)) return 1;
     // QOVA_BENCH_PLAIN=1 draws everything through SDL's own loops, to compare in the same run conditions.
     if (std::getenv("QOVA_BENCH_PLAIN")) Engine::WindowPixels::SetEnabled(false);
+    // QOVA_BENCH_NO_REPLAY=1 draws every frame whole, with no kept copy of its first drawings.
+    if (std::getenv("QOVA_BENCH_NO_REPLAY")) Engine::FrameReplay::SetEnabled(false);
 
     std::printf("%d frames per scene at %dx%d, software renderer; milliseconds of CPU per frame\n", frames, kWidth,
                 kHeight);

@@ -14,6 +14,7 @@
 #include "engine/render/FrameDrawing.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/FrameReplay.h"
 #include "engine/render/WindowPixels.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/Log.h"
@@ -134,12 +135,24 @@ void Application::PollEvents() {
 void Application::Draw() {
     FrameDrawing::FrameDrawn();
     if (!_renderer) return;
+    FrameReplay::BeginFrame(_renderer);
     if (!RenderSystem::ClearsScreenFirst()) {
-        SDL_SetRenderDrawColor(_renderer, _clear[0], _clear[1], _clear[2], 255);
-        if (!WindowPixels::Clear(_renderer, {_clear[0], _clear[1], _clear[2], 255})) SDL_RenderClear(_renderer);
+        const SDL_Color colour{_clear[0], _clear[1], _clear[2], 255};
+        SDL_Renderer* renderer = _renderer;
+        auto clear = [renderer, colour] {
+            SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, 255);
+            if (!WindowPixels::Clear(renderer, colour)) SDL_RenderClear(renderer);
+        };
+        std::uint64_t key = 0x636C656172ull;
+        FrameReplay::Mix(key, colour);
+        if (FrameReplay::Step(_renderer, key, true) == FrameReplay::Offer::Held)
+            FrameReplay::Hold(clear);
+        else
+            clear();
     }
     RenderSystem::Draw(_renderer);
     OnDraw.Invoke(_renderer);
+    FrameReplay::EndFrame(_renderer);
     if (!_screenshotPath.empty()) {
         std::string path = std::move(_screenshotPath);
         auto done = std::move(_screenshotDone);

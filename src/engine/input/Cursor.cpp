@@ -1,3 +1,4 @@
+#include "engine/render/FrameReplay.h"
 #include "engine/input/Cursor.h"
 
 #include <SDL.h>
@@ -37,6 +38,7 @@ void Draw(SDL_Renderer* renderer) {
     Platform::Vector2 p = mouse->Position().ReadVector2();
     SDL_Rect dst{static_cast<int>(p.x - c.hotSpot.x), static_cast<int>(Screen::Height() - p.y - c.hotSpot.y),
                  c.texture->Width(), c.texture->Height()};
+    FrameReplay::Unknown(renderer);
     SDL_RenderCopy(renderer, native, nullptr, &dst);
 }
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace Engine {
 
 // What the uploader of a renderer texture found in its pixels: whether every pixel is opaque, and
@@ -18,6 +20,8 @@ public:
         // one colour. A large copy fills them instead of blending them.
         SDL_Rect across{}, along{};
         SDL_Color middle{};
+        // A number no other upload of any texture had: the same number, the same pixels.
+        std::uint64_t version = 0;
     };
     // What was found for the texture; null when nothing was (render targets, other textures).
     static const Info* Find(SDL_Texture* texture);

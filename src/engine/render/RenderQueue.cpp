@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "engine/render/FrameReplay.h"
 #include "engine/render/OpaquePictures.h"
 #include "engine/render/ScaledPictures.h"
 #include "engine/render/WindowPixels.h"
@@ -644,6 +646,30 @@ bool Invisible(const SDL_Vertex* v, int count) {
 
 } // namespace
 
+std::uint64_t RenderQueue::ReplayKey() const {
+    // What the drawings' pixels depend on: each picture's upload, corners, colours, clip and order.
+    // A picture whose content is not known (a render target) makes the step match nothing.
+    std::uint64_t key = 0x7265706C6179ull;
+    for (const Command& c : _commands) {
+        std::uint64_t version = 0;
+        if (c.texture) {
+            const OpaquePictures::Info* picture = OpaquePictures::Find(c.texture);
+            if (!picture || picture->version == 0) return FrameReplay::Unmatchable();
+            version = picture->version;
+        }
+        FrameReplay::Mix(key, c.texture);
+        FrameReplay::Mix(key, version);
+        const SDL_Rect clip = c.clip.value_or(SDL_Rect{-1, -1, -1, -1});
+        FrameReplay::Mix(key, clip);
+        FrameReplay::Mix(key, c.clip.has_value());
+        FrameReplay::Mix(key, &_vertices[static_cast<std::size_t>(c.firstVertex)],
+                         sizeof(SDL_Vertex) * static_cast<std::size_t>(c.vertexCount));
+        FrameReplay::Mix(key, &_indices[static_cast<std::size_t>(c.firstIndex)],
+                         sizeof(int) * static_cast<std::size_t>(c.indexCount));
+    }
+    return key;
+}
+
 void RenderQueue::Flush(SDL_Renderer* renderer) {
     _lastBatches = 0;
     if (!renderer || _commands.empty()) return;
@@ -654,6 +680,17 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         if (x.key.depth != y.key.depth) return x.key.depth > y.key.depth;
         return x.sequence < y.sequence;
     });
+    if (FrameReplay::Wants(renderer) && FrameReplay::Step(renderer, ReplayKey()) == FrameReplay::Offer::Held) {
+        auto held = std::make_shared<RenderQueue>();
+        held->_commands.swap(_commands);
+        held->_vertices.swap(_vertices);
+        held->_indices.swap(_indices);
+        FrameReplay::Hold([held, renderer] { held->Flush(renderer); });
+        _commands.clear();
+        _vertices.clear();
+        _indices.clear();
+        return;
+    }
     auto sameClip = [](const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
         if (a.has_value() != b.has_value()) return false;
         return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);

@@ -63,6 +63,8 @@ private:
         std::optional<SDL_Rect> clip;
     };
     SDL_Color Pack(Platform::Color c) const;
+    // The recorded drawings' key as a step of the frame (see FrameReplay), after they are sorted.
+    std::uint64_t ReplayKey() const;
     void PushQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4], SortKey key);
     // Whether any of the command's vertices' bounds covers part of `clip`.
     bool Overlaps(const Command& c, const SDL_Rect& clip) const;

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameReplay.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WindowPixels.h"
@@ -63,12 +64,26 @@ void DrawPass(SDL_Renderer* sdl, Camera& camera, bool clear) {
     const SDL_Rect area = AreaOf(view, full);
     if (clear && camera.clearFlags == CameraClearFlags::SolidColor) {
         const Platform::Color& c = camera.backgroundColor;
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-        if (full) {
-            if (!WindowPixels::Clear(sdl, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)})) SDL_RenderClear(sdl);
+        const SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+        auto draw = [sdl, colour, full, area] {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, colour.r, colour.g, colour.b, colour.a);
+            if (full) {
+                if (!WindowPixels::Clear(sdl, colour)) SDL_RenderClear(sdl);
+            } else {
+                SDL_RenderFillRect(sdl, &area);
+            }
+        };
+        if (FrameReplay::Wants(sdl)) {
+            std::uint64_t key = full ? 0x636C656172ull : 0x66696C6Cull;
+            FrameReplay::Mix(key, colour);
+            FrameReplay::Mix(key, area);
+            if (FrameReplay::Step(sdl, key, full && colour.a == 255) == FrameReplay::Offer::Held)
+                FrameReplay::Hold(draw);
+            else
+                draw();
         } else {
-            SDL_RenderFillRect(sdl, &area);
+            draw();
         }
     }
     RenderQueue& queue = Reg().queue;

@@ -170,6 +170,8 @@ void OpaquePictures::Note(SDL_Texture* texture, SDL_Surface* surface) {
     ScaledPictures::Forget(texture); // stretched from the old pixels
     Info& info = Notes()[texture];
     info = {};
+    static std::uint64_t uploads = 0;
+    info.version = ++uploads;
     if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         info.visible = {0, 0, surface ? surface->w : 0, surface ? surface->h : 0};
         return;

@@ -238,6 +238,7 @@ void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const 
 using namespace WindowPixelsDetail;
 
 bool WindowPixels::Usable(SDL_Renderer* renderer) { return Target(renderer) != nullptr; }
+SDL_Surface* WindowPixels::Surface(SDL_Renderer* renderer) { return Target(renderer); }
 void WindowPixels::SetEnabled(bool enabled) { g_enabled = enabled; }
 
 bool WindowPixels::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, SDL_BlendMode mode) {

@@ -29,6 +29,8 @@ public:
     // Whether the renderer draws into a window picture these can write; for tests, off makes every
     // call answer false, so the same drawing goes through SDL.
     static bool Usable(SDL_Renderer* renderer);
+    // The window picture these write into; null where Usable is false.
+    static SDL_Surface* Surface(SDL_Renderer* renderer);
     static void SetEnabled(bool enabled);
 };
 

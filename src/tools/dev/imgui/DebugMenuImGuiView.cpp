@@ -18,6 +18,7 @@ bool DebugMenuViewAvailable() { return false; }
 #include <cstddef>
 #include <string>
 
+#include "engine/render/FrameReplay.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
@@ -143,6 +144,7 @@ private:
             DrawModal(*menu, static_cast<float>(width), static_cast<float>(height));
         }
         ImGui::Render();
+        Engine::FrameReplay::Unknown(renderer);
         RenderDrawData(renderer, ImGui::GetDrawData());
     }
 
