@@ -7,8 +7,8 @@
 namespace Engine {
 
 // Starts a frame on the window from a copy of pixels it drew before, when the frame begins with the
-// very drawings that made them. The window's drawing comes in steps (a clear, one queue's flush),
-// each named by a key: a hash of everything that decides its pixels. When the first steps of a frame
+// very drawings that made them. The window's drawing comes in steps (a clear, a run of drawings of
+// one picture in a queue), each named by a key: a hash of everything that decides its pixels. When the first steps of a frame
 // carry the keys the last frames began with, the copy kept after them is put back instead of
 // drawing them again; static backgrounds then cost one copy of the screen.
 //

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -646,11 +647,12 @@ bool Invisible(const SDL_Vertex* v, int count) {
 
 } // namespace
 
-std::uint64_t RenderQueue::ReplayKey() const {
+std::uint64_t RenderQueue::ReplayKey(std::size_t first, std::size_t end) const {
     // What the drawings' pixels depend on: each picture's upload, corners, colours, clip and order.
     // A picture whose content is not known (a render target) makes the step match nothing.
     std::uint64_t key = 0x7265706C6179ull;
-    for (const Command& c : _commands) {
+    for (std::size_t k = first; k < end; ++k) {
+        const Command& c = _commands[k];
         std::uint64_t version = 0;
         if (c.texture) {
             const OpaquePictures::Info* picture = OpaquePictures::Find(c.texture);
@@ -670,6 +672,21 @@ std::uint64_t RenderQueue::ReplayKey() const {
     return key;
 }
 
+std::function<void()> RenderQueue::HeldPart(std::size_t first, std::size_t end, SDL_Renderer* renderer) const {
+    auto part = std::make_shared<RenderQueue>();
+    for (std::size_t k = first; k < end; ++k) {
+        Command c = _commands[k];
+        const auto vertices = _vertices.begin() + c.firstVertex;
+        const auto indices = _indices.begin() + c.firstIndex;
+        c.firstVertex = static_cast<int>(part->_vertices.size());
+        c.firstIndex = static_cast<int>(part->_indices.size());
+        part->_vertices.insert(part->_vertices.end(), vertices, vertices + c.vertexCount);
+        part->_indices.insert(part->_indices.end(), indices, indices + c.indexCount);
+        part->_commands.push_back(c);
+    }
+    return [part, renderer] { part->Flush(renderer); };
+}
+
 void RenderQueue::Flush(SDL_Renderer* renderer) {
     _lastBatches = 0;
     if (!renderer || _commands.empty()) return;
@@ -680,17 +697,6 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         if (x.key.depth != y.key.depth) return x.key.depth > y.key.depth;
         return x.sequence < y.sequence;
     });
-    if (FrameReplay::Wants(renderer) && FrameReplay::Step(renderer, ReplayKey()) == FrameReplay::Offer::Held) {
-        auto held = std::make_shared<RenderQueue>();
-        held->_commands.swap(_commands);
-        held->_vertices.swap(_vertices);
-        held->_indices.swap(_indices);
-        FrameReplay::Hold([held, renderer] { held->Flush(renderer); });
-        _commands.clear();
-        _vertices.clear();
-        _indices.clear();
-        return;
-    }
     auto sameClip = [](const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
         if (a.has_value() != b.has_value()) return false;
         return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
@@ -714,6 +720,19 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
     while (i < _commands.size()) {
         const Command& head = _commands[i];
         SDL_Texture* texture = head.texture;
+        // Each run of one picture and clip is a step of the frame: a still background under moving
+        // parts is kept (see FrameReplay), whatever else this queue draws over it.
+        if (FrameReplay::Wants(renderer)) {
+            std::size_t end = i;
+            while (end < _commands.size() && _commands[end].texture == texture &&
+                   sameClip(_commands[end].clip, head.clip))
+                ++end;
+            if (FrameReplay::Step(renderer, ReplayKey(i, end)) == FrameReplay::Offer::Held) {
+                FrameReplay::Hold(HeldPart(i, end, renderer));
+                i = end;
+                continue;
+            }
+        }
         int textureWidth = 0, textureHeight = 0;
         if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
         const OpaquePictures::Info* picture = OpaquePictures::Find(texture);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -63,8 +64,10 @@ private:
         std::optional<SDL_Rect> clip;
     };
     SDL_Color Pack(Platform::Color c) const;
-    // The recorded drawings' key as a step of the frame (see FrameReplay), after they are sorted.
-    std::uint64_t ReplayKey() const;
+    // The key of the sorted drawings [first, end) as a step of the frame (see FrameReplay), and the
+    // drawing of them later, from a copy.
+    std::uint64_t ReplayKey(std::size_t first, std::size_t end) const;
+    std::function<void()> HeldPart(std::size_t first, std::size_t end, SDL_Renderer* renderer) const;
     void PushQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4], SortKey key);
     // Whether any of the command's vertices' bounds covers part of `clip`.
     bool Overlaps(const Command& c, const SDL_Rect& clip) const;
