@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/Component.h"
 
@@ -21,19 +20,27 @@ T* ComponentCast(const Component* component) {
     if constexpr (std::is_base_of_v<Target, Component>) {
         return const_cast<Component*>(component);
     } else {
+        // A small open table by type, kept plain so that it is quick in unoptimised builds too; once
+        // full, the cast is made each time.
+        constexpr std::size_t kSlots = 256;
         constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;
-        thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+        thread_local const std::type_info* types[kSlots] = {};
+        thread_local std::ptrdiff_t offsets[kSlots] = {};
         auto* base = const_cast<Component*>(component);
         const std::type_info* type = &typeid(*base);
-        auto found = offsets.find(type);
-        if (found == offsets.end()) {
+        std::size_t slot = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (kSlots - 1);
+        for (std::size_t probe = 0; probe < kSlots; ++probe, slot = (slot + 1) & (kSlots - 1)) {
+            if (types[slot] == type) {
+                if (offsets[slot] == kNone) return nullptr;
+                return reinterpret_cast<Target*>(reinterpret_cast<char*>(base) + offsets[slot]);
+            }
+            if (types[slot]) continue;
             Target* cast = dynamic_cast<Target*>(base);
-            const std::ptrdiff_t offset =
-                cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(base) : kNone;
-            found = offsets.emplace(type, offset).first;
+            types[slot] = type;
+            offsets[slot] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(base) : kNone;
+            return cast;
         }
-        if (found->second == kNone) return nullptr;
-        return reinterpret_cast<Target*>(reinterpret_cast<char*>(base) + found->second);
+        return dynamic_cast<Target*>(base);
     }
 }
 
