@@ -15,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/FrameReplay.h"
+#include "engine/render/ScaledPictures.h"
 #include "engine/render/WindowPixels.h"
 #include "engine/tween/TweenManager.h"
 #include "platform/Log.h"
@@ -135,6 +136,7 @@ void Application::PollEvents() {
 void Application::Draw() {
     FrameDrawing::FrameDrawn();
     if (!_renderer) return;
+    ScaledPictures::NewFrame();
     FrameReplay::BeginFrame(_renderer);
     if (!RenderSystem::ClearsScreenFirst()) {
         const SDL_Color colour{_clear[0], _clear[1], _clear[2], 255};

@@ -651,6 +651,26 @@ std::uint64_t RenderQueue::ReplayKey(std::size_t first, std::size_t end) const {
     // What the drawings' pixels depend on: each picture's upload, corners, colours, clip and order.
     // A picture whose content is not known (a render target) makes the step match nothing.
     std::uint64_t key = 0x7265706C6179ull;
+    // A kept stretched and tinted copy blends a shade apart from the tinted blend it stands for, so
+    // the same drawings draw apart once the kept copies change.
+    FrameReplay::Mix(key, ScaledPictures::Generation());
+    // How each picture is blended, scaled and tinted on its own, outside the drawings.
+    SDL_Texture* settingsOf = nullptr;
+    for (std::size_t k = first; k < end; ++k) {
+        SDL_Texture* texture = _commands[k].texture;
+        if (!texture || texture == settingsOf) continue;
+        settingsOf = texture;
+        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        Uint8 mod[4] = {};
+        SDL_GetTextureBlendMode(texture, &blend);
+        SDL_GetTextureScaleMode(texture, &scale);
+        SDL_GetTextureColorMod(texture, &mod[0], &mod[1], &mod[2]);
+        SDL_GetTextureAlphaMod(texture, &mod[3]);
+        FrameReplay::Mix(key, blend);
+        FrameReplay::Mix(key, scale);
+        FrameReplay::Mix(key, mod);
+    }
     for (std::size_t k = first; k < end; ++k) {
         const Command& c = _commands[k];
         std::uint64_t version = 0;

@@ -37,8 +37,12 @@ struct Entry {
     SDL_Surface* pixels = nullptr;
 };
 
+// Counts every copy kept or dropped: drawings that use them draw a shade apart with and without.
+std::uint64_t g_changes = 0;
+
 void Release(Entry& e) {
     if (e.scaled) {
+        ++g_changes;
         OpaquePictures::Forget(e.scaled);
         SDL_DestroyTexture(e.scaled);
     }
@@ -77,6 +81,7 @@ void Drop(Cache& c, std::map<Key, Entry>::iterator it) {
 // A new renderer owns none of the old copies; a new frame lets go of the ones no longer drawn.
 void Refresh(Cache& c) {
     if (c.generation != Graphics::Generation()) {
+        ++g_changes;
         c.FreePixels();
         c.entries.clear();
         c.bytes = 0;
@@ -171,6 +176,7 @@ SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, 
     // A turned copy smooths as the picture it stands for would.
     SDL_SetTextureScaleMode(scaled, scaleMode);
     entry.scaled = scaled;
+    ++g_changes;
     c.bytes += Bytes(key);
     return scaled;
 }
@@ -185,6 +191,9 @@ void ScaledPictures::Forget(SDL_Texture* texture) {
         it = next;
     }
 }
+
+std::uint64_t ScaledPictures::Generation() { return g_changes; }
+void ScaledPictures::NewFrame() { Refresh(PictureCache()); }
 
 int ScaledPictures::Count() {
     int n = 0;

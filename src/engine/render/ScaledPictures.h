@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace Engine {
 
 // Stretched or tinted copies of texture parts that are drawn at the same size and colour frame after
@@ -19,6 +21,11 @@ public:
     static void Forget(SDL_Texture* texture);
     // How many stretched copies are kept (tests check the cache with it).
     static int Count();
+    // A number that changes whenever a copy is kept or dropped.
+    static std::uint64_t Generation();
+    // Drops the copies not asked for lately; before a frame is drawn, so that the frame's drawings
+    // know which copies they will find.
+    static void NewFrame();
 };
 
 } // namespace Engine

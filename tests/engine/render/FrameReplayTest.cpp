@@ -70,6 +70,12 @@ TEST_F(EngineFixture, AFrameStartedFromKeptPixelsShowsWhatDrawingItWholeShows) {
     SpriteRenderer* back = Picture("Back", backdrop, {0, 0, 0}, 0);
     SpriteRenderer* middle = Picture("Middle", Checked(Color(1, 0, 0, 0.5f), Color(0, 1, 0, 1), 64, 64), {-60, 20, 0}, 1);
     SpriteRenderer* mover = Picture("Mover", Checked(Color(1, 1, 1, 1), Color(0, 0, 0, 0.3f), 24, 24), {0, 0, 0}, 5);
+    // Stretched, tinted and over the window's edge: drawn from a kept stretched copy after a while,
+    // which blends a shade apart from the first frames' drawing of it.
+    SpriteRenderer* edge = Picture("Edge", Checked(Color(0.9f, 0.4f, 0.6f, 0.6f), Color(0.2f, 0.8f, 0.3f, 0.9f), 40, 40),
+                                   {150, -90, 0}, 3);
+    edge->GetTransform().SetLocalScale({2.5f, 1.5f, 1});
+    edge->color = Color(0.8f, 0.9f, 0.7f, 0.7f);
 
     // An interface on top: a panel and a label, drawn after the world.
     auto* canvas = GameObject::Create("Canvas")->AddComponent<UI::Canvas>();
@@ -131,5 +137,34 @@ TEST_F(EngineFixture, AFrameStartedFromKeptPixelsShowsWhatDrawingItWholeShows) {
     }
     // Some frames began from kept pixels (the checks above would pass if none did). How many depends
     // on how long the drawings take, against the cost of keeping a copy.
+    EXPECT_GE(FrameReplay::FramesReplayed() - replayedBefore, 1u);
+}
+
+// A stretched, tinted picture over the window's edge is drawn from a kept copy once it has shown on
+// two frames, and the copy goes when frames stop asking for it (they do not while they start from
+// kept pixels). Either way the frame must show what drawing it whole shows.
+TEST_F(EngineFixture, AFrameStartedFromKeptPixelsAgreesWithTheStretchedCopiesKeptThen) {
+    auto* camera = GameObject::Create("Main")->AddComponent<Camera>();
+    camera->orthographicSize = 120;
+    camera->backgroundColor = Color(0.1f, 0.2f, 0.3f, 1);
+    camera->SetMain(true);
+    SpriteRenderer* edge = Picture("Edge", Checked(Color(0.9f, 0.4f, 0.6f, 0.6f), Color(0.2f, 0.8f, 0.3f, 0.9f), 40, 40),
+                                   {150, -90, 0}, 3);
+    edge->GetTransform().SetLocalScale({2.5f, 1.5f, 1});
+    edge->color = Color(0.8f, 0.9f, 0.7f, 0.7f);
+    const std::uint64_t replayedBefore = FrameReplay::FramesReplayed();
+    for (int frame = 0; frame < 300; ++frame) {
+        app.RunFrame();
+        ASSERT_TRUE(FrameDrawing::DrawPending());
+        // Looked at whole only now and then: in between, nothing but the kept pixels asks for the copy.
+        if (frame % 150 != 149) continue;
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const std::vector<Uint8> replayed = Screen();
+        FrameReplay::SetEnabled(false);
+        FrameDrawing::FrameSkipped();
+        ASSERT_TRUE(FrameDrawing::DrawPending());
+        EXPECT_TRUE(replayed == Screen());
+        FrameReplay::SetEnabled(true);
+    }
     EXPECT_GE(FrameReplay::FramesReplayed() - replayedBefore, 1u);
 }
