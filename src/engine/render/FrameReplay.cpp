@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/ScaledPictures.h"
 #include "engine/render/WindowPixels.h"
 
 namespace Engine {
@@ -164,6 +165,7 @@ FrameReplay::Offer FrameReplay::Step(SDL_Renderer* renderer, std::uint64_t key, 
         if (i < s.kept.keys.size() && key == s.kept.keys[i]) {
             if (i + 1 == s.kept.keys.size()) {
                 Restore();
+                ScaledPictures::KeepAllThisFrame();
                 s.held.clear();
                 s.matching = false;
                 s.dropNextHold = true;

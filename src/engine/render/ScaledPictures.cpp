@@ -195,6 +195,12 @@ void ScaledPictures::Forget(SDL_Texture* texture) {
 std::uint64_t ScaledPictures::Generation() { return g_changes; }
 void ScaledPictures::NewFrame() { Refresh(PictureCache()); }
 
+void ScaledPictures::KeepAllThisFrame() {
+    Cache& c = PictureCache();
+    Refresh(c);
+    for (auto& [key, entry] : c.entries) entry.lastFrame = c.frame;
+}
+
 int ScaledPictures::Count() {
     int n = 0;
     for (auto& [key, entry] : PictureCache().entries)

@@ -26,6 +26,9 @@ public:
     // Drops the copies not asked for lately; before a frame is drawn, so that the frame's drawings
     // know which copies they will find.
     static void NewFrame();
+    // Counts every copy as asked for in this frame: a frame that starts from kept pixels asks for
+    // none of the copies they were drawn with.
+    static void KeepAllThisFrame();
 };
 
 } // namespace Engine
