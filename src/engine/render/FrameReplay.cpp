@@ -14,10 +14,12 @@ namespace {
 // Keeping or putting back the window's pixels costs about as much as drawing this long, per
 // million pixels of the window.
 constexpr double kWorthSecondsPerMegapixel = 0.0004;
+double g_worthSecondsPerMegapixel = kWorthSecondsPerMegapixel;
 
 struct Kept {
     std::vector<std::uint64_t> keys; // of the steps the pixels are after
     std::vector<std::uint8_t> pixels;
+    std::vector<std::uint64_t> copies; // the stretched copies the steps drew with
     const SDL_Surface* surface = nullptr;
     int w = 0, h = 0, pitch = 0;
 };
@@ -68,6 +70,7 @@ void Capture(std::size_t steps) {
     k.pixels.resize(bytes);
     std::memcpy(k.pixels.data(), surface->pixels, bytes);
     k.keys.assign(s.keys.begin(), s.keys.begin() + static_cast<std::ptrdiff_t>(steps));
+    k.copies = ScaledPictures::AskedThisFrame();
 }
 
 void Restore() {
@@ -165,7 +168,7 @@ FrameReplay::Offer FrameReplay::Step(SDL_Renderer* renderer, std::uint64_t key, 
         if (i < s.kept.keys.size() && key == s.kept.keys[i]) {
             if (i + 1 == s.kept.keys.size()) {
                 Restore();
-                ScaledPictures::KeepAllThisFrame();
+                ScaledPictures::AskAgain(s.kept.copies);
                 s.held.clear();
                 s.matching = false;
                 s.dropNextHold = true;
@@ -224,7 +227,7 @@ void FrameReplay::EndFrame(SDL_Renderer* renderer) {
                                  ? reached - s.startTimes[s.replayedSteps]
                                  : reached;
         const double megapixels = static_cast<double>(s.surface->w) * s.surface->h / 1e6;
-        if (spent >= kWorthSecondsPerMegapixel * megapixels) s.captureAt = prefix;
+        if (spent >= g_worthSecondsPerMegapixel * megapixels) s.captureAt = prefix;
     }
     s.lastPrefix = prefix;
     s.lastKeys = s.keys;
@@ -232,6 +235,9 @@ void FrameReplay::EndFrame(SDL_Renderer* renderer) {
 }
 
 void FrameReplay::SetEnabled(bool enabled) { S().enabled = enabled; }
+double FrameReplay::SetWorthSecondsPerMegapixel(double seconds) {
+    return std::exchange(g_worthSecondsPerMegapixel, seconds);
+}
 
 std::uint64_t FrameReplay::FramesReplayed() { return S().framesReplayed; }
 std::uint64_t FrameReplay::StepsSpared() { return S().stepsSpared; }

@@ -45,6 +45,10 @@ public:
 
     // For tests and the benchmark: off draws every step, and keeps what was kept for when it is on.
     static void SetEnabled(bool enabled);
+    // The drawing time, per million pixels of the window, that a kept copy must spare; for tests,
+    // which keep copies of any drawing so that what they check does not hang on the clock. Gives
+    // back the setting it replaces.
+    static double SetWorthSecondsPerMegapixel(double seconds);
     // How many frames began from a kept copy, and how many steps it spared.
     static std::uint64_t FramesReplayed();
     static std::uint64_t StepsSpared();

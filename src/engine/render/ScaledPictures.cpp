@@ -1,5 +1,6 @@
 #include "engine/render/ScaledPictures.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <iterator>
@@ -33,6 +34,7 @@ std::uint32_t PackTint(SDL_Color c) {
 struct Entry {
     SDL_Texture* scaled = nullptr; // null while it has been asked for once only
     long long lastFrame = 0;
+    std::uint64_t id = 0;
     // Its pixels, read back once, so the copy can be blended straight into the window.
     SDL_Surface* pixels = nullptr;
 };
@@ -107,7 +109,8 @@ SDL_Texture* ScaledPictures::Find(SDL_Renderer* renderer, SDL_Texture* texture, 
     const Key key{texture, source.x, source.y, source.w, source.h, width, height, PackTint(tint)};
     auto it = c.entries.find(key);
     if (it == c.entries.end()) {
-        c.entries.emplace(key, Entry{nullptr, c.frame});
+        static std::uint64_t ids = 0;
+        c.entries.emplace(key, Entry{nullptr, c.frame, ++ids});
         return nullptr;
     }
     Entry& entry = it->second;
@@ -195,10 +198,21 @@ void ScaledPictures::Forget(SDL_Texture* texture) {
 std::uint64_t ScaledPictures::Generation() { return g_changes; }
 void ScaledPictures::NewFrame() { Refresh(PictureCache()); }
 
-void ScaledPictures::KeepAllThisFrame() {
+std::vector<std::uint64_t> ScaledPictures::AskedThisFrame() {
     Cache& c = PictureCache();
     Refresh(c);
-    for (auto& [key, entry] : c.entries) entry.lastFrame = c.frame;
+    std::vector<std::uint64_t> asked;
+    for (const auto& [key, entry] : c.entries)
+        if (entry.lastFrame == c.frame) asked.push_back(entry.id);
+    std::sort(asked.begin(), asked.end());
+    return asked;
+}
+
+void ScaledPictures::AskAgain(const std::vector<std::uint64_t>& copies) {
+    Cache& c = PictureCache();
+    Refresh(c);
+    for (auto& [key, entry] : c.entries)
+        if (std::binary_search(copies.begin(), copies.end(), entry.id)) entry.lastFrame = c.frame;
 }
 
 int ScaledPictures::Count() {

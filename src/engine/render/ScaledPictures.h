@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace Engine {
 
@@ -26,9 +27,10 @@ public:
     // Drops the copies not asked for lately; before a frame is drawn, so that the frame's drawings
     // know which copies they will find.
     static void NewFrame();
-    // Counts every copy as asked for in this frame: a frame that starts from kept pixels asks for
-    // none of the copies they were drawn with.
-    static void KeepAllThisFrame();
+    // The copies asked for so far in this frame, and asking for them again in a later frame: a frame
+    // that starts from kept pixels asks for none of the copies they were drawn with.
+    static std::vector<std::uint64_t> AskedThisFrame();
+    static void AskAgain(const std::vector<std::uint64_t>& copies);
 };
 
 } // namespace Engine

@@ -48,6 +48,12 @@ SpriteRenderer* Picture(const char* name, const TexturePtr& texture, Platform::V
     return r;
 }
 
+// Copies of any drawing are kept, so that which frames start from them does not hang on the clock.
+struct KeepAnyDrawing {
+    double before = FrameReplay::SetWorthSecondsPerMegapixel(0);
+    ~KeepAnyDrawing() { FrameReplay::SetWorthSecondsPerMegapixel(before); }
+};
+
 std::vector<Uint8> Screen() {
     SDL_Surface* s = Screenshot::Capture();
     std::vector<Uint8> bytes(static_cast<std::size_t>(s->pitch) * s->h);
@@ -61,6 +67,7 @@ std::vector<Uint8> Screen() {
 // A frame started from kept pixels must show exactly what drawing it whole shows, whatever changed
 // since the pixels were kept: each frame is drawn with the kept pixels allowed, then again whole.
 TEST_F(EngineFixture, AFrameStartedFromKeptPixelsShowsWhatDrawingItWholeShows) {
+    KeepAnyDrawing keep;
     auto* cameraObject = GameObject::Create("Main");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->orthographicSize = 120;
@@ -135,15 +142,15 @@ TEST_F(EngineFixture, AFrameStartedFromKeptPixelsShowsWhatDrawingItWholeShows) {
         FrameReplay::SetEnabled(true);
         EXPECT_TRUE(replayed == whole);
     }
-    // Some frames began from kept pixels (the checks above would pass if none did). How many depends
-    // on how long the drawings take, against the cost of keeping a copy.
-    EXPECT_GE(FrameReplay::FramesReplayed() - replayedBefore, 1u);
+    // Still runs of frames began from kept pixels (the checks above would pass if none did).
+    EXPECT_GE(FrameReplay::FramesReplayed() - replayedBefore, 10u);
 }
 
 // A stretched, tinted picture over the window's edge is drawn from a kept copy once it has shown on
 // two frames, and the copy goes when frames stop asking for it (they do not while they start from
 // kept pixels). Either way the frame must show what drawing it whole shows.
 TEST_F(EngineFixture, AFrameStartedFromKeptPixelsAgreesWithTheStretchedCopiesKeptThen) {
+    KeepAnyDrawing keep;
     auto* camera = GameObject::Create("Main")->AddComponent<Camera>();
     camera->orthographicSize = 120;
     camera->backgroundColor = Color(0.1f, 0.2f, 0.3f, 1);
