@@ -147,10 +147,7 @@ void Application::Draw() {
         };
         std::uint64_t key = 0x636C656172ull;
         FrameReplay::Mix(key, colour);
-        if (FrameReplay::Step(_renderer, key, true) == FrameReplay::Offer::Held)
-            FrameReplay::Hold(clear);
-        else
-            clear();
+        FrameReplay::Draw(_renderer, key, true, clear);
     }
     RenderSystem::Draw(_renderer);
     OnDraw.Invoke(_renderer);

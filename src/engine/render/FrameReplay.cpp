@@ -41,7 +41,7 @@ struct State {
     std::size_t lastPrefix = 0;
     std::size_t captureAt = 0; // 0: none wanted
     Kept kept;
-    std::uint64_t framesReplayed = 0, stepsSpared = 0, unmatchable = 0;
+    std::uint64_t framesReplayed = 0, unmatchable = 0;
 };
 
 State& S() {
@@ -174,7 +174,6 @@ FrameReplay::Offer FrameReplay::Step(SDL_Renderer* renderer, std::uint64_t key, 
                 s.dropNextHold = true;
                 s.replayedSteps = i + 1;
                 ++s.framesReplayed;
-                s.stepsSpared += i + 1;
             }
             return Offer::Held;
         }
@@ -194,6 +193,13 @@ void FrameReplay::Hold(std::function<void()> draw) {
         return;
     }
     s.held.push_back(std::move(draw));
+}
+
+void FrameReplay::Draw(SDL_Renderer* renderer, std::uint64_t key, bool clearsAll, const std::function<void()>& draw) {
+    if (Step(renderer, key, clearsAll) == Offer::Held)
+        Hold(draw);
+    else
+        draw();
 }
 
 void FrameReplay::Unknown(SDL_Renderer* renderer) {
@@ -240,6 +246,5 @@ double FrameReplay::SetWorthSecondsPerMegapixel(double seconds) {
 }
 
 std::uint64_t FrameReplay::FramesReplayed() { return S().framesReplayed; }
-std::uint64_t FrameReplay::StepsSpared() { return S().stepsSpared; }
 
 } // namespace Engine

@@ -31,6 +31,8 @@ public:
     // Whether drawing now on this renderer is a step (so its key is worth working out).
     static bool Wants(SDL_Renderer* renderer);
     static void Hold(std::function<void()> draw);
+    // A step whose drawing is small enough to keep as it is: drawn now, or held.
+    static void Draw(SDL_Renderer* renderer, std::uint64_t key, bool clearsAll, const std::function<void()>& draw);
     // Drawing on the window that is not a step (a cursor, a debug overlay): held steps are drawn,
     // and the frame matches no further.
     static void Unknown(SDL_Renderer* renderer);
@@ -49,9 +51,8 @@ public:
     // which keep copies of any drawing so that what they check does not hang on the clock. Gives
     // back the setting it replaces.
     static double SetWorthSecondsPerMegapixel(double seconds);
-    // How many frames began from a kept copy, and how many steps it spared.
+    // How many frames began from a kept copy.
     static std::uint64_t FramesReplayed();
-    static std::uint64_t StepsSpared();
 };
 
 } // namespace Engine

@@ -654,12 +654,8 @@ std::uint64_t RenderQueue::ReplayKey(std::size_t first, std::size_t end) const {
     // A kept stretched and tinted copy blends a shade apart from the tinted blend it stands for, so
     // the same drawings draw apart once the kept copies change.
     FrameReplay::Mix(key, ScaledPictures::Generation());
-    // How each picture is blended, scaled and tinted on its own, outside the drawings.
-    SDL_Texture* settingsOf = nullptr;
-    for (std::size_t k = first; k < end; ++k) {
-        SDL_Texture* texture = _commands[k].texture;
-        if (!texture || texture == settingsOf) continue;
-        settingsOf = texture;
+    // How the run's one picture is blended, scaled and tinted on its own, outside the drawings.
+    if (SDL_Texture* texture = first < end ? _commands[first].texture : nullptr) {
         SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
         SDL_ScaleMode scale = SDL_ScaleModeNearest;
         Uint8 mod[4] = {};

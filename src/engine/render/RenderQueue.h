@@ -64,8 +64,8 @@ private:
         std::optional<SDL_Rect> clip;
     };
     SDL_Color Pack(Platform::Color c) const;
-    // The key of the sorted drawings [first, end) as a step of the frame (see FrameReplay), and the
-    // drawing of them later, from a copy.
+    // The key of the sorted drawings [first, end), a run of one picture and clip, as a step of the
+    // frame (see FrameReplay), and the drawing of them later, from a copy.
     std::uint64_t ReplayKey(std::size_t first, std::size_t end) const;
     std::function<void()> HeldPart(std::size_t first, std::size_t end, SDL_Renderer* renderer) const;
     void PushQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4], SortKey key);

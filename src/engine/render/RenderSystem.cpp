@@ -74,17 +74,10 @@ void DrawPass(SDL_Renderer* sdl, Camera& camera, bool clear) {
                 SDL_RenderFillRect(sdl, &area);
             }
         };
-        if (FrameReplay::Wants(sdl)) {
-            std::uint64_t key = full ? 0x636C656172ull : 0x66696C6Cull;
-            FrameReplay::Mix(key, colour);
-            FrameReplay::Mix(key, area);
-            if (FrameReplay::Step(sdl, key, full && colour.a == 255) == FrameReplay::Offer::Held)
-                FrameReplay::Hold(draw);
-            else
-                draw();
-        } else {
-            draw();
-        }
+        std::uint64_t key = full ? 0x636C656172ull : 0x66696C6Cull;
+        FrameReplay::Mix(key, colour);
+        FrameReplay::Mix(key, area);
+        FrameReplay::Draw(sdl, key, full && colour.a == 255, draw);
     }
     RenderQueue& queue = Reg().queue;
     queue.Begin(view.WorldToTargetPixels(), RenderSystem::GlobalLight());
