@@ -24,6 +24,9 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxChannels = 64;
+// Clips longer than this (music, ambience beds) are let go once nothing plays them, so that a run
+// through every venue keeps only the pieces that are playing.
+constexpr float kKeptClipSeconds = 20.0f;
 
 struct GroupState {
     SoundGroup def;
@@ -573,8 +576,16 @@ void AudioManager::Update(float unscaledDelta) {
         }
         AudioMixing::Apply(voice);
     }
+    const std::size_t before = audioState.voices.size();
     audioState.voices.erase(std::remove_if(audioState.voices.begin(), audioState.voices.end(), [](const auto& voice) { return voice->stopped; }),
                    audioState.voices.end());
+    if (audioState.voices.size() == before) return;
+    for (auto clip = audioState.clips.begin(); clip != audioState.clips.end();) {
+        if (clip->second && clip->second.use_count() == 1 && clip->second->Length() > kKeptClipSeconds)
+            clip = audioState.clips.erase(clip);
+        else
+            ++clip;
+    }
 }
 
 void AudioManager::Reset() {
