@@ -345,6 +345,15 @@ def loudness(x, rms_db, peak_db):
     return [v * g for v in x]
 
 
+def level(x, peak_db, rms_cap_db):
+    """Scaled so its peak is peak_db, or less when its average would pass rms_cap_db."""
+    r, p = rms(x), peak(x)
+    if p <= 0:
+        return list(x)
+    g = min(10 ** (peak_db / 20) / p, 10 ** (rms_cap_db / 20) / r)
+    return [v * g for v in x]
+
+
 def write_wav(path, x, channels=1):
     frames = bytearray()
     for v in x:

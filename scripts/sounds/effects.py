@@ -199,12 +199,13 @@ def ring(p, var):
     rate = p.get("rate", 18)
     out = []
     on, off = p.get("on", 0.7), p.get("off", 0.25)
+    phase = 0.0
     for i in range(count):
         t = i / RATE
-        cyc = t % (on + off)
-        gate = 1.0 if cyc < on else 0.0
         f = f1 if int(t * rate) % 2 == 0 else f2
-        out.append(math.sin(dsp.TAU * f * t) * gate)
+        # The phase runs on through each change of tone, so the warble does not click.
+        phase = (phase + f / RATE) % 1.0
+        out.append(math.sin(dsp.TAU * phase))
     out = dsp.onepole_lp(out, 5000)
     g = dsp.onepole_lp([1.0 if (i / RATE) % (on + off) < on else 0.0 for i in range(count)], 200)
     return dsp.mul(dsp.mul(out, g), dsp.env_adsr(count, 0.005, 0.0, 1.0, 0.05))
