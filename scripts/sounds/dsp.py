@@ -324,14 +324,6 @@ def peak(x):
     return max((abs(v) for v in x), default=0.0)
 
 
-def normalize(x, peak_db):
-    p = peak(x)
-    if p <= 0:
-        return list(x)
-    g = 10 ** (peak_db / 20) / p
-    return [v * g for v in x]
-
-
 def rms(x):
     return math.sqrt(sum(v * v for v in x) / len(x)) if x else 0.0
 
