@@ -329,20 +329,12 @@ def rms(x):
 
 
 def loudness(x, rms_db, peak_db):
-    """Scaled to an average level, unless that would push the peak past peak_db."""
+    """Scaled to an average level, unless that would push the peak past peak_db: a target for
+    voices, a cap for effects set by their peak."""
     r, p = rms(x), peak(x)
     if r <= 0:
         return list(x)
     g = min(10 ** (rms_db / 20) / r, 10 ** (peak_db / 20) / p)
-    return [v * g for v in x]
-
-
-def level(x, peak_db, rms_cap_db):
-    """Scaled so its peak is peak_db, or less when its average would pass rms_cap_db."""
-    r, p = rms(x), peak(x)
-    if p <= 0:
-        return list(x)
-    g = min(10 ** (peak_db / 20) / p, 10 ** (rms_cap_db / 20) / r)
     return [v * g for v in x]
 
 

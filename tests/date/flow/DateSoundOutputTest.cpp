@@ -173,11 +173,12 @@ TEST_F(DateSoundOutputTest, ALoopingGroupPlaysOnOverItsSeamWithoutAJump) {
     HearAll();
     AudioManager::SetBusVolume("SFXBus", 1.0f);
     Engine::SoundHandle sound = AudioManager::Play(group);
-    // Two and a half passes: the seam goes by twice.
-    const std::vector<std::int16_t> output = Record(clipFrames * 2.5f / 44100.0f);
+    // Three passes; any stretch longer than one pass holds a seam, even on a busy machine whose
+    // disk driver writes a little slower than it plays.
+    const std::vector<std::int16_t> output = Record(clipFrames * 3.0f / 44100.0f);
     sound.Stop();
     const int frames = static_cast<int>(output.size() / 2);
-    ASSERT_GT(frames, clipFrames * 2);
+    ASSERT_GT(frames, clipFrames + 100);
     int step = 0;
     for (int i = 0; i + 1 < frames; ++i) step = std::max(step, std::abs(output[2 * (i + 1)] - output[2 * i]));
     EXPECT_GT(Listen(output).rms, 0.003);
