@@ -327,6 +327,28 @@ TEST_F(AudioTest, ALongClipIsLetGoWhenItStopsAndLoadsAgainWhenPlayed) {
     EXPECT_FLOAT_EQ(again.Length(), length);
 }
 
+TEST_F(AudioTest, ALargeClipDecodesOnAWorkerAndItsSoundStartsWhenReady) {
+    AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds");
+    AudioManager::AddGroup({"piece", {"music/restaurant_japanese.ogg"}});
+    // The frame that starts it does not wait for the decode; the sound plays on once it is ready.
+    SoundHandle piece = AudioManager::Play("piece");
+    EXPECT_TRUE(piece.IsPlaying());
+    const Uint64 start = SDL_GetTicks64();
+    while (piece.Time() <= 0 && SDL_GetTicks64() - start < 10000) app.RunFrame();
+    EXPECT_GT(piece.Time(), 0.0f);
+    EXPECT_GT(piece.Length(), 45.0f);
+    EXPECT_FALSE(piece.IsPlaceholder());
+    // A fade asked for while the clip still decodes runs in engine time all the same.
+    AudioManager::StopAll();
+    AudioManager::SetSoundsFolder(folder.Path());
+    AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds");
+    SoundHandle again = AudioManager::Play("piece");
+    again.FadeOut(0.2f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(again.IsPlaying());
+    AudioManager::StopAll();
+}
+
 TEST_F(AudioTest, TheDummyDeviceOpens) {
     AudioManager::Play("click");
     EXPECT_TRUE(AudioDevice::IsOpen());
