@@ -157,7 +157,12 @@ class Builder:
                         self.note(track, beat, length, v + shift, self.velocity(track, beat))
                 elif what != "r":
                     if what == "R":
-                        v = (base + bass if bass is not None and bass + base <= r + 6 else r) if bass is not None else r
+                        # A slash chord's bass note, placed near the base like a root.
+                        v = r
+                        if bass is not None:
+                            v = base + (bass - base) % 12
+                            if v > base + 6:
+                                v -= 12
                     elif what == "6":
                         v = r + 9
                     elif what == "b7":
@@ -267,7 +272,7 @@ def write_midi(piece, path, passes, tail_seconds):
 
 
 def levels(path):
-    out = subprocess.run(["sox", path, "-n", "stats"], capture_output=True, text=True, check=True).stderr
+    out = subprocess.run(["sox", "-V1", path, "-n", "stats"], capture_output=True, text=True, check=True).stderr
     rms = peak = None
     for line in out.splitlines():
         if line.startswith("RMS lev dB"):
@@ -290,7 +295,7 @@ def render_piece(path, out, tmp, sound_font, encode):
     rms, peak = levels(base + ".raw.wav")
     # Music sits under the effects: quiet on average, and never near full scale.
     gain = min(piece.get("rms", -21.0) - rms, -5.0 - peak)
-    subprocess.run(["sox", "-R", base + ".raw.wav", "-b", "16", "-D", base + ".16.wav", "gain", f"{gain:.2f}"],
+    subprocess.run(["sox", "-V1", "-R", base + ".raw.wav", "-b", "16", "-D", base + ".16.wav", "gain", f"{gain:.2f}"],
                    check=True)
     with wave.open(base + ".16.wav", "rb") as w:
         channels, rate = w.getnchannels(), w.getframerate()
