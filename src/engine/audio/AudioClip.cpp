@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -12,6 +16,35 @@ namespace Engine {
 namespace {
 constexpr float kPlaceholderSeconds = 0.3f;
 constexpr float kPlaceholderHz = 660.0f;
+
+std::uint64_t LittleEndian(const unsigned char* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// The seconds of an Ogg Vorbis file without decoding it: the sample rate of its identification
+// header and the sample position of its last page. Nothing when the file is not one.
+std::optional<float> OggVorbisSeconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    constexpr std::size_t kPageHeader = 27;
+    if (data.size() < kPageHeader || data.compare(0, 4, "OggS") != 0) return std::nullopt;
+    const std::size_t segments = bytes[26];
+    const std::size_t packet = kPageHeader + segments;
+    // The identification packet: type 1, "vorbis", version (4 bytes), channels (1), rate (4).
+    if (data.size() < packet + 16 || bytes[packet] != 1 || data.compare(packet + 1, 6, "vorbis") != 0)
+        return std::nullopt;
+    const auto rate = static_cast<std::uint32_t>(LittleEndian(bytes + packet + 12, 4));
+    const std::size_t last = data.rfind("OggS");
+    if (rate == 0 || last == std::string::npos || last + 14 > data.size()) return std::nullopt;
+    const std::uint64_t samples = LittleEndian(bytes + last + 6, 8);
+    // No sample position (all ones) or none past the headers: the file is cut short.
+    if (samples == 0 || samples == ~std::uint64_t{0}) return std::nullopt;
+    return static_cast<float>(static_cast<double>(samples) / rate);
+}
 } // namespace
 
 AudioClip::~AudioClip() {
@@ -32,6 +65,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return clip;
     }
     // Silent runs still need the length, so that a sound ends when it would have.
+    if (std::optional<float> seconds = OggVorbisSeconds(path)) {
+        clip->_length = *seconds;
+        return clip;
+    }
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
