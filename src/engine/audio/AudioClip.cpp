@@ -8,12 +8,17 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 
 #include "engine/audio/AudioDevice.h"
 
 namespace Engine {
 namespace {
+// SDL_mixer's loaders share state (its decoder list) and are not safe to run on two threads at
+// once; long clips decode on a worker while the main thread loads short ones.
+std::mutex g_mixerLoad;
+
 constexpr float kPlaceholderSeconds = 0.3f;
 constexpr float kPlaceholderHz = 660.0f;
 
@@ -57,7 +62,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = path;
     if (AudioDevice::IsOpen()) {
-        clip->_chunk = Mix_LoadWAV(path.c_str());
+        {
+            std::lock_guard<std::mutex> lock(g_mixerLoad);
+            clip->_chunk = Mix_LoadWAV(path.c_str());
+        }
         if (!clip->_chunk) return nullptr;
         int frameBytes = AudioDevice::BytesPerFrame();
         clip->_length = frameBytes > 0 ? static_cast<float>(clip->_chunk->alen / frameBytes) / AudioDevice::Frequency()
