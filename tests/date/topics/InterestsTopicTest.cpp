@@ -88,7 +88,9 @@ TEST_F(InterestsTopicTest, TheClientsListShowsTheRealInterestsFirstAsTruthThenTw
     for (std::size_t i = 0; i < 5; ++i) {
         const auto& item = bubbles.back().config.Items()[i];
         const bool real = i < 3;
-        if (real) EXPECT_EQ(shown[i], keys[i]);
+        if (real) {
+            EXPECT_EQ(shown[i], keys[i]);
+        }
         EXPECT_EQ(item.displayText, Text(shown[i]));
         EXPECT_EQ(item.style, real ? UIChoiceBubble::ButtonStyle::Blue : UIChoiceBubble::ButtonStyle::Red);
         EXPECT_EQ(item.truthOrLie, real ? UIChoiceBubble::TruthOrLie::Truth : UIChoiceBubble::TruthOrLie::Lie);

@@ -34,7 +34,9 @@ TEST_F(GroupsReader, EveryTypeSwappedFieldOfTheShippedFileIsLoggedAndTheRestLoad
         EXPECT_TRUE(QOVATest::NamesFileAndField(log, "sounds/groups.json", swap))
             << swap.path << " = " << swap.found << " went unlogged";
         // Only the list itself, or the one group's name, can cost groups.
-        if (swap.path != "$.groups" && swap.path != "$.groups[0].name") EXPECT_EQ(added, shippedGroups) << swap.path;
+        if (swap.path != "$.groups" && swap.path != "$.groups[0].name") {
+            EXPECT_EQ(added, shippedGroups) << swap.path;
+        }
     }
 }
 
