@@ -453,8 +453,14 @@ TEST_F(DilemmaStoriesTest, TheExPartnerIsMadeForTheDateAndWordsAboutTheExFollowT
         EXPECT_EQ(QOVA::Model::GameText::SubjectProvider().GetSubjectFromName("ex"), gender);
     }
     const auto exGender = ex->ExPartner()->Gender;
+    // The story waits for the crossing at the game's own node and goes on from there.
+    auto* story = StoryOf(ex);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->CurrentNode().ID(), "play");
+    QOVATest::LogCapture log;
     ASSERT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
     ASSERT_TRUE(PlayUntil([&] { return ended; }, 1500));
+    EXPECT_FALSE(log.Contains("No handler for Prototype node")) << "every node of the story has its handler";
     EXPECT_FALSE(QOVA::Model::GameText::HasSymbolProcessor("@exFirstName"));
     EXPECT_EQ(dynamic_cast<QOVA::ExPartnerDilemmaHandler::ExPartnerGameTextSubjectProvider*>(
                   &QOVA::Model::GameText::SubjectProvider()),
