@@ -108,7 +108,8 @@ TEST_F(DateEnvelopeMiniGameTest, TheVenueThatMustBeOfferedIsAmongTheEnvelopesFor
 
 TEST_F(DateEnvelopeMiniGameTest, VisitedVenuesAreOfferedFirstUpToTheMaximum) {
     for (const char* key : {"#restaurantFrenchUnlock", "#restaurantItalianUnlock", "#restaurantChineseUnlock",
-                            "#restaurantSpanishUnlock", "#restaurantIndianUnlock"})
+                            "#restaurantSpanishUnlock", "#restaurantIndianUnlock", "#restaurantJamaicanUnlock",
+                            "#restaurantAmericanUnlock"})
         Unlock(key);
     const RestaurantAssetList unlocked = Unlocked();
     ASSERT_EQ(unlocked.size(), 8u);

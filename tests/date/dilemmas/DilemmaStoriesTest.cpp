@@ -15,6 +15,7 @@
 #include "core/story/INodeHandlerRegister.h"
 #include "core/story/StoryManager.h"
 #include "date/conversation/PersonalityTraitPanels.h"
+#include "date/conversation/SceneConversationHandler.h"
 #include "date/dilemmas/ChildhoodMemoriesDilemmaHandler.h"
 #include "date/dilemmas/DateDilemmas.h"
 #include "date/dilemmas/DilemmaStandIns.h"
@@ -562,6 +563,8 @@ TEST_F(DilemmaStoriesTest, EveryNodeOfEachStoryTheRestaurantPlaysHasItsHandler) 
     for (auto* dilemma : restaurant->GetComponentsInChildren<DatingDilemmaStoryHandler>(true))
         handlers.emplace_back(dilemma->StoryName(), dilemma);
     for (const auto& topic : restaurant->TopicHandlers()) handlers.emplace_back(topic->StoryName(), topic.get());
+    // The conversation's own child story, answered by the restaurant alone.
+    handlers.emplace_back(QOVA::SceneConversationHandler::UseChemistryStory, nullptr);
     ASSERT_GE(handlers.size(), 40u);
     OrvaData::StoryManager engine; // the kinds every story context answers
     engine.Init();
@@ -574,12 +577,12 @@ TEST_F(DilemmaStoriesTest, EveryNodeOfEachStoryTheRestaurantPlaysHasItsHandler) 
         const Json document = Json::parse(in, nullptr, false);
         ASSERT_TRUE(document.is_object() && document.contains("nodes")) << story;
         RecordingRegister recorded;
-        handler->Setup(recorded);
+        if (handler) handler->Setup(recorded);
         for (const auto& [id, node] : document["nodes"].items()) {
             const std::string kind = node.value("defKey", "");
             if (kind == "prototype") {
                 const std::string name = node["obj"].value("nodeName", "");
-                EXPECT_TRUE(handler->GetPrototypeNodeHandler(probe, name))
+                EXPECT_TRUE(handler && handler->GetPrototypeNodeHandler(probe, name))
                     << story << " node " << id << ": nothing answers the prototype \"" << name << "\"";
                 continue;
             }
