@@ -128,7 +128,7 @@ void PlayTheOpening(const std::string& folder) {
     for (int step = 0; step < 40 && !creation(); ++step) {
         player.Frames(20);
         player.PhotographOnceSettled();
-        for (const char* name : {"FullscreenButton", "TapAnywhere", "TapToContinue", "DismissBelvy"})
+        for (const char* name : {"FullscreenButton", "TapAnywhere", "TapToContinue", "LevelUpNext", "LevelUpContinue", "DismissBelvy"})
             if (Engine::GameObject* tap = PlaythroughPlayer::Pressable(name)) {
                 player.Photograph(PlaythroughPlayer::ScreenName() + "_" + std::to_string(step));
                 ASSERT_TRUE(player.Press(tap));
@@ -136,14 +136,14 @@ void PlayTheOpening(const std::string& folder) {
             }
     }
     ASSERT_NE(creation(), nullptr) << PlaythroughPlayer::Describe();
-    // Its first screens, each once it has settled.
-    for (int screen = 0; screen < 2; ++screen) {
-        player.Frames(60);
-        player.Photograph("creation_" + std::to_string(screen));
-        if (!player.Press(creation()->SharedContinueButton()->GetGameObject())) break;
-    }
+    // Its first screen, then random names drawn for the player twice, each once it has settled.
     player.Frames(60);
-    player.Photograph("creation_last");
+    player.Photograph("creation");
+    for (int draw = 1; draw <= 2; ++draw) {
+        ASSERT_TRUE(player.Press("RandomNames"));
+        player.Frames(60);
+        player.Photograph("creation_random_names_" + std::to_string(draw));
+    }
 }
 
 // A seeded game replays to the pixel: the same start twice in one process...
