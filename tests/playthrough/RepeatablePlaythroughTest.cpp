@@ -104,6 +104,7 @@ void PlayTheOpening(const std::string& folder) {
         }
     } restore{app, previousFolder};
     PlaythroughPlayer player(app, Hands::Mouse, pad, folder);
+    QOVATest::LogCapture log;
 
     Platform::ContentIndex::Rescan();
     Platform::MainQueue::Clear();
@@ -144,6 +145,10 @@ void PlayTheOpening(const std::string& folder) {
         player.Frames(60);
         player.Photograph("creation_random_names_" + std::to_string(draw));
     }
+    // None of the noise that hid real warnings: prompts looked up while input is frozen for the scene
+    // change, clips the characters do not have, tuning values out of their range.
+    for (const char* noise : {"No control found on device", "has not been added", "clamped"})
+        EXPECT_FALSE(log.Contains(noise)) << noise;
 }
 
 // A seeded game replays to the pixel: the same start twice in one process...
