@@ -31,6 +31,7 @@
 #include "shell/Top.h"
 #include "shell/TutorialMessageDisplay.h"
 #include "support/LogCapture.h"
+#include "support/PlayerInput.h"
 #include "support/ShippedGameData.h"
 
 namespace QOVATest {
@@ -136,25 +137,9 @@ protected:
         return root;
     }
 
-    void Tap(Engine::InputControl& control) {
-        Engine::InputSystem::Press(control);
-        app.RunFrame();
-        Engine::InputSystem::Release(control);
-        app.RunFrame();
-    }
+    void Tap(Engine::InputControl& control) { QOVATest::TapControl(app, control); }
     // The key as the window reports it, to the focused control.
-    void Key(SDL_Keycode key) {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = key;
-        down.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        SDL_PushEvent(&up);
-        app.RunFrame();
-        app.RunFrame();
-    }
+    void Key(SDL_Keycode key) { QOVATest::PressKey(app, key); }
     void PressEnter() { Key(SDLK_RETURN); }
 
     static inline bool packLoaded = false;
