@@ -189,6 +189,9 @@ Engine::SpritePtr InputManager::GetBindingSprite(Engine::InputAction* action) {
     Engine::InputDevice* device = nullptr;
     const InputDevicePromptData* data = PromptDataInUse(device);
     if (!data) return nullptr;
+    // A device switched off while input is frozen (a scene change) binds nothing until it is back:
+    // no prompt then, and nothing wrong to report.
+    if (!device->Enabled()) return nullptr;
     Engine::InputControl* control = ControlOnDevice(*action, device);
     if (!control) {
         Platform::Log::Warning("No control found on device " + device->DisplayName() +

@@ -326,7 +326,9 @@ TEST_F(LevelUpScreensTest, ASkippedOrCutShortRewardIsPaidExactlyOnce) {
         EXPECT_EQ(c.pearls ? data->gameState->Player.Pearls() : data->gameState->Player.Coins(), before + 40)
             << "saved at once";
         const bool skipped = c.end != End::SwitchedOffWhileFlying;
-        if (skipped) ASSERT_TRUE(app.RunUntil([&] { return done > 0; }, 120));
+        if (skipped) {
+            ASSERT_TRUE(app.RunUntil([&] { return done > 0; }, 120));
+        }
         Seconds(3);
         EXPECT_EQ(amount(), before + 40) << "the flight pays nothing more";
         EXPECT_EQ(done, skipped ? 1 : 0);

@@ -84,6 +84,7 @@
 #include "shell/title/TitleSceneRoot.h"
 #include "shell/title/TitleScreenAnimationController.h"
 #include "support/LogCapture.h"
+#include "support/Sanitizers.h"
 #include "support/screen/ScreenCheck.h"
 #include "tools/GameScenes.h"
 #include "ui/UIButton.h"
@@ -900,7 +901,7 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     ASSERT_GT(peak, 0) << "no peak memory to read";
     std::printf("Peak memory of the %s playthrough: %.1f MB\n", QOVATest::HandsName(GetParam()), peak / 1024.0);
     RecordProperty("peak_memory_kib", std::to_string(peak));
-#if !defined(__SANITIZE_ADDRESS__)
+#if !QOVATEST_UNDER_ASAN
     EXPECT_LT(peak, 300L * 1024) << "the playthrough's peak memory";
 #endif
 }

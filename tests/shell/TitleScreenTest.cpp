@@ -843,9 +843,10 @@ TEST_F(TitleScreenTest, CancelOnEachPageOfThePauseMenuReturnsToThePageBefore) {
             EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen()) << c.page;
             EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, c.before)) << c.page << " with " << cancel->Name();
             // The quit button is hidden on this platform; the others take the focus back.
-            if (MenuPart(menu, c.landsOn)->ActiveInHierarchy())
+            if (MenuPart(menu, c.landsOn)->ActiveInHierarchy()) {
                 EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(), MenuPart(menu, c.landsOn))
                     << c.page;
+            }
         }
         // From the main page, one more Cancel leaves the menu.
         menu->BackToMainClicked();

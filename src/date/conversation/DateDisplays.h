@@ -84,7 +84,6 @@ private:
     Engine::ObjectRef<Engine::UI::Image> _corkImage;
     Engine::ObjectRef<Engine::UI::Image> _glowImage;
     float _fill = 0;
-    float _fullHeight = 0;
 };
 
 // Three vials that fill with the chemistry of the current client and candidate.

@@ -229,7 +229,7 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
         effects[i]->Setup({}, {}, nullptr);
     }
     // Two other couples at their tables and, at some venues, staff walking about.
-    float dinerY = -1.5f, dinerScale = 0.5f, dinerX = 2.6f, dinerApart = 0.75f;
+    float dinerY = -1.5f, dinerScale = 0.5f, dinerX = 3.0f, dinerApart = 0.75f;
     float staffY = -1.0f, staffScale = 0.5f, staffHalfWidth = 4.5f, staffSeconds = 14;
     reader.Number("backgroundDinerY", dinerY, -6, 4);
     reader.Number("backgroundDinerScale", dinerScale, 0.2f, 1);

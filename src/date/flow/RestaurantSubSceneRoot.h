@@ -116,6 +116,7 @@ public:
     static std::string GetDilemmaNameFromKey(const std::string& key);
 
     void AddTopicHandler(std::unique_ptr<RestaurantTopicHandler> handler);
+    const std::vector<std::unique_ptr<RestaurantTopicHandler>>& TopicHandlers() const { return _topicHandlers; }
     // Replaces the scene's dilemma handlers; once loaded, those of this date's dilemmas (and the
     // menu's) become active and start loading.
     void SetDilemmaHandlers(std::vector<RestaurantDilemmaHandler*> handlers, RestaurantDilemmaHandler* menuHandler);

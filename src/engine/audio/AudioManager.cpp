@@ -73,11 +73,20 @@ struct AudioState {
     std::set<std::string> reported;
     std::array<SoundVoice*, kMaxChannels> channelOwner{};
     std::shared_ptr<SoundVoice> music;
-    std::mt19937 random{std::random_device{}()};
+    // Without the game's draw, a fixed-seed generator that starts again at every reset.
+    std::function<float()> variationDraw;
+    std::minstd_rand fallback{1};
     long long nextId = 0;
     std::string soundsFolder;
 };
 AudioState audioState;
+
+// A number in [0, 1) for a clip or pitch variation.
+float VariationDraw() {
+    const float u = audioState.variationDraw ? audioState.variationDraw()
+                                             : std::uniform_real_distribution<float>(0.0f, 1.0f)(audioState.fallback);
+    return std::clamp(u, 0.0f, std::nextafter(1.0f, 0.0f));
+}
 
 const std::vector<std::string> kDefaultBuses = {"SFXBus", "PauseSFXBus", "MusicBus", "VocalsBus", "BelvyBus"};
 
@@ -251,7 +260,8 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
         if (def.order == SoundVariationOrder::InOrder)
             index = group->next++ % def.clips.size();
         else
-            index = std::uniform_int_distribution<std::size_t>(0, def.clips.size() - 1)(audioState.random);
+            index = std::min(def.clips.size() - 1,
+                             static_cast<std::size_t>(VariationDraw() * static_cast<float>(def.clips.size())));
         clipName = def.clips[index];
         loading = DecodeAhead(clipName);
         if (!loading.valid()) clip = LoadClip(clipName);
@@ -267,7 +277,7 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
     voice->loading = loading;
     voice->volume = std::max(0.0f, volume);
     float low = std::min(def.pitchMin, def.pitchMax), high = std::max(def.pitchMin, def.pitchMax);
-    voice->pitch = pitch ? *pitch : (high > low ? std::uniform_real_distribution<float>(low, high)(audioState.random) : low);
+    voice->pitch = pitch ? *pitch : (high > low ? low + (high - low) * VariationDraw() : low);
     if (const AudioBus* bus = FindBus(voice->bus); bus && !bus->mixerGroup.empty()) {
         voice->mixerGroup = bus->mixerGroup;
         if (auto mixer = audioState.mixers.find(bus->mixerGroup); mixer != audioState.mixers.end()) voice->pitch *= mixer->second.pitch;
@@ -677,8 +687,12 @@ void AudioManager::Reset() {
     audioState.reported.clear();
     audioState.channelOwner.fill(nullptr);
     audioState.soundsFolder.clear();
+    audioState.variationDraw = nullptr;
+    audioState.fallback.seed(1);
     AudioDevice::Close();
 }
+
+void AudioManager::SetVariationDraw(std::function<float()> draw) { audioState.variationDraw = std::move(draw); }
 
 const std::vector<std::string>& AudioManager::DefaultBusNames() { return kDefaultBuses; }
 

@@ -128,7 +128,9 @@ TEST(SceneConversationRules, ScoreLevelsStrikeReasonsAndWalkClips) {
           Reason{"rude", DateStrikeReason::Unknown, "#chemistryPopupClientWrong"}}) {
         EXPECT_EQ(SceneConversationHandler::StrikeReasonFromName(name), reason) << name;
         EXPECT_EQ(SceneConversationHandler::ChemistryHeaderKey(reason), header) << name;
-        if (reason != DateStrikeReason::Unknown) EXPECT_EQ(SceneConversationHandler::StrikeReasonName(reason), name);
+        if (reason != DateStrikeReason::Unknown) {
+            EXPECT_EQ(SceneConversationHandler::StrikeReasonName(reason), name);
+        }
     }
     EXPECT_EQ(SceneConversationHandler::StrikeReasonName(DateStrikeReason::Unknown), "");
 

@@ -43,7 +43,9 @@ protected:
         Date()->GoToNextScreen(); // straight past the meal
         EXPECT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
         auto* taxi = Sub<TaxiHomeSubSceneRoot>();
-        if (strikes < 3) EXPECT_TRUE(RideToChoice());
+        if (strikes < 3) {
+            EXPECT_TRUE(RideToChoice());
+        }
         return taxi;
     }
     static bool Enabled(QOVA::UIButton* b) {
@@ -186,7 +188,9 @@ TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAt
         const int total = analysis->Analysis().Get().rewards.TotalCoins();
         ASSERT_GT(total, 0);
         ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 600));
-        if (duringFlight) ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 600));
+        if (duringFlight) {
+            ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 600));
+        }
         EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
         if (duringFlight) Shot("date_analysis_coins.png");
         PressEnter(); // the focused skip
