@@ -541,4 +541,9 @@ void RestaurantSubSceneRoot::CreateTestData() {
     state->StartDate(Model::DateVenue::British);
 }
 
+Engine::GameObject* RestaurantSubSceneRoot::BackgroundRoot() const {
+    auto* background = _background.Get();
+    return background ? background->GetGameObject() : nullptr;
+}
+
 } // namespace QOVA
