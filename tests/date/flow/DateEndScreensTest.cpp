@@ -6,7 +6,10 @@
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/TaxiHomeCat.h"
 #include "date/flow/TaxiHomeRules.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "model/characters/CharacterClothingStrings.h"
@@ -283,6 +286,44 @@ TEST_F(DateEndScreensTest, TappingTheSuccessScreenAgainDoesNotHoldUpTheAnalysis)
     EXPECT_TRUE(arrived) << "the analysis comes while the player keeps tapping";
 }
 
+// The curtains open on the couple and the confetti falls; the banner drops in from above the screen
+// two seconds before the curtains are done, and only then is a tap (or Return) taken.
+TEST_F(DateEndScreensTest, TheSuccessScreenOpensItsCurtainsAndTakesATapOnceTheBannerComes) {
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    Date()->GoToNextScreen();
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    SetOutcome(DateOutcome::Success);
+    Sub<TaxiHomeSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
+    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    auto* bannerRect = Engine::UI::RectTransform::Of(success->Banner());
+    ASSERT_NE(bannerRect, nullptr);
+    Engine::Transform* curtain = success->GetTransform().Find("Curtains/CurtainLeft");
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_FALSE(success->CanContinue());
+    EXPECT_GT(bannerRect->AnchoredPosition().y, 540) << "the banner waits above the screen";
+    PressEnter();
+    EXPECT_EQ(Date()->CurrentSubScene(), success) << "no tap before the banner";
+    ASSERT_TRUE(app.RunUntil([&] { return success->BannerStarted(); }, 60));
+    EXPECT_TRUE(success->CanContinue());
+    const float startY = bannerRect->AnchoredPosition().y;
+    app.RunFrames(40);
+    EXPECT_LT(bannerRect->AnchoredPosition().y, startY) << "the banner drops in";
+    EXPECT_LT(curtain->LocalPosition().x, -8) << "the curtains part";
+    EXPECT_GT(success->Confetti()->ParticleCount(), 0);
+    app.RunFrames(30); // the banner is on the screen, the curtains still parting
+    EXPECT_GT(curtain->LocalPosition().x, -15);
+    Shot("date_success_curtains.png");
+    app.RunFrames(120);
+    EXPECT_NEAR(bannerRect->AnchoredPosition().y, success->BannerPlace().y, 0.5f);
+    EXPECT_LT(curtain->LocalPosition().x, -15);
+    Shot("date_success_banner.png");
+    PressEnter();
+    EXPECT_FALSE(success->Ambience().IsPlaying());
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+}
+
 TEST_F(DateEndScreensTest, AManWithoutTheDrawnInnerItemWearsNothingAndAWomanAlwaysWearsOne) {
     int bare = 0;
     for (int i = 0; i < 30; ++i) {
@@ -322,10 +363,29 @@ TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
     EXPECT_TRUE(failed->DumpedCharacter()->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(failed->Caption()->Text(), QOVA::Model::GameText::GetString("#dateFailedTitle"));
     EXPECT_TRUE(failed->Ambience().IsPlaying());
-    // The thunder claps soon after the screen begins, and again now and then.
-    ASSERT_TRUE(app.RunUntil([&] { return failed->ThunderClaps() >= 1; }, 60));
+    // The banner swells and squashes without end; the thunder claps soon after the screen begins,
+    // flashing over the street, and again now and then.
+    Engine::GameObject* banner = failed->DumpedLabel();
+    ASSERT_NE(banner, nullptr);
+    float widest = 0, flattest = 2, brightest = 0;
+    Engine::UI::Image* flash = nullptr;
+    for (auto* image : failed->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>(true))
+        if (image->GetGameObject()->Name() == "Thunder") flash = image;
+    ASSERT_NE(flash, nullptr);
+    for (int frame = 0; frame < 60; ++frame) {
+        app.RunFrame();
+        widest = std::max(widest, banner->GetTransform().LocalScale().x);
+        flattest = std::min(flattest, banner->GetTransform().LocalScale().y);
+        brightest = std::max(brightest, flash->GetColor().a);
+        if (frame == 27 && failed->ThunderClaps() >= 1) Shot("date_dumped_thunder.png");
+    }
+    EXPECT_GT(widest, 1.08f);
+    EXPECT_LT(flattest, 0.83f);
+    EXPECT_GE(failed->ThunderClaps(), 1);
+    EXPECT_GT(brightest, 0.5f) << "the lightning flashes";
     app.RunFrames(25); // the flash has faded
     Shot("date_dumped.png");
+    // A tap anywhere, or Submit from the pad, moves on.
     UsePad();
     Tap(pad->ButtonSouth());
     // The screen's sound stops as the player moves on.
