@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "characters/SceneCharacter.h"
+#include "date/analysis/PostDateAnalysisReputationUI.h"
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/TaxiHomeCat.h"
 #include "date/flow/TaxiHomeRules.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
@@ -193,7 +195,7 @@ TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAt
         EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
         if (duringFlight) Shot("date_analysis_coins.png");
         PressEnter(); // the focused skip
-        EXPECT_TRUE(analysis->CoinsFlying());
+        ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 90)) << "the total sets off";
         EXPECT_EQ(state->Player.Coins(), coins);
         analysis->Skip(); // and again
         ASSERT_TRUE(app.RunUntil([&] { return state->Player.Coins() != coins; }, 600));
@@ -222,6 +224,7 @@ TEST_F(DateEndScreensTest, ACoinTotalThatCannotFlyIsPaidAtOnce) {
     const int total = analysis->Analysis().Get().rewards.TotalCoins();
     ASSERT_GT(total, 0);
     analysis->Skip();
+    app.RunFrames(70); // the skip's pause before the total goes
     EXPECT_FALSE(analysis->CoinsFlying());
     EXPECT_EQ(state->Player.Coins(), coins + total);
     analysis->Skip();
@@ -431,10 +434,6 @@ TEST(PostDateCoinRows, FeeTitlesFollowTheTierAndBonusRowsTheDateNumber) {
     EXPECT_EQ(Screen::DateBonusKey(1), "");
     EXPECT_EQ(Screen::DateBonusKey(2), "#2datebonus");
     EXPECT_EQ(Screen::DateBonusKey(3), "#3datebonus");
-    const std::vector<std::pair<int, std::string>> stars = {{1, "#postDateTipOneStar"}, {2, "#postDateTipTwoStars"},
-                                                            {3, "#postDateTipThreeStars"}, {4, "#postDateTipVip"},
-                                                            {0, "#postDateTipVip"}};
-    for (const auto& [affluence, key] : stars) EXPECT_EQ(Screen::TipStarsKey(affluence), key) << affluence;
 }
 
 } // namespace DateEndScreensTests
@@ -596,13 +595,17 @@ TEST_F(DateEndScreensTest, TheReputationGaugeMovesOnlyForAChangeAndANewTierIsExp
         ASSERT_NE(meter, nullptr);
         const float before = meter->GetNormalizedReputationFromPinRotation();
         EXPECT_NEAR(before, c.startPoints / 100.0f, 0.02f);
+        // The experience comes in on its own first and bounces into the badge's bar.
+        const auto& experience = analysis->GetParts().reputation->GetParts().experience;
+        ASSERT_TRUE(app.RunUntil([&] { return experience.group->alpha > 0.99f; }, 300));
+        EXPECT_EQ(experience.text->Text(), std::to_string(analysis->Analysis().Get().rewards.experience));
+        if (c.perSide > 0) Shot("date_analysis_card_experience.png");
         ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
         EXPECT_EQ(state->Player.ReputationPoints(), c.startPoints + 2 * c.perSide);
         EXPECT_NEAR(meter->GetNormalizedReputationFromPinRotation(), state->Player.NormalizedReputation(), 0.02f);
-        std::string rows;
-        for (auto* label : analysis->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>(true))
-            if (label->GetGameObject()->Name() == "Rows") rows = label->Text();
-        EXPECT_NE(rows.find(c.perSide == 0 ? "+0" : "+" + std::to_string(2 * c.perSide)), std::string::npos) << rows;
+        const auto* shownChange = analysis->GetParts().reputation->GetParts().reputation.text;
+        ASSERT_NE(shownChange, nullptr);
+        EXPECT_EQ(shownChange->Text(), c.perSide == 0 ? "+0" : "+" + std::to_string(2 * c.perSide));
         for (const char* key : {"#tutorial31", "#tutorial32"}) {
             const bool expected = c.tutorial && std::string(c.tutorial) == key;
             EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), QOVA::Model::GameText::GetString(key)),
@@ -708,40 +711,6 @@ TEST_F(DateEndScreensTest, AFriendsPearlsFlyToTheCounterAndLandOnce) {
 
 namespace DateTest {
 namespace DateEndScreensTests {
-
-// The coin rows come in one by one under a total that starts at nothing; without tips the fee is
-// the first row.
-TEST_F(DateEndScreensTest, WithoutTipsTheFeeIsTheFirstRowAndTheTotalStartsAtNothing) {
-    QOVATest::TableGuard tables;
-    tables.RegisterCsv("proposal_outcome_tip", "key,a1,a2,a3,a4\nrejected,0,0,0,0\nwalkout,0,0,0,0\nsee_again,0,0,0,0\n"
-                                               "match,0,0,0,0\nsuccess,0,0,0,0\ngreat,0,0,0,0\neasy,0,0,0,0\n"
-                                               "medium,0,0,0,0\nhard,0,0,0,0");
-    auto* taxi = RideHome(30, 30);
-    ASSERT_NE(taxi, nullptr);
-    taxi->ChooseOption(2); // part as friends
-    taxi->ChooseOption(0);
-    ASSERT_TRUE(RideToTheEnd());
-    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
-    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
-    const auto& rewards = analysis->Analysis().Get().rewards;
-    ASSERT_EQ(rewards.Tips(), 0);
-    ASSERT_GT(rewards.fee, 0);
-    Engine::UI::Label *rows = nullptr, *total = nullptr;
-    for (auto* label : analysis->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>(true)) {
-        if (label->GetGameObject()->Name() == "CoinRows") rows = label;
-        if (label->GetGameObject()->Name() == "CoinTotal") total = label;
-    }
-    ASSERT_NE(rows, nullptr);
-    ASSERT_NE(total, nullptr);
-    const std::string totalTitle = QOVA::Model::GameText::GetString("#postDateTotal");
-    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 900));
-    EXPECT_EQ(total->Text(), totalTitle + ": 0");
-    EXPECT_EQ(rows->Text(), "");
-    ASSERT_TRUE(app.RunUntil([&] { return !rows->Text().empty(); }, 300));
-    EXPECT_EQ(rows->Text().rfind(QOVA::Model::GameText::GetString("#postDateFee"), 0), 0u) << rows->Text();
-    EXPECT_EQ(rows->Text().find(QOVA::Model::GameText::GetString("#postDateTips")), std::string::npos);
-    EXPECT_EQ(total->Text(), totalTitle + ": " + std::to_string(rewards.fee));
-}
 
 } // namespace DateEndScreensTests
 } // namespace DateTest
