@@ -184,13 +184,16 @@ Engine::Routine PostDateAnalysisSubSceneRoot::SceneSequence() {
         co_await coins->Show([self] {
             if (auto* root = self.Get()) root->LandCoins();
         });
-        coins->Hide();
     } else {
         LandCoins();
     }
+    co_await PlayCard();
+}
+
+Engine::Routine PostDateAnalysisSubSceneRoot::PlayCard() {
+    if (auto* coins = _parts.totalCoins) coins->Hide();
     Show(_parts.fullscreenButton, false);
     co_await Engine::Wait::Seconds(0.25);
-
     SetStage(Stage::Reputation);
     if (auto* card = _parts.reputation) {
         card->GetGameObject()->SetActive(true);
@@ -232,14 +235,7 @@ Engine::Routine PostDateAnalysisSubSceneRoot::SkipSequence() {
     const double deadline = Engine::Time::ScaledTime() + MaxFlightSeconds;
     co_await Engine::Wait::Until([this, deadline] { return _analysis.CoinsCredited() || Engine::Time::ScaledTime() >= deadline; });
     LandCoins();
-    if (auto* coins = _parts.totalCoins) coins->Hide();
-    co_await Engine::Wait::Seconds(0.25);
-    SetStage(Stage::Reputation);
-    if (auto* card = _parts.reputation) {
-        card->GetGameObject()->SetActive(true);
-        co_await card->Show();
-    }
-    Finish();
+    co_await PlayCard();
 }
 
 void PostDateAnalysisSubSceneRoot::FlyCoins() {

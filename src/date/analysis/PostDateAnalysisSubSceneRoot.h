@@ -103,6 +103,8 @@ public:
 private:
     Engine::Routine SceneSequence();
     Engine::Routine SkipSequence();
+    // The coins away, then the card to its end and Continue.
+    Engine::Routine PlayCard();
     void ShowTitle();
     void SetLabel(const std::string& text, bool good);
     void FlyCoins();

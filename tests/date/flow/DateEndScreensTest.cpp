@@ -58,6 +58,21 @@ protected:
         auto* events = Engine::UI::EventSystem::Current();
         return b && events && events->CurrentSelectedGameObject() == b->GetGameObject();
     }
+    // Straight past the meal and the ride to the result screen of a date that ended so.
+    template <class Screen>
+    Screen* ToResultScreen(DateOutcome outcome) {
+        StartDate(DateVenue::British);
+        EXPECT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+        Date()->GoToNextScreen();
+        EXPECT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+        SetOutcome(outcome);
+        Sub<TaxiHomeSubSceneRoot>()->Continue();
+        EXPECT_TRUE(WaitForScreen<Screen>());
+        return Sub<Screen>();
+    }
+    QOVA::DateSuccessSubSceneRoot* ToTheSuccessScreen() {
+        return ToResultScreen<QOVA::DateSuccessSubSceneRoot>(DateOutcome::Success);
+    }
     DateOutcome RecordedOutcome() {
         return state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->Outcome;
     }
@@ -242,14 +257,8 @@ namespace DateEndScreensTests {
 TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWore) {
     const auto clientLook = client->Appearance.Clothing;
     const auto candidateLook = candidate->Appearance.Clothing;
-    StartDate(DateVenue::British);
-    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
-    Date()->GoToNextScreen(); // straight past the meal
-    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
-    SetOutcome(DateOutcome::Success);
-    Sub<TaxiHomeSubSceneRoot>()->Continue();
-    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
-    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    auto* success = ToTheSuccessScreen();
+    ASSERT_NE(success, nullptr);
     ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
     // Success clothing is at most the inner item and its colours.
     for (const auto& c : {client, candidate})
@@ -268,14 +277,8 @@ TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWor
 // Taps keep coming while the hearts hand over to the analysis: the button stays away and the hand-over
 // is not started again, so the analysis still arrives.
 TEST_F(DateEndScreensTest, TappingTheSuccessScreenAgainDoesNotHoldUpTheAnalysis) {
-    StartDate(DateVenue::British);
-    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
-    Date()->GoToNextScreen();
-    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
-    SetOutcome(DateOutcome::Success);
-    Sub<TaxiHomeSubSceneRoot>()->Continue();
-    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
-    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    auto* success = ToTheSuccessScreen();
+    ASSERT_NE(success, nullptr);
     ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
     app.RunFrames(2);
     PressEnter();
@@ -292,14 +295,8 @@ TEST_F(DateEndScreensTest, TappingTheSuccessScreenAgainDoesNotHoldUpTheAnalysis)
 // The curtains open on the couple and the confetti falls; the banner drops in from above the screen
 // two seconds before the curtains are done, and only then is a tap (or Return) taken.
 TEST_F(DateEndScreensTest, TheSuccessScreenOpensItsCurtainsAndTakesATapOnceTheBannerComes) {
-    StartDate(DateVenue::British);
-    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
-    Date()->GoToNextScreen();
-    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
-    SetOutcome(DateOutcome::Success);
-    Sub<TaxiHomeSubSceneRoot>()->Continue();
-    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
-    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    auto* success = ToTheSuccessScreen();
+    ASSERT_NE(success, nullptr);
     auto* bannerRect = Engine::UI::RectTransform::Of(success->Banner());
     ASSERT_NE(bannerRect, nullptr);
     Engine::Transform* curtain = success->GetTransform().Find("Curtains/CurtainLeft");
@@ -354,14 +351,8 @@ TEST_F(DateEndScreensTest, AManWithoutTheDrawnInnerItemWearsNothingAndAWomanAlwa
 }
 
 TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
-    StartDate(DateVenue::British);
-    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
-    Date()->GoToNextScreen(); // straight past the meal
-    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
-    SetOutcome(DateOutcome::Dumped);
-    Sub<TaxiHomeSubSceneRoot>()->Continue();
-    ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
-    auto* failed = Sub<DateFailedSubSceneRoot>();
+    auto* failed = ToResultScreen<DateFailedSubSceneRoot>(DateOutcome::Dumped);
+    ASSERT_NE(failed, nullptr);
     app.RunFrames(20);
     EXPECT_TRUE(failed->DumpedCharacter()->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(failed->Caption()->Text(), QOVA::Model::GameText::GetString("#dateFailedTitle"));
