@@ -12,6 +12,7 @@
 #include "date/analysis/PostDateAnalysisReputationUI.h"
 #include "date/analysis/PostDateAnalysisTotalCoinsUI.h"
 #include "date/flow/DateSceneRoot.h"
+#include "date/flow/DateStandAlone.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "model/characters/Character.h"
-#include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
 #include "online/OnlineManager.h"
@@ -317,18 +317,7 @@ void PostDateAnalysisSubSceneRoot::Focus(Engine::GameObject* object) {
 }
 
 void PostDateAnalysisSubSceneRoot::CreateTestData() {
-    const auto& state = Model::GameState::Current();
-    if (!state || (state->Client() && state->Candidate())) return;
-    for (bool isClient : {true, false}) {
-        if (isClient ? state->Client() != nullptr : state->Candidate() != nullptr) continue;
-        auto person = Model::Character::Create(state->GenerateID());
-        Model::CharacterCreator::SetupRandomCharacter(*person, false);
-        if (isClient)
-            state->SetClient(person);
-        else
-            state->SetCandidate(person);
-    }
-    state->StartDate(Model::DateVenue::British);
+    if (DateStandAlone::MakeMissingCouple()) DateStandAlone::StartDate();
 }
 
 } // namespace QOVA

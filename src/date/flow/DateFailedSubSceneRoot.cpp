@@ -4,6 +4,7 @@
 #include "characters/SceneCharacter.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "date/flow/DateSceneRoot.h"
+#include "date/flow/DateStandAlone.h"
 #include "engine/GameObject.h"
 #include "engine/Wait.h"
 #include "engine/animation/Animation.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "model/characters/Character.h"
-#include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
 #include "shell/Top.h"
 #include "ui/UIFullscreenButton.h"
@@ -84,11 +84,7 @@ void DateFailedSubSceneRoot::GoToNextScene() {
 }
 
 void DateFailedSubSceneRoot::CreateTestData() {
-    const auto& state = Model::GameState::Current();
-    if (!state || state->Client()) return;
-    auto client = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*client, false);
-    state->SetClient(client);
+    DateStandAlone::MakeMissingCouple(false);
 }
 
 } // namespace QOVA

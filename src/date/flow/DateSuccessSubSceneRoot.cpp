@@ -8,6 +8,7 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "core/toolbox/StringToolbox.h"
 #include "date/flow/DateSceneRoot.h"
+#include "date/flow/DateStandAlone.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioManager.h"
@@ -19,7 +20,6 @@
 #include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/Character.h"
 #include "model/characters/CharacterClothingStrings.h"
-#include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "model/state/GameState.h"
 #include "shell/Top.h"
@@ -183,18 +183,7 @@ void DateSuccessSubSceneRoot::GoToNextScene() {
 }
 
 void DateSuccessSubSceneRoot::CreateTestData() {
-    const auto& state = Model::GameState::Current();
-    if (!state) return;
-    if (!state->Client()) {
-        auto client = Model::Character::Create(state->GenerateID());
-        Model::CharacterCreator::SetupRandomCharacter(*client, false);
-        state->SetClient(client);
-    }
-    if (!state->Candidate()) {
-        auto candidate = Model::Character::Create(state->GenerateID());
-        Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
-        state->SetCandidate(candidate);
-    }
+    DateStandAlone::MakeMissingCouple();
 }
 
 } // namespace QOVA

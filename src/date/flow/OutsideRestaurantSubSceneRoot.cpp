@@ -6,12 +6,12 @@
 #include "core/story/StoryManager.h"
 #include "date/flow/DateNodeHandler.h"
 #include "date/flow/DateSceneRoot.h"
+#include "date/flow/DateStandAlone.h"
 #include "date/flow/LocalisedPlaylistNodeValidation.h"
 #include "date/flow/StreetBackground.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/characters/Character.h"
-#include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
 #include "platform/Log.h"
 #include "shell/Top.h"
@@ -126,13 +126,8 @@ void OutsideRestaurantSubSceneRoot::OnStoryEnded() {
 void OutsideRestaurantSubSceneRoot::CreateTestData() {
     const auto& state = Model::GameState::Current();
     if (!state || state->Client()) return;
-    auto client = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*client, false);
-    auto candidate = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
-    state->SetClient(client);
-    state->SetCandidate(candidate);
-    state->StartDate(Model::DateVenue::British);
+    DateStandAlone::MakeMissingCouple();
+    DateStandAlone::StartDate();
 }
 
 } // namespace QOVA

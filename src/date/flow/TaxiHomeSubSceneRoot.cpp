@@ -12,6 +12,7 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "date/flow/DateNodeHandler.h"
 #include "date/flow/DateSceneRoot.h"
+#include "date/flow/DateStandAlone.h"
 #include "date/flow/LocalisedPlaylistNodeValidation.h"
 #include "date/flow/TaxiHomeCat.h"
 #include "date/flow/StreetBackground.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "model/characters/Character.h"
-#include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/Date.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/progression/StatStrings.h"
@@ -223,13 +223,8 @@ void TaxiHomeSubSceneRoot::SceneBegin() {
 void TaxiHomeSubSceneRoot::CreateTestData() {
     auto* state = State();
     if (!state || state->Client()) return;
-    auto client = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*client, false);
-    auto candidate = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
-    state->SetClient(client);
-    state->SetCandidate(candidate);
-    state->StartDate(Model::DateVenue::British);
+    DateStandAlone::MakeMissingCouple();
+    DateStandAlone::StartDate();
 }
 
 void TaxiHomeSubSceneRoot::ProcessPrototypeNode(StoryContext& context) {
