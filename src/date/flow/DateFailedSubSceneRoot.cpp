@@ -12,6 +12,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
 #include "model/characters/Character.h"
 #include "model/state/GameState.h"
 #include "shell/Top.h"

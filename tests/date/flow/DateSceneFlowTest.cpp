@@ -21,6 +21,7 @@
 #include "model/state/SaveHelper.h"
 #include "shell/audio/AudioVolumeHelper.h"
 #include "ui/UIButton.h"
+#include "ui/UIFullscreenButton.h"
 
 namespace DateTest {
 namespace DateSceneFlowTests {
