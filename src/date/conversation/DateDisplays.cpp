@@ -255,7 +255,11 @@ void UIChemistryVial::PlayMilestones(float value) {
     constexpr float tenth = 0.1f;
     while (_nextMilestone <= 1.0f + 1e-4f && value + 1e-4f >= _nextMilestone) {
         const int step = static_cast<int>(std::lround(_nextMilestone / tenth));
-        if (step >= 1 && step <= 10) OneShotAudio::Event("ChemistryVialFill" + std::to_string(step) + "SFX")();
+        static const char* const sounds[] = {"ChemistryVialFill1SFX", "ChemistryVialFill2SFX", "ChemistryVialFill3SFX",
+                                             "ChemistryVialFill4SFX", "ChemistryVialFill5SFX", "ChemistryVialFill6SFX",
+                                             "ChemistryVialFill7SFX", "ChemistryVialFill8SFX", "ChemistryVialFill9SFX",
+                                             "ChemistryVialFill10SFX"};
+        if (step >= 1 && step <= 10) OneShotAudio::Event(sounds[step - 1])();
         _nextMilestone += tenth;
     }
 }
