@@ -48,7 +48,6 @@
 #include "minigames/slicing/DivideTheDessertMiniGame.h"
 #include "minigames/slicing/LineCutController.h"
 #include <cmath>
-#include "date/flow/DateStandInSubScenes.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "menus/letters/LettersSceneRoot.h"

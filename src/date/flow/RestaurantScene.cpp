@@ -37,6 +37,7 @@
 #include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIFullscreenButton.h"
+#include "engine/render/ShapePainter.h"
 #include "ui/UIImage.h"
 #include "ui/UIWidgetTemplates.h"
 
@@ -193,14 +194,46 @@ SceneCharacter* BuildStaff(GameObject* root, float y, float scale, float halfWid
     return staff;
 }
 
+// The flag on its pole, lowered or raised, and the glow behind each, drawn by code.
+Engine::SpritePtr RedFlagSprite(bool raised) {
+    return Engine::ShapePainter::Registered(raised ? "RedFlagUp" : "RedFlagDown", 150, 170, {},
+                                            [raised](Engine::ShapePainter& p) {
+        p.Line(40, 160, 40, 12, 10, {0.35f, 0.25f, 0.2f, 1});
+        p.Circle(40, 10, 8, {0.95f, 0.8f, 0.3f, 1});
+        if (raised)
+            p.Polygon({{44, 16}, {140, 34}, {118, 52}, {140, 72}, {44, 84}}, {0.9f, 0.1f, 0.15f, 1});
+        else
+            p.Polygon({{44, 16}, {100, 24}, {96, 70}, {104, 118}, {44, 108}}, {0.75f, 0.08f, 0.12f, 1});
+    });
+}
+Engine::SpritePtr RedFlagGlowSprite(bool raised) {
+    return Engine::ShapePainter::Registered(raised ? "RedFlagUpGlow" : "RedFlagDownGlow", 150, 170, {},
+                                            [raised](Engine::ShapePainter& p) {
+        const float alpha = raised ? 0.55f : 0.35f;
+        for (int ring = 0; ring < 4; ++ring)
+            p.Ellipse(80, raised ? 60 : 75, 70 - 12.0f * ring, 80 - 14.0f * ring, {1, 0.5f, 0.4f, alpha * 0.4f});
+    });
+}
+
 UICandidateRedFlagAnimation* BuildRedFlag(GameObject* canvas) {
     auto* holder = MiniGameUi::Rect(canvas, "CandidateRedFlag", {330, 260}, {150, 170})->GetGameObject();
-    auto* glow = MiniGameUi::Panel(holder, "Glow", {0, 0}, {150, 170}, {1, 0.5f, 0.4f, 0.6f});
-    auto* pole = MiniGameUi::Panel(holder, "Pole", {-50, 0}, {12, 160}, {0.35f, 0.25f, 0.2f, 1});
-    auto* flag = MiniGameUi::Panel(holder, "Flag", {5, 40}, {100, 70}, {0.9f, 0.1f, 0.15f, 1});
-    for (auto* image : {glow, pole, flag}) image->raycastTarget = false;
+    // The flag moves, turns and scales inside its holder, which only shows and hides it.
+    auto* moving = MiniGameUi::Rect(holder, "FlagParent", {0, 0}, {150, 170})->GetGameObject();
+    auto* glow = MiniGameUi::Panel(moving, "Glow", {0, 0}, {150, 170}, Color::White());
+    auto* flag = MiniGameUi::Panel(moving, "Flag", {0, 0}, {150, 170}, Color::White());
+    for (auto* image : {glow, flag}) image->raycastTarget = false;
     auto* animation = holder->AddComponent<UICandidateRedFlagAnimation>();
-    animation->SetParts(flag, glow);
+    UICandidateRedFlagAnimation::Parts flagParts;
+    flagParts.flagImage = flag;
+    flagParts.glowImage = glow;
+    flagParts.animParent = moving;
+    flagParts.redFlagUp = RedFlagSprite(true);
+    flagParts.redFlagDown = RedFlagSprite(false);
+    flagParts.flagUpGlow = RedFlagGlowSprite(true);
+    flagParts.flagDownGlow = RedFlagGlowSprite(false);
+    flag->sprite = flagParts.redFlagDown;
+    glow->sprite = flagParts.flagDownGlow;
+    animation->SetParts(flagParts);
     holder->SetActive(false);
     return animation;
 }

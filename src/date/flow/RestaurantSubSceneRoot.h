@@ -127,6 +127,7 @@ public:
     // What the hosted mini-games use of the restaurant.
     Engine::UI::Image* FullscreenDarkenImage() const override { return _fullscreenDarkenImage.Get(); }
     Engine::UI::RectTransform* UIMinigameParentRT() const override { return _uiMinigameParentRT.Get(); }
+    Engine::GameObject* BackgroundRoot() const override;
     IPersonalityTraitPanels* PersonalityTraits() const override;
     BackgroundCoupleController* LeftCouple() const { return _leftCouple.Get(); }
     BackgroundCoupleController* RightCouple() const { return _rightCouple.Get(); }

@@ -238,6 +238,7 @@ TEST_F(RestaurantTest, StrikesRecordTheirReasonAndLightTheIconAfterTheRedFlag) {
     app.RunFrames(80);
     EXPECT_EQ(RunOne("removeStrike", Json::object()), "default");
     EXPECT_EQ(TheDate().Strikes, 1);
+    app.RunFrames(30); // the mark bounces away
     EXPECT_FALSE(strikes->Strikes()[1]->IsLit());
     EXPECT_TRUE(first->IsLit());
 }
@@ -689,13 +690,16 @@ TEST_F(RestaurantTest, VialsFillWithChemistryAndASpentPointMovesTheProgressDown)
     ASSERT_TRUE(display->GetGameObject()->ActiveSelf());
     auto history = state->CurrentClientCandidateHistory();
     history->AddChemistry(70, *state);
+    app.RunFrames(150); // the first vial fills and is corked before the second fills
     EXPECT_FLOAT_EQ(display->Vial(0)->Fill(), 1);
     EXPECT_TRUE(display->Vial(0)->HasCork());
     EXPECT_NEAR(display->Vial(1)->Fill(), 10.0f / 60, 1e-4);
     EXPECT_EQ(display->CurrentPoints(), 1);
     history->AddChemistry(80, *state); // two points and half a vial
     ASSERT_EQ(history->ChemistryPoints(), 2);
+    app.RunFrames(120);
     history->RemoveChemistryPoint(state->Player);
+    app.RunFrames(30); // the spent vial bounces first
     EXPECT_FLOAT_EQ(display->Vial(0)->Fill(), 1);
     EXPECT_NEAR(display->Vial(1)->Fill(), 0.5f, 1e-4);
     EXPECT_FLOAT_EQ(display->Vial(2)->Fill(), 0);

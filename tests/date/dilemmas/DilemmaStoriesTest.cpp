@@ -2,6 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
+#include "minigames/appearance/FindInTheDarkMiniGame.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -318,6 +321,34 @@ TEST_F(DilemmaStoriesTest, AWrongPickInTheDarkIsKeptFindableByIdForTheStory) {
     EXPECT_EQ(wrong->value("_ref", ""), std::to_string(picked->ID()));
     EXPECT_EQ(state->GetCharacterByID(picked->ID()), picked);
     EXPECT_TRUE(PlayUntil([&] { return ended; }, 1500));
+}
+
+// The lights go out over the whole dining room, not only over the people, and come back on with each
+// sprite's own colour.
+TEST_F(DilemmaStoriesTest, LightsOutDarkensTheDiningRoomAndLightsOnGivesItsColoursBack) {
+    EnterWith("#dark", "#waiter");
+    Engine::GameObject* room = restaurant->BackgroundRoot();
+    ASSERT_NE(room, nullptr);
+    std::vector<std::pair<Engine::SpriteRenderer*, Platform::Color>> lit;
+    for (auto* sprite : room->GetComponentsInChildren<Engine::SpriteRenderer>(true)) lit.emplace_back(sprite, sprite->color);
+    ASSERT_FALSE(lit.empty());
+    bool ended = false;
+    auto* dark = DriveToGame("Mid Date Dilemma", ended);
+    ASSERT_NE(dynamic_cast<QOVA::FindInTheDarkDilemmaHandler*>(dark), nullptr);
+    for (auto& [sprite, colour] : lit) {
+        SCOPED_TRACE(sprite->GetGameObject()->Name());
+        EXPECT_NEAR(sprite->color.r, colour.r * QOVA::FindInTheDarkMiniGame::RoomDarkness, 1e-4);
+        EXPECT_NEAR(sprite->color.b, colour.b * QOVA::FindInTheDarkMiniGame::RoomDarkness, 1e-4);
+        EXPECT_FLOAT_EQ(sprite->color.a, colour.a);
+    }
+    app.RunFrames(100); // the line-up slides in
+    Shot("find_in_the_dark_room.png");
+    ASSERT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
+    EXPECT_TRUE(PlayUntil([&] { return ended; }, 1500));
+    for (auto& [sprite, colour] : lit) {
+        SCOPED_TRACE(sprite->GetGameObject()->Name());
+        EXPECT_EQ(sprite->color, colour);
+    }
 }
 
 TEST_F(DilemmaStoriesTest, TheSelfieLeavesTheCoupleOnTheDefaultLayerWhateverLayerTheyHadBefore) {
