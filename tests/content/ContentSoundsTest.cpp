@@ -63,15 +63,15 @@ Names NamesInTheSource() {
             continue;
         files[entry.path()] = ReadFile(entry.path());
     }
-    // Calls that play a group by its name, with the first argument's text.
+    // Calls that play a group by its name, with the first argument's text (a call inside it included).
     static const std::regex call(
-        R"((AudioManager::Play|PlayMusic|PlayLicensedMusic|PlayOneShot|FadeOutGroup|StopGroup)\s*\(\s*([^,;)]*))");
+        R"((AudioManager::Play|PlayMusic|PlayLicensedMusic|PlayOneShot|FadeOutGroup|StopGroup)\s*\(\s*((?:[^,;()]|\([^()]*\))*))");
     // Local helpers that pass their literal on to one of those calls, and the table's events by name.
     static const std::regex helper(R"re((?:^|[^.>\w:])(?:Play|Sound)\s*\(\s*"([^"]+)")re");
     static const std::regex event(R"re((?:UISoundEvents::Play|OneShotAudio::Event)\s*\(\s*"([^"]+)")re");
     // Names given by code the walks cover: the table's binding and the players' parameters.
     static const std::set<std::string> walked = {"soundName", "group", "name",  "groupName", "vocalName",
-                                                 "audioName", "note",  "DateVenueMusic::GroupForVenue(venue"};
+                                                 "audioName", "note",  "DateVenueMusic::GroupForVenue(venue)"};
     Names names;
     std::set<std::string> unfollowed;
     auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
