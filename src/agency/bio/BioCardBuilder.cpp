@@ -103,25 +103,14 @@ void BioCardBuilder::RegisterIcons() {
     for (const auto& name : names) {
         // The caption is the name's first letters after its prefix: "Ari", "Act".
         const std::string tail = name.substr(name.find('_', 3) + 1);
-        icons.push_back({nullptr, nullptr, teal});
-        if (!Engine::Sprites::Find(IconAtlas, name))
-            Engine::Sprites::Register(
-                Engine::ShapeSprites::Cap(name, tail.substr(0, 3), Engine::CapShape::Circle, teal, Color::White()),
-                IconAtlas);
+        Engine::ShapeSprites::Icon(IconAtlas, name, tail.substr(0, 3), teal);
     }
-    for (const auto& icon : icons) {
-        if (!icon.name || Engine::Sprites::Find(IconAtlas, icon.name)) continue;
-        Engine::Sprites::Register(
-            Engine::ShapeSprites::Cap(icon.name, icon.caption, Engine::CapShape::Circle, icon.fill, Color::White()),
-            IconAtlas);
-    }
+    for (const auto& icon : icons) Engine::ShapeSprites::Icon(IconAtlas, icon.name, icon.caption, icon.fill);
 }
 
 void BioCardBuilder::EnsurePinSprite(const std::string& spriteName) {
-    if (spriteName.empty() || Engine::Sprites::Find(IconAtlas, spriteName)) return;
-    Engine::Sprites::Register(Engine::ShapeSprites::Cap(spriteName, "Pin", Engine::CapShape::Circle,
-                                                        {0.98f, 0.75f, 0.2f, 1}, MiniGameUi::Ink),
-                              IconAtlas);
+    if (spriteName.empty()) return;
+    Engine::ShapeSprites::Icon(IconAtlas, spriteName, "Pin", {0.98f, 0.75f, 0.2f, 1}, MiniGameUi::Ink);
 }
 
 UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector2 position) {

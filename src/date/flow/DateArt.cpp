@@ -11,6 +11,7 @@
 #include "engine/render/ShapePainter.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextRenderer.h"
@@ -260,6 +261,7 @@ Engine::SpritePtr DateArt::GiftBox() {
 }
 
 Engine::SpritePtr DateArt::Gift(const std::string& assetName) {
+    if (auto drawn = Engine::Sprites::Find("GiftIcons", assetName)) return drawn;
     Color c = HashColour(assetName, 1);
     return Engine::ShapePainter::Registered("DateGift/" + assetName, 140, 140, {}, [c](Engine::ShapePainter& p) {
         p.Circle(70, 70, 55, c);

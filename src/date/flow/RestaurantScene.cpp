@@ -52,10 +52,7 @@ constexpr const char* TraitAtlas = "PersonalityTraits";
 // The trait pictures, lock and question mark as lettered discs, so the panels read without art.
 void RegisterTraitSprites() {
     auto add = [](const std::string& name, const std::string& caption, Color fill) {
-        if (Engine::Sprites::Find(TraitAtlas, name)) return;
-        Engine::Sprites::Register(Engine::ShapeSprites::Cap(name, caption,
-                                                            Engine::CapShape::Circle, fill, Color::White()),
-                                  TraitAtlas);
+        Engine::ShapeSprites::Icon(TraitAtlas, name, caption, fill);
     };
     add(UIPersonalityTraits::LockSprite, "LCK", {0.35f, 0.35f, 0.4f, 1});
     add(UIPersonalityTraits::QuestionMarkSprite, "?", {0.55f, 0.3f, 0.65f, 1});

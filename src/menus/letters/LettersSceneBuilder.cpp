@@ -227,7 +227,7 @@ UILetter* BuildLetterView(GameObject* canvas, Engine::Transform* rigs, const Let
     for (int i = 0; i < 11; ++i) {
         const auto grade = static_cast<LettersRules::StampGrade>(i);
         const Color fill = i <= 3 ? good : i <= 4 ? middle : i <= 9 ? bad : Color{0.5f, 0.5f, 0.5f, 1};
-        parts.stamps[i] = Ui::RoundSprite(std::string("Letters/Stamp") + LettersRules::StampCaption(grade),
+        parts.stamps[i] = Ui::CaptionDisc(std::string("Letters/Stamp") + LettersRules::StampCaption(grade),
                                           LettersRules::StampCaption(grade), fill, Color::White());
     }
     parts.photo = BuildPhoto(view, rigs, tuning);

@@ -67,7 +67,7 @@ T* BuildItem(Engine::Transform* parent, const char* name, const Engine::SpritePt
 }
 
 FlyingItem* BuildCoin(Engine::Transform* parent) {
-    auto look = L::RoundSprite("FlyingCoin", "20", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
+    auto look = L::CaptionDisc("FlyingCoin", "20", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
     return BuildItem<FlyingCoin>(parent, "FlyingCoin", look, 1.3f);
 }
 
