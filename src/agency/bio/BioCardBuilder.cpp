@@ -341,12 +341,12 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         UIImage* sexuality = Icon(object, "Sexuality", {135, 42}, {40, 40});
         c.sexuality = sexuality->GetGameObject()->AddComponent<UISexualityDisplay>();
         c.sexuality->SetImage(sexuality);
-        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {196, 44}, 28, MiniGameUi::Ink);
+        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {226, 44}, 28, MiniGameUi::Ink);
         c.nameLabel->bold = true;
         // One line, shrunk to fit, so a long name never runs into the job below.
         c.nameLabel->wordWrapping = false;
         c.nameLabel->autoSize = true;
-        c.nameLabel->fontSizeMin = 16;
+        c.nameLabel->fontSizeMin = 21;
         c.nameLabel->fontSizeMax = 28;
         GameObject* job = MiniGameUi::Panel(object, "OccupationBacking", {0, -6}, {300, 40}, {0.96f, 0.9f, 0.93f, 1})->GetGameObject();
         job->GetComponent<Engine::UI::Image>()->raycastTarget = false;
@@ -357,7 +357,7 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         c.badDateBacking = bad;
         c.occupationLabel = MiniGameUi::Text(object, "Occupation", {0, -6}, {250, 38}, 24, MiniGameUi::Ink);
         c.occupationLabel->autoSize = true;
-        c.occupationLabel->fontSizeMin = 14;
+        c.occupationLabel->fontSizeMin = 21;
         c.occupationLabel->fontSizeMax = 24;
         GameObject* hearts = MiniGameUi::Rect(object, "Hearts", {-40, -50}, {160, 36})->GetGameObject();
         c.heartsBacking = hearts;

@@ -64,8 +64,8 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
     parts.helpFace = parts.helpButton->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>(true)[1];
     parts.cheatButton = parts.helpButton->GetGameObject()->AddComponent<UICheatButton>();
     GameObject* coin =
-        MenuDiscImage(parts.helpButton->GetGameObject(), "Coin", {85, 40}, {60, 60}, {1, 0.75f, 0.1f, 1})->GetGameObject();
-    parts.cheatButton->SetCostLabel(Kit::Text(coin, "Cost", {0, 0}, {60, 56}, 26, {0.3f, 0.2f, 0, 1}, true));
+        MenuDiscImage(parts.helpButton->GetGameObject(), "Coin", {85, 40}, {66, 66}, {1, 0.75f, 0.1f, 1})->GetGameObject();
+    parts.cheatButton->SetCostLabel(Kit::Text(coin, "Cost", {0, 0}, {64, 60}, 30, {0.3f, 0.2f, 0, 1}, true));
     parts.helpButtonCoin = coin;
     row->SetParts(parts);
     return row;

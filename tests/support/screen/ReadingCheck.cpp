@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Screen.h"
 #include "engine/render/Sprite.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -39,6 +40,17 @@ bool SeenPart(const Canvas::DrawItem& item, Rect r, Rect& seen) {
     return true;
 }
 
+// A label under something that is being scaled by a tween (a bubble bouncing in) is on its way
+// to its size, not left small.
+bool ScalingInOrOut(const Engine::GameObject* object) {
+    for (const Engine::Transform* t = &object->GetTransform(); t; t = t->Parent()) {
+        const auto scale = t->LocalScale();
+        if ((std::fabs(scale.x - 1) > 0.01f || std::fabs(scale.y - 1) > 0.01f) && Engine::Tweens::IsTweening(t->GetGameObject()))
+            return true;
+    }
+    return false;
+}
+
 void CheckText(const std::string& screen, Engine::UI::Label& label, const Canvas::DrawItem& item,
                std::vector<Finding>& out) {
     if (!label.IsActiveAndEnabled() || label.Text().empty() || label.maxVisibleCharacters == 0) return;
@@ -51,7 +63,7 @@ void CheckText(const std::string& screen, Engine::UI::Label& label, const Canvas
     if (box.y <= 0) return; // sized by its text: its scale is its parent's, met there
     const float shown = label.EffectiveFontSize() * rt->ScreenRect().height / box.y;
     // Collapsed to nothing is a label scaling in or out, not one left small.
-    if (shown < 1 || shown >= LegiblePixels() - 0.5f) return;
+    if (shown < 1 || shown >= LegiblePixels() - 0.5f || ScalingInOrOut(label.GetGameObject())) return;
     out.push_back({screen, PathTo(label.GetGameObject()), label.Text(),
                    "text drawn " + std::to_string(static_cast<int>(std::lround(shown))) + " px high, under the " +
                        std::to_string(static_cast<int>(std::lround(LegiblePixels()))) + " px a player reads"});
