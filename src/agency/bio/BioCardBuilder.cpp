@@ -87,6 +87,7 @@ void BioCardBuilder::RegisterIcons() {
         {"IC_Question_Mark", "?", grey},     {"IC_Vegetarianism_Small", "Veg", green}, {"IC_Meat_Small", "Mt", plum},
         {"IC_Secret_Unknown", "?", grey},    {"IC_Secret_Tattoos", "Tat", plum}, {"IC_Secret_BadHabits", "Bad", plum},
         {"IC_Secret_Chores", "Chr", plum},   {"IC_Secret_Deeds", "Dd", plum},   {"IC_Secret_Relationships", "Rel", plum},
+        {"IC_Secret_Family", "Fam", plum},   {"IC_Secret_Work", "Wrk", plum},   {"IC_Secret_Past", "Pst", plum},
         {"IC_NoHoroscope", "X", {0.85f, 0.2f, 0.25f, 1}}, {"Bio_Match", "", kMatch}, {"Bio_Pip", "", Color::White()},
         {"IC_Online", "@", teal}, {"Bio_Pin", "P", kEdge}, {"Bio_Unpinned", "P", grey}, {"Bio_BadDate", "X", {0.85f, 0.2f, 0.25f, 1}}, {"Bio_Heart", "", rose}, {"Bio_Basics", "i", blue},
         {"Bio_Likes", "<3", rose}, {"Bio_Personality", "Per", violet}, {"Bio_Secrets", "Shh", plum},

@@ -291,6 +291,14 @@ std::string UIJuicySecretBioButton::TopicSprite(const std::string& rootTopic) {
     if (rootTopic == "#secretTopic019") return "IC_Secret_Chores";
     if (rootTopic == "#secretTopic028") return "IC_Secret_Deeds";
     if (rootTopic == "#secretTopic037") return "IC_Secret_Relationships";
+    // The pack's root topics, by word ("family") or by key ("#secretTopicFamily").
+    std::string word = rootTopic.rfind("#secretTopic", 0) == 0 ? rootTopic.substr(12) : rootTopic;
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == "family") return "IC_Secret_Family";
+    if (word == "love") return "IC_Secret_Relationships";
+    if (word == "work") return "IC_Secret_Work";
+    if (word == "past") return "IC_Secret_Past";
+    if (word == "habits") return "IC_Secret_BadHabits";
     return {};
 }
 
