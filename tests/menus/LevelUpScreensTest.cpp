@@ -10,6 +10,7 @@
 #include "menus/level_up/LevelUpScreensBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIButton.h"
+#include "characters/SceneCharacter.h"
 #include "characters/UICharacter.h"
 #include <filesystem>
 #include <set>
@@ -55,7 +56,13 @@ TEST_F(LevelUpScreensTest, TheIntroChangesItsLinesInPlaceAndShrinksAwayOnlyAfter
     int done = 0;
     levelUp->StartIntroSequence([&] { ++done; });
     ASSERT_TRUE(Up(screen->GetGameObject()));
-    EXPECT_EQ(screen->ShownKey(), LevelUpMessageScreen::GenericKey);
+    // She introduces herself: the circle shows the hostess, drawn by the rig, on every line.
+    EXPECT_EQ(screen->ShownKey(), LevelUpMessageScreen::HostessKey);
+    auto* hostessRig = Engine::GameObject::Find("HostessPersonRig");
+    ASSERT_NE(hostessRig, nullptr);
+    ASSERT_NE(hostessRig->GetComponent<SceneCharacter>(), nullptr);
+    ASSERT_TRUE(hostessRig->GetComponent<SceneCharacter>()->Character());
+    EXPECT_TRUE(hostessRig->GetComponent<SceneCharacter>()->Character()->IsBelvyTressil());
     Seconds(1);
     auto* bubble = screen->_ownSpeechBubble.Get();
     ASSERT_NE(bubble, nullptr);
@@ -66,6 +73,7 @@ TEST_F(LevelUpScreensTest, TheIntroChangesItsLinesInPlaceAndShrinksAwayOnlyAfter
         EXPECT_EQ(levelUp->CurrentLineKey(), next);
         EXPECT_TRUE(Up(screen->GetGameObject())) << "the screen stays between the intro's lines";
         EXPECT_EQ(screen->ShownPicture()->GetTransform().LocalScale().x, 1.0f) << "no new grow-in";
+        EXPECT_EQ(screen->ShownKey(), LevelUpMessageScreen::HostessKey) << "the same woman on every line";
     }
     EXPECT_EQ(done, 0);
     Continue();

@@ -17,6 +17,8 @@ class UIButton;
 class LevelUpMessageScreen : public LevelUpPopup {
 public:
     static constexpr const char* GenericKey = "#generic";
+    // The hostess drawn whole, for her own lines (the introduction).
+    static constexpr const char* HostessKey = "#hostess";
 
     Engine::ObjectRef<UISpeechBubble> _ownSpeechBubble;
     Engine::ObjectRef<UIButton> _nextButton;

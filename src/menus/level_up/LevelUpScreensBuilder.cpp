@@ -22,6 +22,7 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "characters/UICharacter.h"
 #include "model/characters/Character.h"
+#include "model/characters/generation/BelvyCharacterCreator.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Stereotype.h"
 #include "model/text/GameText.h"
@@ -87,6 +88,7 @@ const Look Looks[] = {
     {"#personalityIntrovertUnlock", "In", {0.35f, 0.8f, 0.6f, 1}},
     {"#personalityOldUnlock", "Tr", {0.5f, 0.5f, 0.9f, 1}},
     {"#personalityRomanticUnlock", "Ro", {0.9f, 0.35f, 0.6f, 1}},
+    {LevelUpMessageScreen::HostessKey, "", {1, 0.45f, 0.6f, 1}},
 };
 
 // The people of the generic picture, as a designer sets them.
@@ -144,6 +146,21 @@ void GenericPeople(GameObject* rigsRoot, GameObject* picture, LevelUpMessageScre
     }
 }
 
+// The hostess herself, drawn by the rig as every person is, on the picture of her own lines.
+void HostessPerson(GameObject* rigsRoot, GameObject* picture) {
+    const GenericPeopleTuning tuning = GenericPeopleTuning::Load();
+    GameObject* rigs = GameObject::Create("HostessRig", &rigsRoot->GetTransform());
+    rigs->GetTransform().SetPosition({0, -5200, 0});
+    GameObject* head = Ui::Rect(picture, "Hostess", tuning.personPosition, {10, 10})->GetGameObject();
+    head->GetTransform().SetLocalScale({tuning.personScale, tuning.personScale, 1});
+    auto* mirror = head->AddComponent<UICharacter>();
+    mirror->BuildImagePool(96);
+    mirror->positionScale = 100;
+    SceneCharacter* rig = SceneCharacterBuilder::Create(&rigs->GetTransform(), "HostessPersonRig");
+    rig->Setup(Model::BelvyCharacterCreator::CreateBelvy());
+    mirror->Setup(rig->GetCharacterCustomizer());
+}
+
 LevelUpMessageScreen* MessageScreen(GameObject* root, GameObject* canvas) {
     GameObject* object = Ui::Rect(canvas, "LevelUpMessageScreen", {0, 0}, {1920, 1080})->GetGameObject();
     object->AddComponent<Engine::UI::ModalPanel>();
@@ -170,6 +187,7 @@ LevelUpMessageScreen* MessageScreen(GameObject* root, GameObject* canvas) {
         }
         screen->_pictures.emplace_back(look.key, picture);
         if (std::string(look.key) == LevelUpMessageScreen::GenericKey) GenericPeople(root, picture, *screen);
+        if (std::string(look.key) == LevelUpMessageScreen::HostessKey) HostessPerson(root, picture);
     }
     for (int s = 0; s < 10; ++s) {
         const auto stereotype = static_cast<Model::Stereotype>(s);
