@@ -94,52 +94,12 @@ void DateSuccessSubSceneRoot::SetCouple(SceneCharacter* client, SceneCharacter* 
     _candidate = candidate;
 }
 
-void DateSuccessSubSceneRoot::DressInSuccessClothing(Model::Character& character) {
-    auto& clothing = character.Appearance.Clothing;
-    character.Appearance.ClearClothing();
-    std::int32_t row = -1;
-    switch (character.Gender) {
-    case Model::Gender::Male:
-        if (RandomToolbox::Next(3, true) == 0) row = 26;
-        break;
-    case Model::Gender::Female: row = RandomToolbox::Next(3, true) == 0 ? 29 : 8; break;
-    case Model::Gender::NonBinary: row = RandomToolbox::RandomBool(true) ? 29 : 4; break;
-    default: break;
-    }
-    if (row < 0) return; // nothing more is worn
-    const auto& keys = Model::CharacterClothingStrings::innerClothes;
-    clothing[keys[0]] = row;
-    const auto colours = Model::GenerationTable::Get(Model::AppearanceSheetsStrings::colorsInnerClothesSheet);
-    std::vector<std::int32_t> rows;
-    for (std::int32_t r = 1; r < colours.Length(); ++r) {
-        std::int32_t value = 0;
-        if (VXToolbox::StringToolbox::TryParseInt(colours.Cell(r, 0), value, false) && value == row) rows.push_back(r);
-    }
-    if (rows.empty()) return;
-    const std::int32_t chosen = rows[static_cast<std::size_t>(RandomToolbox::Next(static_cast<std::int32_t>(rows.size()), true))];
-    auto cell = [&](int column) {
-        std::int32_t value = -1;
-        return VXToolbox::StringToolbox::TryParseInt(colours.Cell(chosen, column), value, false) ? value : -1;
-    };
-    const bool male = character.Gender == Model::Gender::Male;
-    clothing[keys[1]] = cell(1);
-    clothing[keys[2]] = male ? -1 : cell(2);
-    clothing[keys[3]] = male ? -1 : cell(3);
-}
-
 void DateSuccessSubSceneRoot::SceneBegin() {
     _time = 0;
     const auto& state = Model::GameState::Current();
     _clientModel = state ? state->Client() : nullptr;
     _candidateModel = state ? state->Candidate() : nullptr;
-    if (_clientModel && _candidateModel && !_dressed) {
-        // Deep copies, put back in place on the way out.
-        _clientLook = _clientModel->Appearance;
-        _candidateLook = _candidateModel->Appearance;
-        _dressed = true;
-        DressInSuccessClothing(*_clientModel);
-        DressInSuccessClothing(*_candidateModel);
-    }
+    // The couple celebrate as they came: the same look as on every screen before.
     if (auto* c = _client.Get(); c && _clientModel) c->Setup(_clientModel);
     if (auto* c = _candidate.Get(); c && _candidateModel) c->Setup(_candidateModel);
     _successAmbienceSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
@@ -156,7 +116,7 @@ void DateSuccessSubSceneRoot::Update() {
     for (auto* c : {_client.Get(), _candidate.Get()}) {
         if (!c || !c->AnimationPlayer() || c->AnimationPlayer()->IsPlayingAnimation()) continue;
         const int draw = RandomToolbox::Next(100);
-        if (draw < 50) c->PlayAnimation("characterAnim_kissing", _dressed, 1);
+        if (draw < 50) c->PlayAnimation("characterAnim_kissing", !HasContinued(), 1);
         else c->PlayAnimation(draw < 75 ? "characterAnim_happy01" : "characterAnim_happy03", false, 1);
     }
 }
@@ -164,10 +124,6 @@ void DateSuccessSubSceneRoot::Update() {
 void DateSuccessSubSceneRoot::OnContinue() {
     if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(false);
     _successAmbienceSFX.Stop();
-    if (!_dressed) return;
-    _dressed = false;
-    if (_clientModel) _clientModel->Appearance = _clientLook;
-    if (_candidateModel) _candidateModel->Appearance = _candidateLook;
 }
 
 } // namespace QOVA

@@ -104,9 +104,6 @@ public:
     bool CanContinue() const { return _time >= tapDelay; }
     const Engine::SoundHandle& Ambience() const { return _successAmbienceSFX; }
 
-    // Strips a character to the success clothing: by gender one inner-clothes item, or none at all.
-    static void DressInSuccessClothing(Model::Character& character);
-
 protected:
     std::string Describe() const override;
     void OnContinue() override;
@@ -115,9 +112,7 @@ private:
     Engine::ObjectRef<SceneCharacter> _client;
     Engine::ObjectRef<SceneCharacter> _candidate;
     std::shared_ptr<Model::Character> _clientModel, _candidateModel;
-    Model::CharacterAppearance _clientLook, _candidateLook;
     Engine::SoundHandle _successAmbienceSFX;
-    bool _dressed = false;
     float _time = 0;
 };
 

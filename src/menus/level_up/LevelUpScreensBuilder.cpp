@@ -89,6 +89,7 @@ const Look Looks[] = {
     {"#personalityOldUnlock", "Tr", {0.5f, 0.5f, 0.9f, 1}},
     {"#personalityRomanticUnlock", "Ro", {0.9f, 0.35f, 0.6f, 1}},
     {LevelUpMessageScreen::HostessKey, "", {1, 0.45f, 0.6f, 1}},
+    {LevelUpMessageScreen::PlayerKey, "", {1, 0.45f, 0.6f, 1}},
 };
 
 // The people of the generic picture, as a designer sets them.
@@ -146,19 +147,19 @@ void GenericPeople(GameObject* rigsRoot, GameObject* picture, LevelUpMessageScre
     }
 }
 
-// The hostess herself, drawn by the rig as every person is, on the picture of her own lines.
-void HostessPerson(GameObject* rigsRoot, GameObject* picture) {
+// One person drawn by the rig (kept out of sight) through a mirror on a picture, as the generic
+// people are: the hostess on her own lines, the player on their level.
+std::pair<SceneCharacter*, UICharacter*> MirroredPerson(GameObject* rigsRoot, GameObject* picture, const std::string& name,
+                                                         float depth) {
     const GenericPeopleTuning tuning = GenericPeopleTuning::Load();
-    GameObject* rigs = GameObject::Create("HostessRig", &rigsRoot->GetTransform());
-    rigs->GetTransform().SetPosition({0, -5200, 0});
-    GameObject* head = Ui::Rect(picture, "Hostess", tuning.personPosition, {10, 10})->GetGameObject();
+    GameObject* rigs = GameObject::Create(name + "Rigs", &rigsRoot->GetTransform());
+    rigs->GetTransform().SetPosition({0, depth, 0});
+    GameObject* head = Ui::Rect(picture, name, tuning.personPosition, {10, 10})->GetGameObject();
     head->GetTransform().SetLocalScale({tuning.personScale, tuning.personScale, 1});
     auto* mirror = head->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
     mirror->positionScale = 100;
-    SceneCharacter* rig = SceneCharacterBuilder::Create(&rigs->GetTransform(), "HostessPersonRig");
-    rig->Setup(Model::BelvyCharacterCreator::CreateBelvy());
-    mirror->Setup(rig->GetCharacterCustomizer());
+    return {SceneCharacterBuilder::Create(&rigs->GetTransform(), name + "PersonRig"), mirror};
 }
 
 LevelUpMessageScreen* MessageScreen(GameObject* root, GameObject* canvas) {
@@ -187,7 +188,16 @@ LevelUpMessageScreen* MessageScreen(GameObject* root, GameObject* canvas) {
         }
         screen->_pictures.emplace_back(look.key, picture);
         if (std::string(look.key) == LevelUpMessageScreen::GenericKey) GenericPeople(root, picture, *screen);
-        if (std::string(look.key) == LevelUpMessageScreen::HostessKey) HostessPerson(root, picture);
+        if (std::string(look.key) == LevelUpMessageScreen::HostessKey) {
+            auto [rig, mirror] = MirroredPerson(root, picture, "Hostess", -5200);
+            rig->Setup(Model::BelvyCharacterCreator::CreateBelvy());
+            mirror->Setup(rig->GetCharacterCustomizer());
+        }
+        if (std::string(look.key) == LevelUpMessageScreen::PlayerKey) {
+            auto [rig, mirror] = MirroredPerson(root, picture, "Player", -5400);
+            screen->_playerRig = rig;
+            screen->_playerMirror = mirror;
+        }
     }
     for (int s = 0; s < 10; ++s) {
         const auto stereotype = static_cast<Model::Stereotype>(s);
