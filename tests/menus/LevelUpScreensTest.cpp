@@ -11,6 +11,9 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UIButton.h"
 #include "characters/SceneCharacter.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "support/RigSlots.h"
 #include "characters/UICharacter.h"
 #include <filesystem>
 #include <set>
@@ -100,6 +103,28 @@ TEST_F(LevelUpScreensTest, AVisualKeyWithoutAPictureShowsTheGenericOneAndAStereo
     }
     app.RunFrames(30);
     MenuTest::SaveScreenshot("level_up_hostess_match.png");
+}
+
+// The player's own level shows the player, drawn by the rig in their look as it is when the line
+// shows, the same slot choices as the player's avatar set up on its own.
+TEST_F(LevelUpScreensTest, TheLevelLineShowsThePlayerInTheirOwnLook) {
+    auto& player = Model::GameState::Current()->Player;
+    if (!player.Avatar) {
+        player.Avatar = Model::Character::Create(Model::GameState::Current()->GenerateID());
+        Model::CharacterCreator::SetupRandomCharacter(*player.Avatar, false);
+    }
+    player.Avatar->Appearance.Clothing["hat"] = 2;
+    SceneCharacter* reference = SceneCharacterBuilder::Create(nullptr, "ReferenceRig");
+    reference->Setup(player.Avatar);
+    levelUp->GetGameObject()->SetActive(true);
+    screen->Show(LevelUpMessageScreen::PlayerKey, "#belvylevel01", Model::GameText::GetString("#belvylevel01"), {}, false,
+                 false);
+    EXPECT_EQ(screen->ShownKey(), LevelUpMessageScreen::PlayerKey);
+    SceneCharacter* shown = screen->_playerRig.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Character(), player.Avatar);
+    EXPECT_EQ(QOVATest::SlotChoices(*shown), QOVATest::SlotChoices(*reference));
+    EXPECT_EQ(QOVATest::SlotChoices(*shown).at("Hat"), "Hat02");
 }
 
 // The generic picture shows one person at a time, drawn by the character rig with a head and a
