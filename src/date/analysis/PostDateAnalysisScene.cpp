@@ -133,8 +133,8 @@ void BuildPostDateAnalysisScene(Engine::Scene& scene, const char* name) {
     rigs->GetTransform().SetPosition({0, -5000, 0});
     parts.nameBadge->sceneCharacter = SceneCharacterBuilder::Create(&rigs->GetTransform(), "AnalysisBadgeRig");
     if (UICharacter* mirror = parts.nameBadge->uiCharacter.Get()) {
-        mirror->positionScale = 107;
         mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
+        mirror->DrawAtScale(107);
         if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
             rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, -80});
     }
