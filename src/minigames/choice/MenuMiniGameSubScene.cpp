@@ -53,7 +53,7 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
     parts.bowlBackImage = MenuDiscImage(root, "BowlBack", {-390, 8}, {110, 70}, {0.3f, 0.4f, 0.65f, 1})->GetGameObject();
     parts.plateImage = MenuDiscImage(root, "Plate", {-390, 0}, {120, 100}, {0.97f, 0.97f, 0.97f, 1})->GetGameObject();
     parts.plateFoodImage = MenuDiscImage(root, "PlateFood", {-390, 4}, {92, 84}, {1, 1, 1, 1});
-    parts.bowlFoodImage = MenuDiscImage(root, "BowlFood", {-390, 22}, {88, 72}, {1, 1, 1, 1});
+    parts.bowlFoodImage = MenuDiscImage(root, "BowlFood", {-390, 34}, {80, 68}, {1, 1, 1, 1});
     parts.bowlFrontImage =
         Kit::Panel(root, "BowlFront", {-390, -14}, {112, 44}, {0.25f, 0.35f, 0.6f, 1})->GetGameObject();
     parts.bowlFrontImage->GetComponent<Engine::UI::Image>()->raycastTarget = false;
