@@ -26,6 +26,15 @@ protected:
         candidate = MakeCharacter(false);
         history = std::make_shared<QOVA::Model::ClientDatingHistoryWithCandidate>();
     }
+    // The client waits, has dated before, and picks the candidate: the confirmation opens.
+    void OpenConfirmation() {
+        state->Lobby->LobbyList.push_back(client);
+        state->SetClient(client);
+        state->SetCandidate(candidate);
+        CompleteADate();
+        OpenAgency();
+        DateWith(candidate);
+    }
     void AddPastDate() { history->Dates.emplace_back(QOVA::Model::DateVenue::French, false); }
     std::vector<std::string> Icons() {
         return HotseatDateConfirmSubSceneRoot::DiscussedTopicIcons(client.get(), candidate.get(), *history);
@@ -86,12 +95,7 @@ TEST_F(HotseatDateConfirmTest, TheScreenShowsTheCoupleAndThePanelOnlyAfterAnEarl
 }
 
 TEST_F(HotseatDateConfirmTest, ConfirmingReplacesALeftOverPreDateRecordWithAFreshOne) {
-    state->Lobby->LobbyList.push_back(client);
-    state->SetClient(client);
-    state->SetCandidate(candidate);
-    CompleteADate();
-    OpenAgency();
-    DateWith(candidate);
+    OpenConfirmation();
     ASSERT_TRUE(IsCurrent<HotseatDateConfirmSubSceneRoot>());
     auto old = std::make_shared<QOVA::Model::PreDateInfo>();
     old->MinutesUntilDate = -12;
@@ -116,12 +120,7 @@ TEST_F(HotseatDateConfirmTest, TheConfirmationShowsTheClientInTheirOwnLook) {
     reference->Setup(client);
     const auto expected = QOVATest::SlotChoices(*reference);
     EXPECT_EQ(expected.at("Hat"), "Hat02");
-    state->Lobby->LobbyList.push_back(client);
-    state->SetClient(client);
-    state->SetCandidate(candidate);
-    CompleteADate();
-    OpenAgency();
-    DateWith(candidate);
+    OpenConfirmation();
     ASSERT_TRUE(IsCurrent<HotseatDateConfirmSubSceneRoot>());
     QOVA::SceneCharacter* shown = Sub<HotseatDateConfirmSubSceneRoot>()->GetParts().clientCharacter;
     ASSERT_NE(shown, nullptr);
