@@ -229,10 +229,11 @@ TEST_F(UICharacterTest, AtlasSpriteRendererShowsTheAtlasSpriteOrKeepsItsOwn) {
         swapper->atlas = c.atlas;
         swapper->ChangeSprite(c.name);
         EXPECT_TRUE(Engine::IsSameSprite(renderer->GetSprite(), c.shown ? open : own));
-        if (c.warning)
+        if (c.warning) {
             EXPECT_EQ(log.Count(c.warning), 1);
-        else
+        } else {
             EXPECT_TRUE(log.Lines().empty());
+        }
     }
 }
 

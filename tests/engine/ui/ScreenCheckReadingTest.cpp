@@ -96,7 +96,9 @@ TEST_F(ScreenCheckReadingTest, AnIconDrawnAsAStandInForItsPictureIsFound) {
         if (!c.shown) image->SetColor({1, 1, 1, 0});
         const auto found = Drawn();
         ASSERT_EQ(found.size(), c.found ? 1u : 0u);
-        if (c.found) EXPECT_EQ(found[0].reason, "icon Missing drawn as a stand-in, not its picture");
+        if (c.found) {
+            EXPECT_EQ(found[0].reason, "icon Missing drawn as a stand-in, not its picture");
+        }
         Engine::DestroyImmediate(image->GetGameObject());
     }
 }
