@@ -145,7 +145,7 @@ UICharacterButton* CharacterButton(Build& b, GameObject* parent, const std::stri
                        ->GetGameObject()
                        ->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
-    mirror->positionScale = size.y / 5.2f;
+    mirror->DrawAtScale(size.y / 5.2f);
     characterButton->uiCharacter = mirror;
     return characterButton;
 }
@@ -585,8 +585,8 @@ void BuildIdCardAndWelcome(Build& b, PlayerCreationSceneRoot::Screens& s) {
     badge->sceneCharacter = SceneCharacterBuilder::Create(b.rigs, "BadgeRig");
     if (UICharacter* mirror = badge->uiCharacter.Get()) {
         // Head and shoulders inside the round frame, as the candidate portraits are drawn at a third the size.
-        mirror->positionScale = 107;
         mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
+        mirror->DrawAtScale(107);
         if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
             rect->SetAnchoredPosition(rect->AnchoredPosition() + Platform::Vector2{0, -80});
     }

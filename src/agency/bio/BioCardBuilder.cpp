@@ -59,7 +59,7 @@ Row ItemRow(GameObject* page, const std::string& name, float y, float height = 8
 Engine::UI::Label* RowText(GameObject* row, float fontSize = 32) {
     auto* label = MiniGameUi::Text(row, "Text", {60, 0}, {500, 64}, fontSize, MiniGameUi::Ink, Engine::TextAlignment::Left);
     label->autoSize = true;
-    label->fontSizeMin = 18;
+    label->fontSizeMin = 25;
     label->fontSizeMax = fontSize;
     return label;
 }
@@ -87,8 +87,10 @@ void BioCardBuilder::RegisterIcons() {
         {"IC_Question_Mark", "?", grey},     {"IC_Vegetarianism_Small", "Veg", green}, {"IC_Meat_Small", "Mt", plum},
         {"IC_Secret_Unknown", "?", grey},    {"IC_Secret_Tattoos", "Tat", plum}, {"IC_Secret_BadHabits", "Bad", plum},
         {"IC_Secret_Chores", "Chr", plum},   {"IC_Secret_Deeds", "Dd", plum},   {"IC_Secret_Relationships", "Rel", plum},
+        {"IC_Secret_Family", "Fam", plum},   {"IC_Secret_Work", "Wrk", plum},   {"IC_Secret_Past", "Pst", plum},
         {"IC_NoHoroscope", "X", {0.85f, 0.2f, 0.25f, 1}}, {"Bio_Match", "", kMatch}, {"Bio_Pip", "", Color::White()},
         {"IC_Online", "@", teal}, {"Bio_Pin", "P", kEdge}, {"Bio_Unpinned", "P", grey}, {"Bio_BadDate", "X", {0.85f, 0.2f, 0.25f, 1}}, {"Bio_Heart", "", rose}, {"Bio_Basics", "i", blue},
+        {"Bio_Likes", "<3", rose}, {"Bio_Personality", "Per", violet}, {"Bio_Secrets", "Shh", plum},
     };
     const char* zodiac[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
                             "Capricorn", "Aquarius", "Pisces"};
@@ -103,25 +105,14 @@ void BioCardBuilder::RegisterIcons() {
     for (const auto& name : names) {
         // The caption is the name's first letters after its prefix: "Ari", "Act".
         const std::string tail = name.substr(name.find('_', 3) + 1);
-        icons.push_back({nullptr, nullptr, teal});
-        if (!Engine::Sprites::Find(IconAtlas, name))
-            Engine::Sprites::Register(
-                Engine::ShapeSprites::Cap(name, tail.substr(0, 3), Engine::CapShape::Circle, teal, Color::White()),
-                IconAtlas);
+        Engine::ShapeSprites::Icon(IconAtlas, name, tail.substr(0, 3), teal);
     }
-    for (const auto& icon : icons) {
-        if (!icon.name || Engine::Sprites::Find(IconAtlas, icon.name)) continue;
-        Engine::Sprites::Register(
-            Engine::ShapeSprites::Cap(icon.name, icon.caption, Engine::CapShape::Circle, icon.fill, Color::White()),
-            IconAtlas);
-    }
+    for (const auto& icon : icons) Engine::ShapeSprites::Icon(IconAtlas, icon.name, icon.caption, icon.fill);
 }
 
 void BioCardBuilder::EnsurePinSprite(const std::string& spriteName) {
-    if (spriteName.empty() || Engine::Sprites::Find(IconAtlas, spriteName)) return;
-    Engine::Sprites::Register(Engine::ShapeSprites::Cap(spriteName, "Pin", Engine::CapShape::Circle,
-                                                        {0.98f, 0.75f, 0.2f, 1}, MiniGameUi::Ink),
-                              IconAtlas);
+    if (spriteName.empty()) return;
+    Engine::ShapeSprites::Icon(IconAtlas, spriteName, "Pin", {0.98f, 0.75f, 0.2f, 1}, MiniGameUi::Ink);
 }
 
 UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector2 position) {
@@ -136,7 +127,7 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     parts.nameLabel->bold = true;
     parts.nameLabel->wordWrapping = false;
     parts.nameLabel->autoSize = true;
-    parts.nameLabel->fontSizeMin = 20;
+    parts.nameLabel->fontSizeMin = 25;
     parts.nameLabel->fontSizeMax = 40;
     parts.genderImage = Icon(card, "Gender", {-310, 200}, {56, 56});
     UIImage* sexualityImage = Icon(card, "Sexuality", {300, 200}, {56, 56});
@@ -163,21 +154,23 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     for (int i = 0; i < 4; ++i) {
         UIButton* tabButton = MiniGameUi::Button(tabsBack, fmt::format("Tab{0}", i), {-270 + 180.0f * static_cast<float>(i), 270},
                                                  {172, 64}, kTab, kEdge, "", 24);
-        auto* title = MiniGameUi::Text(tabButton->GetGameObject(), "Title", {0, 0}, {164, 56}, 24, MiniGameUi::Ink);
+        // The chosen tab shows its name across its width; the others show their pictures.
+        auto* title = MiniGameUi::Text(tabButton->GetGameObject(), "Title", {0, 0}, {164, 56}, 30, MiniGameUi::Ink);
         title->SetText(GameText::GetString(tabKeys[i]));
         title->autoSize = true;
-        title->fontSizeMin = 14;
-        title->fontSizeMax = 24;
+        title->fontSizeMin = 25;
+        title->fontSizeMax = 30;
+        GameObject* picture = MiniGameUi::Rect(tabButton->GetGameObject(), "Picture", {0, 0}, {172, 64})->GetGameObject();
         auto* tab = tabButton->GetGameObject()->AddComponent<UIBioTab>();
-        tab->SetParts(title->GetGameObject(), tabButton);
+        tab->SetParts(title->GetGameObject(), tabButton, picture);
         parts.tabs[static_cast<std::size_t>(i)] = tab;
+        static const char* pictures[4] = {"Bio_Basics", "Bio_Likes", "Bio_Personality", "Bio_Secrets"};
         if (i < 2) {
-            // Every tab keeps an icon, so the tabs without their titles still differ.
-            Icon(tabButton->GetGameObject(), "Image", {-66, 0}, {34, 34})->ChangeSprite(i == 0 ? "Bio_Basics" : "Bio_Heart");
+            Icon(picture, "Image", {0, 0}, {52, 52})->ChangeSprite(pictures[i]);
         } else {
-            UIImage* normal = Icon(tabButton->GetGameObject(), "Image", {-66, 0}, {34, 34});
-            normal->ChangeSprite(i == 2 ? "IC_Personality_Active" : "IC_Secret_Tattoos");
-            UIImage* locked = Icon(tabButton->GetGameObject(), "Locked", {-66, 0}, {34, 34});
+            UIImage* normal = Icon(picture, "Image", {0, 0}, {52, 52});
+            normal->ChangeSprite(pictures[i]);
+            UIImage* locked = Icon(picture, "Locked", {0, 0}, {52, 52});
             locked->ChangeSprite("IC_Lock");
             locked->GetGameObject()->SetActive(false);
             (i == 2 ? parts.personalityTabImage : parts.secretsTabImage) = normal->GetGameObject();
@@ -226,7 +219,9 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
             MiniGameUi::Panel(likesObject, fmt::format("Interest{0}", i), {0, 160 - 80.0f * static_cast<float>(i)},
                               {660, 70}, {1, 1, 1, 1})->GetGameObject();
         l.interestMatches.push_back(MatchMark(interest, {-290, 0}, 56));
-        Icon(interest, "Heart", {-290, 0}, {36, 36})->ChangeSprite("Bio_Heart");
+        UIImage* picture = Icon(interest, "Interest", {-290, 0}, {52, 52});
+        picture->ChangeSprite("Bio_Heart");
+        l.interestIcons.push_back(picture);
         l.interestLabels.push_back(RowText(interest));
     }
     Row hair = ItemRow(likesObject, "HairColour", -90);
@@ -312,7 +307,7 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     bubbleImage->raycastTarget = false;
     auto* bubbleText = MiniGameUi::Text(bubbleImage->GetGameObject(), "Text", {0, 0}, {530, 104}, 30, Color::White());
     bubbleText->autoSize = true;
-    bubbleText->fontSizeMin = 16;
+    bubbleText->fontSizeMin = 25;
     bubbleText->fontSizeMax = 30;
     auto* bubble = bubbleObject->AddComponent<BioDescriptionBubble>();
     bubble->SetParts(Engine::UI::RectTransform::Of(bubbleImage->GetGameObject()), bubbleText, listener);
@@ -352,12 +347,12 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         UIImage* sexuality = Icon(object, "Sexuality", {135, 42}, {40, 40});
         c.sexuality = sexuality->GetGameObject()->AddComponent<UISexualityDisplay>();
         c.sexuality->SetImage(sexuality);
-        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {196, 44}, 28, MiniGameUi::Ink);
+        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {226, 44}, 28, MiniGameUi::Ink);
         c.nameLabel->bold = true;
         // One line, shrunk to fit, so a long name never runs into the job below.
         c.nameLabel->wordWrapping = false;
         c.nameLabel->autoSize = true;
-        c.nameLabel->fontSizeMin = 16;
+        c.nameLabel->fontSizeMin = 21;
         c.nameLabel->fontSizeMax = 28;
         GameObject* job = MiniGameUi::Panel(object, "OccupationBacking", {0, -6}, {300, 40}, {0.96f, 0.9f, 0.93f, 1})->GetGameObject();
         job->GetComponent<Engine::UI::Image>()->raycastTarget = false;
@@ -368,7 +363,7 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         c.badDateBacking = bad;
         c.occupationLabel = MiniGameUi::Text(object, "Occupation", {0, -6}, {250, 38}, 24, MiniGameUi::Ink);
         c.occupationLabel->autoSize = true;
-        c.occupationLabel->fontSizeMin = 14;
+        c.occupationLabel->fontSizeMin = 21;
         c.occupationLabel->fontSizeMax = 24;
         GameObject* hearts = MiniGameUi::Rect(object, "Hearts", {-40, -50}, {160, 36})->GetGameObject();
         c.heartsBacking = hearts;

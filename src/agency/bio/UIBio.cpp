@@ -174,6 +174,14 @@ void UIBioLikes::Setup(const std::shared_ptr<Model::Character>& character, const
         if (auto* label = _parts.interestLabels[i])
             label->SetText(Model::TranslationText::GetInterestString(GameText::Language(), mine.Hobbies[i],
                                                                       character->Gender, false));
+    auto interestTable = SpreadsheetDatabase::Instance().GetTable("interests");
+    for (std::size_t i = 0; i < _parts.interestIcons.size() && i < mine.Hobbies.size(); ++i) {
+        UIImage* icon = _parts.interestIcons[i];
+        const std::string picture = interestTable && interestTable->GetColumnIndexByName("icon") >= 0
+                                        ? interestTable->GetValue(mine.Hobbies[i], "icon")
+                                        : std::string();
+        if (icon) icon->ChangeSprite(picture.empty() ? "Bio_Heart" : picture);
+    }
     for (std::size_t i = 0; i < _parts.interestMatches.size() && i < mine.Hobbies.size(); ++i) {
         bool match = false;
         if (compareAgainst && compareAgainst->Personality)
@@ -283,6 +291,14 @@ std::string UIJuicySecretBioButton::TopicSprite(const std::string& rootTopic) {
     if (rootTopic == "#secretTopic019") return "IC_Secret_Chores";
     if (rootTopic == "#secretTopic028") return "IC_Secret_Deeds";
     if (rootTopic == "#secretTopic037") return "IC_Secret_Relationships";
+    // The pack's root topics, by word ("family") or by key ("#secretTopicFamily").
+    std::string word = rootTopic.rfind("#secretTopic", 0) == 0 ? rootTopic.substr(12) : rootTopic;
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == "family") return "IC_Secret_Family";
+    if (word == "love") return "IC_Secret_Relationships";
+    if (word == "work") return "IC_Secret_Work";
+    if (word == "past") return "IC_Secret_Past";
+    if (word == "habits") return "IC_Secret_BadHabits";
     return {};
 }
 
@@ -425,9 +441,10 @@ void UIBioJuicySecrets::JuicySecretButtonClicked(int index, bool useInputBlocker
 
 // ---- tabs ----
 
-void UIBioTab::SetParts(Engine::GameObject* titleLabel, UIButton* button) {
+void UIBioTab::SetParts(Engine::GameObject* titleLabel, UIButton* button, Engine::GameObject* picture) {
     _title = titleLabel;
     _button = button;
+    _picture = picture;
 }
 
 void UIBioTab::SetSelected(bool selected) {
@@ -451,9 +468,11 @@ void UIBioTab::SetDisabled(bool disabled) {
 
 void UIBioTab::ShowTitleLabel() {
     if (auto* title = _title.Get()) title->SetActive(true);
+    if (auto* picture = _picture.Get()) picture->SetActive(false);
 }
 void UIBioTab::HideTitleLabel() {
     if (auto* title = _title.Get()) title->SetActive(false);
+    if (auto* picture = _picture.Get()) picture->SetActive(true);
 }
 
 // ---- the card ----

@@ -98,6 +98,7 @@ class UIBioLikes : public UIBioPage {
 public:
     struct Parts {
         std::vector<Engine::UI::Label*> interestLabels;
+        std::vector<UIImage*> interestIcons; // each interest's picture, by the interests table's "icon"
         std::vector<UIImage*> interestMatches;
         std::vector<UIImage*> interestMatchShadows;
         UIImage* eyeColourImage = nullptr;
@@ -196,7 +197,8 @@ private:
 
 class UIBioTab : public Engine::Component {
 public:
-    void SetParts(Engine::GameObject* titleLabel, UIButton* button);
+    // The picture, when given, shows while the title is hidden: a chosen tab is wide enough only for its name.
+    void SetParts(Engine::GameObject* titleLabel, UIButton* button, Engine::GameObject* picture = nullptr);
     void SetSelected(bool selected);
     void SetDisabled(bool disabled);
     void ShowTitleLabel();
@@ -207,6 +209,7 @@ public:
 
 private:
     Engine::ObjectRef<Engine::GameObject> _title;
+    Engine::ObjectRef<Engine::GameObject> _picture;
     Engine::ObjectRef<UIButton> _button;
     bool _disabled = false;
     bool _selected = false;

@@ -121,12 +121,7 @@ void RegisterLobbyIcons() {
         {"IC_Sexuality_FM", "MW", green},    {"IC_Sexuality_N", "NB", violet},     {"IC_Sexuality_MN", "NM", violet},
         {"IC_Sexuality_FN", "NW", violet},   {"IC_Sexuality_All", "All", green},
     };
-    for (const auto& icon : icons) {
-        if (Engine::Sprites::Find(kLobbyIconAtlas, icon.name)) continue;
-        Engine::Sprites::Register(Engine::ShapeSprites::Cap(icon.name, icon.caption, Engine::CapShape::Circle, icon.fill,
-                                                            Color::White()),
-                                  kLobbyIconAtlas);
-    }
+    for (const auto& icon : icons) Engine::ShapeSprites::Icon(kLobbyIconAtlas, icon.name, icon.caption, icon.fill);
 }
 
 // The office: a papered wall, the skirting and the carpet, and the door the clients come through.

@@ -331,8 +331,8 @@ void BuildPostDateAnalysisScene(Engine::Scene& scene, const char* name) {
     rigs->GetTransform().SetPosition({0, -5000, 0});
     cardParts.nameBadge->sceneCharacter = SceneCharacterBuilder::Create(&rigs->GetTransform(), "AnalysisBadgeRig");
     if (UICharacter* mirror = cardParts.nameBadge->uiCharacter.Get()) {
-        mirror->positionScale = 107;
         mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
+        mirror->DrawAtScale(107);
         if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
             rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, -80});
     }

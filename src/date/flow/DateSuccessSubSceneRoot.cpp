@@ -6,7 +6,6 @@
 #include "characters/SceneCharacter.h"
 #include "core/helpers/DelayedCall.h"
 #include "core/toolbox/RandomToolbox.h"
-#include "core/toolbox/StringToolbox.h"
 #include "date/flow/DateSceneRoot.h"
 #include "date/flow/DateStandAlone.h"
 #include "engine/GameObject.h"
@@ -17,10 +16,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "model/characters/AppearanceSheetsStrings.h"
 #include "model/characters/Character.h"
-#include "model/characters/CharacterClothingStrings.h"
-#include "model/characters/generation/GenerationTable.h"
 #include "model/state/GameState.h"
 #include "shell/Top.h"
 #include "ui/UIFullscreenButton.h"
@@ -64,39 +60,6 @@ void DateSuccessSubSceneRoot::SceneLoaded(int flow) {
     }
 }
 
-void DateSuccessSubSceneRoot::DressInSuccessClothing(Model::Character& character) {
-    auto& clothing = character.Appearance.Clothing;
-    character.Appearance.ClearClothing();
-    std::int32_t row = -1;
-    switch (character.Gender) {
-    case Model::Gender::Male:
-        if (RandomToolbox::Next(3, true) == 0) row = 26;
-        break;
-    case Model::Gender::Female: row = RandomToolbox::Next(3, true) == 0 ? 29 : 8; break;
-    case Model::Gender::NonBinary: row = RandomToolbox::RandomBool(true) ? 29 : 4; break;
-    default: break;
-    }
-    if (row < 0) return; // nothing more is worn
-    const auto& keys = Model::CharacterClothingStrings::innerClothes;
-    clothing[keys[0]] = row;
-    const auto colours = Model::GenerationTable::Get(Model::AppearanceSheetsStrings::colorsInnerClothesSheet);
-    std::vector<std::int32_t> rows;
-    for (std::int32_t r = 1; r < colours.Length(); ++r) {
-        std::int32_t value = 0;
-        if (VXToolbox::StringToolbox::TryParseInt(colours.Cell(r, 0), value, false) && value == row) rows.push_back(r);
-    }
-    if (rows.empty()) return;
-    const std::int32_t chosen = rows[static_cast<std::size_t>(RandomToolbox::Next(static_cast<std::int32_t>(rows.size()), true))];
-    auto cell = [&](int column) {
-        std::int32_t value = -1;
-        return VXToolbox::StringToolbox::TryParseInt(colours.Cell(chosen, column), value, false) ? value : -1;
-    };
-    const bool male = character.Gender == Model::Gender::Male;
-    clothing[keys[1]] = cell(1);
-    clothing[keys[2]] = male ? -1 : cell(2);
-    clothing[keys[3]] = male ? -1 : cell(3);
-}
-
 void DateSuccessSubSceneRoot::SceneBegin() {
     SubSceneRoot::SceneBegin();
     _isGoingToNextScene = false;
@@ -104,14 +67,7 @@ void DateSuccessSubSceneRoot::SceneBegin() {
     const auto& state = Model::GameState::Current();
     _clientModel = state ? state->Client() : nullptr;
     _candidateModel = state ? state->Candidate() : nullptr;
-    if (_clientModel && _candidateModel && !_dressed) {
-        // Deep copies, put back in place on the way out.
-        _originalClientAppearance = _clientModel->Appearance;
-        _originalCandidateAppearance = _candidateModel->Appearance;
-        _dressed = true;
-        DressInSuccessClothing(*_clientModel);
-        DressInSuccessClothing(*_candidateModel);
-    }
+    // The couple celebrate as they came: the same look as on every screen before.
     if (auto* c = _clientCharacter.Get(); c && _clientModel) c->Setup(_clientModel);
     if (auto* c = _candidateCharacter.Get(); c && _candidateModel) c->Setup(_candidateModel);
 
@@ -173,11 +129,6 @@ void DateSuccessSubSceneRoot::GoToNextScene() {
     if (auto* button = _fullscreenButton.Get()) button->GetGameObject()->SetActive(false);
     _successAmbienceSFX.Stop();
     _isGoingToNextScene = true;
-    if (_dressed) {
-        _dressed = false;
-        if (_clientModel) _clientModel->Appearance = _originalClientAppearance;
-        if (_candidateModel) _candidateModel->Appearance = _originalCandidateAppearance;
-    }
     DateSceneRoot* date = nullptr;
     if (Top* top = Top::Instance(); top && top->TryGetSceneRoot(date)) date->GoToNextScreen();
 }

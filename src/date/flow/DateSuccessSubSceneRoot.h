@@ -52,7 +52,7 @@ public:
     void CreateTestData() override;
     void Update() override;
 
-    // Moves the date on, once, with the couple's own clothes back on; the full-screen button does this.
+    // Moves the date on, once; the full-screen button does this.
     void GoToNextScene();
     void Continue() { GoToNextScene(); }
     // The banner is on its way and a tap is taken.
@@ -63,9 +63,6 @@ public:
     bool BannerStarted() const { return _bannerStarted; }
     Engine::ParticleSystem* Confetti() const { return _confetti.Get(); }
     const Engine::SoundHandle& Ambience() const { return _successAmbienceSFX; }
-
-    // Strips a character to the success clothing: by gender one inner-clothes item, or none at all.
-    static void DressInSuccessClothing(Model::Character& character);
 
 private:
     void StartBanner();
@@ -79,8 +76,6 @@ private:
     Engine::SoundHandle _successAmbienceSFX;
     bool _isGoingToNextScene = false;
     std::shared_ptr<Model::Character> _clientModel, _candidateModel;
-    Model::CharacterAppearance _originalClientAppearance, _originalCandidateAppearance;
-    bool _dressed = false;
     Platform::Vector2 _originalVictoryLabelPosition;
     bool _hasSceneBeginBeenCalled = false;
     bool _bannerStarted = false;

@@ -29,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/kit/AppearanceGameKit.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
@@ -53,10 +54,7 @@ constexpr const char* TraitAtlas = "PersonalityTraits";
 // The trait pictures, lock and question mark as lettered discs, so the panels read without art.
 void RegisterTraitSprites() {
     auto add = [](const std::string& name, const std::string& caption, Color fill) {
-        if (Engine::Sprites::Find(TraitAtlas, name)) return;
-        Engine::Sprites::Register(Engine::ShapeSprites::Cap(name, caption,
-                                                            Engine::CapShape::Circle, fill, Color::White()),
-                                  TraitAtlas);
+        Engine::ShapeSprites::Icon(TraitAtlas, name, caption, fill);
     };
     add(UIPersonalityTraits::LockSprite, "LCK", {0.35f, 0.35f, 0.4f, 1});
     add(UIPersonalityTraits::QuestionMarkSprite, "?", {0.55f, 0.3f, 0.65f, 1});
@@ -163,8 +161,21 @@ BackgroundCoupleController* BuildCouple(GameObject* root, const std::string& nam
                                         float apart) {
     GameObject* table = GameObject::Create(name, &root->GetTransform());
     auto* couple = table->AddComponent<BackgroundCoupleController>();
-    couple->SetCharacters(BuildDiner(table, name + "Diner1", {x - apart, y, 0}, scale),
-                          BuildDiner(table, name + "Diner2", {x + apart, y, 0}, scale));
+    SceneCharacter* first = BuildDiner(table, name + "Diner1", {x - apart, y, 0}, scale);
+    SceneCharacter* second = BuildDiner(table, name + "Diner2", {x + apart, y, 0}, scale);
+    couple->SetCharacters(first, second);
+    // They sit at a table of their own, its cloth over where the drawn people end. Both are drawn with
+    // the room, behind the couple on the date, and the cloth over them.
+    for (SceneCharacter* diner : {first, second})
+        for (auto* renderer : diner->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(true))
+            renderer->SetSortingLayerName("Background");
+    const Color cloth{0.93f, 0.91f, 0.86f, 1};
+    PhysicsGameArt::AddArt(table, "TableCloth", PhysicsGameArt::Square(), {2 * apart + 2.4f * scale, 1.5f * scale}, cloth, 60,
+                           {x, y - 0.25f * scale})
+        ->SetSortingLayerName("Background");
+    PhysicsGameArt::AddArt(table, "TableEdge", PhysicsGameArt::Square(), {2 * apart + 2.4f * scale, 0.12f * scale},
+                           {cloth.r * 0.8f, cloth.g * 0.8f, cloth.b * 0.8f, 1}, 61, {x, y - 1.0f * scale})
+        ->SetSortingLayerName("Background");
     return couple;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/render/Placeholder.h"
 #include "platform/ContentIndex.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ struct Library {
     std::map<std::string, std::map<std::string, SpritePtr>> atlases; // atlas -> name -> sprite
     std::set<std::string> failedAtlases;
     std::map<std::string, SpritePtr> placeholders;
+    std::string packScanned; // the content folder whose atlases were all loaded
 };
 
 Library& Lib() {
@@ -54,6 +56,25 @@ SpritePtr FindInAtlases(const std::string& name) {
     return nullptr;
 }
 
+// The pack's own atlases: every sheet in a "sprites" folder of the content pack.
+bool IsPackSheet(const std::string& path) {
+    const fs::path p(path);
+    return p.extension() == ".json" && p.parent_path().filename() == "sprites";
+}
+
+// A name asked without its atlas is looked for in every atlas of the pack, loaded once.
+void LoadPackAtlases() {
+    auto& lib = Lib();
+    const std::string root = Platform::DataFolder::ContentPath();
+    if (lib.packScanned == root) return;
+    lib.packScanned = root;
+    for (const std::string& address : Platform::ContentIndex::Addresses()) {
+        if (lib.atlases.count(address) || lib.failedAtlases.count(address)) continue;
+        auto path = Platform::ContentIndex::Resolve(address);
+        if (path && IsPackSheet(*path) && !Sprites::LoadAtlas(address)) lib.failedAtlases.insert(address);
+    }
+}
+
 SpritePtr LoadLoosePng(const std::string& name) {
     auto path = Platform::ContentIndex::Resolve(name);
     if (!path || !HasExtension(*path, ".png")) return nullptr;
@@ -84,7 +105,9 @@ SpritePtr Sprites::Find(const std::string& name) {
     auto& lib = Lib();
     if (auto it = lib.byName.find(name); it != lib.byName.end()) return it->second;
     if (auto sprite = FindInAtlases(name)) return sprite;
-    return LoadLoosePng(name);
+    if (auto sprite = LoadLoosePng(name)) return sprite;
+    LoadPackAtlases();
+    return FindInAtlases(name);
 }
 
 SpritePtr Sprites::Find(const std::string& atlas, const std::string& name) {

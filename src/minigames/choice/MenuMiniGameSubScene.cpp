@@ -52,8 +52,8 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
     // Crockery and the dish: a plate is a flat white disc, a bowl a deep blue one with a rim.
     parts.bowlBackImage = MenuDiscImage(root, "BowlBack", {-390, 8}, {110, 70}, {0.3f, 0.4f, 0.65f, 1})->GetGameObject();
     parts.plateImage = MenuDiscImage(root, "Plate", {-390, 0}, {120, 100}, {0.97f, 0.97f, 0.97f, 1})->GetGameObject();
-    parts.plateFoodImage = MenuDiscImage(root, "PlateFood", {-390, 0}, {70, 56}, {1, 1, 1, 1});
-    parts.bowlFoodImage = MenuDiscImage(root, "BowlFood", {-390, 14}, {84, 40}, {1, 1, 1, 1});
+    parts.plateFoodImage = MenuDiscImage(root, "PlateFood", {-390, 4}, {92, 84}, {1, 1, 1, 1});
+    parts.bowlFoodImage = MenuDiscImage(root, "BowlFood", {-390, 34}, {80, 68}, {1, 1, 1, 1});
     parts.bowlFrontImage =
         Kit::Panel(root, "BowlFront", {-390, -14}, {112, 44}, {0.25f, 0.35f, 0.6f, 1})->GetGameObject();
     parts.bowlFrontImage->GetComponent<Engine::UI::Image>()->raycastTarget = false;
@@ -64,8 +64,8 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
     parts.helpFace = parts.helpButton->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>(true)[1];
     parts.cheatButton = parts.helpButton->GetGameObject()->AddComponent<UICheatButton>();
     GameObject* coin =
-        MenuDiscImage(parts.helpButton->GetGameObject(), "Coin", {85, 40}, {60, 60}, {1, 0.75f, 0.1f, 1})->GetGameObject();
-    parts.cheatButton->SetCostLabel(Kit::Text(coin, "Cost", {0, 0}, {60, 56}, 26, {0.3f, 0.2f, 0, 1}, true));
+        MenuDiscImage(parts.helpButton->GetGameObject(), "Coin", {85, 40}, {66, 66}, {1, 0.75f, 0.1f, 1})->GetGameObject();
+    parts.cheatButton->SetCostLabel(Kit::Text(coin, "Cost", {0, 0}, {64, 60}, 30, {0.3f, 0.2f, 0, 1}, true));
     parts.helpButtonCoin = coin;
     row->SetParts(parts);
     return row;

@@ -83,6 +83,12 @@ UICheatButton* HintButton(GameObject* parent, const std::string& name, Vector2 p
 }
 
 Engine::SpritePtr RoundSprite(const std::string& name, const std::string& caption, Color fill, Color text) {
+    // A caption stands in for a picture the pack should hold; a plain disc is a shape of its own.
+    if (!caption.empty()) return Engine::ShapeSprites::Icon("", name, caption, fill, text);
+    return CaptionDisc(name, caption, fill, text);
+}
+
+Engine::SpritePtr CaptionDisc(const std::string& name, const std::string& caption, Color fill, Color text) {
     if (auto existing = Engine::Sprites::Find(name)) return existing;
     auto sprite = Engine::ShapeSprites::Cap(name, caption, Engine::CapShape::Circle, fill, text);
     Engine::Sprites::Register(sprite);

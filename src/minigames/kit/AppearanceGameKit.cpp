@@ -224,13 +224,8 @@ void AppearanceGameKit::Expression(SceneCharacter* rig, const std::string& expre
 }
 
 void AppearanceGameKit::RegisterResultIcons() {
-    if (Engine::Sprites::Find(IconAtlas, "IC_Accept")) return;
-    Engine::Sprites::Register(Engine::ShapeSprites::Cap("IC_Accept", "\xE2\x9C\x93", Engine::CapShape::Circle,
-                                                        {0.2f, 0.7f, 0.3f, 1}, Platform::Color::White()),
-                              IconAtlas);
-    Engine::Sprites::Register(Engine::ShapeSprites::Cap("IC_Cancel", "\xE2\x9C\x97", Engine::CapShape::Circle,
-                                                        {0.85f, 0.2f, 0.25f, 1}, Platform::Color::White()),
-                              IconAtlas);
+    Engine::ShapeSprites::Icon(IconAtlas, "IC_Accept", "\xE2\x9C\x93", {0.2f, 0.7f, 0.3f, 1});
+    Engine::ShapeSprites::Icon(IconAtlas, "IC_Cancel", "\xE2\x9C\x97", {0.85f, 0.2f, 0.25f, 1});
 }
 
 UIImage* AppearanceGameKit::ResultImage(GameObject* parent, Platform::Vector2 position, Platform::Vector2 size) {

@@ -100,7 +100,7 @@ Engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, c
 }
 
 FlyingItem* BuildCoin(Engine::Transform* parent) {
-    auto look = L::RoundSprite("FlyingCoin", "20", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
+    auto look = L::CaptionDisc("FlyingCoin", "20", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
     FlyingCoin* coin = BuildItem<FlyingCoin>(parent, "FlyingCoin", look, 1.3f);
     GameObject* root = coin->GetGameObject();
     Effect sparkle;

@@ -138,11 +138,11 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
     const Engine::SpritePtr goodLit = Wedge("WheelSegmentGoodLit", {0.75f, 1, 0.6f, 1});
     const Engine::SpritePtr badLit = Wedge("WheelSegmentBadLit", {1, 0.6f, 0.5f, 1});
     const Platform::Color ink{0.08f, 0.06f, 0.1f, 1};
-    const Engine::SpritePtr goodIcon = Engine::ShapeSprites::Cap("WheelIconGood", "OK", Engine::CapShape::Circle,
+    const Engine::SpritePtr goodIcon = Engine::ShapeSprites::Icon("", "WheelIconGood", "OK",
                                                                  {0.75f, 1, 0.7f, 1}, ink);
-    const Engine::SpritePtr badIcon = Engine::ShapeSprites::Cap("WheelIconBad", "X", Engine::CapShape::Circle,
+    const Engine::SpritePtr badIcon = Engine::ShapeSprites::Icon("", "WheelIconBad", "X",
                                                                 {1, 0.75f, 0.7f, 1}, ink);
-    const Engine::SpritePtr bonusIcon = Engine::ShapeSprites::Cap("WheelIconBonus", "$", Engine::CapShape::Circle,
+    const Engine::SpritePtr bonusIcon = Engine::ShapeSprites::Icon("", "WheelIconBonus", "$",
                                                                   {1, 0.85f, 0.25f, 1}, ink);
     for (int i = 0; i < SegmentCount; ++i) {
         GameObject* object =

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "characters/SceneCharacter.h"
 #include "date/analysis/PostDateAnalysisReputationUI.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "engine/SceneManager.h"
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/TaxiHomeCat.h"
 #include "date/flow/TaxiHomeRules.h"
@@ -17,6 +20,7 @@
 #include "model/characters/CharacterClothingStrings.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/progression/StatStrings.h"
+#include "support/RigSlots.h"
 #include "support/TableGuard.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UINameBadge.h"
@@ -258,24 +262,52 @@ TEST_F(DateEndScreensTest, ACoinTotalThatCannotFlyIsPaidAtOnce) {
 namespace DateTest {
 namespace DateEndScreensTests {
 
-TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWore) {
+// One client, with a hat, glasses and earrings, is drawn with the same slot choices on every screen
+// of the date: the restaurant, the match screen and the analysis; the look is never changed.
+TEST_F(DateEndScreensTest, TheClientLooksTheSameOnEveryScreenOfTheDate) {
+    using Keys = QOVA::Model::CharacterClothingStrings;
+    for (const auto* keys : {&Keys::hat, &Keys::glasses, &Keys::earrings}) client->Appearance.Clothing[(*keys)[0]] = 2;
     const auto clientLook = client->Appearance.Clothing;
     const auto candidateLook = candidate->Appearance.Clothing;
-    auto* success = ToTheSuccessScreen();
-    ASSERT_NE(success, nullptr);
-    ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
-    // Success clothing is at most the inner item and its colours.
-    for (const auto& c : {client, candidate})
-        for (const auto& [key, value] : c->Appearance.Clothing) {
-            const auto& inner = QOVA::Model::CharacterClothingStrings::innerClothes;
-            EXPECT_TRUE(key == inner[0] || key == inner[1] || key == inner[2] || key == inner[3]) << key;
+    // What the rig shows of the client, set up on its own.
+    QOVA::SceneCharacter* reference = QOVA::SceneCharacterBuilder::Create(nullptr, "ReferenceRig");
+    reference->Setup(client);
+    const auto expected = QOVATest::SlotChoices(*reference);
+    EXPECT_EQ(expected.at("Hat"), "Hat02");
+    EXPECT_EQ(expected.at("Glasses"), "Glasses02");
+    EXPECT_EQ(expected.at("Earrings"), "Earrings02");
+    reference->GetGameObject()->SetActive(false);
+    auto seenAs = [&](const char* screen) {
+        int seen = 0;
+        for (QOVA::SceneCharacter* rig : Engine::SceneManager::FindObjectsOfType<QOVA::SceneCharacter>()) {
+            if (rig == reference || !rig->GetGameObject()->ActiveInHierarchy() || rig->Character() != client) continue;
+            ++seen;
+            EXPECT_EQ(QOVATest::SlotChoices(*rig), expected) << screen;
         }
+        EXPECT_GT(seen, 0) << "the client is drawn on " << screen;
+    };
+
+    StartDate(DateVenue::British);
+    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    app.RunFrames(2);
+    seenAs("the restaurant");
+    Date()->GoToNextScreen(); // straight past the meal
+    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+    SetOutcome(DateOutcome::Success);
+    Sub<TaxiHomeSubSceneRoot>()->Continue();
+    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
+    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
+    seenAs("the match screen");
+    EXPECT_EQ(client->Appearance.Clothing, clientLook);
+    EXPECT_EQ(candidate->Appearance.Clothing, candidateLook);
     EXPECT_TRUE(success->Ambience().IsPlaying());
     PressEnter();
     EXPECT_FALSE(success->Ambience().IsPlaying());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    app.RunFrames(2);
+    seenAs("the analysis");
     EXPECT_EQ(client->Appearance.Clothing, clientLook);
-    EXPECT_EQ(candidate->Appearance.Clothing, candidateLook);
 }
 
 // Taps keep coming while the hearts hand over to the analysis: the button stays away and the hand-over
@@ -326,32 +358,6 @@ TEST_F(DateEndScreensTest, TheSuccessScreenOpensItsCurtainsAndTakesATapOnceTheBa
     PressEnter();
     EXPECT_FALSE(success->Ambience().IsPlaying());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
-}
-
-TEST_F(DateEndScreensTest, AManWithoutTheDrawnInnerItemWearsNothingAndAWomanAlwaysWearsOne) {
-    int bare = 0;
-    for (int i = 0; i < 30; ++i) {
-        auto man = QOVA::Model::Character::Create(state->GenerateID());
-        man->Gender = QOVA::Model::Gender::Male;
-        man->Appearance.Clothing[QOVA::Model::CharacterClothingStrings::innerClothes[0]] = 3;
-        QOVA::DateSuccessSubSceneRoot::DressInSuccessClothing(*man);
-        std::int32_t row = 0;
-        if (!man->Appearance.TryGetClothing(QOVA::Model::CharacterClothingStrings::innerClothes, row)) {
-            ++bare;
-            EXPECT_TRUE(man->Appearance.Clothing.empty());
-        } else {
-            EXPECT_EQ(row, 26);
-            EXPECT_EQ(man->Appearance.Clothing[QOVA::Model::CharacterClothingStrings::innerClothes[2]], -1);
-        }
-        auto woman = QOVA::Model::Character::Create(state->GenerateID());
-        woman->Gender = QOVA::Model::Gender::Female;
-        QOVA::DateSuccessSubSceneRoot::DressInSuccessClothing(*woman);
-        ASSERT_TRUE(woman->Appearance.TryGetClothing(QOVA::Model::CharacterClothingStrings::innerClothes, row));
-        EXPECT_TRUE(row == 29 || row == 8) << row;
-    }
-    // Two draws in three leave a man bare.
-    EXPECT_GT(bare, 10);
-    EXPECT_LT(bare, 30);
 }
 
 TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {

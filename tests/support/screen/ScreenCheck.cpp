@@ -1,4 +1,5 @@
 #include "support/screen/ScreenCheck.h"
+#include "support/screen/ReadingCheck.h"
 
 #include <fnmatch.h>
 #include <gtest/gtest.h>
@@ -410,6 +411,7 @@ std::vector<Finding> Check(const std::string& screen) {
                 CheckLabel(screen, *label, item, out);
     CheckControls(screen, canvases, out);
     CheckPeople(screen, canvases, out);
+    CheckReading(screen, canvases, out);
     return out;
 }
 
