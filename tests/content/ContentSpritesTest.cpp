@@ -33,8 +33,9 @@ struct Ask {
 class ContentSprites : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!SpreadsheetDatabase::Instance().DoesTableExist("interests"))
+        if (!SpreadsheetDatabase::Instance().DoesTableExist("interests")) {
             ASSERT_TRUE(QOVATest::LoadShippedPack(SpreadsheetDatabase::Instance()));
+        }
     }
     void SetUp() override { Engine::Sprites::Clear(); }
     void TearDown() override { Engine::Sprites::Clear(); }

@@ -102,7 +102,7 @@ namespace WholeGamePlaythroughTests {
     } while (false)
 #define NEXT(creation) ASSERT_TRUE(player->Press((creation).SharedContinueButton()->GetGameObject()))
 
-constexpr std::int32_t kSeed = 20261230;
+constexpr std::int32_t kSeed = 20261233;
 
 // Controls that only move the game on: the hostess's lines, taps anywhere, level-up screens.
 const char* const kGoOnControls[] = {"FullscreenButton", "TapAnywhere", "TapToContinue", "LevelUpNext",

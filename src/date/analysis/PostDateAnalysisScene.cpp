@@ -89,27 +89,6 @@ Engine::SpritePtr HeartSprite(bool broken) {
     });
 }
 
-// Stand-ins for the tip cards' stars until the atlas has its pictures.
-void RegisterTipStars() {
-    auto stars = [](const char* name, int count) {
-        if (Engine::Sprites::Find(UIPlayerTip::Atlas, name)) return;
-        Engine::ShapePainter painter(72 * count, 72);
-        for (int i = 0; i < count; ++i) {
-            painter.Polygon(StarPoints(36.0f + 72.0f * i, 38, 34, 14), {0.75f, 0.5f, 0.1f, 1});
-            painter.Polygon(StarPoints(36.0f + 72.0f * i, 38, 28, 11), Gold);
-        }
-        auto sprite = painter.ToSprite(name);
-        Engine::Sprites::Register(sprite, UIPlayerTip::Atlas);
-    };
-    stars(UIPlayerTip::OneStarSprite, 1);
-    stars(UIPlayerTip::TwoStarsSprite, 2);
-    stars(UIPlayerTip::ThreeStarsSprite, 3);
-    if (!Engine::Sprites::Find(UIPlayerTip::Atlas, UIPlayerTip::VipSprite))
-        Engine::Sprites::Register(Engine::ShapeSprites::Cap(UIPlayerTip::VipSprite, "VIP", Engine::CapShape::WideKey,
-                                                            {0.45f, 0.2f, 0.6f, 1}, Gold),
-                                  UIPlayerTip::Atlas);
-}
-
 Engine::UI::CanvasGroup* Group(GameObject* object) { return object->AddComponent<Engine::UI::CanvasGroup>(); }
 
 UIPlayerTip* BuildTip(GameObject* canvas, const std::string& name, Vector2 at) {
@@ -194,7 +173,6 @@ void BuildPostDateAnalysisScene(Engine::Scene& scene, const char* name) {
     reader.Number("travelSpeed", coinTimings.travelSpeed, 100, 5000);
     reader.Number("minTravelDuration", coinTimings.minTravelDuration, 0.05f, 5);
     reader.Number("maxTravelDuration", coinTimings.maxTravelDuration, 0.05f, 5);
-    RegisterTipStars();
 
     PostDateAnalysisSubSceneRoot::Parts parts;
     GameObject* root = GameObject::Create(name, scene);

@@ -16,12 +16,12 @@ class UIImage;
 // stars of the richest) over the coins they tipped.
 class UIPlayerTip : public Engine::Component {
 public:
-    // The atlas and sprite names the card asks for; the scene draws stand-ins while the atlas lacks them.
-    static constexpr const char* Atlas = "PostDateIcons";
-    static constexpr const char* OneStarSprite = "TipStars1";
-    static constexpr const char* TwoStarsSprite = "TipStars2";
-    static constexpr const char* ThreeStarsSprite = "TipStars3";
-    static constexpr const char* VipSprite = "TipStarsVIP";
+    // The atlas and sprite names the card asks for: the same affluence stars as the bio card's.
+    static constexpr const char* Atlas = "BioIcons";
+    static constexpr const char* OneStarSprite = "IC_Stars_1";
+    static constexpr const char* TwoStarsSprite = "IC_Stars_2";
+    static constexpr const char* ThreeStarsSprite = "IC_Stars_3";
+    static constexpr const char* VipSprite = "ic_vip_star_360";
     static constexpr float ShowSeconds = 0.5f;
 
     struct Parts {
