@@ -27,9 +27,9 @@ using Engine::GameObject;
 using namespace MiniGameUi;
 using namespace TopicsUi;
 constexpr float EntryHeight = 120;
-constexpr float EntryWidth = 250;
-constexpr float IconSize = 90;
-constexpr float IconX = -72;
+constexpr float EntryWidth = 270; // room for a topic's name at a legible size
+constexpr float IconSize = 84;
+constexpr float IconX = -80;
 // The name takes the room between the icon's right edge and the button's, with a gap on each side.
 constexpr float LabelGap = 8;
 constexpr float LabelLeft = IconX + IconSize / 2 + LabelGap;
