@@ -126,7 +126,8 @@ protected:
         if (GetParam().language != GameLanguage::English) translated = QOVATest::ShippedStrings(GetParam().language);
         // Each English text that is all of a label, with its key.
         english->ForEach([&](std::string_view key, std::string_view text) {
-            if (text.find('@') == std::string_view::npos && HasWords(std::string(text))) englishKeys.emplace(text, key);
+            if (text.find('@') == std::string_view::npos && HasWords(std::string(text)))
+                englishKeys[std::string(text)].emplace_back(key);
         });
         if (translated)
             translated->ForEach([&](std::string_view, std::string_view text) { translatedTexts.emplace(text); });
@@ -154,16 +155,25 @@ protected:
             if (std::getenv("QOVA_LANGUAGE_LABELS")) std::printf("LABEL %s | %s | %s\n", name.c_str(), label->GetGameObject()->Name().c_str(), shown.c_str());
             auto found = englishKeys.find(shown);
             if (found == englishKeys.end() || translatedTexts.count(shown)) continue;
-            const std::string_view* text = translated->GetString(found->second);
-            // A translation with word forms to fill may read as the English once filled ("Active").
-            if (text && text->find('@') != std::string_view::npos) continue;
+            // The keys of that English text the language has no text for; none missing: shown in English anyway.
+            std::string missing, translations;
+            bool formsToFill = false;
+            for (const std::string& key : found->second) {
+                const std::string_view* text = translated->GetString(key);
+                if (!text)
+                    missing += (missing.empty() ? "" : ", ") + key;
+                else
+                    translations += (translations.empty() ? "\"" : ", \"") + std::string(*text) + "\"";
+                // A translation with word forms to fill may read as the English once filled ("Active").
+                formsToFill = formsToFill || (text && text->find('@') != std::string_view::npos);
+            }
             const std::string object = label->GetGameObject()->Name();
-            if (!text)
-                ADD_FAILURE() << name << ": " << object << " shows \"" << shown << "\": " << found->second
-                              << " has no " << code << " text";
-            else
-                ADD_FAILURE() << name << ": " << object << " shows the English \"" << shown << "\" of "
-                              << found->second << ", not \"" << *text << "\"";
+            if (!missing.empty())
+                ADD_FAILURE() << name << ": " << object << " shows \"" << shown << "\": " << missing << " has no "
+                              << code << " text";
+            else if (!formsToFill)
+                ADD_FAILURE() << name << ": " << object << " shows the English \"" << shown << "\", not "
+                              << translations;
         }
     }
     // Photographs the screen by its name once it has stayed the same for a few calls.
@@ -235,7 +245,7 @@ protected:
     std::string code;
     std::unique_ptr<PlaythroughPlayer> player;
     std::shared_ptr<Model::GameTextStrings> english, translated;
-    std::map<std::string, std::string> englishKeys;
+    std::map<std::string, std::vector<std::string>> englishKeys; // an English text and its keys
     std::set<std::string> translatedTexts;
     std::string settling;
     int settled = 0;

@@ -296,7 +296,7 @@ void UIPauseMenu::Setup() {
     RefreshToggles();
     SetLanguageFlag();
     UpdateLanguageLock();
-    if (auto* label = _versionLabel.Get()) label->SetText("Version " + Model::GameVersion::VersionNumber());
+    if (auto* label = _versionLabel.Get()) label->SetText(Model::GameText::GetString("#pauseVersionText") + " " + Model::GameVersion::VersionNumber());
     if (auto* button = _debugMenuButton.Get()) button->SetActive(false);
     if (auto* button = _quitButton.Get()) button->SetActive(false);
 }
