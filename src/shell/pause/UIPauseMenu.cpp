@@ -536,7 +536,11 @@ void UIPauseMenu::ChangeLanguage(Model::GameLanguage language) {
         auto* menu = self.Get();
         Top* t = Top::Instance();
         if (onMainMenu) {
-            if (menu) menu->ResumeGameClicked();
+            // The menu lives on over the new main menu: its flag and labels follow the language too.
+            if (menu) {
+                menu->RenewTexts();
+                menu->ResumeGameClicked();
+            }
             // Every text of the main menu is built again in the new language.
             if (t) t->ChangeScene(PlayableSceneData::Find(ShellScenes::MainMenuSet));
             return;
