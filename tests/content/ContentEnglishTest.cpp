@@ -27,15 +27,10 @@ namespace ContentEnglishTests {
 class EnglishText : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        db = new QOVA::SpreadsheetDatabase();
-        ASSERT_TRUE(QOVATest::LoadShippedPack(*db));
+        db = &QOVATest::ShippedTables();
         english = QOVATest::ShippedStrings(GameLanguage::English);
     }
-    static void TearDownTestSuite() {
-        delete db;
-        db = nullptr;
-        english.reset();
-    }
+    static void TearDownTestSuite() { english.reset(); }
     void SetUp() override {
         GameText::Reset();
         GameText::SetStrings(english);
@@ -139,11 +134,11 @@ protected:
         return fillers;
     }
 
-    static QOVA::SpreadsheetDatabase* db;
+    static const QOVA::SpreadsheetDatabase* db;
     static std::shared_ptr<QOVA::Model::GameTextStrings> english;
 };
 
-QOVA::SpreadsheetDatabase* EnglishText::db = nullptr;
+const QOVA::SpreadsheetDatabase* EnglishText::db = nullptr;
 std::shared_ptr<QOVA::Model::GameTextStrings> EnglishText::english;
 
 std::string WithoutTags(const std::string& text) {

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -16,6 +17,11 @@
 #include "platform/TextAssets.h"
 #include "support/ShippedPack.h"
 #include "support/ShippedTexts.h"
+
+// A language by its name in test names and messages.
+namespace QOVA::Model {
+inline void PrintTo(GameLanguage language, std::ostream* out) { *out << Platform::EnumInfo<GameLanguage>::ToString(language); }
+} // namespace QOVA::Model
 
 using QOVA::CSVHelper;
 using QOVA::Model::GameLanguage;
@@ -315,22 +321,10 @@ TEST(Translations, EachFaultOfATranslationFileIsFound) {
 }
 
 // The shipped translation of each language against the shipped English, read as the game reads it.
-class ShippedTranslation : public ::testing::TestWithParam<GameLanguage> {
-protected:
-    static void SetUpTestSuite() {
-        db = new QOVA::SpreadsheetDatabase();
-        ASSERT_TRUE(QOVATest::LoadShippedPack(*db));
-    }
-    static void TearDownTestSuite() {
-        delete db;
-        db = nullptr;
-    }
-    static QOVA::SpreadsheetDatabase* db;
-};
-
-QOVA::SpreadsheetDatabase* ShippedTranslation::db = nullptr;
+class ShippedTranslation : public ::testing::TestWithParam<GameLanguage> {};
 
 TEST_P(ShippedTranslation, HoldsEveryEnglishKeyWithTheSamePlaces) {
+    const QOVA::SpreadsheetDatabase* db = &QOVATest::ShippedTables();
     const GameLanguage language = GetParam();
     const std::string code = StringsLanguageLoader::GetCodeForLanguage(language);
     Reference ref;
