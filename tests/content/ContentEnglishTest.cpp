@@ -109,6 +109,16 @@ protected:
                 fillers["@PersonalityNegative"].push_back(response);
             }
         fillers["@secretAnswer"] = TextsOfKeysStarting("#juicySecret");
+        // A job goes into a line with the article its table gives it.
+        auto jobs = db->GetTable("occupations");
+        const int article = jobs->GetColumnIndexByName("article");
+        for (int row = 1; article >= 0 && row < jobs->Length(); ++row) {
+            const auto& cells = jobs->Item(row);
+            if (cells.size() <= static_cast<std::size_t>(article)) continue;
+            const std::string job = cells[static_cast<std::size_t>(article)] + " " + Text(cells[0]);
+            fillers["@ClientOccupation"].push_back(job);
+            fillers["@CandidateOccupation"].push_back(job);
+        }
         // The secrets' question, reply and follow-up lines, from every question sheet.
         for (const char* sheet : {"secrets_questions_first", "secrets_questions_family_1", "secrets_questions_family_2",
                                   "secrets_questions_love_1", "secrets_questions_love_2", "secrets_questions_work_1",
@@ -172,6 +182,12 @@ std::set<std::string> SymbolsAfterArticles(const std::string& text) {
 
 TEST_F(EnglishText, EveryArticleFitsTheSoundOfTheWordAfterIt) {
     const auto fillers = Fillers();
+    ASSERT_FALSE(fillers.at("@ClientOccupation").empty());
+    // What the tables put in a line brings its own article (a job's).
+    for (const auto& [symbol, texts] : fillers)
+        for (const auto& text : texts)
+            for (const auto& wrong : WrongArticles(text))
+                ADD_FAILURE() << symbol << " is filled with \"" << text << "\": \"" << wrong << "\"";
     english->ForEach([&](std::string_view keyView, std::string_view textView) {
         const std::string key(keyView), text(textView);
         for (const auto& wrong : WrongArticles(text)) ADD_FAILURE() << key << ": \"" << wrong << "\" in \"" << text << "\"";
