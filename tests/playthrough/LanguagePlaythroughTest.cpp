@@ -455,7 +455,9 @@ TEST_P(LanguagePlaythroughTest, FromTheTitleToAMatchAndThePauseMenu) {
     };
     for (int round = 0; round < 6 && !atTheMenu(); ++round) {
         ASSERT_TRUE(Until([&] { return atTheMenu() || MapWaitsForAPick(); })) << PlaythroughPlayer::Describe();
-        if (MapWaitsForAPick()) ASSERT_TRUE(PickAPlace());
+        if (MapWaitsForAPick()) {
+            ASSERT_TRUE(PickAPlace());
+        }
     }
     ASSERT_TRUE(atTheMenu()) << PlaythroughPlayer::Describe();
     player->Frames(30);
