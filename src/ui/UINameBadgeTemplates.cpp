@@ -162,9 +162,10 @@ UINameBadge* UINameBadgeTemplates::BuildNameBadge(Engine::GameObject& go) {
     // Reputation gauge and its title at the right.
     auto* gauge = Child(go, "ReputationMeter", {1, 1}, {-105, -85}, {140, 77});
     badge->reputationMeter = BuildReputationMeter(*gauge->GetGameObject(), 56);
-    badge->reputationLabel = Text(go, "ReputationTitle", {1, 0}, {-115, 55}, {190, 40}, 26, Color::White(),
+    // Wide enough for the longest title in every language at the legible size.
+    badge->reputationLabel = Text(go, "ReputationTitle", {1, 0}, {-180, 55}, {320, 40}, 26, Color::White(),
                                   Engine::TextAlignment::Center);
-    auto* old = Text(go, "OldReputationTitle", {1, 0}, {-115, 55}, {190, 40}, 26, Color::White(),
+    auto* old = Text(go, "OldReputationTitle", {1, 0}, {-180, 55}, {320, 40}, 26, Color::White(),
                      Engine::TextAlignment::Center);
     auto* changer = go.AddComponent<ReputationLabelChanger>();
     changer->reputationLabel = badge->reputationLabel;

@@ -630,6 +630,8 @@ TEST_F(TitleScreenTest, ALanguageChosenOnTheMainMenuResumesAndBuildsTheMainMenuA
     EXPECT_TRUE(before.IsEmpty());
     ASSERT_TRUE(top->TryGetSceneRoot(mainMenu, false));
     EXPECT_EQ(mainMenu->ScreenName(), QOVA::ShellScenes::MainMenuScene);
+    // The button shows the chosen language's flag, not the one it had before.
+    EXPECT_EQ(MenuComponent<Engine::UI::Image>(menu, "OptionsPanel/Language/Flag")->sprite->Name(), "UI_Flag_Spanish");
 }
 
 TEST_F(TitleScreenTest, MobileAndDesktopOfferTheirOwnVideoSettings) {

@@ -347,7 +347,8 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         UIImage* sexuality = Icon(object, "Sexuality", {135, 42}, {40, 40});
         c.sexuality = sexuality->GetGameObject()->AddComponent<UISexualityDisplay>();
         c.sexuality->SetImage(sexuality);
-        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {226, 44}, 28, MiniGameUi::Ink);
+        // All the room between the two icons: a long name keeps a legible size.
+        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {228, 44}, 28, MiniGameUi::Ink);
         c.nameLabel->bold = true;
         // One line, shrunk to fit, so a long name never runs into the job below.
         c.nameLabel->wordWrapping = false;

@@ -135,7 +135,7 @@ void MenuOption::ApplyHelpLook(HelpLook look) {
         {0.98f, 0.8f, 0.25f, 1}, {1, 0.92f, 0.5f, 1}, {0.55f, 0.8f, 0.95f, 1}, {0.75f, 0.92f, 1, 1}};
     _parts.helpFace->SetColor(looks[static_cast<int>(look)]);
     if (UIButton* help = _parts.helpButton)
-        if (auto* label = help->Label()) label->SetText(_hasCheated ? "Ask again" : "Ask waiter");
+        if (auto* label = help->Label()) label->SetText(Model::GameText::GetString(_hasCheated ? "#menuAskAgain" : "#menuAskWaiter"));
 }
 
 void MenuOption::OnHelpButtonClicked() {

@@ -24,6 +24,7 @@
 #include "ui/UICheatButton.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -108,7 +109,7 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
     // The parts keep the rig's own proportions whatever the rig is parked under.
     mirror->rootObjectNamesForScaling = {waiterRig->GetGameObject()->Name()};
     parts.waiterSceneCharacter = waiterRig;
-    Kit::Text(portraitObject, "WaiterCaption", {0, 300}, {500, 60}, 40, {1, 0.95f, 0.85f, 1}, true)->SetText("Waiter");
+    Kit::Text(portraitObject, "WaiterCaption", {0, 300}, {500, 60}, 40, {1, 0.95f, 0.85f, 1}, true)->SetText(Model::GameText::GetString("#menuWaiterCaption"));
     GameObject* bubbleObject = Kit::Rect(root, "WaiterBubble", {-460, 380}, {10, 10})->GetGameObject();
     parts.speechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
     Engine::UI::RectTransform::Of(bubbleObject)->SetAnchoredPosition({-460, 380});
@@ -119,7 +120,7 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
     parts.menu = Engine::UI::RectTransform::Of(card->GetGameObject());
     GameObject* cardObject = card->GetGameObject();
     Kit::Panel(cardObject, "Paper", {0, 0}, {1010, 970}, {0.99f, 0.95f, 0.85f, 1})->raycastTarget = false;
-    Kit::Text(cardObject, "MenuTitle", {0, 420}, {600, 90}, 72, {0.35f, 0.2f, 0.12f, 1}, true)->SetText("MENU");
+    Kit::Text(cardObject, "MenuTitle", {0, 420}, {600, 90}, 72, {0.35f, 0.2f, 0.12f, 1}, true)->SetText(Model::GameText::GetString("#menuTitle"));
     Engine::UI::RectTransform* flag = Kit::Rect(cardObject, "Flag", {-400, 420}, {165, 110});
     Kit::Panel(flag->GetGameObject(), "FlagImage", {0, 0}, {165, 110}, {1, 1, 1, 1})->raycastTarget = false;
     parts.restaurantFlag = flag;

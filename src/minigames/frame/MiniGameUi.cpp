@@ -13,6 +13,7 @@
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 #include "ui/UIResultLabel.h"
+#include "model/text/GameText.h"
 
 namespace QOVA::MiniGameUi {
 
@@ -65,7 +66,8 @@ UIButton* Button(GameObject* parent, const std::string& name, Vector2 position, 
     label->autoSize = true;
     label->fontSizeMax = fontSize;
     label->fontSizeMin = std::min(fontSize, 18.0f);
-    label->SetText(caption);
+    // A caption given by its key reads in the player's language.
+    label->SetText(!caption.empty() && caption[0] == '#' ? Model::GameText::GetString(caption) : caption);
     button->SetLabel(label);
     return button;
 }

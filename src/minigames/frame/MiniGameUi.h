@@ -46,7 +46,7 @@ UIButton* Button(GameObject* parent, const std::string& name, Vector2 position, 
                  const std::string& caption = {}, float fontSize = 52);
 // The yellow "Hint" button with its price tag at the top right.
 UICheatButton* HintButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size = {360, 110},
-                          const std::string& caption = "Hint");
+                          const std::string& caption = "#minigameHint");
 // The pack's picture of that name; where the pack has none, a round sprite with the short caption
 // stands in for it (logged). Without a caption, a plain disc of the fill colour.
 Engine::SpritePtr RoundSprite(const std::string& name, const std::string& caption, Color fill, Color text);

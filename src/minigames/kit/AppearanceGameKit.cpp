@@ -38,6 +38,7 @@
 #include "ui/UILabelLocalise.h"
 #include "ui/UIResultLabel.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -152,14 +153,14 @@ UIResultLabel* AppearanceGameKit::ResultLabel(GameObject* parent, Platform::Vect
     MiniGameUi::Panel(wrong->GetGameObject(), "Backing", {0, 0}, {700, 140}, {0.55f, 0.1f, 0.15f, 0.9f})
         ->raycastTarget = false;
     auto* wrongText = MiniGameUi::Text(wrong->GetGameObject(), "Text", {0, 0}, {680, 130}, 70, {1, 0.85f, 0.85f, 1});
-    wrongText->SetText("Wrong!");
+    wrongText->SetText(Model::GameText::GetString("#minigameResultWrong"));
     wrongText->bold = true;
     auto* correct = MiniGameUi::Rect(root, "Correct", {0, 0}, {700, 140});
     MiniGameUi::Panel(correct->GetGameObject(), "Backing", {0, 0}, {700, 140}, {0.1f, 0.45f, 0.2f, 0.9f})
         ->raycastTarget = false;
     auto* correctText = MiniGameUi::Text(correct->GetGameObject(), "Text", {0, 0}, {680, 130}, 70,
                                          {0.85f, 1, 0.85f, 1});
-    correctText->SetText("Correct!");
+    correctText->SetText(Model::GameText::GetString("#minigameResultCorrect"));
     correctText->bold = true;
     auto* label = root->AddComponent<UIResultLabel>();
     label->SetRectangles(wrong, correct);

@@ -31,6 +31,7 @@
 #include "ui/BelvyMessageMultilineTitle.h"
 #include "ui/UIButton.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -199,9 +200,9 @@ FlyingItemMiniGame* FlyingItemMiniGameSubScene::BuildGame(Engine::Transform* par
     parts.coinTemplate = BuildCoin;
     parts.cherubTemplate = BuildCherub;
     parts.leftButton = L::Button(canvasObject, "ShootClient", {-560, -330}, {420, 120}, {0.55f, 0.75f, 1, 1},
-                                 {0.1f, 0.25f, 0.6f, 1}, "\xE2\x97\x80 Client");
+                                 {0.1f, 0.25f, 0.6f, 1}, Model::GameText::GetString("#flyingClient"));
     parts.rightButton = L::Button(canvasObject, "ShootDate", {560, -330}, {420, 120}, {1, 0.65f, 0.75f, 1},
-                                  {0.6f, 0.1f, 0.3f, 1}, "Date \xE2\x96\xB6");
+                                  {0.6f, 0.1f, 0.3f, 1}, Model::GameText::GetString("#flyingDate"));
     GameObject* titleObject = GameObject::Create("BelvyMessage", &canvasObject->GetTransform());
     titleObject->AddComponent<Engine::UI::RectTransform>();
     titleObject->SetActive(false);

@@ -44,18 +44,18 @@ struct GiftLook {
 };
 GiftLook LookOf(bool rose, Model::Gender gender, bool expensive) {
     if (rose)
-        return expensive ? GiftLook{"expensiveRose", {0.6f, 0.02f, 0.12f, 1}, "Luxury roses"}
-                         : GiftLook{"cheapRose", {0.95f, 0.3f, 0.35f, 1}, "A rose"};
+        return expensive ? GiftLook{"expensiveRose", {0.6f, 0.02f, 0.12f, 1}, "#roseKnickersLuxuryRoses"}
+                         : GiftLook{"cheapRose", {0.95f, 0.3f, 0.35f, 1}, "#roseKnickersRose"};
     switch (gender) {
     case Model::Gender::Male:
-        return expensive ? GiftLook{"expensiveMaleKnicker", {0.1f, 0.2f, 0.55f, 1}, "Silk boxers"}
-                         : GiftLook{"cheapMaleKnicker", {0.45f, 0.65f, 0.95f, 1}, "Boxers"};
+        return expensive ? GiftLook{"expensiveMaleKnicker", {0.1f, 0.2f, 0.55f, 1}, "#roseKnickersSilkBoxers"}
+                         : GiftLook{"cheapMaleKnicker", {0.45f, 0.65f, 0.95f, 1}, "#roseKnickersBoxers"};
     case Model::Gender::Female:
-        return expensive ? GiftLook{"expensiveFemaleKnicker", {0.75f, 0.1f, 0.45f, 1}, "Lace knickers"}
-                         : GiftLook{"cheapFemaleKnicker", {1, 0.6f, 0.8f, 1}, "Knickers"};
+        return expensive ? GiftLook{"expensiveFemaleKnicker", {0.75f, 0.1f, 0.45f, 1}, "#roseKnickersLaceKnickers"}
+                         : GiftLook{"cheapFemaleKnicker", {1, 0.6f, 0.8f, 1}, "#roseKnickersKnickers"};
     default:
-        return expensive ? GiftLook{"expensiveNonBinaryKnicker", {0.4f, 0.15f, 0.6f, 1}, "Silk briefs"}
-                         : GiftLook{"cheapNonBinaryKnicker", {0.75f, 0.6f, 0.95f, 1}, "Briefs"};
+        return expensive ? GiftLook{"expensiveNonBinaryKnicker", {0.4f, 0.15f, 0.6f, 1}, "#roseKnickersSilkBriefs"}
+                         : GiftLook{"cheapNonBinaryKnicker", {0.75f, 0.6f, 0.95f, 1}, "#roseKnickersBriefs"};
     }
 }
 } // namespace
@@ -108,7 +108,7 @@ void RoseOrKnickersPresent::Setup(bool isRose, Model::Gender underwearGender, bo
     const GiftLook look = LookOf(isRose, underwearGender, isExpensive);
     _spriteName = look.sprite;
     if (_parts.presentImage) _parts.presentImage->SetColor(look.colour);
-    if (_parts.presentCaption) _parts.presentCaption->SetText(look.caption);
+    if (_parts.presentCaption) _parts.presentCaption->SetText(Model::GameText::GetString(look.caption));
     const RoseOrKnickersTuning& t = Tune();
     if (auto* gift = _parts.presentRT) {
         gift->SetAnchoredPosition({gift->AnchoredPosition().x, t.presentStartPositionY});

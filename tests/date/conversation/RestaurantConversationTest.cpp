@@ -279,7 +279,9 @@ TEST_F(RestaurantTest, ChoiceOptionsAreTheFlowOutputsByNameAndTheKeyboardPicksOn
     app.RunFrames(40);
     auto* bubble = restaurant->ChoiceBubble();
     ASSERT_TRUE(bubble->GetGameObject()->ActiveInHierarchy());
-    EXPECT_EQ(bubble->HeaderLabel()->Text(), QOVA::Model::GameText::GetString("#date03a"));
+    // The client thinks the header in their own voice.
+    EXPECT_EQ(bubble->HeaderLabel()->Text(), QOVA::Model::GameText::GetString(QOVA::Model::GameText::ConvertKeyForVoiceType(
+                                                 "#date03", QOVA::Model::GameState::Current()->Client()->SpeechVoice)));
     std::vector<std::string> labels;
     for (auto& ref : bubble->Buttons())
         if (ref && ref->GetGameObject()->ActiveSelf())

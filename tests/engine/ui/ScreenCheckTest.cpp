@@ -63,6 +63,7 @@ TEST_F(ScreenCheckTest, FindsTextOutsideItsBoxAndNamesTheScreenObjectAndText) {
     for (const Case& c : cases) {
         auto* label = MakeLabel(c.name, 10, 10, c.w, c.h, c.text);
         label->wordWrapping = c.wrap;
+        label->shrinkToFit = false; // a box that does not fit its text, as the check must find it
         auto found = Drawn();
         EXPECT_TRUE(Names(found, c.name, c.reason)) << c.name << ": " << (found.empty() ? "" : found[0].Describe());
         ASSERT_FALSE(found.empty());
