@@ -216,7 +216,9 @@ std::vector<std::string> TranslationProblems(GameLanguage language, std::string_
             problems.push_back(where + rawKey + ": not an English key");
             return;
         }
-        const Places want = PlacesOf(english->second, {}, false), got = PlacesOf(cells[1], allowed, german);
+        // The letters' pronoun symbols and the posh "my" put English words in; a translation says them itself.
+        static const std::set<std::string> englishOnly = {"@hisher", "@himher", "@heshe", "@memy"};
+        const Places want = PlacesOf(english->second, englishOnly, false), got = PlacesOf(cells[1], allowed, german);
         const std::pair<const char*, const std::vector<std::string> Places::*> kinds[] = {
             {"symbols", &Places::symbols}, {"keys", &Places::keys}, {"tags", &Places::tags}, {"format places", &Places::formats}};
         for (const auto& [name, member] : kinds)
@@ -264,7 +266,9 @@ TEST(Translations, EachFaultOfATranslationFileIsFound) {
                    {"#gender", "Teachers"},
                    {"#badsubject", "Text"},
                    {"#quote", "Say \"hi\" then"},
-                   {"#untranslated", "Nobody wrote me"}};
+                   {"#untranslated", "Nobody wrote me"},
+                   {"#pronoun", "I saw @heshe was happy"},
+                   {"#pronounKept", "I saw @heshe was happy"}};
     ref.resourceKeys = {{"Story pretty a", "#story01a"}};
     ref.genderSymbols = {"@g_in"};
     ref.voiceKeysNotNeeded = {"#linec", "#linee"};
@@ -283,6 +287,8 @@ TEST(Translations, EachFaultOfATranslationFileIsFound) {
                              "#badsubject,Text,kundin\n"                         // no such subject
                              "#quote,Sag \"hallo\" dann\n"                       // a lone quote inside a cell
                              "#gender,Lehrer@g_innen\n"                          // a gender symbol the language lacks
+                             "#pronoun,Ich sah@g_in sie froh\n"                  // an English pronoun said in words
+                             "#pronounKept,Ich sah @heshe froh\n"                // an English pronoun left in
                              ",ohne Schlüssel\n";
     const auto problems = TranslationProblems(GameLanguage::German, file, ref);
     struct Case {
@@ -303,13 +309,15 @@ TEST(Translations, EachFaultOfATranslationFileIsFound) {
         {"#split: more cells", true},
         {"\"kundin\" is no subject", true},
         {"#gender: @g_innen is not among", true},
+        {"#pronoun: symbols", false},
+        {"#pronounKept: symbols [] in English, [@heshe] here", true},
         {"a row without its key", true},
         {"1 English keys have no row: #untranslated", true},
     };
     for (const Case& c : cases) EXPECT_EQ(Mentions(problems, c.part), c.found) << c.part;
     // A lone quote inside an unquoted cell reads the same to both.
     EXPECT_FALSE(Mentions(problems, "#quote"));
-    EXPECT_EQ(problems.size(), 11u) << [&] {
+    EXPECT_EQ(problems.size(), 12u) << [&] {
         std::string all;
         for (const auto& p : problems) all += p + "\n";
         return all;

@@ -130,7 +130,13 @@ protected:
                 englishKeys[std::string(text)].emplace_back(key);
         });
         if (translated)
-            translated->ForEach([&](std::string_view, std::string_view text) { translatedTexts.emplace(text); });
+            translated->ForEach([&](std::string_view, std::string_view text) {
+                translatedTexts.emplace(text);
+                // Spanish shows an interest without its article where no article is asked for ("cosplay").
+                if (GetParam().language != GameLanguage::Spanish) return;
+                for (std::string_view article : {"los ", "las ", "la ", "el "})
+                    if (text.substr(0, article.size()) == article) translatedTexts.emplace(text.substr(article.size()));
+            });
     }
     void TearDown() override {
         player.reset();
@@ -484,5 +490,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguagePlaythroughTest,
                          [](const ::testing::TestParamInfo<Language>& info) {
                              return std::string(Platform::EnumInfo<GameLanguage>::ToString(info.param.language));
                          });
+
+#undef NEXT
+#undef PRESS
 
 } // namespace LanguagePlaythroughTests

@@ -80,7 +80,7 @@ TEST_F(ScreenCheckTest, FindsTextScaledDownTooSmallToRead) {
     EXPECT_TRUE(found.empty());
     banner->GetTransform().SetLocalScale({0.1f, 0.1f, 1});
     found = Drawn();
-    EXPECT_TRUE(Names(found, "Banner", "too small to read"));
+    EXPECT_TRUE(Names(found, "Banner", "px a player reads"));
 }
 
 TEST_F(ScreenCheckTest, FindsUnresolvedKeysAndSymbols) {
