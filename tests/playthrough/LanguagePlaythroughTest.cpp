@@ -19,6 +19,7 @@
 #include "agency/venue_draw/Envelope.h"
 #include "core/toolbox/DeviceLanguage.h"
 #include "core/toolbox/RandomToolbox.h"
+#include "date/analysis/PostDateAnalysisSubSceneRoot.h"
 #include "date/flow/DateSceneRoot.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/TaxiHomeSubSceneRoot.h"
@@ -187,6 +188,12 @@ protected:
         const std::string screen = PlaythroughPlayer::ScreenName();
         settled = screen == settling ? settled + 1 : 0;
         settling = screen;
+        // The analysis plays its show for a while: photograph it once its characters have spoken.
+        if (auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+            analysis && analysis->CurrentStage() < PostDateAnalysisSubSceneRoot::Stage::Coins) {
+            settled = 0;
+            return;
+        }
         if (settled == 2) Shoot(screen);
     }
 
