@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,8 @@
 
 namespace Engine {
 namespace {
-// SDL_mixer's loaders share state (its decoder list) and are not safe to run on two threads at
-// once; long clips decode on a worker while the main thread loads short ones.
+// SDL_mixer's loaders share state and are not safe on two threads at once: Ogg Vorbis, which long
+// clips decode on a worker, is decoded here instead, and the mixer's own loader takes turns.
 std::mutex g_mixerLoad;
 
 constexpr float kPlaceholderSeconds = 0.3f;
@@ -50,6 +51,49 @@ std::optional<float> OggVorbisSeconds(const std::string& path) {
     if (samples == 0 || samples == ~std::uint64_t{0}) return std::nullopt;
     return static_cast<float>(static_cast<double>(samples) / rate);
 }
+
+// The whole of an Ogg Vorbis file in the device's sample format, or nothing when it is not one or
+// does not decode. Safe on any thread: it keeps no state beyond its own decoder.
+std::optional<std::vector<std::uint8_t>> DecodeOggVorbis(const std::string& path, int deviceRate, int deviceChannels,
+                                                         Uint16 deviceFormat) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
+    const vorbis_info* info = ov_info(&file, -1);
+    if (!info || info->channels < 1 || info->rate < 1) {
+        ov_clear(&file);
+        return std::nullopt;
+    }
+    const int channels = info->channels;
+    const int rate = static_cast<int>(info->rate);
+    std::vector<std::uint8_t> pcm;
+    const ogg_int64_t frames = ov_pcm_total(&file, -1);
+    if (frames > 0) pcm.reserve(static_cast<std::size_t>(frames) * channels * sizeof(Sint16));
+    char buffer[16384];
+    int section = 0;
+    while (true) {
+        const long got = ov_read(&file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+        if (got == OV_HOLE) continue; // a gap in the stream: go on past it
+        if (got < 0) {
+            ov_clear(&file);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        pcm.insert(pcm.end(), buffer, buffer + got);
+    }
+    ov_clear(&file);
+    if (rate == deviceRate && channels == deviceChannels && deviceFormat == AUDIO_S16SYS) return pcm;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, deviceFormat,
+                          static_cast<Uint8>(deviceChannels), deviceRate) < 0)
+        return std::nullopt;
+    const std::size_t length = pcm.size();
+    pcm.resize(length * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    cvt.buf = pcm.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+    pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
+    return pcm;
+}
 } // namespace
 
 AudioClip::~AudioClip() {
@@ -62,7 +106,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = path;
     if (AudioDevice::IsOpen()) {
-        {
+        if (OggVorbisSeconds(path)) {
+            auto pcm = DecodeOggVorbis(path, AudioDevice::Frequency(), AudioDevice::Channels(), AudioDevice::Format());
+            if (!pcm || pcm.value().empty()) return nullptr;
+            clip->_decoded = std::move(*pcm);
+            clip->_chunk = Mix_QuickLoad_RAW(clip->_decoded.data(), static_cast<Uint32>(clip->_decoded.size()));
+        } else {
             std::lock_guard<std::mutex> lock(g_mixerLoad);
             clip->_chunk = Mix_LoadWAV(path.c_str());
         }

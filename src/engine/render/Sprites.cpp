@@ -22,7 +22,8 @@ struct Library {
     std::map<std::string, std::map<std::string, SpritePtr>> atlases; // atlas -> name -> sprite
     std::set<std::string> failedAtlases;
     std::map<std::string, SpritePtr> placeholders;
-    std::string packScanned; // the content folder whose atlases were all loaded
+    std::string packScanned;                      // the content folder whose sheets were indexed
+    std::map<std::string, std::string> packIndex; // sprite name -> the pack sheet that holds it
 };
 
 Library& Lib() {
@@ -62,17 +63,43 @@ bool IsPackSheet(const std::string& path) {
     return p.extension() == ".json" && p.parent_path().filename() == "sprites";
 }
 
-// A name asked without its atlas is looked for in every atlas of the pack, loaded once.
-void LoadPackAtlases() {
+// A name asked without its atlas is looked for in every sheet of the pack. The sheets' names are
+// read once; a sheet's picture is decoded only when one of its sprites is asked for, so start-up
+// does not pay for every atlas.
+void IndexPackSheets() {
     auto& lib = Lib();
     const std::string root = Platform::DataFolder::ContentPath();
     if (lib.packScanned == root) return;
     lib.packScanned = root;
+    lib.packIndex.clear();
     for (const std::string& address : Platform::ContentIndex::Addresses()) {
-        if (lib.atlases.count(address) || lib.failedAtlases.count(address)) continue;
         auto path = Platform::ContentIndex::Resolve(address);
-        if (path && IsPackSheet(*path) && !Sprites::LoadAtlas(address)) lib.failedAtlases.insert(address);
+        if (!path || !IsPackSheet(*path)) continue;
+        std::ifstream in(*path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto sheet = nlohmann::json::parse(text.str(), nullptr, false);
+        if (sheet.is_discarded() || !sheet.is_object() || !sheet.contains("sprites") || !sheet["sprites"].is_array()) {
+            // Loading it says what is wrong with it.
+            if (!Sprites::LoadAtlas(address)) lib.failedAtlases.insert(address);
+            continue;
+        }
+        for (const auto& entry : sheet["sprites"])
+            if (entry.is_object() && entry.contains("name") && entry["name"].is_string())
+                lib.packIndex.emplace(entry["name"].get<std::string>(), address);
     }
+}
+
+SpritePtr FindInPack(const std::string& name) {
+    IndexPackSheets();
+    auto& lib = Lib();
+    auto it = lib.packIndex.find(name);
+    if (it == lib.packIndex.end()) return nullptr;
+    const std::string& address = it->second;
+    const std::string atlas = fs::path(address).stem().string();
+    if (!lib.atlases.count(atlas) && !lib.failedAtlases.count(address) && !Sprites::LoadAtlas(address))
+        lib.failedAtlases.insert(address);
+    return FindInAtlases(name);
 }
 
 SpritePtr LoadLoosePng(const std::string& name) {
@@ -106,8 +133,7 @@ SpritePtr Sprites::Find(const std::string& name) {
     if (auto it = lib.byName.find(name); it != lib.byName.end()) return it->second;
     if (auto sprite = FindInAtlases(name)) return sprite;
     if (auto sprite = LoadLoosePng(name)) return sprite;
-    LoadPackAtlases();
-    return FindInAtlases(name);
+    return FindInPack(name);
 }
 
 SpritePtr Sprites::Find(const std::string& atlas, const std::string& name) {
