@@ -12,9 +12,14 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "model/characters/JuicySecret.h"
 #include "model/text/GameText.h"
+#include "model/text/GameTextStrings.h"
+#include "model/text/StringsLanguageLoader.h"
+#include "platform/TextAssets.h"
+#include "support/screen/ReadingCheck.h"
 #include "ui/UIImage.h"
 
 namespace AgencyTest {
@@ -94,6 +99,42 @@ TEST_F(BioCardTest, LockedTabsAreSkippedWhenTurningPages) {
         EXPECT_EQ(card->PageIndex(), c.secrets ? 3 : (c.personality ? 2 : 1));
         EXPECT_EQ(card->GetParts().personalityTabLocked->ActiveSelf(), !c.personality);
         Engine::DestroyImmediate(card->GetGameObject());
+    }
+}
+
+// Every tab shows its picture and its name, the chosen one and the others alike, and the longest
+// name of every language fits its tab at a size a player reads on the hotseat's smaller cards.
+TEST_F(BioCardTest, EveryTabShowsItsPictureAndItsNameLegiblyInEveryLanguage) {
+    using QOVA::Model::GameLanguage;
+    UnlockAll();
+    SetUpCards();
+    clientCard->GetGameObject()->GetTransform().SetLocalScale({0.85f, 0.85f, 1});
+    app.RunFrames(2);
+    const char* keys[] = {"#bioTabBasics", "#bioTabLikes", "#bioTabPersonality", "#bioTabSecrets"};
+    for (GameLanguage language : {GameLanguage::English, GameLanguage::French, GameLanguage::German,
+                                  GameLanguage::Italian, GameLanguage::Spanish}) {
+        QOVA::Model::GameTextStrings strings(language);
+        for (const auto& file : QOVA::Model::StringsLanguageLoader::GetFileNamesForLanguage(language))
+            if (auto text = Platform::TextAssets::ReadNow(file))
+                QOVA::Model::StringsLanguageLoader::AddStringsFromFile(strings, *text);
+        for (int page : {0, 2}) {
+            clientCard->ShowPage(page);
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(keys[i]);
+                Engine::GameObject* tab = clientCard->GetParts().tabs[static_cast<std::size_t>(i)]->GetGameObject();
+                Engine::GameObject* picture = tab->GetTransform().Find("Picture")->GetGameObject();
+                auto* title = tab->GetTransform().Find("Title")->GetGameObject()->GetComponent<Engine::UI::Label>();
+                EXPECT_TRUE(picture->ActiveInHierarchy());
+                EXPECT_TRUE(title->IsActiveAndEnabled());
+                const std::string_view* name = strings.GetString(keys[i]);
+                ASSERT_NE(name, nullptr);
+                title->SetText(std::string(*name));
+                auto* rect = Engine::UI::RectTransform::Of(title->GetGameObject());
+                const float shown = title->EffectiveFontSize() * rect->ScreenRect().height / rect->Size().y;
+                EXPECT_GE(shown, QOVATest::Screen::LegiblePixels() - 0.5f) << *name;
+                EXPECT_LE(title->PreferredWidth(), rect->Size().x + 0.5f) << *name;
+            }
+        }
     }
 }
 
