@@ -16,9 +16,7 @@
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "model/characters/JuicySecret.h"
 #include "model/text/GameText.h"
-#include "model/text/GameTextStrings.h"
-#include "model/text/StringsLanguageLoader.h"
-#include "platform/TextAssets.h"
+#include "support/ShippedTexts.h"
 #include "support/screen/ReadingCheck.h"
 #include "ui/UIImage.h"
 
@@ -113,10 +111,7 @@ TEST_F(BioCardTest, EveryTabShowsItsPictureAndItsNameLegiblyInEveryLanguage) {
     const char* keys[] = {"#bioTabBasics", "#bioTabLikes", "#bioTabPersonality", "#bioTabSecrets"};
     for (GameLanguage language : {GameLanguage::English, GameLanguage::French, GameLanguage::German,
                                   GameLanguage::Italian, GameLanguage::Spanish}) {
-        QOVA::Model::GameTextStrings strings(language);
-        for (const auto& file : QOVA::Model::StringsLanguageLoader::GetFileNamesForLanguage(language))
-            if (auto text = Platform::TextAssets::ReadNow(file))
-                QOVA::Model::StringsLanguageLoader::AddStringsFromFile(strings, *text);
+        const auto strings = QOVATest::ShippedStrings(language);
         for (int page : {0, 2}) {
             clientCard->ShowPage(page);
             for (int i = 0; i < 4; ++i) {
@@ -126,7 +121,7 @@ TEST_F(BioCardTest, EveryTabShowsItsPictureAndItsNameLegiblyInEveryLanguage) {
                 auto* title = tab->GetTransform().Find("Title")->GetGameObject()->GetComponent<Engine::UI::Label>();
                 EXPECT_TRUE(picture->ActiveInHierarchy());
                 EXPECT_TRUE(title->IsActiveAndEnabled());
-                const std::string_view* name = strings.GetString(keys[i]);
+                const std::string_view* name = strings->GetString(keys[i]);
                 ASSERT_NE(name, nullptr);
                 title->SetText(std::string(*name));
                 auto* rect = Engine::UI::RectTransform::Of(title->GetGameObject());
