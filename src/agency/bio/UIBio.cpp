@@ -175,13 +175,9 @@ void UIBioLikes::Setup(const std::shared_ptr<Model::Character>& character, const
         if (auto* label = _parts.interestLabels[i])
             label->SetText(Model::TranslationText::GetInterestString(GameText::Language(), mine.Hobbies[i],
                                                                       character->Gender, false));
-    auto interestTable = SpreadsheetDatabase::Instance().GetTable("interests");
     for (std::size_t i = 0; i < _parts.interestIcons.size() && i < mine.Hobbies.size(); ++i) {
-        UIImage* icon = _parts.interestIcons[i];
-        const std::string picture = interestTable && interestTable->GetColumnIndexByName("icon") >= 0
-                                        ? interestTable->GetValue(mine.Hobbies[i], "icon")
-                                        : std::string();
-        if (icon) icon->ChangeSprite(picture.empty() ? "Bio_Heart" : picture);
+        const std::string picture = UIImageFilenamesHelper::GetInterestImage(mine.Hobbies[i]);
+        if (UIImage* icon = _parts.interestIcons[i]) icon->ChangeSprite(picture.empty() ? "Bio_Heart" : picture);
     }
     for (std::size_t i = 0; i < _parts.interestMatches.size() && i < mine.Hobbies.size(); ++i) {
         bool match = false;
