@@ -170,7 +170,7 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
         auto* tab = tabButton->GetGameObject()->AddComponent<UIBioTab>();
         auto* face = tabButton->GetGameObject()->GetTransform().Find(fmt::format("Tab{0}Face", i));
         tab->SetParts(tabButton, face ? face->GetGameObject()->GetComponent<Engine::UI::Image>() : nullptr, title, kCard,
-                      kTab);
+                      kTab, kEdge);
         parts.tabs[static_cast<std::size_t>(i)] = tab;
         static const char* pictures[4] = {"Bio_Basics", "Bio_Likes", "Bio_Personality", "Bio_Secrets"};
         if (i < 2) {

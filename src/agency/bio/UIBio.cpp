@@ -439,12 +439,13 @@ void UIBioJuicySecrets::JuicySecretButtonClicked(int index, bool useInputBlocker
 // ---- tabs ----
 
 void UIBioTab::SetParts(UIButton* button, Engine::UI::Image* face, Engine::UI::Label* title, Platform::Color chosen,
-                        Platform::Color rest) {
+                        Platform::Color rest, Platform::Color chosenInk) {
     _button = button;
     _face = face;
     _title = title;
     _chosen = chosen;
     _rest = rest;
+    _chosenInk = chosenInk;
     if (title) _restInk = title->GetColor();
 }
 

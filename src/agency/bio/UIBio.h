@@ -200,7 +200,7 @@ class UIBioTab : public Engine::Component {
 public:
     // The tab's face takes the page's colour, and its name the card's edge colour, while its page is shown.
     void SetParts(UIButton* button, Engine::UI::Image* face, Engine::UI::Label* title, Platform::Color chosen,
-                  Platform::Color rest);
+                  Platform::Color rest, Platform::Color chosenInk);
     void SetSelected(bool selected);
     void SetDisabled(bool disabled);
     bool IsDisabled() const { return _disabled; }
@@ -211,8 +211,7 @@ private:
     Engine::ObjectRef<UIButton> _button;
     Engine::ObjectRef<Engine::UI::Image> _face;
     Engine::ObjectRef<Engine::UI::Label> _title;
-    Platform::Color _chosen, _rest, _restInk;
-    Platform::Color _chosenInk{0.55f, 0.2f, 0.35f, 1};
+    Platform::Color _chosen, _rest, _chosenInk, _restInk;
     bool _disabled = false;
     bool _selected = false;
 };

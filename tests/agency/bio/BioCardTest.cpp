@@ -11,6 +11,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameStandAlone.h"
@@ -128,6 +129,15 @@ TEST_F(BioCardTest, EveryTabShowsItsPictureAndItsNameLegiblyInEveryLanguage) {
                 const float shown = title->EffectiveFontSize() * rect->ScreenRect().height / rect->Size().y;
                 EXPECT_GE(shown, QOVATest::Screen::LegiblePixels() - 0.5f) << *name;
                 EXPECT_LE(title->PreferredWidth(), rect->Size().x + 0.5f) << *name;
+                // The chosen tab stands out from the others by its colour.
+                auto face = [&](int t) {
+                    Engine::GameObject* other = clientCard->GetParts().tabs[static_cast<std::size_t>(t)]->GetGameObject();
+                    return other->GetTransform().Find("Tab" + std::to_string(t) + "Face")->GetGameObject()
+                        ->GetComponent<Engine::UI::Image>()->GetColor();
+                };
+                if (i != page) {
+                    EXPECT_FALSE(face(i) == face(page)) << i << " looks chosen beside " << page;
+                }
             }
         }
     }
