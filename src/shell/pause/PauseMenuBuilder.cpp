@@ -389,6 +389,11 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
         Engine::UI::Label* line = Text(*lines->GetGameObject(), lineName, {0, lineY}, {6000, 90}, 46, key);
         line->SetColor({1, 1, 1, 1});
         line->wordWrapping = false;
+        // As wide as the lines, from their left edge, so that all three enter together.
+        line->alignment = Engine::TextAlignment::Left;
+        RectTransform* rect = RectTransform::Of(line->GetGameObject());
+        rect->SetAnchors({0, 0.5f}, {1, 0.5f});
+        rect->SetSizeDelta({0, 90});
         lineY -= 110;
     }
     auto* credits = strip->GetGameObject()->AddComponent<SimpleCredits>();
