@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "agency/bio/BioCardBuilder.h"
@@ -130,6 +133,39 @@ TEST_F(ContentSprites, TheScreensIconListsAreDrawnInThePack) {
     QOVA::AppearanceGameKit::RegisterResultIcons();
     for (const std::string& pin : Column("belvy_pins", "Sprite Name")) QOVA::BioCardBuilder::EnsurePinSprite(pin);
     for (const auto& line : log.Lines()) ADD_FAILURE() << line.text;
+}
+
+// The pixels of a sprite's region, row by row, so that two sprites can be told apart by what they show.
+std::string PixelsOf(const Engine::Sprite& sprite) {
+    SDL_Surface* surface = sprite.GetTexture()->Surface();
+    const auto& r = sprite.Region();
+    std::string bytes;
+    if (!surface) return bytes;
+    const auto* pixels = static_cast<const unsigned char*>(surface->pixels);
+    for (int y = static_cast<int>(r.yMin()); y < static_cast<int>(r.yMax()); ++y)
+        bytes.append(reinterpret_cast<const char*>(pixels + y * surface->pitch + static_cast<int>(r.xMin()) * 4),
+                     static_cast<std::size_t>(r.width) * 4);
+    return bytes;
+}
+
+// Each interest names a picture of its own, and no two interests show the same drawing: the card,
+// the black book and the date tell a player which interest it is by the picture.
+TEST_F(ContentSprites, EachInterestShowsAPictureOfItsOwn) {
+    const std::vector<std::string> icons = Column("interests", "icon");
+    const std::vector<std::string> names = Column("interests", "name");
+    ASSERT_EQ(icons.size(), names.size());
+    ASSERT_GT(icons.size(), 1u);
+    std::map<std::string, std::string> byIcon, byPixels;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_TRUE(byIcon.emplace(icons[i], names[i]).second)
+            << names[i] << " and " << byIcon[icons[i]] << " both name " << icons[i];
+        auto sprite = Engine::Sprites::Find(QOVA::BioCardBuilder::IconAtlas, icons[i]);
+        ASSERT_TRUE(sprite && !sprite->IsPlaceholder()) << icons[i];
+        const std::string pixels = PixelsOf(*sprite);
+        ASSERT_FALSE(pixels.empty()) << icons[i];
+        EXPECT_TRUE(byPixels.emplace(pixels, names[i]).second)
+            << names[i] << " shows the same picture as " << byPixels[pixels];
+    }
 }
 
 // Every sheet of the pack loads, its picture is beside it, and each sprite lies inside the picture.

@@ -907,8 +907,14 @@ TEST_F(TitleScreenTest, ALanguageChangeKeepsTheMenuOpenAndRenewsEveryLabelWithTh
     EXPECT_GE(page.xMax(), panel.xMax());
     EXPECT_LE(page.yMin(), panel.yMin());
     EXPECT_GE(page.yMax(), panel.yMax());
-    EXPECT_EQ(MenuComponent<Engine::UI::Label>(menu, "Credits/CreditsLine")->Text(),
-              TextOf("#creditsText", GameLanguage::French));
+    // The same three texts as the credits screen, crossing together as wide as the longest.
+    const float crossing = Engine::UI::RectTransform::Of(MenuPart(menu, "Credits/CreditsLines"))->Size().x;
+    for (const auto& [line, key] : {std::pair{"CreditsLine", "#creditsText"}, std::pair{"CreditsPictures", "#creditsPictures"},
+                                    std::pair{"CreditsSounds", "#creditsSounds"}}) {
+        auto* label = MenuComponent<Engine::UI::Label>(menu, std::string("Credits/CreditsLines/") + line);
+        EXPECT_EQ(label->Text(), TextOf(key, GameLanguage::French)) << line;
+        EXPECT_GE(crossing, label->PreferredWidth()) << line;
+    }
     EXPECT_EQ(Engine::UI::ModalPanel::Top()->GetGameObject(), credits);
     Screenshot("pause_menu_credits_french.png");
     menu->ResumeGame(); // the pause key skips them

@@ -30,6 +30,9 @@ const Color kEdge{0.55f, 0.2f, 0.35f, 1};
 const Color kTab{0.96f, 0.8f, 0.86f, 1};
 const Color kMatch{0.3f, 0.8f, 0.4f, 1};
 
+// The page tabs along the card's top edge.
+constexpr float TabWidth = 178, TabHeight = 76, TabY = 264, TabFontSize = 25;
+
 UIImage* Icon(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
     GameObject* object = MiniGameUi::Rect(parent, name, at, size)->GetGameObject();
     auto* image = object->AddComponent<UIImage>();
@@ -152,25 +155,30 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     const char* tabKeys[4] = {"#bioTabBasics", "#bioTabLikes", "#bioTabPersonality", "#bioTabSecrets"};
     Engine::ObjectRef<UIBio> bioRef;
     for (int i = 0; i < 4; ++i) {
-        UIButton* tabButton = MiniGameUi::Button(tabsBack, fmt::format("Tab{0}", i), {-270 + 180.0f * static_cast<float>(i), 270},
-                                                 {172, 64}, kTab, kEdge, "", 24);
-        // The chosen tab shows its name across its width; the others show their pictures.
-        auto* title = MiniGameUi::Text(tabButton->GetGameObject(), "Title", {0, 0}, {164, 56}, 30, MiniGameUi::Ink);
+        UIButton* tabButton = MiniGameUi::Button(tabsBack, fmt::format("Tab{0}", i), {-270 + 180.0f * static_cast<float>(i), TabY},
+                                                 {TabWidth, TabHeight}, kTab, kEdge, "", 24);
+        // Every tab shows its picture above its name; the longest names (German, French) fit the
+        // tab's width at the size a player reads on the hotseat's smaller cards.
+        auto* title = MiniGameUi::Text(tabButton->GetGameObject(), "Title", {0, -17}, {TabWidth - 4, 36}, TabFontSize,
+                                       MiniGameUi::Ink);
         title->SetText(GameText::GetString(tabKeys[i]));
+        title->wordWrapping = false;
         title->autoSize = true;
-        title->fontSizeMin = 25;
-        title->fontSizeMax = 30;
-        GameObject* picture = MiniGameUi::Rect(tabButton->GetGameObject(), "Picture", {0, 0}, {172, 64})->GetGameObject();
+        title->fontSizeMin = TabFontSize - 2;
+        title->fontSizeMax = TabFontSize;
+        GameObject* picture = MiniGameUi::Rect(tabButton->GetGameObject(), "Picture", {0, 18}, {TabWidth, 34})->GetGameObject();
         auto* tab = tabButton->GetGameObject()->AddComponent<UIBioTab>();
-        tab->SetParts(title->GetGameObject(), tabButton, picture);
+        auto* face = tabButton->GetGameObject()->GetTransform().Find(fmt::format("Tab{0}Face", i));
+        tab->SetParts(tabButton, face ? face->GetGameObject()->GetComponent<Engine::UI::Image>() : nullptr, title, kCard,
+                      kTab, kEdge);
         parts.tabs[static_cast<std::size_t>(i)] = tab;
         static const char* pictures[4] = {"Bio_Basics", "Bio_Likes", "Bio_Personality", "Bio_Secrets"};
         if (i < 2) {
-            Icon(picture, "Image", {0, 0}, {52, 52})->ChangeSprite(pictures[i]);
+            Icon(picture, "Image", {0, 0}, {34, 34})->ChangeSprite(pictures[i]);
         } else {
-            UIImage* normal = Icon(picture, "Image", {0, 0}, {52, 52});
+            UIImage* normal = Icon(picture, "Image", {0, 0}, {34, 34});
             normal->ChangeSprite(pictures[i]);
-            UIImage* locked = Icon(picture, "Locked", {0, 0}, {52, 52});
+            UIImage* locked = Icon(picture, "Locked", {0, 0}, {34, 34});
             locked->ChangeSprite("IC_Lock");
             locked->GetGameObject()->SetActive(false);
             (i == 2 ? parts.personalityTabImage : parts.secretsTabImage) = normal->GetGameObject();

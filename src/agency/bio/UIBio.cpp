@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "model/characters/Character.h"
@@ -174,13 +175,9 @@ void UIBioLikes::Setup(const std::shared_ptr<Model::Character>& character, const
         if (auto* label = _parts.interestLabels[i])
             label->SetText(Model::TranslationText::GetInterestString(GameText::Language(), mine.Hobbies[i],
                                                                       character->Gender, false));
-    auto interestTable = SpreadsheetDatabase::Instance().GetTable("interests");
     for (std::size_t i = 0; i < _parts.interestIcons.size() && i < mine.Hobbies.size(); ++i) {
-        UIImage* icon = _parts.interestIcons[i];
-        const std::string picture = interestTable && interestTable->GetColumnIndexByName("icon") >= 0
-                                        ? interestTable->GetValue(mine.Hobbies[i], "icon")
-                                        : std::string();
-        if (icon) icon->ChangeSprite(picture.empty() ? "Bio_Heart" : picture);
+        const std::string picture = UIImageFilenamesHelper::GetInterestImage(mine.Hobbies[i]);
+        if (UIImage* icon = _parts.interestIcons[i]) icon->ChangeSprite(picture.empty() ? "Bio_Heart" : picture);
     }
     for (std::size_t i = 0; i < _parts.interestMatches.size() && i < mine.Hobbies.size(); ++i) {
         bool match = false;
@@ -441,15 +438,22 @@ void UIBioJuicySecrets::JuicySecretButtonClicked(int index, bool useInputBlocker
 
 // ---- tabs ----
 
-void UIBioTab::SetParts(Engine::GameObject* titleLabel, UIButton* button, Engine::GameObject* picture) {
-    _title = titleLabel;
+void UIBioTab::SetParts(UIButton* button, Engine::UI::Image* face, Engine::UI::Label* title, Platform::Color chosen,
+                        Platform::Color rest, Platform::Color chosenInk) {
     _button = button;
-    _picture = picture;
+    _face = face;
+    _title = title;
+    _chosen = chosen;
+    _rest = rest;
+    _chosenInk = chosenInk;
+    if (title) _restInk = title->GetColor();
 }
 
 void UIBioTab::SetSelected(bool selected) {
     if (_disabled) return;
     _selected = selected;
+    if (auto* face = _face.Get()) face->SetColor(selected ? _chosen : _rest);
+    if (auto* title = _title.Get()) title->SetColor(selected ? _chosenInk : _restInk);
     UIButton* button = _button.Get();
     if (!button) return;
     SetButtonInteractable(*button, !selected);
@@ -464,15 +468,6 @@ void UIBioTab::SetSelected(bool selected) {
 void UIBioTab::SetDisabled(bool disabled) {
     _disabled = disabled;
     if (UIButton* button = _button.Get()) SetButtonInteractable(*button, !disabled);
-}
-
-void UIBioTab::ShowTitleLabel() {
-    if (auto* title = _title.Get()) title->SetActive(true);
-    if (auto* picture = _picture.Get()) picture->SetActive(false);
-}
-void UIBioTab::HideTitleLabel() {
-    if (auto* title = _title.Get()) title->SetActive(false);
-    if (auto* picture = _picture.Get()) picture->SetActive(true);
 }
 
 // ---- the card ----
@@ -554,7 +549,6 @@ void UIBio::ShowPage(int pageIndex) {
     for (int i = 0; i < PageCount; ++i) {
         SetShown(PageObject(i), false);
         if (UIBioTab* tab = _parts.tabs[static_cast<std::size_t>(i)]) {
-            tab->HideTitleLabel();
             tab->SetSelected(false);
             if (_parts.tabsBack) tab->GetGameObject()->GetTransform().SetParent(_parts.tabsBack, true);
         }
@@ -562,7 +556,6 @@ void UIBio::ShowPage(int pageIndex) {
     _pageIndex = pageIndex;
     SetShown(PageObject(pageIndex), true);
     if (UIBioTab* tab = _parts.tabs[static_cast<std::size_t>(pageIndex)]) {
-        tab->ShowTitleLabel();
         tab->SetSelected(true);
         if (_parts.tabsFront) tab->GetGameObject()->GetTransform().SetParent(_parts.tabsFront, true);
     }

@@ -14,6 +14,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 namespace UI {
+class Image;
 class Label;
 class CanvasGroup;
 } // namespace UI
@@ -197,20 +198,20 @@ private:
 
 class UIBioTab : public Engine::Component {
 public:
-    // The picture, when given, shows while the title is hidden: a chosen tab is wide enough only for its name.
-    void SetParts(Engine::GameObject* titleLabel, UIButton* button, Engine::GameObject* picture = nullptr);
+    // The tab's face takes the page's colour, and its name the card's edge colour, while its page is shown.
+    void SetParts(UIButton* button, Engine::UI::Image* face, Engine::UI::Label* title, Platform::Color chosen,
+                  Platform::Color rest, Platform::Color chosenInk);
     void SetSelected(bool selected);
     void SetDisabled(bool disabled);
-    void ShowTitleLabel();
-    void HideTitleLabel();
     bool IsDisabled() const { return _disabled; }
     bool IsSelected() const { return _selected; }
     UIButton* Button() const { return _button.Get(); }
 
 private:
-    Engine::ObjectRef<Engine::GameObject> _title;
-    Engine::ObjectRef<Engine::GameObject> _picture;
     Engine::ObjectRef<UIButton> _button;
+    Engine::ObjectRef<Engine::UI::Image> _face;
+    Engine::ObjectRef<Engine::UI::Label> _title;
+    Platform::Color _chosen, _rest, _chosenInk, _restInk;
     bool _disabled = false;
     bool _selected = false;
 };

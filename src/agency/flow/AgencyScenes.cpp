@@ -124,6 +124,8 @@ void RegisterLobbyIcons() {
     for (const auto& icon : icons) Engine::ShapeSprites::Icon(kLobbyIconAtlas, icon.name, icon.caption, icon.fill);
 }
 
+const Color kCarpet{0.62f, 0.2f, 0.3f, 1};
+
 // The office: a papered wall, the skirting and the carpet, and the door the clients come through.
 void BuildMainScene(Engine::Scene& scene) {
     MiniGameTuningReader reader("[DatingAgency] ", "tuning/DatingAgency.json");
@@ -138,7 +140,7 @@ void BuildMainScene(Engine::Scene& scene) {
     for (int i = 0; i < 9; ++i)
         back("Stripe", {0.35f, 11}, {0.96f, 0.88f, 0.91f, 1}, -99, {-8.0f + 2.0f * static_cast<float>(i), 0.5f});
     back("Skirting", {20, 0.4f}, {0.55f, 0.3f, 0.35f, 1}, -96, {0, -3.1f});
-    back("Carpet", {20, 3}, {0.62f, 0.2f, 0.3f, 1}, -97, {0, -4.7f});
+    back("Carpet", {20, 3}, kCarpet, -97, {0, -4.7f});
     auto* agency = root->AddComponent<DatingAgencySceneRoot>();
     agency->mainMenuScene = PlayableSceneData::Find(ShellScenes::MainMenuSet);
     reader.Number("outsideAgencyMusicVolume", agency->outsideAgencyMusicVolume, 0, 1);
@@ -158,6 +160,9 @@ void BuildLobby(Engine::Scene& scene) {
     Art::AddArt(door, "DoorFrame", Art::Square(), {2.2f, 5.2f}, {0.4f, 0.22f, 0.18f, 1}, -90)->SetSortingLayerName("Background");
     Art::AddArt(door, "DoorLeaf", Art::Square(), {1.8f, 4.9f}, {0.7f, 0.45f, 0.3f, 1}, -89)->SetSortingLayerName("Background");
     parts.door = &door->GetTransform();
+    // The office's carpet again, over the clients standing on it, so that where their figures end
+    // is hidden behind its edge.
+    Art::AddArt(root, "CarpetEdge", Art::Square(), {20, 3}, kCarpet, 0, {0, -4.7f})->SetSortingLayerName("Foreground");
     const float slotX[3] = {-4.2f, 0, 4.2f};
     GameObject* canvas = SubCanvas(root, 10);
     for (int i = 0; i < 3; ++i) {

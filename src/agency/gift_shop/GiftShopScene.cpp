@@ -103,7 +103,9 @@ void BuildGiftShopScene(Engine::Scene& scene, const char* name) {
     // The shop itself is drawn in the world, behind the client and the list.
     GameObject* world = GameObject::Create("Shop", &root->GetTransform());
     parts.wall = Art::AddArt(world, "Wall", Art::Square(), {20, 11}, {0.55f, 0.78f, 0.72f, 1}, -100);
-    Art::AddArt(world, "Floor", Art::Square(), {20, 2}, {0.45f, 0.35f, 0.3f, 1}, -99, {0, -4.4f});
+    // The shop's front edge, drawn over the client (under the taxi) so that where the figure ends
+    // is hidden behind it.
+    Art::AddArt(world, "Floor", Art::Square(), {20, 2}, {0.45f, 0.35f, 0.3f, 1}, 49, {0, -4.4f});
     // The vending machine: plain for cheap gifts, gold for the deluxe range, each showing its gifts.
     auto machine = [&](const char* objectName, Color body, bool cheap) {
         GameObject* object = GameObject::Create(objectName, &world->GetTransform());
@@ -143,7 +145,7 @@ void BuildGiftShopScene(Engine::Scene& scene, const char* name) {
     taxi->SetActive(false);
 
     GameObject* spot = GameObject::Create("ClientSpot", &root->GetTransform());
-    spot->GetTransform().SetLocalPosition({-2.5f, -3.6f, 0});
+    spot->GetTransform().SetLocalPosition({-2.5f, -3.8f, 0});
     parts.client = SceneCharacterBuilder::Create(&spot->GetTransform(), "Client");
 
     GameObject* front = MiniGameStandAlone::Canvas(root);

@@ -209,8 +209,10 @@ void BuildRestaurantBackground(Engine::Scene& scene) {
     };
     back("Wall", {40, 14}, {venueColour.r * 0.6f + 0.3f, venueColour.g * 0.6f + 0.3f, venueColour.b * 0.6f + 0.3f, 1},
          -100, {0, 1});
-    back("Panelling", {40, 2.5f}, {venueColour.r * 0.7f, venueColour.g * 0.7f, venueColour.b * 0.7f, 1}, -95, {0, -2.5f});
-    back("Floor", {40, 4}, {0.45f, 0.3f, 0.2f, 1}, -95, {0, -5});
+    // The panelling (and the floor over its foot) stands in front of the staff walking along the
+    // wall, drawn between the wall and it, and behind the diners at their tables.
+    back("Panelling", {40, 2.5f}, {venueColour.r * 0.7f, venueColour.g * 0.7f, venueColour.b * 0.7f, 1}, -5, {0, -2.5f});
+    back("Floor", {40, 4}, {0.45f, 0.3f, 0.2f, 1}, -4, {0, -5});
     // The table in front of the couple, dressed for the venue.
     GameObject* table = GameObject::Create("Table", &root->GetTransform());
     table->GetTransform().SetLocalPosition({0, -3.6f, 0});

@@ -180,10 +180,17 @@ BackgroundCoupleController* BuildCouple(GameObject* root, const std::string& nam
 }
 
 // A member of staff going to and fro along the back of the room, turning at each end.
+constexpr int StaffSortingOffset = -60;
 SceneCharacter* BuildStaff(GameObject* root, float y, float scale, float halfWidth, float seconds) {
     GameObject* round = GameObject::Create("StaffRound", &root->GetTransform());
     round->GetTransform().SetLocalPosition({0, y, 0});
     SceneCharacter* staff = BuildDiner(round, "Staff", {0, 0, 0}, scale);
+    // Drawn with the room, between its wall and the panelling along the wall's foot, which hides
+    // where the drawn figure ends: the staff walk behind it, and behind the diners.
+    for (auto* renderer : staff->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+        renderer->SetSortingLayerName("Background");
+        renderer->SetSortingOrder(renderer->SortingOrder() + StaffSortingOffset);
+    }
     auto clip = std::make_shared<Engine::AnimationClip>();
     clip->name = RestaurantSubSceneRoot::StaffWalkClip;
     clip->length = seconds;
@@ -274,7 +281,7 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     }
     // Two other couples at their tables and, at some venues, staff walking about.
     float dinerY = -1.5f, dinerScale = 0.5f, dinerX = 3.0f, dinerApart = 0.75f;
-    float staffY = -1.0f, staffScale = 0.5f, staffHalfWidth = 4.5f, staffSeconds = 14;
+    float staffY = -1.65f, staffScale = 0.5f, staffHalfWidth = 4.5f, staffSeconds = 14;
     reader.Number("backgroundDinerY", dinerY, -6, 4);
     reader.Number("backgroundDinerScale", dinerScale, 0.2f, 1);
     reader.Number("backgroundCoupleX", dinerX, 3, 12);

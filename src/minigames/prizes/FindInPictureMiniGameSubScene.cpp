@@ -105,7 +105,7 @@ FindInPictureMiniGame* FindInPictureMiniGameSubScene::BuildGame(GameObject* canv
             parts.uiCharacters.push_back(mirror);
         }
     Engine::UI::Image* coinImage = L::Panel(content->GetGameObject(), "ExtraCoin", {0, 0}, {90, 90}, {1, 1, 1, 1});
-    coinImage->sprite = L::CaptionDisc("FindInPictureCoin", "5", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
+    coinImage->sprite = L::RoundSprite("ShopCoin", "5", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
     auto* coinButton = coinImage->GetGameObject()->AddComponent<Engine::UI::Button>();
     auto* coin = coinImage->GetGameObject()->AddComponent<FindInPictureExtraCoin>();
     coin->SetCanvas(canvasObject);

@@ -101,7 +101,8 @@ Engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, c
 }
 
 FlyingItem* BuildCoin(Engine::Transform* parent) {
-    auto look = L::CaptionDisc("FlyingCoin", "20", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
+    // The pack's coin, as on the counters.
+    auto look = L::RoundSprite("ShopCoin", "20", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
     FlyingCoin* coin = BuildItem<FlyingCoin>(parent, "FlyingCoin", look, 1.3f);
     GameObject* root = coin->GetGameObject();
     Effect sparkle;

@@ -802,6 +802,28 @@ TEST_F(RestaurantTest, TheOtherCouplesAndTheStaffAreTheDatesPeopleAndOneCoupleLe
     const float before = round->GetTransform().LocalPosition().x;
     app.RunFrames(30);
     EXPECT_NE(round->GetTransform().LocalPosition().x, before) << "the member of staff walks about";
+    // Where the drawn figure ends is hidden behind the panelling along the wall's foot, which the
+    // staff walk behind, as they walk behind the diners.
+    Engine::GameObject* panelling = Engine::GameObject::Find("Panelling");
+    ASSERT_NE(panelling, nullptr);
+    auto* panel = panelling->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(panel, nullptr);
+    int dinersLowest = 1 << 30;
+    for (auto* diner : {restaurant->LeftCouple()->Character1(), restaurant->RightCouple()->Character2()})
+        for (auto* renderer : diner->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>())
+            if (renderer->DisplayedSprite()) dinersLowest = std::min(dinersLowest, renderer->SortingOrder());
+    float staffBottom = 1e9f;
+    int drawn = 0;
+    for (auto* renderer : staff->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>()) {
+        if (!renderer->DisplayedSprite()) continue;
+        ++drawn;
+        EXPECT_EQ(renderer->SortingLayerName(), panel->SortingLayerName()) << renderer->GetGameObject()->Name();
+        EXPECT_LT(renderer->SortingOrder(), panel->SortingOrder()) << renderer->GetGameObject()->Name();
+        staffBottom = std::min(staffBottom, renderer->Bounds().yMin());
+    }
+    EXPECT_GT(drawn, 3);
+    EXPECT_LT(panel->SortingOrder(), dinersLowest);
+    EXPECT_LT(staffBottom, panel->Bounds().yMax() - 0.1f) << "the figure's cut shows above the panelling";
     for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
         figure->GetGameObject()->SetActive(true);
     Shot("restaurant_room.png");

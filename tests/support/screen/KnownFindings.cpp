@@ -13,13 +13,6 @@ const std::vector<std::string>& KnownFindings() {
         // on the screen (the date's menu card test checks it on tablet and wide screens).
         "playthrough_*MenuMiniGame|Restaurant/MiniGameInterface/Menu Game/Canvas/MenuMiniGame/Menu/*: text box runs off the screen",
         "playthrough_*MenuMiniGame|Restaurant/MiniGameInterface/Menu Game/Canvas/MenuMiniGame/Menu/*: control is not wholly on screen",
-        // Labels that shrink to fit their boxes still go under the legible size: the badge's catchphrase
-        // and reputation title, the gallery's highlighted button and the gift boxes' captions. Shrinking
-        // stops at the legible size once the labels' own minimum follows the screen (the languages work).
-        "*|*Badge/Catchphrase: text drawn * px high, under the * px a player reads",
-        "*|*Badge/ReputationTitle: text drawn * px high, under the * px a player reads",
-        "ui_buttons_and_fields|Canvas/Highlighted/Label: text drawn * px high, under the * px a player reads",
-        "minigame_gifts_*|Canvas/RoseOrKnickersMiniGame/Presents/*/Present/Caption: text drawn * px high, under the * px a player reads",
         // The developer's rig preview, not part of play, packs every slot's row into one screen.
         "rig_customization_preview|CustomizationPreview/*: text drawn * px high, under the * px a player reads",
     };
