@@ -20,6 +20,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixing.h"
+#include "engine/assets/Assets.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 
@@ -137,7 +138,19 @@ std::optional<std::filesystem::path> ClipPath(const std::string& name) {
     return std::nullopt;
 }
 
+// Lets go of every cached clip that nothing plays; a scene change asks for it.
+void ReleaseIdleClips() {
+    for (auto clip = audioState.clips.begin(); clip != audioState.clips.end();) {
+        if (clip->second && clip->second.use_count() == 1)
+            clip = audioState.clips.erase(clip);
+        else
+            ++clip;
+    }
+}
+
 std::shared_ptr<AudioClip> LoadClip(const std::string& name) {
+    // Clips are cached while a scene plays them again and again; the next scene starts afresh.
+    static const Platform::Subscription releases = Assets::OnReleaseUnused().Subscribe([] { ReleaseIdleClips(); });
     auto cached = audioState.clips.find(name);
     if (cached != audioState.clips.end()) return cached->second;
     std::shared_ptr<AudioClip> clip;
@@ -690,6 +703,12 @@ void AudioManager::Reset() {
     audioState.variationDraw = nullptr;
     audioState.fallback.seed(1);
     AudioDevice::Close();
+}
+
+std::size_t AudioManager::CachedClipCount() {
+    std::size_t count = 0;
+    for (const auto& [name, clip] : audioState.clips) count += clip ? 1 : 0;
+    return count;
 }
 
 void AudioManager::SetVariationDraw(std::function<float()> draw) { audioState.variationDraw = std::move(draw); }

@@ -10,6 +10,7 @@
 
 #include "../EngineFixture.h"
 #include "engine/Object.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/DynamicSoundGroupCreator.h"
@@ -325,6 +326,22 @@ TEST_F(AudioTest, ALongClipIsLetGoWhenItStopsAndLoadsAgainWhenPlayed) {
     SoundHandle again = AudioManager::Play("piece");
     EXPECT_TRUE(again.IsPlaying());
     EXPECT_FLOAT_EQ(again.Length(), length);
+}
+
+TEST_F(AudioTest, ASceneChangeLetsGoOfTheClipsNothingPlaysAndKeepsThoseThatPlay) {
+    WriteToneWav(folder.Path() + "/hum.wav", 5.0f);
+    AudioManager::AddGroup({"hum", {"hum"}});
+    AudioManager::Play("click");
+    SoundHandle hum = AudioManager::Play("hum");
+    RunSeconds(0.6f); // the click is over, the hum goes on
+    ASSERT_EQ(AudioManager::CachedClipCount(), 2u);
+    Assets::ReleaseUnused();
+    EXPECT_EQ(AudioManager::CachedClipCount(), 1u);
+    EXPECT_TRUE(hum.IsPlaying());
+    EXPECT_NEAR(hum.Length(), 5.0f, 0.01f);
+    // What was let go loads again when it is played.
+    EXPECT_TRUE(AudioManager::Play("click").IsPlaying());
+    EXPECT_EQ(AudioManager::CachedClipCount(), 2u);
 }
 
 TEST_F(AudioTest, ALargeClipDecodesOnAWorkerAndItsSoundStartsWhenReady) {
