@@ -265,7 +265,8 @@ def build():
         secrets.add(["#juicySecret%03d" % n] + list(path))
     tables += [topics, secrets]
 
-    t = Table("stereotype_preferences", ["key"] + STEREOTYPES)
+    # The town map finds its row by the "preferences" column.
+    t = Table("stereotype_preferences", ["preferences"] + STEREOTYPES)
     for s in STEREOTYPES:
         t.add([s] + STEREOTYPE_GRID[s])
     for key, values in OTHER_PREFERENCES:
