@@ -72,8 +72,9 @@ bool OnScreen(Selectable* s) {
 
 } // namespace
 
-PlaythroughPlayer::PlaythroughPlayer(Engine::Application& app, Hands hands, Engine::Gamepad* pad, std::string shotFolder)
-    : _app(app), _hands(hands), _pad(pad), _shotFolder(std::move(shotFolder)) {
+PlaythroughPlayer::PlaythroughPlayer(Engine::Application& app, Hands hands, Engine::Gamepad* pad, std::string shotFolder,
+                                     std::string shotTag)
+    : _app(app), _hands(hands), _pad(pad), _shotFolder(std::move(shotFolder)), _shotTag(std::move(shotTag)) {
     std::error_code ec;
     std::filesystem::remove_all(_shotFolder, ec);
     std::filesystem::create_directories(_shotFolder, ec);
@@ -477,9 +478,9 @@ void PlaythroughPlayer::Photograph(const std::string& screen) {
     char number[16];
     std::snprintf(number, sizeof number, "%02d", ++_shotNumber);
     const std::string name = std::string("playthrough_") + HandsName(_hands) + "_" + number + "_" + screen;
-    Screen::Shot(name);
+    Screen::Shot(_shotTag + name);
     std::error_code ec;
-    std::filesystem::copy_file(Screen::ShotPath(name), std::filesystem::path(_shotFolder) / (name + ".png"),
+    std::filesystem::copy_file(Screen::ShotPath(_shotTag + name), std::filesystem::path(_shotFolder) / (name + ".png"),
                                std::filesystem::copy_options::overwrite_existing, ec);
 }
 

@@ -21,7 +21,10 @@ const char* HandsName(Hands hands);
 // (as a player who knows the screen would), then submit. Nothing is called on a screen directly.
 class PlaythroughPlayer {
 public:
-    PlaythroughPlayer(Engine::Application& app, Hands hands, Engine::Gamepad* pad, std::string shotFolder);
+    // `shotTag` starts the name of each shot in the shared screenshot folder, so that runs of this
+    // program side by side do not write over each other's pictures; the copies in `shotFolder` go without it.
+    PlaythroughPlayer(Engine::Application& app, Hands hands, Engine::Gamepad* pad, std::string shotFolder,
+                      std::string shotTag = {});
 
     Hands GetHands() const { return _hands; }
     // The pad after the game started again.
@@ -86,6 +89,7 @@ private:
     Hands _hands;
     Engine::Gamepad* _pad;
     std::string _shotFolder;
+    std::string _shotTag;
     std::set<std::string> _photographed;
     int _shotNumber = 0;
     std::string _settlingScreen;

@@ -103,7 +103,8 @@ void PlayTheOpening(const std::string& folder) {
             Model::GameText::Reset();
         }
     } restore{app, previousFolder};
-    PlaythroughPlayer player(app, Hands::Mouse, pad, folder);
+    // The whole-game playthrough in another process names its shots as this one does.
+    PlaythroughPlayer player(app, Hands::Mouse, pad, folder, "repeat_" + fs::path(folder).filename().string() + "_");
     QOVATest::LogCapture log;
 
     Platform::ContentIndex::Rescan();
