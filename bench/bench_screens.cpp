@@ -17,6 +17,7 @@
 
 #include "characters/RigPreviewScenes.h"
 #include "engine/Application.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneRegistry.h"
@@ -219,6 +220,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
     Engine::Application app;
     if (!QOVABench::StartHeadlessGame(app, "bench_screens", kWidth, kHeight)) return 1;
+    // Measured as a player's game runs: large clips decode on a worker.
+    Engine::AudioManager::SetDecodeAhead(true);
     // QOVA_BENCH_PLAIN=1 draws everything through SDL's own loops, to compare in the same run conditions.
     if (std::getenv("QOVA_BENCH_PLAIN")) Engine::WindowPixels::SetEnabled(false);
     // QOVA_BENCH_NO_REPLAY=1 draws every frame whole, with no kept copy of its first drawings.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Clock.h"
 #include "platform/Log.h"
 
 namespace Engine {
@@ -53,6 +54,7 @@ void Time::BeginFrame(double unscaledDelta, double realNow) {
     timeState.realNow = realNow;
     timeState.fixedAccumulator += timeState.delta;
     ++timeState.frameCount;
+    Platform::Clock::AddFrameTime(unscaledDelta);
 }
 
 bool Time::NextFixedStep() {

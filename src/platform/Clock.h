@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 namespace Platform {
 
@@ -14,7 +15,14 @@ class Clock {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
+    // The calendar's now: the system clock, or the source a test set so that its runs repeat.
     static TimePoint Now();
+    // An empty source gives the system clock back.
+    static void SetSource(std::function<TimePoint()> source);
+    // Seconds of frames the engine has run in this process, never reset: a test's source can let
+    // its calendar run with the game's own (in headless runs, simulated) time.
+    static void AddFrameTime(double seconds);
+    static double FrameTime();
     static ClockReading UtcNow();
     static ClockReading LocalNow();
     static ClockReading ToUtc(TimePoint t);

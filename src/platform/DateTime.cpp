@@ -1,5 +1,7 @@
 #include "platform/DateTime.h"
 
+#include "platform/Clock.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -220,7 +222,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
              second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
-DateTime DateTime::UtcNow() { return FromTimePoint(std::chrono::system_clock::now()); }
+DateTime DateTime::UtcNow() { return FromTimePoint(Clock::Now()); }
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 

@@ -29,6 +29,7 @@
 #include "shell/title/TitleScreenAnimationController.h"
 #include "support/KnownSeed.h"
 #include "support/LogCapture.h"
+#include "support/Sanitizers.h"
 #include "tools/GameScenes.h"
 #include "ui/UIButton.h"
 #include "PlaythroughPlayer.h"
@@ -165,23 +166,53 @@ TEST(RepeatablePlaythrough, TwoRunsInOneProcessTakeTheSamePictures) {
     for (const auto& name : differences) ADD_FAILURE() << "differs between the runs: " << name;
 }
 
-// ... and in two processes, each started afresh.
-TEST(RepeatablePlaythrough, TwoProcessesTakeTheSamePictures) {
+// Runs this program again with `arguments`, the pictures going to `folder` through `variable`.
+void RunChild(const char* variable, const std::string& folder, const std::string& arguments) {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     ASSERT_FALSE(ec) << ec.message();
-    for (const char* run : {"process_a", "process_b"}) {
-        const std::string command = std::string(kShotsVariable) + "='" + Folder(run) + "' '" + self.string() +
-                                    "' --gtest_filter=RepeatablePlaythrough.OneRunIntoTheNamedFolder > '" +
-                                    Folder(run) + ".log' 2>&1";
-        fs::create_directories(Folder(""), ec);
-        ASSERT_EQ(std::system(command.c_str()), 0) << "the run failed; see " << Folder(run) << ".log";
-    }
-    std::size_t pictures = 0;
-    const auto differences = Differences(Folder("process_a"), Folder("process_b"), pictures);
-    EXPECT_GE(pictures, 5u);
-    for (const auto& name : differences) ADD_FAILURE() << "differs between the processes: " << name;
+    fs::create_directories(Folder(""), ec);
+    const std::string command = std::string(variable) + "='" + folder + "' '" + self.string() + "' " + arguments +
+                                " > '" + folder + ".log' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "the run failed; see " << folder << ".log";
 }
+
+void ExpectTheSamePictures(const std::string& a, const std::string& b, std::size_t atLeast) {
+    std::size_t pictures = 0;
+    const auto differences = Differences(a, b, pictures);
+    EXPECT_GE(pictures, atLeast);
+    for (const auto& name : differences) ADD_FAILURE() << "differs between " << a << " and " << b << ": " << name;
+}
+
+// ... and in two processes, each started afresh.
+TEST(RepeatablePlaythrough, TwoProcessesTakeTheSamePictures) {
+    for (const char* run : {"process_a", "process_b"}) {
+        RunChild(kShotsVariable, Folder(run), "--gtest_filter=RepeatablePlaythrough.OneRunIntoTheNamedFolder");
+        if (HasFatalFailure()) return;
+    }
+    ExpectTheSamePictures(Folder("process_a"), Folder("process_b"), 5);
+}
+
+// The whole game played with the mouse, twice in one process and once in each of two more. Too long
+// for the sanitized tree, which replays the opening above.
+#if !QOVATEST_UNDER_ASAN
+constexpr const char* kWholeGameShots = "QOVA_PLAYTHROUGH_SHOTS";
+constexpr const char* kWholeMouseGame = "--gtest_filter=Hands/WholeGamePlaythroughTest.*/Mouse";
+
+TEST(RepeatableWholeGame, TwoRunsInOneProcessTakeTheSamePictures) {
+    RunChild(kWholeGameShots, Folder("whole_in_one"), std::string(kWholeMouseGame) + " --gtest_repeat=2");
+    if (HasFatalFailure()) return;
+    ExpectTheSamePictures(Folder("whole_in_one") + "/1", Folder("whole_in_one") + "/2", 30);
+}
+
+TEST(RepeatableWholeGame, TwoProcessesTakeTheSamePictures) {
+    for (const char* run : {"whole_a", "whole_b"}) {
+        RunChild(kWholeGameShots, Folder(run), kWholeMouseGame);
+        if (HasFatalFailure()) return;
+    }
+    ExpectTheSamePictures(Folder("whole_a") + "/1", Folder("whole_b") + "/1", 30);
+}
+#endif
 
 // One run for the test above, only when it asks for one.
 TEST(RepeatablePlaythrough, OneRunIntoTheNamedFolder) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -132,11 +133,20 @@ protected:
         player = std::make_unique<PlaythroughPlayer>(app, GetParam(), pad,
                                                      std::string(QOVA_PLAYTHROUGH_DIR) + "/" +
                                                          QOVATest::HandsName(GetParam()));
+        // Run by the repeat test: each run's pictures in a folder of their own, numbered.
+        if (const char* shots = std::getenv("QOVA_PLAYTHROUGH_SHOTS")) {
+            static int run = 0;
+            const std::string numbered = std::to_string(++run);
+            player = std::make_unique<PlaythroughPlayer>(app, GetParam(), pad, std::string(shots) + "/" + numbered,
+                                                         "repeat_" + std::filesystem::path(shots).filename().string() +
+                                                             "_" + numbered + "_");
+        }
     }
     void TearDown() override {
         player.reset();
         Engine::InputSystem::Reset();
         app.Shutdown();
+        Platform::MainQueue::Clear();
         DeviceLanguage::SetLocaleProvider({});
         Platform::DataFolder::SetPersistentPath(previousFolder);
         Platform::PreferenceStore::Reload();

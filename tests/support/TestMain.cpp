@@ -9,7 +9,10 @@ namespace {
 // Every test starts from the same random state, whatever ran before it: the seed, the event count,
 // every stream, and the seed a fresh game takes instead of the clock's.
 class KnownSeedListener : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { QOVATest::StartFromKnownSeed(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        QOVATest::StartFromKnownSeed();
+        QOVATest::StartTheTestClock();
+    }
 };
 
 } // namespace

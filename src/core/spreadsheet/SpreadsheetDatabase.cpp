@@ -49,6 +49,9 @@ void SpreadsheetDatabase::Initialise(const std::string& configFilePath,
                                      std::shared_ptr<ISpreadsheetDatabaseFileLoader> fileLoader) {
     _fileLoader = std::move(fileLoader);
     _isLoading = true;
+    // A game started again reads its tables again, as it did the first time, rather than keeping
+    // the last start's (which would also finish a frame sooner and so play differently).
+    _tables.clear();
     Strings.UseEnglish();
     if (!_fileLoader) {
         Platform::Log::Error("Spreadsheet database has no file loader; no table can load");

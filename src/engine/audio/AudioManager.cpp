@@ -77,6 +77,7 @@ struct AudioState {
     // Without the game's draw, a fixed-seed generator that starts again at every reset.
     std::function<float()> variationDraw;
     std::minstd_rand fallback{1};
+    bool decodeAhead = true;
     long long nextId = 0;
     std::string soundsFolder;
 };
@@ -162,7 +163,7 @@ std::shared_ptr<AudioClip> LoadClip(const std::string& name) {
 // The decode of a large clip, started on a worker when it is not cached yet; none for a clip
 // that is cached, small, or played without a device (that only reads the file's header).
 ClipFuture DecodeAhead(const std::string& name) {
-    if (audioState.clips.count(name) || !AudioDevice::IsOpen()) return {};
+    if (!audioState.decodeAhead || audioState.clips.count(name) || !AudioDevice::IsOpen()) return {};
     if (auto running = audioState.loading.find(name); running != audioState.loading.end()) return running->second;
     auto path = ClipPath(name);
     std::error_code error;
@@ -647,6 +648,8 @@ void AudioManager::StopAll() {
     // No decode may outlive the sounds, nor the device that a caller may close next.
     WaitForDecodes();
 }
+
+void AudioManager::SetDecodeAhead(bool enabled) { audioState.decodeAhead = enabled; }
 
 void AudioManager::Update(float unscaledDelta) {
     float dt = std::max(0.0f, unscaledDelta);

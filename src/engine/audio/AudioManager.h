@@ -77,6 +77,9 @@ public:
     static std::string SoundsFolder();
 
     static void StopAll();
+    // Large clips decode on a worker while their sound waits (the default). Off, every clip decodes on
+    // the frame that plays it, so a headless run's sounds start and end on the same frames each time.
+    static void SetDecodeAhead(bool enabled);
     // Frame loop: advances every sound by the frame's unscaled time.
     static void Update(float unscaledDelta);
     // Stops everything and forgets groups, buses, loaded clips and the variation draw (engine shutdown).

@@ -2,6 +2,7 @@
 
 #include "core/spreadsheet/CSVHelper.h"
 #include "core/toolbox/Logger.h"
+#include "model/text/BelvyCommentPlaylist.h"
 #include "model/text/GameText.h"
 #include "platform/TextAssets.h"
 #include "platform/Workers.h"
@@ -48,9 +49,12 @@ struct StringsLanguageLoader::Load {
     void AddFileToStrings(const std::string& text, const FileRows& rows) {
         AddRows(*strings, text, rows, resourceKeys.get());
         if (++filesLoaded < filesToLoad) return;
-        if (request == g_latestRequest)
+        if (request == g_latestRequest) {
             GameText::SetStrings(strings);
-        else
+            // The hostess's comments are drawn afresh from the strings now in use: a language can
+            // have fewer variants, and a game started again replays its lines.
+            BelvyCommentPlaylist::Clear();
+        } else
             GameText::SetEnglishFallback(strings); // an overtaken English load still renews the fallback texts
         if (auto callback = std::move(finished)) callback();
     }

@@ -19,6 +19,7 @@
 #include "model/text/GameText.h"
 #include "model/text/StringsLanguageLoader.h"
 #include "platform/AtomicFile.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "shell/Top.h"
@@ -59,7 +60,7 @@ bool TitleSceneRoot::IsSaveFolderWritable() {
 std::string TitleSceneRoot::SetUnreadableSaveAside(const std::string& path) {
     namespace fs = std::filesystem;
     const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
+                           Platform::Clock::Now().time_since_epoch())
                            .count();
     std::error_code ec;
     std::string aside = path + ".unreadable-" + std::to_string(stamp);

@@ -98,6 +98,26 @@ TEST(SpreadsheetDatabase, LoadsEveryListedTableAndFinishesOnceWhenTheFailingOneI
     EXPECT_EQ(inF.size(), 2u);
 }
 
+// A game started again in the same process reads its tables again, with no "already exists".
+TEST(SpreadsheetDatabase, ASecondStartReadsTheTablesAgain) {
+    QOVATest::LogCapture log;
+    auto loader = std::make_shared<FakeLoader>(false, true);
+    loader->files["cfg"] = "name,folder\nrestaurants,F\n";
+    loader->files["restaurants"] = "key,city\ncafe,Paris\n";
+    Counted c;
+    c.db.Initialise("cfg", loader);
+    loader->CompleteAll();
+    loader->CompleteAll();
+    loader->files["restaurants"] = "key,city\nbar,Rome\n";
+    c.db.Initialise("cfg", loader);
+    EXPECT_FALSE(c.db.DoesTableExist("restaurants")) << "the last start's tables are not kept while loading";
+    loader->CompleteAll();
+    loader->CompleteAll();
+    EXPECT_EQ(c.finished, 2);
+    EXPECT_EQ(c.db.GetTable("restaurants")->GetRowIndexByKey("bar"), 1);
+    EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty());
+}
+
 TEST(SpreadsheetDatabase, FolderPathsAndOfflineRows) {
     QOVATest::LogCapture log;
     auto loader = std::make_shared<FakeLoader>(true, false);

@@ -13,6 +13,7 @@
 #include "core/toolbox/MathToolbox.h"
 #include "core/toolbox/SortDictionaryJsonConverter.h"
 #include "core/toolbox/WorkingListManager.h"
+#include "platform/Clock.h"
 #include "support/LogCapture.h"
 
 using namespace VXToolbox;
@@ -155,6 +156,7 @@ TEST(Logger, EveryLevelReachesTheEngineLogWithTheModelPrefix) {
 }
 
 TEST(GameTime, ReadsTheSystemClock) {
+    Platform::Clock::SetSource({}); // every test's known calendar put aside
     auto before = std::chrono::system_clock::now();
     auto now = QOVA::Model::GameTime::UtcNow();
     EXPECT_GE(now, before);
