@@ -159,14 +159,24 @@ std::string LetterFriendsLeaderboard::Row(LetterTextSymbols& symbols, const char
     return ProcessText(symbols, RowKey(table, row), info, placesChanged);
 }
 
+std::string LetterFriendsLeaderboard::PlaceText(std::int32_t rank, GameLanguage language) {
+    const std::string number = std::to_string(rank);
+    switch (language) {
+    case GameLanguage::English: return StringToolbox::GetNumberAsOrdinal(rank);
+    case GameLanguage::French: return number + (rank == 1 ? "er" : "e");
+    case GameLanguage::Italian: return number + "°";
+    default: return number;
+    }
+}
+
 std::string LetterFriendsLeaderboard::ProcessText(LetterTextSymbols& symbols, const std::string& rowKey,
                                                   const LeaderboardInfo& info, std::int32_t placesChanged) const {
     std::string text = GameText::GetString(rowKey);
     symbols.Clear();
     symbols.Add("@lbname", GameText::GetString(info.LeaderboardKey));
     symbols.Add("@lbplaces", std::to_string(placesChanged));
-    symbols.Add("@lbposition", StringToolbox::GetNumberAsOrdinal(info.CurrentRank));
-    symbols.Add("@lblastposition", StringToolbox::GetNumberAsOrdinal(info.PreviousRank));
+    symbols.Add("@lbposition", PlaceText(info.CurrentRank, GameText::Language()));
+    symbols.Add("@lblastposition", PlaceText(info.PreviousRank, GameText::Language()));
     if (info.RewardList) {
         auto pearls = std::find_if(info.RewardList->begin(), info.RewardList->end(),
                                    [](const LeaderboardReward& r) { return r.Type == LeaderboardRewardType::Pearls; });

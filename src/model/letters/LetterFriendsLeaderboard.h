@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/toolbox/GameLanguage.h"
 #include "model/letters/LeaderboardRewardType.h"
 #include "model/letters/LetterOnlineBase.h"
 #include "platform/DateTime.h"
@@ -82,6 +83,9 @@ public:
                             std::int32_t placesChanged) const;
     std::string ProcessNameText(LetterTextSymbols& symbols, const std::string& text) const;
     static std::string ProcessDayText(const std::string& text, std::int32_t day);
+    // A place on a board as the language's sentences around "@lbposition" need it: "3rd" in English,
+    // "3e" in French, "3°" in Italian, the bare number after German "Platz" and Spanish "puesto".
+    static std::string PlaceText(std::int32_t rank, GameLanguage language);
 
     // Samples for the offline service.
     static std::shared_ptr<LetterFriendsLeaderboard> GenerateRandomDailyLetter();

@@ -98,6 +98,25 @@ TEST_F(LeaderboardLetter, SymbolsAreFilledFromTheBoardAndNamesStayAsTyped) {
     EXPECT_NE(dailyText.find("3 up to 2nd"), std::string::npos);
 }
 
+// Each language's sentences put their own word for the place around the number.
+TEST_F(LeaderboardLetter, APlaceReadsAsEachLanguageWritesIt) {
+    using QOVA::Model::LetterFriendsLeaderboard;
+    const struct {
+        GameLanguage language;
+        int rank;
+        const char* text;
+    } places[] = {{GameLanguage::English, 1, "1st"}, {GameLanguage::English, 12, "12th"}, {GameLanguage::English, 23, "23rd"},
+                  {GameLanguage::French, 1, "1er"},  {GameLanguage::French, 2, "2e"},     {GameLanguage::Italian, 3, "3°"},
+                  {GameLanguage::German, 4, "4"},    {GameLanguage::Spanish, 5, "5"}};
+    for (const auto& place : places)
+        EXPECT_EQ(LetterFriendsLeaderboard::PlaceText(place.rank, place.language), place.text) << place.rank;
+
+    SetTranslation(GameLanguage::German, {{"#c03", "von Platz @lblastposition auf Platz @lbposition"}});
+    QOVA::Model::LetterFriendsLeaderboard daily({}, false, 5);
+    daily.LeaderboardInfoList = {Info("#board", 2, 5, 8, "a", "b")};
+    EXPECT_NE(daily.BuildLetterText().find("von Platz 5 auf Platz 2"), std::string::npos);
+}
+
 TEST_F(LeaderboardLetter, InATranslationNamesAreNotExpandedWhileTheLetterIs) {
     SetTranslation(
         GameLanguage::Italian,
