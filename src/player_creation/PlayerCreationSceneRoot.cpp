@@ -57,7 +57,8 @@ void PlayerCreationSceneRoot::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
     if (Top* top = Top::Instance()) {
         AchievementsSubSceneRoot* achievements = nullptr;
-        if (top->TryGetSubSceneRoot(achievements)) {
+        // The achievements panel is loaded only where a set has it (the showcase); without it the button does nothing.
+        if (top->TryGetSubSceneRoot(achievements, false)) {
             _achievementsSubScene = achievements;
             achievements->GetGameObject()->SetActive(false);
             Engine::ObjectRef<PlayerCreationSceneRoot> self(this);

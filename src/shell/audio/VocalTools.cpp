@@ -40,6 +40,12 @@ void VocalTools::PlayCharacterVoice(const Model::Character& character, const std
         vocal += "_andro";
         break;
     }
+    // Only the animations the pack gives a voice to are voiced: walking on or off says nothing (and,
+    // as any new animation, ends what the character was saying).
+    if (!Engine::AudioManager::HasGroup(vocal)) {
+        StopSFXForCharacter(character.ID());
+        return;
+    }
     Platform::Log::Message("Play vocal clip " + vocal);
     PlayVocalSFX(character.ID(), vocal, character.SpeechPitch, 1.0f);
 }

@@ -84,6 +84,14 @@ TEST_F(VocalToolsTest, ACharacterVoiceTakesItsSpeechGenderAndPitchAndOneClipPlay
     tools->PlayVocalSFX(8, "giggle_male", 1.0f, 1.0f);
     EXPECT_FALSE(old.IsPlaying());
     EXPECT_EQ(tools->CurrentClip(8), old);
+
+    // An animation the pack gives no voice, as walking on, says nothing and warns of nothing.
+    auto walker = Model::Character::Create(7);
+    walker->SpeechGender = Model::Gender::Male;
+    log.Clear();
+    tools->PlayCharacterVoice(*walker, "enter01");
+    EXPECT_FALSE(tools->CurrentClip(7).IsPlaying());
+    EXPECT_TRUE(log.Texts(Platform::LogLevel::Warning).empty());
 }
 
 TEST_F(VocalToolsTest, FacesAndExpressionsPlayTheirStings) {
