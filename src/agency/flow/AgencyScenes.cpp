@@ -30,6 +30,8 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "date/flow/DateScenes.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
@@ -403,6 +405,16 @@ void BuildHotseat(Engine::Scene& scene) {
     reader.Number("infoModeBackingOffscreenY", parts.infoModeBackingOffscreenY, -400, 0);
     reader.Number("ejectClipLength", parts.ejectClipLength, 0.1f, 5);
     parts.ejectSeat = chair;
+    // The rocket under the seat, lit by the ejection's clip.
+    GameObject* thrust = GameObject::Create("Thrust", &chair->GetTransform());
+    thrust->GetTransform().SetLocalPosition({0, -0.25f, 0});
+    Art::AddArt(thrust, "Flame", Art::Circle(), {1.2f, 2.6f}, {0.95f, 0.32f, 0.1f, 0.9f}, -63, {0, -1.1f})->SetSortingLayerName("Background");
+    Art::AddArt(thrust, "Heat", Art::Circle(), {0.85f, 1.7f}, {1.0f, 0.6f, 0.15f, 0.95f}, -62, {0, -0.8f})->SetSortingLayerName("Background");
+    Art::AddArt(thrust, "Core", Art::Circle(), {0.45f, 0.95f}, {1.0f, 0.95f, 0.65f, 1}, -61, {0, -0.5f})->SetSortingLayerName("Background");
+    thrust->SetActive(false);
+    parts.ejectClientAnimation = chair->AddComponent<Engine::Animation>();
+    if (auto clip = Engine::AnimationClip::Load(HotseatSubSceneRoot::EjectClipAddress))
+        parts.ejectClientAnimation->AddClip(clip, HotseatSubSceneRoot::EjectClipName);
     parts.clientCharacter = SceneCharacterBuilder::Create(&chair->GetTransform(), "Client");
     GameObject* spot = GameObject::Create("CandidateSpot", &root->GetTransform());
     spot->GetTransform().SetLocalPosition({2.3f, -4.4f, 0});

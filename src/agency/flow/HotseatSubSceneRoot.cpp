@@ -26,6 +26,7 @@
 #include "date/flow/DateNodeHandler.h"
 #include "date/flow/LocalisedPlaylistNodeValidation.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/Wait.h"
@@ -219,8 +220,15 @@ void HotseatSubSceneRoot::SceneActivatedBeforeBegin() {
 
 void HotseatSubSceneRoot::SceneBegin() {
     SubSceneRoot::SceneBegin();
-    // The seat stands where the ejection found it.
-    if (auto* seat = _parts.ejectSeat) seat->GetTransform().SetLocalPosition(_seatStart);
+    // The seat stands where the ejection found it: its clip's first frame, or where it was built.
+    if (auto* eject = _parts.ejectClientAnimation; eject && eject->HasClip(EjectClipName)) {
+        eject->Play(EjectClipName);
+        if (auto* clip = eject->GetState(EjectClipName)) clip->time = 0;
+        eject->Sample();
+        eject->Stop();
+    } else if (auto* seat = _parts.ejectSeat) {
+        seat->GetTransform().SetLocalPosition(_seatStart);
+    }
     _ejecting = false;
     if (auto* reader = Reader()) reader->EnableHotseatControls();
     SubscribeBlackBookInputs();
@@ -1156,16 +1164,21 @@ Engine::Routine HotseatSubSceneRoot::EjectSequence() {
     co_await Engine::Wait::Seconds(1.5f);
     Expression(_parts.clientCharacter, "worried backwards");
     Sound("eject_pull_back_chair");
-    // The seat shoots up through the ceiling.
-    if (auto* seat = _parts.ejectSeat)
-        Engine::ObjectTweens::MoveLocalY(seat, _seatStart.y + 12, _parts.ejectClipLength)->SetEase(Engine::Ease::InCubic);
+    // The seat tips back, fires and shoots up through the ceiling; without its clip it only rises.
+    float length = _parts.ejectClipLength;
+    if (auto* eject = _parts.ejectClientAnimation; eject && eject->HasClip(EjectClipName)) {
+        eject->Play(EjectClipName);
+        length = eject->GetClip(EjectClipName)->length;
+    } else if (auto* seat = _parts.ejectSeat) {
+        Engine::ObjectTweens::MoveLocalY(seat, _seatStart.y + 12, length)->SetEase(Engine::Ease::InCubic);
+    }
     const bool male = client->Gender == Model::Gender::Male;
     DelayedCall::AfterSeconds(0.3f, [male] {
         Sound("eject_release");
         Sound(male ? "eject_scream_male" : "eject_scream_female");
     });
     DelayedCall::AfterSeconds(0.3f, [] { Sound("eject_parachute_sequence"); });
-    co_await Engine::Wait::Seconds(_parts.ejectClipLength);
+    co_await Engine::Wait::Seconds(length);
     state->RemoveCharacter(client, false);
     Engine::ObjectRef<HotseatSubSceneRoot> self(this);
     auto reload = [self] {

@@ -13,6 +13,7 @@
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
+class Animation;
 class GameObject;
 namespace UI {
 class Label;
@@ -53,12 +54,16 @@ public:
                      ClientRejectedCandidate = 2, ClientWasRejected = 3, OneBrokenHeartLeft = 4, ReturnsToHotSeat = 5,
                      Generic = 6, None = 7)
 
+    static constexpr const char* EjectClipName = "eject";
+    static constexpr const char* EjectClipAddress = "agency/hotseat_eject.json";
+
     struct Parts {
         SceneCharacter* clientCharacter = nullptr;
         // The compared candidate, standing beside the seat.
         SceneCharacter* candidateCharacter = nullptr;
-        // The chair the ejection shoots up, with the client on it.
+        // The chair the ejection shoots up, with the client on it, and its clip ("eject").
         Engine::GameObject* ejectSeat = nullptr;
+        Engine::Animation* ejectClientAnimation = nullptr;
         UIBio* clientBio = nullptr;
         UIBio* candidateBio = nullptr;
         UIStereotypeDisplay* clientStereotype = nullptr;

@@ -381,8 +381,21 @@ TEST_F(HotseatAfterADateTest, EjectingAsksFirstThenPaysRemovesTheClientAndReload
     EXPECT_EQ(state->Player.Coins(), 150);
     EXPECT_TRUE(seat->IsEjecting());
     EXPECT_EQ(state->Client(), client) << "the client goes up with the seat first";
+    Engine::GameObject* chair = parts.ejectSeat;
+    ASSERT_NE(chair, nullptr);
+    Engine::Transform* thrustAt = chair->GetTransform().Find("Thrust");
+    Engine::GameObject* thrust = thrustAt ? thrustAt->GetGameObject() : nullptr;
+    ASSERT_NE(thrust, nullptr);
+    const float restY = chair->GetTransform().LocalPosition().y;
     app.RunFrames(60);
     Shot("hotseat_ejecting.png");
+    // The build-up over, the seat tips back, its rocket lights and it shoots up with the client.
+    EXPECT_FALSE(thrust->ActiveSelf());
+    EXPECT_FLOAT_EQ(chair->GetTransform().LocalPosition().y, restY);
+    app.RunFrames(70);
+    EXPECT_TRUE(thrust->ActiveSelf());
+    EXPECT_GT(chair->GetTransform().LocalPosition().y, restY + 1);
+    Shot("hotseat_ejecting_seat.png");
     ASSERT_TRUE(app.RunUntil([&] { return IsCurrent<QOVA::LobbySubSceneRoot>(); }, 600));
     EXPECT_EQ(state->Client(), nullptr);
     EXPECT_TRUE(std::find(state->LobbyList().begin(), state->LobbyList().end(), client) == state->LobbyList().end());
