@@ -61,8 +61,13 @@ void InputManager::DetectCurrentInput() {
         SetInputType(InputType::Touch);
 }
 
+bool InputManager::IsKeyboardInUse() const {
+    return _currentInputType == InputType::MouseKeyboard && dynamic_cast<Engine::Keyboard*>(_currentDevice) != nullptr;
+}
+
+bool InputManager::FollowsFocus() const { return _currentInputType == InputType::Gamepad || IsKeyboardInUse(); }
+
 void InputManager::OnButtonPressed(Engine::InputControl& button) {
-    if (_currentInputType == InputType::Gamepad) TrySelectBestUICandidate();
     Engine::InputDevice* device = button.Device();
     if (dynamic_cast<Engine::Touchscreen*>(device) && _currentInputType != InputType::Touch)
         SetInputType(InputType::Touch);
@@ -70,6 +75,7 @@ void InputManager::OnButtonPressed(Engine::InputControl& button) {
         _currentDevice = device;
         OnInputDeviceChanged.Invoke(device);
     }
+    if (FollowsFocus()) TrySelectBestUICandidate();
 }
 
 void InputManager::SetInputType(InputType newInput) {
@@ -304,7 +310,7 @@ void InputManager::RegisterSelectable(UISelectableCandidate* candidate, bool for
     if (std::find(list.begin(), list.end(), candidate) == list.end()) list.push_back(candidate);
     _candidateConnections[candidate] = candidate->OnSetInteractable.Subscribe(
         [this](UISelectableCandidate* c) { OnCandidateSetInteractable(c); });
-    if (_currentInputType != InputType::Gamepad) return;
+    if (!FollowsFocus()) return;
     if (forceSelect)
         ForceSelect(candidate);
     else
@@ -315,11 +321,11 @@ void InputManager::UnregisterSelectable(UISelectableCandidate* candidate) {
     auto& list = SelectableCandidates();
     list.erase(std::remove(list.begin(), list.end(), candidate), list.end());
     _candidateConnections.erase(candidate);
-    if (_currentInputType == InputType::Gamepad) TrySelectBestUICandidate();
+    if (FollowsFocus()) TrySelectBestUICandidate();
 }
 
 void InputManager::OnCandidateSetInteractable(UISelectableCandidate* candidate) {
-    if (_currentInputType != InputType::Gamepad) return;
+    if (!FollowsFocus()) return;
     if (candidate->IsInteractable())
         TrySelect(candidate);
     else

@@ -31,6 +31,11 @@ public:
 
     InputType CurrentInputType() const { return _currentInputType; }
     Engine::InputDevice* CurrentDevice() const { return _currentDevice; }
+    // Whether the player moves a focus to press things: with a pad, or with the keyboard as the
+    // device last used. Screens then put the focus on their main control.
+    bool FollowsFocus() const;
+    // The keyboard is the device last used (its keys show in prompts, not the mouse's click).
+    bool IsKeyboardInUse() const;
     bool IsInputFrozen() const { return _playerInput && !_playerInput->InputIsActive(); }
     std::string PlayerInputCurrentControlScheme() const;
 

@@ -265,7 +265,10 @@ UIPauseMenu* PauseMenu() {
     return menus.empty() ? nullptr : menus.front();
 }
 
-TEST_F(TitleScreenTest, OptionsOnTheTitleOpensThePauseMenuOnlyOnceTheAnimationIsDone) {
+Engine::GameObject* MenuPart(UIPauseMenu* menu, const std::string& path);
+void PushKey(Engine::Application& app, SDL_Keycode key);
+
+TEST_F(TitleScreenTest, OptionsOnTheTitleOpensTheOptionsAloneOnlyOnceTheAnimationIsDone) {
     TitleSceneRoot* title = Boot();
     ASSERT_NE(title, nullptr);
     UIPauseMenu* menu = PauseMenu();
@@ -277,27 +280,52 @@ TEST_F(TitleScreenTest, OptionsOnTheTitleOpensThePauseMenuOnlyOnceTheAnimationIs
     int dials = 0, pauses = 0;
     QOVA::OneShotAudio::Event("DialBelvyPhoneSFX") = QOVA::PlayOneShotSound([&] { ++dials; });
     auto subscription = menu->OnPause.Subscribe([&] { ++pauses; });
-    Click(Controller(title)->Buttons()[1]->GetGameObject());
+    Engine::GameObject* options = Controller(title)->Buttons()[1]->GetGameObject();
+    Click(options);
+    // The options page alone: no Resume, no hostess with her tips.
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    EXPECT_TRUE(menu->IsOptionsOnly());
+    EXPECT_FALSE(menu->Speech()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
     for (const char* bus : UIPauseMenu::PausedBuses) EXPECT_TRUE(Engine::AudioManager::IsBusPaused(bus)) << bus;
     EXPECT_FALSE(Engine::AudioManager::IsBusPaused("PauseSFXBus"));
     EXPECT_EQ(dials, 1);
     EXPECT_EQ(pauses, 1);
-    app.RunFrames(5);
-    Screenshot("pause_menu_main.png");
-
-    // Into the options, a volume down, and back: saved, paused again, but no second phone sound.
-    menu->OpenOptionsPanel();
     menu->ChangeMusicVolume(-1);
     app.RunFrames(5);
     Screenshot("pause_menu_options.png");
+
+    // Its Back goes back to the title, saved, with the focus on Options again.
+    Engine::UI::EventSystem::Current()->SetSelectedGameObject(options);
+    menu->OpenOptions();
     menu->BackToMainClicked();
-    EXPECT_EQ(pauses, 2);
-    EXPECT_EQ(dials, 1);
+    EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(), options);
     QOVA::Model::GameSettings stored;
     ASSERT_TRUE(QOVA::Model::SaveHelper::LoadSettings(stored));
     EXPECT_EQ(stored.MusicVolume, 9);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+
+    // Escape on the title opens the options too, and Escape again closes them: one level each.
+    PushKey(app, SDLK_ESCAPE);
+    app.RunFrame();
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    PushKey(app, SDLK_ESCAPE);
+    app.RunFrame();
+    EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
+
+    // Over a game the whole menu opens: Resume and the hostess's tips, then Options as a page.
+    menu->OpenPauseMenu();
+    EXPECT_FALSE(menu->IsOptionsOnly());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "MainPanel"));
+    app.RunFrames(5);
+    Screenshot("pause_menu_main.png");
+    menu->OpenOptionsPanel();
+    menu->BackToMainClicked();
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "MainPanel"));
 
     menu->ResumeGameClicked();
     EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
@@ -383,7 +411,7 @@ TEST_F(TitleScreenTest, ACancelButtonInsideThePauseMenuFiresAndOneBehindItDoesNo
     UIPauseMenu* menu = PauseMenu();
     int behindClicks = 0, insideClicks = 0;
     QOVA::UIButton* behind = CancelButtonUnder(*title->GetGameObject(), behindClicks);
-    title->OptionsButtonClicked();
+    menu->OpenPauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
     Engine::GameObject* mainPanel = menu->ShownPanel();
     ASSERT_NE(mainPanel, nullptr);
@@ -433,10 +461,10 @@ T* MenuComponent(UIPauseMenu* menu, const std::string& path) {
     return object ? object->GetComponentInChildren<T>(true) : nullptr;
 }
 
-// Opens the menu the way the player does on the title, once its animation has finished.
+// Opens the whole menu over the title once its animation has finished, as it opens over a game.
 UIPauseMenu* OpenFromTitle(Engine::Application& app, TitleSceneRoot* title) {
     if (!title || !app.RunUntil([&] { return title->IsAnimationDone(); }, 600)) return nullptr;
-    title->OptionsButtonClicked();
+    if (UIPauseMenu* menu = PauseMenu()) menu->OpenPauseMenu();
     // A frame lays the menu out before anything is pressed on it.
     app.RunFrame();
     return QOVA::Top::Instance()->IsPauseMenuOpen() ? PauseMenu() : nullptr;
@@ -449,9 +477,8 @@ TEST_F(TitleScreenTest, InjectedClicksChooseSpanishThroughThePauseMenu) {
     Click(Controller(title)->Buttons()[1]->GetGameObject());
     UIPauseMenu* menu = PauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
-
-    Click(MenuPart(menu, "MainPanel/Options"));
     EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    app.RunFrame();
     Click(MenuPart(menu, "OptionsPanel/Language"));
     EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "LanguagePanel"));
     app.RunFrames(3);
@@ -470,7 +497,7 @@ TEST_F(TitleScreenTest, InjectedClicksChooseSpanishThroughThePauseMenu) {
     Screenshot("title_spanish.png");
 
     // Opened again, the menu speaks the new language too.
-    title->OptionsButtonClicked();
+    menu->OpenPauseMenu();
     app.RunFrames(2);
     EXPECT_EQ(MenuComponent<Engine::UI::Label>(menu, "MainPanel/Resume")->Text(), "Reanudar");
     menu->ResumeGameClicked();
@@ -563,8 +590,8 @@ TEST_F(TitleScreenTest, AGamepadPlayerStartsOnTheNextTipButton) {
     Engine::InputSystem::Release(pad->ButtonEast());
     app.RunFrame();
     ASSERT_EQ(QOVA::Top::Instance()->GetInputManager()->CurrentInputType(), QOVA::InputType::Gamepad);
-    title->OptionsButtonClicked();
     UIPauseMenu* menu = PauseMenu();
+    menu->OpenPauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
     app.RunFrames(3);
     EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(), MenuPart(menu, "MainPanel/NextTip"));
@@ -795,8 +822,8 @@ TEST_F(TitleScreenTest, KeysInThePauseMenuOpenedFromTheTitlePressItsButtonsNever
     TitleSceneRoot* title = Boot();
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
-    Click(Controller(title)->Buttons()[1]->GetGameObject());
     UIPauseMenu* menu = PauseMenu();
+    menu->OpenPauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
     auto* events = Engine::UI::EventSystem::Current();
     // The menu takes the selection as it opens, so the focus frame is on it from the start.
@@ -852,7 +879,7 @@ TEST_F(TitleScreenTest, CancelOnEachPageOfThePauseMenuReturnsToThePageBefore) {
         app.RunFrames(2);
         TapControl(app, *cancel);
         EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen()) << cancel->Name();
-        QOVA::Top::Instance()->OpenPauseMenu();
+        menu->OpenPauseMenu();
         app.RunFrames(2);
     }
     menu->ResumeGameClicked();
@@ -932,7 +959,15 @@ TEST_F(TitleScreenTest, TitleAndPauseMenuButtonsSoundTheirFamily) {
     UIPauseMenu* menu = PauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
     EXPECT_EQ(sounds, (std::vector<std::string>{"GenericGUISelectSFX"}));
-    // Opening the menu binds the game's sound events again; listen once more.
+    // The title's Options opened the options alone: their Back goes back to the title.
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    sounds.clear();
+    QOVA::UISoundEvents::SetPlayer([&](const std::string& name) { sounds.push_back(name); });
+    Click(MenuPart(menu, "OptionsPanel/Back"));
+    EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"BackSFX"}));
+    // The whole menu, as over a game; opening it binds the game's sound events again.
+    menu->OpenPauseMenu();
     sounds.clear();
     QOVA::UISoundEvents::SetPlayer([&](const std::string& name) { sounds.push_back(name); });
     Click(MenuPart(menu, "MainPanel/Options"));

@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -23,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ModalPanel.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -228,6 +231,144 @@ void CheckControls(const std::string& screen, const std::vector<Canvas*>& canvas
     }
 }
 
+// ---- covering ----
+// What a player must read or press (the text of a visible label, a control in play) shows whole:
+// nothing drawn over it hides any of it, unless that fills the whole screen (a dimmer in front of a
+// message: what it covers is out of play until it goes). A control's own drawings (its label, an
+// icon or badge on its face) are part of it; over a text, nothing is. Only what is drawn counts: a
+// click-catcher that draws nothing hides nothing.
+
+// Overlaps thinner than this many screen pixels are a shape's soft edge, not a cover.
+constexpr float kCoverPixels = 3;
+// Over a control, a sliver this thin of its size is where two rounded shapes touch.
+constexpr float kControlSliver = 0.1f;
+// Over text, a cover must reach this far into a line (of the letters' size) to hide letters.
+constexpr float kTextDepth = 0.3f;
+// Fainter than this, a drawing over text still lets it read (a glint, a shadow).
+constexpr float kCoverAlpha = 0.25f;
+
+Rect Clipped(Rect r, const Canvas::DrawItem& item) {
+    if (!item.clipScreen) return r;
+    const Rect& c = *item.clipScreen;
+    const float x0 = std::max(r.xMin(), c.xMin()), y0 = std::max(r.yMin(), c.yMin());
+    const float x1 = std::min(r.xMax(), c.xMax()), y1 = std::min(r.yMax(), c.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Where a label's letters are on screen: its text's laid-out size placed in its box by its
+// alignment (a box wider than its words leaves its margins free).
+std::optional<Rect> TextArea(Label& label, const Canvas::DrawItem& item) {
+    if (label.Text().empty() || label.maxVisibleCharacters == 0) return std::nullopt;
+    if (item.alpha * label.GetColor().a <= 0.01f) return std::nullopt;
+    auto* rt = label.Rectangle();
+    if (!rt) return std::nullopt;
+    const Rect box = rt->ScreenRect();
+    const Platform::Vector2 size = rt->Size();
+    Rect area = box;
+    if (size.x > 0 && size.y > 0 && box.width > 0 && box.height > 0) {
+        const Platform::Vector2 text = TextSize(label, label.wordWrapping ? std::max(1.0f, size.x) : 0);
+        // A wrapped block is as wide as its box; its longest line is at most the text unwrapped.
+        const float across = label.wordWrapping ? std::min(text.x, TextSize(label, 0).x) : text.x;
+        const float sx = box.width / size.x, sy = box.height / size.y;
+        const float w = std::min(box.width, across * sx), h = std::min(box.height, text.y * sy);
+        float x = box.x, y = box.y;
+        if (label.alignment == Engine::TextAlignment::Center) x += (box.width - w) / 2;
+        if (label.alignment == Engine::TextAlignment::Right) x += box.width - w;
+        if (label.verticalAlignment == Engine::TextVerticalAlignment::Middle) y += (box.height - h) / 2;
+        if (label.verticalAlignment == Engine::TextVerticalAlignment::Top) y += box.height - h;
+        area = {x, y, w, h};
+    }
+    area = Clipped(area, item);
+    if (area.width <= 0 || area.height <= 0) return std::nullopt;
+    return area;
+}
+
+// What a drawing hides on screen, when it draws anything a player sees.
+std::optional<Rect> DrawnArea(const Canvas::DrawItem& item) {
+    Graphic* g = item.graphic;
+    if (!g->IsActiveAndEnabled() || item.alpha * g->GetColor().a < kCoverAlpha) return std::nullopt;
+    if (auto* label = dynamic_cast<Label*>(g)) return TextArea(*label, item);
+    const bool draws = dynamic_cast<Engine::UI::Image*>(g) ||
+                       (dynamic_cast<Engine::UI::RawImage*>(g) &&
+                        (static_cast<Engine::UI::RawImage*>(g)->texture || static_cast<Engine::UI::RawImage*>(g)->renderTexture));
+    if (!draws) return std::nullopt;
+    auto* rt = g->Rectangle();
+    if (!rt) return std::nullopt;
+    Rect r = Clipped(rt->ScreenRect(), item);
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    return r;
+}
+
+// The control a drawing belongs to: the nearest selectable at or above it.
+const Engine::GameObject* ControlOf(const Engine::GameObject* object) {
+    for (const Engine::Transform* t = &object->GetTransform(); t; t = t->Parent())
+        if (t->GetGameObject()->GetComponent<Engine::UI::Selectable>()) return t->GetGameObject();
+    return nullptr;
+}
+
+bool InPlay(const Engine::UI::Selectable& control) {
+    return control.IsActiveAndEnabled() && control.IsInteractable() &&
+           Engine::UI::ModalPanel::Allows(control.GetGameObject());
+}
+
+void CheckCovering(const std::string& screen, const std::vector<Canvas*>& canvases, std::vector<Finding>& out) {
+    struct Drawn {
+        const Canvas::DrawItem* item;
+        Rect area;
+    };
+    // Everything drawn, back to front.
+    std::vector<Drawn> drawn;
+    for (Canvas* canvas : canvases)
+        for (const Canvas::DrawItem& item : canvas->DrawList())
+            if (auto area = DrawnArea(item); area && Overlaps(*area, ScreenBounds())) drawn.push_back({&item, *area});
+    const Rect screenRect = ScreenBounds();
+    std::set<std::pair<std::string, std::string>> told;
+    // `minW` and `minH`: how far a cover must reach into the area, across and up, to hide some of it.
+    auto check = [&](std::size_t index, const Rect& area, const Engine::GameObject* own, bool decorationsAreOwn,
+                     float minW, float minH, const std::string& object, const std::string& text, const char* what) {
+        for (std::size_t j = index + 1; j < drawn.size(); ++j) {
+            const Engine::GameObject* cover = drawn[j].item->graphic->GetGameObject();
+            if (own && cover->GetTransform().IsChildOf(&own->GetTransform())) continue;
+            const Rect& r = drawn[j].area;
+            if (Inside(screenRect, r, 0.5f)) continue;
+            // A badge or icon set on a control's face (not a control itself) is part of the control.
+            if (decorationsAreOwn && Inside(r, area, 0.5f) && !ControlOf(cover)) continue;
+            const float w = std::min(area.xMax(), r.xMax()) - std::max(area.xMin(), r.xMin());
+            const float h = std::min(area.yMax(), r.yMax()) - std::max(area.yMin(), r.yMin());
+            if (w < std::max(kCoverPixels, minW) || h < std::max(kCoverPixels, minH)) continue;
+            const std::string by = PathOf(cover);
+            if (told.insert({object, by}).second)
+                out.push_back({screen, object, text, std::string(what) + " is covered by " + by});
+            if (std::getenv("QOVA_COVER_DEBUG"))
+                std::printf("COVER %s [%.0f %.0f %.0f %.0f] by %s [%.0f %.0f %.0f %.0f]\n", object.c_str(), area.x, area.y,
+                            area.width, area.height, by.c_str(), r.x, r.y, r.width, r.height);
+            return;
+        }
+    };
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        Graphic* g = drawn[i].item->graphic;
+        const Engine::GameObject* object = g->GetGameObject();
+        if (!Engine::UI::ModalPanel::Allows(object)) continue; // behind an open panel, out of play
+        const Engine::GameObject* owner = ControlOf(object);
+        if (auto* label = dynamic_cast<Label*>(g)) {
+            // Half a letter across, a third of a line up.
+            float letters = label->EffectiveFontSize();
+            if (auto* rt = label->Rectangle(); rt && rt->Size().y > 0) letters *= rt->ScreenRect().height / rt->Size().y;
+            check(i, drawn[i].area, object, false, kTextDepth * letters, kTextDepth * letters, PathOf(object),
+                  label->Text(), "text");
+            continue;
+        }
+        // A control, by the drawing that is its face.
+        auto* control = owner ? owner->GetComponent<Engine::UI::Selectable>() : nullptr;
+        if (!control || !InPlay(*control)) continue;
+        Graphic* face = control->targetGraphic.Get();
+        if (face ? face != g : owner != object) continue;
+        const Rect& area = drawn[i].area;
+        check(i, area, owner, true, kControlSliver * area.width, kControlSliver * area.height, PathOf(owner), {},
+              "control");
+    }
+}
+
 // ---- people ----
 // A person is a character rig: its parts are objects named after their record, "<Kind> <set>
 // <type> <index> <sorting>" ("Head first Skin 0 Default"), drawn in the world or mirrored into the
@@ -409,6 +550,7 @@ std::vector<Finding> Check(const std::string& screen) {
             if (auto* label = dynamic_cast<Label*>(item.graphic); label && label->IsActiveAndEnabled())
                 CheckLabel(screen, *label, item, out);
     CheckControls(screen, canvases, out);
+    CheckCovering(screen, canvases, out);
     CheckPeople(screen, canvases, out);
     return out;
 }
