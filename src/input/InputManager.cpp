@@ -62,7 +62,9 @@ void InputManager::DetectCurrentInput() {
 }
 
 bool InputManager::IsKeyboardInUse() const {
-    return _currentInputType == InputType::MouseKeyboard && dynamic_cast<Engine::Keyboard*>(_currentDevice) != nullptr;
+    // A device unplugged (or the input system reset) is looked up before it is looked at.
+    return _currentInputType == InputType::MouseKeyboard && _currentDevice &&
+           Engine::InputSystem::HasDevice(_currentDevice) && dynamic_cast<Engine::Keyboard*>(_currentDevice) != nullptr;
 }
 
 bool InputManager::FollowsFocus() const { return _currentInputType == InputType::Gamepad || IsKeyboardInUse(); }

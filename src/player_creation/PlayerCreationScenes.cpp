@@ -24,6 +24,7 @@
 #include "player_creation/PlayerCreationSceneRoot.h"
 #include "player_creation/PlayerCreationSearchFilters.h"
 #include "player_creation/PlayerCreationScreenBasicInfo.h"
+#include "shell/pause/UICancelButton.h"
 #include "player_creation/PlayerCreationScreenCharacterPersonalize.h"
 #include "player_creation/PlayerCreationScreenCharacters.h"
 #include "player_creation/PlayerCreationScreenIDCard.h"
@@ -192,6 +193,8 @@ Search SearchBar(GameObject* parent) {
     *barRef = bar;
     cancel->AssignOnCancel(cancelList);
     types->AssignOnCancel(cancelList);
+    // From anywhere in the open list (its search field too), Cancel closes it before the page goes back.
+    cancel->GetGameObject()->AddComponent<UICancelButton>()->SetButton(cancel);
 
     // The types, two rows of five, and the way back to every option.
     GameObject* panel = Ui::Rect(root, "FiltersPanel", {0, -60}, {1800, 700})->GetGameObject();
@@ -631,6 +634,8 @@ void PlayerCreationScenes::BuildScene(Engine::Scene& scene) {
     UIButton* continueButton = KeyOption(canvasObject, "ContinueButton", {760, -470}, {300, 100}, "#playerCreationContinue", 44);
     continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
     UIButton* backButton = KeyOption(canvasObject, "BackButton", {-760, -470}, {300, 100}, "#playerCreationBack", 44);
+    // Escape and the pad's B go back a page wherever the focus is.
+    backButton->GetGameObject()->AddComponent<UICancelButton>()->SetButton(backButton);
     b.continueButton = continueButton;
     b.backButton = backButton;
 

@@ -129,7 +129,8 @@ GameObject* ShellOverlays::BuildPhoneButton(GameObject& object) {
     UIButton* button = UIButtonTemplates::BuildButton(object, "Icon");
     AddImage(Child(object, "Phone", {0.5f, 0.5f}, {0, 0}, {92, 92}), PhoneSprite());
     object.AddComponent<UIPhoneButton>();
-    (void)button;
+    // The screen's own controls come first for the keys and the pad; the pause menu is also Escape.
+    if (auto* toolkit = button ? button->Button() : nullptr) toolkit->reachedLast = true;
     return &object;
 }
 

@@ -81,6 +81,7 @@
 #include "player_creation/PlayerCreationScreenStereotype.h"
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
+#include "input/InputReader.h"
 #include "shell/title/TitleSceneRoot.h"
 #include "shell/title/TitleScreenAnimationController.h"
 #include "support/LogCapture.h"
@@ -109,6 +110,7 @@ const char* const kGoOnControls[] = {"FullscreenButton", "TapAnywhere", "TapToCo
                                      "LevelUpContinue", "DismissBelvy"};
 
 Engine::GameObject* GoOnControl() {
+    if (Engine::GameObject* wait = PlaythroughPlayer::WaitInFront()) return wait;
     for (const char* name : kGoOnControls)
         if (Engine::GameObject* control = PlaythroughPlayer::Pressable(name)) return control;
     return nullptr;
@@ -132,6 +134,9 @@ protected:
         player = std::make_unique<PlaythroughPlayer>(app, GetParam(), pad,
                                                      std::string(QOVA_PLAYTHROUGH_DIR) + "/" +
                                                          QOVATest::HandsName(GetParam()));
+        // The keyboard player tries Escape once on every screen it reaches.
+        if (GetParam() == Hands::Keyboard)
+            player->onNewScreen = [this](const std::string& screen) { ProbeEscape(screen); };
     }
     void TearDown() override {
         player.reset();
@@ -222,6 +227,7 @@ protected:
     bool Until(const std::function<bool()>& goal, int steps = 40) {
         for (int i = 0; i < steps; ++i) {
             if (player->Wait(goal, 30)) return true;
+            ProbePending();
             if (Engine::GameObject* tap = GoOnControl()) {
                 player->Photograph(tap->Name() == "FullscreenButton" ? "hostess" : PlaythroughPlayer::ScreenName());
                 if (!player->Press(tap)) return false;
@@ -229,6 +235,55 @@ protected:
         }
         ADD_FAILURE() << "stuck; on screen: " << PlaythroughPlayer::Describe();
         return false;
+    }
+    // What one Escape may close, innermost first: the pause menu, open panels (top last), and where
+    // the player is (the screen, the page of player creation, the hot seat's comparison).
+    struct Levels {
+        bool paused = false;
+        std::vector<const Engine::UI::ModalPanel*> panels;
+        std::string place;
+    };
+    Levels LevelsNow() const {
+        Levels levels;
+        levels.paused = Top::Instance() && Top::Instance()->IsPauseMenuOpen();
+        for (const Engine::UI::ModalPanel* panel : Engine::UI::ModalPanel::OpenPanels())
+            if (!levels.paused || !panel->GetGameObject()->GetTransform().IsChildOf(&Top::Instance()->GetTransform()))
+                levels.panels.push_back(panel);
+        levels.place = PlaythroughPlayer::ScreenName();
+        if (auto* creation = Sub<PlayerCreationSceneRoot>(); creation && creation->CurrentScreen())
+            levels.place += "/" + std::string(typeid(*creation->CurrentScreen()).name());
+        if (auto* seat = Sub<HotseatSubSceneRoot>(); seat && seat->IsComparing()) levels.place += "/comparing";
+        return levels;
+    }
+    // A way back a player sees on the screen (not the shared overlays'), or null.
+    static Engine::GameObject* WayBack() {
+        for (Engine::GameObject* control : PlaythroughPlayer::Controls()) {
+            bool overlay = false;
+            for (Engine::Transform* t = &control->GetTransform(); t; t = t->Parent())
+                overlay = overlay || t->GetGameObject()->Name() == "Overlays" || t->GetGameObject()->Name() == "PauseMenu";
+            const std::string& name = control->Name();
+            if (!overlay && (name.find("Back") != std::string::npos || name.find("Close") != std::string::npos ||
+                             name.find("Cancel") != std::string::npos))
+                return control;
+        }
+        return nullptr;
+    }
+    // One Escape on the screen closes exactly one level, the innermost; where nothing else takes it, it
+    // opens the pause menu, which a second Escape closes again. A scripted part gives `forward`, the way
+    // on again once Escape took it one step back.
+    void ProbeEscape(const std::string& screen);
+    std::function<void()> forward;
+    int escapesTried = 0;
+    // The last Escape tried closed a level; cleared as play looks at the screen again.
+    bool escapedAway = false;
+    // Play is under way at the agency or on a date (set by PlayUntil).
+    bool dayUnderWay = false;
+    // The page of player creation the last Escape was tried on.
+    PlayerCreationScreen* escapedFromPage = nullptr;
+    // A screen first seen while a line held the keys is tried once the line is gone.
+    std::string pendingProbe;
+    void ProbePending() {
+        if (!pendingProbe.empty()) ProbeEscape(pendingProbe);
     }
     void OpenALetter();
     void PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient);
@@ -265,7 +320,14 @@ protected:
             return false;
         }
         if (!player->Press(open->GetGameObject())) return false;
+        // Escape takes the choice back; the place is picked again.
+        Engine::ObjectRef<Engine::GameObject> place(open->GetGameObject());
+        forward = [this, place] {
+            if (place) player->Press(place.Get());
+        };
         player->Photograph("town_map_chosen");
+        forward = nullptr;
+        if (!PlaythroughPlayer::Pressable("ContinueButton") && place) player->Press(place.Get());
         if (!player->Press("ContinueButton")) return false;
         player->Frames(120);
         return true;
@@ -305,8 +367,66 @@ protected:
     std::unique_ptr<PlaythroughPlayer> player;
 };
 
+void WholeGamePlaythroughTest::ProbeEscape(const std::string& screen) {
+    // A line of the hostess (or a wait in front) holds the keys: Escape is no way past it.
+    if (PlaythroughPlayer::WaitInFront() || GoOnControl() || Top::Instance()->IsChangingScene() ||
+        (Top::Instance()->GetInputReader() && Top::Instance()->GetInputReader()->IsClickthroughInputSuppressionActive())) {
+        pendingProbe = screen;
+        return;
+    }
+    pendingProbe.clear();
+    const Levels before = LevelsNow();
+    auto* creation = Sub<PlayerCreationSceneRoot>();
+    escapedFromPage = creation ? creation->CurrentScreen() : nullptr;
+    if (before.paused) return;
+    Engine::GameObject* wayBack = WayBack();
+    const std::string wayBackName = wayBack ? wayBack->Name() : std::string();
+    ++escapesTried;
+    escapedAway = true;
+    player->Back();
+    player->Frames(20);
+    // Back to another screen: once it has loaded.
+    player->Wait([] { return !Top::Instance()->IsChangingScene(); }, 900);
+    player->Frames(10);
+    const Levels after = LevelsNow();
+    const bool opened = after.paused;
+    auto withoutTop = before.panels;
+    if (!withoutTop.empty()) withoutTop.pop_back();
+    const bool panelClosed = !before.panels.empty() && after.panels == withoutTop;
+    const bool panelsChanged = after.panels != before.panels && !panelClosed;
+    const bool moved = after.place != before.place;
+    const int closed = (opened ? 1 : 0) + (panelClosed ? 1 : 0) + (moved && !panelClosed ? 1 : 0) + (panelsChanged && !moved ? 1 : 0);
+    const std::string where = "Escape on " + screen + " (" + before.place + ")";
+    EXPECT_LE(closed, 1) << where << " did more than one thing: pause " << opened << ", panel closed " << panelClosed
+                         << ", moved to " << after.place << "; on screen: " << PlaythroughPlayer::Describe();
+    if (opened) {
+        EXPECT_TRUE(wayBackName.empty()) << where << " opened the pause menu though the screen's " << wayBackName
+                                         << " goes back";
+        player->Back();
+        player->Frames(20);
+        const Levels closedAgain = LevelsNow();
+        EXPECT_FALSE(closedAgain.paused) << "a second Escape leaves the pause menu opened on " << screen;
+        EXPECT_EQ(closedAgain.place, before.place) << "the pause menu, left, gives back " << screen;
+        return;
+    }
+    if (closed == 0) {
+        EXPECT_TRUE(wayBackName.empty()) << where << " did nothing though the screen's " << wayBackName << " goes back";
+        return;
+    }
+    // One level back: a scripted part goes on again from where it was; a day at the agency left for
+    // the menu starts again with Play.
+    if (moved && forward)
+        forward();
+    else if (moved && dayUnderWay && Scene<MainMenuSceneRoot>())
+        player->Press("PlayButton");
+}
+
 void WholeGamePlaythroughTest::CreatePlayer(PlayerCreationSceneRoot& creation) {
     const auto& s = creation.Parts();
+    // Escape on a page goes back to the one before; Continue comes back to the page it left.
+    forward = [this, &creation] {
+        for (int i = 0; i < 20 && creation.CurrentScreen() != escapedFromPage; ++i) Next(creation);
+    };
     player->Photograph("creation_basic_info");
     if (player->GetHands() == Hands::Gamepad) {
         PRESS("RandomNames");
@@ -359,6 +479,7 @@ void WholeGamePlaythroughTest::CreatePlayer(PlayerCreationSceneRoot& creation) {
         player->Frames(30);
     }
     ASSERT_FALSE(creation.GetGameObject()->ActiveInHierarchy()) << PlaythroughPlayer::Describe();
+    forward = nullptr;
 }
 
 // The dessert on its plate waits for a line through it and its fruit: the mouse draws one across both;
@@ -526,6 +647,12 @@ void WholeGamePlaythroughTest::OpenALetter() {
     ASSERT_TRUE(Until([&] { return Sub<LettersSceneRoot>() && PlaythroughPlayer::Pressable("LetterButton"); }))
         << PlaythroughPlayer::Describe();
     player->Frames(30);
+    // Escape leaves the mailbox for the menu; its button opens it again.
+    forward = [this] {
+        player->Press("LettersButton");
+        player->Wait([&] { return Sub<LettersSceneRoot>() && PlaythroughPlayer::Pressable("LetterButton"); }, 300);
+        player->Frames(30);
+    };
     player->Photograph("letters");
     // The hostess's first word on the mailbox: a tap moves her on.
     for (int i = 0; i < 6; ++i) {
@@ -538,6 +665,12 @@ void WholeGamePlaythroughTest::OpenALetter() {
         player->Frames(30);
     }
     ASSERT_EQ(GoOnControl(), nullptr) << PlaythroughPlayer::Describe();
+    ProbePending();
+    // Escape closes the open letter; pressed again it opens.
+    forward = [this] {
+        player->Press(PlaythroughPlayer::Pressable("LetterButton"));
+        player->Frames(60);
+    };
     PRESS(PlaythroughPlayer::Pressable("LetterButton"));
     player->Frames(60);
     player->Photograph("letter");
@@ -553,10 +686,12 @@ void WholeGamePlaythroughTest::OpenALetter() {
         player->Frames(30);
     }
     ASSERT_NE(PlaythroughPlayer::Pressable("LetterCloseButton"), nullptr) << PlaythroughPlayer::Describe();
+    // Escape on the read letter closes it, as its close button would.
+    forward = nullptr;
     player->Photograph("letter_read");
     EXPECT_GE(state->Player.Pearls(), pearlsBefore);
     EXPECT_TRUE(letter->Read) << "the opened letter is marked read";
-    PRESS("LetterCloseButton");
+    if (PlaythroughPlayer::Pressable("LetterCloseButton")) PRESS("LetterCloseButton");
     PRESS("CloseButton");
     ASSERT_TRUE(Until(AtTheMenu())) << PlaythroughPlayer::Describe();
 }
@@ -564,10 +699,16 @@ void WholeGamePlaythroughTest::OpenALetter() {
 // Plays on at the agency and on dates, answering as `aimForMatch` says, until `done` holds. Returns the
 // number of dates played.
 int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
+    dayUnderWay = true;
+    struct Ended {
+        bool& flag;
+        ~Ended() { flag = false; }
+    } ended{dayUnderWay};
     int dates = 0;
     int hotseatTries = 0;
     bool inDate = false;
     for (int step = 0; step < 1500; ++step) {
+        escapedAway = false;
         if (done()) return dates;
         if (HasFatalFailure()) return dates;
         if (std::getenv("QOVA_PLAYTHROUGH_TRACE")) std::printf("STEP %d: %s\n", step, PlaythroughPlayer::Describe().c_str());
@@ -581,6 +722,9 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
         inDate = dating;
         player->Frames(30);
         player->PhotographOnceSettled();
+        ProbePending();
+        // An Escape tried on a new screen took play one level back: look again.
+        if (escapedAway) continue;
         if (auto* tap = GoOnControl()) {
             PRESS_OR_STOP(tap);
             continue;
@@ -725,6 +869,8 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
         if (AnswerTheChoiceGame()) continue;
         // A mini-game or a screen this player has no plan for: it tries what the screen offers in turn
         // (leaving the menus, hints and ways out alone), else taps.
+        player->PhotographOnceSettled();
+        if (escapedAway) continue;
         std::vector<Engine::GameObject*> offered;
         for (Engine::GameObject* control : PlaythroughPlayer::Controls()) {
             const std::string& name = control->Name();
@@ -737,7 +883,6 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
                 aside = aside || name.find(skip) != std::string::npos;
             if (!aside) offered.push_back(control);
         }
-        player->PhotographOnceSettled();
         // After a run of presses that changed nothing, a stroke across the screen, for the games played
         // by dragging.
         if (++triedControls % 12 == 0 && player->GetHands() == Hands::Mouse)
@@ -894,6 +1039,11 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
         ReadFile(Model::SaveHelper::GetFullPath("playthrough_reloaded", Model::SaveHelper::SlotExtension));
     // Only the moment of saving may differ.
     EXPECT_TRUE(WithoutSaveTime(reloaded) == WithoutSaveTime(saved)) << FirstDifference(saved, reloaded);
+
+    if (GetParam() == Hands::Keyboard) {
+        std::printf("Escape was tried on %d screens of the keyboard playthrough\n", escapesTried);
+        EXPECT_TRUE(pendingProbe.empty()) << "Escape was never tried on " << pendingProbe;
+    }
 
     // The most memory the whole playthrough held at once; the sanitizers' shadow memory is theirs, not the game's.
     const long peak = PeakMemoryKiB();

@@ -13,6 +13,7 @@
 #include "agency/bio/UIBioInfoModeController.h"
 #include "agency/salon/SalonWidgets.h"
 #include "minigames/kit/AppearanceGameKit.h"
+#include "shell/pause/UICancelButton.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIFullscreenButton.h"
@@ -185,6 +186,7 @@ void BuildLobby(Engine::Scene& scene) {
     // The top row stands below the root's phone button and coin counter, which the agency shows.
     parts.backButton = MiniGameUi::Button(canvas, "Back", {-800, 330}, {220, 90}, kGrey, kGreyEdge,
                                           GameText::GetString("#lobbyBack"), 40);
+    parts.backButton->GetGameObject()->AddComponent<UICancelButton>()->SetButton(parts.backButton);
     parts.locationsButton = MiniGameUi::Button(canvas, "Map", {-560, 330}, {220, 90}, kGrey, kGreyEdge,
                                                GameText::GetString("#lobbyMap"), 40);
     parts.phoneAFriendButton = MiniGameUi::Button(canvas, "PhoneAFriend", {-800, 210}, {220, 90}, kGrey, kGreyEdge,
@@ -348,6 +350,7 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     // Clear: it only takes the tap, and a faint tint blended over the whole screen costs a frame.
     parts.fullscreenButton = MiniGameUi::Button(canvas, "TapAnywhere", {0, 0}, {1904, 1064}, {0, 0, 0, 0},
                                                 {0, 0, 0, 0}, "");
+    parts.fullscreenButton->Button()->endsWaitOnSubmit = true;
     UICheatButton* hint = MiniGameUi::HintButton(canvas, "ListButton", {-720, -470}, {360, 110},
                                                  GameText::GetString("#envelopeChooseFromList"));
     parts.freeCheatButton = hint->GetGameObject();

@@ -38,7 +38,6 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
-#include "minigames/frame/KeyboardStick.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "model/characters/CharacterCandidateState.h"
 #include "model/characters/CharacterClientState.h"
@@ -789,10 +788,9 @@ void HotseatSubSceneRoot::WatchTheFocus() {
 }
 
 void HotseatSubSceneRoot::OnArrow(std::function<void()> action) {
-    if (KeyboardStick::KeyboardInUse())
-        StartRoutine(UnlessTheFocusMoved(std::move(action)));
-    else
-        action();
+    // An arrow or a d-pad push that moved the focus did that one thing; one that found no control
+    // that way turns the book's tab or the compared candidate.
+    StartRoutine(UnlessTheFocusMoved(std::move(action)));
 }
 
 Engine::Routine HotseatSubSceneRoot::UnlessTheFocusMoved(std::function<void()> action) {

@@ -212,6 +212,7 @@ ResultScene BuildResultFrame(Engine::Scene& scene, const char* name, Color wall,
     r.parts.caption->outlineColor = {0.15f, 0.05f, 0.1f, 1};
     r.parts.continueButton = MiniGameUi::Button(canvas, "TapToContinue", {0, -440}, {560, 110}, {0.98f, 0.95f, 0.9f, 1},
                                                 {0.4f, 0.2f, 0.3f, 1}, GameText::GetString("#dateResultTapToContinue"), 44);
+    r.parts.continueButton->Button()->endsWaitOnSubmit = true;
     return r;
 }
 

@@ -18,6 +18,8 @@ public:
 
     // What a click does (does nothing while not interactable).
     void Press();
+    // How many presses it has taken, so a test can tell a press taken from one ignored.
+    int Presses() const { return _presses; }
 
     void OnPointerClick(PointerEventData& data) override;
     void OnSubmit() override;
@@ -25,6 +27,9 @@ public:
     bool TakesCancel() const override { return onCancel.ListenerCount() > 0; }
     void OnSelect() override;
     void OnDeselect() override;
+
+private:
+    int _presses = 0;
 };
 
 } // namespace Engine::UI

@@ -299,8 +299,9 @@ std::pair<int, int> DrawPlace(const Graphic* graphic) {
 Button* EventSystem::WaitInFront() {
     std::vector<Button*> waits;
     for (Selectable* s : Selectable::AllSelectables())
-        if (auto* button = dynamic_cast<Button*>(s); button && button->endsWaitOnSubmit && button->IsActiveAndEnabled() &&
-                                                     button->IsInteractable() && ModalPanel::Allows(button->GetGameObject()))
+        if (auto* button = dynamic_cast<Button*>(s);
+            button && button->endsWaitOnSubmit && button->onClick.ListenerCount() > 0 && button->IsActiveAndEnabled() &&
+            button->IsInteractable() && ModalPanel::Allows(button->GetGameObject()))
             waits.push_back(button);
     if (waits.size() < 2) return waits.empty() ? nullptr : waits.front();
     Canvas::ForceUpdateCanvases();

@@ -85,7 +85,8 @@ public:
     // The object under the pointer (its nearest enter handler or the hit itself).
     GameObject* PointerOverObject() const { return _pointer.pointerEnter.Get(); }
     bool IsPointerOverInterface() const;
-    // The wait Submit would end now, the one drawn in front when several are on; none when none is.
+    // The wait Submit would end now (one on screen with something to do when pressed), the one drawn
+    // in front when several are on; none when none is.
     static Button* WaitInFront();
     // The controls a move may land on now, in reading order.
     static std::vector<Selectable*> ReadingOrder();
