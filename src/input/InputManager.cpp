@@ -15,7 +15,9 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
 #include "input/UISelectableCandidate.h"
 #include "platform/Log.h"
@@ -337,14 +339,52 @@ void InputManager::OnCandidateSetInteractable(UISelectableCandidate* candidate) 
 bool InputManager::IsCurrentSelectionValid() {
     auto* events = Engine::UI::EventSystem::Current();
     Engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
-    if (!selected || !selected->ActiveInHierarchy()) return false;
+    if (!selected || !selected->ActiveInHierarchy() || !Engine::UI::ModalPanel::Allows(selected)) return false;
     auto* selectable = selected->GetComponent<Engine::UI::Selectable>();
-    return selectable && selectable->IsInteractable();
+    // Something that takes the keys itself (a mini-game's keyboard stick) holds the focus too.
+    if (!selectable) return true;
+    if (!selectable->IsInteractable()) return false;
+    // A wait shows no control: a frame round the whole screen is no focus a player can use.
+    auto* wait = dynamic_cast<Engine::UI::Button*>(selectable);
+    return !(wait && wait->endsWaitOnSubmit);
+}
+
+Engine::UI::Selectable* InputManager::FirstScreenControl() {
+    for (Engine::UI::Selectable* s : Engine::UI::EventSystem::ReadingOrder()) {
+        auto* wait = dynamic_cast<Engine::UI::Button*>(s);
+        if (!s->reachedLast && !(wait && wait->endsWaitOnSubmit)) return s;
+    }
+    return nullptr;
+}
+
+void InputManager::Update() {
+    if (!FollowsFocus() || _pendingSelection.IsValid()) {
+        _framesWithoutFocus = 0;
+        return;
+    }
+    auto* events = Engine::UI::EventSystem::Current();
+    if (!events || IsCurrentSelectionValid()) {
+        _framesWithoutFocus = 0;
+        return;
+    }
+    // A frame's grace: a screen that is switching its panels puts its own focus first.
+    if (++_framesWithoutFocus < 2) return;
+    TrySelectBestUICandidate();
+    if (_pendingSelection.IsValid() || IsCurrentSelectionValid()) return;
+    // Looked for once every few frames while nothing on screen takes it.
+    if (_framesWithoutFocus % 10 != 2) return;
+    if (Engine::UI::Selectable* first = FirstScreenControl()) {
+        events->SetSelectedGameObject(first->GetGameObject());
+        _stopgapSelection = first->GetGameObject();
+    }
 }
 
 void InputManager::TrySelectBestUICandidate() {
     auto& list = SelectableCandidates();
-    if (!Engine::UI::EventSystem::Current() || list.empty() || IsCurrentSelectionValid()) return;
+    auto* events = Engine::UI::EventSystem::Current();
+    if (!events || list.empty()) return;
+    if (IsCurrentSelectionValid() && !(_stopgapSelection && _stopgapSelection.Get() == events->CurrentSelectedGameObject()))
+        return;
     auto snapshot = list;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
         if (TrySelect(*it)) return;
@@ -355,13 +395,16 @@ bool InputManager::TrySelect(UISelectableCandidate* candidate, bool force) {
     if (!events || !candidate) return false;
     Engine::UI::Selectable* selectable = candidate->GetSelectable();
     if (!selectable) return false;
-    if (!force && IsCurrentSelectionValid()) return false;
+    const bool stopgap = _stopgapSelection && _stopgapSelection.Get() == events->CurrentSelectedGameObject();
+    if (!force && IsCurrentSelectionValid() && !stopgap) return false;
     if (!selectable->IsInteractable()) return false;
     Engine::GameObject* object = selectable->GetGameObject();
     if (!object->ActiveInHierarchy() || events->CurrentSelectedGameObject() == object) return false;
+    if (!Engine::UI::ModalPanel::Allows(object)) return false;
     // A newer request within the frame replaces the older one.
     if (_pendingSelection.IsValid()) StopRoutine(_pendingSelection);
     _pendingSelection = StartRoutine(SelectOnNextFrame(Engine::ObjectRef<Engine::UI::Selectable>(selectable)));
+    _stopgapSelection = nullptr;
     return true;
 }
 

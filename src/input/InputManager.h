@@ -72,6 +72,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // While the player follows the focus, a focus lost (its control gone, greyed, behind a panel, or
+    // on a wait that shows no control) comes back to the newest candidate, else to the screen's first
+    // control in reading order.
+    void Update() override;
 
 private:
     // Prompt sprites per device family.
@@ -94,6 +98,8 @@ private:
     Engine::SpritePtr SpriteFor(const InputDevicePromptData& data, const Engine::InputControl& control) const;
     Engine::Routine ReenableAutoSwitch();
     void TrySelectBestUICandidate();
+    // The screen's first control in reading order that is not reached last and not a wait.
+    static Engine::UI::Selectable* FirstScreenControl();
     bool TrySelect(UISelectableCandidate* candidate, bool force = false);
     static bool IsCurrentSelectionValid();
     void OnCandidateSetInteractable(UISelectableCandidate* candidate);
@@ -103,6 +109,9 @@ private:
     Engine::InputDevice* _currentDevice = nullptr;
     Engine::RoutineHandle _reenableRoutine;
     Engine::RoutineHandle _pendingSelection;
+    int _framesWithoutFocus = 0;
+    // The focus put on the first control only for want of a candidate: a candidate coming later takes it.
+    Engine::ObjectRef<Engine::GameObject> _stopgapSelection;
     std::map<UISelectableCandidate*, Engine::Subscription> _candidateConnections;
     Engine::Subscription _controlsChanged;
     Engine::Subscription _eventListener;

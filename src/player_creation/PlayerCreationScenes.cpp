@@ -271,6 +271,7 @@ void BuildBasicInfo(Build& b, PlayerCreationSceneRoot::Screens& s) {
     Stepper gender = AddStepper(o, "Gender", {160, -280}, 300);
     parts.genderLabel = gender.value;
     parts.genderImage = Ui::Panel(o, "GenderImage", {520, -280}, {100, 100}, {1, 1, 1, 1});
+    parts.genderUp = gender.up ? gender.up->Button() : nullptr;
     screen->SetScreenParts(parts);
     Engine::ObjectRef<PlayerCreationScreenBasicInfo> ref(screen);
     auto call = [ref](void (PlayerCreationScreenBasicInfo::*f)()) {

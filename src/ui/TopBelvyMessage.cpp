@@ -15,12 +15,6 @@
 
 namespace QOVA {
 
-namespace {
-void SelectObject(Engine::GameObject* object) {
-    if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(object);
-}
-} // namespace
-
 void TopBelvyMessage::SetParts(BelvyMessageSpeech* speech, Engine::GameObject* tapToContinue,
                                UIInputPromptText* tapToContinueLabel, UIFullscreenButton* fullscreenButton) {
     _belvyMessageSpeech = speech;
@@ -44,11 +38,10 @@ void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::stri
     GetGameObject()->SetActive(true);
     _clickAssigned = false;
     int show = ++_showCount;
+    // Submit reaches the button wherever the focus is, so the screen keeps its own focus under the line.
     if (_fullscreenButton) {
         _fullscreenButton->ClearOnClick();
         _fullscreenButton->GetGameObject()->SetActive(true);
-        SelectObject(_fullscreenButton->GetGameObject());
-        StartRoutine(SelectFullScreenButtonOnNextFrame());
     }
     if (_tapToContinueGO) _tapToContinueGO->SetActive(false);
     if (_belvyMessageSpeech) {
@@ -70,11 +63,6 @@ void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::stri
                         me->MessageShown(onMessageFinishedCallback, keepFullscreenButtonActiveOnClick);
                 });
         });
-}
-
-Engine::Routine TopBelvyMessage::SelectFullScreenButtonOnNextFrame() {
-    co_await Engine::Wait::NextFrame();
-    if (_fullscreenButton) SelectObject(_fullscreenButton->GetGameObject());
 }
 
 void TopBelvyMessage::MessageShown(Action onFinished, bool keepFullscreenButton) {

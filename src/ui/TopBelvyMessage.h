@@ -50,7 +50,6 @@ protected:
 private:
     void MessageShown(Action onFinished, bool keepFullscreenButton);
     void Click(const Action& onFinished, bool keepFullscreenButton);
-    Engine::Routine SelectFullScreenButtonOnNextFrame();
 
     Engine::ObjectRef<BelvyMessageSpeech> _belvyMessageSpeech;
     Engine::ObjectRef<Engine::GameObject> _tapToContinueGO;

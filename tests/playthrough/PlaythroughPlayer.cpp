@@ -571,13 +571,17 @@ void PlaythroughPlayer::Back() {
         Key(SDLK_ESCAPE);
 }
 
-void PlaythroughPlayer::Type(const std::string& text) {
+void PlaythroughPlayer::TypeText(const std::string& text) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
     SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
     SDL_PushEvent(&e);
     Acted();
     Step();
+}
+
+void PlaythroughPlayer::Type(const std::string& text) {
+    TypeText(text);
     Key(SDLK_RETURN);
 }
 

@@ -55,6 +55,10 @@ public:
     void Back();
     // Types into the focused field and ends the edit with Return (the keyboard, whatever the hands).
     void Type(const std::string& text);
+    // Types into the focused field and leaves the edit open.
+    void TypeText(const std::string& text);
+    // One key of the keyboard, pressed and let go (SDL key code and modifiers).
+    void PressKey(int sdlKey, int modifiers = 0) { Key(sdlKey, modifiers); }
     // Runs frames until the condition holds, at most `frames`: false when it never did.
     bool Wait(const std::function<bool()>& until, int frames = 900);
     void Frames(int count);

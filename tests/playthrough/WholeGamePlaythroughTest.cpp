@@ -73,6 +73,7 @@
 #include "platform/MainQueue.h"
 #include "platform/PreferenceStore.h"
 #include "player_creation/PlayerCreationSceneRoot.h"
+#include "player_creation/PlayerCreationScreenBasicInfo.h"
 #include "player_creation/PlayerCreationScreenIDCard.h"
 #include "player_creation/PlayerCreationScreenInterests.h"
 #include "player_creation/PlayerCreationScreenOccupation.h"
@@ -134,9 +135,13 @@ protected:
         player = std::make_unique<PlaythroughPlayer>(app, GetParam(), pad,
                                                      std::string(QOVA_PLAYTHROUGH_DIR) + "/" +
                                                          QOVATest::HandsName(GetParam()));
-        // The keyboard player tries Escape once on every screen it reaches.
-        if (GetParam() == Hands::Keyboard)
-            player->onNewScreen = [this](const std::string& screen) { ProbeEscape(screen); };
+        // A keys or pad player finds the focus on the screen's own controls; the keyboard player tries
+        // Escape once on every screen it reaches.
+        if (GetParam() != Hands::Mouse)
+            player->onNewScreen = [this](const std::string& screen) {
+                CheckFocusOnOpen(screen);
+                if (GetParam() == Hands::Keyboard) ProbeEscape(screen);
+            };
     }
     void TearDown() override {
         player.reset();
@@ -272,6 +277,33 @@ protected:
     // opens the pause menu, which a second Escape closes again. A scripted part gives `forward`, the way
     // on again once Escape took it one step back.
     void ProbeEscape(const std::string& screen);
+    // A screen that waits for a choice shows the focus framed on one of its own controls (not on the
+    // shared phone button, not on nothing), so the keys and the pad can start at once.
+    void CheckFocusOnOpen(const std::string& screen) {
+        if (PlaythroughPlayer::WaitInFront() || Top::Instance()->IsChangingScene() ||
+            (Top::Instance()->GetInputReader() && Top::Instance()->GetInputReader()->IsClickthroughInputSuppressionActive()))
+            return;
+        std::vector<Engine::GameObject*> own;
+        for (Engine::GameObject* control : PlaythroughPlayer::Controls()) {
+            auto* s = control->GetComponent<Engine::UI::Selectable>();
+            if (s && !s->reachedLast && s->navigation.mode != Engine::UI::NavigationMode::None) own.push_back(control);
+        }
+        if (own.empty()) return;
+        auto* events = Engine::UI::EventSystem::Current();
+        Engine::GameObject* focus = nullptr;
+        Engine::UI::Selectable* focused = nullptr;
+        // A moment for what is still sliding in.
+        const bool shown = player->Wait(
+            [&] {
+                focus = events ? events->CurrentSelectedGameObject() : nullptr;
+                focused = focus ? focus->GetComponent<Engine::UI::Selectable>() : nullptr;
+                return focus && PlaythroughPlayer::Framed(focus) && focused && !focused->reachedLast;
+            },
+            60);
+        EXPECT_TRUE(shown)
+            << screen << " opened with the focus on " << (focus ? focus->Name() : std::string("nothing"))
+            << "; on screen: " << PlaythroughPlayer::Describe();
+    }
     std::function<void()> forward;
     int escapesTried = 0;
     // The last Escape tried closed a level; cleared as play looks at the screen again.
@@ -397,6 +429,9 @@ void WholeGamePlaythroughTest::ProbeEscape(const std::string& screen) {
     const bool moved = after.place != before.place;
     const int closed = (opened ? 1 : 0) + (panelClosed ? 1 : 0) + (moved && !panelClosed ? 1 : 0) + (panelsChanged && !moved ? 1 : 0);
     const std::string where = "Escape on " + screen + " (" + before.place + ")";
+    if (std::getenv("QOVA_PLAYTHROUGH_TRACE"))
+        std::printf("ESCAPE %s: pause %d, panel closed %d, moved to %s\n", where.c_str(), opened, panelClosed,
+                    after.place.c_str());
     EXPECT_LE(closed, 1) << where << " did more than one thing: pause " << opened << ", panel closed " << panelClosed
                          << ", moved to " << after.place << "; on screen: " << PlaythroughPlayer::Describe();
     if (opened) {
@@ -430,6 +465,24 @@ void WholeGamePlaythroughTest::CreatePlayer(PlayerCreationSceneRoot& creation) {
     player->Photograph("creation_basic_info");
     if (player->GetHands() == Hands::Gamepad) {
         PRESS("RandomNames");
+    } else if (player->GetHands() == Hands::Keyboard) {
+        // Continue before any name: the hostess asks for one and the focus goes to the first name.
+        NEXT(creation);
+        ASSERT_EQ(creation.CurrentScreen(), s.basicInfo);
+        EXPECT_EQ(s.basicInfo->LastBelvyKey(), PlayerCreationScreenBasicInfo::NamesNeededKey);
+        EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject()->Name(), "FirstNameField");
+        // The first name typed, Tab to the last.
+        PRESS("FirstNameField");
+        player->TypeText("Ada");
+        player->PressKey(SDLK_TAB);
+        EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject()->Name(), "LastNameField");
+        player->Type("Quill");
+        EXPECT_EQ(s.basicInfo->FullName(), "Ada Quill");
+        // Up from Continue reaches the gender row, the one just above it.
+        Engine::UI::Selectable* above = creation.SharedContinueButton()->Button()->FindSelectableOnUp();
+        ASSERT_NE(above, nullptr);
+        EXPECT_EQ(above->GetGameObject()->GetTransform().Parent()->GetGameObject()->Name(), "BasicInfo");
+        EXPECT_NE(above->GetGameObject()->Name().find("Gender"), std::string::npos) << above->GetGameObject()->Name();
     } else {
         PRESS("FirstNameField");
         player->Type("Ada");

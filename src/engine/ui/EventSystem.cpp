@@ -267,6 +267,9 @@ Selectable* EventSystem::TopLeftSelectable() {
     for (Selectable* s : Selectable::AllSelectables()) {
         if (!s->IsInteractable() || s->navigation.mode == NavigationMode::None || !ModalPanel::Allows(s->GetGameObject()))
             continue;
+        // The shared overlays' controls are reached from the screen's own, never from nothing (where
+        // the arrows may be the screen's play).
+        if (s->reachedLast) continue;
         // Where navigation measures it from: the rectangle's centre, or a world object's position.
         auto* rect = s->GetComponent<RectTransform>();
         const Vector2 at = rect ? rect->WorldCenter().XY() : s->GetTransform().Position().XY();

@@ -99,7 +99,8 @@ private:
     void UpdateHover(GameObject* hit);
     // The selection, when no open panel stands in front of it.
     GameObject* ReachableSelection() const;
-    // The interactable control highest on screen (leftmost on a row), for a first move with nothing focused.
+    // The interactable control highest on screen (leftmost on a row), for a first move with nothing
+    // focused; never one reached last.
     static Selectable* TopLeftSelectable();
     Vector2 FromSdl(int x, int y) const;
 
