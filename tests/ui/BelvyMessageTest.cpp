@@ -103,7 +103,8 @@ TEST_F(TopBelvyMessageTest, IgnoresClicksUntilShownForItsDelayThenFinishesOnce) 
     top->ShowMessage(BelvyFaceType::Positive, "Welcome to the agency!", [this] { calls.push_back("finished"); });
     EXPECT_TRUE(Suppressed());
     EXPECT_TRUE(top->FullscreenButton()->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(events->CurrentSelectedGameObject(), top->FullscreenButton()->GetGameObject());
+    // The screen keeps its focus under the line: Submit reaches the line wherever the focus is.
+    EXPECT_NE(events->CurrentSelectedGameObject(), top->FullscreenButton()->GetGameObject());
     EXPECT_FALSE(top->TapToContinue()->ActiveSelf());
     // Shown after two frames and the 0.15 + 0.35 s bounce of the bubble.
     RunSeconds(0.55);
@@ -123,6 +124,26 @@ TEST_F(TopBelvyMessageTest, IgnoresClicksUntilShownForItsDelayThenFinishesOnce) 
     EXPECT_FALSE(top->FullscreenButton()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(top->TapToContinue()->GetTransform().LocalScale().x, 1);
     EXPECT_EQ(voiceStops, 1);
+}
+
+TEST_F(TopBelvyMessageTest, SubmitEndsTheLineWhereverTheFocusIsAndPressesNothingBehindIt) {
+    Engine::GameObject* host = Host("Behind");
+    host->AddComponent<Engine::UI::Image>();
+    auto* behind = host->AddComponent<Engine::UI::Button>();
+    int behindPresses = 0;
+    behind->onClick.AddListener([&] { ++behindPresses; });
+    events->SetSelectedGameObject(behind->GetGameObject());
+    top->ShowMessage(BelvyFaceType::Neutral, "Pick a client.", [this] { calls.push_back("finished"); });
+    events->Submit(); // before it can be pressed: the line is not a wait yet, and the focus keeps it
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(behindPresses, 1);
+    RunSeconds(1);
+    ASSERT_EQ(Engine::UI::EventSystem::WaitInFront(), top->FullscreenButton()->Button());
+    events->Submit();
+    EXPECT_EQ(calls, std::vector<std::string>{"finished"});
+    EXPECT_EQ(behindPresses, 1);
+    EXPECT_EQ(Engine::UI::EventSystem::WaitInFront(), nullptr);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), behind->GetGameObject());
 }
 
 TEST_F(TopBelvyMessageTest, TheContinueLabelFollowsTheInputTypeWhileShown) {

@@ -537,6 +537,16 @@ void BuildHotseat(Engine::Scene& scene) {
     // Last, so the friends' list is drawn over the hot seat.
     parts.phoneAFriendMenu = PhoneAFriendBuilder::Build(canvas);
     dim->AddCoversUnder(canvas);
+    // One press, one thing: in the comparison up and down turn the list (left and right go between its
+    // buttons); in the book left and right turn the page (up and down go down its list).
+    for (UIButton* control : {parts.comparisonDateButton, parts.comparisonBackButton, parts.scrollUpButton,
+                              parts.scrollDownButton, parts.comparisonPinButton,
+                              parts.revealCandidateTypeButton ? parts.revealCandidateTypeButton->UIButton() : nullptr})
+        if (control && control->Button()) control->Button()->navigation.mode = Engine::UI::NavigationMode::Horizontal;
+    if (parts.blackBook)
+        for (auto* candidate : parts.blackBook->GetParts().candidateButtons)
+            if (candidate && candidate->GetParts().button && candidate->GetParts().button->Button())
+                candidate->GetParts().button->Button()->navigation.mode = Engine::UI::NavigationMode::Vertical;
     root->AddComponent<HotseatSubSceneRoot>()->SetParts(parts);
     root->SetActive(true);
 }
