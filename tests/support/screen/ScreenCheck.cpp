@@ -233,10 +233,12 @@ void CheckControls(const std::string& screen, const std::vector<Canvas*>& canvas
 
 // ---- covering ----
 // What a player must read or press (the text of a visible label, a control in play) shows whole:
-// nothing drawn over it hides any of it, unless that fills the whole screen (a dimmer in front of a
-// message: what it covers is out of play until it goes). A control's own drawings (its label, an
-// icon or badge on its face) are part of it; over a text, nothing is. Only what is drawn counts: a
-// click-catcher that draws nothing hides nothing.
+// nothing drawn over it hides any of it. Not counted: whatever fills the whole screen (a backdrop or
+// a dimmer in front: all under it is out of play until it goes), a control's own drawings over it
+// (its label, an icon or badge on its face), a text's copy drawn over its shadow, a face wholly
+// hidden by its own widget's cover (a card lying face down, a gift in its box), and a drawing turned
+// at an angle (its box is no measure of what it covers). Only what is drawn counts: a click-catcher
+// that draws nothing hides nothing.
 
 // Overlaps thinner than this many screen pixels are a shape's soft edge, not a cover.
 constexpr float kCoverPixels = 3;
@@ -299,6 +301,22 @@ std::optional<Rect> DrawnArea(const Canvas::DrawItem& item) {
     return r;
 }
 
+// Whether the rectangle lies square on the screen (not turned), so its box is what it covers.
+bool Square(const Engine::UI::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners(); // bottom left, top left, top right, bottom right
+    const float dx = corners[1].x - corners[0].x, dy = corners[3].y - corners[0].y;
+    const float h = corners[1].y - corners[0].y, w = corners[3].x - corners[0].x;
+    return std::fabs(dx) <= 0.02f * std::fabs(h) + 0.01f && std::fabs(dy) <= 0.02f * std::fabs(w) + 0.01f;
+}
+
+// How many levels up from `object` its lowest common ancestor with `other` is (a large number when none).
+int LevelsToCommonAncestor(const Engine::GameObject* object, const Engine::GameObject* other) {
+    int levels = 0;
+    for (const Engine::Transform* t = &object->GetTransform(); t; t = t->Parent(), ++levels)
+        if (other->GetTransform().IsChildOf(t)) return levels;
+    return 1 << 20;
+}
+
 // The control a drawing belongs to: the nearest selectable at or above it.
 const Engine::GameObject* ControlOf(const Engine::GameObject* object) {
     for (const Engine::Transform* t = &object->GetTransform(); t; t = t->Parent())
@@ -326,11 +344,22 @@ void CheckCovering(const std::string& screen, const std::vector<Canvas*>& canvas
     // `minW` and `minH`: how far a cover must reach into the area, across and up, to hide some of it.
     auto check = [&](std::size_t index, const Rect& area, const Engine::GameObject* own, bool decorationsAreOwn,
                      float minW, float minH, const std::string& object, const std::string& text, const char* what) {
+        const Engine::GameObject* subject = drawn[index].item->graphic->GetGameObject();
+        const auto* subjectLabel = dynamic_cast<const Label*>(drawn[index].item->graphic);
         for (std::size_t j = index + 1; j < drawn.size(); ++j) {
-            const Engine::GameObject* cover = drawn[j].item->graphic->GetGameObject();
+            Graphic* coverGraphic = drawn[j].item->graphic;
+            const Engine::GameObject* cover = coverGraphic->GetGameObject();
             if (own && cover->GetTransform().IsChildOf(&own->GetTransform())) continue;
             const Rect& r = drawn[j].area;
-            if (Inside(screenRect, r, 0.5f)) continue;
+            // A backdrop over the whole screen: all under it is out of play.
+            if (Inside(screenRect, r, 0.5f)) return;
+            if (auto* rect = coverGraphic->Rectangle(); rect && !Square(*rect)) continue;
+            // The text over its own shadow.
+            if (auto* coverLabel = dynamic_cast<const Label*>(coverGraphic);
+                coverLabel && subjectLabel && coverLabel->Text() == subjectLabel->Text())
+                continue;
+            // A face hidden whole by a cover of its own small widget lies face down on purpose.
+            if (Inside(area, r, 0.5f) && LevelsToCommonAncestor(subject, cover) <= 2) continue;
             // A badge or icon set on a control's face (not a control itself) is part of the control.
             if (decorationsAreOwn && Inside(r, area, 0.5f) && !ControlOf(cover)) continue;
             const float w = std::min(area.xMax(), r.xMax()) - std::max(area.xMin(), r.xMin());
