@@ -23,6 +23,7 @@
 #include "ui/SparkleEffect.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonTemplates.h"
+#include "ui/UIKeepClear.h"
 #include "ui/UICoinsDisplay.h"
 #include "ui/UIFader.h"
 #include "ui/UIPearlsDisplay.h"
@@ -104,6 +105,9 @@ T* BuildCounter(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 posit
                              Engine::TextAlignment::Right);
     counter->text->bold = true;
     counter->sparkleEffect = effect;
+    // Gives way to the screen's lines and buttons, but not while its number is counting.
+    Engine::ObjectRef<T> ref(counter);
+    object.AddComponent<UIKeepClear>()->keepShown = [ref] { return ref && ref->IsCounting(); };
     return counter;
 }
 

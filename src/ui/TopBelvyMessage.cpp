@@ -5,10 +5,13 @@
 #include "engine/Wait.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "model/text/GameText.h"
 #include "ui/BelvyMessageSpeech.h"
 #include "ui/ClickthroughSuppression.h"
+#include "ui/UICoverage.h"
 #include "ui/UIFullscreenButton.h"
 #include "ui/UIInputPromptText.h"
 #include "ui/UIRootHooks.h"
@@ -44,13 +47,7 @@ void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::stri
         _fullscreenButton->GetGameObject()->SetActive(true);
     }
     if (_tapToContinueGO) _tapToContinueGO->SetActive(false);
-    if (_belvyMessageSpeech) {
-        Engine::Transform& placed = _belvyMessageSpeech->GetTransform();
-        if (position == Position::Bottom)
-            placed.SetLocalPosition(bottomPosition);
-        else if (position == Position::Top)
-            placed.SetLocalPosition(topPosition);
-    }
+    if (_belvyMessageSpeech) _belvyMessageSpeech->GetTransform().SetLocalPosition(ClearestPlace(position));
     UpdateContinueLabel();
     if (!_belvyMessageSpeech) return;
     Engine::ObjectRef<TopBelvyMessage> me(this);
@@ -63,6 +60,30 @@ void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::stri
                         me->MessageShown(onMessageFinishedCallback, keepFullscreenButtonActiveOnClick);
                 });
         });
+}
+
+float TopBelvyMessage::CoveredArea() const {
+    BelvyMessageSpeech* speech = _belvyMessageSpeech.Get();
+    auto* ownRect = Engine::UI::RectTransform::Of(const_cast<Engine::GameObject*>(GetGameObject()));
+    Engine::UI::Canvas* own = ownRect ? ownRect->RootCanvas() : nullptr;
+    if (!speech || !own) return 0;
+    return UICoverage::CoveredArea(UICoverage::DrawnParts(*speech->GetGameObject(), true), own->sortingOrder);
+}
+
+Platform::Vector3 TopBelvyMessage::ClearestPlace(Position asked) {
+    BelvyMessageSpeech* speech = _belvyMessageSpeech.Get();
+    const Platform::Vector3 first = asked == Position::Bottom ? bottomPosition : topPosition;
+    const Platform::Vector3 second = asked == Position::Bottom ? topPosition : bottomPosition;
+    if (!speech) return first;
+    // The screen as it stands now, though it opened this frame.
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    Engine::Transform& placed = speech->GetTransform();
+    placed.SetLocalPosition(first);
+    const float onFirst = CoveredArea();
+    if (onFirst <= 0) return first;
+    placed.SetLocalPosition(second);
+    const float onSecond = CoveredArea();
+    return onSecond < onFirst ? second : first;
 }
 
 void TopBelvyMessage::MessageShown(Action onFinished, bool keepFullscreenButton) {

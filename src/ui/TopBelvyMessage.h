@@ -17,8 +17,10 @@ class UIInputPromptText;
 
 // The root object's own hostess message over everything: tutorials, the date's comments and
 // notices, at the top or the bottom of the screen, over a click-anywhere button, with a pulsing
-// "continue" label. Other input is silenced while it shows; a click is taken only once the
-// message is fully shown and a moment has passed.
+// "continue" label. Other input is silenced while it shows; a click (or Submit) is taken only once
+// the message is fully shown and a moment has passed. The side asked for is taken unless the
+// message would cover more of what the screen shows (its texts and controls) there than on the
+// other side.
 class TopBelvyMessage : public Engine::Component {
 public:
     QOVA_NESTED_ENUM(Position, Top = 0, Bottom = 1)
@@ -47,7 +49,11 @@ public:
 protected:
     void OnDisable() override;
 
+    // How much of the screen's own texts and controls (in screen pixels) the message covers where it is.
+    float CoveredArea() const;
+
 private:
+    Platform::Vector3 ClearestPlace(Position asked);
     void MessageShown(Action onFinished, bool keepFullscreenButton);
     void Click(const Action& onFinished, bool keepFullscreenButton);
 

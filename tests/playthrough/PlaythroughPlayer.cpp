@@ -586,10 +586,14 @@ void PlaythroughPlayer::Type(const std::string& text) {
 }
 
 void PlaythroughPlayer::PhotographOnceSettled() {
-    const std::string screen = ScreenName();
+    // Settled is waiting for the player: a wait in front, or a control of the screen's own to press.
+    bool waiting = WaitInFront() != nullptr;
+    for (GameObject* control : Controls())
+        if (auto* s = control->GetComponent<Selectable>(); s && !s->reachedLast) waiting = true;
+    const std::string screen = waiting ? ScreenName() : std::string();
     _settledCalls = screen == _settlingScreen ? _settledCalls + 1 : 0;
     _settlingScreen = screen;
-    if (_settledCalls == 2) Photograph(screen);
+    if (_settledCalls == 2 && !screen.empty()) Photograph(screen);
 }
 
 void PlaythroughPlayer::Photograph(const std::string& screen) {

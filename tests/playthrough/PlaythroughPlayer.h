@@ -67,7 +67,8 @@ public:
     // what the screen check finds); the pictures are also copied to the playthrough folder.
     void Photograph(const std::string& screen);
     const std::set<std::string>& Photographed() const { return _photographed; }
-    // Photographs the screen by its name once it has stayed the same for a few calls (panels slid in).
+    // Photographs the screen by its name once it has stayed the same for a few calls (panels slid in)
+    // while waiting for the player (a wait in front, or a control of the screen's own).
     void PhotographOnceSettled();
     // Called after a screen is photographed for the first time, with its name.
     std::function<void(const std::string&)> onNewScreen;

@@ -120,10 +120,18 @@ Engine::GameObject* GoOnControl() {
 // The game as the executable runs it, over a fresh data folder, played only through its input.
 class WholeGamePlaythroughTest : public ::testing::TestWithParam<Hands> {
 protected:
-    void SetUp() override {
+    // The pad player's screen is a 4:3 tablet's, the others' a 16:9 window: every screen is seen at both.
+    static Engine::Application::Options WindowFor(Hands hands) {
         Engine::Application::Options options;
         options.headless = true;
-        ASSERT_TRUE(app.Init(options));
+        if (hands == Hands::Gamepad) {
+            options.width = 1024;
+            options.height = 768;
+        }
+        return options;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(app.Init(WindowFor(GetParam())));
         Engine::InputSystem::Reset();
         Engine::InputSystem::Attach(app, true);
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
@@ -189,9 +197,7 @@ protected:
         Engine::InputSystem::Reset();
         app.Shutdown();
         Platform::MainQueue::Clear();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
+        ASSERT_TRUE(app.Init(WindowFor(GetParam())));
         Engine::InputSystem::Attach(app, true);
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
         player->SetPad(pad);
@@ -441,7 +447,9 @@ void WholeGamePlaythroughTest::ProbeEscape(const std::string& screen) {
         player->Frames(20);
         const Levels closedAgain = LevelsNow();
         EXPECT_FALSE(closedAgain.paused) << "a second Escape leaves the pause menu opened on " << screen;
-        EXPECT_EQ(closedAgain.place, before.place) << "the pause menu, left, gives back " << screen;
+        // Play goes on where it was (a game it was about to open may open meanwhile).
+        EXPECT_EQ(closedAgain.place.rfind(before.place, 0), 0u)
+            << "the pause menu, left, gives back " << before.place << ", not " << closedAgain.place;
         return;
     }
     if (closed == 0) {

@@ -163,7 +163,8 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     for (int i = 0; i < 4; ++i) {
         UIButton* tabButton = MiniGameUi::Button(tabsBack, fmt::format("Tab{0}", i), {-270 + 180.0f * static_cast<float>(i), 270},
                                                  {172, 64}, kTab, kEdge, "", 24);
-        auto* title = MiniGameUi::Text(tabButton->GetGameObject(), "Title", {0, 0}, {164, 56}, 24, MiniGameUi::Ink);
+        // Right of the tab's icon, which stands at its left end.
+        auto* title = MiniGameUi::Text(tabButton->GetGameObject(), "Title", {18, 0}, {124, 56}, 24, MiniGameUi::Ink);
         title->SetText(GameText::GetString(tabKeys[i]));
         title->autoSize = true;
         title->fontSizeMin = 14;

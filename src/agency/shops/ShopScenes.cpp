@@ -23,6 +23,7 @@
 #include "minigames/frame/MiniGameUi.h"
 #include "model/text/GameText.h"
 #include "shell/ScreenDimImage.h"
+#include "shell/pause/UICancelButton.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
@@ -175,6 +176,7 @@ S* BuildShop(GameObject* parent, const char* name, const char* tableName, const 
     parts.popup = BuildPopup(object);
     parts.backButton = Ui::Button(object, "Back", {-760, 440}, {300, 100}, {0.85f, 0.85f, 0.88f, 1},
                                   {0.35f, 0.35f, 0.4f, 1}, GameText::GetString("#shopBack"), 44);
+    parts.backButton->GetGameObject()->AddComponent<UICancelButton>()->SetButton(parts.backButton);
     auto* shop = object->template AddComponent<S>();
     shop->SetParts(parts);
     object->SetActive(false);
@@ -249,8 +251,10 @@ void BuildShopScene(Engine::Scene& scene) {
     selectionObject->AddComponent<ShopCategorySelection>()->SetParts(parts);
     parts.restaurantButton->GetGameObject()->AddComponent<UISelectableCandidate>();
 
-    UIButton* close = Ui::Button(canvas, "Close", {760, 440}, {300, 100}, {0.85f, 0.85f, 0.88f, 1},
+    // Left of the top-right corner, which is the coin counter's: the money shows while the player spends.
+    UIButton* close = Ui::Button(canvas, "Close", {470, 440}, {260, 100}, {0.85f, 0.85f, 0.88f, 1},
                                  {0.35f, 0.35f, 0.4f, 1}, GameText::GetString("#shopClose"), 44);
+    close->GetGameObject()->AddComponent<UICancelButton>()->SetButton(close);
     auto* subScene = root->AddComponent<ShopSubSceneRoot>();
     subScene->SetCloseButton(close);
     backdrop->AddCoversUnder(canvas);

@@ -68,18 +68,19 @@ CrossTheTilesTile* BuildTile(GameObject* parent, const std::string& name, Platfo
 CrossTheTilesPlayerPiece* BuildPiece(GameObject* parent) {
     GameObject* object = Kit::Rect(parent, "PlayerPiece", {0, 0}, {110, 110})->GetGameObject();
     auto* piece = object->AddComponent<CrossTheTilesPlayerPiece>();
-    // Shadows and arrows sit round the piece, one per step it may take.
+    // Shadows and arrows sit round the piece, one per step it may take, on the edge of the piece's own
+    // tile so the tiles they point at stay clear.
     const auto& directions = CrossTheTilesPlayerPiece::Directions();
     const char* glyphs[] = {"\xE2\x86\x91", "\xE2\x86\x93", "\xE2\x86\x90", "\xE2\x86\x92",
                             "\xE2\x86\x96", "\xE2\x86\x97", "\xE2\x86\x99", "\xE2\x86\x98"};
     for (std::size_t i = 0; i < directions.size(); ++i) {
-        const Platform::Vector2 at{directions[i].column * 76.0f, directions[i].up * 76.0f};
-        Engine::UI::Image* shadow = Kit::Panel(object, "ArrowShadow", {at.x + 3, at.y - 3}, {34, 34}, {0, 0, 0, 0.45f});
+        const Platform::Vector2 at{directions[i].column * 58.0f, directions[i].up * 58.0f};
+        Engine::UI::Image* shadow = Kit::Panel(object, "ArrowShadow", {at.x + 2, at.y - 2}, {30, 30}, {0, 0, 0, 0.45f});
         shadow->raycastTarget = false;
         shadow->GetGameObject()->SetActive(false);
-        Engine::UI::Image* arrow = Kit::Panel(object, "Arrow", at, {34, 34}, Platform::Color::White());
+        Engine::UI::Image* arrow = Kit::Panel(object, "Arrow", at, {30, 30}, Platform::Color::White());
         arrow->raycastTarget = false;
-        Kit::Text(arrow->GetGameObject(), "Glyph", {0, 0}, {34, 34}, 28, {0.1f, 0.1f, 0.15f, 1}, true)
+        Kit::Text(arrow->GetGameObject(), "Glyph", {0, 0}, {30, 30}, 26, {0.1f, 0.1f, 0.15f, 1}, true)
             ->SetText(glyphs[i]);
         arrow->GetGameObject()->SetActive(false);
         piece->arrows[i] = arrow;
@@ -89,16 +90,18 @@ CrossTheTilesPlayerPiece* BuildPiece(GameObject* parent) {
     body->raycastTarget = false;
     body->GetGameObject()->AddComponent<Engine::UI::Mask>();
     piece->body = body->GetGameObject();
-    Kit::Text(body->GetGameObject(), "Caption", {0, -30}, {92, 30}, 20, {0.3f, 0.05f, 0.15f, 1}, true)
-        ->SetText("CLIENT");
     // The mirrored rig is clipped to the disc, which shows the face.
     GameObject* portrait = Kit::Rect(body->GetGameObject(), "Portrait", {0, 0}, {84, 84})->GetGameObject();
     auto* mirror = portrait->AddComponent<UICharacter>();
     mirror->BuildImagePool(PortraitPool);
     piece->uiCharacter = mirror;
-    Engine::UI::Image* sign = Kit::Panel(object, "Warning", {46, 46}, {48, 48}, {1, 0.8f, 0.1f, 1});
+    // Over the portrait, so no earring or collar hides it.
+    Kit::Text(body->GetGameObject(), "Caption", {0, -30}, {92, 30}, 20, {0.3f, 0.05f, 0.15f, 1}, true)
+        ->SetText("CLIENT");
+    // The count of missteps left goes on the piece itself, clear of the arrows and the caption.
+    Engine::UI::Image* sign = Kit::Panel(object, "Warning", {0, 20}, {40, 40}, {1, 0.8f, 0.1f, 1});
     sign->raycastTarget = false;
-    piece->text = Kit::Text(sign->GetGameObject(), "Count", {0, 0}, {48, 48}, 34, {0.3f, 0.1f, 0, 1}, true);
+    piece->text = Kit::Text(sign->GetGameObject(), "Count", {0, 0}, {40, 40}, 30, {0.3f, 0.1f, 0, 1}, true);
     piece->warningSign = sign->GetGameObject();
     sign->GetGameObject()->SetActive(false);
     return piece;

@@ -281,13 +281,13 @@ TEST_F(HotseatAfterADateTest, AtTheKeyboardAnArrowThatMovesTheFocusLeavesTheComp
     auto* events = Engine::UI::EventSystem::Current();
     events->SetSelectedGameObject(date);
     const auto compared = state->Candidate();
-    arrow(SDLK_UP, "upArrow");
-    EXPECT_NE(events->CurrentSelectedGameObject(), date) << "the arrow took the focus up from the date button";
+    arrow(SDLK_LEFT, "leftArrow");
+    EXPECT_NE(events->CurrentSelectedGameObject(), date) << "the arrow took the focus across from the date button";
     EXPECT_EQ(state->Candidate(), compared) << "and only that";
     events->SetSelectedGameObject(date);
     app.RunFrames(20);
     arrow(SDLK_DOWN, "downArrow");
-    EXPECT_EQ(events->CurrentSelectedGameObject(), date) << "nothing lies below the date button";
+    EXPECT_EQ(events->CurrentSelectedGameObject(), date) << "up and down in the comparison move no focus";
     EXPECT_NE(state->Candidate(), compared) << "an arrow that moves no focus scrolls the list";
 }
 

@@ -130,12 +130,20 @@ TEST_F(LayoutTest, RectangleAnchorsKeepPlaceAndScreenPoints) {
 
 TEST_F(LayoutTest, ReferenceResolutionScalesTheCanvasToTheScreen) {
     canvas->scaleMode = ScaleMode::ScaleWithScreenSize;
+    canvas->screenMatchMode = Engine::UI::ScreenMatchMode::MatchWidthOrHeight;
     canvas->matchWidthOrHeight = 1;
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(canvas->ScaleFactor(), 240.0f / 1080, 1e-4f);
     EXPECT_NEAR(canvas->Rectangle()->Height(), 1080, 1e-2f);
     RectTransform* half = MakeRect("Half", Root(), 0, 0, 960, 540);
     EXPECT_NEAR(half->ScreenRect().height, 120, 1e-2f);
+    // By default the whole reference stays in view: on this 4:3 screen the width decides, and the
+    // canvas is taller than its reference.
+    canvas->screenMatchMode = Engine::UI::ScreenMatchMode::Shrink;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(canvas->ScaleFactor(), 320.0f / 1920, 1e-4f);
+    EXPECT_NEAR(canvas->Rectangle()->Width(), 1920, 1e-2f);
+    EXPECT_NEAR(canvas->Rectangle()->Height(), 1440, 1e-2f);
 }
 
 class DrawingTest : public UiFixture {};

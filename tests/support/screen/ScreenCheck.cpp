@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextBlock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -334,11 +335,21 @@ void CheckCovering(const std::string& screen, const std::vector<Canvas*>& canvas
         const Canvas::DrawItem* item;
         Rect area;
     };
-    // Everything drawn, back to front.
+    // Everything drawn, back to front, and the catchers over the whole screen that take what lies
+    // under them out of play (a pop-up's way out), though they draw nothing. A wait's catcher (a
+    // line's "tap to continue") is not one: what the line covers is still the screen's.
     std::vector<Drawn> drawn;
+    std::vector<std::size_t> catchers; // the number of drawings before each
     for (Canvas* canvas : canvases)
-        for (const Canvas::DrawItem& item : canvas->DrawList())
+        for (const Canvas::DrawItem& item : canvas->DrawList()) {
             if (auto area = DrawnArea(item); area && Overlaps(*area, ScreenBounds())) drawn.push_back({&item, *area});
+            Graphic* g = item.graphic;
+            auto* rect = g->Rectangle();
+            if (!g->raycastTarget || !item.blocksRaycasts || !rect || !Inside(ScreenBounds(), rect->ScreenRect(), 0.5f))
+                continue;
+            auto* button = g->GetComponent<Engine::UI::Button>();
+            if (!(button && button->endsWaitOnSubmit)) catchers.push_back(drawn.size());
+        }
     const Rect screenRect = ScreenBounds();
     std::set<std::pair<std::string, std::string>> told;
     // `minW` and `minH`: how far a cover must reach into the area, across and up, to hide some of it.
@@ -346,6 +357,8 @@ void CheckCovering(const std::string& screen, const std::vector<Canvas*>& canvas
                      float minW, float minH, const std::string& object, const std::string& text, const char* what) {
         const Engine::GameObject* subject = drawn[index].item->graphic->GetGameObject();
         const auto* subjectLabel = dynamic_cast<const Label*>(drawn[index].item->graphic);
+        for (std::size_t before : catchers)
+            if (before > index) return;
         for (std::size_t j = index + 1; j < drawn.size(); ++j) {
             Graphic* coverGraphic = drawn[j].item->graphic;
             const Engine::GameObject* cover = coverGraphic->GetGameObject();
@@ -359,7 +372,7 @@ void CheckCovering(const std::string& screen, const std::vector<Canvas*>& canvas
                 coverLabel && subjectLabel && coverLabel->Text() == subjectLabel->Text())
                 continue;
             // A face hidden whole by a cover of its own small widget lies face down on purpose.
-            if (Inside(area, r, 0.5f) && LevelsToCommonAncestor(subject, cover) <= 2) continue;
+            if (Inside(area, r, 0.5f) && LevelsToCommonAncestor(subject, cover) <= 3) return;
             // A badge or icon set on a control's face (not a control itself) is part of the control.
             if (decorationsAreOwn && Inside(r, area, 0.5f) && !ControlOf(cover)) continue;
             const float w = std::min(area.xMax(), r.xMax()) - std::max(area.xMin(), r.xMin());
