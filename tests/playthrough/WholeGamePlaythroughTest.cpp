@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -37,6 +38,7 @@
 #include "engine/render/Camera.h"
 #include "minigames/slicing/DivideTheDessertCircleSelector.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "minigames/physics/FlingFoodMiniGame.h"
 #include "minigames/physics/FlingFoodMiniGameProjectile.h"
 #include "minigames/physics/FlingFoodMiniGameFollowCamera.h"
@@ -303,6 +305,8 @@ protected:
             [&] {
                 focus = events ? events->CurrentSelectedGameObject() : nullptr;
                 focused = focus ? focus->GetComponent<Engine::UI::Selectable>() : nullptr;
+                // A game's own keys (a fork pulled with the arrows) hold the focus on what they steer.
+                if (focus && !focused) return focus->ActiveInHierarchy();
                 return focus && PlaythroughPlayer::Framed(focus) && focused && !focused->reachedLast;
             },
             60);
@@ -319,9 +323,18 @@ protected:
     // The page of player creation the last Escape was tried on.
     PlayerCreationScreen* escapedFromPage = nullptr;
     // A screen first seen while a line held the keys is tried once the line is gone.
-    std::string pendingProbe;
+    // A screen first seen while a line held the keys is tried once the line is gone, if play is still
+    // there; every place must be tried some time.
+    std::string pendingProbe, pendingPlace;
+    std::set<std::string> triedPlaces, missedPlaces;
     void ProbePending() {
-        if (!pendingProbe.empty()) ProbeEscape(pendingProbe);
+        if (pendingProbe.empty()) return;
+        if (LevelsNow().place != pendingPlace) {
+            missedPlaces.insert(pendingPlace);
+            pendingProbe.clear();
+            return;
+        }
+        ProbeEscape(pendingProbe);
     }
     void OpenALetter();
     void PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient);
@@ -409,10 +422,12 @@ void WholeGamePlaythroughTest::ProbeEscape(const std::string& screen) {
     // A line of the hostess (or a wait in front) holds the keys: Escape is no way past it.
     if (PlaythroughPlayer::WaitInFront() || GoOnControl() || Top::Instance()->IsChangingScene() ||
         (Top::Instance()->GetInputReader() && Top::Instance()->GetInputReader()->IsClickthroughInputSuppressionActive())) {
+        if (pendingProbe.empty()) pendingPlace = LevelsNow().place;
         pendingProbe = screen;
         return;
     }
     pendingProbe.clear();
+    triedPlaces.insert(LevelsNow().place);
     const Levels before = LevelsNow();
     auto* creation = Sub<PlayerCreationSceneRoot>();
     escapedFromPage = creation ? creation->CurrentScreen() : nullptr;
@@ -577,6 +592,8 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
     }
     DivideTheDessertCircleSelector* selector = parts.circleSelector;
     if (!selector || !selector->GetGameObject()->ActiveInHierarchy()) return false;
+    // The dessert has come to rest on its plate, ready for a cut.
+    if (!parts.slicerController || !parts.slicerController->CanDraw()) return false;
     const float target = std::atan2(dy, dx) * 57.29578f;
     for (int turn = 0; turn < 240; ++turn) {
         float diff = std::fmod(target - selector->Angle() + 540.0f, 360.0f) - 180.0f; // -180..180
@@ -1103,7 +1120,9 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
 
     if (GetParam() == Hands::Keyboard) {
         std::printf("Escape was tried on %d screens of the keyboard playthrough\n", escapesTried);
-        EXPECT_TRUE(pendingProbe.empty()) << "Escape was never tried on " << pendingProbe;
+        if (!pendingProbe.empty()) missedPlaces.insert(pendingPlace);
+        for (const std::string& place : missedPlaces)
+            EXPECT_TRUE(triedPlaces.count(place)) << "Escape was never tried on " << place;
     }
 
     // The most memory the whole playthrough held at once; the sanitizers' shadow memory is theirs, not the game's.

@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <cmath>
 
@@ -405,6 +407,11 @@ void EventSystem::NavigateInReadingOrder(int step) {
 }
 
 void EventSystem::KeyDown(SDL_Keycode key, Uint16 mod) {
+    // A line in front takes Return and Space before the control under it (a game's own keys).
+    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) && sendNavigationEvents && WaitInFront()) {
+        Submit();
+        return;
+    }
     bool used = false;
     if (GameObject* s = ReachableSelection())
         ExecuteEvents::Execute<IKeyDownHandler>(s, [&](IKeyDownHandler& h) { used = h.OnKeyDown(key, mod) || used; });
