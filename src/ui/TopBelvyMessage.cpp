@@ -47,6 +47,8 @@ void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::stri
         _fullscreenButton->GetGameObject()->SetActive(true);
     }
     if (_tapToContinueGO) _tapToContinueGO->SetActive(false);
+    _askedPosition = position;
+    _placingFrames = PlacingFrames;
     if (_belvyMessageSpeech) _belvyMessageSpeech->GetTransform().SetLocalPosition(ClearestPlace(position));
     UpdateContinueLabel();
     if (!_belvyMessageSpeech) return;
@@ -126,6 +128,12 @@ void TopBelvyMessage::UpdateContinueLabel() {
     _tapToContinueLabel->SetText(Model::GameText::GetString("#clicktocontinue"),
                                  Model::GameText::GetString("#presstocontinue"),
                                  Model::GameText::GetString("#taptocontinue"));
+}
+
+void TopBelvyMessage::Update() {
+    if (_placingFrames <= 0 || _clickAssigned || !_belvyMessageSpeech) return;
+    if (--_placingFrames % 6 != 0) return;
+    _belvyMessageSpeech->GetTransform().SetLocalPosition(ClearestPlace(_askedPosition));
 }
 
 void TopBelvyMessage::OnDisable() { ClickthroughSuppression::Pop(this); }

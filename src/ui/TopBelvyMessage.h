@@ -26,9 +26,12 @@ public:
     QOVA_NESTED_ENUM(Position, Top = 0, Bottom = 1)
     using Action = std::function<void()>;
     static constexpr float ContinueDelay = 0.25f;
+    // Frames after it shows in which the message may still change sides.
+    static constexpr int PlacingFrames = 24;
 
     Platform::Vector3 topPosition{0, 380, 0};
-    Platform::Vector3 bottomPosition{0, -380, 0};
+    // Low enough to leave the middle free, high enough for the "continue" label under the bubble.
+    Platform::Vector3 bottomPosition{0, -320, 0};
 
     void SetParts(BelvyMessageSpeech* speech, Engine::GameObject* tapToContinue, UIInputPromptText* tapToContinueLabel,
                   UIFullscreenButton* fullscreenButton);
@@ -48,6 +51,8 @@ public:
 
 protected:
     void OnDisable() override;
+    // While the message comes in, its side is looked at again: what it would cover may open with it.
+    void Update() override;
 
     // How much of the screen's own texts and controls (in screen pixels) the message covers where it is.
     float CoveredArea() const;
@@ -64,6 +69,8 @@ private:
     Engine::TweenPtr _tapToContinueTween;
     bool _clickAssigned = false;
     int _showCount = 0;
+    Position _askedPosition = Position::Top;
+    int _placingFrames = 0;
 };
 
 } // namespace QOVA

@@ -216,6 +216,8 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
     map->_currentStereotypeLabel.Get()->outlineWidth = 3;
     map->_currentStereotypeLabel.Get()->outlineColor = {0.15f, 0.1f, 0.2f, 1};
     map->_belvyMessage = TimingGameLayout::Title(canvasObject, {0, 330});
+    // The banner hangs from the top edge: it hangs below the town's sign at the top left, which it would hide.
+    Engine::UI::RectTransform::Of(map->_belvyMessage->GetGameObject())->SetAnchoredPosition({0, -110});
     GameObject* speech = MiniGameUi::Rect(canvasObject, "BelvyMessageSpeech", {0, 330}, {1400, 220})->GetGameObject();
     map->_belvyMessageSpeech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
     speech->SetActive(false);

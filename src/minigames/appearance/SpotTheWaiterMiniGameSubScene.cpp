@@ -104,7 +104,8 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     }
 
     parts.belvyMessageTitle = K::Banner(root, {0, 450});
-    GameObject* speech = MiniGameUi::Rect(root, "BelvyMessageSpeech", {0, -400}, {1400, 220})->GetGameObject();
+    // Over the line-up, not on the names at the foot of the cards.
+    GameObject* speech = MiniGameUi::Rect(root, "BelvyMessageSpeech", {0, 420}, {1400, 220})->GetGameObject();
     parts.belvyMessageSpeech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
     // Closes the hostess's first-date explanation: a click anywhere.
     parts.dismissBelvyFullscreenButton = K::FullscreenTap(root, "DismissBelvy");
