@@ -31,14 +31,16 @@ std::vector<Platform::Rect> DrawnParts(Engine::GameObject& object, bool includeI
     return parts;
 }
 
-float CoveredArea(const std::vector<Platform::Rect>& parts, int belowOrder) {
+namespace {
+// Texts, and controls that show a face (a click-anywhere catcher draws none), on the canvases taken.
+template <typename TakesCanvas, typename TakesGraphic>
+float Covered(const std::vector<Platform::Rect>& parts, TakesCanvas takesCanvas, TakesGraphic takesGraphic) {
     float covered = 0;
     for (Engine::UI::Canvas* canvas : Engine::UI::Canvas::ActiveRootCanvases()) {
-        if (canvas->sortingOrder >= belowOrder) continue;
+        if (!takesCanvas(*canvas)) continue;
         for (const auto& item : canvas->DrawList()) {
             Engine::UI::Graphic* g = item.graphic;
-            if (item.alpha * g->GetColor().a < 0.25f || !g->Rectangle()) continue;
-            // Texts, and controls that show a face (a click-anywhere catcher draws none).
+            if (item.alpha * g->GetColor().a < 0.25f || !g->Rectangle() || !takesGraphic(*g)) continue;
             auto* label = dynamic_cast<Engine::UI::Label*>(g);
             auto* control = g->GetComponent<Engine::UI::Selectable>();
             const bool face = dynamic_cast<Engine::UI::Image*>(g) != nullptr;
@@ -48,6 +50,18 @@ float CoveredArea(const std::vector<Platform::Rect>& parts, int belowOrder) {
         }
     }
     return covered;
+}
+} // namespace
+
+float CoveredArea(const std::vector<Platform::Rect>& parts, int belowOrder) {
+    return Covered(parts, [&](const Engine::UI::Canvas& canvas) { return canvas.sortingOrder < belowOrder; },
+                   [](const Engine::UI::Graphic&) { return true; });
+}
+
+float CoveredAreaExcept(const std::vector<Platform::Rect>& parts, const Engine::GameObject& except) {
+    return Covered(parts, [](const Engine::UI::Canvas&) { return true; }, [&](const Engine::UI::Graphic& g) {
+        return !g.GetTransform().IsChildOf(&except.GetTransform());
+    });
 }
 
 } // namespace QOVA::UICoverage

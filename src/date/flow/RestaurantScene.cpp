@@ -256,8 +256,9 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     clientEarpiece->earpieceObject = earpiece->GetGameObject();
     parts.clientEarpiece = clientEarpiece;
 
-    // A bubble grows to the right of its tail, so both sit left of their speaker.
-    const Vector2 bubbleAt[2] = {{-720, 300}, {-40, 300}};
+    // A bubble grows to the right of its tail, so both sit left of their speaker; the client's starts
+    // right of the strike marks in the top left corner.
+    const Vector2 bubbleAt[2] = {{-560, 300}, {-40, 300}};
     auto* dialogue = CoupleDialogue::Build(root, canvas, seats, bubbleAt);
     parts.dialoguePlayer = dialogue;
 

@@ -115,14 +115,15 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     parts.dismissBelvyFullscreenButton->GetGameObject()->SetActive(false);
     speech->SetActive(false);
 
-    // The pointer sits on the real waiter's place; its hand bobs above the figure.
+    // The pointer sits on the real waiter's place; its hand bobs under the card, pointing up at it
+    // (above, the hostess's banner would hide it).
     GameObject* pointer = MiniGameUi::Rect(sliding, "TutorialPointer", {0, 0}, {10, 10})->GetGameObject();
-    auto* hand = MiniGameUi::Text(pointer, "Hand", {0, 380}, {140, 140}, 110, {1, 0.85f, 0.2f, 1});
-    hand->SetText("\xE2\x96\xBC");
+    auto* hand = MiniGameUi::Text(pointer, "Hand", {0, -405}, {100, 100}, 80, {1, 0.85f, 0.2f, 1});
+    hand->SetText("\xE2\x96\xB2");
     auto* handPointer = pointer->AddComponent<UIHandPointer>();
     handPointer->SetHandImage(Engine::ObjectRef<Engine::Component>(hand));
-    handPointer->SetStartPosition({0, 380});
-    handPointer->SetEndPosition({0, 420});
+    handPointer->SetStartPosition({0, -405});
+    handPointer->SetEndPosition({0, -435});
     pointer->SetActive(false);
     parts.tutorialPointer = handPointer;
 

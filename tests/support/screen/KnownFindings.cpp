@@ -13,6 +13,9 @@ const std::vector<std::string>& KnownFindings() {
         // on the screen (the date's menu card test checks it on tablet and wide screens).
         "playthrough_*MenuMiniGame|Restaurant/MiniGameInterface/Menu Game/Canvas/MenuMiniGame/Menu/*: text box runs off the screen",
         "playthrough_*MenuMiniGame|Restaurant/MiniGameInterface/Menu Game/Canvas/MenuMiniGame/Menu/*: control is not wholly on screen",
+        // Photographed on purpose while the earned coins fly off the total to the counter: the flight
+        // passes over the total for a moment and is gone when it lands.
+        "date_analysis_coins|PostDateAnalysis/Canvas/CoinPanel/CoinTotal: text is covered by PostDateAnalysis/Canvas/ExtraCoinAnimation",
     };
     return known;
 }
