@@ -204,9 +204,10 @@ void BuildLobby(Engine::Scene& scene) {
                                           {0.5f, 0.38f, 0.1f, 1}, GameText::GetString("#lobbyBell"), 40);
     parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {800, 330}, {220, 90}, {0.55f, 0.8f, 0.95f, 1},
                                            {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyTelephone"), 36);
-    GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-560, 210}, {220, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
+    // On the door, clear of the first client's bubble and of the buttons above.
+    GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-760, 120}, {200, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
     auto* clock = clockObject->AddComponent<UILobbyClock>();
-    auto* time = MiniGameUi::Text(clockObject, "Time", {0, 0}, {200, 80}, 52, MiniGameUi::Ink);
+    auto* time = MiniGameUi::Text(clockObject, "Time", {0, 0}, {190, 80}, 52, MiniGameUi::Ink);
     time->SetText(UILobbyClock::NoTime);
     clock->SetTimeText(time);
     parts.lobbyClock = clock;
@@ -503,9 +504,10 @@ void BuildHotseat(Engine::Scene& scene) {
     // The skip button stays above the tap catcher.
     parts.skipButton->GetGameObject()->GetTransform().SetAsLastSibling();
 
-    // The hand that points at the prepared candidate's button.
+    // The hand that points at the prepared candidate's button: a mark in its lower right corner,
+    // inside it, so the buttons round it stay clear.
     GameObject* pointer = MiniGameUi::Rect(canvas, "TutorialPointer", {0, 0}, {10, 10})->GetGameObject();
-    auto* hand = MiniGameUi::Panel(pointer, "Hand", {130, -55}, {80, 80}, Color::White());
+    auto* hand = MiniGameUi::Panel(pointer, "Hand", {122, -38}, {62, 62}, Color::White());
     hand->sprite = MiniGameUi::RoundSprite("HotseatHand", "!", {1, 0.85f, 0.2f, 1}, MiniGameUi::Ink);
     hand->raycastTarget = false;
     parts.tutorialPointer = pointer;
@@ -533,6 +535,8 @@ void BuildHotseat(Engine::Scene& scene) {
 
     GameObject* speech = MiniGameUi::Rect(canvas, "BelvySpeech", {0, 0}, {1920, 1080})->GetGameObject();
     parts.belvySpeech = UIWidgetTemplates::BuildBelvyMessageSpeechClickthrough(*speech);
+    // Along the top, between the phone and the list's strip, above the cards' tabs.
+    UIWidgetTemplates::PlaceBelvySpeech(*speech, -250, 430, 800, 240);
     speech->SetActive(false);
     // Last, so the friends' list is drawn over the hot seat.
     parts.phoneAFriendMenu = PhoneAFriendBuilder::Build(canvas);

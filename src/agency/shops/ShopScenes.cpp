@@ -105,8 +105,9 @@ Entry* MakeEntry(GameObject* container) {
     parts.unlockedMarker = Ui::Panel(object, "Owned", {320, 0}, {190, 70}, {0.1f, 0.4f, 0.2f, 1})->GetGameObject();
     Ui::Text(parts.unlockedMarker, "OwnedText", {0, 0}, {180, 60}, 30, Color::White())
         ->SetText(GameText::GetString("#shopButtonText1"));
-    parts.newMarker = Ui::Panel(object, "New", {400, 40}, {110, 50}, {0.95f, 0.2f, 0.35f, 1})->GetGameObject();
-    Ui::Text(parts.newMarker, "NewText", {0, 0}, {106, 46}, 28, Color::White())
+    // On the row's top edge over the price, low enough to stay off the row above.
+    parts.newMarker = Ui::Panel(object, "New", {400, 40}, {110, 36}, {0.95f, 0.2f, 0.35f, 1})->GetGameObject();
+    Ui::Text(parts.newMarker, "NewText", {0, 0}, {106, 34}, 24, Color::White())
         ->SetText(GameText::GetString("#shopNew"));
     for (GameObject* marker : {parts.lock, parts.priceMarker, parts.unlockedMarker, parts.newMarker})
         if (auto* image = marker->GetComponent<Engine::UI::Image>()) image->raycastTarget = false;
@@ -161,12 +162,19 @@ S* BuildShop(GameObject* parent, const char* name, const char* tableName, const 
     GameObject* object = Ui::Rect(parent, name, {0, 0}, {1920, 1080})->GetGameObject();
     Shop::Parts parts;
     parts.tableName = tableName;
-    auto* header = Ui::Text(object, "Header", {0, 440}, {1200, 100}, 70, Color::White());
-    header->bold = true;
+    // The titles fit between Back and Close, shrinking for a long name.
+    auto title = [&](const char* titleName) {
+        Engine::UI::Label* label = Ui::Text(object, titleName, {0, 440}, {660, 100}, 70, Color::White());
+        label->bold = true;
+        label->autoSize = true;
+        label->fontSizeMin = 40;
+        label->fontSizeMax = 70;
+        return label;
+    };
+    auto* header = title("Header");
     header->SetText(GameText::GetString(titleKey));
     parts.shopHeader = header->GetGameObject();
-    parts.itemNameHeader = Ui::Text(object, "ItemHeader", {0, 440}, {1200, 100}, 70, Color::White());
-    parts.itemNameHeader->bold = true;
+    parts.itemNameHeader = title("ItemHeader");
     parts.listPanel = Ui::Rect(object, "List", {0, -40}, {1800, 800})->GetGameObject();
     parts.content = Ui::Rect(parts.listPanel, "Content", {0, 0}, {1800, 800})->GetGameObject();
     if (salon)

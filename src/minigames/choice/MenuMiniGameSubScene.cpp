@@ -10,7 +10,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "minigames/choice/MenuMiniGame.h"
 #include "minigames/frame/MiniGameRegistry.h"
@@ -141,13 +140,7 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
     GameObject* speechObject = Kit::Rect(root, "BelvySpeech", {0, 0}, {1920, 1080})->GetGameObject();
     parts.belvySpeechClickthrough = UIWidgetTemplates::BuildBelvyMessageSpeechClickthrough(*speechObject);
     // The hostess speaks narrow, over the waiter's coat: the menu stays whole for the next pick.
-    if (Engine::Transform* speech = speechObject->GetTransform().Find("BelvyMessageSpeech")) {
-        auto* rect = Engine::UI::RectTransform::Of(speech->GetGameObject());
-        rect->SetSizeDelta({780, 300});
-        rect->SetAnchoredPosition({-560, -180});
-        if (Engine::Transform* bubble = speech->Find("SpeechBubble"))
-            if (auto* size = bubble->GetGameObject()->GetComponent<Engine::UI::LayoutElement>()) size->preferredWidth = 560;
-    }
+    UIWidgetTemplates::PlaceBelvySpeech(*speechObject, -560, -180, 560, 300);
 
     game->SetParts(parts);
     game->SetOptionTemplate(&MenuMiniGameSubScene::BuildOption);
