@@ -210,6 +210,11 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
     canvasObject->AddComponent<Engine::UI::RectTransform>();
     Engine::UI::Image* sign = MiniGameUi::Panel(canvasObject, "TownSign", {-760, 480}, {340, 90}, {0.25f, 0.45f, 0.3f, 1});
     map->_uiTownSign = sign->GetGameObject();
+    // Hung from the top edge as the hostess's banner is, so on any screen shape the banner stays under it.
+    if (auto* signRect = Engine::UI::RectTransform::Of(sign->GetGameObject())) {
+        signRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        signRect->SetAnchoredPosition({-760, -60});
+    }
     map->_uiTownSignLabel = MiniGameUi::Text(sign->GetGameObject(), "TownSignLabel", {0, 0}, {320, 80}, 40, {1, 1, 1, 1});
     map->_currentStereotypeLabel =
         MiniGameUi::Text(canvasObject, "CurrentStereotype", {0, -330}, {900, 90}, 56, {1, 1, 1, 1});

@@ -63,7 +63,8 @@ RoseOrKnickersPresent* Box(GameObject* parent, int index, Platform::Vector2 plac
     parts.presentImage = Kit::Panel(gift, "Gift", {0, 10}, {140, 140}, {1, 1, 1, 1});
     parts.presentImage->sprite = GiftDisc();
     parts.presentImage->raycastTarget = false;
-    parts.presentCaption = Kit::Text(gift, "Caption", {0, -85}, {260, 50}, 30, {1, 1, 1, 1}, true);
+    // The gift's name across the foot of its picture, above the box's front.
+    parts.presentCaption = Kit::Text(gift, "Caption", {0, -58}, {280, 44}, 30, {1, 1, 1, 1}, true);
     parts.presentCaption->outlineWidth = 3;
     parts.presentCaption->outlineColor = {0.2f, 0.05f, 0.1f, 1};
     parts.boxBottomFrontImage = Kit::Panel(root, "BoxFront", {0, 10}, {250, 150}, {0.75f, 0.12f, 0.28f, 1});
@@ -84,8 +85,9 @@ RoseOrKnickersMiniGame* RoseOrKnickersMiniGameSubScene::BuildGame(GameObject* ca
     game->SetTuning(RoseOrKnickersTuning::Load());
     RoseOrKnickersMiniGame::Parts parts;
     parts.fullscreenButton = Kit::FullscreenButton(root);
-    parts.presentsParent = Kit::Rect(root, "Presents", {0, -110}, {1500, 800});
-    const Platform::Vector2 places[] = {{-450, 170}, {0, 170}, {450, 170}, {-450, -240}, {0, -240}, {450, -240}};
+    // Low enough that the top row's gifts show under the hostess's banner.
+    parts.presentsParent = Kit::Rect(root, "Presents", {0, -135}, {1500, 800});
+    const Platform::Vector2 places[] = {{-450, 135}, {0, 135}, {450, 135}, {-450, -250}, {0, -250}, {450, -250}};
     for (int i = 0; i < 6; ++i) parts.presents.push_back(Box(parts.presentsParent->GetGameObject(), i, places[i]));
     parts.belvyMessageTitle = Kit::Title(root, {0, -110});
     game->SetParts(parts);
