@@ -246,6 +246,14 @@ std::string InputManager::FallbackPrompt(const std::string& actionPath) {
             std::string tag = GetBindingSpriteTag(map->Name() + "/" + name);
             if (!tag.empty()) return tag;
         }
+    // The interface answers Return itself, whatever the maps bind: the keyboard's Submit is Enter.
+    if (name == "Submit")
+        if (Engine::InputDevice* device = PromptDevice();
+            device && (dynamic_cast<Engine::Keyboard*>(device) || dynamic_cast<Engine::Mouse*>(device)))
+            if (const InputDevicePromptData* data = GetPromptDataForDevice(device); data && !data->spriteAsset.empty())
+                for (const auto& entry : data->ActionBindingPromptEntries)
+                    if (entry.actionBindingPath == KeyboardSubmitPath && entry.promptSprite)
+                        return "<sprite=\"" + data->spriteAsset + "\" name=\"" + entry.promptSprite->Name() + "\">";
     // Never a raw "@" word on screen: the action's own name in brackets.
     return "[" + name + "]";
 }

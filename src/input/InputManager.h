@@ -56,6 +56,8 @@ public:
     std::string GetBindingSpriteTag(Engine::InputAction* action);
     // What an action without a control on the device in use shows instead of its "@" word.
     std::string FallbackPrompt(const std::string& actionPath);
+    // The key that submits on the keyboard, answered by the interface itself.
+    static constexpr const char* KeyboardSubmitPath = "<Keyboard>/enter";
     // Every "@Map/Action" replaced by its sprite tag (the same action of another map on the device,
     // else its name in brackets); words naming no action stay as written.
     std::string ReplaceInputTags(const std::string& text);

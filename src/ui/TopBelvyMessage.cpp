@@ -125,9 +125,9 @@ void TopBelvyMessage::Click(const Action& onFinished, bool keepFullscreenButton)
 
 void TopBelvyMessage::UpdateContinueLabel() {
     if (!_tapToContinueLabel) return;
-    _tapToContinueLabel->SetText(Model::GameText::GetString("#clicktocontinue"),
-                                 Model::GameText::GetString("#presstocontinue"),
-                                 Model::GameText::GetString("#taptocontinue"));
+    _tapToContinueLabel->SetWaitText(Model::GameText::GetString("#clicktocontinue"),
+                                     Model::GameText::GetString("#presstocontinue"),
+                                     Model::GameText::GetString("#taptocontinue"));
 }
 
 void TopBelvyMessage::Update() {

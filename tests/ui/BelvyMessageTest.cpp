@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/BelvyPersonalityQuestion.h"
 #include "ui/TopBelvyMessage.h"
+#include "ui/UIInputPromptText.h"
 #include "ui/UIFullscreenButton.h"
 #include "ui/UIRootHooks.h"
 #include "ui/UIWidgetTemplates.h"
@@ -28,7 +31,7 @@ protected:
         WidgetInputFixture::SetUp();
         strings = std::make_shared<QOVA::Model::GameTextStrings>();
         strings->AddString("#clicktocontinue", "Click to continue");
-        strings->AddString("#presstocontinue", "Press to continue");
+        strings->AddString("#presstocontinue", "Press @UI/Submit to continue");
         strings->AddString("#taptocontinue", "Tap to continue");
         QOVA::Model::GameText::SetStrings(strings);
         QOVA::UIRootHooks::SetBelvyVoiceOverStopper([this] { ++voiceStops; });
@@ -146,14 +149,37 @@ TEST_F(TopBelvyMessageTest, SubmitEndsTheLineWhereverTheFocusIsAndPressesNothing
     EXPECT_EQ(events->CurrentSelectedGameObject(), behind->GetGameObject());
 }
 
-TEST_F(TopBelvyMessageTest, TheContinueLabelFollowsTheInputTypeWhileShown) {
+// The label names what ends the line on the device in use: a click under the mouse, Return once the
+// keys are in use, the pad's south button, a tap. A prompt that is not a wait's keeps its mouse text
+// on the keys.
+TEST_F(TopBelvyMessageTest, TheContinueLabelFollowsTheDeviceInUseWhileShown) {
     top->ShowMessage(BelvyFaceType::Neutral, "Pick a client.", {});
     RunSeconds(1);
-    EXPECT_EQ(ContinueLabel()->Text(), "Click to continue");
-    UsePad();
-    EXPECT_EQ(ContinueLabel()->Text(), "Press to continue");
-    UseTouch();
-    EXPECT_EQ(ContinueLabel()->Text(), "Tap to continue");
+    Engine::GameObject* otherObject = Engine::GameObject::Create("OtherPrompt");
+    auto* otherLabel = otherObject->AddComponent<Engine::UI::Label>();
+    auto* other = otherObject->AddComponent<QOVA::UIInputPromptText>();
+    other->SetTextComponent(otherLabel);
+    other->SetText("Mouse text", "Pad text", "Touch text");
+    struct Case {
+        const char* device;
+        std::function<void()> use;
+        const char* label;
+        const char* other;
+    };
+    const Case cases[] = {
+        {"mouse", [&] { UseMouse(); }, "Click to continue", "Mouse text"},
+        {"keyboard", [&] { Tap(*keyboard->Key("a")); },
+         "Press <sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Key_Enter\"> to continue", "Mouse text"},
+        {"pad", [&] { UsePad(); }, "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\"> to continue", "Pad text"},
+        {"touch", [&] { UseTouch(); }, "Tap to continue", "Touch text"},
+        {"mouse again", [&] { MoveMouse({300, 200}); }, "Click to continue", "Mouse text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        c.use();
+        EXPECT_EQ(ContinueLabel()->Text(), c.label);
+        EXPECT_EQ(otherLabel->Text(), c.other);
+    }
 }
 
 TEST_F(TopBelvyMessageTest, PositionsAndTheKeptButtonForTheNextLine) {
