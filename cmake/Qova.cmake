@@ -85,6 +85,11 @@ function(qova_test_code target)
   else()
     target_compile_options(${target} PRIVATE -Og)
   endif()
+  # GoogleTest's Test declares a Setup() on purpose, to catch a misspelt SetUp; a fixture's own Setup
+  # helper hides it, which clang would report in every such fixture.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE -Wno-overloaded-virtual)
+  endif()
 endfunction()
 
 # qova_test(<name> DIR <tests subfolder> NEEDS lib...): one GoogleTest executable per source folder.

@@ -28,6 +28,12 @@ MOUTHS = [("neutral", 3, 3), ("wide", 3, 2), ("full lips", 1, 4), ("thin lips", 
 SKIN = [("pale", "#F7DFCB", 3, 3, 0), ("fair", "#EFCBAA", 3, 3, 0),
         ("light olive", "#D9AE86", 2, 2, 0), ("olive", "#C08E62", 2, 2, 0),
         ("brown", "#8D5A3B", 2, 2, 1), ("dark brown", "#5C3A27", 2, 2, 1)]
+# The look modes' skins, rows 7..12 alien and 13..18 elf: a variant of each row above, in its
+# order (the rig moves the row by six per mode). Never drawn (weights 0); ethnic_black as the row's.
+LOOK_MODE_SKINS = [
+    ("alien", ["#C8FDBA", "#AAF996", "#88E471", "#66CC4C", "#41912C", "#295C1D"]),
+    ("elf", ["#E7DAF7", "#D1BAEE", "#B395D9", "#9471C0", "#674493", "#462F64"]),
+]
 EYE_COLOURS = [("brown", "#6B4226", 4, 4), ("blue", "#3B6EA8", 3, 3),
                ("green", "#4E8A4A", 2, 2), ("hazel", "#8E7140", 2, 2),
                ("grey", "#8A9299", 1, 1)]
@@ -45,90 +51,91 @@ FACE_DETAILS = [("plain", 1), ("freckles", 5), ("beauty spot", 9), ("rosy cheeks
                 ("dimples", 8), ("scar", 30)]
 
 # ---------------------------------------------------------------- hairstyles
-# name | gender score | skin (w light, b dark) | modifier | stereotype weights | tags
+# name | gender score | skin (w light, b dark) | modifier | stereotype weights | tags | shape
 # Rows 1, 34, 41 and 58 are the fall-backs of player creation and suit everyone;
-# row 80 is the hostess's own style.
+# row 80 is the hostess's own style. The shape (height Low, Medium or High; Bangs or Forehead;
+# SidePony) goes into "Hair Tags" only, after the tags: finding someone in the dark compares it.
 HAIRSTYLES = """
-tousled crop | 0 | wb | 0 | all:2 hipster:3 arty:3 | short,fringe
-buzz cut | -2 | wb | 0 | sporty:4 practical:3 edgy:2 geeky:1 academic:1 | short,shaved
-side parting | -1 | w | 0 | academic:4 chic:3 vintage:2 practical:2 geeky:2 | short,slick
-slicked back | -1 | w | 0 | chic:4 vintage:3 glam:2 edgy:1 | short,slick
-quiff | -1 | w | 0 | vintage:4 edgy:3 hipster:2 glam:1 | short,quiff
-pompadour | -2 | w | 25 | vintage:5 edgy:2 glam:2 | short,quiff
-mohawk | 0 | wb | 30 | edgy:5 arty:2 | short,mohawk,shaved
-undercut | 0 | wb | 0 | edgy:3 hipster:4 arty:2 sporty:1 | short,shaved,fringe
-curtains | 0 | w | 0 | geeky:3 hipster:2 arty:2 vintage:1 | medium,fringe
-mop top | 0 | w | 0 | geeky:3 arty:2 vintage:2 | medium,fringe
-shaggy layers | 0 | w | 0 | hipster:3 arty:3 edgy:2 | medium,wavy
-man bun | -1 | wb | 0 | hipster:5 arty:2 sporty:1 | long,bun
-long and loose | 1 | w | 0 | all:2 arty:3 hipster:3 glam:3 practical:1 | long,wavy
-long straight | 1 | w | 0 | chic:3 glam:3 academic:2 practical:2 sporty:1 | long
-high ponytail | 2 | w | 0 | sporty:5 glam:2 practical:2 | ponytail,long
-low ponytail | 1 | wb | 0 | practical:4 academic:3 sporty:2 geeky:2 | ponytail,long
-messy bun | 1 | wb | 0 | arty:3 hipster:3 practical:3 geeky:2 | bun,medium
-ballerina bun | 2 | w | 0 | chic:4 glam:3 vintage:2 sporty:1 | bun,updo
-beehive | 2 | w | 25 | vintage:5 glam:2 | updo
-victory rolls | 2 | w | 25 | vintage:5 arty:1 | updo,curly
-bob | 1 | w | 0 | chic:4 academic:3 arty:2 vintage:2 geeky:2 | bob,fringe
-long bob | 1 | wb | 0 | chic:3 glam:2 practical:2 academic:2 | bob,medium
-pixie cut | 1 | wb | 0 | edgy:3 chic:3 arty:2 sporty:2 | pixie,short,fringe
-asymmetric bob | 1 | w | 0 | edgy:4 arty:3 hipster:2 | bob,fringe
-bowl cut | 0 | w | 40 | geeky:4 arty:2 hipster:1 | short,fringe
-pigtails | 2 | w | 0 | geeky:3 arty:2 vintage:1 | ponytail,medium
-french braid | 2 | w | 0 | practical:3 sporty:3 vintage:2 | braids,long
-side swept | 0 | w | 0 | all:1 chic:2 glam:2 academic:2 | medium,fringe
-spiky | -1 | wb | 0 | edgy:4 sporty:2 geeky:1 | short
-bedhead | 0 | wb | 0 | geeky:3 hipster:2 arty:2 practical:1 | short,medium
-comb over | -2 | w | 30 | academic:3 practical:1 | short,slick
-ivy league | -1 | w | 0 | academic:5 chic:2 practical:2 | short,slick
-receding crop | -2 | wb | 20 | practical:3 academic:2 | short
-neat medium | 0 | wb | 0 | all:2 | medium
-bald | -2 | wb | 25 | practical:2 edgy:2 sporty:2 | bald
-shaved head | 0 | wb | 20 | edgy:3 sporty:3 practical:2 | bald,shaved
-surfer waves | 0 | w | 0 | sporty:4 hipster:2 arty:1 | medium,wavy
-rockabilly | 0 | w | 30 | vintage:4 edgy:3 | quiff,slick
-emo fringe | 0 | w | 0 | edgy:4 geeky:2 arty:1 | fringe,medium
-blow-dry | 2 | w | 0 | glam:5 chic:2 | long,wavy
-soft curls | 0 | wb | 0 | all:2 | medium,curly
-hollywood waves | 2 | w | 0 | glam:5 vintage:3 chic:2 | long,wavy
-finger waves | 2 | wb | 30 | vintage:5 glam:2 | short,wavy,slick
-mermaid hair | 2 | w | 40 | glam:3 arty:3 | long,wavy
-half up | 1 | wb | 0 | chic:2 arty:2 academic:2 glam:2 practical:2 | long,updo
-top knot | 1 | wb | 0 | hipster:3 sporty:3 arty:2 | bun,updo
-space buns | 2 | wb | 35 | arty:3 geeky:3 edgy:2 | bun
-crown braid | 2 | wb | 0 | vintage:3 practical:2 arty:2 | braids,updo
-chignon | 2 | wb | 0 | chic:4 glam:3 academic:2 | bun,updo
-tight curls | 0 | b | 0 | all:2 arty:3 | curly,short
-short afro | 0 | b | 0 | all:2 sporty:3 practical:3 | afro,short
-big afro | 1 | b | 0 | arty:4 vintage:3 edgy:2 glam:2 | afro,curly
-high top | -1 | b | 0 | vintage:3 edgy:3 sporty:2 | afro,short
-fade | -1 | b | 0 | sporty:4 chic:3 practical:3 hipster:2 academic:2 | short,shaved
-waves | -1 | b | 0 | chic:3 glam:2 academic:2 | short,wavy
-twists | 0 | b | 0 | arty:3 hipster:3 geeky:2 | curly,medium
-locs | 0 | b | 0 | arty:3 edgy:3 hipster:2 practical:2 | dreadlocks,long
-neat natural | 0 | wb | 0 | all:2 | medium,curly
-cornrows | 0 | b | 0 | sporty:4 edgy:3 practical:2 | braids,short
-box braids | 2 | b | 0 | glam:3 sporty:3 arty:2 geeky:2 | braids,long
-braided bun | 2 | b | 0 | chic:3 academic:3 practical:2 | braids,bun
-afro puff | 2 | b | 0 | vintage:3 arty:3 geeky:2 | afro,ponytail
-silk press | 2 | b | 0 | glam:4 chic:3 academic:2 | long
-tapered curls | 1 | b | 0 | chic:2 practical:2 academic:2 geeky:2 | curly,short
-curly bob | 1 | b | 0 | vintage:2 arty:3 chic:2 | bob,curly
-bantu knots | 1 | b | 35 | arty:4 hipster:2 | bun,curly
-long locs | 1 | b | 0 | arty:3 hipster:3 glam:2 | dreadlocks,long
-flat top | -2 | b | 30 | vintage:4 edgy:2 | afro,short
-faux hawk | -1 | wb | 0 | edgy:3 sporty:2 hipster:2 glam:1 | short,mohawk
-curly top | 0 | w | 0 | hipster:2 geeky:3 sporty:2 | curly,short
-tapered cut | -1 | wb | 0 | practical:3 academic:3 sporty:2 chic:2 | short
-long layers | 1 | wb | 0 | all:1 glam:2 practical:2 chic:2 | long,wavy
-shag mullet | 0 | w | 40 | edgy:3 hipster:3 vintage:1 | medium,fringe
-mullet | -1 | w | 30 | sporty:2 edgy:2 hipster:2 | medium
-dreadlocks | 0 | w | 30 | arty:3 hipster:2 edgy:2 | dreadlocks,long
-pageboy | 0 | w | 0 | vintage:2 academic:3 geeky:2 | bob,fringe
-fishtail braid | 2 | w | 0 | glam:2 sporty:3 arty:2 | braids,long
-wet look | -1 | wb | 0 | edgy:2 glam:2 chic:1 | short,slick
-show wig | -10 | wb | 0 | all:1 | long
-belvy's signature waves | 2 | w | 0 | all:0 | long,wavy
+tousled crop | 0 | wb | 0 | all:2 hipster:3 arty:3 | short,fringe | Low,Bangs
+buzz cut | -2 | wb | 0 | sporty:4 practical:3 edgy:2 geeky:1 academic:1 | short,shaved | Low,Forehead
+side parting | -1 | w | 0 | academic:4 chic:3 vintage:2 practical:2 geeky:2 | short,slick | Low,Forehead
+slicked back | -1 | w | 0 | chic:4 vintage:3 glam:2 edgy:1 | short,slick | Low,Forehead
+quiff | -1 | w | 0 | vintage:4 edgy:3 hipster:2 glam:1 | short,quiff | Low,Forehead
+pompadour | -2 | w | 25 | vintage:5 edgy:2 glam:2 | short,quiff | Low,Forehead
+mohawk | 0 | wb | 30 | edgy:5 arty:2 | short,mohawk,shaved | Low,Forehead
+undercut | 0 | wb | 0 | edgy:3 hipster:4 arty:2 sporty:1 | short,shaved,fringe | Low,Bangs
+curtains | 0 | w | 0 | geeky:3 hipster:2 arty:2 vintage:1 | medium,fringe | Medium,Bangs
+mop top | 0 | w | 0 | geeky:3 arty:2 vintage:2 | medium,fringe | Medium,Bangs
+shaggy layers | 0 | w | 0 | hipster:3 arty:3 edgy:2 | medium,wavy | Medium,Forehead
+man bun | -1 | wb | 0 | hipster:5 arty:2 sporty:1 | long,bun | High,Forehead
+long and loose | 1 | w | 0 | all:2 arty:3 hipster:3 glam:3 practical:1 | long,wavy | High,Forehead
+long straight | 1 | w | 0 | chic:3 glam:3 academic:2 practical:2 sporty:1 | long | High,Forehead
+high ponytail | 2 | w | 0 | sporty:5 glam:2 practical:2 | ponytail,long | High,Forehead,SidePony
+low ponytail | 1 | wb | 0 | practical:4 academic:3 sporty:2 geeky:2 | ponytail,long | High,Forehead,SidePony
+messy bun | 1 | wb | 0 | arty:3 hipster:3 practical:3 geeky:2 | bun,medium | High,Forehead
+ballerina bun | 2 | w | 0 | chic:4 glam:3 vintage:2 sporty:1 | bun,updo | High,Forehead
+beehive | 2 | w | 25 | vintage:5 glam:2 | updo | High,Forehead
+victory rolls | 2 | w | 25 | vintage:5 arty:1 | updo,curly | High,Forehead
+bob | 1 | w | 0 | chic:4 academic:3 arty:2 vintage:2 geeky:2 | bob,fringe | Low,Bangs
+long bob | 1 | wb | 0 | chic:3 glam:2 practical:2 academic:2 | bob,medium | Medium,Forehead
+pixie cut | 1 | wb | 0 | edgy:3 chic:3 arty:2 sporty:2 | pixie,short,fringe | Low,Bangs
+asymmetric bob | 1 | w | 0 | edgy:4 arty:3 hipster:2 | bob,fringe | Low,Bangs
+bowl cut | 0 | w | 40 | geeky:4 arty:2 hipster:1 | short,fringe | Low,Bangs
+pigtails | 2 | w | 0 | geeky:3 arty:2 vintage:1 | ponytail,medium | Medium,Forehead,SidePony
+french braid | 2 | w | 0 | practical:3 sporty:3 vintage:2 | braids,long | High,Forehead
+side swept | 0 | w | 0 | all:1 chic:2 glam:2 academic:2 | medium,fringe | Medium,Bangs
+spiky | -1 | wb | 0 | edgy:4 sporty:2 geeky:1 | short | Low,Forehead
+bedhead | 0 | wb | 0 | geeky:3 hipster:2 arty:2 practical:1 | short,medium | Medium,Forehead
+comb over | -2 | w | 30 | academic:3 practical:1 | short,slick | Low,Forehead
+ivy league | -1 | w | 0 | academic:5 chic:2 practical:2 | short,slick | Low,Forehead
+receding crop | -2 | wb | 20 | practical:3 academic:2 | short | Low,Forehead
+neat medium | 0 | wb | 0 | all:2 | medium | Medium,Forehead
+bald | -2 | wb | 25 | practical:2 edgy:2 sporty:2 | bald | Low,Forehead
+shaved head | 0 | wb | 20 | edgy:3 sporty:3 practical:2 | bald,shaved | Low,Forehead
+surfer waves | 0 | w | 0 | sporty:4 hipster:2 arty:1 | medium,wavy | Medium,Forehead
+rockabilly | 0 | w | 30 | vintage:4 edgy:3 | quiff,slick | High,Forehead
+emo fringe | 0 | w | 0 | edgy:4 geeky:2 arty:1 | fringe,medium | Medium,Bangs
+blow-dry | 2 | w | 0 | glam:5 chic:2 | long,wavy | High,Forehead
+soft curls | 0 | wb | 0 | all:2 | medium,curly | Medium,Forehead
+hollywood waves | 2 | w | 0 | glam:5 vintage:3 chic:2 | long,wavy | High,Forehead
+finger waves | 2 | wb | 30 | vintage:5 glam:2 | short,wavy,slick | Medium,Forehead
+mermaid hair | 2 | w | 40 | glam:3 arty:3 | long,wavy | High,Forehead
+half up | 1 | wb | 0 | chic:2 arty:2 academic:2 glam:2 practical:2 | long,updo | High,Forehead
+top knot | 1 | wb | 0 | hipster:3 sporty:3 arty:2 | bun,updo | High,Forehead
+space buns | 2 | wb | 35 | arty:3 geeky:3 edgy:2 | bun | High,Forehead
+crown braid | 2 | wb | 0 | vintage:3 practical:2 arty:2 | braids,updo | High,Forehead
+chignon | 2 | wb | 0 | chic:4 glam:3 academic:2 | bun,updo | High,Forehead
+tight curls | 0 | b | 0 | all:2 arty:3 | curly,short | Medium,Forehead
+short afro | 0 | b | 0 | all:2 sporty:3 practical:3 | afro,short | Low,Forehead
+big afro | 1 | b | 0 | arty:4 vintage:3 edgy:2 glam:2 | afro,curly | High,Forehead
+high top | -1 | b | 0 | vintage:3 edgy:3 sporty:2 | afro,short | Low,Forehead
+fade | -1 | b | 0 | sporty:4 chic:3 practical:3 hipster:2 academic:2 | short,shaved | Low,Forehead
+waves | -1 | b | 0 | chic:3 glam:2 academic:2 | short,wavy | Medium,Forehead
+twists | 0 | b | 0 | arty:3 hipster:3 geeky:2 | curly,medium | Medium,Forehead
+locs | 0 | b | 0 | arty:3 edgy:3 hipster:2 practical:2 | dreadlocks,long | High,Forehead
+neat natural | 0 | wb | 0 | all:2 | medium,curly | Medium,Forehead
+cornrows | 0 | b | 0 | sporty:4 edgy:3 practical:2 | braids,short | Low,Forehead
+box braids | 2 | b | 0 | glam:3 sporty:3 arty:2 geeky:2 | braids,long | High,Forehead
+braided bun | 2 | b | 0 | chic:3 academic:3 practical:2 | braids,bun | High,Forehead
+afro puff | 2 | b | 0 | vintage:3 arty:3 geeky:2 | afro,ponytail | High,Forehead,SidePony
+silk press | 2 | b | 0 | glam:4 chic:3 academic:2 | long | High,Forehead
+tapered curls | 1 | b | 0 | chic:2 practical:2 academic:2 geeky:2 | curly,short | Medium,Forehead
+curly bob | 1 | b | 0 | vintage:2 arty:3 chic:2 | bob,curly | Medium,Forehead
+bantu knots | 1 | b | 35 | arty:4 hipster:2 | bun,curly | High,Forehead
+long locs | 1 | b | 0 | arty:3 hipster:3 glam:2 | dreadlocks,long | High,Forehead
+flat top | -2 | b | 30 | vintage:4 edgy:2 | afro,short | Low,Forehead
+faux hawk | -1 | wb | 0 | edgy:3 sporty:2 hipster:2 glam:1 | short,mohawk | Low,Forehead
+curly top | 0 | w | 0 | hipster:2 geeky:3 sporty:2 | curly,short | Medium,Forehead
+tapered cut | -1 | wb | 0 | practical:3 academic:3 sporty:2 chic:2 | short | Low,Forehead
+long layers | 1 | wb | 0 | all:1 glam:2 practical:2 chic:2 | long,wavy | High,Forehead
+shag mullet | 0 | w | 40 | edgy:3 hipster:3 vintage:1 | medium,fringe | Medium,Bangs
+mullet | -1 | w | 30 | sporty:2 edgy:2 hipster:2 | medium | Medium,Forehead
+dreadlocks | 0 | w | 30 | arty:3 hipster:2 edgy:2 | dreadlocks,long | High,Forehead
+pageboy | 0 | w | 0 | vintage:2 academic:3 geeky:2 | bob,fringe | Low,Bangs
+fishtail braid | 2 | w | 0 | glam:2 sporty:3 arty:2 | braids,long | High,Forehead
+wet look | -1 | wb | 0 | edgy:2 glam:2 chic:1 | short,slick | Low,Forehead
+show wig | -10 | wb | 0 | all:1 | long | High,Forehead
+belvy's signature waves | 2 | w | 0 | all:0 | long,wavy | High,Forehead
 """
 
 HAIR_TAG_WORDS = ["short", "long", "medium", "fringe", "ponytail", "bun", "curly", "afro",
@@ -193,8 +200,9 @@ LIPSTICK_COLOURS = [("none", "edgy:2 vintage:1 hipster:4 chic:2 arty:3 practical
 LIP_GLOSS = [("none", "all:3 glam:1 edgy:4"),
              ("clear gloss", "glam:3 sporty:2 chic:2 geeky:1"),
              ("shimmer", "glam:3 arty:2 vintage:1")]
-MAKEUP_HEAVINESS = [("light", "all:3 glam:1 edgy:1"), ("medium", "all:2 glam:3 edgy:3"),
-                    ("heavy", "glam:3 edgy:3 arty:1")]
+# name, weights, Alpha (how opaque the rig draws blush and eyeshadow, out of 255)
+MAKEUP_HEAVINESS = [("light", "all:3 glam:1 edgy:1", 110), ("medium", "all:2 glam:3 edgy:3", 170),
+                    ("heavy", "glam:3 edgy:3 arty:1", 230)]
 
 # ---------------------------------------------------------------- facial hair
 # name | gender score | modifier | weights ; row 1 clean-shaven, rows 10..15 the full beards
@@ -584,7 +592,11 @@ def build(rng):
 
     t = Table("skin_colour", ["key", "name", "hex", "Male", "Female", "ethnic_black"],
               ["Male", "Female", "ethnic_black"])
-    for i, (n, hexv, m, f, b) in enumerate(SKIN, 1):
+    skins = list(SKIN)
+    for mode, hexes in LOOK_MODE_SKINS:
+        assert len(hexes) == len(SKIN), mode
+        skins += [(mode + " " + n, hexv, 0, 0, b) for (n, _, _, _, b), hexv in zip(SKIN, hexes)]
+    for i, (n, hexv, m, f, b) in enumerate(skins, 1):
         t.add(["skinColor%03d" % i, n, hexv, m, f, b])
     tables.append(t)
 
@@ -611,11 +623,12 @@ def build(rng):
                ["gender_score", "modifier", "ethnic_white", "ethnic_black", "Hair Tags"],
                STEREOTYPES + SCORE_COLUMNS + ["gender_score", "modifier", "ethnic_white", "ethnic_black"])
     hs_tags = Table("hairstyles_tags", ["tags"])
-    for i, (n, gs, eth, mod, profile, tags) in enumerate(parse_rows(HAIRSTYLES), 1):
+    for i, (n, gs, eth, mod, profile, tags, shape) in enumerate(parse_rows(HAIRSTYLES), 1):
         gs = staff_only_score(profile, gs)
         ws = weights(profile)
         hs.add(["hair%03d" % i, n] + ws + scores_from_weights(ws, i) +
-               [gs, mod, 1 if "w" in eth else 0, 1 if "b" in eth else 0, ", ".join(tags.split(","))])
+               [gs, mod, 1 if "w" in eth else 0, 1 if "b" in eth else 0,
+                ", ".join(tags.split(",") + shape.split(","))])
         hs_tags.rows.append(tags.split(","))
     tables += [hs, hs_tags]
 
@@ -632,16 +645,18 @@ def build(rng):
     tables.append(nb)
 
     # make-up
-    def makeup_table(name, rows, with_hex):
-        header = ["key", "name"] + (["hex"] if with_hex else []) + STEREOTYPES
-        t = Table(name, header, STEREOTYPES)
+    def makeup_table(name, rows, with_hex, extra=()):
+        """extra: integer columns whose values follow the weights in each row."""
+        header = ["key", "name"] + (["hex"] if with_hex else []) + STEREOTYPES + list(extra)
+        t = Table(name, header, STEREOTYPES + list(extra))
         for i, row in enumerate(rows, 1):
             if with_hex:
                 n, hexv, profile = row if len(row) == 3 else (row[0], "#000000", row[1])
                 t.add(["%s%03d" % (name, i), n, hexv] + weights(profile))
             else:
-                n, profile = row
-                t.add(["%s%03d" % (name, i), n] + weights(profile))
+                n, profile = row[:2]
+                assert len(row) == 2 + len(extra), row
+                t.add(["%s%03d" % (name, i), n] + weights(profile) + list(row[2:]))
         tables.append(t)
 
     makeup_table("blush", BLUSH, False)
@@ -650,7 +665,7 @@ def build(rng):
     makeup_table("eyeshadow_colour", EYESHADOW_COLOURS, True)
     makeup_table("lipstick_colour", LIPSTICK_COLOURS, True)
     makeup_table("lip_gloss", LIP_GLOSS, False)
-    makeup_table("makeup_heaviness", MAKEUP_HEAVINESS, False)
+    makeup_table("makeup_heaviness", MAKEUP_HEAVINESS, False, extra=["Alpha"])
 
     # clothes colours
     cc = Table("clothes_colour", ["key", "name", "hex"] + MALE_STEREOTYPES + STEREOTYPES +

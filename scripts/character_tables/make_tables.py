@@ -8,6 +8,9 @@ content/tables/ (JSON for the tables read through integer columns, CSV for the r
 checks that every stereotype, gender and skin finds something to wear and to do, and
 prints the rows to add to SpreadsheetConfig.csv. The build never runs it: the written
 files are committed.
+
+Running it again rewrites every table byte for byte as committed. A table is changed in
+the sources here, never by hand in content/tables/, or the next run undoes the change.
 """
 
 import os

@@ -1,6 +1,8 @@
 """Names, surnames, the odds of attraction and non-binary type, interests, occupations,
 juicy secrets and the stereotypes' preferences."""
 
+import re
+
 from tablelib import Table, STEREOTYPES, weights
 
 MALE_NAMES = """Aaron Alfie Arjun Ben Callum Connor Dev Dylan Ethan Felix Finn George Harry Hugo
@@ -224,7 +226,9 @@ def build():
         key = "#interestName" + num
         code_cells = codes.split(",") if codes else []
         code_cells += [""] * (5 - len(code_cells))
-        t.add([key] + weights(profile) + [m, f, name, cat, "interest_" + cat] + code_cells)
+        # Each interest its own picture, named after it.
+        icon = "interest_" + re.sub(r"[^a-z0-9]+", "_", name.lower()).strip("_")
+        t.add([key] + weights(profile) + [m, f, name, cat, icon] + code_cells)
         strings[key] = name
     tables.append(t)
 
@@ -261,7 +265,8 @@ def build():
         secrets.add(["#juicySecret%03d" % n] + list(path))
     tables += [topics, secrets]
 
-    t = Table("stereotype_preferences", ["key"] + STEREOTYPES)
+    # The town map finds its row by the "preferences" column.
+    t = Table("stereotype_preferences", ["preferences"] + STEREOTYPES)
     for s in STEREOTYPES:
         t.add([s] + STEREOTYPE_GRID[s])
     for key, values in OTHER_PREFERENCES:

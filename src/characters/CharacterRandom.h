@@ -1,17 +1,11 @@
 #pragma once
-#include <chrono>
-#include <cstdint>
-
 #include "core/toolbox/RandomGenerator.h"
+#include "core/toolbox/RandomToolbox.h"
 
 namespace QOVA {
 
-// Blinks, idle variety and prop phases draw from a generator of their own, so looking alive never
-// disturbs the game's seeded, replayable draws.
-inline VXToolbox::RandomGenerator& CharacterRandom() {
-    static VXToolbox::RandomGenerator generator(
-        static_cast<std::int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
-    return generator;
-}
+// Blinks, idle variety and prop phases draw from a stream of their own, so looking alive never
+// disturbs the game's replayable draws, and a seeded game still looks alive the same way every run.
+inline VXToolbox::RandomGenerator& CharacterRandom() { return VXToolbox::RandomToolbox::Stream("character liveliness"); }
 
 } // namespace QOVA

@@ -5,6 +5,7 @@
 
 #include "characters/CharacterCustomizer.h"
 #include "characters/CustomizationManager.h"
+#include "characters/CustomizationSlot.h"
 #include "characters/ShapeSetData.h"
 #include "engine/Component.h"
 
@@ -104,6 +105,29 @@ private:
             [this](CustomizationDataPtr data, std::int32_t index) {
                 OnCharacterCustomizerAppliedOverlay(data, index);
             });
+        CatchUp();
+    }
+    // A rig dressed while this controller was not listening (set up under an object not yet on)
+    // already shows a design: follow its set as if its change had been heard, or the face would
+    // stay frozen and every blink would find no set.
+    void CatchUp() {
+        CustomizationSlot* slot = nullptr;
+        if (_currentSetData || !_customizationManager ||
+            !_customizationManager->TryFindSlotOfCustomizationType(_customizationType, slot) || !slot || !slot->HasData())
+            return;
+        const CustomizationDataPtr& shown = slot->GetCustomizationData();
+        for (auto& set : _setDatas) {
+            if (!set) continue;
+            for (const auto& entry : set->ShapeDatas())
+                if (entry.customizationData == shown) {
+                    _currentSetData = set;
+                    const auto& overlays = shown->OverlayDatas();
+                    for (std::size_t i = 0; i < overlays.size(); ++i)
+                        if (overlays[i] == slot->GetCustomizationOverlayData())
+                            _currentOverlayIndex = static_cast<std::int32_t>(i);
+                    return;
+                }
+        }
     }
     void StopListening() {
         _appliedSubscription = {};

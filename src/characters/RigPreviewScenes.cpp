@@ -224,7 +224,7 @@ CharacterCustomizationUI* RigPreviewScenes::BuildCustomizationPreview(Engine::Tr
     auto* panel = Box("Rows", screen, 16, 70, 1200, 994, Color(1, 1, 1, 0.55f));
     auto* rows = &Rect("Types", &panel->GetTransform(), 0, 30, 1200, 964)->GetTransform();
     const std::pair<float, const char*> columns[] = {
-        {8, "part"}, {244, "option"}, {552, "colour"}, {744, "second colour"}, {936, "overlay"}, {1140, "random"}};
+        {8, "part"}, {284, "option"}, {588, "colour"}, {768, "second colour"}, {936, "overlay"}, {1140, "random"}};
     for (auto& [x, caption] : columns) Text(&panel->GetTransform(), x, 4, 200, 26, caption, 20);
     Text(screen, 20, 14, 600, 48, "Customization preview", 40);
 
@@ -240,15 +240,16 @@ CharacterCustomizationUI* RigPreviewScenes::BuildCustomizationPreview(Engine::Tr
         auto* display = row->GetGameObject()->AddComponent<CharacterCustomizationDisplay>();
         CharacterCustomizationDisplay::Parts p;
         p.characterCustomizer = customizer;
-        p.header = Text(at, 0, 6, 196, kRowHeight - 6, "", 24);
+        // Room for the longest part name ("OuterBodyAccessory") at a legible size.
+        p.header = Text(at, 0, 6, 236, kRowHeight - 6, "", 24);
         p.header->autoSize = true;
         p.header->fontSizeMin = 14;
         p.header->fontSizeMax = 24;
-        Command(at, 200, 2, 32, kRowHeight - 4, "<", [display] { display->SelectPrevious(); });
-        p.dropdown = List(at, 236, 2, 260, kRowHeight - 4);
-        Command(at, 500, 2, 32, kRowHeight - 4, ">", [display] { display->SelectNext(); });
-        p.colorOptionsDisplay = Swatches(at, 544, 0, 184);
-        p.secondColorOptionsDisplay = Swatches(at, 736, 0, 184);
+        Command(at, 240, 2, 32, kRowHeight - 4, "<", [display] { display->SelectPrevious(); });
+        p.dropdown = List(at, 276, 2, 260, kRowHeight - 4);
+        Command(at, 540, 2, 32, kRowHeight - 4, ">", [display] { display->SelectNext(); });
+        p.colorOptionsDisplay = Swatches(at, 580, 0, 176);
+        p.secondColorOptionsDisplay = Swatches(at, 760, 0, 164);
         auto* overlayStrip = Rect("Overlay", at, 928, 0, 236, kRowHeight);
         auto* overlay = overlayStrip->GetGameObject()->AddComponent<CharacterOverlayCustomizationDisplay>();
         overlay->Setup(Swatches(&overlayStrip->GetTransform(), 56, 0, 180),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/CharacterArt.h"
 #include "characters/CharacterCustomizer.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteMask.h"
@@ -13,6 +14,13 @@ namespace QOVA {
 void UICharacter::Setup(CharacterCustomizer* characterCustomizer) {
     _characterCustomizer = characterCustomizer;
     Setup();
+}
+
+void UICharacter::DrawAtScale(float pixelsPerUnit) {
+    positionScale = CharacterArt::PixelsPerUnit;
+    const Platform::Vector3 scale = GetTransform().LocalScale();
+    const float factor = pixelsPerUnit / CharacterArt::PixelsPerUnit;
+    GetTransform().SetLocalScale({scale.x * factor, scale.y * factor, scale.z});
 }
 
 void UICharacter::BuildImagePool(int size) {

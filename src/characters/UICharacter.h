@@ -43,6 +43,10 @@ public:
     Platform::Vector3 ScaleFor(const Engine::SpriteRenderer* renderer) const;
     // Adds a pool of that many images (each with a disabled mask) under this object.
     void BuildImagePool(int size);
+    // Draws the rig at `pixelsPerUnit` interface units to one of its world units. The images keep the
+    // sprites' own size, so their places are taken at the sprites' pixels per unit and this object is
+    // scaled by the rest (on top of its own scale): the head stays on its neck at any size.
+    void DrawAtScale(float pixelsPerUnit);
 
 protected:
     void Start() override { CollectSpriteRenderers(); }

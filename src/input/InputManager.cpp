@@ -17,6 +17,7 @@
 #include "engine/input/Touchscreen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
 #include "input/UISelectableCandidate.h"
@@ -199,6 +200,9 @@ Engine::SpritePtr InputManager::GetBindingSprite(Engine::InputAction* action) {
     Engine::InputDevice* device = nullptr;
     const InputDevicePromptData* data = PromptDataInUse(device);
     if (!data) return nullptr;
+    // A device switched off while input is frozen (a scene change) binds nothing until it is back:
+    // no prompt then, and nothing wrong to report.
+    if (!device->Enabled()) return nullptr;
     Engine::InputControl* control = ControlOnDevice(*action, device);
     if (!control) {
         Platform::Log::Warning("No control found on device " + device->DisplayName() +
@@ -387,12 +391,20 @@ void InputManager::Update() {
     }
 }
 
+bool InputManager::HoldsStopgap() const {
+    auto* events = Engine::UI::EventSystem::Current();
+    Engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (!selected || !_stopgapSelection || _stopgapSelection.Get() != selected) return false;
+    // A field the player is typing in is theirs now, not a stand-in for a control yet to come.
+    auto* field = selected->GetComponent<Engine::UI::InputField>();
+    return !(field && field->IsFocused());
+}
+
 void InputManager::TrySelectBestUICandidate() {
     auto& list = SelectableCandidates();
     auto* events = Engine::UI::EventSystem::Current();
     if (!events || list.empty()) return;
-    if (IsCurrentSelectionValid() && !(_stopgapSelection && _stopgapSelection.Get() == events->CurrentSelectedGameObject()))
-        return;
+    if (IsCurrentSelectionValid() && !HoldsStopgap()) return;
     auto snapshot = list;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
         if (TrySelect(*it)) return;
@@ -403,8 +415,7 @@ bool InputManager::TrySelect(UISelectableCandidate* candidate, bool force) {
     if (!events || !candidate) return false;
     Engine::UI::Selectable* selectable = candidate->GetSelectable();
     if (!selectable) return false;
-    const bool stopgap = _stopgapSelection && _stopgapSelection.Get() == events->CurrentSelectedGameObject();
-    if (!force && IsCurrentSelectionValid() && !stopgap) return false;
+    if (!force && IsCurrentSelectionValid() && !HoldsStopgap()) return false;
     if (!selectable->IsInteractable()) return false;
     Engine::GameObject* object = selectable->GetGameObject();
     if (!object->ActiveInHierarchy() || events->CurrentSelectedGameObject() == object) return false;
@@ -417,6 +428,14 @@ bool InputManager::TrySelect(UISelectableCandidate* candidate, bool force) {
 }
 
 bool InputManager::ForceSelect(UISelectableCandidate* candidate) { return TrySelect(candidate, true); }
+
+void InputManager::Choose(Engine::GameObject* object) {
+    // A screen's own choice outlasts a candidate's turn asked for earlier in the frame.
+    if (_pendingSelection.IsValid()) StopRoutine(_pendingSelection);
+    _pendingSelection = {};
+    _stopgapSelection = nullptr;
+    if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(object);
+}
 
 Engine::Routine InputManager::SelectOnNextFrame(Engine::ObjectRef<Engine::UI::Selectable> selectable) {
     co_await Engine::Wait::NextFrame();

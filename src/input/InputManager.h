@@ -36,6 +36,9 @@ public:
     bool FollowsFocus() const;
     // The keyboard is the device last used (its keys show in prompts, not the mouse's click).
     bool IsKeyboardInUse() const;
+    // A screen puts the focus on its own main control: it stays there over a candidate's turn asked
+    // for earlier in the frame.
+    void Choose(Engine::GameObject* object);
     bool IsInputFrozen() const { return _playerInput && !_playerInput->InputIsActive(); }
     std::string PlayerInputCurrentControlScheme() const;
 
@@ -114,6 +117,8 @@ private:
     int _framesWithoutFocus = 0;
     // The focus put on the first control only for want of a candidate: a candidate coming later takes it.
     Engine::ObjectRef<Engine::GameObject> _stopgapSelection;
+    // The focus is still on the control picked while nothing else took it.
+    bool HoldsStopgap() const;
     std::map<UISelectableCandidate*, Engine::Subscription> _candidateConnections;
     Engine::Subscription _controlsChanged;
     Engine::Subscription _eventListener;

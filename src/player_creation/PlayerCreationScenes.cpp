@@ -6,6 +6,7 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "characters/UICharacter.h"
 #include "engine/GameObject.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -146,7 +147,7 @@ UICharacterButton* CharacterButton(Build& b, GameObject* parent, const std::stri
                        ->GetGameObject()
                        ->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
-    mirror->positionScale = size.y / 5.2f;
+    mirror->DrawAtScale(size.y / 5.2f);
     characterButton->uiCharacter = mirror;
     return characterButton;
 }
@@ -394,8 +395,8 @@ void BuildQuestions(Build& b, PlayerCreationSceneRoot::Screens& s) {
         option->Label()->GetGameObject()->GetComponent<Engine::UI::RectTransform>()->SetSizeDelta({400, 190});
         Image* icon = Ui::Panel(option->GetGameObject(), "Icon", {-190, 0}, {110, 110}, {1, 1, 1, 1});
         icon->raycastTarget = false;
-        Image* tick = Ui::Panel(option->GetGameObject(), "Tick", {230, 70}, {60, 60}, {0.2f, 0.75f, 0.3f, 1});
-        tick->sprite = Art::PlainDisc();
+        Image* tick = Ui::Panel(option->GetGameObject(), "Tick", {230, 70}, {64, 64}, Color::White());
+        tick->sprite = Engine::ShapeSprites::Icon("", "SummaryYes", "ok", {0.2f, 0.75f, 0.3f, 1});
         tick->raycastTarget = false;
         parts.optionButtons[static_cast<std::size_t>(i)] = option;
         parts.optionImages[static_cast<std::size_t>(i)] = icon;
@@ -422,8 +423,9 @@ void BuildInterests(Build& b, PlayerCreationSceneRoot::Screens& s) {
         auto& slot = parts.slots[static_cast<std::size_t>(i)];
         slot.interestButton = Option(o, "Interest" + std::to_string(i + 1), {-90, y}, {760, 120}, "", 42);
         slot.label = slot.interestButton->Label();
-        slot.checkMark = Ui::Panel(slot.interestButton->GetGameObject(), "Check", {330, 0}, {60, 60}, {0.2f, 0.75f, 0.3f, 1});
-        slot.checkMark->sprite = Art::PlainDisc();
+        // The chosen interest's picture at the row's left; the screen sets it.
+        slot.checkMark = Ui::Panel(slot.interestButton->GetGameObject(), "Picture", {-320, 0}, {84, 84}, Color::White());
+        slot.checkMark->sprite = nullptr;
         slot.checkMark->raycastTarget = false;
         slot.randomizeButton = KeyOption(o, "Randomize" + std::to_string(i + 1), {450, y}, {260, 120},
                                          "#playerCreationRandomize", 34);
@@ -458,8 +460,8 @@ void BuildOccupation(Build& b, PlayerCreationSceneRoot::Screens& s) {
     PlayerCreationScreenOccupation::Parts parts;
     parts.occupationButton = Option(o, "OccupationButton", {-90, 0}, {760, 130}, "", 42);
     parts.label = parts.occupationButton->Label();
-    parts.checkMark = Ui::Panel(parts.occupationButton->GetGameObject(), "Check", {330, 0}, {60, 60}, {0.2f, 0.75f, 0.3f, 1});
-    parts.checkMark->sprite = Art::PlainDisc();
+    parts.checkMark = Ui::Panel(parts.occupationButton->GetGameObject(), "Check", {330, 0}, {64, 64}, Color::White());
+    parts.checkMark->sprite = Engine::ShapeSprites::Icon("", "SummaryYes", "ok", {0.2f, 0.75f, 0.3f, 1});
     parts.checkMark->raycastTarget = false;
     UIButton* randomize = KeyOption(o, "RandomizeOccupation", {450, 0}, {260, 130}, "#playerCreationRandomize", 34);
     Engine::ObjectRef<PlayerCreationScreenOccupation> ref(screen);
@@ -589,8 +591,8 @@ void BuildIdCardAndWelcome(Build& b, PlayerCreationSceneRoot::Screens& s) {
     badge->sceneCharacter = SceneCharacterBuilder::Create(b.rigs, "BadgeRig");
     if (UICharacter* mirror = badge->uiCharacter.Get()) {
         // Head and shoulders inside the round frame, as the candidate portraits are drawn at a third the size.
-        mirror->positionScale = 107;
         mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
+        mirror->DrawAtScale(107);
         if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
             rect->SetAnchoredPosition(rect->AnchoredPosition() + Platform::Vector2{0, -80});
     }
@@ -600,8 +602,8 @@ void BuildIdCardAndWelcome(Build& b, PlayerCreationSceneRoot::Screens& s) {
     auto* welcome = AddScreen<PlayerCreationScreenWelcome>(b, "Welcome", true, {0, 120});
     GameObject* coinsObject = Ui::Rect(welcome->GetGameObject(), "Coins", {0, -180}, {300, 200})->GetGameObject();
     auto* coins = coinsObject->AddComponent<UICoinsDisplay>();
-    Image* coinImage = Ui::Panel(coinsObject, "CoinIcon", {0, 40}, {110, 110}, {1, 0.8f, 0.2f, 1});
-    coinImage->sprite = Art::PlainDisc();
+    Image* coinImage = Ui::Panel(coinsObject, "CoinIcon", {0, 40}, {110, 110}, Color::White());
+    coinImage->sprite = Engine::ShapeSprites::Icon("", "ShopCoin", "c", {1, 0.8f, 0.2f, 1});
     coins->image = coinImage;
     coins->text = Ui::Text(coinsObject, "CoinLabel", {0, -60}, {280, 60}, 44, {1, 1, 1, 1});
     welcome->SetCoinsDisplay(coins);

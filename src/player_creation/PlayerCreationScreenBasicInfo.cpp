@@ -217,8 +217,7 @@ void PlayerCreationScreenBasicInfo::Show() {
     Top* top = Top::Instance();
     InputManager* input = top ? top->GetInputManager() : nullptr;
     if (input && input->FollowsFocus() && FirstName().empty() && _parts.firstNameField)
-        if (auto* events = Engine::UI::EventSystem::Current())
-            events->SetSelectedGameObject(_parts.firstNameField->GetGameObject());
+        input->Choose(_parts.firstNameField->GetGameObject());
 }
 
 void PlayerCreationScreenBasicInfo::Hide() {

@@ -23,6 +23,7 @@ public:
     };
     void SetScreenParts(const Parts& parts) { _parts = parts; }
 
+    using PlayerCreationScreen::Setup;
     // The candidates for a gender and attraction; a forced look takes the left place, chosen.
     void Setup(Model::Gender gender, Model::AttractedTo attraction,
                std::optional<Model::CharacterAppearance> forcedAppearance);

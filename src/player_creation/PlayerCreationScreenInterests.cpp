@@ -1,6 +1,8 @@
 #include "player_creation/PlayerCreationScreenInterests.h"
 
+#include "core/helpers/UIImageFilenamesHelper.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/ui/EventSystem.h"
 #include "input/InputReader.h"
 #include "ui/UINavigationInputField.h"
@@ -23,6 +25,12 @@ void PlayerCreationScreenInterests::SetInterestIndex(int slot, int row) {
     _indices[static_cast<std::size_t>(slot - 1)] = row;
     const Slot& parts = _parts.slots[static_cast<std::size_t>(slot - 1)];
     if (parts.label) parts.label->SetText(InterestName(slot));
+    if (parts.checkMark) {
+        const std::string picture = row == 0 ? std::string() : UIImageFilenamesHelper::GetInterestImage(_list.KeyOf(row));
+        parts.checkMark->sprite = picture.empty() ? nullptr
+                                                  : Engine::ShapeSprites::Icon(UIImageFilenamesHelper::InterestAtlas, picture,
+                                                                               "", {0.2f, 0.75f, 0.3f, 1});
+    }
     RefreshContinueButton();
 }
 
@@ -30,7 +38,7 @@ void PlayerCreationScreenInterests::RefreshContinueButton() {
     bool all = true;
     for (std::size_t i = 0; i < SlotCount; ++i) {
         all = all && _indices[i] != 0;
-        if (auto* check = _parts.slots[i].checkMark) check->GetGameObject()->SetActive(_indices[i] != 0);
+        if (auto* picture = _parts.slots[i].checkMark) picture->GetGameObject()->SetActive(picture->sprite != nullptr);
     }
     SetContinueInteractable(all);
     if (UIButton* button = ContinueButton()) button->GetGameObject()->SetActive(true);

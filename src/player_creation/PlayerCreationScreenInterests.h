@@ -22,7 +22,7 @@ public:
     struct Slot {
         UIButton* interestButton = nullptr;
         Engine::UI::Label* label = nullptr;
-        Engine::UI::Image* checkMark = nullptr;
+        Engine::UI::Image* checkMark = nullptr; // the chosen interest's picture, hidden while none is chosen
         UIButton* randomizeButton = nullptr;
     };
     struct Parts {

@@ -27,6 +27,7 @@ public:
     };
     void SetScreenParts(const Parts& parts) { _parts = parts; }
 
+    using PlayerCreationScreen::Setup;
     // The interests and job are matched by their row keys, so the scores do not depend on the language.
     void Setup(const std::vector<std::string>& interestKeys, const std::string& occupationKey,
                const std::shared_ptr<Model::Character>& character);

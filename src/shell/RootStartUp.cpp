@@ -4,6 +4,7 @@
 
 #include "characters/CharacterSecretModeHelper.h"
 #include "core/toolbox/Logger.h"
+#include "core/toolbox/RandomGenerator.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/Component.h"
 #include "engine/Screen.h"
@@ -39,7 +40,8 @@ void RootStartUp::Run() {
     step("model log");
     Model::Logger::Instance().Log("Model log joined to the game log");
     step("random seed");
-    VXToolbox::RandomToolbox::ResetSeed(0, 0);
+    VXToolbox::RandomToolbox::SeedFreshStart();
+    Engine::AudioManager::SetVariationDraw([] { return VXToolbox::RandomToolbox::Stream("sound variations").Value(); });
     step("social platform");
     SocialManager::Initialise();
     step("online service");

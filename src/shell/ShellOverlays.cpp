@@ -60,14 +60,6 @@ ShellOverlays::Built ShellOverlays::Build(GameObject& root) {
 
 namespace {
 
-Engine::SpritePtr PearlSprite() {
-    return Engine::ShapePainter::Registered("IC_Pearl", 96, 96, {}, [](Engine::ShapePainter& p) {
-        p.Circle(48, 48, 44, {0.62f, 0.6f, 0.72f});
-        p.Circle(48, 48, 39, {0.94f, 0.92f, 0.98f});
-        p.Circle(40, 40, 14, {1, 1, 1});
-    });
-}
-
 Engine::SpritePtr PhoneSprite() {
     return Engine::ShapePainter::Registered("IC_Phone", 96, 96, {}, [](Engine::ShapePainter& p) {
         p.RoundedRect(26, 6, 44, 84, 10, {0.2f, 0.14f, 0.24f});
@@ -121,7 +113,7 @@ UICoinsDisplay* ShellOverlays::BuildCoinsDisplay(GameObject& object) {
 UIPearlsDisplay* ShellOverlays::BuildPearlsDisplay(GameObject& object) {
     // Under the phone button. Held by its right edge, so a position of 0 parks it just off the
     // left edge it slides in from.
-    return BuildCounter<UIPearlsDisplay>(object, {0, 1}, {1, 0.5f}, {330, -190}, PearlSprite(),
+    return BuildCounter<UIPearlsDisplay>(object, {0, 1}, {1, 0.5f}, {330, -190}, ShellSprites::Get("IC_Pearl"),
                                          {0.95f, 0.93f, 1, 1});
 }
 

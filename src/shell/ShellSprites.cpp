@@ -49,13 +49,24 @@ Engine::SpritePtr TrophySprite(const std::string& name, Color metal, Color shade
 } // namespace
 
 Engine::SpritePtr ShellSprites::Get(const std::string& name) {
-    if (name == "IC_Coin")
-        return Engine::ShapePainter::Registered(name, 96, 96, {}, [](Engine::ShapePainter& p) {
-            p.Circle(48, 48, 46, {0.72f, 0.46f, 0.08f});
-            p.Circle(48, 48, 40, {1, 0.8f, 0.2f});
-            p.Circle(48, 48, 30, {0.95f, 0.68f, 0.12f});
-            p.Polygon(Star(48, 48, 20, 9, 5), {1, 0.9f, 0.45f});
+    // Money is the pack's coin and pearl, as in the shops and the level-up; drawn here only
+    // when the pack lacks them.
+    if (name == "IC_Coin" || name == "IC_Pearl") {
+        const bool coin = name == "IC_Coin";
+        if (auto packed = Engine::Sprites::Find("GameIcons", coin ? "ShopCoin" : "ShopPearl")) return packed;
+        return Engine::ShapePainter::Registered(name, 96, 96, {}, [coin](Engine::ShapePainter& p) {
+            if (coin) {
+                p.Circle(48, 48, 46, {0.72f, 0.46f, 0.08f});
+                p.Circle(48, 48, 40, {1, 0.8f, 0.2f});
+                p.Circle(48, 48, 30, {0.95f, 0.68f, 0.12f});
+                p.Polygon(Star(48, 48, 20, 9, 5), {1, 0.9f, 0.45f});
+            } else {
+                p.Circle(48, 48, 44, {0.62f, 0.6f, 0.72f});
+                p.Circle(48, 48, 39, {0.94f, 0.92f, 0.98f});
+                p.Circle(40, 40, 14, {1, 1, 1});
+            }
         });
+    }
     if (name == "IC_Challenge")
         return Engine::ShapePainter::Registered(name, 128, 128, {}, [](Engine::ShapePainter& p) {
             p.Circle(64, 64, 60, {0.16f, 0.55f, 0.3f});

@@ -9,7 +9,8 @@ namespace QOVA {
 namespace {
 using Platform::Color;
 
-const Color Hair{0.36f, 0.16f, 0.30f};
+// Her look as the rig draws her: black hair with a fringe, round glasses, pink lips.
+const Color Hair{0.11f, 0.09f, 0.09f};
 const Color Skin{1.0f, 0.85f, 0.74f};
 const Color Ink{0.17f, 0.10f, 0.14f};
 const Color Lips{0.78f, 0.20f, 0.32f};
@@ -17,7 +18,7 @@ const Color MouthInside{0.45f, 0.07f, 0.14f};
 const Color Tongue{0.96f, 0.48f, 0.56f};
 const Color Blush{0.98f, 0.55f, 0.60f, 0.55f};
 const Color Tear{0.45f, 0.72f, 1.0f};
-const Color Bow{0.95f, 0.33f, 0.62f};
+const Color Frame{0.55f, 0.56f, 0.6f};
 
 void OpenEye(Engine::ShapePainter& p, float x, float y, float look, float size = 1) {
     p.Ellipse(x, y, 8.5f * size, 9.5f * size, Color::White());
@@ -37,10 +38,16 @@ void Head(Engine::ShapePainter& p, int variant) {
     p.Ellipse(64, 72, 41, 46, Skin);                 // face
     p.Ellipse(64, 30, 44, 17, Hair);                 // fringe
     p.Polygon({{30, 30}, {58, 30}, {40, 50}}, Hair); // parted strands
-    float bowX = variant == 0 ? 98.0f : 30.0f;       // her bow moves with her glance
-    p.Polygon({{bowX, 24}, {bowX - 13, 15}, {bowX - 13, 33}}, Bow);
-    p.Polygon({{bowX, 24}, {bowX + 13, 15}, {bowX + 13, 33}}, Bow);
-    p.Circle(bowX, 24, 4, Bow);
+    (void)variant;
+}
+
+// Her glasses, over whatever the eyes do.
+void Glasses(Engine::ShapePainter& p) {
+    p.Arc(48, 71, 13, 0, 360, 3, Frame);
+    p.Arc(80, 71, 13, 0, 360, 3, Frame);
+    p.Line(61, 69, 67, 69, 3, Frame);
+    p.Line(22, 66, 35, 68, 2.5f, Frame);
+    p.Line(106, 66, 93, 68, 2.5f, Frame);
 }
 
 void Draw(Engine::ShapePainter& p, BelvyFaceType face, int variant) {
@@ -100,6 +107,7 @@ void Draw(Engine::ShapePainter& p, BelvyFaceType face, int variant) {
     default:
         break;
     }
+    Glasses(p);
 }
 } // namespace
 

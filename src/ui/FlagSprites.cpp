@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/ShapePainter.h"
+#include "engine/render/Sprites.h"
 
 namespace QOVA {
 
@@ -168,6 +169,8 @@ const std::map<std::string, std::function<void(ShapePainter&)>>& Painters() {
 bool FlagSprites::Has(const std::string& country) { return Painters().count(country) > 0; }
 
 Engine::SpritePtr FlagSprites::Get(const std::string& country) {
+    // The pack's drawn flags first; the shapes below stand in where the pack has none.
+    if (auto drawn = Engine::Sprites::Find("Flags", "UI_Flag_" + country)) return drawn;
     auto it = Painters().find(country);
     if (it == Painters().end())
         return ShapePainter::Registered("UI_Flag_Unknown", 96, 64, {}, [](ShapePainter& p) {

@@ -5,8 +5,8 @@
 
 namespace QOVA {
 
-// Placeholder national flags drawn from shapes, 96 x 64 pixels, for the language buttons and the
-// restaurants of each country. Names are the venues' names: "British", "French", "American",
+// National flags for the language buttons and the restaurants of each country: the pack's
+// "Flags" atlas, or flags drawn from shapes (96 x 64 pixels) where it has none. Names are the venues' names: "British", "French", "American",
 // "Italian", "Chinese", "Spanish", "Jamaican", "Indian", "German", "Japanese", "Greek", "Swedish",
 // "Australian", "SouthAfrican", "Thai".
 class FlagSprites {

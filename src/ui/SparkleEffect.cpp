@@ -1,8 +1,9 @@
 #include "ui/SparkleEffect.h"
 
 #include <cmath>
-#include <random>
 
+#include "core/toolbox/RandomGenerator.h"
+#include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
@@ -11,14 +12,10 @@
 namespace QOVA {
 
 namespace {
-// Its own generator: cosmetic draws must never disturb the game's replayable ones.
-std::mt19937& SparkleRandom() {
-    static std::mt19937 random{std::random_device{}()};
-    return random;
-}
+// A stream of its own: cosmetic draws must never disturb the game's replayable ones.
 float Uniform(float min, float max) {
     if (max <= min) return min;
-    return std::uniform_real_distribution<float>(min, max)(SparkleRandom());
+    return VXToolbox::RandomToolbox::Stream("sparkles").Range(min, max);
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
 #include "model/text/GameText.h"
 #include "ui/BelvyMessageSpeech.h"
@@ -72,20 +73,66 @@ float TopBelvyMessage::CoveredArea() const {
     return UICoverage::CoveredArea(UICoverage::DrawnParts(*speech->GetGameObject(), true), own->sortingOrder);
 }
 
+void TopBelvyMessage::Place(const Platform::Vector3& at, bool narrow) {
+    BelvyMessageSpeech* speech = _belvyMessageSpeech.Get();
+    if (!speech) return;
+    auto* rect = Engine::UI::RectTransform::Of(speech->GetGameObject());
+    Engine::Transform* bubble = speech->GetTransform().Find("SpeechBubble");
+    auto* bubbleSize = bubble ? bubble->GetGameObject()->GetComponent<Engine::UI::LayoutElement>() : nullptr;
+    if (rect && !_wideSize) {
+        _wideSize = rect->SizeDelta();
+        _wideBubble = bubbleSize ? bubbleSize->preferredWidth : -1;
+    }
+    if (rect && _wideSize) {
+        const float cut = narrow && bubbleSize && _wideBubble > NarrowBubbleWidth ? _wideBubble - NarrowBubbleWidth : 0;
+        // Narrowed, the same words take more lines.
+        rect->SetSizeDelta({_wideSize->x - cut, cut > 0 ? NarrowHeight : _wideSize->y});
+        if (bubbleSize) bubbleSize->preferredWidth = _wideBubble - cut;
+    }
+    speech->GetTransform().SetLocalPosition(at);
+}
+
+float TopBelvyMessage::Narrowed(float y) {
+    // Taller when narrowed, it keeps as far from the edge as across the screen.
+    const float grown = _wideSize ? (NarrowHeight - _wideSize->y) / 2 : 0;
+    return y > 0 ? y - grown : y + grown;
+}
+
 Platform::Vector3 TopBelvyMessage::ClearestPlace(Position asked) {
     BelvyMessageSpeech* speech = _belvyMessageSpeech.Get();
     const Platform::Vector3 first = asked == Position::Bottom ? bottomPosition : topPosition;
     const Platform::Vector3 second = asked == Position::Bottom ? topPosition : bottomPosition;
     if (!speech) return first;
-    // The screen as it stands now, though it opened this frame.
+    // Across the side asked for, across the other, then narrowed into a corner or down one side,
+    // where a screen's controls fill both bands (a menu down one side, a portrait down the other).
+    struct Spot {
+        Platform::Vector3 at;
+        bool narrow;
+    };
+    const Spot spots[] = {{first, false},
+                          {second, false},
+                          {{-sideX, Narrowed(first.y), first.z}, true},
+                          {{sideX, Narrowed(first.y), first.z}, true},
+                          {{-sideX, Narrowed(second.y), second.z}, true},
+                          {{sideX, Narrowed(second.y), second.z}, true},
+                          {{-sideX, sideY, first.z}, true},
+                          {{sideX, sideY, first.z}, true}};
+    std::size_t best = 0;
+    float least = -1;
+    for (std::size_t i = 0; i < std::size(spots); ++i) {
+        Place(spots[i].at, spots[i].narrow);
+        // The screen as it stands now, though it opened this frame.
+        Engine::UI::Canvas::ForceUpdateCanvases();
+        const float covered = CoveredArea();
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = i;
+        }
+        if (covered <= 0) break;
+    }
+    Place(spots[best].at, spots[best].narrow);
     Engine::UI::Canvas::ForceUpdateCanvases();
-    Engine::Transform& placed = speech->GetTransform();
-    placed.SetLocalPosition(first);
-    const float onFirst = CoveredArea();
-    if (onFirst <= 0) return first;
-    placed.SetLocalPosition(second);
-    const float onSecond = CoveredArea();
-    return onSecond < onFirst ? second : first;
+    return spots[best].at;
 }
 
 void TopBelvyMessage::MessageShown(Action onFinished, bool keepFullscreenButton) {

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <optional>
 #include <functional>
 #include <string>
 
@@ -32,6 +34,9 @@ public:
     Platform::Vector3 topPosition{0, 380, 0};
     // Low enough to leave the middle free, high enough for the "continue" label under the bubble.
     Platform::Vector3 bottomPosition{0, -320, 0};
+    // Narrowed into a corner, the message stands this far from the middle.
+    float sideX = 540, sideY = -180;
+    static constexpr float NarrowBubbleWidth = 540, NarrowHeight = 360;
 
     void SetParts(BelvyMessageSpeech* speech, Engine::GameObject* tapToContinue, UIInputPromptText* tapToContinueLabel,
                   UIFullscreenButton* fullscreenButton);
@@ -59,6 +64,9 @@ protected:
 
 private:
     Platform::Vector3 ClearestPlace(Position asked);
+    // At a place, across the screen or narrowed.
+    void Place(const Platform::Vector3& at, bool narrow);
+    float Narrowed(float y);
     void MessageShown(Action onFinished, bool keepFullscreenButton);
     void Click(const Action& onFinished, bool keepFullscreenButton);
 
@@ -71,6 +79,8 @@ private:
     int _showCount = 0;
     Position _askedPosition = Position::Top;
     int _placingFrames = 0;
+    std::optional<Platform::Vector2> _wideSize;
+    float _wideBubble = -1;
 };
 
 } // namespace QOVA

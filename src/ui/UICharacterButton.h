@@ -13,7 +13,7 @@
 namespace QOVA {
 namespace Model {
 class Character;
-struct CharacterAppearance;
+class CharacterAppearance;
 } // namespace Model
 
 // A button showing a person: a scene character built from a model character (or the same person on

@@ -120,8 +120,10 @@ UINameBadge* UINameBadgeTemplates::BuildNameBadge(Engine::GameObject& go) {
     Color ink{0.3f, 0.15f, 0.25f, 1};
     badge->nameLabel = Text(go, "Name", {0, 1}, {320, -34}, {300, 44}, 36, ink);
     badge->jobTitleLabel = Text(go, "Rank", {0, 1}, {320, -76}, {300, 34}, 26, {0.75f, 0.25f, 0.45f, 1});
-    badge->catchphraseLabel = Text(go, "Catchphrase", {0, 1}, {320, -110}, {300, 30}, 20, {0.45f, 0.35f, 0.4f, 1});
+    // Two lines at the legible size hold the longest level phrase of every language.
+    badge->catchphraseLabel = Text(go, "Catchphrase", {0, 1}, {320, -120}, {300, 52}, 22, {0.45f, 0.35f, 0.4f, 1});
     badge->catchphraseLabel->italic = true;
+    badge->catchphraseLabel->wordWrapping = true;
 
     // Portrait frame with the mirrored avatar, the level disc on its rim.
     Picture(go, "PortraitFrame", {0, 1}, {80, -80}, {130, 130}, Disc("BadgePortraitFrame", {0.85f, 0.9f, 0.95f, 1}));
@@ -132,7 +134,7 @@ UINameBadge* UINameBadgeTemplates::BuildNameBadge(Engine::GameObject& go) {
     Picture(go, "LevelDisc", {0, 1}, {135, -130}, {56, 56}, Disc("BadgeLevelDisc", {0.75f, 0.25f, 0.45f, 1}));
     badge->levelLabel = Text(go, "Level", {0, 1}, {135, -130}, {46, 40}, 30, Color::White(),
                              Engine::TextAlignment::Center);
-    auto* bar = Child(go, "XPBar", {0, 1}, {320, -150}, {300, 18});
+    auto* bar = Child(go, "XPBar", {0, 1}, {320, -158}, {300, 18});
     bar->GetGameObject()->AddComponent<Engine::UI::Image>()->SetColor({0.85f, 0.78f, 0.8f, 1});
     auto* fillArea = Child(*bar->GetGameObject(), "Fill", {0, 0}, {0, 0}, {0, 0});
     fillArea->SetAnchors({0, 0}, {0, 1});
@@ -162,9 +164,10 @@ UINameBadge* UINameBadgeTemplates::BuildNameBadge(Engine::GameObject& go) {
     // Reputation gauge and its title at the right.
     auto* gauge = Child(go, "ReputationMeter", {1, 1}, {-105, -85}, {140, 77});
     badge->reputationMeter = BuildReputationMeter(*gauge->GetGameObject(), 56);
-    badge->reputationLabel = Text(go, "ReputationTitle", {1, 0}, {-115, 55}, {190, 40}, 26, Color::White(),
+    // Wide enough for the longest title in every language at the legible size.
+    badge->reputationLabel = Text(go, "ReputationTitle", {1, 0}, {-180, 55}, {320, 40}, 26, Color::White(),
                                   Engine::TextAlignment::Center);
-    auto* old = Text(go, "OldReputationTitle", {1, 0}, {-115, 55}, {190, 40}, 26, Color::White(),
+    auto* old = Text(go, "OldReputationTitle", {1, 0}, {-180, 55}, {320, 40}, 26, Color::White(),
                      Engine::TextAlignment::Center);
     auto* changer = go.AddComponent<ReputationLabelChanger>();
     changer->reputationLabel = badge->reputationLabel;

@@ -36,6 +36,7 @@
 #include "ui/UINonDrawingGraphic.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UISpeechBubbleShadow.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -524,8 +525,8 @@ UIChoiceBubbleButton* ChoiceSlot(GameObject& parent, int index) {
         m->GetGameObject()->SetActive(false);
         return m;
     };
-    RectTransform* lie = marker("Lie", "LIE", {0.85f, 0.2f, 0.3f, 1});
-    RectTransform* truth = marker("Truth", "TRUE", {0.2f, 0.6f, 0.3f, 1});
+    RectTransform* lie = marker("Lie", Model::GameText::GetString("#uiMarkerLie"), {0.85f, 0.2f, 0.3f, 1});
+    RectTransform* truth = marker("Truth", Model::GameText::GetString("#uiMarkerTruth"), {0.2f, 0.6f, 0.3f, 1});
     auto* slot = slotRect->GetGameObject()->AddComponent<UIChoiceBubbleButton>();
     slot->SetParts(label, icon, iconBacking, lie, truth, button);
     Engine::ObjectRef<UIChoiceBubbleButton> ref(slot);

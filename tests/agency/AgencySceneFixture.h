@@ -8,6 +8,7 @@
 #include <string>
 
 #include "agency/AgencyScreenshot.h"
+#include "agency/bio/UIBlackBook.h"
 #include "agency/flow/AgencyScenes.h"
 #include "agency/flow/AgencyStandInSubScenes.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
@@ -29,6 +30,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
+#include "engine/ui/Button.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/ColorData.h"
@@ -46,67 +48,27 @@
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
 #include "shell/TutorialMessageDisplay.h"
+#include "support/GameSceneFixture.h"
 #include "support/LogCapture.h"
 #include "support/ShippedGameData.h"
 #include "support/ShippedPack.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIButton.h"
 #include "ui/UIFullscreenButton.h"
-#include "engine/ui/Button.h"
-#include "agency/bio/UIBlackBook.h"
 
 namespace AgencyTest {
 
-// Records the hostess's lines and dismisses each at once, as a quick player would.
-class CountingTutorialDisplay : public QOVA::TutorialMessageDisplay {
-public:
-    std::vector<std::string> shown;
-    void ShowMessage(QOVA::BelvyFaceType, const std::string& text, QOVA::BelvyMessagePosition,
-                     std::function<void()> onFinished, bool) override {
-        shown.push_back(text);
-        if (onFinished) onFinished();
-    }
-};
+using CountingTutorialDisplay = QOVATest::CountingTutorialDisplay;
 
 // The game's root over the shipped pack with a new game; the agency's and the venues' sets are the game's own.
-class AgencySceneFixture : public ::testing::Test {
+class AgencySceneFixture : public QOVATest::GameSceneFixture {
 protected:
-    virtual int ScreenWidth() const { return 320; }
-
-    void SetUp() override {
-        Engine::Application::Options options;
-        options.headless = true;
-        options.width = ScreenWidth();
-        options.height = ScreenWidth() * 9 / 16;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
-        keyboard = Engine::InputSystem::AddDevice<Engine::Keyboard>();
-        pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
-        _previousFolder = Platform::DataFolder::PersistentPath();
-        ASSERT_TRUE(QOVATest::BootShippedGameData(_folder.Path(), packLoaded));
-        QOVA::ShellScenes::Register();
-        QOVA::DateScenes::Register();
-        QOVA::AgencyScenes::Register();
-        {
-            QOVATest::LogCapture quiet; // groups without clips play a placeholder tone and say so
-            Engine::AudioManager::LoadGroupsFile();
-        }
-        top = QOVA::Top::Create();
-        ASSERT_NE(top, nullptr);
-        top->SetTutorialDisplay(&tutorials);
+    int ScreenWidth() const override { return 320; }
+    void RegisterScenes() override { QOVA::AgencyScenes::Register(); }
+    void StartGame() override {
         VXToolbox::RandomToolbox::ResetSeed(5858, 0);
         state = std::make_shared<QOVA::Model::GameState>();
         QOVA::Model::GameState::Set(state);
-    }
-    void TearDown() override {
-        if (top) top->SetTutorialDisplay(nullptr);
-        QOVA::Model::GameState::Set(nullptr);
-        Engine::InputSystem::Reset();
-        app.Shutdown();
-        QOVA::Model::GameText::SetStrings(nullptr);
-        Platform::DataFolder::SetPersistentPath(_previousFolder);
-        Platform::PreferenceStore::Reload();
     }
 
     std::shared_ptr<QOVA::Model::Character> MakeCharacter(bool client) {
@@ -127,12 +89,6 @@ protected:
         return root;
     }
     template <class T>
-    T* Sub() const {
-        T* root = nullptr;
-        top->TryGetSubSceneRoot(root, false);
-        return root;
-    }
-    template <class T>
     bool IsCurrent() const {
         auto* agency = Agency();
         return agency && agency->CurrentSubScene() && agency->CurrentSubScene() == Sub<T>();
@@ -144,27 +100,6 @@ protected:
     std::string CurrentSceneName() const {
         auto* root = top->GetSceneRoot();
         return root ? root->GetGameObject()->GetScene()->Name() : std::string();
-    }
-
-    void Tap(Engine::InputControl& control) {
-        Engine::InputSystem::Press(control);
-        app.RunFrame();
-        Engine::InputSystem::Release(control);
-        app.RunFrame();
-    }
-    // The Enter key as the window reports it, to the focused control.
-    void PressEnter() { Key(SDLK_RETURN); }
-    void Key(SDL_Keycode key) {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = key;
-        down.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        SDL_PushEvent(&up);
-        app.RunFrame();
-        app.RunFrame();
     }
 
     void Shot(const std::string& name) { SaveScreenshot(app, name); }
@@ -198,16 +133,6 @@ protected:
         seat->OnBlackBookCharacterSelected(candidate);
         seat->DateButtonClicked();
     }
-
-    static inline bool packLoaded = false;
-    Engine::Application app;
-    Engine::Keyboard* keyboard = nullptr;
-    Engine::Gamepad* pad = nullptr;
-    QOVA::Top* top = nullptr;
-    CountingTutorialDisplay tutorials;
-    std::shared_ptr<QOVA::Model::GameState> state;
-    QOVATest::TempDir _folder;
-    std::string _previousFolder;
 };
 
 } // namespace AgencyTest

@@ -82,7 +82,9 @@ TEST(CharacterFileReaders, EveryTypeSwappedExpressionFieldIsLoggedAndTheOthersLo
         EXPECT_TRUE(QOVATest::NamesFileAndField(log, "characters/expressions.json", swap))
             << swap.path << " = " << swap.found << " went unlogged";
         // One bad record costs that record at most; a bad list costs the list.
-        if (swap.path != "$.expressions") EXPECT_GE(read, all - 1) << swap.path;
+        if (swap.path != "$.expressions") {
+            EXPECT_GE(read, all - 1) << swap.path;
+        }
     }
 }
 

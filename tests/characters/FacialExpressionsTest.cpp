@@ -119,6 +119,34 @@ TEST_F(FacialExpressionsTest, AWinkIsTheLastOpenShapeAndClosedNeverIs) {
     EXPECT_EQ(FaceRig::Shown(rig.eyesSlot), "Eyes01");
 }
 
+// A rig dressed while its face was switched off (built under an object not yet on) shows its
+// design; once on, the face follows that design's set: it blinks and changes shape, and nothing
+// says the eyes were never applied.
+TEST_F(FacialExpressionsTest, AFaceSwitchedOnAfterItsDesignWasAppliedFollowsThatDesign) {
+    FaceRig rig;
+    rig.root->SetActive(false);
+    rig.customizer->ApplyCustomization(rig.eyes2->NeutralData());
+    rig.customizer->ApplyOverlay(rig.eyes2->NeutralData(), 1);
+    rig.customizer->ApplyCustomization(rig.mouth1->NeutralData());
+    rig.root->SetActive(true);
+    EXPECT_EQ(rig.eyes->CurrentSetData(), rig.eyes2);
+    EXPECT_EQ(rig.mouth->CurrentSetData(), rig.mouth1);
+    EXPECT_EQ(rig.brows->CurrentSetData(), nullptr) << "a part never dressed still waits for its design";
+
+    EyesTuning tuning;
+    tuning.minMaxBetweenBlinks = {1, 1};
+    tuning.minMaxBlinkDuration = {0.2f, 0.2f};
+    rig.eyes->SetTuning(tuning);
+    rig.eyes->StartBlinking();
+    QOVATest::LogCapture log;
+    rig.eyes->Tick(1.0f);
+    EXPECT_EQ(FaceRig::Shown(rig.eyesSlot), "Eyes02_Closed");
+    EXPECT_EQ(FaceRig::Overlay(rig.eyesSlot), "Eyes02_Closed_ov1") << "the overlay on show is kept";
+    EXPECT_EQ(log.Count("Do not change eyes"), 0);
+    rig.mouth->ChangeMouth(MouthShape::Smile);
+    EXPECT_EQ(FaceRig::Shown(rig.mouthSlot), "Mouth01_Smile");
+}
+
 TEST_F(FacialExpressionsTest, GazeTargetsFollowTheTable) {
     FaceRig rig;
     rig.ShowDesigns();

@@ -174,7 +174,9 @@ TEST_F(RigContentRulesTest, EveryHatFlattensEveryHairstyleAndCoversWhatItShould)
                 flatTop = std::max(flatTop, top);
                 EXPECT_LE(top, ownTops[i] + 0.011f) << "flattened hair stands higher";
             }
-            if (tall.count(hairName)) EXPECT_LT(flatTop, ownTop - 0.05f) << "tall hair pokes out of the hat";
+            if (tall.count(hairName)) {
+                EXPECT_LT(flatTop, ownTop - 0.05f) << "tall hair pokes out of the hat";
+            }
         }
         customizer->ApplyCustomization(noHat);
         EXPECT_EQ(Drawn(person, "Hair"), bare) << hairName << ": the hair is back without the hat";

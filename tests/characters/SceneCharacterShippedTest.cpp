@@ -187,7 +187,9 @@ TEST_F(SceneCharacterShippedTest, AlienAndElfPeopleTakeTheirOrdinaryRowsVariant)
             EXPECT_EQ(shown, expected) << "row " << ordinary << " offset " << c.offset;
             EXPECT_GT(expected.a, 0.5f) << "row " << ordinary + c.offset << " missing";
             EXPECT_GT(expected.r + expected.g + expected.b, 0.3f) << "row " << ordinary + c.offset;
-            if (c.offset > 0) EXPECT_NE(expected, ColorData::GetColor("skin_colour", ordinary));
+            if (c.offset > 0) {
+                EXPECT_NE(expected, ColorData::GetColor("skin_colour", ordinary));
+            }
         }
     }
     CharacterSecretModeHelper::SecretMode = CharacterSecretMode::None;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/AtlasSpriteRenderer.h"
 #include "characters/CharacterCustomizer.h"
 #include "characters/SpriteRendererTightFit.h"
 #include "characters/UICharacter.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
@@ -200,6 +202,39 @@ TEST_F(UICharacterTest, TightFitScalesAndCentresTheSpriteInItsBox) {
     fit->targetSize = {2, 2};
     app.RunFrame();
     EXPECT_FLOAT_EQ(go->GetTransform().LocalScale().x, 1) << "a changed box is refitted after animation";
+}
+
+TEST_F(UICharacterTest, AtlasSpriteRendererShowsTheAtlasSpriteOrKeepsItsOwn) {
+    auto* go = Engine::GameObject::Create("Sign");
+    auto* swapper = go->AddComponent<QOVA::AtlasSpriteRenderer>();
+    auto* renderer = go->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr) << "the swapper brings the renderer it needs";
+    const auto own = Sprite("Own");
+    const auto open = Sprite("Open");
+    Engine::Sprites::Register(open, "TestSigns");
+    renderer->SetSprite(own);
+    struct Case {
+        const char* atlas;
+        const char* name;
+        bool shown;
+        const char* warning;
+    };
+    for (const Case& c : {Case{"", "Open", false, "AtlasSpriteRenderer: No SpriteAtlas is assigned! (Sign)"},
+                          Case{"TestSigns", "Closed", false,
+                               "AtlasSpriteRenderer: Sprite 'Closed' not found in atlas 'TestSigns'. (Sign)"},
+                          Case{"TestSigns", "Open", true, nullptr}}) {
+        SCOPED_TRACE(std::string(c.atlas) + "/" + c.name);
+        renderer->SetSprite(own);
+        LogCapture log;
+        swapper->atlas = c.atlas;
+        swapper->ChangeSprite(c.name);
+        EXPECT_TRUE(Engine::IsSameSprite(renderer->GetSprite(), c.shown ? open : own));
+        if (c.warning) {
+            EXPECT_EQ(log.Count(c.warning), 1);
+        } else {
+            EXPECT_TRUE(log.Lines().empty());
+        }
+    }
 }
 
 } // namespace QOVATest

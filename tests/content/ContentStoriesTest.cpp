@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/story/OrvaDataResourceManager.h"
 #include "core/story/StoryContext.h"
@@ -80,6 +82,38 @@ TEST(ContentStories, EveryStoryLoadsAndItsChildStoriesExist) {
                 EXPECT_TRUE(known.count(child) != 0)
                     << "story " << name << " node " << id << " plays missing story " << child;
             }
+        }
+    }
+}
+
+// Every clip a shipped story names for a speaker ("characterAnim_" + its "animation") is one of the
+// characters' clips; an unknown name plays nothing and logs a warning at each line.
+TEST(ContentStories, EveryAnimationAStoryNamesIsAClipOfTheCharacters) {
+    const std::filesystem::path pack = Platform::DataFolder::ContentPath();
+    std::ifstream clipsFile(pack / "characters" / "clips.json");
+    ASSERT_TRUE(clipsFile);
+    std::set<std::string> clips;
+    std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& value) {
+        if (value.is_object()) {
+            if (auto name = value.find("name"); name != value.end() && name->is_string())
+                clips.insert(name->get<std::string>());
+            for (const auto& [key, inner] : value.items()) collect(inner);
+        } else if (value.is_array()) {
+            for (const auto& inner : value) collect(inner);
+        }
+    };
+    collect(nlohmann::json::parse(clipsFile, nullptr, false));
+    ASSERT_TRUE(clips.count("characterAnim_idle"));
+    for (const std::string& story : StoryNames()) {
+        std::ifstream in(pack / "stories" / (story + ".json"));
+        const auto document = nlohmann::json::parse(in, nullptr, false);
+        if (!document.is_object() || !document.contains("nodes")) continue;
+        for (const auto& [id, node] : document["nodes"].items()) {
+            if (!node.contains("obj") || !node["obj"].is_object()) continue;
+            const std::string animation = node["obj"].value("animation", "");
+            if (animation.empty()) continue;
+            EXPECT_TRUE(clips.count("characterAnim_" + animation))
+                << story << " node " << id << " plays the unknown clip characterAnim_" << animation;
         }
     }
 }

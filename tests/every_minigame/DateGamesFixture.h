@@ -46,86 +46,28 @@
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
 #include "shell/TutorialMessageDisplay.h"
+#include "support/GameSceneFixture.h"
 #include "support/LogCapture.h"
 #include "support/ShippedGameData.h"
 #include "support/ShippedPack.h"
-#include "ui/UIChoiceBubble.h"
 #include "ui/UIButton.h"
+#include "ui/UIChoiceBubble.h"
 
 namespace EveryMiniGame {
 
-// The hostess's tutorial lines, each dismissed at once as a quick player would.
-class QuickTutorials : public QOVA::TutorialMessageDisplay {
-public:
-    void ShowMessage(QOVA::BelvyFaceType, const std::string&, QOVA::BelvyMessagePosition, std::function<void()> onFinished,
-                     bool) override {
-        if (onFinished) onFinished();
-    }
-};
-
 // The game's root over the shipped pack (tables, English texts, stories, the venues' scene sets) and a
 // seeded game whose client and candidate go on a date, as the agency hands them over.
-class DateGamesFixture : public ::testing::Test {
+class DateGamesFixture : public QOVATest::GameSceneFixture {
 protected:
     static constexpr std::int32_t kSeed = 4242;
 
-    void SetUp() override {
-        Engine::Application::Options options;
-        options.headless = true;
-        options.width = 480;
-        options.height = 270;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
-        keyboard = Engine::InputSystem::AddDevice<Engine::Keyboard>();
-        pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
-        _previousFolder = Platform::DataFolder::PersistentPath();
-        ASSERT_TRUE(QOVATest::BootShippedGameData(_folder.Path(), packLoaded));
-        Engine::SceneRegistry::Register("Empty", [](Engine::Scene&) {});
-        QOVA::ShellScenes::Register();
-        QOVA::DateScenes::Register();
-        // Where a date that is not a match goes on: the agency, which is not under test here.
-        if (!Engine::SceneRegistry::Contains("DatingAgency"))
-            Engine::SceneRegistry::Register("DatingAgency", [](Engine::Scene& scene) {
-                Engine::GameObject::Create("DatingAgency", scene)->AddComponent<QOVA::PlaceholderSceneRoot>("DatingAgency");
-            });
-        if (!QOVA::PlayableSceneData::Contains(QOVA::DateScenes::AgencySet))
-            QOVA::PlayableSceneData::Register(std::make_shared<QOVA::PlayableSceneData>(
-                QOVA::DateScenes::AgencySet, std::vector<QOVA::SceneRef>{QOVA::SceneRef("DatingAgency")}));
-        {
-            QOVATest::LogCapture quiet; // groups without clips play a placeholder tone and say so
-            Engine::AudioManager::LoadGroupsFile();
-        }
-        top = QOVA::Top::Create();
-        ASSERT_NE(top, nullptr);
-        top->SetTutorialDisplay(&tutorials);
-    }
-    void TearDown() override {
-        if (top) top->SetTutorialDisplay(nullptr);
-        QOVA::Model::GameState::Set(nullptr);
-        Engine::InputSystem::Reset();
-        app.Shutdown();
-        QOVA::Model::GameText::SetStrings(nullptr);
-        Platform::DataFolder::SetPersistentPath(_previousFolder);
-        Platform::PreferenceStore::Reload();
-    }
+    void RegisterScenes() override { RegisterAgencyStandIn(); }
 
     // A new seeded game: the same seed makes the same couple and the same evening up to the first
     // result that differs.
     void NewGame(std::int32_t seed = kSeed) {
         VXToolbox::RandomToolbox::ResetSeed(seed, 0);
-        state = std::make_shared<QOVA::Model::GameState>();
-        QOVA::Model::GameState::Set(state);
-        client = QOVA::Model::Character::Create(state->GenerateID());
-        QOVA::Model::CharacterCreator::SetupRandomCharacter(*client, false);
-        client->AddGameStateData(true);
-        candidate = QOVA::Model::Character::Create(state->GenerateID());
-        QOVA::Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
-        candidate->AddGameStateData(false);
-        state->Lobby->LobbyList.push_back(client);
-        state->Lobby->CandidatesList.push_back(candidate);
-        state->SetClient(client);
-        state->SetCandidate(candidate);
+        NewCouple();
         // Enough for every paid hint of an evening.
         state->Player.SetCoins(1000);
     }
@@ -141,17 +83,6 @@ protected:
         ASSERT_TRUE(app.RunUntil([&] { return !top->IsChangingScene() && Date(); }, 900));
     }
 
-    QOVA::DateSceneRoot* Date() const {
-        QOVA::DateSceneRoot* root = nullptr;
-        top->TryGetSceneRoot(root, false);
-        return root;
-    }
-    template <class T>
-    T* Sub() const {
-        T* root = nullptr;
-        top->TryGetSubSceneRoot(root, false);
-        return root;
-    }
     QOVA::RestaurantSubSceneRoot* Restaurant() const {
         auto* date = Date();
         auto* restaurant = Sub<QOVA::RestaurantSubSceneRoot>();
@@ -162,19 +93,6 @@ protected:
         return date && date->CurrentSubScene() && date->CurrentSubScene() == Sub<QOVA::TaxiHomeSubSceneRoot>();
     }
 
-    // The Enter key as the window reports it, to the focused control.
-    void PressEnter() {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = SDLK_RETURN;
-        down.key.keysym.scancode = SDL_SCANCODE_RETURN;
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        SDL_PushEvent(&up);
-        app.RunFrame();
-        app.RunFrame();
-    }
     // A left click at the middle of a control, in window points.
     void Click(Engine::GameObject* target);
 
@@ -184,17 +102,6 @@ protected:
     // cap. The evening runs at four times its speed, to keep the test short.
     bool PlayEvening(const std::function<bool()>& done, const std::function<bool()>& step,
                      const std::function<bool()>& chooseLast = {}, int maxFrames = 12000);
-
-    static inline bool packLoaded = false;
-    Engine::Application app;
-    Engine::Keyboard* keyboard = nullptr;
-    Engine::Gamepad* pad = nullptr;
-    QOVA::Top* top = nullptr;
-    QuickTutorials tutorials;
-    std::shared_ptr<QOVA::Model::GameState> state;
-    std::shared_ptr<QOVA::Model::Character> client, candidate;
-    QOVATest::TempDir _folder;
-    std::string _previousFolder;
 };
 
 } // namespace EveryMiniGame

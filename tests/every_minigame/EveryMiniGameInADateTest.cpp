@@ -468,7 +468,9 @@ TEST_F(EveryMiniGameInADate, TheWheelOfMisfortuneAndTheFlyingBonusAreWonAndLostI
             const Tally actual = wheel.atEnd - wheel.atResult;
             EXPECT_EQ(actual.candidate, effect->candidate);
             EXPECT_EQ(actual.strikes, effect->strikes);
-            if (!win) EXPECT_GE(effect->strikes, 1) << "a caught lie is a strike";
+            if (!win) {
+                EXPECT_GE(effect->strikes, 1) << "a caught lie is a strike";
+            }
         }
         const auto history = state->CurrentClientCandidateHistory();
         ASSERT_NE(history, nullptr);

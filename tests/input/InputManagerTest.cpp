@@ -116,6 +116,23 @@ TEST_F(InputManagerTest, BindingSpriteWarnsWhenTheDeviceHasNoControl) {
     EXPECT_TRUE(log.Contains("No control found on device Xbox Controller for action: Point"));
 }
 
+// While input is frozen for a scene change the pad is switched off: its prompts are blank, without a
+// warning for every label that asks, and come back with the input.
+TEST_F(InputManagerTest, APadFrozenForASceneChangeShowsNoPromptAndLogsNothing) {
+    AddAllDevices();
+    CreateRoot();
+    Tap(pad->ButtonSouth());
+    manager->FreezeInput();
+    QOVATest::LogCapture log;
+    for (int ask = 0; ask < 3; ++ask)
+        EXPECT_EQ(manager->GetBindingSprite(&reader->GetControls().UI().Submit()), nullptr);
+    EXPECT_FALSE(log.Contains("No control found on device"));
+    manager->UnfreezeInput();
+    auto sprite = manager->GetBindingSprite(&reader->GetControls().UI().Submit());
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->Name(), "Xbox_A");
+}
+
 TEST_F(InputManagerTest, FreezingStopsGamepadsButNotTheMouse) {
     AddAllDevices();
     CreateRoot();

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/render/TextRenderer.h"
+#include "model/text/GameText.h"
 #include "menus/MenuScenes.h"
 #include "menus/credits/CreditsSceneRoot.h"
 #include "model/state/GameState.h"
@@ -60,6 +62,27 @@ TEST_F(CreditsSceneTest, TheClickAfterTheThanksPrestigesIntoTheNextTownOnce) {
     ASSERT_EQ(state->PreviousTowns.size(), 1u) << "a second click changes nothing";
     EXPECT_EQ(state->Player.GameCompletedCount, 1);
     EXPECT_EQ(state->Player.Level, 1);
+}
+
+// The credits name who made the game and where its pictures and sounds come from, with their licences.
+TEST_F(CreditsSceneTest, TheCreditsCarryTheMakersAndTheNoticesOfThePicturesAndSounds) {
+    Engine::GameObject* lines = credits->_credits.Get();
+    ASSERT_NE(lines, nullptr);
+    auto shown = [&](const std::string& key) -> const Engine::TextRenderer* {
+        for (int i = 0; i < lines->GetTransform().ChildCount(); ++i) {
+            Engine::GameObject* line = lines->GetTransform().GetChild(i)->GetGameObject();
+            if (line->Name() == key) return line->GetComponent<Engine::TextRenderer>();
+        }
+        return nullptr;
+    };
+    for (const char* key : {"#credits01", "#creditsText", "#creditsPictures"}) {
+        const Engine::TextRenderer* text = shown(key);
+        ASSERT_NE(text, nullptr) << key;
+        EXPECT_EQ(text->Text(), Model::GameText::GetString(key));
+    }
+    EXPECT_NE(shown("#creditsPictures")->Text().find("SIL Open Font License"), std::string::npos);
+    // The sounds' line is there exactly when the language files have it.
+    EXPECT_EQ(shown("#creditsSounds") != nullptr, Model::GameText::GetStringOrNull("#creditsSounds").has_value());
 }
 
 } // namespace CreditsSceneTests

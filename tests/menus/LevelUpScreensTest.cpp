@@ -10,6 +10,10 @@
 #include "menus/level_up/LevelUpScreensBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIButton.h"
+#include "characters/SceneCharacter.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "support/RigSlots.h"
 #include "characters/UICharacter.h"
 #include <filesystem>
 #include <set>
@@ -55,7 +59,13 @@ TEST_F(LevelUpScreensTest, TheIntroChangesItsLinesInPlaceAndShrinksAwayOnlyAfter
     int done = 0;
     levelUp->StartIntroSequence([&] { ++done; });
     ASSERT_TRUE(Up(screen->GetGameObject()));
-    EXPECT_EQ(screen->ShownKey(), LevelUpMessageScreen::GenericKey);
+    // She introduces herself: the circle shows the hostess, drawn by the rig, on every line.
+    EXPECT_EQ(screen->ShownKey(), LevelUpMessageScreen::HostessKey);
+    auto* hostessRig = Engine::GameObject::Find("HostessPersonRig");
+    ASSERT_NE(hostessRig, nullptr);
+    ASSERT_NE(hostessRig->GetComponent<SceneCharacter>(), nullptr);
+    ASSERT_TRUE(hostessRig->GetComponent<SceneCharacter>()->Character());
+    EXPECT_TRUE(hostessRig->GetComponent<SceneCharacter>()->Character()->IsBelvyTressil());
     Seconds(1);
     auto* bubble = screen->_ownSpeechBubble.Get();
     ASSERT_NE(bubble, nullptr);
@@ -66,6 +76,7 @@ TEST_F(LevelUpScreensTest, TheIntroChangesItsLinesInPlaceAndShrinksAwayOnlyAfter
         EXPECT_EQ(levelUp->CurrentLineKey(), next);
         EXPECT_TRUE(Up(screen->GetGameObject())) << "the screen stays between the intro's lines";
         EXPECT_EQ(screen->ShownPicture()->GetTransform().LocalScale().x, 1.0f) << "no new grow-in";
+        EXPECT_EQ(screen->ShownKey(), LevelUpMessageScreen::HostessKey) << "the same woman on every line";
     }
     EXPECT_EQ(done, 0);
     Continue();
@@ -92,6 +103,28 @@ TEST_F(LevelUpScreensTest, AVisualKeyWithoutAPictureShowsTheGenericOneAndAStereo
     }
     app.RunFrames(30);
     MenuTest::SaveScreenshot("level_up_hostess_match.png");
+}
+
+// The player's own level shows the player, drawn by the rig in their look as it is when the line
+// shows, the same slot choices as the player's avatar set up on its own.
+TEST_F(LevelUpScreensTest, TheLevelLineShowsThePlayerInTheirOwnLook) {
+    auto& player = Model::GameState::Current()->Player;
+    if (!player.Avatar) {
+        player.Avatar = Model::Character::Create(Model::GameState::Current()->GenerateID());
+        Model::CharacterCreator::SetupRandomCharacter(*player.Avatar, false);
+    }
+    player.Avatar->Appearance.Clothing["hat"] = 2;
+    SceneCharacter* reference = SceneCharacterBuilder::Create(nullptr, "ReferenceRig");
+    reference->Setup(player.Avatar);
+    levelUp->GetGameObject()->SetActive(true);
+    screen->Show(LevelUpMessageScreen::PlayerKey, "#belvylevel01", Model::GameText::GetString("#belvylevel01"), {}, false,
+                 false);
+    EXPECT_EQ(screen->ShownKey(), LevelUpMessageScreen::PlayerKey);
+    SceneCharacter* shown = screen->_playerRig.Get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Character(), player.Avatar);
+    EXPECT_EQ(QOVATest::SlotChoices(*shown), QOVATest::SlotChoices(*reference));
+    EXPECT_EQ(QOVATest::SlotChoices(*shown).at("Hat"), "Hat02");
 }
 
 // The generic picture shows one person at a time, drawn by the character rig with a head and a
@@ -326,7 +359,9 @@ TEST_F(LevelUpScreensTest, ASkippedOrCutShortRewardIsPaidExactlyOnce) {
         EXPECT_EQ(c.pearls ? data->gameState->Player.Pearls() : data->gameState->Player.Coins(), before + 40)
             << "saved at once";
         const bool skipped = c.end != End::SwitchedOffWhileFlying;
-        if (skipped) ASSERT_TRUE(app.RunUntil([&] { return done > 0; }, 120));
+        if (skipped) {
+            ASSERT_TRUE(app.RunUntil([&] { return done > 0; }, 120));
+        }
         Seconds(3);
         EXPECT_EQ(amount(), before + 40) << "the flight pays nothing more";
         EXPECT_EQ(done, skipped ? 1 : 0);

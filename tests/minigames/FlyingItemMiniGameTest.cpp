@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleSystem.h"
+#include "minigames/prizes/FlyingCoin.h"
+
 #include <filesystem>
 #include <set>
 
@@ -249,6 +252,46 @@ TEST_F(FlyingItemMiniGameTest, ATappedCoinPaysThroughTheFlightAndReportsOnlyAfte
     EXPECT_EQ(outcomes[0].coinsThen, 20) << "paid on the flight's arrival, before the report";
     EXPECT_EQ(Player().Stats.GetIntStatValue(QOVA::Model::StatStrings::coinsCaught), 1);
     EXPECT_TRUE(state->Date->CaughtCoin);
+}
+
+// The coin trails sparkles as it flies and bursts when caught; the cherub trails hearts until it is
+// caught, bursts hearts as its arrow leaves and vanishes in a puff.
+TEST_F(FlyingItemMiniGameTest, ACaughtCoinBurstsAndTheCherubTrailsHeartsAndVanishesInAPuff) {
+    SetUpGame();
+    game->Show(true, Spawn::Coin);
+    RunSeconds(1);
+    auto* coin = game->CurrentItem()->GetComponent<QOVA::FlyingCoin>();
+    ASSERT_NE(coin, nullptr);
+    ASSERT_NE(coin->Trail(), nullptr);
+    EXPECT_TRUE(coin->Trail()->IsPlaying());
+    EXPECT_GT(coin->Trail()->ParticleCount(), 0);
+    EXPECT_EQ(coin->Burst()->ParticleCount(), 0);
+    game->HandleCorrectButtonPress();
+    EXPECT_FALSE(coin->Trail()->IsAlive()) << "the trail goes with the catch";
+    RunSeconds(0.1);
+    EXPECT_GT(coin->Burst()->ParticleCount(), 10);
+    Shot("minigame_flying_coin_burst.png");
+    RunSeconds(4);
+    ASSERT_EQ(outcomes.size(), 1u);
+
+    SetUpGame();
+    game->Show(true, Spawn::Cherub);
+    RunSeconds(0.5);
+    auto* cherub = game->CurrentItem()->GetComponent<QOVA::FlyingCherub>();
+    ASSERT_NE(cherub, nullptr);
+    const auto& parts = cherub->GetCherubParts();
+    ASSERT_TRUE(parts.heartsTrail && parts.heartBurst && parts.disappear);
+    EXPECT_GT(parts.heartsTrail->ParticleCount(), 0);
+    game->HandleCorrectButtonPress();
+    RunSeconds(0.6);
+    ASSERT_TRUE(game->CherubCanShoot());
+    EXPECT_FALSE(parts.heartsTrail->IsPlaying()) << "the trail stops at the middle";
+    game->ShootCherubAtTarget(false, 0.5f);
+    RunSeconds(0.6);
+    EXPECT_GT(parts.heartBurst->ParticleCount(), 0);
+    RunSeconds(0.35);
+    EXPECT_GT(parts.disappear->ParticleCount(), 0);
+    Shot("minigame_flying_cherub_puff.png");
 }
 
 TEST_F(FlyingItemMiniGameTest, TheCherubIntensityIsReadByDifficulty) {

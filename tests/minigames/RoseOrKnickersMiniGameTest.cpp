@@ -189,6 +189,13 @@ TEST_F(RoseOrKnickersMiniGameTest, KnickersFollowTheCandidatesGender) {
         EXPECT_EQ(Find(false, true)->SpriteName(), c.expensive);
         EXPECT_EQ(Find(true, true)->SpriteName(), "expensiveRose");
         EXPECT_EQ(Find(false, true)->Gender(), c.gender);
+        // Each gift shows the pack's picture of it, untinted.
+        for (auto* present : game->GetParts().presents) {
+            auto* image = present->GetParts().presentImage;
+            ASSERT_TRUE(image->sprite);
+            EXPECT_FALSE(image->sprite->IsPlaceholder()) << present->SpriteName();
+            EXPECT_EQ(image->sprite->Name(), QOVA::RoseOrKnickersPresent::PictureName(present->SpriteName()));
+        }
     }
 }
 

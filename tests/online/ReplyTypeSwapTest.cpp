@@ -52,9 +52,15 @@ TEST_F(ReplyTypeSwaps, EveryFieldOfAFriendsReplyKeepsItsDefaultAndIsNamed) {
         if (converts) continue;
         EXPECT_TRUE(swapLog.Contains("reply field \"" + swap.field + "\": expected"))
             << swap.path << " = " << swap.found << " went unlogged";
-        if (swap.field == "displayName") EXPECT_EQ(ann->Name, "") << swap.found;
-        if (swap.field == "level") EXPECT_EQ(ann->FriendData->Level, 1) << swap.found;
-        if (swap.field == "dateAdded") EXPECT_EQ(ann->FriendData->DateAdded, Platform::DateTime()) << swap.found;
+        if (swap.field == "displayName") {
+            EXPECT_EQ(ann->Name, "") << swap.found;
+        }
+        if (swap.field == "level") {
+            EXPECT_EQ(ann->FriendData->Level, 1) << swap.found;
+        }
+        if (swap.field == "dateAdded") {
+            EXPECT_EQ(ann->FriendData->DateAdded, Platform::DateTime()) << swap.found;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "core/helpers/UIImageFilenamesHelper.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "engine/GameObject.h"
@@ -146,6 +147,42 @@ TEST_F(ScreenRulesTest, RandomInterestsNeverRepeatNorDrawTheLastRow) {
         previous = occupation->OccupationIndex();
     }
     EXPECT_TRUE(ContinueOn());
+}
+
+// A slot shows the chosen interest's own picture beside its name, and none while it is unchosen.
+TEST_F(ScreenRulesTest, AChosenInterestShowsItsOwnPicture) {
+    ASSERT_NE(Open(), nullptr);
+    auto* interests = root->Parts().interests;
+    interests->Show();
+    auto picture = [&](int slot) {
+        Engine::Transform* t = interests->GetGameObject()->GetTransform().Find("Interest" + std::to_string(slot) + "/Picture");
+        return t ? t->GetGameObject()->GetComponent<Engine::UI::Image>() : nullptr;
+    };
+    for (int slot = 1; slot <= 3; ++slot) {
+        ASSERT_NE(picture(slot), nullptr);
+        EXPECT_FALSE(picture(slot)->GetGameObject()->ActiveSelf()) << slot;
+    }
+    auto shows = [&](int slot) {
+        auto* image = picture(slot);
+        const std::string wanted = QOVA::UIImageFilenamesHelper::GetInterestImage(interests->InterestKey(slot));
+        EXPECT_FALSE(wanted.empty()) << interests->InterestKey(slot);
+        EXPECT_TRUE(image->GetGameObject()->ActiveSelf()) << slot;
+        ASSERT_TRUE(image->sprite);
+        EXPECT_FALSE(image->sprite->IsPlaceholder()) << wanted;
+        EXPECT_EQ(image->sprite->Name(), wanted);
+    };
+    interests->RandomizeInterest(1);
+    shows(1);
+    EXPECT_FALSE(picture(2)->GetGameObject()->ActiveSelf());
+    const std::string first = picture(1)->sprite->Name();
+    const auto options = interests->OptionsForSlot(1);
+    for (const std::string& other : options)
+        if (other != interests->InterestName(1)) {
+            interests->ChooseInterest(1, other);
+            break;
+        }
+    shows(1);
+    EXPECT_NE(picture(1)->sprite->Name(), first);
 }
 
 TEST_F(ScreenRulesTest, TheFilterNarrowsTheListToATypeAndRemovingItShowsEveryInterest) {

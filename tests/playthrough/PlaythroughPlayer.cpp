@@ -590,6 +590,8 @@ void PlaythroughPlayer::PhotographOnceSettled() {
     bool waiting = WaitInFront() != nullptr;
     for (GameObject* control : Controls())
         if (auto* s = control->GetComponent<Selectable>(); s && !s->reachedLast) waiting = true;
+    // A screen being left under the loading screen waits for nobody.
+    if (Top* top = Top::Instance(); top && top->IsChangingScene()) waiting = false;
     const std::string screen = waiting ? ScreenName() : std::string();
     _settledCalls = screen == _settlingScreen ? _settledCalls + 1 : 0;
     _settlingScreen = screen;

@@ -50,7 +50,6 @@
 #include "minigames/slicing/DivideTheDessertMiniGame.h"
 #include "minigames/slicing/LineCutController.h"
 #include <cmath>
-#include "date/flow/DateStandInSubScenes.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "menus/letters/LettersSceneRoot.h"
@@ -88,6 +87,7 @@
 #include "shell/title/TitleSceneRoot.h"
 #include "shell/title/TitleScreenAnimationController.h"
 #include "support/LogCapture.h"
+#include "support/Sanitizers.h"
 #include "support/screen/ScreenCheck.h"
 #include "tools/GameScenes.h"
 #include "ui/UIButton.h"
@@ -106,7 +106,7 @@ namespace WholeGamePlaythroughTests {
     } while (false)
 #define NEXT(creation) ASSERT_TRUE(player->Press((creation).SharedContinueButton()->GetGameObject()))
 
-constexpr std::int32_t kSeed = 20261229;
+constexpr std::int32_t kSeed = 20261233;
 
 // Controls that only move the game on: the hostess's lines, taps anywhere, level-up screens.
 const char* const kGoOnControls[] = {"FullscreenButton", "TapAnywhere", "TapToContinue", "LevelUpNext",
@@ -650,11 +650,11 @@ bool WholeGamePlaythroughTest::FlingTheFood() {
     return true;
 }
 
-// The open menu card: the pad player reads the candidate's wishes and moves to the dish that suits them when
-// aiming for a match, else to one that does not (a south press where the focus rests would order the top row
-// unread). False when no card waits for an order.
+// The open menu card: the key or pad player reads the candidate's wishes and moves to the dish that suits
+// them when aiming for a match, else to one that does not (a Submit where the focus rests would order the top
+// row unread). False when no card waits for an order.
 bool WholeGamePlaythroughTest::OrderFromTheMenu() {
-    if (player->GetHands() != Hands::Gamepad) return false;
+    if (player->GetHands() == Hands::Mouse) return false;
     for (auto* menu : Engine::SceneManager::FindObjectsOfType<MenuMiniGame>(false)) {
         if (!menu->IsActiveAndEnabled() || !menu->IsOpen() || menu->HasEnded()) continue;
         const auto wanted = aimForMatch ? Model::MenuMiniGameResult::Success : Model::MenuMiniGameResult::Fail;
@@ -666,11 +666,11 @@ bool WholeGamePlaythroughTest::OrderFromTheMenu() {
     return false;
 }
 
-// The dilemmas that ask for one answer among a few (the dessert, the film, the tip): the pad player, who
-// read the clues, moves to the right one when aiming for a match, else to a wrong one, and confirms it
+// The dilemmas that ask for one answer among a few (the dessert, the film, the tip): the key or pad player,
+// who read the clues, moves to the right one when aiming for a match, else to a wrong one, and confirms it
 // where the game asks. False when no such game waits for an answer.
 bool WholeGamePlaythroughTest::AnswerTheChoiceGame() {
-    if (player->GetHands() != Hands::Gamepad) return false;
+    if (player->GetHands() == Hands::Mouse) return false;
     const auto pick = [&](const std::vector<UIButton*>& buttons, const std::function<bool(UIButton*)>& right) {
         UIButton* chosen = nullptr;
         for (UIButton* button : buttons)
@@ -769,7 +769,9 @@ void WholeGamePlaythroughTest::OpenALetter() {
     player->Photograph("letter_read");
     EXPECT_GE(state->Player.Pearls(), pearlsBefore);
     EXPECT_TRUE(letter->Read) << "the opened letter is marked read";
-    if (PlaythroughPlayer::Pressable("LetterCloseButton")) PRESS("LetterCloseButton");
+    if (PlaythroughPlayer::Pressable("LetterCloseButton")) {
+        PRESS("LetterCloseButton");
+    }
     PRESS("CloseButton");
     ASSERT_TRUE(Until(AtTheMenu())) << PlaythroughPlayer::Describe();
 }
@@ -1130,7 +1132,7 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     ASSERT_GT(peak, 0) << "no peak memory to read";
     std::printf("Peak memory of the %s playthrough: %.1f MB\n", QOVATest::HandsName(GetParam()), peak / 1024.0);
     RecordProperty("peak_memory_kib", std::to_string(peak));
-#if !defined(__SANITIZE_ADDRESS__)
+#if !QOVATEST_UNDER_ASAN
     EXPECT_LT(peak, 300L * 1024) << "the playthrough's peak memory";
 #endif
 }

@@ -38,6 +38,7 @@
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/achievements/ExtraPearlAnimation.h"
 #include "support/LogCapture.h"
+#include "engine/render/Sprites.h"
 #include "ui/UICoinsDisplay.h"
 #include "ui/UIFader.h"
 #include "ui/UIFullscreenButtonDisplay.h"
@@ -179,6 +180,10 @@ TEST_F(RootOverlaysTest, TheCountersShowThePlayersMoneyAndRewardFlightsLandOnThe
     app.RunFrames(45);
     EXPECT_EQ(coins->CoinText()->Text(), "250");
     EXPECT_EQ(pearls->PearlText()->Text(), "12");
+    // The pack's coin and pearl, the shops' pictures of the money.
+    EXPECT_EQ(coins->CoinImage()->sprite, Engine::Sprites::Find("GameIcons", "ShopCoin"));
+    EXPECT_EQ(pearls->PearlImage()->sprite, Engine::Sprites::Find("GameIcons", "ShopPearl"));
+    EXPECT_TRUE(coins->CoinImage()->sprite && pearls->PearlImage()->sprite);
 
     // The pearls wait off screen until a screen asks for them.
     auto* pearlRect = Engine::UI::RectTransform::Of(top->PearlsDisplay());

@@ -657,6 +657,8 @@ TEST_F(TitleScreenTest, ALanguageChosenOnTheMainMenuResumesAndBuildsTheMainMenuA
     EXPECT_TRUE(before.IsEmpty());
     ASSERT_TRUE(top->TryGetSceneRoot(mainMenu, false));
     EXPECT_EQ(mainMenu->ScreenName(), QOVA::ShellScenes::MainMenuScene);
+    // The button shows the chosen language's flag, not the one it had before.
+    EXPECT_EQ(MenuComponent<Engine::UI::Image>(menu, "OptionsPanel/Language/Flag")->sprite->Name(), "UI_Flag_Spanish");
 }
 
 TEST_F(TitleScreenTest, MobileAndDesktopOfferTheirOwnVideoSettings) {
@@ -870,9 +872,10 @@ TEST_F(TitleScreenTest, CancelOnEachPageOfThePauseMenuReturnsToThePageBefore) {
             EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen()) << c.page;
             EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, c.before)) << c.page << " with " << cancel->Name();
             // The quit button is hidden on this platform; the others take the focus back.
-            if (MenuPart(menu, c.landsOn)->ActiveInHierarchy())
+            if (MenuPart(menu, c.landsOn)->ActiveInHierarchy()) {
                 EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(), MenuPart(menu, c.landsOn))
                     << c.page;
+            }
         }
         // From the main page, one more Cancel leaves the menu.
         menu->BackToMainClicked();
@@ -931,8 +934,14 @@ TEST_F(TitleScreenTest, ALanguageChangeKeepsTheMenuOpenAndRenewsEveryLabelWithTh
     EXPECT_GE(page.xMax(), panel.xMax());
     EXPECT_LE(page.yMin(), panel.yMin());
     EXPECT_GE(page.yMax(), panel.yMax());
-    EXPECT_EQ(MenuComponent<Engine::UI::Label>(menu, "Credits/CreditsLine")->Text(),
-              TextOf("#creditsText", GameLanguage::French));
+    // The same three texts as the credits screen, crossing together as wide as the longest.
+    const float crossing = Engine::UI::RectTransform::Of(MenuPart(menu, "Credits/CreditsLines"))->Size().x;
+    for (const auto& [line, key] : {std::pair{"CreditsLine", "#creditsText"}, std::pair{"CreditsPictures", "#creditsPictures"},
+                                    std::pair{"CreditsSounds", "#creditsSounds"}}) {
+        auto* label = MenuComponent<Engine::UI::Label>(menu, std::string("Credits/CreditsLines/") + line);
+        EXPECT_EQ(label->Text(), TextOf(key, GameLanguage::French)) << line;
+        EXPECT_GE(crossing, label->PreferredWidth()) << line;
+    }
     EXPECT_EQ(Engine::UI::ModalPanel::Top()->GetGameObject(), credits);
     Screenshot("pause_menu_credits_french.png");
     menu->ResumeGame(); // the pause key skips them

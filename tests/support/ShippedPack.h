@@ -22,4 +22,14 @@ inline bool LoadShippedPack(QOVA::SpreadsheetDatabase& db, int maxDrains = 600) 
     return *finished;
 }
 
+// The shipped tables loaded once for the whole test program, for tests that only read them.
+inline const QOVA::SpreadsheetDatabase& ShippedTables() {
+    static QOVA::SpreadsheetDatabase* db = [] {
+        auto* loaded = new QOVA::SpreadsheetDatabase();
+        LoadShippedPack(*loaded);
+        return loaded;
+    }();
+    return *db;
+}
+
 } // namespace QOVATest

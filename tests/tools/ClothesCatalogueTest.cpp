@@ -215,7 +215,7 @@ TEST_F(ClothesCatalogueTest, ChangingSheetSavesTheOldRecordBeforeReadingTheNewFi
     EXPECT_EQ(scene.CurrentSheet(), "hats");
 }
 
-TEST_F(ClothesCatalogueTest, ACatalogueThatIsNotAnObjectStartsEmpty) {
+TEST_F(ClothesCatalogueTest, ACatalogueThatDoesNotParseIsReadAsEmptyAndNeverWrittenOver) {
     auto scene = Scene();
     ASSERT_TRUE(scene.SelectSheet("glasses"));
     auto path = scene.GetFullPathForCurrentClothing();
@@ -225,8 +225,21 @@ TEST_F(ClothesCatalogueTest, ACatalogueThatIsNotAnObjectStartsEmpty) {
         scene.LoadFileForCurrentClothing();
         EXPECT_TRUE(scene.Record().is_object()) << text;
         EXPECT_TRUE(scene.Record().empty()) << text;
+        EXPECT_FALSE(scene.CurrentCatalogueReadable()) << text;
+        // Edits have a record to go to, but the damaged file keeps its bytes.
+        scene.SelectItem(1);
+        scene.SetColorChecked(Mode::PrimaryColor, 2, true);
+        EXPECT_FALSE(scene.SaveFileForCurrentClothing()) << text;
+        ASSERT_TRUE(scene.SelectSheet("hats")) << text; // changing sheet saves the old one, when it was read
+        EXPECT_EQ(ReadFile(path), text);
+        ASSERT_TRUE(scene.SelectSheet("glasses"));
     }
     EXPECT_TRUE(log.Contains("is not a JSON object"));
+    EXPECT_EQ(scene.UnreadableSheets(), (std::vector<std::string>{"glasses"}));
+    // Once mended, the file reads and saves again.
+    ASSERT_TRUE(Tools::ToolFiles::WriteText(path, "{}"));
+    ASSERT_TRUE(scene.SelectSheet("glasses"));
+    EXPECT_TRUE(scene.UnreadableSheets().empty());
     scene.SelectItem(1);
     scene.SetColorChecked(Mode::PrimaryColor, 2, true);
     ASSERT_TRUE(scene.SaveFileForCurrentClothing());

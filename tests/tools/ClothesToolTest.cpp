@@ -5,7 +5,11 @@
 
 #include "model/characters/generation/GenerationTestSupport.h"
 #include "support/LogCapture.h"
+#include "platform/DataFolder.h"
+#include "tools/content/CaptureTool.h"
 #include "tools/content/ClothesTool.h"
+#include "tools/content/MakeupViewerTool.h"
+#include "tools/content/ShowcaseTool.h"
 #include "tools/content/ToolFiles.h"
 #include "tools/content/ToolSession.h"
 
@@ -82,6 +86,62 @@ TEST_F(ClothesToolTest, ALineThatDoesNotFitShowsTheUsage) {
     for (auto& args : bad) {
         EXPECT_EQ(Run(args), 2) << (args.empty() ? "" : args[0]);
         EXPECT_NE(out.str().find("usage: qova_clothes_tool"), std::string::npos);
+    }
+}
+
+TEST_F(ClothesToolTest, ACatalogueThatDoesNotParseStopsEditsAndTheExportAndKeepsEveryFile) {
+    ASSERT_EQ(Run({"check", "hats", "2", "1"}), 0);
+    ASSERT_EQ(Run({"export", "--out", "Tables", "--warnings", "Warnings"}), 0);
+    const std::string catalogue = dir.Path() + "/_Project/OfflineData/CharacterClothes/hats_catalog_data.json";
+    const std::string table = dir.Path() + "/Tables/hats_clothes_colors.txt";
+    ASSERT_TRUE(Tools::ToolFiles::WriteText(catalogue, "{\"Item_2\": {\"primary\""));
+    std::string before;
+    ASSERT_TRUE(Tools::ToolFiles::ReadText(table, before));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"check", "hats", "2", "2"}, {"show", "hats", "2"},
+          {"export", "--out", "Tables", "--warnings", "Warnings"}}) {
+        EXPECT_EQ(Run(args), 1) << args[0];
+        EXPECT_NE(out.str().find("does not read"), std::string::npos) << out.str();
+        std::string text;
+        ASSERT_TRUE(Tools::ToolFiles::ReadText(catalogue, text));
+        EXPECT_EQ(text, "{\"Item_2\": {\"primary\"") << args[0];
+        ASSERT_TRUE(Tools::ToolFiles::ReadText(table, text));
+        EXPECT_EQ(text, before) << args[0];
+    }
+}
+
+// Each tool, pointed at a pack that is not there, says so, exits non-zero and writes nothing.
+TEST(ContentToolsWithoutAPack, EveryToolStopsAndLeavesItsFilesAsTheyWere) {
+    QOVATest::TempDir dir;
+    QOVATest::LogCapture log;
+    struct KeepPack {
+        std::string path = Platform::DataFolder::ContentPath();
+        ~KeepPack() { Platform::DataFolder::SetContentPath(path); }
+    } keepPack; // the tools name their pack for the whole process
+    const std::string missing = dir.Path() + "/no_such_pack";
+    const std::string kept = "kept as it was";
+    struct Case {
+        const char* tool;
+        int (*main)(const std::vector<std::string>&);
+        std::vector<std::string> args;
+        std::string file; // a good file the tool would write
+    };
+    const std::string out = dir.Path() + "/out";
+    const Case cases[] = {
+        {"clothes", Tools::ClothesTool::Main, {"export", "--data-dir", out, "--out", "Tables"}, out + "/Tables/hats_clothes_colors.txt"},
+        {"capture", Tools::CaptureTool::Main, {"random", "--folder", out, "--no-picture"}, out + "/character_capture_export.json"},
+        {"showcase", Tools::ShowcaseTool::Main, {"--out", out + "/showcase.png"}, out + "/showcase.png"},
+        {"make-up", Tools::MakeupViewerTool::Main, {"--out", out + "/makeup.png"}, out + "/makeup.png"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Tools::ToolFiles::WriteText(c.file, kept));
+        auto args = c.args;
+        args.insert(args.end(), {"--content", missing});
+        log.Clear();
+        EXPECT_NE(c.main(args), 0) << c.tool;
+        EXPECT_TRUE(log.Contains("no_such_pack was not found")) << c.tool;
+        std::string text;
+        ASSERT_TRUE(Tools::ToolFiles::ReadText(c.file, text));
+        EXPECT_EQ(text, kept) << c.tool;
     }
 }
 

@@ -27,7 +27,9 @@ TEST_F(ButtonStyleReader, EveryTypeSwappedFieldOfTheShippedStylesIsLoggedWithThe
             << swap.path << " = " << swap.found << " went unlogged";
         // A style given another type is one style fewer; anything deeper keeps every style.
         const bool wholeStyle = swap.path.rfind("$.styles.", 0) == 0 && swap.path.find('.', 9) == std::string::npos;
-        if (swap.path != "$.styles" && !wholeStyle) EXPECT_EQ(library.styles.size(), styles) << swap.path;
+        if (swap.path != "$.styles" && !wholeStyle) {
+            EXPECT_EQ(library.styles.size(), styles) << swap.path;
+        }
     }
 }
 

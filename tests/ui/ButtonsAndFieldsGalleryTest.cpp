@@ -131,7 +131,7 @@ TEST_F(ButtonsAndFieldsGalleryTest, EveryWidgetInEachState) {
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < 5; ++i) {
             const StateCase& c = states[i];
-            UIButton* b = Styled(row == 0 ? "Primary" : "Secondary", Root(), 40 + i * 146, row == 0 ? 575 : 490, 136,
+            UIButton* b = Styled(row == 0 ? "Primary" : "Secondary", Root(), 40 + i * 148, row == 0 ? 575 : 490, 144,
                                  58, c.caption);
             auto* controller = b->ButtonStateController();
             if (!c.interactable) controller->SetInteractable(false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/ShippedTexts.h"
+#include "support/screen/ReadingCheck.h"
 #include "support/screen/ScreenCheck.h"
 #include "WidgetFixture.h"
 #include "characters/CharacterCustomizer.h"
@@ -183,6 +184,38 @@ TEST_F(NameBadgeTest, StyleSheetFallsBackToPoorThenToPlainWhite) {
     badge->styleSheet.reset();
     badge->SetReputationAppearance(Reputation::Fabulous);
     EXPECT_TRUE(log.Contains("ReputationStyleSheet is not assigned in the Inspector!"));
+}
+
+// Every level phrase and reputation title of every language is drawn whole on the badge, at a
+// size a player reads.
+TEST_F(NameBadgeTest, EveryPhraseAndTitleOfEveryLanguageFitsTheBadgeLegibly) {
+    using QOVA::Model::GameLanguage;
+    RunSeconds(0.05);
+    const float legible = QOVATest::Screen::LegiblePixels() - 0.5f;
+    auto check = [&](Engine::UI::Label* label, const std::string& text) {
+        label->SetText(text);
+        auto* rect = label->GetComponent<Engine::UI::RectTransform>();
+        const float shown = label->EffectiveFontSize() * rect->ScreenRect().height / rect->Size().y;
+        EXPECT_GE(shown, legible) << text;
+        if (!label->wordWrapping) {
+            EXPECT_LE(label->PreferredWidth(), rect->Size().x + 1) << text;
+        }
+        EXPECT_LE(label->PreferredHeight(), rect->Size().y + 4) << text;
+    };
+    for (GameLanguage language : {GameLanguage::English, GameLanguage::French, GameLanguage::German,
+                                  GameLanguage::Italian, GameLanguage::Spanish}) {
+        auto shipped = QOVATest::ShippedStrings(language);
+        QOVA::Model::GameText::SetStrings(shipped);
+        int phrases = 0;
+        for (int level = 1; shipped->GetString(QOVA::UINameBadge::PhraseKey(level)); ++level, ++phrases)
+            for (auto gender : {QOVA::Model::Gender::Male, QOVA::Model::Gender::Female, QOVA::Model::Gender::NonBinary})
+                check(badge->catchphraseLabel.Get(), QOVA::Model::GameText::GetStringAndReplaceSymbolsWithGender(
+                                                         QOVA::UINameBadge::PhraseKey(level), gender));
+        EXPECT_GE(phrases, 10);
+        for (int tier = 1; tier <= 5; ++tier)
+            if (const auto* title = shipped->GetString("#title0" + std::to_string(tier)))
+                check(badge->reputationLabel.Get(), std::string(*title));
+    }
 }
 
 TEST_F(NameBadgeTest, ScreenshotOfBadgeAndCounters) {

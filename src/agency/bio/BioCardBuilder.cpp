@@ -30,6 +30,9 @@ const Color kEdge{0.55f, 0.2f, 0.35f, 1};
 const Color kTab{0.96f, 0.8f, 0.86f, 1};
 const Color kMatch{0.3f, 0.8f, 0.4f, 1};
 
+// The page tabs along the card's top edge.
+constexpr float TabWidth = 178, TabHeight = 76, TabY = 264, TabFontSize = 25;
+
 UIImage* Icon(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
     GameObject* object = MiniGameUi::Rect(parent, name, at, size)->GetGameObject();
     auto* image = object->AddComponent<UIImage>();
@@ -59,7 +62,7 @@ Row ItemRow(GameObject* page, const std::string& name, float y, float height = 8
 Engine::UI::Label* RowText(GameObject* row, float fontSize = 32) {
     auto* label = MiniGameUi::Text(row, "Text", {60, 0}, {500, 64}, fontSize, MiniGameUi::Ink, Engine::TextAlignment::Left);
     label->autoSize = true;
-    label->fontSizeMin = 18;
+    label->fontSizeMin = 25;
     label->fontSizeMax = fontSize;
     return label;
 }
@@ -87,8 +90,10 @@ void BioCardBuilder::RegisterIcons() {
         {"IC_Question_Mark", "?", grey},     {"IC_Vegetarianism_Small", "Veg", green}, {"IC_Meat_Small", "Mt", plum},
         {"IC_Secret_Unknown", "?", grey},    {"IC_Secret_Tattoos", "Tat", plum}, {"IC_Secret_BadHabits", "Bad", plum},
         {"IC_Secret_Chores", "Chr", plum},   {"IC_Secret_Deeds", "Dd", plum},   {"IC_Secret_Relationships", "Rel", plum},
+        {"IC_Secret_Family", "Fam", plum},   {"IC_Secret_Work", "Wrk", plum},   {"IC_Secret_Past", "Pst", plum},
         {"IC_NoHoroscope", "X", {0.85f, 0.2f, 0.25f, 1}}, {"Bio_Match", "", kMatch}, {"Bio_Pip", "", Color::White()},
         {"IC_Online", "@", teal}, {"Bio_Pin", "P", kEdge}, {"Bio_Unpinned", "P", grey}, {"Bio_BadDate", "X", {0.85f, 0.2f, 0.25f, 1}}, {"Bio_Heart", "", rose}, {"Bio_Basics", "i", blue},
+        {"Bio_Likes", "<3", rose}, {"Bio_Personality", "Per", violet}, {"Bio_Secrets", "Shh", plum},
     };
     const char* zodiac[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
                             "Capricorn", "Aquarius", "Pisces"};
@@ -103,25 +108,14 @@ void BioCardBuilder::RegisterIcons() {
     for (const auto& name : names) {
         // The caption is the name's first letters after its prefix: "Ari", "Act".
         const std::string tail = name.substr(name.find('_', 3) + 1);
-        icons.push_back({nullptr, nullptr, teal});
-        if (!Engine::Sprites::Find(IconAtlas, name))
-            Engine::Sprites::Register(
-                Engine::ShapeSprites::Cap(name, tail.substr(0, 3), Engine::CapShape::Circle, teal, Color::White()),
-                IconAtlas);
+        Engine::ShapeSprites::Icon(IconAtlas, name, tail.substr(0, 3), teal);
     }
-    for (const auto& icon : icons) {
-        if (!icon.name || Engine::Sprites::Find(IconAtlas, icon.name)) continue;
-        Engine::Sprites::Register(
-            Engine::ShapeSprites::Cap(icon.name, icon.caption, Engine::CapShape::Circle, icon.fill, Color::White()),
-            IconAtlas);
-    }
+    for (const auto& icon : icons) Engine::ShapeSprites::Icon(IconAtlas, icon.name, icon.caption, icon.fill);
 }
 
 void BioCardBuilder::EnsurePinSprite(const std::string& spriteName) {
-    if (spriteName.empty() || Engine::Sprites::Find(IconAtlas, spriteName)) return;
-    Engine::Sprites::Register(Engine::ShapeSprites::Cap(spriteName, "Pin", Engine::CapShape::Circle,
-                                                        {0.98f, 0.75f, 0.2f, 1}, MiniGameUi::Ink),
-                              IconAtlas);
+    if (spriteName.empty()) return;
+    Engine::ShapeSprites::Icon(IconAtlas, spriteName, "Pin", {0.98f, 0.75f, 0.2f, 1}, MiniGameUi::Ink);
 }
 
 UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector2 position) {
@@ -136,7 +130,7 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     parts.nameLabel->bold = true;
     parts.nameLabel->wordWrapping = false;
     parts.nameLabel->autoSize = true;
-    parts.nameLabel->fontSizeMin = 20;
+    parts.nameLabel->fontSizeMin = 25;
     parts.nameLabel->fontSizeMax = 40;
     parts.genderImage = Icon(card, "Gender", {-310, 200}, {56, 56});
     UIImage* sexualityImage = Icon(card, "Sexuality", {300, 200}, {56, 56});
@@ -161,24 +155,30 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     const char* tabKeys[4] = {"#bioTabBasics", "#bioTabLikes", "#bioTabPersonality", "#bioTabSecrets"};
     Engine::ObjectRef<UIBio> bioRef;
     for (int i = 0; i < 4; ++i) {
-        UIButton* tabButton = MiniGameUi::Button(tabsBack, fmt::format("Tab{0}", i), {-270 + 180.0f * static_cast<float>(i), 270},
-                                                 {172, 64}, kTab, kEdge, "", 24);
-        // Right of the tab's icon, which stands at its left end.
-        auto* title = MiniGameUi::Text(tabButton->GetGameObject(), "Title", {18, 0}, {124, 56}, 24, MiniGameUi::Ink);
+        UIButton* tabButton = MiniGameUi::Button(tabsBack, fmt::format("Tab{0}", i), {-270 + 180.0f * static_cast<float>(i), TabY},
+                                                 {TabWidth, TabHeight}, kTab, kEdge, "", 24);
+        // Every tab shows its picture above its name; the longest names (German, French) fit the
+        // tab's width at the size a player reads on the hotseat's smaller cards.
+        auto* title = MiniGameUi::Text(tabButton->GetGameObject(), "Title", {0, -17}, {TabWidth - 4, 36}, TabFontSize,
+                                       MiniGameUi::Ink);
         title->SetText(GameText::GetString(tabKeys[i]));
+        title->wordWrapping = false;
         title->autoSize = true;
-        title->fontSizeMin = 14;
-        title->fontSizeMax = 24;
+        title->fontSizeMin = TabFontSize - 2;
+        title->fontSizeMax = TabFontSize;
+        GameObject* picture = MiniGameUi::Rect(tabButton->GetGameObject(), "Picture", {0, 18}, {TabWidth, 34})->GetGameObject();
         auto* tab = tabButton->GetGameObject()->AddComponent<UIBioTab>();
-        tab->SetParts(title->GetGameObject(), tabButton);
+        auto* face = tabButton->GetGameObject()->GetTransform().Find(fmt::format("Tab{0}Face", i));
+        tab->SetParts(tabButton, face ? face->GetGameObject()->GetComponent<Engine::UI::Image>() : nullptr, title, kCard,
+                      kTab, kEdge);
         parts.tabs[static_cast<std::size_t>(i)] = tab;
+        static const char* pictures[4] = {"Bio_Basics", "Bio_Likes", "Bio_Personality", "Bio_Secrets"};
         if (i < 2) {
-            // Every tab keeps an icon, so the tabs without their titles still differ.
-            Icon(tabButton->GetGameObject(), "Image", {-66, 0}, {34, 34})->ChangeSprite(i == 0 ? "Bio_Basics" : "Bio_Heart");
+            Icon(picture, "Image", {0, 0}, {34, 34})->ChangeSprite(pictures[i]);
         } else {
-            UIImage* normal = Icon(tabButton->GetGameObject(), "Image", {-66, 0}, {34, 34});
-            normal->ChangeSprite(i == 2 ? "IC_Personality_Active" : "IC_Secret_Tattoos");
-            UIImage* locked = Icon(tabButton->GetGameObject(), "Locked", {-66, 0}, {34, 34});
+            UIImage* normal = Icon(picture, "Image", {0, 0}, {34, 34});
+            normal->ChangeSprite(pictures[i]);
+            UIImage* locked = Icon(picture, "Locked", {0, 0}, {34, 34});
             locked->ChangeSprite("IC_Lock");
             locked->GetGameObject()->SetActive(false);
             (i == 2 ? parts.personalityTabImage : parts.secretsTabImage) = normal->GetGameObject();
@@ -227,7 +227,9 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
             MiniGameUi::Panel(likesObject, fmt::format("Interest{0}", i), {0, 160 - 80.0f * static_cast<float>(i)},
                               {660, 70}, {1, 1, 1, 1})->GetGameObject();
         l.interestMatches.push_back(MatchMark(interest, {-290, 0}, 56));
-        Icon(interest, "Heart", {-290, 0}, {36, 36})->ChangeSprite("Bio_Heart");
+        UIImage* picture = Icon(interest, "Interest", {-290, 0}, {52, 52});
+        picture->ChangeSprite("Bio_Heart");
+        l.interestIcons.push_back(picture);
         l.interestLabels.push_back(RowText(interest));
     }
     Row hair = ItemRow(likesObject, "HairColour", -90);
@@ -313,7 +315,7 @@ UIBio* BioCardBuilder::Build(GameObject* parent, const std::string& name, Vector
     bubbleImage->raycastTarget = false;
     auto* bubbleText = MiniGameUi::Text(bubbleImage->GetGameObject(), "Text", {0, 0}, {530, 104}, 30, Color::White());
     bubbleText->autoSize = true;
-    bubbleText->fontSizeMin = 16;
+    bubbleText->fontSizeMin = 25;
     bubbleText->fontSizeMax = 30;
     auto* bubble = bubbleObject->AddComponent<BioDescriptionBubble>();
     bubble->SetParts(Engine::UI::RectTransform::Of(bubbleImage->GetGameObject()), bubbleText, listener);
@@ -353,12 +355,13 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         UIImage* sexuality = Icon(object, "Sexuality", {135, 42}, {40, 40});
         c.sexuality = sexuality->GetGameObject()->AddComponent<UISexualityDisplay>();
         c.sexuality->SetImage(sexuality);
-        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {196, 44}, 28, MiniGameUi::Ink);
+        // All the room between the two icons: a long name keeps a legible size.
+        c.nameLabel = MiniGameUi::Text(object, "Name", {0, 42}, {228, 44}, 28, MiniGameUi::Ink);
         c.nameLabel->bold = true;
         // One line, shrunk to fit, so a long name never runs into the job below.
         c.nameLabel->wordWrapping = false;
         c.nameLabel->autoSize = true;
-        c.nameLabel->fontSizeMin = 16;
+        c.nameLabel->fontSizeMin = 21;
         c.nameLabel->fontSizeMax = 28;
         GameObject* job = MiniGameUi::Panel(object, "OccupationBacking", {0, -6}, {300, 40}, {0.96f, 0.9f, 0.93f, 1})->GetGameObject();
         job->GetComponent<Engine::UI::Image>()->raycastTarget = false;
@@ -369,7 +372,7 @@ UIBlackBook* BioCardBuilder::BuildBlackBook(GameObject* parent, const std::strin
         c.badDateBacking = bad;
         c.occupationLabel = MiniGameUi::Text(object, "Occupation", {0, -6}, {250, 38}, 24, MiniGameUi::Ink);
         c.occupationLabel->autoSize = true;
-        c.occupationLabel->fontSizeMin = 14;
+        c.occupationLabel->fontSizeMin = 21;
         c.occupationLabel->fontSizeMax = 24;
         GameObject* hearts = MiniGameUi::Rect(object, "Hearts", {-40, -50}, {160, 36})->GetGameObject();
         c.heartsBacking = hearts;

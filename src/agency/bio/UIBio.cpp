@@ -16,6 +16,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "model/characters/Character.h"
@@ -174,6 +175,10 @@ void UIBioLikes::Setup(const std::shared_ptr<Model::Character>& character, const
         if (auto* label = _parts.interestLabels[i])
             label->SetText(Model::TranslationText::GetInterestString(GameText::Language(), mine.Hobbies[i],
                                                                       character->Gender, false));
+    for (std::size_t i = 0; i < _parts.interestIcons.size() && i < mine.Hobbies.size(); ++i) {
+        const std::string picture = UIImageFilenamesHelper::GetInterestImage(mine.Hobbies[i]);
+        if (UIImage* icon = _parts.interestIcons[i]) icon->ChangeSprite(picture.empty() ? "Bio_Heart" : picture);
+    }
     for (std::size_t i = 0; i < _parts.interestMatches.size() && i < mine.Hobbies.size(); ++i) {
         bool match = false;
         if (compareAgainst && compareAgainst->Personality)
@@ -283,6 +288,14 @@ std::string UIJuicySecretBioButton::TopicSprite(const std::string& rootTopic) {
     if (rootTopic == "#secretTopic019") return "IC_Secret_Chores";
     if (rootTopic == "#secretTopic028") return "IC_Secret_Deeds";
     if (rootTopic == "#secretTopic037") return "IC_Secret_Relationships";
+    // The pack's root topics, by word ("family") or by key ("#secretTopicFamily").
+    std::string word = rootTopic.rfind("#secretTopic", 0) == 0 ? rootTopic.substr(12) : rootTopic;
+    for (char& c : word) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (word == "family") return "IC_Secret_Family";
+    if (word == "love") return "IC_Secret_Relationships";
+    if (word == "work") return "IC_Secret_Work";
+    if (word == "past") return "IC_Secret_Past";
+    if (word == "habits") return "IC_Secret_BadHabits";
     return {};
 }
 
@@ -425,14 +438,22 @@ void UIBioJuicySecrets::JuicySecretButtonClicked(int index, bool useInputBlocker
 
 // ---- tabs ----
 
-void UIBioTab::SetParts(Engine::GameObject* titleLabel, UIButton* button) {
-    _title = titleLabel;
+void UIBioTab::SetParts(UIButton* button, Engine::UI::Image* face, Engine::UI::Label* title, Platform::Color chosen,
+                        Platform::Color rest, Platform::Color chosenInk) {
     _button = button;
+    _face = face;
+    _title = title;
+    _chosen = chosen;
+    _rest = rest;
+    _chosenInk = chosenInk;
+    if (title) _restInk = title->GetColor();
 }
 
 void UIBioTab::SetSelected(bool selected) {
     if (_disabled) return;
     _selected = selected;
+    if (auto* face = _face.Get()) face->SetColor(selected ? _chosen : _rest);
+    if (auto* title = _title.Get()) title->SetColor(selected ? _chosenInk : _restInk);
     UIButton* button = _button.Get();
     if (!button) return;
     SetButtonInteractable(*button, !selected);
@@ -447,13 +468,6 @@ void UIBioTab::SetSelected(bool selected) {
 void UIBioTab::SetDisabled(bool disabled) {
     _disabled = disabled;
     if (UIButton* button = _button.Get()) SetButtonInteractable(*button, !disabled);
-}
-
-void UIBioTab::ShowTitleLabel() {
-    if (auto* title = _title.Get()) title->SetActive(true);
-}
-void UIBioTab::HideTitleLabel() {
-    if (auto* title = _title.Get()) title->SetActive(false);
 }
 
 // ---- the card ----
@@ -535,7 +549,6 @@ void UIBio::ShowPage(int pageIndex) {
     for (int i = 0; i < PageCount; ++i) {
         SetShown(PageObject(i), false);
         if (UIBioTab* tab = _parts.tabs[static_cast<std::size_t>(i)]) {
-            tab->HideTitleLabel();
             tab->SetSelected(false);
             if (_parts.tabsBack) tab->GetGameObject()->GetTransform().SetParent(_parts.tabsBack, true);
         }
@@ -543,7 +556,6 @@ void UIBio::ShowPage(int pageIndex) {
     _pageIndex = pageIndex;
     SetShown(PageObject(pageIndex), true);
     if (UIBioTab* tab = _parts.tabs[static_cast<std::size_t>(pageIndex)]) {
-        tab->ShowTitleLabel();
         tab->SetSelected(true);
         if (_parts.tabsFront) tab->GetGameObject()->GetTransform().SetParent(_parts.tabsFront, true);
     }

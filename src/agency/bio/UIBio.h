@@ -14,6 +14,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 namespace UI {
+class Image;
 class Label;
 class CanvasGroup;
 } // namespace UI
@@ -98,6 +99,7 @@ class UIBioLikes : public UIBioPage {
 public:
     struct Parts {
         std::vector<Engine::UI::Label*> interestLabels;
+        std::vector<UIImage*> interestIcons; // each interest's picture, by the interests table's "icon"
         std::vector<UIImage*> interestMatches;
         std::vector<UIImage*> interestMatchShadows;
         UIImage* eyeColourImage = nullptr;
@@ -196,18 +198,20 @@ private:
 
 class UIBioTab : public Engine::Component {
 public:
-    void SetParts(Engine::GameObject* titleLabel, UIButton* button);
+    // The tab's face takes the page's colour, and its name the card's edge colour, while its page is shown.
+    void SetParts(UIButton* button, Engine::UI::Image* face, Engine::UI::Label* title, Platform::Color chosen,
+                  Platform::Color rest, Platform::Color chosenInk);
     void SetSelected(bool selected);
     void SetDisabled(bool disabled);
-    void ShowTitleLabel();
-    void HideTitleLabel();
     bool IsDisabled() const { return _disabled; }
     bool IsSelected() const { return _selected; }
     UIButton* Button() const { return _button.Get(); }
 
 private:
-    Engine::ObjectRef<Engine::GameObject> _title;
     Engine::ObjectRef<UIButton> _button;
+    Engine::ObjectRef<Engine::UI::Image> _face;
+    Engine::ObjectRef<Engine::UI::Label> _title;
+    Platform::Color _chosen, _rest, _chosenInk, _restInk;
     bool _disabled = false;
     bool _selected = false;
 };

@@ -122,13 +122,10 @@ void RegisterLobbyIcons() {
         {"IC_Sexuality_FM", "MW", green},    {"IC_Sexuality_N", "NB", violet},     {"IC_Sexuality_MN", "NM", violet},
         {"IC_Sexuality_FN", "NW", violet},   {"IC_Sexuality_All", "All", green},
     };
-    for (const auto& icon : icons) {
-        if (Engine::Sprites::Find(kLobbyIconAtlas, icon.name)) continue;
-        Engine::Sprites::Register(Engine::ShapeSprites::Cap(icon.name, icon.caption, Engine::CapShape::Circle, icon.fill,
-                                                            Color::White()),
-                                  kLobbyIconAtlas);
-    }
+    for (const auto& icon : icons) Engine::ShapeSprites::Icon(kLobbyIconAtlas, icon.name, icon.caption, icon.fill);
 }
+
+const Color kCarpet{0.62f, 0.2f, 0.3f, 1};
 
 // The office: a papered wall, the skirting and the carpet, and the door the clients come through.
 void BuildMainScene(Engine::Scene& scene) {
@@ -144,7 +141,7 @@ void BuildMainScene(Engine::Scene& scene) {
     for (int i = 0; i < 9; ++i)
         back("Stripe", {0.35f, 11}, {0.96f, 0.88f, 0.91f, 1}, -99, {-8.0f + 2.0f * static_cast<float>(i), 0.5f});
     back("Skirting", {20, 0.4f}, {0.55f, 0.3f, 0.35f, 1}, -96, {0, -3.1f});
-    back("Carpet", {20, 3}, {0.62f, 0.2f, 0.3f, 1}, -97, {0, -4.7f});
+    back("Carpet", {20, 3}, kCarpet, -97, {0, -4.7f});
     auto* agency = root->AddComponent<DatingAgencySceneRoot>();
     agency->mainMenuScene = PlayableSceneData::Find(ShellScenes::MainMenuSet);
     reader.Number("outsideAgencyMusicVolume", agency->outsideAgencyMusicVolume, 0, 1);
@@ -164,6 +161,9 @@ void BuildLobby(Engine::Scene& scene) {
     Art::AddArt(door, "DoorFrame", Art::Square(), {2.2f, 5.2f}, {0.4f, 0.22f, 0.18f, 1}, -90)->SetSortingLayerName("Background");
     Art::AddArt(door, "DoorLeaf", Art::Square(), {1.8f, 4.9f}, {0.7f, 0.45f, 0.3f, 1}, -89)->SetSortingLayerName("Background");
     parts.door = &door->GetTransform();
+    // The office's carpet again, over the clients standing on it, so that where their figures end
+    // is hidden behind its edge.
+    Art::AddArt(root, "CarpetEdge", Art::Square(), {20, 3}, kCarpet, 0, {0, -4.7f})->SetSortingLayerName("Foreground");
     const float slotX[3] = {-4.2f, 0, 4.2f};
     GameObject* canvas = SubCanvas(root, 10);
     for (int i = 0; i < 3; ++i) {
@@ -417,7 +417,7 @@ void BuildHotseat(Engine::Scene& scene) {
     parts.candidateBio = BioCardBuilder::Build(canvas, "CandidateBio", right);
     for (UIBio* card : {parts.clientBio, parts.candidateBio})
         card->GetGameObject()->GetTransform().SetLocalScale({cardScale, cardScale, 1});
-    parts.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {570, 20}, 4, 3, 2);
+    parts.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {570, 20}, 4, 3, 2); // two columns
     auto badge = [&](const std::string& name, Vector2 at) {
         GameObject* object = MiniGameUi::Panel(canvas, name, at, {420, 70}, {0.98f, 0.95f, 0.9f, 0.95f})->GetGameObject();
         auto* icon = MiniGameUi::Rect(object, "Icon", {-170, 0}, {56, 56})->GetGameObject()->AddComponent<UIImage>();
@@ -542,15 +542,34 @@ void BuildHotseat(Engine::Scene& scene) {
     parts.phoneAFriendMenu = PhoneAFriendBuilder::Build(canvas);
     dim->AddCoversUnder(canvas);
     // One press, one thing: in the comparison up and down turn the list (left and right go between its
-    // buttons); in the book left and right turn the page (up and down go down its list).
+    // buttons).
     for (UIButton* control : {parts.comparisonDateButton, parts.comparisonBackButton, parts.scrollUpButton,
                               parts.scrollDownButton, parts.comparisonPinButton,
                               parts.revealCandidateTypeButton ? parts.revealCandidateTypeButton->UIButton() : nullptr})
         if (control && control->Button()) control->Button()->navigation.mode = Engine::UI::NavigationMode::Horizontal;
-    if (parts.blackBook)
-        for (auto* candidate : parts.blackBook->GetParts().candidateButtons)
-            if (candidate && candidate->GetParts().button && candidate->GetParts().button->Button())
-                candidate->GetParts().button->Button()->navigation.mode = Engine::UI::NavigationMode::Vertical;
+    // The book's page is a grid: the arrows go between its neighbours, and left or right past its
+    // edge turn the page; up from the top row reaches its tabs, down from the bottom Back.
+    if (parts.blackBook) {
+        const auto& book = parts.blackBook->GetParts();
+        const auto& buttons = book.candidateButtons;
+        auto at = [&](std::size_t i) -> Engine::UI::Selectable* {
+            return i < buttons.size() && buttons[i] && buttons[i]->GetParts().button ? buttons[i]->GetParts().button->Button()
+                                                                                      : nullptr;
+        };
+        Engine::UI::Selectable* tab = !book.tabs.empty() && book.tabs[0].button ? book.tabs[0].button->Button() : nullptr;
+        Engine::UI::Selectable* back = parts.backButton ? parts.backButton->Button() : nullptr;
+        constexpr std::size_t Columns = 2;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            Engine::UI::Selectable* button = at(i);
+            if (!button) continue;
+            auto& nav = button->navigation;
+            nav.mode = Engine::UI::NavigationMode::Explicit;
+            nav.selectOnLeft = i % Columns > 0 ? at(i - 1) : nullptr;
+            nav.selectOnRight = i % Columns + 1 < Columns ? at(i + 1) : nullptr;
+            nav.selectOnUp = i >= Columns ? at(i - Columns) : tab;
+            nav.selectOnDown = i + Columns < buttons.size() ? at(i + Columns) : back;
+        }
+    }
     root->AddComponent<HotseatSubSceneRoot>()->SetParts(parts);
     root->SetActive(true);
 }

@@ -1,6 +1,8 @@
 #include "agency/gift_shop/GiftShopScene.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "agency/gift_shop/GiftShop.h"
 #include "agency/salon/SalonWidgets.h"
@@ -12,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/TextBlock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -100,20 +103,36 @@ void BuildGiftShopScene(Engine::Scene& scene, const char* name) {
     // The shop itself is drawn in the world, behind the client and the list.
     GameObject* world = GameObject::Create("Shop", &root->GetTransform());
     parts.wall = Art::AddArt(world, "Wall", Art::Square(), {20, 11}, {0.55f, 0.78f, 0.72f, 1}, -100);
-    Art::AddArt(world, "Floor", Art::Square(), {20, 2}, {0.45f, 0.35f, 0.3f, 1}, -99, {0, -4.4f});
-    // The vending machine: plain for cheap gifts, gold for the deluxe range.
-    auto machine = [&](const char* objectName, Color body) {
+    // The shop's front edge, drawn over the client (under the taxi) so that where the figure ends
+    // is hidden behind it.
+    Art::AddArt(world, "Floor", Art::Square(), {20, 2}, {0.45f, 0.35f, 0.3f, 1}, 49, {0, -4.4f});
+    // The vending machine: plain for cheap gifts, gold for the deluxe range, each showing its gifts.
+    auto machine = [&](const char* objectName, Color body, bool cheap) {
         GameObject* object = GameObject::Create(objectName, &world->GetTransform());
         object->GetTransform().SetLocalPosition({-6.2f, -0.6f, 0});
         Art::AddArt(object, "Body", Art::Square(), {3.8f, 7}, body, -90);
         Art::AddArt(object, "Window", Art::Square(), {3, 3.8f}, {0.85f, 0.95f, 1, 1}, -89, {0, 0.8f});
-        for (int i = 0; i < 6; ++i)
-            Art::AddArt(object, "Item", Art::Circle(), {0.7f, 0.7f}, DateArtColour(i), -88,
-                        {-0.9f + 0.9f * static_cast<float>(i % 3), 1.8f - 1.6f * static_cast<float>(i / 3)});
+        std::vector<Engine::SpritePtr> shown;
+        if (auto gifts = SpreadsheetDatabase::Instance().GetTable("gifts")) {
+            const int asset = gifts->GetColumnIndexByName("asset name"), pricing = gifts->GetColumnIndexByName("pricing");
+            for (int row = 1; row < gifts->Length() && shown.size() < 6 && asset >= 0 && pricing >= 0; ++row) {
+                const auto& cells = gifts->Item(row);
+                if (static_cast<int>(cells.size()) <= std::max(asset, pricing) || (cells[pricing] == "1") != cheap) continue;
+                if (auto sprite = Engine::Sprites::Find("GiftIcons", cells[asset])) shown.push_back(sprite);
+            }
+        }
+        for (int i = 0; i < 6; ++i) {
+            const Platform::Vector2 at{-0.9f + 0.9f * static_cast<float>(i % 3), 1.8f - 1.6f * static_cast<float>(i / 3)};
+            if (!shown.empty())
+                Art::AddArt(object, "Item", shown[static_cast<std::size_t>(i) % shown.size()], {0.8f, 0.8f},
+                            Color::White(), -88, at);
+            else
+                Art::AddArt(object, "Item", Art::Circle(), {0.7f, 0.7f}, DateArtColour(i), -88, at);
+        }
         return object;
     };
-    parts.cheapVendingMachine = machine("CheapVendingMachine", {0.35f, 0.45f, 0.75f, 1});
-    parts.deluxeVendingMachine = machine("DeluxeVendingMachine", {0.75f, 0.6f, 0.15f, 1});
+    parts.cheapVendingMachine = machine("CheapVendingMachine", {0.35f, 0.45f, 0.75f, 1}, true);
+    parts.deluxeVendingMachine = machine("DeluxeVendingMachine", {0.75f, 0.6f, 0.15f, 1}, false);
     GameObject* taxi = GameObject::Create("Taxi", &world->GetTransform());
     taxi->GetTransform().SetLocalPosition({-3.5f, -3.2f, 0});
     Art::AddArt(taxi, "Body", Art::Square(), {7.6f, 2.4f}, {0.98f, 0.8f, 0.1f, 1}, 50);
@@ -126,7 +145,7 @@ void BuildGiftShopScene(Engine::Scene& scene, const char* name) {
     taxi->SetActive(false);
 
     GameObject* spot = GameObject::Create("ClientSpot", &root->GetTransform());
-    spot->GetTransform().SetLocalPosition({-2.5f, -3.6f, 0});
+    spot->GetTransform().SetLocalPosition({-2.5f, -3.8f, 0});
     parts.client = SceneCharacterBuilder::Create(&spot->GetTransform(), "Client");
 
     GameObject* front = MiniGameStandAlone::Canvas(root);

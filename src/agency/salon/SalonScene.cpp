@@ -107,7 +107,7 @@ GameObject* PanelObject(GameObject* parent, const std::string& name, Vector2 at,
 UICharacter* Portrait(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
     auto* mirror = Ui::Rect(parent, name, {at.x, at.y - size.y * 0.42f}, size)->GetGameObject()->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
-    mirror->positionScale = size.y / 5.2f;
+    mirror->DrawAtScale(size.y / 5.2f);
     return mirror;
 }
 

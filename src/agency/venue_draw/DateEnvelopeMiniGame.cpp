@@ -8,6 +8,7 @@
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "core/toolbox/ArrayToolbox.h"
+#include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -67,23 +68,17 @@ RestaurantAssetList DateEnvelopeMiniGame::UnlockedRestaurants(const RestaurantAs
                 return;
             }
     };
-    // Every agency starts with these three.
-    add(DateVenue::British);
-    add(DateVenue::Jamaican);
-    add(DateVenue::American);
+    // The shop's venues, each with whether it is bought.
+    std::vector<std::pair<DateVenue, bool>> sold;
     auto table = SpreadsheetDatabase::Instance().GetTable("restaurant_unlocks");
-    if (!table) return unlocked;
-    const int keyColumn = table->GetColumnIndexByName("key");
-    const int dataColumn = table->GetColumnIndexByName("data");
-    if (keyColumn < 0 || dataColumn < 0) {
+    const int keyColumn = table ? table->GetColumnIndexByName("key") : -1;
+    const int dataColumn = table ? table->GetColumnIndexByName("data") : -1;
+    if (table && (keyColumn < 0 || dataColumn < 0))
         Platform::Log::Warning("[DateEnvelope] restaurant_unlocks: the key or data column is missing");
-        return unlocked;
-    }
-    for (int row = 1; row < table->Length(); ++row) {
+    for (int row = 1; keyColumn >= 0 && dataColumn >= 0 && row < table->Length(); ++row) {
         const auto& cells = table->Item(row);
         if (static_cast<int>(cells.size()) <= std::max(keyColumn, dataColumn)) continue;
         const std::string& key = cells[static_cast<std::size_t>(keyColumn)];
-        if (progression.GetUnlockableState(key) != Model::Progression::UnlockableState::Unlocked) continue;
         DateVenue venue = DateVenue::Unknown;
         if (!Platform::EnumInfo<DateVenue>::TryParse(cells[static_cast<std::size_t>(dataColumn)], venue) ||
             venue == DateVenue::Unknown) {
@@ -91,14 +86,23 @@ RestaurantAssetList DateEnvelopeMiniGame::UnlockedRestaurants(const RestaurantAs
                                    cells[static_cast<std::size_t>(dataColumn)]);
             continue;
         }
-        add(venue);
+        sold.emplace_back(venue, progression.GetUnlockableState(key) == Model::Progression::UnlockableState::Unlocked);
     }
+    // Every agency starts with these three, but one the shop sells is the shop's to give: offering it
+    // before it is bought would show the player a venue the shop still lists as locked. British is
+    // always there, since the first date must be able to go there.
+    for (DateVenue start : {DateVenue::British, DateVenue::Jamaican, DateVenue::American}) {
+        const bool forSale = std::any_of(sold.begin(), sold.end(), [&](const auto& s) { return s.first == start; });
+        if (start == DateVenue::British || !forSale) add(start);
+    }
+    for (const auto& [venue, bought] : sold)
+        if (bought) add(venue);
     return unlocked;
 }
 
 RestaurantAssetList DateEnvelopeMiniGame::BuildOffer(const RestaurantAssetList& unlocked,
                                                      const std::function<bool(const RestaurantAsset&)>& visited,
-                                                     int maximum) {
+                                                     int maximum, DateVenue mustOffer) {
     RestaurantAssetList offer, unvisited;
     for (const auto& asset : unlocked) (visited && visited(*asset) ? offer : unvisited).push_back(asset);
     VXToolbox::ArrayToolbox::Shuffle(unvisited, true);
@@ -107,6 +111,14 @@ RestaurantAssetList DateEnvelopeMiniGame::BuildOffer(const RestaurantAssetList& 
         offer.push_back(unvisited[static_cast<std::size_t>(i)]);
     VXToolbox::ArrayToolbox::Shuffle(offer, true);
     if (static_cast<int>(offer.size()) > maximum) offer.resize(static_cast<std::size_t>(std::max(maximum, 0)));
+    // The one venue that may be picked (the first date's) must be among the envelopes: it takes the
+    // place of a random one when the draw left it out.
+    auto isRequired = [&](const auto& asset) { return asset && asset->GetNationality() == mustOffer; };
+    const auto required = std::find_if(unlocked.begin(), unlocked.end(), isRequired);
+    if (mustOffer != DateVenue::Unknown && required != unlocked.end() && !offer.empty() &&
+        std::none_of(offer.begin(), offer.end(), isRequired))
+        offer[static_cast<std::size_t>(VXToolbox::RandomToolbox::Range(0, static_cast<int>(offer.size()), true))] =
+            *required;
     return offer;
 }
 
@@ -178,9 +190,11 @@ void DateEnvelopeMiniGame::Setup(const MiniGameParams& params) {
     _britishEnvelope = nullptr;
     const auto& state = Model::GameState::Current();
     if (!state) return;
+    _isFirstDate = state->Player.Stats.GetIntStatValue(Model::StatStrings::datesCompleted) == 0;
     const RestaurantAssetList unlocked = UnlockedRestaurants(_parts.restaurants, state->Progression);
     const RestaurantAssetList offer =
-        BuildOffer(unlocked, [](const RestaurantAsset& r) { return IsVisited(r); }, _tuning.maxEnvelopesToShow);
+        BuildOffer(unlocked, [](const RestaurantAsset& r) { return IsVisited(r); }, _tuning.maxEnvelopesToShow,
+                   _isFirstDate ? DateVenue::British : DateVenue::Unknown);
     if (_parts.envelopeContainer && _parts.makeEnvelope)
         for (const auto& restaurant : offer) {
             Envelope* envelope = _parts.makeEnvelope(*_parts.envelopeContainer);
@@ -225,7 +239,6 @@ void DateEnvelopeMiniGame::Setup(const MiniGameParams& params) {
     if (_parts.title) _parts.title->Hide(false);
     if (_parts.multilineTitle) _parts.multilineTitle->Hide(false);
     if (_parts.speech) _parts.speech->Hide(false);
-    _isFirstDate = state->Player.Stats.GetIntStatValue(Model::StatStrings::datesCompleted) == 0;
 }
 
 void DateEnvelopeMiniGame::Show(bool animate) {
@@ -256,7 +269,7 @@ void DateEnvelopeMiniGame::StartShuffle() {
         if (_parts.speech) _parts.speech->Hide(true);
         SetActive(_parts.fullscreenButton, false);
         ShowPickingTitle();
-        SetActive(_parts.handPointer, true);
+        ShowHandAtBritish();
         if (auto* british = _britishEnvelope.Get()) Select(british->Button()->GetGameObject());
     }
 }
@@ -302,7 +315,20 @@ Engine::Routine DateEnvelopeMiniGame::CloseAndShuffle() {
     ShowPickingTitle();
     _phase = Phase::Picking;
     if (first && first->Button()) Select(first->Button()->GetGameObject());
-    if (_isFirstDate) SetActive(_parts.handPointer, true);
+    if (_isFirstDate) ShowHandAtBritish();
+}
+
+void DateEnvelopeMiniGame::ShowHandAtBritish() {
+    if (!_parts.handPointer) return;
+    auto* hand = Engine::UI::RectTransform::Of(_parts.handPointer);
+    auto* container = _parts.envelopeContainer ? Engine::UI::RectTransform::Of(_parts.envelopeContainer) : nullptr;
+    Envelope* british = _britishEnvelope.Get();
+    // The hand points up at the British envelope from just under its lower edge (and its frame),
+    // wherever the shuffle put it, covering none of it.
+    if (hand && container && british && british->Rect())
+        hand->SetAnchoredPosition(container->AnchoredPosition() + british->Rect()->AnchoredPosition() +
+                                  Platform::Vector2{0, -_parts.envelopeSize.y * 0.5f - hand->SizeDelta().y * 0.5f - 12});
+    SetActive(_parts.handPointer, true);
 }
 
 void DateEnvelopeMiniGame::ShowPickingTitle() {

@@ -97,8 +97,10 @@ public:
 
     // The rules of the draw, each on its own.
     static RestaurantAssetList UnlockedRestaurants(const RestaurantAssetList& assets, Model::Progression& progression);
+    // mustOffer (when not Unknown and unlocked) is always among the envelopes.
     static RestaurantAssetList BuildOffer(const RestaurantAssetList& unlocked,
-                                          const std::function<bool(const RestaurantAsset&)>& visited, int maximum);
+                                          const std::function<bool(const RestaurantAsset&)>& visited, int maximum,
+                                          Model::DateVenue mustOffer = Model::DateVenue::Unknown);
     static std::vector<int> RowLengths(int count);
     static std::vector<Platform::Vector2> LayoutPositions(int count, Platform::Vector2 envelopeSize);
     static RestaurantAssetList SortedByDifficulty(const RestaurantAssetList& unlocked);
@@ -113,6 +115,7 @@ private:
     Engine::Routine CloseAndShuffle();
     Engine::Routine RevealAfter(float seconds);
     void ShowFirstDateWarning();
+    void ShowHandAtBritish();
     void ShowPickingTitle();
     void Reveal();
     void SetListOpen(bool open);

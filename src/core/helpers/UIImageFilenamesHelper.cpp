@@ -1,5 +1,8 @@
 #include "core/helpers/UIImageFilenamesHelper.h"
 
+#include "core/spreadsheet/SpreadsheetDatabase.h"
+#include "core/spreadsheet/SpreadsheetTable.h"
+
 namespace QOVA {
 
 std::string UIImageFilenamesHelper::GetStereotypeImage(int stereotype) {
@@ -30,6 +33,12 @@ std::string UIImageFilenamesHelper::GetPersonalityImage(int category, int traitV
 std::string UIImageFilenamesHelper::GetFoodPreferenceImage(bool isVegetarian, bool small) {
     std::string name = isVegetarian ? "IC_Vegetarianism" : "IC_Meat";
     return small ? name + "_Small" : name;
+}
+
+std::string UIImageFilenamesHelper::GetInterestImage(const std::string& interestKey) {
+    auto table = SpreadsheetDatabase::Instance().GetTable("interests");
+    if (!table || table->GetColumnIndexByName("icon") < 0 || table->GetRowIndexByKey(interestKey) < 0) return "";
+    return table->GetValue(interestKey, "icon");
 }
 
 } // namespace QOVA

@@ -24,15 +24,35 @@ size_t FindFieldEnd(std::string_view s, size_t from, char c) {
     return FindChar(s, quick, c);
 }
 
+// The quote that closes a quoted field opened before `from`: the first one not doubled (npos when
+// the field runs to the end of the line). `doubled` tells whether the field holds a doubled quote.
+size_t FindClosingQuote(std::string_view s, size_t from, bool& doubled) {
+    doubled = false;
+    for (size_t end = FindFieldEnd(s, from, '"'); end != std::string_view::npos; end = FindChar(s, end + 2, '"')) {
+        if (end + 1 >= s.size() || s[end + 1] != '"') return end;
+        doubled = true;
+    }
+    return std::string_view::npos;
+}
+
+void AddQuotedField(std::vector<std::string>& fields, std::string_view raw, bool doubled) {
+    if (doubled)
+        fields.push_back(CSVHelper::UnescapeQuotes(raw));
+    else
+        fields.emplace_back(raw);
+}
+
+// Views cannot drop the second quote of a pair: the field is given as written.
+void AddQuotedField(std::vector<std::string_view>& fields, std::string_view raw, bool) { fields.push_back(raw); }
+
 // Splits into string or string_view fields alike.
 template <typename Fields>
 void SplitFast(std::string_view line, Fields& fields) {
     const size_t n = line.size();
     size_t p = 0;
-    bool quoted = false;
     while (p < n) {
         char c = line[p];
-        if (c == ',' && !quoted) {
+        if (c == ',') {
             if (p == 0) {
                 fields.emplace_back();
                 p = 1;
@@ -43,15 +63,17 @@ void SplitFast(std::string_view line, Fields& fields) {
             continue;
         }
         if (c == '"') {
-            ++p;
-            quoted = true;
+            bool doubled = false;
+            size_t end = FindClosingQuote(line, p + 1, doubled);
+            if (end == std::string_view::npos) end = n;
+            AddQuotedField(fields, line.substr(p + 1, end - p - 1), doubled);
+            p = end + 1;
             continue;
         }
-        size_t end = FindFieldEnd(line, p, quoted ? '"' : ',');
+        size_t end = FindFieldEnd(line, p, ',');
         if (end == std::string_view::npos) end = n;
         fields.emplace_back(line.substr(p, end - p));
-        p = quoted ? end + 1 : end;
-        quoted = false;
+        p = end;
     }
 }
 
@@ -97,6 +119,22 @@ void CSVHelper::SplitCsvLineFast(std::string_view line, Row& fields) { SplitFast
 
 void CSVHelper::SplitCsvLineFast(std::string_view line, RowView& fields) { SplitFast(line, fields); }
 
+bool CSVHelper::HasDoubledQuote(std::string_view line) {
+    for (size_t at = FindChar(line, 0, '"'); at != std::string_view::npos; at = FindChar(line, at + 1, '"'))
+        if (at + 1 < line.size() && line[at + 1] == '"') return true;
+    return false;
+}
+
+std::string CSVHelper::UnescapeQuotes(std::string_view raw) {
+    std::string text;
+    text.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        text += raw[i];
+        if (raw[i] == '"' && i + 1 < raw.size() && raw[i + 1] == '"') ++i;
+    }
+    return text;
+}
+
 CSVHelper::Row CSVHelper::SplitCsvLine(std::string_view line) {
     Row fields;
     auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
@@ -136,9 +174,12 @@ std::string CSVHelper::Write2DArrayToString(const std::vector<Row>& rows) {
         for (size_t c = 0; c < rows[r].size(); ++c) {
             if (c > 0) out += ',';
             const auto& cell = rows[r][c];
-            if (cell.find(',') != std::string::npos) {
+            if (cell.find(',') != std::string::npos || (!cell.empty() && cell.front() == '"')) {
                 out += '"';
-                out += cell;
+                for (char ch : cell) {
+                    out += ch;
+                    if (ch == '"') out += '"';
+                }
                 out += '"';
             } else {
                 out += cell;

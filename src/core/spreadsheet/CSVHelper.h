@@ -7,7 +7,8 @@ namespace QOVA {
 
 // The game's CSV dialect (design tables and language files): lines end at "\n", "\r" or "\r\n";
 // reading stops at the first line that begins with ",,"; a field opened by a double quote runs
-// to the next double quote (there is no escape); a line's last empty field is dropped.
+// to the next single double quote, and a doubled quote inside it stands for one quote; a line's
+// last empty field is dropped.
 class CSVHelper {
 public:
     using Row = std::vector<std::string>;
@@ -35,13 +36,19 @@ public:
     static Row SplitCsvLineFast(std::string_view line);
     // Appends the line's fields to the row (the row is not cleared).
     static void SplitCsvLineFast(std::string_view line, Row& fields);
+    // As views into the line: a quoted field holding a doubled quote is given as written, with the
+    // pair (UnescapeQuotes gives its text).
     static void SplitCsvLineFast(std::string_view line, RowView& fields);
+    // Whether the line holds a doubled quote anywhere (views of its fields may need unescaping).
+    static bool HasDoubledQuote(std::string_view line);
+    // The text of a quoted field written with doubled quotes.
+    static std::string UnescapeQuotes(std::string_view raw);
     // A looser splitter: values in single or double quotes with backslash escapes, white space
     // around values stripped, no empty last value.
     static Row SplitCsvLine(std::string_view line);
 
-    // Cells joined by commas, a cell holding a comma wrapped in double quotes; rows joined by
-    // line feeds, none after the last.
+    // Cells joined by commas, a cell holding a comma or beginning with a quote wrapped in double
+    // quotes (its quotes doubled); rows joined by line feeds, none after the last.
     static std::string Write2DArrayToString(const std::vector<Row>& rows);
     static bool Write2DArrayToCSVFile(const std::string& filename, const std::vector<Row>& rows);
 

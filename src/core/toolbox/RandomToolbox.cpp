@@ -1,5 +1,6 @@
 #include "core/toolbox/RandomToolbox.h"
 
+#include <map>
 #include <string>
 
 #include "core/toolbox/RandomGenerator.h"
@@ -10,6 +11,20 @@ namespace VXToolbox {
 namespace {
 std::int32_t g_baseSeed = 0;
 std::int32_t g_eventCount = 0;
+std::int32_t g_fixedClockSeed = 0;
+std::int32_t g_streamSeed = 0;
+// A map keeps its entries in place, so callers may hold on to a stream.
+std::map<std::string, RandomGenerator, std::less<>>& Streams() {
+    static std::map<std::string, RandomGenerator, std::less<>> streams;
+    return streams;
+}
+
+// The stream's own seed: the start's seed mixed with the purpose's name (FNV-1a), the same everywhere.
+std::int32_t StreamSeed(std::int32_t seed, std::string_view purpose) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : purpose) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return static_cast<std::int32_t>(hash ^ (static_cast<std::uint32_t>(seed) * 2654435761u));
+}
 
 RandomGenerator& Generator() { return RandomGenerator::Shared(); }
 
@@ -30,7 +45,9 @@ std::int32_t RandomToolbox::ClockSeed(int hours, int minutes, int seconds, int m
 
 std::int32_t RandomToolbox::ResetSeed(std::int32_t forceSeed, std::int32_t forceEventCount) {
     std::int32_t seed = forceSeed;
+    if (seed < 1 && g_fixedClockSeed > 0) seed = g_fixedClockSeed;
     if (seed < 1) {
+        // The one place a seed comes from the clock: a fresh game differs from the last.
         auto now = Platform::Clock::LocalNow();
         seed = ClockSeed(now.hour, now.minute, now.second, now.millisecond);
     }
@@ -38,6 +55,27 @@ std::int32_t RandomToolbox::ResetSeed(std::int32_t forceSeed, std::int32_t force
     g_eventCount = forceEventCount;
     Generator().InitState(CurrentSeed());
     Platform::Log::Message("Reset Random Seed (" + std::to_string(seed) + ")");
+    return seed;
+}
+
+void RandomToolbox::SetFixedClockSeed(std::int32_t seed) { g_fixedClockSeed = seed; }
+
+RandomGenerator& RandomToolbox::Stream(std::string_view purpose) {
+    auto& streams = Streams();
+    auto it = streams.find(purpose);
+    if (it == streams.end())
+        it = streams.emplace(std::string(purpose), RandomGenerator(StreamSeed(g_streamSeed, purpose))).first;
+    return it->second;
+}
+
+void RandomToolbox::ReseedStreams(std::int32_t seed) {
+    g_streamSeed = seed;
+    for (auto& [purpose, generator] : Streams()) generator.InitState(StreamSeed(seed, purpose));
+}
+
+std::int32_t RandomToolbox::SeedFreshStart(std::int32_t forceSeed) {
+    const std::int32_t seed = ResetSeed(forceSeed, 0);
+    ReseedStreams(seed);
     return seed;
 }
 

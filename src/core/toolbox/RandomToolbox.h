@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "platform/Math.h"
 
 namespace VXToolbox {
+
+class RandomGenerator;
 
 // Passed as isDeterministic: the draw comes from the seeded sequence.
 inline constexpr bool Deterministic = true;
@@ -40,6 +43,19 @@ public:
 
     // The seed made from a time of day (milliseconds + seconds * 1000 + minutes * 60000 + hours * 6000000).
     static std::int32_t ClockSeed(int hours, int minutes, int seconds, int milliseconds);
+    // Tests: the seed a reset without a forced seed takes in place of the clock's (0: the clock again),
+    // so that a fresh game replays exactly.
+    static void SetFixedClockSeed(std::int32_t seed);
+
+    // A generator per purpose, for draws that must neither shift the game's replayable sequence nor
+    // one another's (blinks and idling, sparkles, sound variations): each is seeded from the seed of
+    // the last fresh start and its purpose's name, so the same start draws the same in every stream.
+    static RandomGenerator& Stream(std::string_view purpose);
+    // Every stream seeded anew from `seed` (a stream asked for later starts from it too).
+    static void ReseedStreams(std::int32_t seed);
+    // A fresh game's start: ResetSeed(forceSeed, 0) (the clock's seed unless one is forced or fixed)
+    // and every stream seeded from that base seed. Returns the base seed.
+    static std::int32_t SeedFreshStart(std::int32_t forceSeed = 0);
 };
 
 } // namespace VXToolbox

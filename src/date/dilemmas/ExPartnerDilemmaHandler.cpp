@@ -145,8 +145,8 @@ void ExPartnerDilemmaHandler::PlayMinigame(OrvaData::StoryContext& context) {
             moved.emplace_back(object);
         }
     ShowMiniGame();
-    // The story goes on while the floor is crossed; the node it then stands at takes the result.
-    OutputFollower follow = AwaitResult(context, false);
+    // The story waits at this node while the floor is crossed; its outputs take the result.
+    OutputFollower follow = AwaitResult(context);
     game->OnComplete = [follow, moved](CrossTheTilesResult result) {
         const std::string output = result == CrossTheTilesResult::Success ? "Success" : "Fail";
         if (moved.empty()) {
@@ -163,7 +163,6 @@ void ExPartnerDilemmaHandler::PlayMinigame(OrvaData::StoryContext& context) {
         }
         if (!moved.back().Get()) follow(output);
     };
-    context.GoToDefaultOutput();
 }
 
 } // namespace QOVA

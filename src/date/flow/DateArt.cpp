@@ -11,6 +11,7 @@
 #include "engine/render/ShapePainter.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextRenderer.h"
@@ -90,6 +91,15 @@ GameObject* DateArt::BuildStreet(GameObject* parent, Model::DateVenue venue, boo
         text->SetStyle(style);
     }
     Back(street, "Pavement", Art::Square(), {40, 1.2f}, {0.62f, 0.6f, 0.58f, 1}, -70, {0, -2.9f});
+    // A low hedge along the kerb, in front of whoever stands on the pavement (drawn over their bodies,
+    // under their faces and under the cars), so people end behind it rather than in mid-air.
+    GameObject* hedge = Child(street, "Hedge");
+    const Color leaf = home ? Color{0.12f, 0.26f, 0.16f, 1} : Color{0.22f, 0.45f, 0.24f, 1};
+    Art::AddArt(hedge, "Planter", Art::Square(), {40, 0.3f}, {0.45f, 0.32f, 0.24f, 1}, 17, {0, -3.42f});
+    Art::AddArt(hedge, "Leaves", Art::Square(), {40, 0.55f}, leaf, 16, {0, -3.05f});
+    for (int i = 0; i < 34; ++i)
+        Art::AddArt(hedge, "Bush", Art::Circle(), {0.75f, 0.6f}, Shade(leaf, i % 2 ? 1.15f : 1.0f), 16,
+                    {-19.8f + 1.2f * static_cast<float>(i), -2.75f});
     Back(street, "Road", Art::Square(), {40, 3.5f}, {0.22f, 0.22f, 0.25f, 1}, -70, {0, -5.2f});
     for (int i = 0; i < 6; ++i) {
         auto* wet = Back(street, "reflection", Art::Square(), {2.2f, 0.25f}, {0.7f, 0.8f, 1, 0.35f}, -65,
@@ -260,6 +270,7 @@ Engine::SpritePtr DateArt::GiftBox() {
 }
 
 Engine::SpritePtr DateArt::Gift(const std::string& assetName) {
+    if (auto drawn = Engine::Sprites::Find("GiftIcons", assetName)) return drawn;
     Color c = HashColour(assetName, 1);
     return Engine::ShapePainter::Registered("DateGift/" + assetName, 140, 140, {}, [c](Engine::ShapePainter& p) {
         p.Circle(70, 70, 55, c);

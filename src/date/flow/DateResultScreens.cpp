@@ -1,219 +1,94 @@
-#include <cmath>
+#include <string>
 #include <vector>
 
-#include "characters/CharacterEmote.h"
 #include "characters/SceneCharacter.h"
-#include "core/toolbox/RandomToolbox.h"
-#include "core/toolbox/StringToolbox.h"
-#include "date/flow/DateStandInSubScenes.h"
-#include "engine/GameObject.h"
-#include "engine/Time.h"
-#include "engine/Wait.h"
-#include "engine/tween/ObjectTweens.h"
-#include "engine/ui/Image.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/ui/Label.h"
-#include "model/characters/AppearanceSheetsStrings.h"
-#include "model/characters/Character.h"
-#include "model/characters/CharacterClothingStrings.h"
-#include "model/characters/generation/GenerationTable.h"
-#include "model/state/GameState.h"
-#include "model/text/GameText.h"
-#include "ui/UIButton.h"
-
-namespace QOVA {
-
-namespace {
-using Model::GameText;
-using VXToolbox::RandomToolbox;
-
-void Pulse(Engine::UI::Label* label, float time) {
-    if (!label) return;
-    // Wide and squat, then back, every 1.5 s.
-    const float t = 0.5f - 0.5f * std::cos(time * 3.14159265f / 0.75f);
-    label->GetGameObject()->GetTransform().SetLocalScale({1 + 0.1f * t, 1 - 0.2f * t, 1});
-}
-} // namespace
-
-void DateFailedSubSceneRoot::SetCharacter(SceneCharacter* client) { _client = client; }
-void DateFailedSubSceneRoot::SetThunder(Engine::UI::Image* flash) { _thunder = flash; }
-SceneCharacter* DateFailedSubSceneRoot::DumpedCharacter() const { return _client.Get(); }
-
-std::string DateFailedSubSceneRoot::Describe() const { return GameText::GetString("#dateFailedTitle"); }
-
-void DateFailedSubSceneRoot::SceneBegin() {
-    _time = 0;
-    const auto& state = Model::GameState::Current();
-    if (auto* c = _client.Get(); c && state && state->Client()) {
-        c->Setup(state->Client());
-        if (c->Emote()) c->Emote()->ChangeExpression("distraught player");
-        c->PlayAnimation("characterAnim_distraught_player", false, 1);
-    }
-    _failedAmbienceSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
-    DateStandInSubSceneRoot::SceneBegin();
-    StartRoutine(ThunderLoop());
-}
-
-Engine::Routine DateFailedSubSceneRoot::ThunderLoop() {
-    co_await Engine::Wait::Seconds(0.4);
-    while (true) {
-        if (auto* flash = _thunder.Get()) {
-            Engine::Color c = flash->GetColor();
-            c.a = 0.6f;
-            flash->SetColor(c);
-            Engine::ObjectRef<Engine::UI::Image> ref(flash);
-            Engine::ObjectTweens::Value(flash->GetGameObject(), 0.6f, 0.0f, 0.35f, [ref](const float& a) {
-                if (auto* f = ref.Get()) {
-                    Engine::Color faded = f->GetColor();
-                    faded.a = a;
-                    f->SetColor(faded);
-                }
-            });
-        }
-        ++_thunderClaps;
-        // The storm keeps its own time: not a game event.
-        co_await Engine::Wait::Seconds(RandomToolbox::Range(1.0f, 3.0f, false));
-        co_await Engine::Wait::Seconds(0.4);
-    }
-}
-
-void DateFailedSubSceneRoot::OnContinue() {
-    if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(false);
-    _failedAmbienceSFX.Stop();
-}
-
-void DateFailedSubSceneRoot::Update() {
-    _time += Engine::Time::DeltaTime();
-    Pulse(Caption(), _time);
-}
-
-std::string DateSuccessSubSceneRoot::Describe() const { return GameText::GetString("#dateSuccessTitle"); }
-
-void DateSuccessSubSceneRoot::SetCouple(SceneCharacter* client, SceneCharacter* candidate) {
-    _client = client;
-    _candidate = candidate;
-}
-
-void DateSuccessSubSceneRoot::DressInSuccessClothing(Model::Character& character) {
-    auto& clothing = character.Appearance.Clothing;
-    character.Appearance.ClearClothing();
-    std::int32_t row = -1;
-    switch (character.Gender) {
-    case Model::Gender::Male:
-        if (RandomToolbox::Next(3, true) == 0) row = 26;
-        break;
-    case Model::Gender::Female: row = RandomToolbox::Next(3, true) == 0 ? 29 : 8; break;
-    case Model::Gender::NonBinary: row = RandomToolbox::RandomBool(true) ? 29 : 4; break;
-    default: break;
-    }
-    if (row < 0) return; // nothing more is worn
-    const auto& keys = Model::CharacterClothingStrings::innerClothes;
-    clothing[keys[0]] = row;
-    const auto colours = Model::GenerationTable::Get(Model::AppearanceSheetsStrings::colorsInnerClothesSheet);
-    std::vector<std::int32_t> rows;
-    for (std::int32_t r = 1; r < colours.Length(); ++r) {
-        std::int32_t value = 0;
-        if (VXToolbox::StringToolbox::TryParseInt(colours.Cell(r, 0), value, false) && value == row) rows.push_back(r);
-    }
-    if (rows.empty()) return;
-    const std::int32_t chosen = rows[static_cast<std::size_t>(RandomToolbox::Next(static_cast<std::int32_t>(rows.size()), true))];
-    auto cell = [&](int column) {
-        std::int32_t value = -1;
-        return VXToolbox::StringToolbox::TryParseInt(colours.Cell(chosen, column), value, false) ? value : -1;
-    };
-    const bool male = character.Gender == Model::Gender::Male;
-    clothing[keys[1]] = cell(1);
-    clothing[keys[2]] = male ? -1 : cell(2);
-    clothing[keys[3]] = male ? -1 : cell(3);
-}
-
-void DateSuccessSubSceneRoot::SceneBegin() {
-    _time = 0;
-    const auto& state = Model::GameState::Current();
-    _clientModel = state ? state->Client() : nullptr;
-    _candidateModel = state ? state->Candidate() : nullptr;
-    if (_clientModel && _candidateModel && !_dressed) {
-        // Deep copies, put back in place on the way out.
-        _clientLook = _clientModel->Appearance;
-        _candidateLook = _candidateModel->Appearance;
-        _dressed = true;
-        DressInSuccessClothing(*_clientModel);
-        DressInSuccessClothing(*_candidateModel);
-    }
-    if (auto* c = _client.Get(); c && _clientModel) c->Setup(_clientModel);
-    if (auto* c = _candidate.Get(); c && _candidateModel) c->Setup(_candidateModel);
-    _successAmbienceSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
-    DateStandInSubSceneRoot::SceneBegin();
-    if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(tapDelay <= 0);
-}
-
-void DateSuccessSubSceneRoot::Update() {
-    _time += Engine::Time::DeltaTime();
-    if (auto* b = ContinueButton(); b && CanContinue() && !HasContinued() && !b->GetGameObject()->ActiveSelf()) {
-        b->GetGameObject()->SetActive(true);
-        FocusContinue();
-    }
-    for (auto* c : {_client.Get(), _candidate.Get()}) {
-        if (!c || !c->AnimationPlayer() || c->AnimationPlayer()->IsPlayingAnimation()) continue;
-        const int draw = RandomToolbox::Next(100);
-        if (draw < 50) c->PlayAnimation("characterAnim_kissing", _dressed, 1);
-        else c->PlayAnimation(draw < 75 ? "characterAnim_happy01" : "characterAnim_happy03", false, 1);
-    }
-}
-
-void DateSuccessSubSceneRoot::OnContinue() {
-    if (auto* b = ContinueButton()) b->GetGameObject()->SetActive(false);
-    _successAmbienceSFX.Stop();
-    if (!_dressed) return;
-    _dressed = false;
-    if (_clientModel) _clientModel->Appearance = _clientLook;
-    if (_candidateModel) _candidateModel->Appearance = _candidateLook;
-}
-
-} // namespace QOVA
-
-// Scenes ---------------------------------------------------------------------------------------
-
 #include "characters/SceneCharacterBuilder.h"
+#include "date/flow/DateArt.h"
+#include "date/flow/DateFailedSubSceneRoot.h"
 #include "date/flow/DateResultScenes.h"
+#include "date/flow/DateSuccessSubSceneRoot.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
+#include "minigames/kit/AppearanceGameKit.h"
 #include "minigames/kit/PhysicsGameArt.h"
+#include "model/state/GameState.h"
+#include "model/text/GameText.h"
+#include "ui/UIFullscreenButton.h"
 
 namespace QOVA {
 
 namespace {
 using Engine::GameObject;
+using Model::GameText;
 using Platform::Color;
+using Platform::Vector2;
+using Art = PhysicsGameArt;
+using Track = Engine::AnimationClip::FloatTrack;
+using Property = Engine::AnimatedProperty;
 
-struct ResultScene {
-    GameObject* root = nullptr;
-    DateStandInSubSceneRoot::Parts parts;
-};
+Track Keys(const std::string& path, Property property, std::vector<std::pair<float, float>> keys) {
+    Track track{path, property, {}};
+    for (auto [time, value] : keys) track.curve.AddKey({time, value});
+    return track;
+}
 
-// A coloured room, the title across the top and a tap-anywhere button over everything.
-ResultScene BuildResultFrame(Engine::Scene& scene, const char* name, Color wall, Color floor, Color title) {
-    ResultScene r;
-    r.root = GameObject::Create(name, scene);
-    r.root->SetActive(false);
-    PhysicsGameArt::AddArt(r.root, "Wall", PhysicsGameArt::Square(), {40, 14}, wall, -100)->SetSortingLayerName("Background");
-    PhysicsGameArt::AddArt(r.root, "Floor", PhysicsGameArt::Square(), {40, 4}, floor, -95, {0, -5.5f})
-        ->SetSortingLayerName("Background");
-    GameObject* canvas = MiniGameStandAlone::Canvas(r.root);
-    canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 10;
-    r.parts.caption = MiniGameUi::Text(canvas, "Title", {0, 380}, {1400, 200}, 130, title);
-    r.parts.caption->bold = true;
-    r.parts.caption->outlineWidth = 4;
-    r.parts.caption->outlineColor = {0.15f, 0.05f, 0.1f, 1};
-    r.parts.continueButton = MiniGameUi::Button(canvas, "TapToContinue", {0, -440}, {560, 110}, {0.98f, 0.95f, 0.9f, 1},
-                                                {0.4f, 0.2f, 0.3f, 1}, GameText::GetString("#dateResultTapToContinue"), 44);
-    r.parts.continueButton->Button()->endsWaitOnSubmit = true;
-    return r;
+Engine::Animation* ClipPlayer(GameObject* object, const std::string& name, float length, std::vector<Track> tracks) {
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->wrapMode = Engine::WrapMode::Once;
+    clip->tracks = std::move(tracks);
+    auto* player = object->AddComponent<Engine::Animation>();
+    player->AddClip(clip, name);
+    return player;
+}
+
+// A ribbon banner: a band with folded tails, in the colours given.
+Engine::SpritePtr Ribbon(const std::string& name, Color band, Color fold) {
+    return Engine::ShapePainter::Registered(name, 1100, 220, {}, [band, fold](Engine::ShapePainter& p) {
+        p.Polygon({{0, 70}, {150, 70}, {150, 200}, {0, 200}, {50, 135}}, fold);
+        p.Polygon({{1100, 70}, {950, 70}, {950, 200}, {1100, 200}, {1050, 135}}, fold);
+        p.RoundedRect(100, 20, 900, 160, 24, band);
+        p.RoundedRect(120, 36, 860, 12, 6, {1, 1, 1, 0.35f});
+    });
+}
+
+// The banner with its title on it, under the canvas at the given place.
+Engine::UI::Label* Banner(GameObject* canvas, const std::string& name, Vector2 at, const Engine::SpritePtr& ribbon,
+                          const std::string& titleKey, Color ink, GameObject*& bannerObject) {
+    auto* rect = MiniGameUi::Rect(canvas, name, at, {1100, 220});
+    bannerObject = rect->GetGameObject();
+    auto* band = MiniGameUi::Panel(bannerObject, "Ribbon", {0, 0}, {1100, 220}, Color::White());
+    band->sprite = ribbon;
+    band->raycastTarget = false;
+    auto* title = MiniGameUi::Text(bannerObject, "Title", {0, 10}, {820, 140}, 96, ink);
+    title->SetText(GameText::GetString(titleKey));
+    title->bold = true;
+    title->outlineWidth = 4;
+    title->outlineColor = {0.15f, 0.05f, 0.1f, 1};
+    title->autoSize = true;
+    title->fontSizeMin = 40;
+    title->fontSizeMax = 96;
+    return title;
+}
+
+// Tap anywhere to go on, with the hint along the bottom; named as every "go on" tap of the game.
+UIFullscreenButton* TapToContinue(GameObject* canvas) {
+    UIFullscreenButton* button = AppearanceGameKit::TapToStart(canvas, GameText::GetString("#dateResultTapToContinue"));
+    button->GetGameObject()->SetName("ContinueButton");
+    return button;
 }
 
 SceneCharacter* Spot(GameObject* root, const char* name, float x) {
@@ -222,30 +97,116 @@ SceneCharacter* Spot(GameObject* root, const char* name, float x) {
     spot->GetTransform().SetLocalScale({1.3f, 1.3f, 1});
     return SceneCharacterBuilder::Create(&spot->GetTransform(), name);
 }
+
+Model::DateVenue Venue() {
+    const auto& state = Model::GameState::Current();
+    return state && state->Date ? state->Date->Venue : Model::DateVenue::Unknown;
+}
+
+Engine::ParticleSystem* Confetti(GameObject* parent, const std::string& name, Color colour, float x) {
+    GameObject* object = GameObject::Create(name, &parent->GetTransform());
+    object->GetTransform().SetLocalPosition({x, 6.2f, 0});
+    object->GetTransform().SetLocalRotation(180); // the cone opens downwards
+    auto* confetti = object->AddComponent<Engine::ParticleSystem>();
+    confetti->playOnAwake = false;
+    confetti->looping = true;
+    confetti->emissionRate = 9;
+    confetti->startLifetime = 4;
+    confetti->startSpeedMin = 0.8f;
+    confetti->startSpeedMax = 2.2f;
+    confetti->startSizeMin = 0.12f;
+    confetti->startSizeMax = 0.22f;
+    confetti->spreadDegrees = 120;
+    confetti->spinDegreesPerSecond = 180;
+    confetti->gravity = {0, -0.6f};
+    confetti->startColor = colour;
+    confetti->endColor = {colour.r, colour.g, colour.b, 0.2f};
+    confetti->maxParticles = 60;
+    confetti->sprite = PhysicsGameArt::Square();
+    confetti->SetSortingLayerName("Foreground");
+    confetti->SetSortingOrder(60);
+    return confetti;
+}
 } // namespace
 
 void BuildDateFailedScene(Engine::Scene& scene, const char* name) {
-    ResultScene r = BuildResultFrame(scene, name, {0.22f, 0.24f, 0.32f, 1}, {0.15f, 0.16f, 0.2f, 1}, {0.75f, 0.8f, 0.95f, 1});
-    auto* screen = r.root->AddComponent<DateFailedSubSceneRoot>();
-    screen->SetParts(r.parts);
-    screen->SetCharacter(Spot(r.root, "Client", 0));
-    // The lightning's flash, behind the title and the button.
-    GameObject* canvas = r.parts.caption->GetGameObject()->GetTransform().Parent()->GetGameObject();
-    auto* flash = MiniGameUi::Panel(canvas, "Thunder", {0, 0}, {1920, 1080}, {1, 1, 1, 0});
+    GameObject* root = GameObject::Create(name, scene);
+    root->SetActive(false);
+    // The venue's street at night, in the rain.
+    DateArt::BuildStreet(root, Venue(), true);
+    DateArt::BuildRain(root);
+    DateFailedSubSceneRoot::Parts parts;
+    parts.dumpedCharacter = Spot(root, "Client", 0);
+
+    GameObject* canvas = MiniGameStandAlone::Canvas(root);
+    canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 10;
+    // The lightning's flash over the street, under the banner.
+    auto* flash = MiniGameUi::Panel(canvas, "Thunder", {0, 0}, {1920, 1080}, {0.95f, 0.95f, 1, 0});
+    Engine::UI::RectTransform::Of(flash->GetGameObject())->Stretch();
     flash->raycastTarget = false;
-    flash->GetGameObject()->GetTransform().SetSiblingIndex(0);
-    screen->SetThunder(flash);
-    r.root->SetActive(true);
+    parts.thunderAnimation = ClipPlayer(flash->GetGameObject(), DateFailedSubSceneRoot::ThunderClip, 0.6f,
+                                        {Keys("", Property::ColorA,
+                                              {{0, 0}, {0.04f, 0.75f}, {0.12f, 0.15f}, {0.18f, 0.55f}, {0.6f, 0}})});
+    GameObject* banner = nullptr;
+    parts.caption = Banner(canvas, "DumpedBanner", {0, 360}, Ribbon("DumpedRibbon", {0.3f, 0.32f, 0.45f, 1}, {0.2f, 0.2f, 0.3f, 1}),
+                           "#dateFailedTitle", {0.75f, 0.8f, 0.95f, 1}, banner);
+    parts.dumpedLabel = banner;
+    parts.fullscreenButton = TapToContinue(canvas);
+    root->AddComponent<DateFailedSubSceneRoot>()->SetParts(parts);
+    root->SetActive(true);
 }
 
 void BuildDateSuccessScene(Engine::Scene& scene, const char* name) {
     MiniGameTuningReader reader("[DateSuccess] ", "tuning/DateSuccess.json");
-    ResultScene r = BuildResultFrame(scene, name, {0.95f, 0.6f, 0.75f, 1}, {0.8f, 0.4f, 0.55f, 1}, {1.0f, 0.85f, 0.3f, 1});
-    auto* screen = r.root->AddComponent<DateSuccessSubSceneRoot>();
-    reader.Number("tapDelaySeconds", screen->tapDelay, 0, 10);
-    screen->SetParts(r.parts);
-    screen->SetCouple(Spot(r.root, "Client", -2.2f), Spot(r.root, "Candidate", 2.2f));
-    r.root->SetActive(true);
+    float transitionSeconds = 2.5f;
+    DateSuccessSubSceneRoot::Parts parts;
+    reader.Number("transitionSeconds", transitionSeconds, 0.5f, 10);
+    reader.Number("bannerOutOfScreenPositionY", parts.bannerOutOfScreenPositionY, 540, 2000);
+
+    GameObject* root = GameObject::Create(name, scene);
+    root->SetActive(false);
+    // A pink room with a spotlight on the couple.
+    Art::AddArt(root, "Wall", Art::Square(), {40, 14}, {0.95f, 0.6f, 0.75f, 1}, -100)->SetSortingLayerName("Background");
+    Art::AddArt(root, "Spotlight", Art::Circle(), {9, 7}, {1, 0.85f, 0.9f, 0.6f}, -98, {0, -1})
+        ->SetSortingLayerName("Background");
+    Art::AddArt(root, "Floor", Art::Square(), {40, 4}, {0.8f, 0.4f, 0.55f, 1}, -95, {0, -5.5f})
+        ->SetSortingLayerName("Background");
+    parts.client = Spot(root, "Client", -2.2f);
+    parts.candidate = Spot(root, "Candidate", 2.2f);
+
+    // The curtains open on the couple: the screen's transition.
+    GameObject* curtains = GameObject::Create("Curtains", &root->GetTransform());
+    for (auto [side, x] : {std::pair{"CurtainLeft", -5.0f}, std::pair{"CurtainRight", 5.0f}}) {
+        GameObject* half = GameObject::Create(side, &curtains->GetTransform());
+        half->GetTransform().SetLocalPosition({x, 0, 0});
+        Art::AddArt(half, "Cloth", Art::Square(), {10.8f, 12}, {0.7f, 0.08f, 0.2f, 1}, 80)->SetSortingLayerName("Foreground");
+        for (int fold = 0; fold < 4; ++fold)
+            Art::AddArt(half, "Fold", Art::Square(), {0.35f, 12}, {0.55f, 0.05f, 0.15f, 1}, 81, {-3.6f + 2.4f * fold, 0})
+                ->SetSortingLayerName("Foreground");
+    }
+    const float t = transitionSeconds;
+    parts.transitionAnimation =
+        ClipPlayer(curtains, DateSuccessSubSceneRoot::TransitionClip, t,
+                   {Keys("CurtainLeft", Property::PositionX, {{0, -5}, {t * 0.15f, -5}, {t * 0.7f, -14}, {t, -16}}),
+                    Keys("CurtainRight", Property::PositionX, {{0, 5}, {t * 0.15f, 5}, {t * 0.7f, 14}, {t, 16}})});
+    // Confetti falls over the celebration.
+    GameObject* confetti = GameObject::Create("Confetti", &root->GetTransform());
+    parts.confetti = Confetti(confetti, "Pink", {1, 0.35f, 0.6f, 1}, -5);
+    Confetti(parts.confetti->GetGameObject(), "Gold", {1, 0.85f, 0.25f, 1}, 5)->GetGameObject()->GetTransform().SetLocalRotation(0);
+    Confetti(parts.confetti->GetGameObject(), "Blue", {0.45f, 0.75f, 1, 1}, 10)->GetGameObject()->GetTransform().SetLocalRotation(0);
+
+    GameObject* canvas = MiniGameStandAlone::Canvas(root);
+    canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 10;
+    GameObject* banner = nullptr;
+    Banner(canvas, "SuccessBanner", {0, 380}, Ribbon("SuccessRibbon", {1, 0.8f, 0.25f, 1}, {0.85f, 0.35f, 0.5f, 1}),
+           "#dateSuccessTitle", {1, 0.97f, 0.9f, 1}, banner);
+    parts.banner = banner;
+    // Once down, the banner sways.
+    parts.bannerAnimation = ClipPlayer(banner, DateSuccessSubSceneRoot::BannerClip, 3,
+                                       {Keys("Ribbon", Property::RotationZ, {{0, 0}, {0.75f, -3}, {1.5f, 3}, {2.25f, -1.5f}, {3, 0}})});
+    parts.fullscreenButton = TapToContinue(canvas);
+    root->AddComponent<DateSuccessSubSceneRoot>()->SetParts(parts);
+    root->SetActive(true);
 }
 
 } // namespace QOVA

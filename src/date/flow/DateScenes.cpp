@@ -7,7 +7,6 @@
 #include "date/analysis/PostDateAnalysisScene.h"
 #include "date/flow/DateArt.h"
 #include "date/flow/DateSceneRoot.h"
-#include "date/flow/DateStandInSubScenes.h"
 #include "date/flow/DiningSetup.h"
 #include "date/flow/GiftSpriteRegistry.h"
 #include "date/flow/RandomSpriteColor.h"
@@ -210,8 +209,10 @@ void BuildRestaurantBackground(Engine::Scene& scene) {
     };
     back("Wall", {40, 14}, {venueColour.r * 0.6f + 0.3f, venueColour.g * 0.6f + 0.3f, venueColour.b * 0.6f + 0.3f, 1},
          -100, {0, 1});
-    back("Panelling", {40, 2.5f}, {venueColour.r * 0.7f, venueColour.g * 0.7f, venueColour.b * 0.7f, 1}, -95, {0, -2.5f});
-    back("Floor", {40, 4}, {0.45f, 0.3f, 0.2f, 1}, -95, {0, -5});
+    // The panelling (and the floor over its foot) stands in front of the staff walking along the
+    // wall, drawn between the wall and it, and behind the diners at their tables.
+    back("Panelling", {40, 2.5f}, {venueColour.r * 0.7f, venueColour.g * 0.7f, venueColour.b * 0.7f, 1}, -5, {0, -2.5f});
+    back("Floor", {40, 4}, {0.45f, 0.3f, 0.2f, 1}, -4, {0, -5});
     // The table in front of the couple, dressed for the venue.
     GameObject* table = GameObject::Create("Table", &root->GetTransform());
     table->GetTransform().SetLocalPosition({0, -3.6f, 0});
@@ -259,29 +260,6 @@ void BuildRestaurantBackground(Engine::Scene& scene) {
     }
     root->AddComponent<RestaurantBackgroundSubSceneRoot>()->SetParts(parts);
     root->SetActive(true);
-}
-
-template <class StandIn>
-StandIn* BuildStandIn(Engine::Scene& scene, const char* name, Color backdrop, bool overRestaurant) {
-    GameObject* root = GameObject::Create(name, scene);
-    root->SetActive(false);
-    GameObject* canvas = MiniGameStandAlone::Canvas(root);
-    canvas->GetComponent<Engine::UI::Canvas>()->sortingOrder = 10;
-    if (!overRestaurant)
-        MiniGameUi::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, backdrop)->raycastTarget = false;
-    // Over the restaurant the card and button keep to the top, clear of the couple and the table.
-    const Vector2 cardAt = overRestaurant ? Vector2{0, 400} : Vector2{0, 120};
-    const Vector2 cardSize = overRestaurant ? Vector2{1500, 200} : Vector2{1300, 420};
-    const Vector2 buttonAt = overRestaurant ? Vector2{0, 200} : Vector2{0, -300};
-    auto* card = MiniGameUi::Panel(canvas, "Card", cardAt, cardSize, {0.98f, 0.95f, 0.9f, 0.95f});
-    card->raycastTarget = false;
-    DateStandInSubSceneRoot::Parts parts;
-    parts.caption = MiniGameUi::Text(canvas, "Caption", cardAt, {cardSize.x - 100, cardSize.y - 40}, 50, MiniGameUi::Ink);
-    parts.continueButton = MiniGameUi::Button(canvas, "Continue", buttonAt, {520, 130}, {0.98f, 0.55f, 0.7f, 1},
-                                              {0.55f, 0.15f, 0.3f, 1}, Model::GameText::GetString("#dateStandInContinue"));
-    auto* standIn = root->AddComponent<StandIn>();
-    standIn->SetParts(parts);
-    return standIn;
 }
 
 void Scene(const char* name, Engine::SceneRegistry::Builder builder) {

@@ -4,18 +4,15 @@
 #include "core/helpers/SceneNodeHandler.h"
 #include "core/story/StoryContext.h"
 #include "core/story/StoryManager.h"
-#include "date/flow/DateArt.h"
 #include "date/flow/DateNodeHandler.h"
 #include "date/flow/DateSceneRoot.h"
+#include "date/flow/DateStandAlone.h"
 #include "date/flow/LocalisedPlaylistNodeValidation.h"
+#include "date/flow/StreetBackground.h"
 #include "engine/GameObject.h"
-#include "engine/ObjectTemplate.h"
-#include "engine/assets/Assets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "model/characters/Character.h"
-#include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
-#include "platform/EnumInfo.h"
 #include "platform/Log.h"
 #include "shell/Top.h"
 #include "ui/DialoguePlayer.h"
@@ -54,32 +51,12 @@ void OutsideRestaurantSubSceneRoot::SceneLoaded(int flow) {
     for (auto& handler : _sceneNodeHandlers)
         if (auto* h = handler.Get()) h->Setup(*storyManager);
 
-    const Model::DateVenue venue = GetDateVenue();
-    const std::string venueName = Platform::EnumInfo<Model::DateVenue>::ToString(venue);
-    const RestaurantAsset* asset = RestaurantAsset::Find(_restaurants, venue);
-    std::string address = asset ? GetBackgroundAsset(*asset) : std::string();
     Engine::ObjectRef<OutsideRestaurantSubSceneRoot> self(this);
-    if (address.empty()) {
-        // The scene set waits for this screen: a plain street keeps the date going.
-        Platform::Log::Error("No street background for the date's venue " + venueName + "; using a plain street.");
-        OnBackgroundLoaded(DateArt::BuildDefaultStreet(_sceneParentGO.Get()));
-    } else {
-        Engine::Assets::LoadTemplate(address, [self, venueName, address](bool success,
-                                                                          const Engine::ObjectTemplate& objectTemplate,
-                                                                          const std::string& error) {
-            auto* root = self.Get();
-            if (!root) return;
-            if (!success) {
-                Platform::Log::Error("Failed to load the street background " + address + " for venue " + venueName +
-                                     ": " + error + "; using a plain street.");
-                root->OnBackgroundLoaded(DateArt::BuildDefaultStreet(root->_sceneParentGO.Get()));
-                return;
-            }
-            auto* parent = root->_sceneParentGO.Get();
-            root->OnBackgroundLoaded(
-                Engine::GameObject::Instantiate(objectTemplate, parent ? &parent->GetTransform() : nullptr));
+    StreetBackground::Load(
+        _restaurants, GetDateVenue(), [this](const RestaurantAsset& asset) { return GetBackgroundAsset(asset); },
+        _sceneParentGO.Get(), "street background", [self](Engine::GameObject* background) {
+            if (auto* root = self.Get()) root->OnBackgroundLoaded(background);
         });
-    }
     if (auto* client = _clientCharacter.Get()) {
         const auto& state = Model::GameState::Current();
         if (state && state->Client()) client->Setup(state->Client());
@@ -149,13 +126,8 @@ void OutsideRestaurantSubSceneRoot::OnStoryEnded() {
 void OutsideRestaurantSubSceneRoot::CreateTestData() {
     const auto& state = Model::GameState::Current();
     if (!state || state->Client()) return;
-    auto client = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*client, false);
-    auto candidate = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
-    state->SetClient(client);
-    state->SetCandidate(candidate);
-    state->StartDate(Model::DateVenue::British);
+    DateStandAlone::MakeMissingCouple();
+    DateStandAlone::StartDate();
 }
 
 } // namespace QOVA

@@ -3,7 +3,6 @@
 #include "characters/BackgroundCharacter.h"
 #include "characters/SceneCharacter.h"
 #include "core/helpers/SpriteRendererCollection.h"
-#include "date/flow/DateStandInSubScenes.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteRenderer.h"

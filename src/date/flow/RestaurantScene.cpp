@@ -29,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/kit/AppearanceGameKit.h"
+#include "minigames/kit/PhysicsGameArt.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameTuning.h"
 #include "minigames/frame/MiniGameUi.h"
@@ -37,7 +38,9 @@
 #include "minigames/topics/WheelOfMisfortuneMiniGameSubScene.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIFullscreenButton.h"
+#include "engine/render/ShapePainter.h"
 #include "ui/UIImage.h"
+#include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
@@ -52,10 +55,7 @@ constexpr const char* TraitAtlas = "PersonalityTraits";
 // The trait pictures, lock and question mark as lettered discs, so the panels read without art.
 void RegisterTraitSprites() {
     auto add = [](const std::string& name, const std::string& caption, Color fill) {
-        if (Engine::Sprites::Find(TraitAtlas, name)) return;
-        Engine::Sprites::Register(Engine::ShapeSprites::Cap(name, caption,
-                                                            Engine::CapShape::Circle, fill, Color::White()),
-                                  TraitAtlas);
+        Engine::ShapeSprites::Icon(TraitAtlas, name, caption, fill);
     };
     add(UIPersonalityTraits::LockSprite, "LCK", {0.35f, 0.35f, 0.4f, 1});
     add(UIPersonalityTraits::QuestionMarkSprite, "?", {0.55f, 0.3f, 0.65f, 1});
@@ -162,16 +162,36 @@ BackgroundCoupleController* BuildCouple(GameObject* root, const std::string& nam
                                         float apart) {
     GameObject* table = GameObject::Create(name, &root->GetTransform());
     auto* couple = table->AddComponent<BackgroundCoupleController>();
-    couple->SetCharacters(BuildDiner(table, name + "Diner1", {x - apart, y, 0}, scale),
-                          BuildDiner(table, name + "Diner2", {x + apart, y, 0}, scale));
+    SceneCharacter* first = BuildDiner(table, name + "Diner1", {x - apart, y, 0}, scale);
+    SceneCharacter* second = BuildDiner(table, name + "Diner2", {x + apart, y, 0}, scale);
+    couple->SetCharacters(first, second);
+    // They sit at a table of their own, its cloth over where the drawn people end. Both are drawn with
+    // the room, behind the couple on the date, and the cloth over them.
+    for (SceneCharacter* diner : {first, second})
+        for (auto* renderer : diner->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(true))
+            renderer->SetSortingLayerName("Background");
+    const Color cloth{0.93f, 0.91f, 0.86f, 1};
+    PhysicsGameArt::AddArt(table, "TableCloth", PhysicsGameArt::Square(), {2 * apart + 2.4f * scale, 1.5f * scale}, cloth, 60,
+                           {x, y - 0.25f * scale})
+        ->SetSortingLayerName("Background");
+    PhysicsGameArt::AddArt(table, "TableEdge", PhysicsGameArt::Square(), {2 * apart + 2.4f * scale, 0.12f * scale},
+                           {cloth.r * 0.8f, cloth.g * 0.8f, cloth.b * 0.8f, 1}, 61, {x, y - 1.0f * scale})
+        ->SetSortingLayerName("Background");
     return couple;
 }
 
 // A member of staff going to and fro along the back of the room, turning at each end.
+constexpr int StaffSortingOffset = -60;
 SceneCharacter* BuildStaff(GameObject* root, float y, float scale, float halfWidth, float seconds) {
     GameObject* round = GameObject::Create("StaffRound", &root->GetTransform());
     round->GetTransform().SetLocalPosition({0, y, 0});
     SceneCharacter* staff = BuildDiner(round, "Staff", {0, 0, 0}, scale);
+    // Drawn with the room, between its wall and the panelling along the wall's foot, which hides
+    // where the drawn figure ends: the staff walk behind it, and behind the diners.
+    for (auto* renderer : staff->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+        renderer->SetSortingLayerName("Background");
+        renderer->SetSortingOrder(renderer->SortingOrder() + StaffSortingOffset);
+    }
     auto clip = std::make_shared<Engine::AnimationClip>();
     clip->name = RestaurantSubSceneRoot::StaffWalkClip;
     clip->length = seconds;
@@ -193,14 +213,46 @@ SceneCharacter* BuildStaff(GameObject* root, float y, float scale, float halfWid
     return staff;
 }
 
+// The flag on its pole, lowered or raised, and the glow behind each, drawn by code.
+Engine::SpritePtr RedFlagSprite(bool raised) {
+    return Engine::ShapePainter::Registered(raised ? "RedFlagUp" : "RedFlagDown", 150, 170, {},
+                                            [raised](Engine::ShapePainter& p) {
+        p.Line(40, 160, 40, 12, 10, {0.35f, 0.25f, 0.2f, 1});
+        p.Circle(40, 10, 8, {0.95f, 0.8f, 0.3f, 1});
+        if (raised)
+            p.Polygon({{44, 16}, {140, 34}, {118, 52}, {140, 72}, {44, 84}}, {0.9f, 0.1f, 0.15f, 1});
+        else
+            p.Polygon({{44, 16}, {100, 24}, {96, 70}, {104, 118}, {44, 108}}, {0.75f, 0.08f, 0.12f, 1});
+    });
+}
+Engine::SpritePtr RedFlagGlowSprite(bool raised) {
+    return Engine::ShapePainter::Registered(raised ? "RedFlagUpGlow" : "RedFlagDownGlow", 150, 170, {},
+                                            [raised](Engine::ShapePainter& p) {
+        const float alpha = raised ? 0.55f : 0.35f;
+        for (int ring = 0; ring < 4; ++ring)
+            p.Ellipse(80, raised ? 60 : 75, 70 - 12.0f * ring, 80 - 14.0f * ring, {1, 0.5f, 0.4f, alpha * 0.4f});
+    });
+}
+
 UICandidateRedFlagAnimation* BuildRedFlag(GameObject* canvas) {
     auto* holder = MiniGameUi::Rect(canvas, "CandidateRedFlag", {330, 260}, {150, 170})->GetGameObject();
-    auto* glow = MiniGameUi::Panel(holder, "Glow", {0, 0}, {150, 170}, {1, 0.5f, 0.4f, 0.6f});
-    auto* pole = MiniGameUi::Panel(holder, "Pole", {-50, 0}, {12, 160}, {0.35f, 0.25f, 0.2f, 1});
-    auto* flag = MiniGameUi::Panel(holder, "Flag", {5, 40}, {100, 70}, {0.9f, 0.1f, 0.15f, 1});
-    for (auto* image : {glow, pole, flag}) image->raycastTarget = false;
+    // The flag moves, turns and scales inside its holder, which only shows and hides it.
+    auto* moving = MiniGameUi::Rect(holder, "FlagParent", {0, 0}, {150, 170})->GetGameObject();
+    auto* glow = MiniGameUi::Panel(moving, "Glow", {0, 0}, {150, 170}, Color::White());
+    auto* flag = MiniGameUi::Panel(moving, "Flag", {0, 0}, {150, 170}, Color::White());
+    for (auto* image : {glow, flag}) image->raycastTarget = false;
     auto* animation = holder->AddComponent<UICandidateRedFlagAnimation>();
-    animation->SetParts(flag, glow);
+    UICandidateRedFlagAnimation::Parts flagParts;
+    flagParts.flagImage = flag;
+    flagParts.glowImage = glow;
+    flagParts.animParent = moving;
+    flagParts.redFlagUp = RedFlagSprite(true);
+    flagParts.redFlagDown = RedFlagSprite(false);
+    flagParts.flagUpGlow = RedFlagGlowSprite(true);
+    flagParts.flagDownGlow = RedFlagGlowSprite(false);
+    flag->sprite = flagParts.redFlagDown;
+    glow->sprite = flagParts.flagDownGlow;
+    animation->SetParts(flagParts);
     holder->SetActive(false);
     return animation;
 }
@@ -229,8 +281,8 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
         effects[i]->Setup({}, {}, nullptr);
     }
     // Two other couples at their tables and, at some venues, staff walking about.
-    float dinerY = -1.5f, dinerScale = 0.5f, dinerX = 2.6f, dinerApart = 0.75f;
-    float staffY = -1.0f, staffScale = 0.5f, staffHalfWidth = 4.5f, staffSeconds = 14;
+    float dinerY = -1.5f, dinerScale = 0.5f, dinerX = 3.0f, dinerApart = 0.75f;
+    float staffY = -1.65f, staffScale = 0.5f, staffHalfWidth = 4.5f, staffSeconds = 14;
     reader.Number("backgroundDinerY", dinerY, -6, 4);
     reader.Number("backgroundDinerScale", dinerScale, 0.2f, 1);
     reader.Number("backgroundCoupleX", dinerX, 3, 12);
@@ -256,11 +308,14 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     clientEarpiece->earpieceObject = earpiece->GetGameObject();
     parts.clientEarpiece = clientEarpiece;
 
-    // A bubble grows to the right of its tail, so both sit left of their speaker; the client's starts
-    // right of the strike marks in the top left corner.
-    const Vector2 bubbleAt[2] = {{-560, 300}, {-40, 300}};
+    // A bubble grows to the right of its tail and upwards, so both sit left of their speaker, low
+    // enough for four lines under the top edge; the client's starts right of the strike marks in the
+    // top left corner.
+    const Vector2 bubbleAt[2] = {{-560, 220}, {-40, 220}};
     auto* dialogue = CoupleDialogue::Build(root, canvas, seats, bubbleAt);
     parts.dialoguePlayer = dialogue;
+    // The candidate's bubble wraps before it reaches the chemistry vials in the top right corner.
+    if (auto* bubble = dialogue->conversationCharacters[1].SpeechBubble.Get()) bubble->autoMaxWidth = 540;
 
     GameObject* bubbleObject = MiniGameUi::Rect(canvas, "ChoiceBubble", {0, 80}, {900, 460})->GetGameObject();
     // Five rows: the topics offer up to five answers (an interest list, the secret topics).

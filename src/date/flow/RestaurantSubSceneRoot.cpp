@@ -17,6 +17,7 @@
 #include "date/flow/DateArt.h"
 #include "date/flow/DateNodeHandler.h"
 #include "date/flow/DateSceneRoot.h"
+#include "date/flow/DateStandAlone.h"
 #include "date/flow/DiningSetup.h"
 #include "date/flow/LocalisedPlaylistNodeValidation.h"
 #include "date/flow/RestaurantBackgroundSubSceneRoot.h"
@@ -31,7 +32,6 @@
 #include "input/InputReader.h"
 #include "input/UISelectableCandidate.h"
 #include "model/characters/Character.h"
-#include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/state/GameState.h"
 #include "model/text/GameText.h"
@@ -532,13 +532,13 @@ void RestaurantSubSceneRoot::SceneEnd() {
 void RestaurantSubSceneRoot::CreateTestData() {
     const auto& state = Model::GameState::Current();
     if (!state || state->Client()) return;
-    auto client = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*client, false);
-    auto candidate = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
-    state->SetClient(client);
-    state->SetCandidate(candidate);
-    state->StartDate(Model::DateVenue::British);
+    DateStandAlone::MakeMissingCouple();
+    DateStandAlone::StartDate();
+}
+
+Engine::GameObject* RestaurantSubSceneRoot::BackgroundRoot() const {
+    auto* background = _background.Get();
+    return background ? background->GetGameObject() : nullptr;
 }
 
 } // namespace QOVA

@@ -116,6 +116,7 @@ public:
     static std::string GetDilemmaNameFromKey(const std::string& key);
 
     void AddTopicHandler(std::unique_ptr<RestaurantTopicHandler> handler);
+    const std::vector<std::unique_ptr<RestaurantTopicHandler>>& TopicHandlers() const { return _topicHandlers; }
     // Replaces the scene's dilemma handlers; once loaded, those of this date's dilemmas (and the
     // menu's) become active and start loading.
     void SetDilemmaHandlers(std::vector<RestaurantDilemmaHandler*> handlers, RestaurantDilemmaHandler* menuHandler);
@@ -126,6 +127,7 @@ public:
     // What the hosted mini-games use of the restaurant.
     Engine::UI::Image* FullscreenDarkenImage() const override { return _fullscreenDarkenImage.Get(); }
     Engine::UI::RectTransform* UIMinigameParentRT() const override { return _uiMinigameParentRT.Get(); }
+    Engine::GameObject* BackgroundRoot() const override;
     IPersonalityTraitPanels* PersonalityTraits() const override;
     BackgroundCoupleController* LeftCouple() const { return _leftCouple.Get(); }
     BackgroundCoupleController* RightCouple() const { return _rightCouple.Get(); }

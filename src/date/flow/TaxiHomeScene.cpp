@@ -7,6 +7,9 @@
 #include "date/conversation/SceneConversationHandler.h"
 #include "date/flow/CoupleDialogue.h"
 #include "date/flow/DateArt.h"
+#include "date/flow/DateScenes.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "date/flow/TaxiHomeCat.h"
 #include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "engine/GameObject.h"
@@ -32,17 +35,35 @@ namespace {
 using Engine::GameObject;
 using Platform::Color;
 using Platform::Vector2;
+
+constexpr float TaxiDriveSeconds = 2;
 } // namespace
 
 void BuildTaxiHomeScene(Engine::Scene& scene, const char* name) {
     GameObject* root = GameObject::Create(name, scene);
     root->SetActive(false);
-    const auto& state = Model::GameState::Current();
-    const auto venue = state && state->Date ? state->Date->Venue : Model::DateVenue::British;
-    DateArt::BuildStreet(root, venue, true);
-
     TaxiHomeSubSceneRoot::Parts parts;
-    // The couple wait on the pavement, the client on the left.
+    // The venue's street at night is loaded in here.
+    parts.sceneParentGO = GameObject::Create("Background", &root->GetTransform());
+    parts.restaurants = DateScenes::Restaurants();
+
+    // The taxi draws up between the couple, slowing as it comes to the kerb.
+    GameObject* taxi = DateArt::BuildCar(root, "Taxi", true);
+    taxi->GetTransform().SetLocalPosition({0, -4.6f, 0});
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->name = TaxiHomeSubSceneRoot::TaxiClip;
+    clip->length = TaxiDriveSeconds;
+    clip->wrapMode = Engine::WrapMode::Once;
+    Engine::AnimationClip::FloatTrack drive{"", Engine::AnimatedProperty::PositionX, {}};
+    for (auto [at, x] : {std::pair{0.0f, -17.0f}, {0.5f, -7.5f}, {0.8f, -1.5f}, {1.0f, 0.0f}})
+        drive.curve.AddKey({at * TaxiDriveSeconds, x});
+    clip->tracks = {drive};
+    auto* taxiAnimation = taxi->AddComponent<Engine::Animation>();
+    taxiAnimation->AddClip(clip, clip->name);
+    taxi->SetActive(false);
+    parts.taxiAnimation = taxiAnimation;
+
+    // The couple come out onto the pavement, the client on the left.
     SceneCharacter* people[2] = {};
     const float xs[2] = {-4.4f, 4.4f};
     for (int i = 0; i < 2; ++i) {

@@ -12,16 +12,18 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "date/flow/DateNodeHandler.h"
 #include "date/flow/DateSceneRoot.h"
+#include "date/flow/DateStandAlone.h"
 #include "date/flow/LocalisedPlaylistNodeValidation.h"
 #include "date/flow/TaxiHomeCat.h"
+#include "date/flow/StreetBackground.h"
 #include "date/flow/TaxiHomeRules.h"
+#include "engine/animation/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/InputReader.h"
 #include "model/characters/Character.h"
-#include "model/characters/generation/CharacterCreator.h"
 #include "model/dates/Date.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/progression/StatStrings.h"
@@ -33,6 +35,7 @@
 #include "shell/TutorialMessageDisplay.h"
 #include "shell/achievements/ExtraCoinAnimation.h"
 #include "shell/audio/OneShotAudio.h"
+#include "shell/audio/VocalTools.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIButton.h"
 #include "ui/UIChoiceBubble.h"
@@ -94,6 +97,9 @@ void TaxiHomeSubSceneRoot::SetParts(const Parts& parts) {
     _tutorialPointer = parts.tutorialPointer;
     _cat = parts.cat;
     _canvas = parts.canvas;
+    _sceneParentGO = parts.sceneParentGO;
+    _restaurants = parts.restaurants;
+    _taxiAnimation = parts.taxiAnimation;
 }
 
 void TaxiHomeSubSceneRoot::SceneLoaded(int flow) {
@@ -109,6 +115,18 @@ void TaxiHomeSubSceneRoot::SceneLoaded(int flow) {
         if (auto* root = self.Get()) root->Choice(context);
     });
     if (auto* pointer = _tutorialPointer.Get()) pointer->SetActive(false);
+
+    const auto* state = State();
+    const Model::DateVenue venue = state && state->Date ? state->Date->Venue : Model::DateVenue::Unknown;
+    StreetBackground::Load(
+        _restaurants, venue, [](const RestaurantAsset& asset) { return asset.taxiHomeBackgroundObject; },
+        _sceneParentGO.Get(), "taxi-home background", [self](Engine::GameObject* background) {
+            auto* root = self.Get();
+            if (!root) return;
+            root->_background = background;
+            if (background) background->SetActive(true);
+            root->_hasLoadedBackground = true;
+        });
 }
 
 void TaxiHomeSubSceneRoot::SceneActivatedBeforeBegin() {
@@ -129,11 +147,11 @@ void TaxiHomeSubSceneRoot::SceneActivatedBeforeBegin() {
     }
     if (auto* c = _clientCharacter.Get(); c && state->Client()) c->Setup(state->Client());
     if (auto* earpiece = _clientEarpiece.Get()) earpiece->Show();
-    if (auto* c = _candidateCharacter.Get()) {
-        // A candidate who walked out is not in the taxi.
-        if (!walkout.happens && state->Candidate()) c->Setup(state->Candidate());
-        c->GetGameObject()->SetActive(!walkout.happens);
-    }
+    // A candidate who walked out is not built; the story walks the couple on.
+    if (auto* c = _candidateCharacter.Get(); c && !walkout.happens && state->Candidate()) c->Setup(state->Candidate());
+    for (auto* c : {_clientCharacter.Get(), _candidateCharacter.Get()})
+        if (c) c->GetGameObject()->SetActive(false);
+    if (auto* taxi = _taxiAnimation.Get()) taxi->GetGameObject()->SetActive(false);
     // One ride in five has the cat.
     _catPresent = VXToolbox::RandomToolbox::Next(TaxiHome::CatChance, true) == 0;
     if (auto* cat = _cat.Get()) {
@@ -148,6 +166,12 @@ void TaxiHomeSubSceneRoot::SceneActivatedBeforeBegin() {
 
 void TaxiHomeSubSceneRoot::SceneBegin() {
     SubSceneRoot::SceneBegin();
+    // The taxi draws up to the kerb as the couple come out.
+    if (auto* taxi = _taxiAnimation.Get()) {
+        taxi->GetGameObject()->SetActive(true);
+        taxi->Play(TaxiClip);
+        taxi->Sample();
+    }
     _venueExteriorSFX = Engine::AudioManager::Play(AmbienceGroup, 1);
     OneShotAudio::Event("TaxiArrivedSFX")();
 
@@ -199,13 +223,8 @@ void TaxiHomeSubSceneRoot::SceneBegin() {
 void TaxiHomeSubSceneRoot::CreateTestData() {
     auto* state = State();
     if (!state || state->Client()) return;
-    auto client = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*client, false);
-    auto candidate = Model::Character::Create(state->GenerateID());
-    Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
-    state->SetClient(client);
-    state->SetCandidate(candidate);
-    state->StartDate(Model::DateVenue::British);
+    DateStandAlone::MakeMissingCouple();
+    DateStandAlone::StartDate();
 }
 
 void TaxiHomeSubSceneRoot::ProcessPrototypeNode(StoryContext& context) {
@@ -309,10 +328,15 @@ void TaxiHomeSubSceneRoot::ShowSecondStage(DateOutcome outcome) {
                                       Top* top = Top::Instance();
                                       if (auto* display = top ? top->GetTutorialDisplay() : nullptr)
                                           display->ShowMessage(BelvyFaceType::Negative,
-                                                               GameText::GetStringAndReplaceSymbols("#belvytaxihome01"),
+                                                               GameText::GetStringAndReplaceSymbols(HostessKey),
                                                                BelvyMessagePosition::Top, again, false);
                                       else
                                           again();
+                                      // In her own voice, every time she has to say it.
+                                      if (VocalTools* voice = top ? top->GetVocalTools() : nullptr) {
+                                          voice->PlayBelvyVoice(BelvyFaceType::Negative, HostessKey);
+                                          voice->AllowBelvyVOToBeReplayed(HostessKey);
+                                      }
                                       return;
                                   }
                                   root->_clientDateOutcome = outcome;

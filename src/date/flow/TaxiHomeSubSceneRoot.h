@@ -7,13 +7,15 @@
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
 #include "engine/audio/SoundHandle.h"
+#include "date/flow/RestaurantAsset.h"
 #include "model/dates/DateOutcome.h"
 #include "model/dates/WalkoutReason.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
+class Animation;
 class GameObject;
-}
+} // namespace Engine
 namespace Engine::UI {
 class Label;
 }
@@ -43,6 +45,8 @@ public:
     static constexpr const char* STORY_NAME = "Proposal";
     static constexpr const char* AmbienceGroup = "amb_date_venue_exterior";
     static constexpr const char* BackKey = "#taxihome10";
+    static constexpr const char* TaxiClip = "TaxiHomeArrive";
+    static constexpr const char* HostessKey = "#belvytaxihome01";
 
     // What the choice bubble asks, if anything.
     enum class Stage { Waiting, Choose, Confirm, Beg, Ended };
@@ -57,12 +61,16 @@ public:
         Engine::GameObject* tutorialPointer = nullptr;
         TaxiHomeCat* cat = nullptr;
         Engine::GameObject* canvas = nullptr; // where reward flights fly
+        Engine::GameObject* sceneParentGO = nullptr; // where the street is placed
+        RestaurantAssetList restaurants;
+        Engine::Animation* taxiAnimation = nullptr;
     };
     TaxiHomeSubSceneRoot();
     ~TaxiHomeSubSceneRoot() override;
     void SetParts(const Parts& parts);
 
-    bool IsLoaded() override { return true; }
+    // Once the venue's street is in place (a plain one when it failed to load).
+    bool IsLoaded() override { return _hasLoadedBackground; }
     void SceneLoaded(int flow) override;
     void SceneActivatedBeforeBegin() override;
     void SceneBegin() override;
@@ -94,6 +102,9 @@ public:
     SceneCharacter* CandidateCharacter() const { return _candidateCharacter.Get(); }
     Engine::GameObject* TutorialPointer() const { return _tutorialPointer.Get(); }
     const Engine::SoundHandle& Ambience() const { return _venueExteriorSFX; }
+    Engine::GameObject* LoadedBackground() const { return _background.Get(); }
+    Engine::Animation* Taxi() const { return _taxiAnimation.Get(); }
+    SceneCharacter* ClientCharacter() const { return _clientCharacter.Get(); }
     // The option's button while it is on screen, else none.
     UIButton* Option(int slot) const;
     Engine::UI::Label* Header() const;
@@ -120,6 +131,10 @@ private:
     Engine::ObjectRef<Engine::GameObject> _tutorialPointer;
     Engine::ObjectRef<TaxiHomeCat> _cat;
     Engine::ObjectRef<Engine::GameObject> _canvas;
+    Engine::ObjectRef<Engine::GameObject> _sceneParentGO, _background;
+    Engine::ObjectRef<Engine::Animation> _taxiAnimation;
+    RestaurantAssetList _restaurants;
+    bool _hasLoadedBackground = false;
     Engine::Subscription _catSubscription, _reginaSubscription;
     Engine::SoundHandle _venueExteriorSFX;
 

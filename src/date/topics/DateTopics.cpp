@@ -36,11 +36,8 @@ void RegisterOpinionIcons() {
                           {0, ":|", {0.6f, 0.6f, 0.65f, 1}}, {-1, ":(", {0.35f, 0.55f, 0.85f, 1}},
                           {-2, ">:(", {0.85f, 0.25f, 0.2f, 1}}};
     for (const auto& face : faces) {
-        const std::string name = DateStoryHandler::GetIconForOpinionScore(face.score);
-        if (Engine::Sprites::Find(OpinionIconAtlas, name)) continue;
-        Engine::Sprites::Register(
-            Engine::ShapeSprites::Cap(name, face.caption, Engine::CapShape::Circle, face.fill, Platform::Color::White()),
-            OpinionIconAtlas);
+        Engine::ShapeSprites::Icon(OpinionIconAtlas, DateStoryHandler::GetIconForOpinionScore(face.score), face.caption,
+                                   face.fill);
     }
 }
 

@@ -45,11 +45,8 @@ void RegisterSignIcons() {
     static const Platform::Color elements[] = {{0.85f, 0.35f, 0.25f, 1}, {0.35f, 0.6f, 0.3f, 1},
                                                {0.55f, 0.55f, 0.75f, 1}, {0.25f, 0.45f, 0.8f, 1}};
     for (int sign = 0; sign < Model::HoroscopeHelper::numberOfHoroscopes; ++sign) {
-        const std::string name = UIImageFilenamesHelper::GetHoroscopeImage(sign);
-        if (Engine::Sprites::Find(UIChoiceBubble::IconAtlas, name)) continue;
-        Engine::Sprites::Register(Engine::ShapeSprites::Cap(name, captions[sign], Engine::CapShape::Circle,
-                                                            elements[sign % 4], Platform::Color::White()),
-                                  UIChoiceBubble::IconAtlas);
+        Engine::ShapeSprites::Icon(UIChoiceBubble::IconAtlas, UIImageFilenamesHelper::GetHoroscopeImage(sign),
+                                   captions[sign], elements[sign % 4]);
     }
 }
 

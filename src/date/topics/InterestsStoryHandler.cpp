@@ -20,7 +20,17 @@ namespace {
 using OrvaData::StoryContext;
 constexpr const char* CandidateSymbol = "@CandidateInterest";
 constexpr const char* ClientSymbol = "@ClientInterest";
-constexpr std::size_t MarkerWindow = 15;
+constexpr std::size_t MarkerWindow = 15; // characters, not bytes: German words carry umlauts
+
+// The byte offset that lies `characters` UTF-8 characters before `at` (or 0).
+std::size_t CharactersBefore(const std::string& text, std::size_t at, std::size_t characters) {
+    std::size_t pos = at;
+    for (std::size_t n = 0; n < characters && pos > 0; ++n) {
+        --pos;
+        while (pos > 0 && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) --pos;
+    }
+    return pos;
+}
 
 using TopicPeople::Candidate;
 using TopicPeople::Client;
@@ -225,7 +235,7 @@ void InterestsStoryHandler::ReplaceGermanDialogueInterest(std::string& line, con
     }
     line.insert(at, cell("alt_translation"));
     const bool noun = cell("alt_translation_type") == "n";
-    const std::size_t from = at > MarkerWindow ? at - MarkerWindow : 0;
+    const std::size_t from = CharactersBefore(line, at, MarkerWindow);
     struct Marker { const char* text; const char* noun; const char* other; };
     for (const Marker& marker : {Marker{"@aufDarauf", "auf", "darauf"}, Marker{"@fürDafür", "für", "dafür"}}) {
         const std::string window = line.substr(from, at - from);

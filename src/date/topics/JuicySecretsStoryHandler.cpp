@@ -6,6 +6,8 @@
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "core/story/StoryContext.h"
+#include "date/conversation/DateDisplays.h"
+#include "engine/render/Camera.h"
 #include "model/characters/Character.h"
 #include "model/characters/JuicySecret.h"
 #include "model/characters/generation/CharacterPersonalityCreator.h"
@@ -112,6 +114,10 @@ void JuicySecretsStoryHandler::Setup(INodeHandlerRegister& handlerRegister) {
 
 void JuicySecretsStoryHandler::Cleanup() {
     DateStoryHandler::Cleanup();
+    if (_movedChemistryDisplay) {
+        if (auto* display = ChemistryDisplay()) display->AnimateToOriginalPosition(NarrowReturnSeconds);
+        _movedChemistryDisplay = false;
+    }
     RecordConversation(Model::ConversationType::JuicySecrets);
     _currentJuicySecret = nullptr;
     RemoveTopicSymbols();
@@ -212,7 +218,7 @@ void JuicySecretsStoryHandler::ShowQuestion(StoryContext& context, int number) {
         });
         bubble.AddConfigItem(std::move(item));
     }
-    PresentBubble(bubble);
+    PresentBubble(context, bubble);
 }
 
 void JuicySecretsStoryHandler::PickQuestion(StoryContext& context, int number, const std::string& option, bool correct,
@@ -268,12 +274,42 @@ void JuicySecretsStoryHandler::ShowContinue(StoryContext& context) {
     };
     option("#juicysecretsconvo1", "Continue");
     option("#juicysecretsconvo2", "Stop");
-    PresentBubble(bubble);
+    PresentBubble(context, bubble);
 }
 
-void JuicySecretsStoryHandler::PresentBubble(const ChoiceBubbleContext& bubble) {
-    ShowChoiceBubble(bubble);
-    if (Top* top = Top::Instance()) top->ShowTutorial(BubbleTutorial);
+UIChemistryDisplay* JuicySecretsStoryHandler::ChemistryDisplay() {
+    RestaurantSubSceneRoot* restaurant = nullptr;
+    Top* top = Top::Instance();
+    if (!top || !top->TryGetSubSceneRoot(restaurant, false) || !restaurant) return nullptr;
+    return restaurant->ChemistryDisplay();
+}
+
+bool JuicySecretsStoryHandler::IsNarrowScreen() {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera || camera->PixelHeight() <= 0) return false;
+    return static_cast<float>(camera->PixelWidth()) / static_cast<float>(camera->PixelHeight()) < SIXTEEN_NINE_ASPECT;
+}
+
+void JuicySecretsStoryHandler::PresentBubble(StoryContext& context, const ChoiceBubbleContext& bubble) {
+    auto show = [this](const ChoiceBubbleContext& shown) {
+        ShowChoiceBubble(shown);
+        if (Top* top = Top::Instance()) top->ShowTutorial(BubbleTutorial);
+    };
+    UIChemistryDisplay* display = _movedChemistryDisplay ? nullptr : ChemistryDisplay();
+    // On a narrow screen the vials step aside for the questions, once per run of the topic.
+    if (!display || !display->GetGameObject()->ActiveInHierarchy() || !IsNarrowScreen()) {
+        show(bubble);
+        return;
+    }
+    _movedChemistryDisplay = true;
+    std::weak_ptr<StoryContext> story = context.weak_from_this();
+    Engine::ObjectRef<UIChemistryDisplay> vials(display);
+    DelayedCall::AfterSeconds(NarrowMoveDelay, [vials] {
+        if (auto* d = vials.Get()) d->AnimateToNarrowAspectPosition(NarrowMoveSeconds);
+    });
+    DelayedCall::AfterSeconds(NarrowBubbleDelay, [story, show, bubble] {
+        if (!story.expired()) show(bubble);
+    });
 }
 
 bool JuicySecretsStoryHandler::AllSecretsRevealed() const {

@@ -7,6 +7,7 @@
 namespace QOVA {
 
 class SpreadsheetTable;
+class UIChemistryDisplay;
 
 namespace Model {
 class JuicySecret;
@@ -24,6 +25,9 @@ public:
     static constexpr const char* BubbleTutorial = "#tutorial107";
     static constexpr const char* RevealedStat = "juicySecretsRevealed";
     static constexpr float GameOverAnswerDelay = 1.0f;
+    // On a screen narrower than 16:9 the vials move aside before the first question.
+    static constexpr float NarrowMoveDelay = 0.3f, NarrowMoveSeconds = 0.5f, NarrowBubbleDelay = 1.2f;
+    static constexpr float NarrowReturnSeconds = 0.3f;
 
     JuicySecretsStoryHandler();
     std::string StoryName() const override { return "Embarrassing"; }
@@ -47,7 +51,9 @@ private:
     void SetClientMatchLines(const std::string& condition, const std::string& clientSecretKey);
     bool AllSecretsRevealed() const;
     void IsGameOver(OrvaData::StoryContext& context);
-    void PresentBubble(const ChoiceBubbleContext& bubble);
+    void PresentBubble(OrvaData::StoryContext& context, const ChoiceBubbleContext& bubble);
+    static UIChemistryDisplay* ChemistryDisplay();
+    static bool IsNarrowScreen();
     void SetSymbol(const std::string& symbol, const std::string& text);
     void RemoveTopicSymbols();
 
@@ -55,6 +61,7 @@ private:
     bool _startedFromFirstQuestion = false;
     bool _startedFromSecondQuestionWithOneAnswer = false;
     bool _hasAnsweredIncorrectly = false;
+    bool _movedChemistryDisplay = false;
     std::array<std::string, 3> _initialTopicsKeyForCandidateArray;
 };
 

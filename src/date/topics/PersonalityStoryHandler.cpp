@@ -50,11 +50,8 @@ void RegisterAnswerIcons() {
     for (int category = 0; category < PersonalityStoryHandler::NumberOfCategories; ++category)
         for (int side = 0; side < 2; ++side) {
             const std::string name = UIImageFilenamesHelper::GetPersonalityImage(category, side);
-            if (Engine::Sprites::Find(UIChoiceBubble::IconAtlas, name)) continue;
             const Platform::Color fill = side ? Platform::Color{0.85f, 0.35f, 0.5f, 1} : Platform::Color{0.3f, 0.5f, 0.8f, 1};
-            Engine::Sprites::Register(Engine::ShapeSprites::Cap(name, captions[category][side], Engine::CapShape::Circle,
-                                                                fill, Platform::Color::White()),
-                                      UIChoiceBubble::IconAtlas);
+            Engine::ShapeSprites::Icon(UIChoiceBubble::IconAtlas, name, captions[category][side], fill);
         }
 }
 

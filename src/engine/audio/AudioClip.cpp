@@ -2,16 +2,98 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <optional>
 
 #include "engine/audio/AudioDevice.h"
 
 namespace Engine {
 namespace {
+// SDL_mixer's loaders share state and are not safe on two threads at once: Ogg Vorbis, which long
+// clips decode on a worker, is decoded here instead, and the mixer's own loader takes turns.
+std::mutex g_mixerLoad;
+
 constexpr float kPlaceholderSeconds = 0.3f;
 constexpr float kPlaceholderHz = 660.0f;
+
+std::uint64_t LittleEndian(const unsigned char* bytes, int count) {
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+// The seconds of an Ogg Vorbis file without decoding it: the sample rate of its identification
+// header and the sample position of its last page. Nothing when the file is not one.
+std::optional<float> OggVorbisSeconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
+    constexpr std::size_t kPageHeader = 27;
+    if (data.size() < kPageHeader || data.compare(0, 4, "OggS") != 0) return std::nullopt;
+    const std::size_t segments = bytes[26];
+    const std::size_t packet = kPageHeader + segments;
+    // The identification packet: type 1, "vorbis", version (4 bytes), channels (1), rate (4).
+    if (data.size() < packet + 16 || bytes[packet] != 1 || data.compare(packet + 1, 6, "vorbis") != 0)
+        return std::nullopt;
+    const auto rate = static_cast<std::uint32_t>(LittleEndian(bytes + packet + 12, 4));
+    const std::size_t last = data.rfind("OggS");
+    if (rate == 0 || last == std::string::npos || last + 14 > data.size()) return std::nullopt;
+    const std::uint64_t samples = LittleEndian(bytes + last + 6, 8);
+    // No sample position (all ones) or none past the headers: the file is cut short.
+    if (samples == 0 || samples == ~std::uint64_t{0}) return std::nullopt;
+    return static_cast<float>(static_cast<double>(samples) / rate);
+}
+
+// The whole of an Ogg Vorbis file in the device's sample format, or nothing when it is not one or
+// does not decode. Safe on any thread: it keeps no state beyond its own decoder.
+std::optional<std::vector<std::uint8_t>> DecodeOggVorbis(const std::string& path, int deviceRate, int deviceChannels,
+                                                         Uint16 deviceFormat) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
+    const vorbis_info* info = ov_info(&file, -1);
+    if (!info || info->channels < 1 || info->rate < 1) {
+        ov_clear(&file);
+        return std::nullopt;
+    }
+    const int channels = info->channels;
+    const int rate = static_cast<int>(info->rate);
+    std::vector<std::uint8_t> pcm;
+    const ogg_int64_t frames = ov_pcm_total(&file, -1);
+    if (frames > 0) pcm.reserve(static_cast<std::size_t>(frames) * channels * sizeof(Sint16));
+    char buffer[16384];
+    int section = 0;
+    while (true) {
+        const long got = ov_read(&file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
+        if (got == OV_HOLE) continue; // a gap in the stream: go on past it
+        if (got < 0) {
+            ov_clear(&file);
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        pcm.insert(pcm.end(), buffer, buffer + got);
+    }
+    ov_clear(&file);
+    if (rate == deviceRate && channels == deviceChannels && deviceFormat == AUDIO_S16SYS) return pcm;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, deviceFormat,
+                          static_cast<Uint8>(deviceChannels), deviceRate) < 0)
+        return std::nullopt;
+    const std::size_t length = pcm.size();
+    pcm.resize(length * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    cvt.buf = pcm.data();
+    cvt.len = static_cast<int>(length);
+    if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+    pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
+    return pcm;
+}
 } // namespace
 
 AudioClip::~AudioClip() {
@@ -24,7 +106,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = path;
     if (AudioDevice::IsOpen()) {
-        clip->_chunk = Mix_LoadWAV(path.c_str());
+        if (OggVorbisSeconds(path)) {
+            auto pcm = DecodeOggVorbis(path, AudioDevice::Frequency(), AudioDevice::Channels(), AudioDevice::Format());
+            if (!pcm || pcm.value().empty()) return nullptr;
+            clip->_decoded = std::move(*pcm);
+            clip->_chunk = Mix_QuickLoad_RAW(clip->_decoded.data(), static_cast<Uint32>(clip->_decoded.size()));
+        } else {
+            std::lock_guard<std::mutex> lock(g_mixerLoad);
+            clip->_chunk = Mix_LoadWAV(path.c_str());
+        }
         if (!clip->_chunk) return nullptr;
         int frameBytes = AudioDevice::BytesPerFrame();
         clip->_length = frameBytes > 0 ? static_cast<float>(clip->_chunk->alen / frameBytes) / AudioDevice::Frequency()
@@ -32,6 +122,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return clip;
     }
     // Silent runs still need the length, so that a sound ends when it would have.
+    if (std::optional<float> seconds = OggVorbisSeconds(path)) {
+        clip->_length = *seconds;
+        return clip;
+    }
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;

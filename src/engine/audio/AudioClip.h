@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,7 +41,8 @@ private:
     float _length = 0;
     bool _placeholder = false;
     Mix_Chunk* _chunk = nullptr;
-    std::vector<short> _ownSamples; // backing store when the chunk was made here
+    std::vector<short> _ownSamples;    // backing store when the chunk was made here
+    std::vector<std::uint8_t> _decoded; // backing store of a clip the engine decoded itself
     std::map<int, Pitched> _pitched;
 };
 

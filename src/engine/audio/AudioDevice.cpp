@@ -65,6 +65,7 @@ void AudioDevice::Close() {
 int AudioDevice::Frequency() { return deviceState.frequency; }
 int AudioDevice::Channels() { return deviceState.channels; }
 bool AudioDevice::IsS16() { return deviceState.format == AUDIO_S16SYS; }
+unsigned short AudioDevice::Format() { return deviceState.format; }
 int AudioDevice::BytesPerFrame() { return (SDL_AUDIO_BITSIZE(deviceState.format) / 8) * deviceState.channels; }
 int AudioDevice::ChannelCount() { return deviceState.open ? kMixerChannels : 0; }
 

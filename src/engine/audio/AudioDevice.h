@@ -14,6 +14,8 @@ public:
     static int Channels();
     // True when samples are signed 16-bit native order (pitch and filters need this).
     static bool IsS16();
+    // The SDL sample format of the output (an SDL_AudioFormat).
+    static unsigned short Format();
     // Bytes of one sample frame (all channels).
     static int BytesPerFrame();
     // Mixer channels available to sounds.

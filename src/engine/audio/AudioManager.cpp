@@ -5,18 +5,22 @@
 #include "platform/ContentJson.h"
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixing.h"
+#include "engine/assets/Assets.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 
@@ -24,6 +28,14 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxChannels = 64;
+// Clips longer than this (music, ambience beds) are let go once nothing plays them, so that a run
+// through every venue keeps only the pieces that are playing.
+constexpr float kKeptClipSeconds = 20.0f;
+// Files this large (music, long beds) are decoded on a worker thread: a minute of music takes a
+// tenth of a second or more to decode, which would stall the frame that starts it. The sound
+// starts a few frames later, when its clip is ready.
+constexpr std::uintmax_t kDecodeAheadBytes = 256 * 1024;
+using ClipFuture = std::shared_future<std::shared_ptr<AudioClip>>;
 
 struct GroupState {
     SoundGroup def;
@@ -57,15 +69,25 @@ struct AudioState {
     std::map<std::string, AudioMixerGroup> mixers;
     std::vector<std::shared_ptr<SoundVoice>> voices;
     std::map<std::string, std::shared_ptr<AudioClip>> clips; // nullptr: tried and missing
+    std::map<std::string, ClipFuture> loading;                // decoding on a worker
     std::shared_ptr<AudioClip> placeholder;
     std::set<std::string> reported;
     std::array<SoundVoice*, kMaxChannels> channelOwner{};
     std::shared_ptr<SoundVoice> music;
-    std::mt19937 random{std::random_device{}()};
+    // Without the game's draw, a fixed-seed generator that starts again at every reset.
+    std::function<float()> variationDraw;
+    std::minstd_rand fallback{1};
     long long nextId = 0;
     std::string soundsFolder;
 };
 AudioState audioState;
+
+// A number in [0, 1) for a clip or pitch variation.
+float VariationDraw() {
+    const float u = audioState.variationDraw ? audioState.variationDraw()
+                                             : std::uniform_real_distribution<float>(0.0f, 1.0f)(audioState.fallback);
+    return std::clamp(u, 0.0f, std::nextafter(1.0f, 0.0f));
+}
 
 const std::vector<std::string> kDefaultBuses = {"SFXBus", "PauseSFXBus", "MusicBus", "VocalsBus", "BelvyBus"};
 
@@ -103,23 +125,98 @@ bool IsInsideFolder(const std::string& clip) {
     return !clip.empty();
 }
 
+// The file of a clip name in the sounds folder, with or without its extension.
+std::optional<std::filesystem::path> ClipPath(const std::string& name) {
+    // Clip names come from content: they never reach outside the sounds folder.
+    if (!IsInsideFolder(name)) return std::nullopt;
+    std::filesystem::path folder(AudioManager::SoundsFolder());
+    for (const char* extension : {"", ".wav", ".ogg", ".mp3", ".flac"}) {
+        std::filesystem::path path = folder / (name + extension);
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error)) return path;
+    }
+    return std::nullopt;
+}
+
+// Lets go of every cached clip that nothing plays; a scene change asks for it.
+void ReleaseIdleClips() {
+    for (auto clip = audioState.clips.begin(); clip != audioState.clips.end();) {
+        if (clip->second && clip->second.use_count() == 1)
+            clip = audioState.clips.erase(clip);
+        else
+            ++clip;
+    }
+}
+
 std::shared_ptr<AudioClip> LoadClip(const std::string& name) {
+    // Clips are cached while a scene plays them again and again; the next scene starts afresh.
+    static const Platform::Subscription releases = Assets::OnReleaseUnused().Subscribe([] { ReleaseIdleClips(); });
     auto cached = audioState.clips.find(name);
     if (cached != audioState.clips.end()) return cached->second;
     std::shared_ptr<AudioClip> clip;
-    // Clip names come from content: they never reach outside the sounds folder.
-    if (IsInsideFolder(name)) {
-        std::filesystem::path folder(AudioManager::SoundsFolder());
-        for (const char* extension : {"", ".wav", ".ogg", ".mp3", ".flac"}) {
-            std::filesystem::path path = folder / (name + extension);
-            std::error_code error;
-            if (!std::filesystem::is_regular_file(path, error)) continue;
-            clip = AudioClip::Load(path.string());
-            if (clip) break;
-        }
-    }
+    if (auto path = ClipPath(name)) clip = AudioClip::Load(path->string());
     audioState.clips[name] = clip;
     return clip;
+}
+
+// The decode of a large clip, started on a worker when it is not cached yet; none for a clip
+// that is cached, small, or played without a device (that only reads the file's header).
+ClipFuture DecodeAhead(const std::string& name) {
+    if (audioState.clips.count(name) || !AudioDevice::IsOpen()) return {};
+    if (auto running = audioState.loading.find(name); running != audioState.loading.end()) return running->second;
+    auto path = ClipPath(name);
+    std::error_code error;
+    if (!path || std::filesystem::file_size(*path, error) < kDecodeAheadBytes || error) return {};
+    ClipFuture future = std::async(std::launch::async, [file = path->string()] { return AudioClip::Load(file); }).share();
+    audioState.loading[name] = future;
+    return future;
+}
+
+// Moves finished decodes into the cache.
+void CollectDecoded() {
+    for (auto it = audioState.loading.begin(); it != audioState.loading.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        audioState.clips[it->first] = it->second.get();
+        it = audioState.loading.erase(it);
+    }
+}
+
+// Waits for every decode, before the device closes or the cache is cleared.
+void WaitForDecodes() {
+    for (auto& [name, future] : audioState.loading) future.wait();
+    CollectDecoded();
+}
+
+std::shared_ptr<AudioClip> PlaceholderFor(const std::string& groupName) {
+    if (GroupState* group = FindGroup(groupName); group && !group->warnedMissing) {
+        group->warnedMissing = true;
+        Platform::Log::Warning("Audio: the clips of sound group \"" + groupName +
+                               "\" are missing; a placeholder tone plays instead.");
+    }
+    if (!audioState.placeholder) audioState.placeholder = AudioClip::Placeholder();
+    return audioState.placeholder;
+}
+
+// Moves the voice's fade on; true when the fade has ended a sound that was to stop.
+bool AdvanceFade(SoundVoice& voice, float dt) {
+    if (voice.fadeDuration <= 0 || voice.fadeElapsed >= voice.fadeDuration) return false;
+    voice.fadeElapsed = std::min(voice.fadeDuration, voice.fadeElapsed + dt);
+    float t = voice.fadeElapsed / voice.fadeDuration;
+    voice.fade = voice.fadeFrom + (voice.fadeTo - voice.fadeFrom) * t;
+    return t >= 1.0f && voice.stopAfterFade;
+}
+
+// A voice whose clip was decoding takes it (waiting for it if need be).
+void TakeClip(SoundVoice& voice) {
+    if (!voice.loading.valid()) return;
+    std::shared_ptr<AudioClip> clip = voice.loading.get();
+    voice.loading = {};
+    CollectDecoded();
+    voice.clip = clip ? clip : PlaceholderFor(voice.group);
+    voice.length = voice.clip->Length() / voice.pitch;
 }
 
 void SetChannelFilter(SoundVoice& voice) {
@@ -169,42 +266,41 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
     AudioDevice::Open();
     const SoundGroup& def = group->def;
     std::shared_ptr<AudioClip> clip;
+    std::string clipName;
+    ClipFuture loading;
     if (!def.clips.empty()) {
         std::size_t index = 0;
         if (def.order == SoundVariationOrder::InOrder)
             index = group->next++ % def.clips.size();
         else
-            index = std::uniform_int_distribution<std::size_t>(0, def.clips.size() - 1)(audioState.random);
-        clip = LoadClip(def.clips[index]);
+            index = std::min(def.clips.size() - 1,
+                             static_cast<std::size_t>(VariationDraw() * static_cast<float>(def.clips.size())));
+        clipName = def.clips[index];
+        loading = DecodeAhead(clipName);
+        if (!loading.valid()) clip = LoadClip(clipName);
     }
-    if (!clip) {
-        if (!group->warnedMissing) {
-            group->warnedMissing = true;
-            Platform::Log::Warning("Audio: the clips of sound group \"" + groupName +
-                                   "\" are missing; a placeholder tone plays instead.");
-        }
-        if (!audioState.placeholder) audioState.placeholder = AudioClip::Placeholder();
-        clip = audioState.placeholder;
-    }
+    if (!clip && !loading.valid()) clip = PlaceholderFor(groupName);
 
     auto voice = std::make_shared<SoundVoice>();
     voice->id = ++audioState.nextId;
     voice->group = groupName;
     voice->bus = busOverride ? *busOverride : def.bus;
     voice->clip = clip;
+    voice->clipName = clipName;
+    voice->loading = loading;
     voice->volume = std::max(0.0f, volume);
     float low = std::min(def.pitchMin, def.pitchMax), high = std::max(def.pitchMin, def.pitchMax);
-    voice->pitch = pitch ? *pitch : (high > low ? std::uniform_real_distribution<float>(low, high)(audioState.random) : low);
+    voice->pitch = pitch ? *pitch : (high > low ? low + (high - low) * VariationDraw() : low);
     if (const AudioBus* bus = FindBus(voice->bus); bus && !bus->mixerGroup.empty()) {
         voice->mixerGroup = bus->mixerGroup;
         if (auto mixer = audioState.mixers.find(bus->mixerGroup); mixer != audioState.mixers.end()) voice->pitch *= mixer->second.pitch;
     }
     if (voice->pitch <= 0) voice->pitch = 1;
     voice->loop = def.loop || forceLoop;
-    voice->length = clip->Length() / voice->pitch;
+    voice->length = clip ? clip->Length() / voice->pitch : 0.0f;
     voice->delay = std::max(0.0f, delay);
     if (const AudioBus* bus = FindBus(voice->bus); bus && bus->paused) voice->held = true;
-    if (voice->delay <= 0) {
+    if (voice->delay <= 0 && !voice->loading.valid()) {
         StartChannel(*voice);
         if (voice->held && voice->channel >= 0) Mix_Pause(voice->channel);
     }
@@ -252,6 +348,8 @@ void AudioMixing::Apply(SoundVoice& voice) {
     if (voice.channel < 0) return;
     Mix_Volume(voice.channel, static_cast<int>(std::lround(EffectiveVolume(voice) * MIX_MAX_VOLUME)));
 }
+
+void AudioMixing::Settle(SoundVoice& voice) { TakeClip(voice); }
 
 void AudioMixing::Route(SoundVoice& voice, const std::string& mixerGroup) {
     voice.mixerGroup = mixerGroup;
@@ -530,6 +628,7 @@ int AudioManager::LoadGroupsFile() {
 }
 
 void AudioManager::SetSoundsFolder(const std::string& folder) {
+    WaitForDecodes();
     audioState.soundsFolder = folder;
     audioState.clips.clear();
 }
@@ -545,6 +644,8 @@ void AudioManager::StopAll() {
     for (auto& voice : audioState.voices) AudioMixing::Stop(*voice);
     audioState.voices.clear();
     audioState.music.reset();
+    // No decode may outlive the sounds, nor the device that a caller may close next.
+    WaitForDecodes();
 }
 
 void AudioManager::Update(float unscaledDelta) {
@@ -552,20 +653,23 @@ void AudioManager::Update(float unscaledDelta) {
     for (std::size_t i = 0; i < audioState.voices.size(); ++i) {
         SoundVoice& voice = *audioState.voices[i];
         if (voice.stopped || voice.held) continue;
+        if (voice.loading.valid()) {
+            // A fade runs in engine time from when it was asked for, whether heard yet or not.
+            if (voice.loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                if (AdvanceFade(voice, dt)) AudioMixing::Stop(voice);
+                continue;
+            }
+            TakeClip(voice);
+        }
         if (!voice.started) {
             voice.delay -= dt;
             if (voice.delay <= 0) StartChannel(voice);
             continue;
         }
         voice.position += dt;
-        if (voice.fadeDuration > 0 && voice.fadeElapsed < voice.fadeDuration) {
-            voice.fadeElapsed = std::min(voice.fadeDuration, voice.fadeElapsed + dt);
-            float t = voice.fadeElapsed / voice.fadeDuration;
-            voice.fade = voice.fadeFrom + (voice.fadeTo - voice.fadeFrom) * t;
-            if (t >= 1.0f && voice.stopAfterFade) {
-                AudioMixing::Stop(voice);
-                continue;
-            }
+        if (AdvanceFade(voice, dt)) {
+            AudioMixing::Stop(voice);
+            continue;
         }
         if (!voice.loop && voice.position >= voice.length) {
             AudioMixing::Stop(voice);
@@ -573,8 +677,17 @@ void AudioManager::Update(float unscaledDelta) {
         }
         AudioMixing::Apply(voice);
     }
+    if (!audioState.loading.empty()) CollectDecoded();
+    const std::size_t before = audioState.voices.size();
     audioState.voices.erase(std::remove_if(audioState.voices.begin(), audioState.voices.end(), [](const auto& voice) { return voice->stopped; }),
                    audioState.voices.end());
+    if (audioState.voices.size() == before) return;
+    for (auto clip = audioState.clips.begin(); clip != audioState.clips.end();) {
+        if (clip->second && clip->second.use_count() == 1 && clip->second->Length() > kKeptClipSeconds)
+            clip = audioState.clips.erase(clip);
+        else
+            ++clip;
+    }
 }
 
 void AudioManager::Reset() {
@@ -587,8 +700,18 @@ void AudioManager::Reset() {
     audioState.reported.clear();
     audioState.channelOwner.fill(nullptr);
     audioState.soundsFolder.clear();
+    audioState.variationDraw = nullptr;
+    audioState.fallback.seed(1);
     AudioDevice::Close();
 }
+
+std::size_t AudioManager::CachedClipCount() {
+    std::size_t count = 0;
+    for (const auto& [name, clip] : audioState.clips) count += clip ? 1 : 0;
+    return count;
+}
+
+void AudioManager::SetVariationDraw(std::function<float()> draw) { audioState.variationDraw = std::move(draw); }
 
 const std::vector<std::string>& AudioManager::DefaultBusNames() { return kDefaultBuses; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -78,8 +79,13 @@ public:
     static void StopAll();
     // Frame loop: advances every sound by the frame's unscaled time.
     static void Update(float unscaledDelta);
-    // Stops everything and forgets groups, buses and loaded clips (engine shutdown).
+    // Stops everything and forgets groups, buses, loaded clips and the variation draw (engine shutdown).
     static void Reset();
+    // For tests: how many clips are held decoded.
+    static std::size_t CachedClipCount();
+    // Where random clips and pitches come from: a number in [0, 1) per draw. The game gives its seeded
+    // stream, so that a seeded game sounds the same every run; without one a fixed-seed generator is used.
+    static void SetVariationDraw(std::function<float()> draw);
 
     static const std::vector<std::string>& DefaultBusNames();
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@ struct SoundVoice {
     std::string bus;
     std::string mixerGroup;
     std::shared_ptr<AudioClip> clip;
+    // A large clip still decoding on a worker: the voice starts once it is ready.
+    std::shared_future<std::shared_ptr<AudioClip>> loading;
+    std::string clipName;
     float volume = 1; // the play's own volume
     float pitch = 1;
     bool loop = false;

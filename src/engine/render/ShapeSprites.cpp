@@ -8,7 +8,9 @@
 #include "engine/render/Font.h"
 #include "engine/render/RichText.h"
 #include "engine/render/ShapePainter.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/Texture.h"
+#include "platform/Log.h"
 
 namespace Engine {
 namespace {
@@ -58,6 +60,17 @@ SpritePtr ShapeSprites::Cap(const std::string& name, const std::string& caption,
     }
     sprite->GetTexture()->MarkDirty();
     return sprite;
+}
+
+SpritePtr ShapeSprites::Icon(const std::string& atlas, const std::string& name, const std::string& caption,
+                             Platform::Color fill, Platform::Color textColor) {
+    if (auto found = atlas.empty() ? Sprites::Find(name) : Sprites::Find(atlas, name)) return found;
+    Platform::Log::Warning("Sprite " + (atlas.empty() ? name : atlas + "/" + name) +
+                           " is not in the content pack: drawing a captioned disc in its place");
+    SpritePtr disc = Cap(name, caption, CapShape::Circle, fill, textColor);
+    disc->MarkPlaceholder();
+    Sprites::Register(disc, atlas);
+    return disc;
 }
 
 } // namespace Engine

@@ -19,6 +19,11 @@ public:
     // A cap of `shape` filled with `fill`, the caption centred on it in `textColor`.
     static SpritePtr Cap(const std::string& name, const std::string& caption, CapShape shape, Platform::Color fill,
                          Platform::Color textColor);
+    // The pack's picture of `name` (in `atlas`, or in any atlas when it is empty). A picture the
+    // pack lacks is stood in for by a captioned disc, registered under the name, marked as a
+    // placeholder and logged once, so the game still tells its icons apart.
+    static SpritePtr Icon(const std::string& atlas, const std::string& name, const std::string& caption,
+                          Platform::Color fill, Platform::Color textColor = Platform::Color::White());
 };
 
 } // namespace Engine

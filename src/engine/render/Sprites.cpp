@@ -10,6 +10,7 @@
 
 #include "engine/render/Placeholder.h"
 #include "platform/ContentIndex.h"
+#include "platform/DataFolder.h"
 #include "platform/Log.h"
 
 namespace Engine {
@@ -21,6 +22,8 @@ struct Library {
     std::map<std::string, std::map<std::string, SpritePtr>> atlases; // atlas -> name -> sprite
     std::set<std::string> failedAtlases;
     std::map<std::string, SpritePtr> placeholders;
+    std::string packScanned;                      // the content folder whose sheets were indexed
+    std::map<std::string, std::string> packIndex; // sprite name -> the pack sheet that holds it
 };
 
 Library& Lib() {
@@ -54,6 +57,51 @@ SpritePtr FindInAtlases(const std::string& name) {
     return nullptr;
 }
 
+// The pack's own atlases: every sheet in a "sprites" folder of the content pack.
+bool IsPackSheet(const std::string& path) {
+    const fs::path p(path);
+    return p.extension() == ".json" && p.parent_path().filename() == "sprites";
+}
+
+// A name asked without its atlas is looked for in every sheet of the pack. The sheets' names are
+// read once; a sheet's picture is decoded only when one of its sprites is asked for, so start-up
+// does not pay for every atlas.
+void IndexPackSheets() {
+    auto& lib = Lib();
+    const std::string root = Platform::DataFolder::ContentPath();
+    if (lib.packScanned == root) return;
+    lib.packScanned = root;
+    lib.packIndex.clear();
+    for (const std::string& address : Platform::ContentIndex::Addresses()) {
+        auto path = Platform::ContentIndex::Resolve(address);
+        if (!path || !IsPackSheet(*path)) continue;
+        std::ifstream in(*path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto sheet = nlohmann::json::parse(text.str(), nullptr, false);
+        if (sheet.is_discarded() || !sheet.is_object() || !sheet.contains("sprites") || !sheet["sprites"].is_array()) {
+            // Loading it says what is wrong with it.
+            if (!Sprites::LoadAtlas(address)) lib.failedAtlases.insert(address);
+            continue;
+        }
+        for (const auto& entry : sheet["sprites"])
+            if (entry.is_object() && entry.contains("name") && entry["name"].is_string())
+                lib.packIndex.emplace(entry["name"].get<std::string>(), address);
+    }
+}
+
+SpritePtr FindInPack(const std::string& name) {
+    IndexPackSheets();
+    auto& lib = Lib();
+    auto it = lib.packIndex.find(name);
+    if (it == lib.packIndex.end()) return nullptr;
+    const std::string& address = it->second;
+    const std::string atlas = fs::path(address).stem().string();
+    if (!lib.atlases.count(atlas) && !lib.failedAtlases.count(address) && !Sprites::LoadAtlas(address))
+        lib.failedAtlases.insert(address);
+    return FindInAtlases(name);
+}
+
 SpritePtr LoadLoosePng(const std::string& name) {
     auto path = Platform::ContentIndex::Resolve(name);
     if (!path || !HasExtension(*path, ".png")) return nullptr;
@@ -84,7 +132,8 @@ SpritePtr Sprites::Find(const std::string& name) {
     auto& lib = Lib();
     if (auto it = lib.byName.find(name); it != lib.byName.end()) return it->second;
     if (auto sprite = FindInAtlases(name)) return sprite;
-    return LoadLoosePng(name);
+    if (auto sprite = LoadLoosePng(name)) return sprite;
+    return FindInPack(name);
 }
 
 SpritePtr Sprites::Find(const std::string& atlas, const std::string& name) {

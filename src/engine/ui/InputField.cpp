@@ -105,6 +105,7 @@ void InputField::EnsureSetup() {
     // What a player types is shown as typed, never read as markup.
     label->richText = false;
     label->wordWrapping = false;
+    label->shrinkToFit = false; // the caret is placed at the typed size
     if (_caretGraphic) return;
     GameObject* go = GameObject::Create("Caret", &label->GetTransform());
     RectTransform::Of(go)->Stretch();

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
 
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -102,29 +105,62 @@ float Label::WrapWidth() const {
     return wordWrapping && r ? std::max(1.0f, r->Width()) : 0;
 }
 
+float Label::LegibleScreenPixels() {
+    const float height = static_cast<float>(Screen::Height()), width = static_cast<float>(Screen::Width());
+    const float band = width > 0 ? std::min(height, width * 9 / 16) : height;
+    return LegiblePixelsAt720 * band / 720;
+}
+
+float Label::LegibleFontSize() const {
+    RectTransform* r = Rectangle();
+    Canvas* canvas = r ? r->RootCanvas() : nullptr;
+    const float scale = canvas ? canvas->ScaleFactor() : 0;
+    const int height = Screen::Height();
+    // Without a screen or a canvas, as on the reference canvas of a screen 1080 high.
+    if (!(scale > 0) || height <= 0) return LegiblePixelsAt720 * 1080 / 720;
+    return LegibleScreenPixels() / scale;
+}
+
+bool Label::FitsAt(float size, Vector2 box, bool loose) const {
+    _measure.SetText(_text);
+    _measure.SetStyle(StyleAt(size, wordWrapping ? std::max(1.0f, box.x) : 0));
+    const Vector2 s = _measure.Size();
+    if (!loose) return s.y <= box.y + 0.5f && s.x <= box.x + 0.5f;
+    // As a reader sees it: a line's gap below the glyphs, or a space ending a wrapped line, may hang over.
+    const float lineSlack = 2 + 0.3f * size;
+    return s.x <= box.x + (wordWrapping ? lineSlack : 2) && s.y <= box.y + lineSlack;
+}
+
 float Label::EffectiveFontSize() {
-    if (!autoSize) return fontSize;
+    if (!autoSize && !shrinkToFit) return fontSize;
     RectTransform* r = Rectangle();
     Vector2 size = r ? r->Size() : Vector2{};
-    if (_autoText == _text && _autoRect == size) return _autoSize;
-    // The largest whole size whose text fits, never below the minimum.
-    int lo = static_cast<int>(std::ceil(fontSizeMin)), hi = static_cast<int>(std::floor(fontSizeMax)), best = lo;
-    _measure.SetText(_text);
+    // A label sized by its own text (a fitter or a layout) always fits.
+    if (!autoSize && (size.x <= 0 || size.y <= 0 || _text.empty())) return fontSize;
+    const float wanted = autoSize ? fontSizeMin * 1000 + fontSizeMax : fontSize;
+    const float legible = std::round(LegibleFontSize());
+    if (_autoText == _text && _autoRect == size && _autoFor == wanted && _autoLegible == legible) return _autoSize;
+    _autoText = _text;
+    _autoRect = size;
+    _autoFor = wanted;
+    _autoLegible = legible;
+    if (!autoSize && FitsAt(fontSize, size, true)) return _autoSize = fontSize;
+    // The largest whole size whose text fits, never below the legible size (nor the label's own
+    // smaller size, which was chosen so).
+    const float top = autoSize ? fontSizeMax : fontSize;
+    const float bottom = autoSize && fontSizeMax < legible ? fontSizeMin
+                                                           : std::min(top, std::max(autoSize ? fontSizeMin : 0.0f, legible));
+    int lo = static_cast<int>(std::ceil(bottom)), hi = static_cast<int>(std::floor(top)), best = lo;
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
-        _measure.SetStyle(StyleAt(static_cast<float>(mid), wordWrapping ? std::max(1.0f, size.x) : 0));
-        Vector2 s = _measure.Size();
-        bool fits = s.y <= size.y + 0.5f && s.x <= size.x + 0.5f;
-        if (fits) {
+        if (FitsAt(static_cast<float>(mid), size, !autoSize)) {
             best = mid;
             lo = mid + 1;
         } else {
             hi = mid - 1;
         }
     }
-    _autoText = _text;
-    _autoRect = size;
-    _autoSize = static_cast<float>(best);
+    _autoSize = autoSize || static_cast<float>(best) < fontSize ? static_cast<float>(best) : fontSize;
     return _autoSize;
 }
 

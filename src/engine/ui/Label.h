@@ -27,10 +27,23 @@ public:
     float lineSpacing = 1;
     int outlineWidth = 0;
     Color outlineColor = Color::Black();
-    // Shrinks or grows the font between the limits to fit the rectangle.
+    // Shrinks or grows the font between the limits to fit the rectangle (never below the legible size).
     bool autoSize = false;
     float fontSizeMin = 18;
     float fontSizeMax = 72;
+    // A text too long for its rectangle at fontSize is drawn smaller until it fits, down to the legible
+    // size (a longer language's words in a box laid out for English). Off for text that must keep its
+    // size (a field being typed in) or that runs past its box on purpose.
+    bool shrinkToFit = true;
+
+    // The smallest text a player reads: this many pixels high on a screen 720 pixels high, in proportion
+    // on other screens.
+    static constexpr float LegiblePixelsAt720 = 14;
+    // That size in screen pixels now. A screen taller than 16:9 shows the layouts, kept whole, in a
+    // 16:9 band of its width, so the text is read as on a 16:9 screen that wide.
+    static float LegibleScreenPixels();
+    // That size in this label's canvas units (for the canvas's scale to the screen).
+    float LegibleFontSize() const;
     // Top and bottom colours multiplied into the fill (none: plain).
     std::optional<std::pair<Color, Color>> gradient;
     // -1 shows every character.
@@ -60,9 +73,14 @@ private:
     std::string _text;
     mutable TextBlock _measure;
     TextBlock _block;
-    // Last auto-size answer and what it was for.
+    // Whether the text fits the rectangle at that size, as the eye allows (a line's gap may hang over).
+    // Loose: as the screen check reads it; else to the half unit, as auto-sizing always measured.
+    bool FitsAt(float size, Vector2 box, bool loose) const;
+    // Last auto-size or shrink answer and what it was for.
     std::string _autoText;
     Vector2 _autoRect{-1, -1};
+    float _autoFor = -1;    // the font size (or limits) it was for
+    float _autoLegible = -1; // and the legible size
     float _autoSize = 0;
     // The pixel size drawn last and the frame it was drawn in: a label whose size changes from one
     // frame to the next is being scaled.

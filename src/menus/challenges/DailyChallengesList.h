@@ -58,7 +58,6 @@ private:
     Parts _parts;
     tsl::ordered_map<std::string, Engine::ObjectRef<DailyChallengeListItem>> _items;
     std::vector<Platform::Subscription> _modelSubscriptions;
-    int _setupCount = 0;
 };
 
 } // namespace QOVA

@@ -34,10 +34,7 @@ using Ui::Paper;
 
 void RegisterIcons() {
     auto add = [](const char* name, const char* caption, Color fill) {
-        if (Engine::Sprites::Find(IconAtlas, name)) return;
-        Engine::Sprites::Register(Engine::ShapeSprites::Cap(name, caption, Engine::CapShape::Circle, fill,
-                                                            Color::White()),
-                                  IconAtlas);
+        Engine::ShapeSprites::Icon(IconAtlas, name, caption, fill);
     };
     add("IC_Lock", "...", {0.55f, 0.5f, 0.6f, 1});
     add("IC_Accept", "OK", {0.2f, 0.65f, 0.3f, 1});

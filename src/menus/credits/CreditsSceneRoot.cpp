@@ -104,13 +104,24 @@ void CreditsSceneRoot::Register() {
         credits->_mainMenuSceneData = PlayableSceneData::Find(ShellScenes::MainMenuSet);
         // The credits' lines, in world space so they ride along with the town's front layer.
         GameObject* lines = GameObject::Create("Credits", &root->GetTransform());
-        const char* keys[] = {"#credits01", "#credits02", "#credits03"};
-        for (int i = 0; i < 3; ++i) {
-            GameObject* line = GameObject::Create(keys[i], &lines->GetTransform());
-            line->GetTransform().SetLocalPosition({8.0f + 7.0f * static_cast<float>(i), 3.2f, 0});
+        // The three titles, and under each a longer line: who made the game, where its pictures and
+        // its sounds come from with their licences (the sounds' line only once the pack has it).
+        struct CreditLine {
+            const char* key;
+            float x, y, fontSize, wrap;
+        };
+        const CreditLine creditLines[] = {{"#credits01", 8, 3.2f, 34, 0},         {"#credits02", 15, 3.2f, 34, 0},
+                                      {"#credits03", 22, 3.2f, 34, 0},        {"#creditsText", 8, 2.1f, 26, 640},
+                                      {"#creditsPictures", 15, 2.1f, 26, 640}, {"#creditsSounds", 22, 2.1f, 26, 640}};
+        for (const CreditLine& credit : creditLines) {
+            const auto shown = Model::GameText::GetStringOrNull(credit.key);
+            if (!shown) continue;
+            GameObject* line = GameObject::Create(credit.key, &lines->GetTransform());
+            line->GetTransform().SetLocalPosition({credit.x, credit.y, 0});
             auto* text = line->AddComponent<Engine::TextRenderer>();
             Engine::TextStyle style;
-            style.fontSize = 34;
+            style.fontSize = static_cast<int>(credit.fontSize);
+            style.wrapWidth = credit.wrap;
             style.color = {1, 1, 1, 1};
             style.alignment = Engine::TextAlignment::Center;
             style.bold = true;
@@ -118,7 +129,7 @@ void CreditsSceneRoot::Register() {
             style.outlineColor = {0.15f, 0.1f, 0.2f, 1};
             text->SetStyle(style);
             text->SetSortingOrder(70);
-            text->SetText(Model::GameText::GetString(keys[i]));
+            text->SetText(*shown);
         }
         credits->_credits = lines;
         GameObject* canvas = MiniGameStandAlone::Canvas(root);

@@ -146,7 +146,7 @@ UILetterPhoto* BuildPhoto(GameObject* parent, Engine::Transform* rigs, const Let
         auto* mirrorObject = Ui::Rect(frameRect->GetGameObject(), name + "Mirror", {0, 0}, {10, 10})->GetGameObject();
         mirror = mirrorObject->AddComponent<UICharacter>();
         mirror->BuildImagePool(96);
-        mirror->positionScale = tuning.photoCharacterScale;
+        mirror->DrawAtScale(tuning.photoCharacterScale);
         rig = SceneCharacterBuilder::Create(rigs, name + "Rig");
     };
     person("Client", parts.clientParentRT, parts.clientUICharacter, parts.clientCharacter);
@@ -227,7 +227,7 @@ UILetter* BuildLetterView(GameObject* canvas, Engine::Transform* rigs, const Let
     for (int i = 0; i < 11; ++i) {
         const auto grade = static_cast<LettersRules::StampGrade>(i);
         const Color fill = i <= 3 ? good : i <= 4 ? middle : i <= 9 ? bad : Color{0.5f, 0.5f, 0.5f, 1};
-        parts.stamps[i] = Ui::RoundSprite(std::string("Letters/Stamp") + LettersRules::StampCaption(grade),
+        parts.stamps[i] = Ui::CaptionDisc(std::string("Letters/Stamp") + LettersRules::StampCaption(grade),
                                           LettersRules::StampCaption(grade), fill, Color::White());
     }
     parts.photo = BuildPhoto(view, rigs, tuning);
@@ -242,8 +242,8 @@ UILetter* BuildLetterView(GameObject* canvas, Engine::Transform* rigs, const Let
     badge->setupOnLoad = false;
     badge->sceneCharacter = SceneCharacterBuilder::Create(rigs, "LetterBadgeRig");
     if (UICharacter* mirror = badge->uiCharacter.Get()) {
-        mirror->positionScale = 107;
         mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
+        mirror->DrawAtScale(107);
         if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
             rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, -80});
     }

@@ -50,8 +50,9 @@ void UILetterButton::Setup(std::shared_ptr<Model::LetterInformationBase> letter)
     _letterData = std::move(letter);
     if (!_letterData) return;
     if (!LettersRules::IsKnownKind(*_letterData)) {
+        const auto& unknown = *_letterData;
         Platform::Log::Warning(std::string("UILetterButton.Setup: Unknown letter data type: ") +
-                               TypeName(typeid(*_letterData)));
+                               TypeName(typeid(unknown)));
     } else {
         if (auto* name = _characterName.Get()) name->SetText(LettersRules::SenderName(*_letterData));
         const int days = LettersRules::DaysAgo(_letterData->LetterSendDateTime, Model::ProgressionClock::UtcNow());

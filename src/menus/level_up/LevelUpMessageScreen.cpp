@@ -1,9 +1,12 @@
 #include "menus/level_up/LevelUpMessageScreen.h"
 
+#include "characters/SceneCharacter.h"
+#include "characters/UICharacter.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "menus/level_up/AmbientRaysAnimation.h"
+#include "model/state/GameState.h"
 #include "shell/Top.h"
 #include "shell/audio/VocalTools.h"
 #include "ui/BelvyFaceType.h"
@@ -45,6 +48,15 @@ void LevelUpMessageScreen::Show(const std::string& visualKey, const std::string&
     }
 }
 
+void LevelUpMessageScreen::ShowPlayer() {
+    const auto& state = Model::GameState::Current();
+    SceneCharacter* rig = _playerRig.Get();
+    UICharacter* mirror = _playerMirror.Get();
+    if (!state || !state->Player.Avatar || !rig || !mirror) return;
+    rig->Setup(state->Player.Avatar);
+    mirror->Setup(rig->GetCharacterCustomizer());
+}
+
 void LevelUpMessageScreen::SetNextButton(bool on) {
     UIButton* next = _nextButton.Get();
     if (!next) return;
@@ -73,6 +85,7 @@ void LevelUpMessageScreen::ShowContent(const std::string& shownKey, const std::s
         });
     for (auto& [key, picture] : _mapping)
         if (auto* object = picture.Get()) object->SetActive(key == shownKey);
+    if (shownKey == PlayerKey) ShowPlayer();
     Engine::GameObject* picture = ShownPicture();
     AmbientRaysAnimation* rays = _raysAnimation.Get();
     if (animateIn) {

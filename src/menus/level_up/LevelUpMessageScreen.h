@@ -9,7 +9,9 @@
 namespace QOVA {
 
 class AmbientRaysAnimation;
+class SceneCharacter;
 class UIButton;
+class UICharacter;
 
 // The hostess's line over a picture chosen by a visual key (a feature, a trait, a stereotype, her
 // own match, or the generic picture). A line shown without animating out stays up, and the next
@@ -17,6 +19,10 @@ class UIButton;
 class LevelUpMessageScreen : public LevelUpPopup {
 public:
     static constexpr const char* GenericKey = "#generic";
+    // The hostess drawn whole, for her own lines (the introduction).
+    static constexpr const char* HostessKey = "#hostess";
+    // The player's own level: the player drawn in their look of the moment.
+    static constexpr const char* PlayerKey = "#levelUp";
 
     Engine::ObjectRef<UISpeechBubble> _ownSpeechBubble;
     Engine::ObjectRef<UIButton> _nextButton;
@@ -25,6 +31,9 @@ public:
     // Picture objects by visual key, as the scene sets them.
     std::vector<std::pair<std::string, Engine::ObjectRef<Engine::GameObject>>> _pictures;
     std::vector<Engine::ObjectRef<Engine::GameObject>> _genericHeads;
+    // The rig and mirror of the player's picture, set up with the player's avatar when it shows.
+    Engine::ObjectRef<SceneCharacter> _playerRig;
+    Engine::ObjectRef<UICharacter> _playerMirror;
 
     void Setup();
     void Show(const std::string& visualKey, const std::string& lineKey, const std::string& messageText,
@@ -40,6 +49,7 @@ private:
     void ShowContent(const std::string& shownKey, const std::string& lineKey, const std::string& text, bool animateIn,
                      bool animateOut);
     void SetNextButton(bool on);
+    void ShowPlayer();
     void BuildMapping();
 
     tsl::ordered_map<std::string, Engine::ObjectRef<Engine::GameObject>> _mapping;

@@ -22,6 +22,7 @@
 #include "characters/SceneCharacterBuilder.h"
 #include "characters/UICharacter.h"
 #include "model/characters/Character.h"
+#include "model/characters/generation/BelvyCharacterCreator.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Stereotype.h"
 #include "model/text/GameText.h"
@@ -87,6 +88,8 @@ const Look Looks[] = {
     {"#personalityIntrovertUnlock", "In", {0.35f, 0.8f, 0.6f, 1}},
     {"#personalityOldUnlock", "Tr", {0.5f, 0.5f, 0.9f, 1}},
     {"#personalityRomanticUnlock", "Ro", {0.9f, 0.35f, 0.6f, 1}},
+    {LevelUpMessageScreen::HostessKey, "", {1, 0.45f, 0.6f, 1}},
+    {LevelUpMessageScreen::PlayerKey, "", {1, 0.45f, 0.6f, 1}},
 };
 
 // The people of the generic picture, as a designer sets them.
@@ -144,6 +147,21 @@ void GenericPeople(GameObject* rigsRoot, GameObject* picture, LevelUpMessageScre
     }
 }
 
+// One person drawn by the rig (kept out of sight) through a mirror on a picture, as the generic
+// people are: the hostess on her own lines, the player on their level.
+std::pair<SceneCharacter*, UICharacter*> MirroredPerson(GameObject* rigsRoot, GameObject* picture, const std::string& name,
+                                                         float depth) {
+    const GenericPeopleTuning tuning = GenericPeopleTuning::Load();
+    GameObject* rigs = GameObject::Create(name + "Rigs", &rigsRoot->GetTransform());
+    rigs->GetTransform().SetPosition({0, depth, 0});
+    GameObject* head = Ui::Rect(picture, name, tuning.personPosition, {10, 10})->GetGameObject();
+    head->GetTransform().SetLocalScale({tuning.personScale, tuning.personScale, 1});
+    auto* mirror = head->AddComponent<UICharacter>();
+    mirror->BuildImagePool(96);
+    mirror->positionScale = 100;
+    return {SceneCharacterBuilder::Create(&rigs->GetTransform(), name + "PersonRig"), mirror};
+}
+
 LevelUpMessageScreen* MessageScreen(GameObject* root, GameObject* canvas) {
     GameObject* object = Ui::Rect(canvas, "LevelUpMessageScreen", {0, 0}, {1920, 1080})->GetGameObject();
     object->AddComponent<Engine::UI::ModalPanel>();
@@ -171,6 +189,16 @@ LevelUpMessageScreen* MessageScreen(GameObject* root, GameObject* canvas) {
         }
         screen->_pictures.emplace_back(look.key, picture);
         if (std::string(look.key) == LevelUpMessageScreen::GenericKey) GenericPeople(root, picture, *screen);
+        if (std::string(look.key) == LevelUpMessageScreen::HostessKey) {
+            auto [rig, mirror] = MirroredPerson(root, picture, "Hostess", -5200);
+            rig->Setup(Model::BelvyCharacterCreator::CreateBelvy());
+            mirror->Setup(rig->GetCharacterCustomizer());
+        }
+        if (std::string(look.key) == LevelUpMessageScreen::PlayerKey) {
+            auto [rig, mirror] = MirroredPerson(root, picture, "Player", -5400);
+            screen->_playerRig = rig;
+            screen->_playerMirror = mirror;
+        }
     }
     for (int s = 0; s < 10; ++s) {
         const auto stereotype = static_cast<Model::Stereotype>(s);

@@ -475,11 +475,12 @@ void LevelUpSubSceneRoot::OnLevelUpClosed() {
 void LevelUpSubSceneRoot::StartIntroSequence(std::function<void()> onComplete) {
     _queuedUnlocks.clear();
     GetGameObject()->SetActive(true);
-    const char* generic = LevelUpMessageScreen::GenericKey;
-    ShowScreenLines({{generic, "#belvyNewPlayer01", true, false},
-                     {generic, "#belvyNewPlayer01a", false, false},
-                     {generic, "#belvyNewPlayer01b", false, false},
-                     {generic, "#belvyNewPlayer01c", false, true}},
+    // She introduces herself: the circle shows her on every line.
+    const char* hostess = LevelUpMessageScreen::HostessKey;
+    ShowScreenLines({{hostess, "#belvyNewPlayer01", true, false},
+                     {hostess, "#belvyNewPlayer01a", false, false},
+                     {hostess, "#belvyNewPlayer01b", false, false},
+                     {hostess, "#belvyNewPlayer01c", false, true}},
                     std::move(onComplete));
 }
 

@@ -61,7 +61,7 @@ MainMenuPlayerSummary* Summary(GameObject* root, GameObject* canvas, MainMenuSce
     Ui::Panel(card, "PortraitBacking", {-480, -20}, {440, 700}, {0.85f, 0.8f, 0.92f, 1})->raycastTarget = false;
     auto* mirror = Ui::Rect(card, "Portrait", {-480, -330}, {440, 700})->GetGameObject()->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
-    mirror->positionScale = 700 / 5.2f;
+    mirror->DrawAtScale(700 / 5.2f);
     summary->_uiCharacter = mirror;
 
     auto* name = Ui::Text(card, "Name", {-480, 380}, {460, 80}, 52, Ui::Ink);

@@ -148,8 +148,10 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
     MapBlock(street, "Pavement", {0, -0.3f, 0}, {19.5f, 0.5f}, {0.8f, 0.78f, 0.76f, 1}, -99);
     GameObject* front = GameObject::Create("FrontLayer", &root->GetTransform());
     for (int i = 0; i < 7; ++i) {
-        MapBlock(front, "Lamp" + std::to_string(i), {-9 + i * 3, -0.9f, 0}, {0.12f, 1.8f}, {0.2f, 0.2f, 0.25f, 1}, 70);
-        MapBlock(front, "LampLight" + std::to_string(i), {-9 + i * 3, 0.05f, 0}, {0.4f, 0.3f}, {1, 0.9f, 0.5f, 1}, 71, 20);
+        MapBlock(front, "Lamp" + std::to_string(i), {-9.0f + 3.0f * static_cast<float>(i), -0.9f, 0}, {0.12f, 1.8f},
+                 {0.2f, 0.2f, 0.25f, 1}, 70);
+        MapBlock(front, "LampLight" + std::to_string(i), {-9.0f + 3.0f * static_cast<float>(i), 0.05f, 0}, {0.4f, 0.3f},
+                 {1, 0.9f, 0.5f, 1}, 71, 20);
     }
     GameObject* townSign = GameObject::Create("SceneTownSign", &front->GetTransform());
     townSign->GetTransform().SetLocalPosition({0, 5.2f, 0});

@@ -1,6 +1,7 @@
 #include "minigames/appearance/FindInTheDarkMiniGame.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "characters/BackgroundCharacter.h"
 #include "characters/CharacterAppearanceChanger.h"
@@ -10,6 +11,7 @@
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
+#include "minigames/frame/IMiniGameRestaurant.h"
 #include "minigames/kit/AppearanceGameKit.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreationParameters.h"
@@ -262,6 +265,28 @@ void FindInTheDarkMiniGame::TurnLights(bool on) {
             renderer->SetMaterial(on ? lit : _parts.sceneCharacterDarkMaterial);
         }
     }
+    if (IMiniGameRestaurant* restaurant = IMiniGameRestaurant::Find())
+        if (Engine::GameObject* room = restaurant->BackgroundRoot()) TurnRoomLights(room, on);
+}
+
+void FindInTheDarkMiniGame::TurnRoomLights(Engine::GameObject* room, bool on) {
+    // The room's moving parts stop in the dark.
+    for (auto* animator : room->GetComponentsInChildren<Engine::Animator>(true))
+        if (animator->GetGameObject() != room) animator->GetGameObject()->SetActive(on);
+    // Each sprite keeps its own tint: darkened from it and given it back, its alpha kept.
+    for (auto* renderer : room->GetComponentsInChildren<Engine::SpriteRenderer>(true)) {
+        auto known = std::find_if(_roomColours.begin(), _roomColours.end(),
+                                  [renderer](const auto& entry) { return entry.first.Get() == renderer; });
+        if (known == _roomColours.end()) {
+            if (on) continue; // never darkened
+            _roomColours.emplace_back(renderer, renderer->color);
+            known = std::prev(_roomColours.end());
+        }
+        const Platform::Color lit = known->second;
+        const float v = on ? 1.0f : RoomDarkness;
+        renderer->color = {lit.r * v, lit.g * v, lit.b * v, renderer->color.a};
+    }
+    _roomDark = !on;
 }
 
 } // namespace QOVA

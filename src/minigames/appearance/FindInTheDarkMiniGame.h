@@ -10,6 +10,10 @@
 #include "minigames/frame/MiniGameObject.h"
 #include "minigames/frame/MiniGameParams.h"
 
+namespace Engine {
+class GameObject;
+class SpriteRenderer;
+} // namespace Engine
 namespace Engine::UI {
 class CanvasGroup;
 class HorizontalLayoutGroup;
@@ -62,6 +66,9 @@ public:
 
     static constexpr const char* SuccessKey = "#dark";
     static constexpr float SlideFrom = -1200, SlideSeconds = 1.5f, RevealSeconds = 2;
+    // How much of its colour the dining room keeps with the lights off.
+    static constexpr float RoomDarkness = 0.2f;
+    bool IsRoomDark() const { return _roomDark; }
 
 protected:
     void Update() override;
@@ -74,6 +81,7 @@ private:
     void LookAround();
     void EndGame();
     void SetLineUpInput(bool on);
+    void TurnRoomLights(Engine::GameObject* room, bool on);
 
     Parts _parts;
     Result _result = Result::Fail;
@@ -86,6 +94,8 @@ private:
     Engine::MaterialPtr _sceneCharacterDefaultMaterial, _backgroundSceneCharacterDefaultMaterial;
     float _lookAroundTimer = 0, _timeToLookAround = 0;
     bool _picked = false;
+    std::vector<std::pair<Engine::ObjectRef<Engine::SpriteRenderer>, Platform::Color>> _roomColours;
+    bool _roomDark = false;
 };
 
 } // namespace QOVA

@@ -18,6 +18,7 @@
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -106,7 +107,7 @@ void FindInTheDarkMiniGameSubScene::SceneLoaded(int flow) {
 }
 
 void FindInTheDarkMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    BuildSceneOf(scene, {0.08f, 0.07f, 0.12f, 1}, "This is your date. Tap when ready");
+    BuildSceneOf(scene, {0.08f, 0.07f, 0.12f, 1}, Model::GameText::GetString("#findInTheDarkTapWhenReady"));
 }
 
 } // namespace QOVA

@@ -23,6 +23,7 @@
 #include "ui/UIButtonStyles.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -212,7 +213,7 @@ void PhotofitMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     dialogue->continueButton = continueButton;
     parts.dialoguePlayer = dialogue;
 
-    parts.fullscreenButton = K::TapToStart(canvasObject, "Take a good look at the customers, then tap");
+    parts.fullscreenButton = K::TapToStart(canvasObject, Model::GameText::GetString("#photofitTapToStart"));
     root->AddComponent<PhotofitMiniGameSubScene>()->SetParts(parts);
     root->SetActive(true);
 }

@@ -20,6 +20,7 @@
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -178,7 +179,7 @@ void RuinedClothesMiniGameSubScene::BuildScene(Engine::Scene& scene) {
     RuinedClothesMiniGame* game = BuildGame(canvasObject);
     UICharacter* mirror = nullptr;
     SceneCharacter* client = BuildClientFigure(canvasObject, game, &mirror);
-    UIFullscreenButton* button = K::TapToStart(canvasObject, "Your client needs a new outfit. Tap to choose");
+    UIFullscreenButton* button = K::TapToStart(canvasObject, Model::GameText::GetString("#ruinedClothesTapToChoose"));
     root->AddComponent<RuinedClothesMiniGameSubScene>()->SetClient(client, mirror, button);
     root->SetActive(true);
 }

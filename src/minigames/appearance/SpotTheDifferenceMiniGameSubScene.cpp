@@ -101,7 +101,7 @@ void SpotTheDifferenceMiniGameSubScene::SceneLoaded(int flow) {
 
 // The candidate at the table before the change, as the date would show them.
 void SpotTheDifferenceMiniGameSubScene::BuildScene(Engine::Scene& scene) {
-    BuildSceneOf(scene, {0.3f, 0.22f, 0.28f, 1}, "Remember this look, then tap to continue");
+    BuildSceneOf(scene, {0.3f, 0.22f, 0.28f, 1}, Model::GameText::GetString("#spotTheDifferenceTapToContinue"));
 }
 
 } // namespace QOVA

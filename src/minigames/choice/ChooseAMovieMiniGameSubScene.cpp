@@ -22,6 +22,7 @@
 #include "ui/UIFullscreenButton.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -55,7 +56,7 @@ ChooseAMovieMiniGame* ChooseAMovieMiniGameSubScene::BuildGame(GameObject* canvas
     });
     head->raycastTarget = false;
     Kit::Panel(standIn, "Body", {0, -150}, {280, 280}, {0.3f, 0.55f, 0.8f, 1})->raycastTarget = false;
-    Kit::Text(portraitObject, "Caption", {0, 250}, {400, 60}, 40, {1, 0.95f, 0.9f, 1}, true)->SetText("Client");
+    Kit::Text(portraitObject, "Caption", {0, 250}, {400, 60}, 40, {1, 0.95f, 0.9f, 1}, true)->SetText(Model::GameText::GetString("#movieClientCaption"));
     auto* mirror = Kit::Rect(portraitObject, "ClientUICharacter", {0, -290}, {400, 580})
                        ->GetGameObject()
                        ->AddComponent<UICharacter>();
@@ -80,7 +81,7 @@ ChooseAMovieMiniGame* ChooseAMovieMiniGameSubScene::BuildGame(GameObject* canvas
     parts.choiceBoard = Engine::UI::RectTransform::Of(board->GetGameObject());
     parts.choiceBoardCanvasGroup = Kit::Group(board->GetGameObject());
     Kit::Text(board->GetGameObject(), "BoardTitle", {0, 215}, {900, 70}, 50, {1, 0.85f, 0.35f, 1}, true)
-        ->SetText("NOW SHOWING");
+        ->SetText(Model::GameText::GetString("#movieNowShowing"));
     const Platform::Color edges[] = {{0.7f, 0.15f, 0.2f, 1},
                                      {0.15f, 0.35f, 0.7f, 1},
                                      {0.2f, 0.55f, 0.25f, 1},
@@ -95,7 +96,7 @@ ChooseAMovieMiniGame* ChooseAMovieMiniGameSubScene::BuildGame(GameObject* canvas
     }
     parts.confirmButton = Kit::Button(root, "Confirm", {230, -400}, {340, 110}, {0.45f, 0.85f, 0.5f, 1},
                                       {0.1f, 0.4f, 0.15f, 1}, 44);
-    parts.confirmButton->Label()->SetText("Confirm");
+    parts.confirmButton->Label()->SetText(Model::GameText::GetString("#uiConfirm01"));
     parts.belvyMessage = Kit::Title(root, {0, -110});
     parts.fullscreenButton = Kit::FullscreenButton(root);
 

@@ -16,6 +16,7 @@
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/UIButton.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -86,12 +87,12 @@ DessertTrolleyMiniGame* DessertTrolleyMiniGameSubScene::BuildGame(GameObject* ca
     }
     parts.confirmButton = Kit::Button(root, "Confirm", {0, -450}, {320, 90}, {0.45f, 0.85f, 0.5f, 1},
                                       {0.1f, 0.4f, 0.15f, 1}, 40);
-    parts.confirmButton->Label()->SetText("Order");
+    parts.confirmButton->Label()->SetText(Model::GameText::GetString("#trolleyOrder"));
     parts.confirmButton->AssignOnClick([game] { game->OnChoiceConfirmed(); });
 
     Engine::UI::Image* pointer = Kit::Panel(root, "TutorialPointer", {0, 0}, {120, 60}, {1, 0.4f, 0.7f, 1});
     pointer->raycastTarget = false;
-    Kit::Text(pointer->GetGameObject(), "PointerLabel", {0, 0}, {120, 60}, 30, {1, 1, 1, 1}, true)->SetText("this!");
+    Kit::Text(pointer->GetGameObject(), "PointerLabel", {0, 0}, {120, 60}, 30, {1, 1, 1, 1}, true)->SetText(Model::GameText::GetString("#trolleyPointer"));
     parts.tutorialPointer = Engine::UI::RectTransform::Of(pointer->GetGameObject());
     parts.belvyMessage = Kit::Title(root, {0, -110});
     GameObject* speechObject = Kit::Rect(root, "BelvySpeech", {0, 0}, {1920, 1080})->GetGameObject();

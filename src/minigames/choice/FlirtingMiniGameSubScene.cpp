@@ -20,6 +20,7 @@
 #include "minigames/kit/MemoryGameKit.h"
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -59,7 +60,7 @@ void PaintIcon(const FlirtingTuning& tuning, UIButton* button, const std::string
     for (const auto& technique : tuning.techniques) {
         if (technique.Icon != icon) continue;
         if (images.size() > 2) images[2]->SetColor(technique.IconColour);
-        if (button->Label()) button->Label()->SetText(technique.Caption);
+        if (button->Label()) button->Label()->SetText(Model::GameText::GetString(technique.Caption));
         return;
     }
 }
@@ -91,7 +92,7 @@ FlirtingMiniGame* FlirtingMiniGameSubScene::BuildGame(GameObject* canvasObject) 
     parts.attemptsHolder = Kit::Rect(panelObject, "Attempts", {-560, 0}, {260, 220});
     Kit::Text(parts.attemptsHolder->GetGameObject(), "AttemptsCaption", {0, 70}, {260, 50}, 32, {1, 0.9f, 0.95f, 1},
               true)
-        ->SetText("Mistakes");
+        ->SetText(Model::GameText::GetString("#flirtMistakes"));
     for (int i = 0; i < FlirtingMiniGame::MaxErrors; ++i) {
         Engine::UI::Image* mark = Kit::Panel(parts.attemptsHolder->GetGameObject(), "WrongTry" + std::to_string(i + 1),
                                              {-75.0f + 75.0f * i, -10}, {60, 60}, {1, 1, 1, 0.35f});
@@ -102,13 +103,13 @@ FlirtingMiniGame* FlirtingMiniGameSubScene::BuildGame(GameObject* canvasObject) 
 
     parts.buttonsHolder = Kit::Rect(panelObject, "Reels", {0, 0}, {900, 200});
     const char* names[] = {"LeftReel", "MiddleReel", "RightReel"};
-    const char* orders[] = {"1st", "2nd", "3rd"};
+    const char* orders[] = {"#flirtOrder1", "#flirtOrder2", "#flirtOrder3"};
     for (int r = 0; r < 3; ++r) {
         GameObject* holder = Kit::Rect(parts.buttonsHolder->GetGameObject(), names[r], {-300.0f + 300.0f * r, -20},
                                        {280, 110})
                                  ->GetGameObject();
         holder->AddComponent<UISelectableCandidate>();
-        Kit::Text(holder, "Order", {0, 95}, {260, 50}, 32, {1, 0.9f, 0.95f, 1}, true)->SetText(orders[r]);
+        Kit::Text(holder, "Order", {0, 95}, {260, 50}, 32, {1, 0.9f, 0.95f, 1}, true)->SetText(Model::GameText::GetString(orders[r]));
         GameObject* reelObject = Kit::Rect(holder, "Reel", {0, 0}, {280, 110})->GetGameObject();
         auto* reel = reelObject->AddComponent<FlirtingOptionsReel>();
         FlirtingOptionsReel::Parts reelParts;
@@ -118,7 +119,7 @@ FlirtingMiniGame* FlirtingMiniGameSubScene::BuildGame(GameObject* canvasObject) 
         for (int i = 0; i < 6; ++i)
             reelParts.optionButtons.push_back(OptionButton(reelObject, "Option" + std::to_string(i + 1)));
         UIButton* fallback = OptionButton(reelObject, "Default");
-        fallback->Label()->SetText("Choose...");
+        fallback->Label()->SetText(Model::GameText::GetString("#flirtChoose"));
         reelParts.optionButtons.push_back(fallback);
         // The closed reel's face: a click on it opens the reel.
         Engine::UI::RectTransform* opener = Kit::Rect(reelObject, "ReelButton", {0, 0}, {262, 108});
@@ -133,7 +134,7 @@ FlirtingMiniGame* FlirtingMiniGameSubScene::BuildGame(GameObject* canvasObject) 
     }
     parts.submitButton = Kit::Button(panelObject, "Submit", {560, 40}, {260, 100}, {0.45f, 0.85f, 0.5f, 1},
                                      {0.1f, 0.4f, 0.15f, 1}, 40);
-    parts.submitButton->Label()->SetText("Flirt!");
+    parts.submitButton->Label()->SetText(Model::GameText::GetString("#flirtSubmit"));
     parts.submitButton->AssignOnClick([game] { game->Submit(); });
     parts.belvyMessage = Kit::MultilineTitle(root, {0, -110});
 
@@ -151,7 +152,7 @@ FlirtingMiniGame* FlirtingMiniGameSubScene::BuildGame(GameObject* canvasObject) 
         for (const auto& technique : game->Tuning().techniques)
             if (technique.Icon == icon) {
                 picture->SetColor(technique.IconColour);
-                caption->SetText(technique.Caption);
+                caption->SetText(Model::GameText::GetString(technique.Caption));
             }
         Kit::Group(ghost->GetGameObject());
         return ghost;

@@ -11,6 +11,7 @@
 #include "core/toolbox/ColorToolbox.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
+#include "engine/render/Sprites.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -99,14 +100,21 @@ void MenuOption::Setup(const Model::Food& food, MenuMiniGame* game) {
     if (_parts.bowlFrontImage) _parts.bowlFrontImage->SetActive(!plate);
     if (_parts.bowlBackImage) _parts.bowlBackImage->SetActive(!plate);
     if (_parts.bowlFoodImage) _parts.bowlFoodImage->GetGameObject()->SetActive(!plate);
-    // The venue's atlas has no drawn dishes here: the picture's colour says what is in it.
+    // The dish from its venue's food atlas; without a picture there, its colour says what is in it.
     Engine::UI::Image* picture = plate ? _parts.plateFoodImage : _parts.bowlFoodImage;
     if (picture && game) {
-        const MenuTuning& tuning = game->Tuning();
-        picture->SetColor(food.IsRedMeat     ? tuning.redMeatColour
-                          : food.IsWhiteMeat ? tuning.whiteMeatColour
-                          : food.IsFish      ? tuning.fishColour
-                                             : tuning.vegetarianColour);
+        if (auto dish = Engine::Sprites::Find("food_" + Model::VenueName(game->Venue()), "Food/" + food.SpriteName)) {
+            picture->sprite = dish;
+            picture->preserveAspect = true;
+            picture->SetColor(Platform::Color::White());
+        } else {
+            Platform::Log::Warning(std::string(MenuPrefix) + "no picture of the dish " + food.SpriteName);
+            const MenuTuning& tuning = game->Tuning();
+            picture->SetColor(food.IsRedMeat     ? tuning.redMeatColour
+                              : food.IsWhiteMeat ? tuning.whiteMeatColour
+                              : food.IsFish      ? tuning.fishColour
+                                                 : tuning.vegetarianColour);
+        }
     }
     if (_parts.cheatButton)
         _parts.cheatButton->Setup(
@@ -127,7 +135,7 @@ void MenuOption::ApplyHelpLook(HelpLook look) {
         {0.98f, 0.8f, 0.25f, 1}, {1, 0.92f, 0.5f, 1}, {0.55f, 0.8f, 0.95f, 1}, {0.75f, 0.92f, 1, 1}};
     _parts.helpFace->SetColor(looks[static_cast<int>(look)]);
     if (UIButton* help = _parts.helpButton)
-        if (auto* label = help->Label()) label->SetText(_hasCheated ? "Ask again" : "Ask waiter");
+        if (auto* label = help->Label()) label->SetText(Model::GameText::GetString(_hasCheated ? "#menuAskAgain" : "#menuAskWaiter"));
 }
 
 void MenuOption::OnHelpButtonClicked() {

@@ -138,6 +138,7 @@ public:
     }
     void SetTuning(const MenuTuning& tuning);
     const MenuTuning& Tuning() const { return _tuning; }
+    Model::DateVenue Venue() const { return _dateVenue; }
 
     void OnSceneLoaded() override;
     void Setup(const MenuMiniGameParams& params) override;

@@ -24,6 +24,7 @@
 #include "ui/UICheatButton.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -52,8 +53,8 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
     // Crockery and the dish: a plate is a flat white disc, a bowl a deep blue one with a rim.
     parts.bowlBackImage = MenuDiscImage(root, "BowlBack", {-390, 8}, {110, 70}, {0.3f, 0.4f, 0.65f, 1})->GetGameObject();
     parts.plateImage = MenuDiscImage(root, "Plate", {-390, 0}, {120, 100}, {0.97f, 0.97f, 0.97f, 1})->GetGameObject();
-    parts.plateFoodImage = MenuDiscImage(root, "PlateFood", {-390, 0}, {70, 56}, {1, 1, 1, 1});
-    parts.bowlFoodImage = MenuDiscImage(root, "BowlFood", {-390, 14}, {84, 40}, {1, 1, 1, 1});
+    parts.plateFoodImage = MenuDiscImage(root, "PlateFood", {-390, 4}, {92, 84}, {1, 1, 1, 1});
+    parts.bowlFoodImage = MenuDiscImage(root, "BowlFood", {-390, 34}, {80, 68}, {1, 1, 1, 1});
     parts.bowlFrontImage =
         Kit::Panel(root, "BowlFront", {-390, -14}, {112, 44}, {0.25f, 0.35f, 0.6f, 1})->GetGameObject();
     parts.bowlFrontImage->GetComponent<Engine::UI::Image>()->raycastTarget = false;
@@ -64,8 +65,18 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
     parts.helpFace = parts.helpButton->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>(true)[1];
     parts.cheatButton = parts.helpButton->GetGameObject()->AddComponent<UICheatButton>();
     GameObject* coin =
-        MenuDiscImage(parts.helpButton->GetGameObject(), "Coin", {85, 40}, {60, 60}, {1, 0.75f, 0.1f, 1})->GetGameObject();
-    parts.cheatButton->SetCostLabel(Kit::Text(coin, "Cost", {0, 0}, {60, 56}, 26, {0.3f, 0.2f, 0, 1}, true));
+        MenuDiscImage(parts.helpButton->GetGameObject(), "Coin", {85, 40}, {66, 66}, {1, 0.75f, 0.1f, 1})->GetGameObject();
+    parts.cheatButton->SetCostLabel(Kit::Text(coin, "Cost", {0, 0}, {64, 60}, 30, {0.3f, 0.2f, 0, 1}, true));
+    // The price sits on the button's top right corner: the caption keeps to the face left of it.
+    if (Engine::UI::Label* caption = parts.helpButton->Label()) {
+        if (auto* rect = caption->Rectangle()) {
+            rect->SetAnchoredPosition({-14, -2});
+            rect->SetSizeDelta({140, 88});
+        }
+        caption->autoSize = true;
+        caption->fontSizeMin = 16;
+        caption->fontSizeMax = 28;
+    }
     parts.helpButtonCoin = coin;
     row->SetParts(parts);
     return row;
@@ -108,7 +119,7 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
     // The parts keep the rig's own proportions whatever the rig is parked under.
     mirror->rootObjectNamesForScaling = {waiterRig->GetGameObject()->Name()};
     parts.waiterSceneCharacter = waiterRig;
-    Kit::Text(portraitObject, "WaiterCaption", {0, 300}, {500, 60}, 40, {1, 0.95f, 0.85f, 1}, true)->SetText("Waiter");
+    Kit::Text(portraitObject, "WaiterCaption", {0, 300}, {500, 60}, 40, {1, 0.95f, 0.85f, 1}, true)->SetText(Model::GameText::GetString("#menuWaiterCaption"));
     GameObject* bubbleObject = Kit::Rect(root, "WaiterBubble", {-460, 380}, {10, 10})->GetGameObject();
     parts.speechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
     Engine::UI::RectTransform::Of(bubbleObject)->SetAnchoredPosition({-460, 380});
@@ -119,7 +130,7 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
     parts.menu = Engine::UI::RectTransform::Of(card->GetGameObject());
     GameObject* cardObject = card->GetGameObject();
     Kit::Panel(cardObject, "Paper", {0, 0}, {1010, 970}, {0.99f, 0.95f, 0.85f, 1})->raycastTarget = false;
-    Kit::Text(cardObject, "MenuTitle", {0, 420}, {600, 90}, 72, {0.35f, 0.2f, 0.12f, 1}, true)->SetText("MENU");
+    Kit::Text(cardObject, "MenuTitle", {0, 420}, {600, 90}, 72, {0.35f, 0.2f, 0.12f, 1}, true)->SetText(Model::GameText::GetString("#menuTitle"));
     Engine::UI::RectTransform* flag = Kit::Rect(cardObject, "Flag", {-400, 420}, {165, 110});
     Kit::Panel(flag->GetGameObject(), "FlagImage", {0, 0}, {165, 110}, {1, 1, 1, 1})->raycastTarget = false;
     parts.restaurantFlag = flag;

@@ -29,6 +29,8 @@ public:
     virtual Engine::UI::RectTransform* UIMinigameParentRT() const = 0;
     // The personality-trait panels; none when the restaurant shows none.
     virtual IPersonalityTraitPanels* PersonalityTraits() const { return nullptr; }
+    // The dining room drawn behind the restaurant; none when it is not loaded.
+    virtual Engine::GameObject* BackgroundRoot() const { return nullptr; }
 
     // The first loaded sub-scene root that is a restaurant, none without a root or restaurant.
     static IMiniGameRestaurant* Find();

@@ -13,6 +13,7 @@
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 #include "ui/UIResultLabel.h"
+#include "model/text/GameText.h"
 
 namespace QOVA::MiniGameUi {
 
@@ -65,7 +66,8 @@ UIButton* Button(GameObject* parent, const std::string& name, Vector2 position, 
     label->autoSize = true;
     label->fontSizeMax = fontSize;
     label->fontSizeMin = std::min(fontSize, 18.0f);
-    label->SetText(caption);
+    // A caption given by its key reads in the player's language.
+    label->SetText(!caption.empty() && caption[0] == '#' ? Model::GameText::GetString(caption) : caption);
     button->SetLabel(label);
     return button;
 }
@@ -89,6 +91,12 @@ UICheatButton* HintButton(GameObject* parent, const std::string& name, Vector2 p
 }
 
 Engine::SpritePtr RoundSprite(const std::string& name, const std::string& caption, Color fill, Color text) {
+    // A caption stands in for a picture the pack should hold; a plain disc is a shape of its own.
+    if (!caption.empty()) return Engine::ShapeSprites::Icon("", name, caption, fill, text);
+    return CaptionDisc(name, caption, fill, text);
+}
+
+Engine::SpritePtr CaptionDisc(const std::string& name, const std::string& caption, Color fill, Color text) {
     if (auto existing = Engine::Sprites::Find(name)) return existing;
     auto sprite = Engine::ShapeSprites::Cap(name, caption, Engine::CapShape::Circle, fill, text);
     Engine::Sprites::Register(sprite);

@@ -46,9 +46,12 @@ UIButton* Button(GameObject* parent, const std::string& name, Vector2 position, 
                  const std::string& caption = {}, float fontSize = 52);
 // The yellow "Hint" button with its price tag at the top right.
 UICheatButton* HintButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size = {360, 110},
-                          const std::string& caption = "Hint");
-// A round sprite with a short caption, drawn once and registered under the name.
+                          const std::string& caption = "#minigameHint");
+// The pack's picture of that name; where the pack has none, a round sprite with the short caption
+// stands in for it (logged). Without a caption, a plain disc of the fill colour.
 Engine::SpritePtr RoundSprite(const std::string& name, const std::string& caption, Color fill, Color text);
+// A round sprite whose caption is what it shows (a grade, an amount), drawn once under the name.
+Engine::SpritePtr CaptionDisc(const std::string& name, const std::string& caption, Color fill, Color text);
 } // namespace MiniGameUi
 
 } // namespace QOVA

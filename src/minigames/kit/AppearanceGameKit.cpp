@@ -38,6 +38,7 @@
 #include "ui/UILabelLocalise.h"
 #include "ui/UIResultLabel.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -152,14 +153,14 @@ UIResultLabel* AppearanceGameKit::ResultLabel(GameObject* parent, Platform::Vect
     MiniGameUi::Panel(wrong->GetGameObject(), "Backing", {0, 0}, {700, 140}, {0.55f, 0.1f, 0.15f, 0.9f})
         ->raycastTarget = false;
     auto* wrongText = MiniGameUi::Text(wrong->GetGameObject(), "Text", {0, 0}, {680, 130}, 70, {1, 0.85f, 0.85f, 1});
-    wrongText->SetText("Wrong!");
+    wrongText->SetText(Model::GameText::GetString("#minigameResultWrong"));
     wrongText->bold = true;
     auto* correct = MiniGameUi::Rect(root, "Correct", {0, 0}, {700, 140});
     MiniGameUi::Panel(correct->GetGameObject(), "Backing", {0, 0}, {700, 140}, {0.1f, 0.45f, 0.2f, 0.9f})
         ->raycastTarget = false;
     auto* correctText = MiniGameUi::Text(correct->GetGameObject(), "Text", {0, 0}, {680, 130}, 70,
                                          {0.85f, 1, 0.85f, 1});
-    correctText->SetText("Correct!");
+    correctText->SetText(Model::GameText::GetString("#minigameResultCorrect"));
     correctText->bold = true;
     auto* label = root->AddComponent<UIResultLabel>();
     label->SetRectangles(wrong, correct);
@@ -224,13 +225,8 @@ void AppearanceGameKit::Expression(SceneCharacter* rig, const std::string& expre
 }
 
 void AppearanceGameKit::RegisterResultIcons() {
-    if (Engine::Sprites::Find(IconAtlas, "IC_Accept")) return;
-    Engine::Sprites::Register(Engine::ShapeSprites::Cap("IC_Accept", "\xE2\x9C\x93", Engine::CapShape::Circle,
-                                                        {0.2f, 0.7f, 0.3f, 1}, Platform::Color::White()),
-                              IconAtlas);
-    Engine::Sprites::Register(Engine::ShapeSprites::Cap("IC_Cancel", "\xE2\x9C\x97", Engine::CapShape::Circle,
-                                                        {0.85f, 0.2f, 0.25f, 1}, Platform::Color::White()),
-                              IconAtlas);
+    Engine::ShapeSprites::Icon(IconAtlas, "IC_Accept", "\xE2\x9C\x93", {0.2f, 0.7f, 0.3f, 1});
+    Engine::ShapeSprites::Icon(IconAtlas, "IC_Cancel", "\xE2\x9C\x97", {0.85f, 0.2f, 0.25f, 1});
 }
 
 UIImage* AppearanceGameKit::ResultImage(GameObject* parent, Platform::Vector2 position, Platform::Vector2 size) {

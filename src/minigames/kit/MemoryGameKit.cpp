@@ -101,8 +101,8 @@ UIResultLabel* ResultLabel(GameObject* parent, Platform::Vector2 position) {
         rect->GetGameObject()->SetActive(false);
         return rect;
     };
-    Engine::UI::RectTransform* wrong = verdict("Wrong", "WRONG!", {0.95f, 0.25f, 0.25f, 1});
-    Engine::UI::RectTransform* correct = verdict("Correct", "CORRECT!", {0.3f, 0.9f, 0.35f, 1});
+    Engine::UI::RectTransform* wrong = verdict("Wrong", Model::GameText::GetString("#minigameResultWrong"), {0.95f, 0.25f, 0.25f, 1});
+    Engine::UI::RectTransform* correct = verdict("Correct", Model::GameText::GetString("#minigameResultCorrect"), {0.3f, 0.9f, 0.35f, 1});
     auto* label = root->AddComponent<UIResultLabel>();
     label->SetRectangles(wrong, correct);
     root->SetActive(false);

@@ -80,7 +80,7 @@ CrossTheTilesPlayerPiece* BuildPiece(GameObject* parent, Platform::Vector2 onTil
     piece->uiCharacter = mirror;
     // Over the portrait, so no earring or collar hides it.
     Kit::Text(body->GetGameObject(), "Caption", {0, -30}, {92, 30}, 20, {0.3f, 0.05f, 0.15f, 1}, true)
-        ->SetText("CLIENT");
+        ->SetText(Model::GameText::GetString("#tilesClient"));
     // The count of missteps left goes on the piece itself, between the arrows and above the caption.
     Engine::UI::Image* sign = Kit::Panel(object, "Warning", {-onTile.x, 10 - onTile.y}, {36, 36}, {1, 0.8f, 0.1f, 1});
     sign->raycastTarget = false;
@@ -132,7 +132,7 @@ CrossTheTilesMiniGame* CrossTheTilesMiniGameSubScene::BuildGame(GameObject* canv
     Engine::UI::Image* hedge = Kit::Panel(board, "Hedge", {600, 0}, {170, 800}, {0.2f, 0.55f, 0.25f, 1});
     hedge->raycastTarget = false;
     Kit::Text(hedge->GetGameObject(), "HedgeCaption", {0, 360}, {170, 60}, 30, {0.9f, 1, 0.9f, 1}, true)
-        ->SetText("SAFE");
+        ->SetText(Model::GameText::GetString("#tilesSafe"));
     for (int r = 0; r < tuning.rows; ++r)
         for (int c = 0; c < tuning.columns; ++c)
             parts.tiles.push_back(
@@ -143,7 +143,7 @@ CrossTheTilesMiniGame* CrossTheTilesMiniGameSubScene::BuildGame(GameObject* canv
         parts.endTiles.push_back(Kit::Rect(board, "EndSpot" + std::to_string(r), {600, Cell(r, 0).y}, {100, 100}));
     Engine::UI::Image* imp = Kit::Panel(board, "Imp", {0, 0}, {100, 100}, {0.75f, 0.1f, 0.15f, 1});
     imp->raycastTarget = false;
-    Kit::Text(imp->GetGameObject(), "ImpCaption", {0, 0}, {100, 100}, 30, {1, 0.9f, 0.3f, 1}, true)->SetText("IMP!");
+    Kit::Text(imp->GetGameObject(), "ImpCaption", {0, 0}, {100, 100}, 30, {1, 0.9f, 0.3f, 1}, true)->SetText(Model::GameText::GetString("#tilesImp"));
     imp->GetGameObject()->SetActive(false);
     parts.imp = Engine::UI::RectTransform::Of(imp->GetGameObject());
     parts.playerPiece = BuildPiece(board, tuning.tileOffset);

@@ -14,6 +14,7 @@
 #include "minigames/memory/StifleTheFartCard.h"
 #include "minigames/memory/StifleTheFartMiniGame.h"
 #include "ui/UIButton.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -109,10 +110,10 @@ StifleTheFartMiniGame* StifleTheFartMiniGameSubScene::BuildGame(GameObject* canv
     parts.card2 = BuildCard(holder->GetGameObject(), "RightCard", {200, 0});
     parts.higherButton = Kit::Button(panel, "HigherButton", {-200, -300}, {320, 130}, {0.55f, 0.9f, 0.55f, 1},
                                      {0.1f, 0.4f, 0.1f, 1}, 48);
-    parts.higherButton->Label()->SetText("Higher \xE2\x96\xB2");
+    parts.higherButton->Label()->SetText(Model::GameText::GetString("#stifleHigher"));
     parts.lowerButton = Kit::Button(panel, "LowerButton", {200, -300}, {320, 130}, {0.95f, 0.7f, 0.45f, 1},
                                     {0.55f, 0.25f, 0.05f, 1}, 48);
-    parts.lowerButton->Label()->SetText("Lower \xE2\x96\xBC");
+    parts.lowerButton->Label()->SetText(Model::GameText::GetString("#stifleLower"));
     parts.belvyMessageTitle = Kit::Title(root, {0, -60});
     parts.belvyMessageMultilineTitle = Kit::MultilineTitle(root, {0, -60});
     game->SetParts(parts);

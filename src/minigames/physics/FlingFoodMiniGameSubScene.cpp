@@ -36,6 +36,7 @@
 #include "ui/UICheatButton.h"
 #include "ui/UIResultLabel.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -323,13 +324,13 @@ FlingFoodMiniGame* FlingFoodMiniGameSubScene::BuildGame(GameObject* parent) {
     }
     const Color blue{0.55f, 0.8f, 1, 1}, blueEdge{0.1f, 0.25f, 0.55f, 1};
     parts.fireButton = Ui::Button(canvasObject, "FireButton", {0, -440}, {360, 120}, {1, 0.55f, 0.3f, 1},
-                                  {0.55f, 0.2f, 0.05f, 1}, "FIRE!");
+                                  {0.55f, 0.2f, 0.05f, 1}, Model::GameText::GetString("#flingFire"));
     parts.nudgeLeftButton = Ui::Button(canvasObject, "NudgeLeftButton", {-400, -440}, {300, 110}, blue, blueEdge,
-                                       "Aim higher", 44);
+                                       Model::GameText::GetString("#flingAimHigher"), 44);
     parts.nudgeRightButton = Ui::Button(canvasObject, "NudgeRightButton", {400, -440}, {300, 110}, blue, blueEdge,
-                                        "Aim lower", 44);
+                                        Model::GameText::GetString("#flingAimLower"), 44);
     parts.cancelButton = Ui::Button(canvasObject, "CancelButton", {-780, -440}, {260, 100}, {0.85f, 0.85f, 0.85f, 1},
-                                    {0.35f, 0.35f, 0.35f, 1}, "Cancel", 44);
+                                    {0.35f, 0.35f, 0.35f, 1}, Model::GameText::GetString("#uiCancel"), 44);
     game->SetCheatButton(Ui::HintButton(canvasObject, "CheatButton", {740, -440}, {260, 100}));
 
     auto* cameras = root->AddComponent<FlingFoodCameraManager>();

@@ -23,6 +23,7 @@
 #include "ui/UICheatButton.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -163,7 +164,7 @@ SpiderMiniGame* SpiderMiniGameSubScene::BuildGame(GameObject* parent) {
     canvasObject->AddComponent<Engine::UI::Canvas>()->referenceResolution = {1920, 1080};
     canvasObject->AddComponent<Engine::UI::RectTransform>();
     UIButton* release = Ui::Button(canvasObject, "ReleaseButton", {0, -440}, {520, 110}, {0.55f, 0.85f, 1, 1},
-                                   {0.1f, 0.25f, 0.55f, 1}, "DROP THE GLASS", 44);
+                                   {0.1f, 0.25f, 0.55f, 1}, Model::GameText::GetString("#spiderDropGlass"), 44);
     parts.releaseButton = release->Button();
     game->SetCheatButton(Ui::HintButton(canvasObject, "CheatButton", {660, -440}, {260, 100}));
     GameObject* title = Ui::Rect(canvasObject, "BelvyMessageTitle", {0, 420}, {1200, 130})->GetGameObject();

@@ -326,10 +326,10 @@ void ChocolateBoxMiniGame::PlayDialogue(ChocolateBoxChocolate* chocolate) {
         auto voiced = Model::GameText::GetStringOrNull(Model::GameText::ConvertKeyForVoiceType(_lastCommentKey, voice));
         text = voiced ? *voiced : Model::GameText::GetString(_lastCommentKey);
     }
-    const std::string name = GetChocolateName(chocolate->Flavour());
-    for (std::size_t at = text.find("@DefaultString"); at != std::string::npos;
-         at = text.find("@DefaultString", at + name.size()))
-        text.replace(at, std::string("@DefaultString").size(), name);
+    // Through the text service, so "a" before the name becomes "an" where it must.
+    Model::GameText::AddLocalisedStringForSymbol("@DefaultString", GetChocolateName(chocolate->Flavour()));
+    text = Model::GameText::ReplaceSymbols(text);
+    Model::GameText::RemoveSymbolProcessor("@DefaultString");
     if (auto* bubble = _parts.speechBubble) bubble->Speech(text, true, false);
     if (candidate) candidate->PlayAnimation(animation, true, 1);
 }

@@ -23,6 +23,7 @@
 #include "ui/BelvyMessageTitle.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -104,10 +105,10 @@ ChocolateBoxMiniGame* ChocolateBoxMiniGameSubScene::BuildGame(GameObject* canvas
     parts.chocolateLid = lid->Rectangle();
     auto* ribbon = L::Text(lid->GetGameObject(), "LidLabel", {0, 0}, {900, 80}, 50, {1, 0.9f, 0.6f, 1});
     ribbon->bold = true;
-    ribbon->SetText("Chocolates");
+    ribbon->SetText(Model::GameText::GetString("#chocboxRibbon"));
 
     auto* legend = L::Text(root, "Legend", {boxAt.x, -505}, {1000, 60}, 34, {1, 1, 1, 1});
-    legend->SetText("\xE2\x9C\x97 disliked nearby     \xE2\x99\xA5 favourite nearby");
+    legend->SetText(Model::GameText::GetString("#chocboxLegend"));
 
     parts.finalChocolatePosition = L::Rect(root, "FinalChocolatePosition", {470, 150}, {10, 10});
     auto* bubble = UIWidgetTemplates::BuildSpeechBubble(

@@ -32,6 +32,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIInputPromptText.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -104,7 +105,7 @@ FindInPictureMiniGame* FindInPictureMiniGameSubScene::BuildGame(GameObject* canv
             parts.uiCharacters.push_back(mirror);
         }
     Engine::UI::Image* coinImage = L::Panel(content->GetGameObject(), "ExtraCoin", {0, 0}, {90, 90}, {1, 1, 1, 1});
-    coinImage->sprite = L::RoundSprite("FindInPictureCoin", "5", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
+    coinImage->sprite = L::RoundSprite("ShopCoin", "5", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
     auto* coinButton = coinImage->GetGameObject()->AddComponent<Engine::UI::Button>();
     auto* coin = coinImage->GetGameObject()->AddComponent<FindInPictureExtraCoin>();
     coin->SetCanvas(canvasObject);
@@ -153,7 +154,7 @@ FindInPictureMiniGame* FindInPictureMiniGameSubScene::BuildGame(GameObject* canv
     Engine::UI::Image* loading = L::Panel(phoneObject, "LoadingScreen", {0, -40}, {720, 860}, {0.2f, 0.22f, 0.3f, 1});
     parts.loadingScreen = loading->Rectangle();
     auto* loadingLabel = L::Text(loading->GetGameObject(), "LoadingLabel", {0, 120}, {600, 80}, 52, {1, 1, 1, 1});
-    loadingLabel->SetText("Loading photo...");
+    loadingLabel->SetText(Model::GameText::GetString("#findPictureLoading"));
     parts.loadingLabel = Engine::UI::RectTransform::Of(loadingLabel->GetGameObject());
     auto* bar = L::Rect(loading->GetGameObject(), "LoadingBar", {0, 0}, {480, 50});
     for (int i = 0; i < 3; ++i)
@@ -162,7 +163,7 @@ FindInPictureMiniGame* FindInPictureMiniGameSubScene::BuildGame(GameObject* canv
             ->raycastTarget = false;
     parts.loadingBar = bar;
     UIButton* open = L::Button(loading->GetGameObject(), "ShowPictureButton", {0, -180}, {420, 120},
-                               {0.55f, 0.8f, 1, 1}, {0.1f, 0.3f, 0.6f, 1}, "Open photo", 46);
+                               {0.55f, 0.8f, 1, 1}, {0.1f, 0.3f, 0.6f, 1}, Model::GameText::GetString("#findPictureOpen"), 46);
     parts.showPictureButton = open->Button();
 
     GameObject* labels = L::Rect(root, "Labels", {0, -510}, {900, 60})->GetGameObject();

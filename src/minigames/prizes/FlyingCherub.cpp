@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Wait.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
@@ -36,6 +37,10 @@ void FlyingCherub::Setup(float xMoveDuration, float yMoveDuration, FlyingItemMin
     _candidateCharacter = miniGame ? miniGame->CandidateCharacter() : nullptr;
     FlyingItem::Setup(xMoveDuration, yMoveDuration, miniGame);
     SetFacing(_direction != -1 ? false : true);
+    if (auto* trail = _parts.heartsTrail) {
+        trail->Clear();
+        trail->Play();
+    }
     if (Engine::GameObject* hearts = _parts.hearts) {
         Engine::Tweens::Kill(hearts);
         Engine::ObjectTweens::RotateZBy(hearts, 360, HeartsTurnSeconds)
@@ -72,7 +77,9 @@ void FlyingCherub::OnCaughtInternal() {
     Engine::ObjectRef<FlyingCherub> self(this);
     Engine::ObjectTweens::MoveLocal(object, {_centerPosition.x, _centerPosition.y, local.z}, MoveToCentreSeconds)
         ->OnComplete([self] {
-            if (self) self->OnAtCanFirePosition.Invoke();
+            if (!self) return;
+            self->OnAtCanFirePosition.Invoke();
+            if (auto* trail = self->_parts.heartsTrail) trail->Stop(true);
         });
 }
 
@@ -113,6 +120,7 @@ void FlyingCherub::ShootAtCharacter(bool shootAtClient) {
                 game->CherubHitCandidate();
         }
     });
+    if (auto* burst = _parts.heartBurst) burst->Play();
     Engine::Tweens::DelayedCall(0.3f, [self] {
         if (self) self->ScaleDownAndTwinkle();
     })->SetTarget(GetGameObject());
@@ -166,6 +174,7 @@ void FlyingCherub::ShootArrowTo(Platform::Vector3 target, float height, Engine::
 }
 
 void FlyingCherub::ScaleDownAndTwinkle() {
+    if (auto* puff = _parts.disappear) puff->Play();
     if (auto* sprite = _spriteRenderer.Get()) {
         Engine::ObjectTweens::Scale(sprite->GetGameObject(), {0, 0, 1}, 0.5f)->SetEase(Engine::Ease::InCubic);
     }

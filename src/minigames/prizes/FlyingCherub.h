@@ -9,6 +9,7 @@
 
 namespace Engine {
 class GameObject;
+class ParticleSystem;
 class Transform;
 } // namespace Engine
 
@@ -33,6 +34,9 @@ public:
         Engine::GameObject* hearts = nullptr;
         Engine::GameObject* twinkleStar = nullptr;
         ArrowTemplate arrowTemplate;
+        Engine::ParticleSystem* heartBurst = nullptr;  // as the arrow leaves
+        Engine::ParticleSystem* heartsTrail = nullptr; // behind it as it flies
+        Engine::ParticleSystem* disappear = nullptr;   // the puff it vanishes in
     };
     void SetCherubParts(const Parts& parts) { _parts = parts; }
     void SetFlight(Platform::Vector2 centerPosition, float arrowHeight, float moveTime);
@@ -49,6 +53,7 @@ public:
     void ScaleDownAndTwinkle();
 
     bool IsFacingLeft() const { return _isFacingLeft; }
+    const Parts& GetCherubParts() const { return _parts; }
     const std::string& LastTrigger() const { return _lastTrigger; }
     Platform::Vector2 CenterPosition() const { return _centerPosition; }
     // Where the arrow aims on a person: the head slot, else the person's own position.

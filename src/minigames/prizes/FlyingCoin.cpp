@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
@@ -14,9 +15,18 @@
 
 namespace QOVA {
 
+void FlyingCoin::SetParticles(Engine::ParticleSystem* trail, Engine::ParticleSystem* burst) {
+    _trailParticleSystem = trail;
+    _burstParticleSystem = burst;
+}
+
 void FlyingCoin::Setup(float xMoveDuration, float yMoveDuration, FlyingItemMiniGame* miniGame) {
     _flightFinished = false;
     FlyingItem::Setup(xMoveDuration, yMoveDuration, miniGame);
+    if (auto* trail = Trail()) {
+        trail->Clear();
+        trail->Play();
+    }
 }
 
 void FlyingCoin::StartMovementAnimation(Platform::Vector3 startPosition, Platform::Vector3 endPosition,
@@ -41,6 +51,8 @@ void FlyingCoin::OnCaughtInternal() {
         state->Player.Stats.UpdateStat(Model::StatStrings::coinsCaught);
         if (state->Date) state->Date->NotifyCaughtItem(true, state->Player);
     }
+    if (auto* trail = Trail()) trail->Stop(true, true);
+    if (auto* burst = Burst()) burst->Play();
     Engine::GameObject* object = GetGameObject();
     Engine::Tweens::Kill(object);
     if (auto* sprite = _spriteRenderer.Get()) sprite->SetEnabled(false);

@@ -1,12 +1,22 @@
 #pragma once
+#include "engine/ObjectRef.h"
 #include "minigames/prizes/FlyingItem.h"
+
+namespace Engine {
+class ParticleSystem;
+}
 
 namespace QOVA {
 
-// The coin: bobs up and down as it crosses; caught, it flies "+20" to the coin counter.
+// The coin: bobs up and down as it crosses, trailing sparkles; caught, it bursts and flies "+20" to
+// the coin counter.
 class FlyingCoin : public FlyingItem {
 public:
     static constexpr float BobHeight = 5;
+
+    void SetParticles(Engine::ParticleSystem* trail, Engine::ParticleSystem* burst);
+    Engine::ParticleSystem* Trail() const { return _trailParticleSystem.Get(); }
+    Engine::ParticleSystem* Burst() const { return _burstParticleSystem.Get(); }
 
     void Setup(float xMoveDuration, float yMoveDuration, FlyingItemMiniGame* miniGame) override;
     // True once the reward flight has landed.
@@ -18,6 +28,7 @@ protected:
     void OnCaughtInternal() override;
 
 private:
+    Engine::ObjectRef<Engine::ParticleSystem> _trailParticleSystem, _burstParticleSystem;
     bool _flightFinished = false;
 };
 

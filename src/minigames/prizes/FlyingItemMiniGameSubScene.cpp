@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -30,6 +31,7 @@
 #include "ui/BelvyMessageMultilineTitle.h"
 #include "ui/UIButton.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -66,9 +68,61 @@ T* BuildItem(Engine::Transform* parent, const char* name, const Engine::SpritePt
     return item;
 }
 
+// An effect of the item, in the world: a trail keeps emitting while it plays, a burst fires once.
+struct Effect {
+    bool trail = false;
+    int burst = 0;
+    float lifetime = 0.6f, speedMin = 0.2f, speedMax = 0.6f, sizeMin = 0.1f, sizeMax = 0.2f, spread = 360;
+    Platform::Vector2 gravity{0, 0};
+    Platform::Color start = Platform::Color::White(), end{1, 1, 1, 0};
+    Engine::SpritePtr sprite;
+};
+Engine::ParticleSystem* Particles(GameObject* parent, const std::string& name, const Effect& e, int order) {
+    GameObject* object = GameObject::Create(name, &parent->GetTransform());
+    auto* particles = object->AddComponent<Engine::ParticleSystem>();
+    particles->playOnAwake = false;
+    particles->looping = e.trail;
+    particles->duration = e.trail ? 5 : e.lifetime;
+    particles->emissionRate = e.trail ? 30 : 0;
+    if (e.burst > 0) particles->bursts.push_back({0, e.burst, 1, 0.1f});
+    particles->startLifetime = e.lifetime;
+    particles->startSpeedMin = e.speedMin;
+    particles->startSpeedMax = e.speedMax;
+    particles->startSizeMin = e.sizeMin;
+    particles->startSizeMax = e.sizeMax;
+    particles->spreadDegrees = e.spread;
+    particles->gravity = e.gravity;
+    particles->startColor = e.start;
+    particles->endColor = e.end;
+    particles->sprite = e.sprite;
+    particles->maxParticles = 80;
+    particles->SetSortingOrder(order);
+    return particles;
+}
+
 FlyingItem* BuildCoin(Engine::Transform* parent) {
-    auto look = L::RoundSprite("FlyingCoin", "20", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
-    return BuildItem<FlyingCoin>(parent, "FlyingCoin", look, 1.3f);
+    // The pack's coin, as on the counters.
+    auto look = L::RoundSprite("ShopCoin", "20", {1, 0.82f, 0.2f, 1}, {0.55f, 0.35f, 0.05f, 1});
+    FlyingCoin* coin = BuildItem<FlyingCoin>(parent, "FlyingCoin", look, 1.3f);
+    GameObject* root = coin->GetGameObject();
+    Effect sparkle;
+    sparkle.trail = true;
+    sparkle.lifetime = 0.5f;
+    sparkle.sizeMin = 0.08f;
+    sparkle.sizeMax = 0.18f;
+    sparkle.start = {1, 0.9f, 0.4f, 0.9f};
+    sparkle.end = {1, 0.75f, 0.2f, 0};
+    Effect burst;
+    burst.burst = 24;
+    burst.lifetime = 0.7f;
+    burst.speedMin = 2;
+    burst.speedMax = 4.5f;
+    burst.gravity = {0, -4};
+    burst.start = {1, 0.85f, 0.3f, 1};
+    burst.end = {1, 0.95f, 0.6f, 0};
+    coin->SetParticles(Particles(root, "Trail", sparkle, ItemSortingOrder - 1),
+                       Particles(root, "Burst", burst, ItemSortingOrder + 5));
+    return coin;
 }
 
 FlyingItem* BuildCherub(Engine::Transform* parent) {
@@ -87,6 +141,35 @@ FlyingItem* BuildCherub(Engine::Transform* parent) {
     FlyingCherub::Parts parts;
     parts.hearts = hearts;
     parts.twinkleStar = star;
+    Effect trail;
+    trail.trail = true;
+    trail.lifetime = 0.8f;
+    trail.speedMin = 0.1f;
+    trail.speedMax = 0.4f;
+    trail.sizeMin = trail.sizeMax = 0.3f;
+    trail.gravity = {0, 0.6f};
+    trail.sprite = heart;
+    trail.end = {1, 1, 1, 0};
+    parts.heartsTrail = Particles(root, "HeartsTrail", trail, ItemSortingOrder - 1);
+    Effect burst;
+    burst.burst = 16;
+    burst.lifetime = 0.8f;
+    burst.speedMin = 1.5f;
+    burst.speedMax = 3.5f;
+    burst.sizeMin = 0.25f;
+    burst.sizeMax = 0.45f;
+    burst.sprite = heart;
+    parts.heartBurst = Particles(root, "HeartBurst", burst, ItemSortingOrder + 5);
+    Effect puff;
+    puff.burst = 20;
+    puff.lifetime = 0.6f;
+    puff.speedMin = 0.6f;
+    puff.speedMax = 1.8f;
+    puff.sizeMin = 0.25f;
+    puff.sizeMax = 0.5f;
+    puff.start = {1, 1, 1, 0.85f};
+    puff.end = {0.95f, 0.85f, 0.95f, 0};
+    parts.disappear = Particles(root, "Disappear", puff, ItemSortingOrder + 5);
     parts.arrowTemplate = [](Engine::Transform* under) {
         if (!Engine::Sprites::Find("CherubArrow"))
             Engine::Sprites::Register(
@@ -118,9 +201,9 @@ FlyingItemMiniGame* FlyingItemMiniGameSubScene::BuildGame(Engine::Transform* par
     parts.coinTemplate = BuildCoin;
     parts.cherubTemplate = BuildCherub;
     parts.leftButton = L::Button(canvasObject, "ShootClient", {-560, -330}, {420, 120}, {0.55f, 0.75f, 1, 1},
-                                 {0.1f, 0.25f, 0.6f, 1}, "\xE2\x97\x80 Client");
+                                 {0.1f, 0.25f, 0.6f, 1}, Model::GameText::GetString("#flyingClient"));
     parts.rightButton = L::Button(canvasObject, "ShootDate", {560, -330}, {420, 120}, {1, 0.65f, 0.75f, 1},
-                                  {0.6f, 0.1f, 0.3f, 1}, "Date \xE2\x96\xB6");
+                                  {0.6f, 0.1f, 0.3f, 1}, Model::GameText::GetString("#flyingDate"));
     GameObject* titleObject = GameObject::Create("BelvyMessage", &canvasObject->GetTransform());
     titleObject->AddComponent<Engine::UI::RectTransform>();
     titleObject->SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "ui/UIResultLabel.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -26,8 +27,8 @@ UIResultLabel* PrizeGameLayout::ResultLabel(Engine::GameObject* parent, Platform
         object->SetActive(false);
         return panel->Rectangle();
     };
-    auto* wrong = verdict("Wrong", "Wrong!", {0.75f, 0.15f, 0.2f, 0.92f});
-    auto* correct = verdict("Correct", "Correct!", {0.15f, 0.6f, 0.25f, 0.92f});
+    auto* wrong = verdict("Wrong", Model::GameText::GetString("#minigameResultWrong"), {0.75f, 0.15f, 0.2f, 0.92f});
+    auto* correct = verdict("Correct", Model::GameText::GetString("#minigameResultCorrect"), {0.15f, 0.6f, 0.25f, 0.92f});
     result->SetRectangles(wrong, correct);
     root->SetActive(false);
     return result;

@@ -32,6 +32,7 @@
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameState.h"
 #include "ui/UICheatButton.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -204,11 +205,11 @@ SplitTheBillMiniGame* SplitTheBillMiniGameSubScene::BuildGame(Engine::Transform*
     GameObject* ui = L::Rect(canvasObject, "SplitTheBillUI", {0, 0}, {1920, 1080})->GetGameObject();
     parts.canvas = canvasObject;
     parts.worldCanvasGroup = ui->AddComponent<Engine::UI::CanvasGroup>();
-    L::Text(ui, "ClientCaption", {-690, 80}, {420, 60}, 40, ClientBlue)->SetText("Client pays");
-    L::Text(ui, "DateCaption", {690, 80}, {420, 60}, 40, DatePink)->SetText("Date pays");
-    L::Text(ui, "LeftBinCaption", {-185, -440}, {340, 60}, 34, {0.1f, 0.1f, 0.2f, 1})->SetText("CLIENT");
-    L::Text(ui, "RightBinCaption", {185, -440}, {340, 60}, 34, {0.1f, 0.1f, 0.2f, 1})->SetText("DATE");
-    L::Text(ui, "CoinsCaption", {690, -60}, {420, 50}, 34, {1, 1, 1, 1})->SetText("Coins left");
+    L::Text(ui, "ClientCaption", {-690, 80}, {420, 60}, 40, ClientBlue)->SetText(Model::GameText::GetString("#splitClientPays"));
+    L::Text(ui, "DateCaption", {690, 80}, {420, 60}, 40, DatePink)->SetText(Model::GameText::GetString("#splitDatePays"));
+    L::Text(ui, "LeftBinCaption", {-185, -440}, {340, 60}, 34, {0.1f, 0.1f, 0.2f, 1})->SetText(Model::GameText::GetString("#splitClientBin"));
+    L::Text(ui, "RightBinCaption", {185, -440}, {340, 60}, 34, {0.1f, 0.1f, 0.2f, 1})->SetText(Model::GameText::GetString("#splitDateBin"));
+    L::Text(ui, "CoinsCaption", {690, -60}, {420, 50}, 34, {1, 1, 1, 1})->SetText(Model::GameText::GetString("#splitCoinsLeft"));
     parts.coinCounterLabel = L::Text(ui, "CoinCounter", {690, -130}, {200, 90}, 76, {1, 1, 1, 1});
     parts.coinCounterLabel->bold = true;
     parts.spawnCoinButton = L::Button(ui, "SpawnCoinButton", {690, -270}, {400, 110}, {0.5f, 0.9f, 0.5f, 1},

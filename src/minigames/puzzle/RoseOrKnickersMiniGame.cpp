@@ -10,6 +10,7 @@
 #include "core/toolbox/ColorToolbox.h"
 #include "core/toolbox/RandomToolbox.h"
 #include "engine/GameObject.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -44,18 +45,18 @@ struct GiftLook {
 };
 GiftLook LookOf(bool rose, Model::Gender gender, bool expensive) {
     if (rose)
-        return expensive ? GiftLook{"expensiveRose", {0.6f, 0.02f, 0.12f, 1}, "Luxury roses"}
-                         : GiftLook{"cheapRose", {0.95f, 0.3f, 0.35f, 1}, "A rose"};
+        return expensive ? GiftLook{"expensiveRose", {0.6f, 0.02f, 0.12f, 1}, "#roseKnickersLuxuryRoses"}
+                         : GiftLook{"cheapRose", {0.95f, 0.3f, 0.35f, 1}, "#roseKnickersRose"};
     switch (gender) {
     case Model::Gender::Male:
-        return expensive ? GiftLook{"expensiveMaleKnicker", {0.1f, 0.2f, 0.55f, 1}, "Silk boxers"}
-                         : GiftLook{"cheapMaleKnicker", {0.45f, 0.65f, 0.95f, 1}, "Boxers"};
+        return expensive ? GiftLook{"expensiveMaleKnicker", {0.1f, 0.2f, 0.55f, 1}, "#roseKnickersSilkBoxers"}
+                         : GiftLook{"cheapMaleKnicker", {0.45f, 0.65f, 0.95f, 1}, "#roseKnickersBoxers"};
     case Model::Gender::Female:
-        return expensive ? GiftLook{"expensiveFemaleKnicker", {0.75f, 0.1f, 0.45f, 1}, "Lace knickers"}
-                         : GiftLook{"cheapFemaleKnicker", {1, 0.6f, 0.8f, 1}, "Knickers"};
+        return expensive ? GiftLook{"expensiveFemaleKnicker", {0.75f, 0.1f, 0.45f, 1}, "#roseKnickersLaceKnickers"}
+                         : GiftLook{"cheapFemaleKnicker", {1, 0.6f, 0.8f, 1}, "#roseKnickersKnickers"};
     default:
-        return expensive ? GiftLook{"expensiveNonBinaryKnicker", {0.4f, 0.15f, 0.6f, 1}, "Silk briefs"}
-                         : GiftLook{"cheapNonBinaryKnicker", {0.75f, 0.6f, 0.95f, 1}, "Briefs"};
+        return expensive ? GiftLook{"expensiveNonBinaryKnicker", {0.4f, 0.15f, 0.6f, 1}, "#roseKnickersSilkBriefs"}
+                         : GiftLook{"cheapNonBinaryKnicker", {0.75f, 0.6f, 0.95f, 1}, "#roseKnickersBriefs"};
     }
 }
 } // namespace
@@ -107,8 +108,16 @@ void RoseOrKnickersPresent::Setup(bool isRose, Model::Gender underwearGender, bo
     if (!isRose) _gender = underwearGender;
     const GiftLook look = LookOf(isRose, underwearGender, isExpensive);
     _spriteName = look.sprite;
-    if (_parts.presentImage) _parts.presentImage->SetColor(look.colour);
-    if (_parts.presentCaption) _parts.presentCaption->SetText(look.caption);
+    if (auto* image = _parts.presentImage) {
+        // The pack's picture of the gift; a disc in the gift's colour if the pack lacks it.
+        image->sprite = Engine::ShapeSprites::Icon(PictureAtlas, PictureName(_spriteName),
+                                                   Model::GameText::GetString(look.caption), look.colour);
+        image->SetColor(image->sprite && image->sprite->IsPlaceholder() ? look.colour : Platform::Color::White());
+    }
+    if (auto* caption = _parts.presentCaption) {
+        caption->SetText(Model::GameText::GetString(look.caption));
+        caption->GetGameObject()->SetActive(true);
+    }
     const RoseOrKnickersTuning& t = Tune();
     if (auto* gift = _parts.presentRT) {
         gift->SetAnchoredPosition({gift->AnchoredPosition().x, t.presentStartPositionY});
@@ -168,6 +177,8 @@ void RoseOrKnickersPresent::ClosePresentAnimation() {
             DelayedCall::AfterSeconds(0.2f, [self, giftObject, lid, t] {
                 if (!self) return;
                 OneShotAudio::Event("RoseOrKnickersBoxesClose2SFX")();
+                // Its name goes with it into the box: it would tell what the closed box holds.
+                if (auto* caption = self->_parts.presentCaption) caption->GetGameObject()->SetActive(false);
                 Engine::ObjectTweens::Scale(giftObject, {t.presentInBoxScale, t.presentInBoxScale, 1},
                                             t.closePresentTime);
                 Engine::ObjectTweens::AnchoredY(giftObject, t.presentInBoxPositionY, t.closePresentTime)
@@ -203,6 +214,7 @@ void RoseOrKnickersPresent::OpenPresentAnimation() {
                 if (!self) return;
                 const Parts& p = self->_parts;
                 if (p.boxLidImage) p.boxLidImage->GetGameObject()->SetActive(false);
+                if (p.presentCaption) p.presentCaption->GetGameObject()->SetActive(true);
                 OneShotAudio::Event("RoseOrKnickersRevealSparkleSFX")();
                 if (p.presentRT) {
                     Engine::GameObject* gift = p.presentRT->GetGameObject();

@@ -81,6 +81,9 @@ public:
     Model::Gender Gender() const { return _gender; }
     // The name of the gift's picture, as the content names its sprites.
     const std::string& SpriteName() const { return _spriteName; }
+    // Where the pack keeps the gifts' pictures: "RoseOrKnickers/<SpriteName>" in this atlas.
+    static constexpr const char* PictureAtlas = "MinigameIcons";
+    static std::string PictureName(const std::string& spriteName) { return "RoseOrKnickers/" + spriteName; }
     bool IsInteractable() const;
 
 private:

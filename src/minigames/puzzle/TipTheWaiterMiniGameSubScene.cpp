@@ -15,6 +15,7 @@
 #include "model/state/GameState.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -41,7 +42,7 @@ TipTheWaiterMiniGame* TipTheWaiterMiniGameSubScene::BuildGame(GameObject* canvas
     parts.bill = bill->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
     GameObject* slip = bill->GetGameObject();
     const Engine::Color ink{0.15f, 0.12f, 0.1f, 1};
-    Text(slip, "BillTitle", {0, 320}, {600, 70}, 48, ink, Engine::TextAlignment::Center)->SetText("BILL");
+    Text(slip, "BillTitle", {0, 320}, {600, 70}, 48, ink, Engine::TextAlignment::Center)->SetText(Model::GameText::GetString("#tipBillTitle"));
     auto line = [&](const std::string& name, float y, GameObject*& lineObject, Engine::UI::Label*& dish,
                     Engine::UI::Label** quantity) {
         lineObject = Rect(slip, name, {0, y}, {600, 60})->GetGameObject();

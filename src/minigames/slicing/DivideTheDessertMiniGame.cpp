@@ -480,7 +480,7 @@ void DivideTheDessertMiniGame::SubscribeInput() {
             s.push_back(reader->OnPrimaryTap.Subscribe([selector](Vector2 p) { selector->HandlePrimaryTap(p); }));
         s.push_back(reader->OnPrimaryTap.Subscribe([this](Vector2) { HideBelvyMessageTitle(); }));
         if (selector)
-            s.push_back(reader->OnPointerPosition.Subscribe([this, selector](Vector2 p, Vector2 d, bool dragging) {
+            s.push_back(reader->OnPointerPosition.Subscribe([selector](Vector2 p, Vector2 d, bool dragging) {
                 // The keys turn the marker while they hold the focus; the still mouse would stop it.
                 if (KeyboardStick* keys = selector->GetComponent<KeyboardStick>(); keys && keys->HasFocus()) return;
                 selector->HandlePointerPosition(p, d, dragging);

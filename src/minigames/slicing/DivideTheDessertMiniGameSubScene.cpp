@@ -27,6 +27,7 @@
 #include "ui/UICheatButton.h"
 #include "ui/UIResultLabel.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -164,18 +165,18 @@ DivideTheDessertMiniGame* DivideTheDessertMiniGameSubScene::BuildGame(Engine::Tr
     canvas->referenceResolution = {1920, 1080};
     canvas->sortingOrder = 5;
     canvasObject->AddComponent<Engine::UI::RectTransform>();
-    Share(canvasObject, "Client", "Client", -640, {0.55f, 0.8f, 1, 1}, parts.clientPercentageSoftShadow,
+    Share(canvasObject, "Client", Model::GameText::GetString("#divideClient"), -640, {0.55f, 0.8f, 1, 1}, parts.clientPercentageSoftShadow,
           parts.clientPercentageHardDropShadow, parts.clientPercentageText);
-    Share(canvasObject, "Candidate", "Candidate", 640, {1, 0.65f, 0.8f, 1}, parts.candidatePercentageSoftShadow,
+    Share(canvasObject, "Candidate", Model::GameText::GetString("#divideCandidate"), 640, {1, 0.65f, 0.8f, 1}, parts.candidatePercentageSoftShadow,
           parts.candidatePercentageHardDropShadow, parts.candidatePercentageText);
 
     parts.confirmSliceButton = MiniGameUi::Button(canvasObject, "ConfirmSliceButton", {220, -440}, {320, 110},
-                                                  {0.55f, 0.9f, 0.5f, 1}, {0.1f, 0.4f, 0.1f, 1}, "Cut!", 48);
+                                                  {0.55f, 0.9f, 0.5f, 1}, {0.1f, 0.4f, 0.1f, 1}, Model::GameText::GetString("#divideCut"), 48);
     parts.cancelButton = MiniGameUi::Button(canvasObject, "CancelButton", {-220, -440}, {320, 110},
-                                            {1, 0.72f, 0.45f, 1}, {0.6f, 0.3f, 0.05f, 1}, "Redo", 48);
+                                            {1, 0.72f, 0.45f, 1}, {0.6f, 0.3f, 0.05f, 1}, Model::GameText::GetString("#divideRedo"), 48);
     parts.cancelFirstSelectionCircleButton = MiniGameUi::Button(canvasObject, "CancelFirstSelectionButton", {0, -440},
                                                                 {360, 110}, {0.8f, 0.8f, 0.95f, 1},
-                                                                {0.3f, 0.3f, 0.5f, 1}, "Undo point", 44);
+                                                                {0.3f, 0.3f, 0.5f, 1}, Model::GameText::GetString("#divideUndoPoint"), 44);
     parts.confirmSliceButton->AssignOnClick([game] { game->ConfirmSlice(); });
     parts.cancelButton->AssignOnClick([game] { game->CancelSlice(); });
     parts.cancelFirstSelectionCircleButton->AssignOnClick([game] { game->CancelFirstPointSelection(); });

@@ -22,6 +22,7 @@
 #include "ui/UIButton.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -96,7 +97,7 @@ RingTaxiMiniGame* RingTaxiMiniGameSubScene::BuildGame(GameObject* parent, Engine
         if (RingTaxiMiniGame* live = gameRef.Get()) live->AppendNumber("0");
     });
     UIButton* call = MiniGameUi::Button(handset, "KeyCall", {160, -350}, {136, 120}, {0.45f, 0.85f, 0.45f, 1},
-                                        {0.1f, 0.4f, 0.1f, 1}, "Call", 40);
+                                        {0.1f, 0.4f, 0.1f, 1}, Model::GameText::GetString("#ringTaxiCall"), 40);
     call->AssignOnClick([gameRef] {
         if (RingTaxiMiniGame* live = gameRef.Get()) live->ConfirmNumber();
     });

@@ -12,6 +12,7 @@
 #include "ui/UICheatButton.h"
 #include "ui/UIResultLabel.h"
 #include "ui/UIWidgetTemplates.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -57,8 +58,8 @@ UIResultLabel* TimingGameLayout::ResultLabel(GameObject* parent, Platform::Vecto
         panel->GetGameObject()->SetActive(false);
         return Engine::UI::RectTransform::Of(panel->GetGameObject());
     };
-    auto* wrong = verdict("Wrong", "Wrong!", {0.75f, 0.12f, 0.15f, 0.95f});
-    auto* correct = verdict("Correct", "Correct!", {0.1f, 0.6f, 0.2f, 0.95f});
+    auto* wrong = verdict("Wrong", Model::GameText::GetString("#minigameResultWrong"), {0.75f, 0.12f, 0.15f, 0.95f});
+    auto* correct = verdict("Correct", Model::GameText::GetString("#minigameResultCorrect"), {0.1f, 0.6f, 0.2f, 0.95f});
     auto* label = root->AddComponent<UIResultLabel>();
     label->SetRectangles(wrong, correct);
     root->SetActive(false);

@@ -18,6 +18,7 @@
 #include "minigames/topics/TopicsPlaceholderUi.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -206,11 +207,11 @@ ConversationPicker2Lever* ConversationPicker2Lever::Build(Engine::GameObject* pa
     Engine::GameObject* knob = Panel(handle, "Knob", {0, 0}, {110, 110}, {0.9f, 0.15f, 0.25f, 1})->GetGameObject();
     knob->GetComponent<Engine::UI::Image>()->raycastTarget = false;
     knob->GetComponent<Engine::UI::Image>()->sprite = CircleSprite();
-    BoldText(knob, "Caption", {0, 0}, {110, 50}, 26, {1, 1, 1, 1})->SetText("PULL");
+    BoldText(knob, "Caption", {0, 0}, {110, 50}, 26, {1, 1, 1, 1})->SetText(Model::GameText::GetString("#leverPull"));
     Engine::UI::RectTransform* input = Rect(root, "HandleInput", {0, restY - 60}, {200, 300});
 
     UIButton* prompt = Button(root, "PullPrompt", {0, -270}, {180, 56}, {1, 0.9f, 0.5f, 1}, {0.5f, 0.3f, 0.05f, 1},
-                              "Pull me!", 30);
+                              Model::GameText::GetString("#leverPullMe"), 30);
 
     auto* animation = root->AddComponent<Engine::Animation>();
     auto idle = std::make_shared<Engine::AnimationClip>();

@@ -19,6 +19,7 @@
 #include "ui/UICheatButton.h"
 #include "ui/UIImage.h"
 #include "ui/UINonDrawingGraphic.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -146,9 +147,9 @@ ConversationPicker2MiniGame* ConversationPicker2MiniGameSubScene::BuildGame(Game
         for (int c = 0; c < 3; ++c)
             lists[r]->push_back(BuildButton(machine, "Button" + std::to_string(r * 3 + c), {columns[c], rows[r]},
                                             r != 1, r == 1 ? freeFill : paidFill, tuning.flipSeconds));
-    parts.topCheatButton = HintButton(root, "TopRowButton", {-820, 100}, {200, 90}, "Top row");
-    parts.bottomCheatButton = HintButton(root, "BottomRowButton", {-820, -280}, {200, 90}, "Bottom row");
-    game->SetCheatButton(HintButton(root, "PullAgainButton", {640, -470}, {300, 90}, "Pull again"));
+    parts.topCheatButton = HintButton(root, "TopRowButton", {-820, 100}, {200, 90}, Model::GameText::GetString("#picker2TopRow"));
+    parts.bottomCheatButton = HintButton(root, "BottomRowButton", {-820, -280}, {200, 90}, Model::GameText::GetString("#picker2BottomRow"));
+    game->SetCheatButton(HintButton(root, "PullAgainButton", {640, -470}, {300, 90}, Model::GameText::GetString("#picker2PullAgain")));
 
     parts.lever = ConversationPicker2Lever::Build(root, {640, -60}, tuning.lever);
     parts.belvyMessageTitle = Title(root, "BelvyMessageTitle", {0, -30});

@@ -20,6 +20,7 @@
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 #include "ui/UIImage.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -86,7 +87,7 @@ Engine::UI::Image* BuildChain(GameObject* parent, const std::string& name, float
                                         {120, 40}, {0.25f, 0.25f, 0.3f, 1});
         link->raycastTarget = false;
     }
-    BoldText(chain->GetGameObject(), "Locked", {0, 0}, {400, 60}, 44, {1, 1, 1, 1})->SetText("LOCKED");
+    BoldText(chain->GetGameObject(), "Locked", {0, 0}, {400, 60}, 44, {1, 1, 1, 1})->SetText(Model::GameText::GetString("#picker3Locked"));
     return chain;
 }
 } // namespace
@@ -122,10 +123,10 @@ ConversationPicker3MiniGame* ConversationPicker3MiniGameSubScene::BuildGame(Game
 
     // Both paid rows are hints: named so, a player who wants no help knows to leave them. They come
     // in right of the machine where the lever stood, clear of the client's trait panel at the left edge.
-    UICheatButton* top = HintButton(machine, "TopRowHintButton", {665, rows[0]}, {200, 120}, "Open top row");
+    UICheatButton* top = HintButton(machine, "TopRowHintButton", {665, rows[0]}, {200, 120}, Model::GameText::GetString("#picker3OpenTopRow"));
     game->SetCheatButton(top);
     parts.unlockBottomCheatButton = HintButton(machine, "BottomRowHintButton", {665, rows[2]}, {200, 120},
-                                               "Open bottom row");
+                                               Model::GameText::GetString("#picker3OpenBottomRow"));
     // The pad's focus goes to the free row's first topic once it opens.
     parts.middleSlots.front()->GetParts().button->GetGameObject()->AddComponent<UISelectableCandidate>();
 

@@ -19,6 +19,7 @@
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 #include "ui/UIImage.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -27,9 +28,9 @@ using Engine::GameObject;
 using namespace MiniGameUi;
 using namespace TopicsUi;
 constexpr float EntryHeight = 120;
-constexpr float EntryWidth = 250;
-constexpr float IconSize = 90;
-constexpr float IconX = -72;
+constexpr float EntryWidth = 270; // room for a topic's name at a legible size
+constexpr float IconSize = 84;
+constexpr float IconX = -80;
 // The name takes the room between the icon's right edge and the button's, with a gap on each side.
 constexpr float LabelGap = 8;
 constexpr float LabelLeft = IconX + IconSize / 2 + LabelGap;
@@ -101,7 +102,7 @@ ConversationPickerMiniGame* ConversationPickerMiniGameSubScene::BuildGame(GameOb
     Panel(leverRoot, "Slot", {0, -20}, {44, 420}, {0.2f, 0.12f, 0.18f, 1})->raycastTarget = false;
     Engine::UI::Image* knob = Panel(leverRoot, "Handle", {0, 150}, {120, 120}, {0.9f, 0.15f, 0.25f, 1});
     knob->sprite = CircleSprite();
-    BoldText(knob->GetGameObject(), "Caption", {0, 0}, {110, 50}, 26, {1, 1, 1, 1})->SetText("PULL");
+    BoldText(knob->GetGameObject(), "Caption", {0, 0}, {110, 50}, 26, {1, 1, 1, 1})->SetText(Model::GameText::GetString("#leverPull"));
     auto* lever = leverRoot->AddComponent<ConversationPickerLever>();
     lever->SetHandle(knob->GetGameObject()->GetComponent<Engine::UI::RectTransform>());
     // The scene's wiring of the lever to the spin.

@@ -96,18 +96,12 @@ void EnsureIcons() {
         {"IC_Weather", "sun", "Sun", {1, 0.85f, 0.2f, 1}},
         {"IC_Juicy_Secrets", "tab_secrets_icon", "Shh", {0.4f, 0.15f, 0.3f, 1}},
     };
-    if (Engine::Sprites::Find(IconAtlas(), "IC_Question_Mark")) return;
     for (const IconArt& icon : icons) {
         // Dark letters on a light disc, white ones on a dark disc, so every caption reads.
         const float light = 0.3f * icon.fill.r + 0.59f * icon.fill.g + 0.11f * icon.fill.b;
         const Platform::Color ink = light < 0.4f ? Platform::Color{1, 1, 1, 1} : Platform::Color{0.08f, 0.06f, 0.1f, 1};
-        Engine::Sprites::Register(
-            Engine::ShapeSprites::Cap(icon.slotName, icon.caption, Engine::CapShape::Circle, icon.fill, ink),
-            IconAtlas());
-        if (*icon.wheelName)
-            Engine::Sprites::Register(
-                Engine::ShapeSprites::Cap(icon.wheelName, icon.caption, Engine::CapShape::Circle, icon.fill, ink),
-                IconAtlas());
+        Engine::ShapeSprites::Icon(IconAtlas(), icon.slotName, icon.caption, icon.fill, ink);
+        if (*icon.wheelName) Engine::ShapeSprites::Icon(IconAtlas(), icon.wheelName, icon.caption, icon.fill, ink);
     }
 }
 

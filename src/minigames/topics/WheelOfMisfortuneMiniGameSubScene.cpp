@@ -28,6 +28,7 @@
 #include "ui/UICheatButton.h"
 #include "ui/UIFullscreenButton.h"
 #include "ui/UINonDrawingGraphic.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -139,11 +140,11 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
     const Engine::SpritePtr goodLit = Wedge("WheelSegmentGoodLit", {0.75f, 1, 0.6f, 1});
     const Engine::SpritePtr badLit = Wedge("WheelSegmentBadLit", {1, 0.6f, 0.5f, 1});
     const Platform::Color ink{0.08f, 0.06f, 0.1f, 1};
-    const Engine::SpritePtr goodIcon = Engine::ShapeSprites::Cap("WheelIconGood", "OK", Engine::CapShape::Circle,
+    const Engine::SpritePtr goodIcon = Engine::ShapeSprites::Icon("", "WheelIconGood", "OK",
                                                                  {0.75f, 1, 0.7f, 1}, ink);
-    const Engine::SpritePtr badIcon = Engine::ShapeSprites::Cap("WheelIconBad", "X", Engine::CapShape::Circle,
+    const Engine::SpritePtr badIcon = Engine::ShapeSprites::Icon("", "WheelIconBad", "X",
                                                                 {1, 0.75f, 0.7f, 1}, ink);
-    const Engine::SpritePtr bonusIcon = Engine::ShapeSprites::Cap("WheelIconBonus", "$", Engine::CapShape::Circle,
+    const Engine::SpritePtr bonusIcon = Engine::ShapeSprites::Icon("", "WheelIconBonus", "$",
                                                                   {1, 0.85f, 0.25f, 1}, ink);
     for (int i = 0; i < SegmentCount; ++i) {
         GameObject* object =
@@ -207,20 +208,20 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
     parts.resultBackgroundImage = Picture(root, "ResultBackground", {520, 170}, {220, 220}, parts.successBackground);
     parts.resultIconImage = Picture(root, "ResultIcon", {520, 170}, {140, 140}, goodIcon);
     BoldText(parts.resultBackgroundImage->GetGameObject(), "ResultCaption", {0, 140}, {300, 50}, 34, {1, 1, 1, 1})
-        ->SetText("Result");
+        ->SetText(Model::GameText::GetString("#wheelResult"));
 
     parts.spinButton = Button(root, "SpinButton", {520, -80}, {300, 120}, {1, 0.55f, 0.75f, 1}, {0.45f, 0.1f, 0.3f, 1},
-                              "SPIN!");
+                              Model::GameText::GetString("#wheelSpin"));
     Panel(root, "ForceMeterBack", {520, -200}, {316, 52}, {0.15f, 0.08f, 0.12f, 1})->raycastTarget = false;
     Engine::UI::Image* meter = Panel(root, "ForceMeter", {520, -200}, {300, 36}, {1, 0.4f, 0.2f, 1});
     meter->type = Engine::UI::ImageType::Filled;
     meter->fillMethod = Engine::UI::FillMethod::Horizontal;
     meter->raycastTarget = false;
     parts.forceMeter = meter;
-    Text(root, "ForceCaption", {520, -250}, {300, 40}, 28, {1, 1, 1, 1})->SetText("Force");
-    game->SetCheatButton(HintButton(root, "RespinButton", {520, -380}, {360, 90}, "Spin again"));
+    Text(root, "ForceCaption", {520, -250}, {300, 40}, 28, {1, 1, 1, 1})->SetText(Model::GameText::GetString("#wheelForce"));
+    game->SetCheatButton(HintButton(root, "RespinButton", {520, -380}, {360, 90}, Model::GameText::GetString("#wheelSpinAgain")));
     parts.backButton = Button(root, "BackButton", {-820, -460}, {200, 80}, {0.85f, 0.85f, 0.9f, 1},
-                              {0.3f, 0.3f, 0.35f, 1}, "Back", 40);
+                              {0.3f, 0.3f, 0.35f, 1}, Model::GameText::GetString("#uiBack"), 40);
     parts.backButton->GetGameObject()->AddComponent<UICancelButton>()->SetButton(parts.backButton);
 
     parts.belvyMultilineMessage = MultilineTitle(root, "BelvyMultilineMessage", {0, -30});

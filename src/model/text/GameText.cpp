@@ -241,6 +241,14 @@ void ExpandInPlace(std::string& buffer, std::string_view original) {
                 runProcessor();
             }
 
+            // English: "a" or "an" before what was inserted, as its first word is said.
+            if (!translated && p >= 2 && ranges.EndOfRangeAt(p - 2) == std::string::npos) {
+                const int grown = TranslationText::FitEnglishArticleBefore(buffer, p);
+                if (grown != 0) {
+                    ranges.Shift(p - 1, grown);
+                    p = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(p) + grown);
+                }
+            }
             if (p == 0 || (p >= 3 && IsSentenceEnd(buffer[p - 2]))) UpperCaseAt(buffer, p);
             p = 0;
         } else {

@@ -29,6 +29,11 @@ public:
     void AddSubject(std::string_view key, std::string_view subject) { _keyToSubjectDict.Set(key, subject, _store); }
 
     std::size_t Count() const { return _gameText.Size(); }
+    // Calls visit(key, text) for every text, in no particular order.
+    template <typename Visit>
+    void ForEach(Visit&& visit) const {
+        _gameText.ForEach(visit);
+    }
     // Makes room for this many more texts at once, instead of growing step by step.
     void Reserve(std::size_t moreTexts) { _gameText.Reserve(_gameText.Size() + moreTexts); }
 
@@ -58,6 +63,11 @@ private:
         void Set(std::string_view key, std::string_view text, TextStore& store);
         std::size_t Size() const { return _count; }
         void Reserve(std::size_t count);
+        template <typename Visit>
+        void ForEach(Visit& visit) const {
+            for (const Slot& slot : _slots)
+                if (slot.key.data()) visit(slot.key, slot.text);
+        }
 
     private:
         struct Slot {

@@ -91,10 +91,12 @@ void StringsLanguageLoader::AddStringsFromFile(GameTextStrings& strings, std::st
 
 void StringsLanguageLoader::ReadRows(std::string_view csvText, FileRows& rows) {
     rows.rows.clear();
+    rows.kept.clear();
     rows.complete = false;
     // Files past 4 GiB cannot be placed in 32 bits; no language file comes near.
     if (csvText.size() > UINT32_MAX) return;
     CSVHelper::RowView cells;
+    CSVHelper::Row texts;
     bool header = true;
     CSVHelper::ForEachLine(csvText, [&](std::string_view line) {
         if (header) {
@@ -106,9 +108,22 @@ void StringsLanguageLoader::ReadRows(std::string_view csvText, FileRows& rows) {
         if (cells.empty() || cells[0].empty()) return;
         FileRows::Row row{};
         row.cells = static_cast<std::uint8_t>(std::min<std::size_t>(cells.size(), 3));
+        // A quote written doubled is one quote of the text: such a line's cells are kept as read.
+        const bool doubled = CSVHelper::HasDoubledQuote(line);
+        if (doubled) {
+            texts.clear();
+            CSVHelper::SplitCsvLineFast(line, texts);
+        }
         for (std::size_t c = 0; c < row.cells; ++c) {
             // An empty cell's view points nowhere, so it is placed at the start of the text.
             if (cells[c].empty()) continue;
+            if (doubled && c < texts.size() && texts[c].size() != cells[c].size()) {
+                row.kept = static_cast<std::uint8_t>(row.kept | (1u << c));
+                row.at[c] = static_cast<std::uint32_t>(rows.kept.size());
+                row.length[c] = static_cast<std::uint32_t>(texts[c].size());
+                rows.kept.push_back(std::move(texts[c]));
+                continue;
+            }
             row.at[c] = static_cast<std::uint32_t>(cells[c].data() - csvText.data());
             row.length[c] = static_cast<std::uint32_t>(cells[c].size());
         }
@@ -122,7 +137,10 @@ void StringsLanguageLoader::AddRows(GameTextStrings& strings, std::string_view c
     const bool english = strings.Language() == GameLanguage::English;
     strings.Reserve(rows.rows.size());
     for (const auto& row : rows.rows) {
-        auto cell = [&](int c) { return csvText.substr(row.at[c], row.length[c]); };
+        auto cell = [&](int c) -> std::string_view {
+            if (row.kept & (1u << c)) return rows.kept[row.at[c]];
+            return csvText.substr(row.at[c], row.length[c]);
+        };
         const std::string_view key = cell(0);
         if (english) {
             // The third cell is the text whenever the row reaches it, even left empty.

@@ -38,14 +38,17 @@ public:
                                    const ResourceKeyMap* resourceKeys = nullptr);
 
     // The same in two steps: the rows of a file found apart from the table (beside its loading), then
-    // added. A row keeps its first three cells as places in the text, which may move in between.
+    // added. A row keeps its first three cells as places in the text, which may move in between; a
+    // cell written with doubled quotes keeps its text apart instead.
     struct FileRows {
         struct Row {
             std::uint32_t at[3];
             std::uint32_t length[3];
             std::uint8_t cells; // how many of the row's cells, at most three
+            std::uint8_t kept;  // bit c: cell c is kept[at[c]], not a place in the text
         };
         std::vector<Row> rows;
+        std::vector<std::string> kept;
         bool complete = false; // set once the whole text was read
     };
     static void ReadRows(std::string_view csvText, FileRows& rows);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/toolbox/GameLanguage.h"
@@ -27,6 +28,13 @@ public:
                                       const std::string& interestKey, Gender gender, bool includeArticle);
     static std::string GetInterestString(GameLanguage language, const std::string& interestKey, Gender gender,
                                          bool includeArticle);
+
+    // "an" when the text's first word starts with a vowel sound in English ("an Aries", "an 8%",
+    // "an hour"), else "a" ("a Taurus", "a unicorn", "a one-off"). Leading markup and quotes are skipped.
+    static const char* EnglishIndefiniteArticle(std::string_view text);
+    // A text inserted at `index` right after an English "a " or "an " gets the article its first word
+    // asks for; the article's capital is kept. Returns how many characters the article grew (+1, -1, 0).
+    static int FitEnglishArticleBefore(std::string& buffer, std::size_t index);
 };
 
 } // namespace QOVA::Model

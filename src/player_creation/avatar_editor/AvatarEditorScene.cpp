@@ -42,7 +42,7 @@ using PlayerCreationArt::CardColour;
 using PlayerCreationArt::Plum;
 constexpr int CategoryButtonCount = 8;
 constexpr Vector2 OptionSize{250, 330};
-constexpr float PreviewScale = 1.5f;
+constexpr float PreviewScale = 2.2f;
 
 // The editor's categories and groups: the look's keys over the appearance tables.
 struct Catalogue {
@@ -180,7 +180,7 @@ UIPlayerCreationPersonalizeButton* OptionButton(GameObject* parent, Engine::Tran
                        ->GetGameObject()
                        ->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
-    mirror->positionScale = OptionSize.y / 5.2f;
+    mirror->DrawAtScale(OptionSize.y / 5.2f);
     option->uiCharacter = mirror;
     Engine::UI::Image* highlight = Ui::Panel(object, name + "Highlight", {0, -OptionSize.y / 2 + 8},
                                              {OptionSize.x - 20, 12}, Art::ChosenFace);
@@ -225,9 +225,9 @@ PlayerCreationScreenCharacterPersonalize* BuildAvatarEditor(GameObject* panel, U
                        ->GetGameObject()
                        ->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
-    // Drawn at an option's proportions, scaled up, so the parts keep their places.
-    mirror->positionScale = OptionSize.y / 5.2f;
+    // Drawn as an option is, scaled up.
     mirror->GetTransform().SetLocalScale({PreviewScale, PreviewScale, 1});
+    mirror->DrawAtScale(OptionSize.y / 5.2f);
     parts.playerMirror = mirror;
     parts.widthShowingOptions = tuning.widthShowingOptions;
 

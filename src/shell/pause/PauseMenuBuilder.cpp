@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/GameObject.h"
 #include "engine/render/ShapePainter.h"
@@ -379,11 +380,24 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
     strip->GetGameObject()->AddComponent<Engine::UI::RectMask>();
     Text(*strip->GetGameObject(), "CreditsTitle", {0, 300}, {1000, 90}, 64, "#pauseCredits")
         ->SetColor({1, 0.85f, 0.4f, 1});
-    Engine::UI::Label* line = Text(*strip->GetGameObject(), "CreditsLine", {0, 0}, {6000, 90}, 46, "#creditsText");
-    line->SetColor({1, 1, 1, 1});
-    line->wordWrapping = false;
+    // The same three texts as the credits screen, one line each, crossing the strip together.
+    RectTransform* lines = Child(*strip->GetGameObject(), "CreditsLines", {0, -30}, {6000, 330});
+    const std::pair<const char*, const char*> creditLines[] = {
+        {"CreditsLine", "#creditsText"}, {"CreditsPictures", "#creditsPictures"}, {"CreditsSounds", "#creditsSounds"}};
+    float lineY = 110;
+    for (const auto& [lineName, key] : creditLines) {
+        Engine::UI::Label* line = Text(*lines->GetGameObject(), lineName, {0, lineY}, {6000, 90}, 46, key);
+        line->SetColor({1, 1, 1, 1});
+        line->wordWrapping = false;
+        // As wide as the lines, from their left edge, so that all three enter together.
+        line->alignment = Engine::TextAlignment::Left;
+        RectTransform* rect = RectTransform::Of(line->GetGameObject());
+        rect->SetAnchors({0, 0.5f}, {1, 0.5f});
+        rect->SetSizeDelta({0, 90});
+        lineY -= 110;
+    }
     auto* credits = strip->GetGameObject()->AddComponent<SimpleCredits>();
-    credits->SetParts(stripGroup, strip, RectTransform::Of(line->GetGameObject()), CreditsScrollSpeed);
+    credits->SetParts(stripGroup, strip, lines, CreditsScrollSpeed);
     auto* skip = strip->GetGameObject()->AddComponent<Engine::UI::Button>();
     skip->targetGraphic = stripImage;
     Engine::ObjectRef<SimpleCredits> creditsRef(credits);

@@ -30,10 +30,13 @@ Engine::Routine SimpleCredits::Play() {
     auto* group = _group.Get();
     auto* viewport = _viewport.Get();
     auto* content = _content.Get();
-    // A line of text is as wide as its words in the current language.
-    if (content)
-        if (auto* label = content->GetGameObject()->GetComponent<Engine::UI::Label>())
-            content->SetSizeDelta({label->PreferredWidth() + 40, content->SizeDelta().y});
+    // The lines are as wide as the longest one's words in the current language.
+    if (content) {
+        float widest = 0;
+        for (auto* label : content->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>())
+            widest = std::max(widest, label->PreferredWidth());
+        if (widest > 0) content->SetSizeDelta({widest + 40, content->SizeDelta().y});
+    }
     const float viewWidth = viewport ? viewport->GetRect().width : 0;
     const float contentWidth = content ? content->GetRect().width : 0;
     // From just off the right edge until the last word has left on the left.

@@ -11,7 +11,7 @@ class RectTransform;
 
 namespace QOVA {
 
-// The credits as one line that scrolls across a strip, on real time so they play while the game
+// The credits as lines that scroll together across a strip, on real time so they play while the game
 // is paused. A press on the strip ends them early.
 class SimpleCredits : public Engine::Component, public SimpleCreditsControl {
 public:

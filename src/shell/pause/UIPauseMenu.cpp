@@ -325,7 +325,7 @@ void UIPauseMenu::Setup() {
     RefreshToggles();
     SetLanguageFlag();
     UpdateLanguageLock();
-    if (auto* label = _versionLabel.Get()) label->SetText("Version " + Model::GameVersion::VersionNumber());
+    if (auto* label = _versionLabel.Get()) label->SetText(Model::GameText::GetString("#pauseVersionText") + " " + Model::GameVersion::VersionNumber());
     if (auto* button = _debugMenuButton.Get()) button->SetActive(false);
     if (auto* button = _quitButton.Get()) button->SetActive(false);
 }
@@ -565,7 +565,11 @@ void UIPauseMenu::ChangeLanguage(Model::GameLanguage language) {
         auto* menu = self.Get();
         Top* t = Top::Instance();
         if (onMainMenu) {
-            if (menu) menu->ResumeGameClicked();
+            // The menu lives on over the new main menu: its flag and labels follow the language too.
+            if (menu) {
+                menu->RenewTexts();
+                menu->ResumeGameClicked();
+            }
             // Every text of the main menu is built again in the new language.
             if (t) t->ChangeScene(PlayableSceneData::Find(ShellScenes::MainMenuSet));
             return;

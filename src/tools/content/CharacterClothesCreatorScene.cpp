@@ -95,17 +95,21 @@ std::string CharacterClothesCreatorScene::GetFullPathForCurrentClothing() const 
 void CharacterClothesCreatorScene::LoadFileForCurrentClothing() {
     auto path = GetFullPathForCurrentClothing();
     _loadedSheet = _currentSheet;
+    std::erase(_unreadableSheets, _currentSheet);
     if (!std::filesystem::exists(path)) {
         Platform::Log::Error("File doesn't exist for " + _currentSheet + ".");
         return;
     }
     std::string text;
-    if (!ToolFiles::ReadText(path, text)) return;
     DataTree tree;
-    auto result = Platform::DataTreeJson::Parse(text, tree);
-    // The record must stay an object, or every later edit would have nowhere to go.
-    if (!result.Succeeded() || !tree.is_object()) {
-        Platform::Log::Error("The catalogue " + path + " is not a JSON object; starting from an empty record.");
+    // The record must stay an object, or every later edit would have nowhere to go; and a file that
+    // does not read as one is never written over, since it may hold the only copy of the work in it.
+    if (!ToolFiles::ReadText(path, text) || !Platform::DataTreeJson::Parse(text, tree).Succeeded() ||
+        !tree.is_object()) {
+        Platform::Log::Error("The catalogue " + path +
+                             " is not a JSON object; it is left as it is and nothing will be written over it.");
+        _loadedSheet.clear();
+        _unreadableSheets.push_back(_currentSheet);
         return;
     }
     _currentClothesData = std::move(tree);
@@ -113,7 +117,11 @@ void CharacterClothesCreatorScene::LoadFileForCurrentClothing() {
 }
 
 bool CharacterClothesCreatorScene::SaveFileForCurrentClothing() {
-    if (_loadedSheet.empty()) return false;
+    if (_loadedSheet.empty()) {
+        if (!_currentSheet.empty())
+            Platform::Log::Error("The catalogue of " + _currentSheet + " was not read, so it is not written.");
+        return false;
+    }
     auto sheet = _currentSheet;
     _currentSheet = _loadedSheet;
     auto path = GetFullPathForCurrentClothing();

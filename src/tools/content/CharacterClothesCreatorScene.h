@@ -84,7 +84,11 @@ public:
     // A missing or unreadable file leaves the record as it was, with an error.
     void LoadFileForCurrentClothing();
     // Creates the folder when missing; false (logged) when the file could not be written.
+    // False (logged) when the sheet's catalogue exists but did not read: it is never written over.
     bool SaveFileForCurrentClothing();
+    // The sheets whose catalogue file exists but does not read as a record (since each was last loaded).
+    const std::vector<std::string>& UnreadableSheets() const { return _unreadableSheets; }
+    bool CurrentCatalogueReadable() const { return !_loadedSheet.empty(); }
     void ResetRecord() {
         _currentClothesData = Platform::DataTree::object();
         _currentItemKey.clear();
@@ -159,6 +163,7 @@ private:
     SceneCharacterCustomizationDataPtr _customizationData;
     std::string _currentSheet;
     std::string _loadedSheet;
+    std::vector<std::string> _unreadableSheets;
     Platform::DataTree _currentClothesData = Platform::DataTree::object();
     // Looked up by name each time: adding members may move the records.
     std::string _currentItemKey;

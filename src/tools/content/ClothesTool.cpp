@@ -94,7 +94,14 @@ int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, To
         exporter._exportPath = a.Value("--out", exporter._exportPath);
         exporter._warningsOutputPath = a.Value("--warnings", exporter._warningsOutputPath);
         exporter._maxItemsBeforeWarning = *max;
-        auto report = exporter.Export(scene.GatherForExport());
+        auto gathered = scene.GatherForExport();
+        // An unreadable catalogue would export as an empty table over its sheet's good one.
+        if (!scene.UnreadableSheets().empty()) {
+            out << "qova_clothes_tool: the catalogue of " << scene.UnreadableSheets().front()
+                << " does not read; nothing was exported\n";
+            return 1;
+        }
+        auto report = exporter.Export(gathered);
         out << "exported " << report.totalOptions << " options to " << exporter.ExportFolder() << ", "
             << report.warnings.size() << " warnings\n";
         Platform::Log::Message("EXPORT COMPLETE - Please restart the tool before making any more changes.");
@@ -103,6 +110,10 @@ int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, To
     int item = 0;
     if (a.words.size() < 3 || !Int(a.words[2], item) || item < 1) return Fail(out, "which sheet and item?");
     if (!scene.SelectSheet(a.words[1])) return Fail(out, "not a clothing sheet: " + a.words[1]);
+    if (!scene.CurrentCatalogueReadable()) {
+        out << "qova_clothes_tool: the catalogue of " << a.words[1] << " does not read; it was left as it is\n";
+        return 1;
+    }
     auto rows = Model::GenerationTable::Get(a.words[1]).Length();
     if (item >= rows)
         return Fail(out, a.words[1] + " has items 1 to " + std::to_string(rows - 1) + ", not " + a.words[2]);

@@ -1,6 +1,7 @@
 #include "tools/content/ToolSession.h"
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -24,6 +25,17 @@ ToolSession::~ToolSession() {
 }
 
 bool ToolSession::LoadDesignData() {
+    // A tool working from a missing pack would write empty tables and pictures over good ones.
+    const std::string pack = Platform::DataFolder::ContentPath();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(pack, ec)) {
+        Platform::Log::Error("The content pack " + pack + " was not found; nothing was done.");
+        return false;
+    }
+    if (!Platform::ContentIndex::Contains("SpreadsheetConfig")) {
+        Platform::Log::Error("The content pack " + pack + " has no design tables (SpreadsheetConfig); nothing was done.");
+        return false;
+    }
     auto& database = SpreadsheetDatabase::Instance();
     bool finished = database.IsInitialised();
     if (!finished) {
@@ -67,7 +79,11 @@ int ToolSession::Main(const std::vector<std::string>& args, const std::set<std::
     if (auto content = a.values.find("--content"); content != a.values.end())
         Platform::DataFolder::SetContentPath(content->second);
     ToolSession session;
-    if (!session.LoadDesignData()) return 1;
+    if (!session.LoadDesignData()) {
+        std::cerr << "The design tables of the content pack " << Platform::DataFolder::ContentPath()
+                  << " could not be read; nothing was written.\n";
+        return 1;
+    }
     return run(args, std::cout, session);
 }
 

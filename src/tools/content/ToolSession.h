@@ -21,7 +21,8 @@ public:
     ToolSession(const ToolSession&) = delete;
     ToolSession& operator=(const ToolSession&) = delete;
 
-    // Loads the content pack's tables as the game's start-up does; false (logged) when they did not load.
+    // Loads the content pack's tables as the game's start-up does; false (logged) when the pack is
+    // missing, has no table list, or its tables did not load.
     bool LoadDesignData();
     // A headless engine of the given size; false (logged) when it did not start.
     bool StartEngine(int width, int height);

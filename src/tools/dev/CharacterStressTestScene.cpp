@@ -166,7 +166,7 @@ void CharacterStressTestScene::AddUICharacter(int index) {
     rect->GetTransform().SetLocalScale(place.scale);
     auto* mirror = rect->GetGameObject()->AddComponent<UICharacter>();
     mirror->BuildImagePool(96);
-    mirror->positionScale = 60;
+    mirror->DrawAtScale(60);
     mirror->Setup(_instantiatedSceneCharacters[static_cast<std::size_t>(index)]->GetCharacterCustomizer());
     _instantiatedUICharacters.push_back(mirror);
 }

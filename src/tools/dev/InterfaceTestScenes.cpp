@@ -55,8 +55,8 @@ void NameBadgeTesting::Register() {
         rigs->GetTransform().SetLocalPosition({0, -1000, 0});
         badge->sceneCharacter = SceneCharacterBuilder::Create(&rigs->GetTransform(), "BadgeRig");
         if (UICharacter* mirror = badge->uiCharacter.Get()) {
-            mirror->positionScale = 107;
             mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
+            mirror->DrawAtScale(107);
             if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
                 rect->SetAnchoredPosition(rect->AnchoredPosition() + Platform::Vector2{0, -80});
         }

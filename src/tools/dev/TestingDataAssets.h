@@ -63,12 +63,12 @@ private:
     bool _overrideRandomStartSeed = false;
     int _startingRandomSeed = 0;
     std::vector<std::string> _forcedUnlocks;
-    int _startingCoins = 0;
+    [[maybe_unused]] int _startingCoins = 0;
     bool _skipPlayerCreation = false;
     bool _skipFirstTypeUnlock = false;
-    bool _suppressTutorials = false;
+    [[maybe_unused]] bool _suppressTutorials = false;
     bool _suppressOnboardingPointers = false;
-    bool _setDatesCompleteTo1 = false;
+    [[maybe_unused]] bool _setDatesCompleteTo1 = false;
 };
 
 class MainMenuTestingData : public OrvaDebugTestingData<MainMenuTestingData> {
@@ -144,7 +144,7 @@ private:
 // Kept so scenes that name it still find it; the venue it once held moved to the date scene's record.
 class TaxiArriveTestingData : public OrvaDebugTestingData<TaxiArriveTestingData> {
 private:
-    bool _ignoreMe = false;
+    [[maybe_unused]] bool _ignoreMe = false;
 };
 
 } // namespace QOVA::Tools

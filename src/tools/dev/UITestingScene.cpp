@@ -73,11 +73,7 @@ void EnsureIcons() {
             icons.push_back({name, name.substr(std::string("IC_Personality_").size(), 3),
                              trait ? Platform::Color{0.2f, 0.55f, 0.6f, 1} : Platform::Color{0.75f, 0.4f, 0.2f, 1}});
         }
-    for (const auto& icon : icons)
-        if (!Engine::Sprites::Find(kIconAtlas, icon.name))
-            Engine::Sprites::Register(Engine::ShapeSprites::Cap(icon.name, icon.caption, Engine::CapShape::Circle,
-                                                                icon.fill, Platform::Color::White()),
-                                      kIconAtlas);
+    for (const auto& icon : icons) Engine::ShapeSprites::Icon(kIconAtlas, icon.name, icon.caption, icon.fill);
 }
 
 } // namespace

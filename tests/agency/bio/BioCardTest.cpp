@@ -11,10 +11,14 @@
 #include "engine/render/Sprites.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "model/characters/JuicySecret.h"
 #include "model/text/GameText.h"
+#include "support/ShippedTexts.h"
+#include "support/screen/ReadingCheck.h"
 #include "ui/UIImage.h"
 
 namespace AgencyTest {
@@ -94,6 +98,48 @@ TEST_F(BioCardTest, LockedTabsAreSkippedWhenTurningPages) {
         EXPECT_EQ(card->PageIndex(), c.secrets ? 3 : (c.personality ? 2 : 1));
         EXPECT_EQ(card->GetParts().personalityTabLocked->ActiveSelf(), !c.personality);
         Engine::DestroyImmediate(card->GetGameObject());
+    }
+}
+
+// Every tab shows its picture and its name, the chosen one and the others alike, and the longest
+// name of every language fits its tab at a size a player reads on the hotseat's smaller cards.
+TEST_F(BioCardTest, EveryTabShowsItsPictureAndItsNameLegiblyInEveryLanguage) {
+    using QOVA::Model::GameLanguage;
+    UnlockAll();
+    SetUpCards();
+    clientCard->GetGameObject()->GetTransform().SetLocalScale({0.85f, 0.85f, 1});
+    app.RunFrames(2);
+    const char* keys[] = {"#bioTabBasics", "#bioTabLikes", "#bioTabPersonality", "#bioTabSecrets"};
+    for (GameLanguage language : {GameLanguage::English, GameLanguage::French, GameLanguage::German,
+                                  GameLanguage::Italian, GameLanguage::Spanish}) {
+        const auto strings = QOVATest::ShippedStrings(language);
+        for (int page : {0, 2}) {
+            clientCard->ShowPage(page);
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(keys[i]);
+                Engine::GameObject* tab = clientCard->GetParts().tabs[static_cast<std::size_t>(i)]->GetGameObject();
+                Engine::GameObject* picture = tab->GetTransform().Find("Picture")->GetGameObject();
+                auto* title = tab->GetTransform().Find("Title")->GetGameObject()->GetComponent<Engine::UI::Label>();
+                EXPECT_TRUE(picture->ActiveInHierarchy());
+                EXPECT_TRUE(title->IsActiveAndEnabled());
+                const std::string_view* name = strings->GetString(keys[i]);
+                ASSERT_NE(name, nullptr);
+                title->SetText(std::string(*name));
+                auto* rect = Engine::UI::RectTransform::Of(title->GetGameObject());
+                const float shown = title->EffectiveFontSize() * rect->ScreenRect().height / rect->Size().y;
+                EXPECT_GE(shown, QOVATest::Screen::LegiblePixels() - 0.5f) << *name;
+                EXPECT_LE(title->PreferredWidth(), rect->Size().x + 0.5f) << *name;
+                // The chosen tab stands out from the others by its colour.
+                auto face = [&](int t) {
+                    Engine::GameObject* other = clientCard->GetParts().tabs[static_cast<std::size_t>(t)]->GetGameObject();
+                    return other->GetTransform().Find("Tab" + std::to_string(t) + "Face")->GetGameObject()
+                        ->GetComponent<Engine::UI::Image>()->GetColor();
+                };
+                if (i != page) {
+                    EXPECT_FALSE(face(i) == face(page)) << i << " looks chosen beside " << page;
+                }
+            }
+        }
     }
 }
 

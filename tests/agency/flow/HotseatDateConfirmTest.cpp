@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "agency/AgencySceneFixture.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "model/characters/CharacterClothingStrings.h"
 #include "model/characters/CharacterPersonality.h"
 #include "model/characters/JuicySecret.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "model/dates/ConversationTypeHelper.h"
 #include "model/dates/PreDateInfo.h"
+#include "support/RigSlots.h"
 
 namespace AgencyTest {
 namespace HotseatDateConfirmTests {
@@ -22,6 +25,15 @@ protected:
         client = MakeCharacter(true);
         candidate = MakeCharacter(false);
         history = std::make_shared<QOVA::Model::ClientDatingHistoryWithCandidate>();
+    }
+    // The client waits, has dated before, and picks the candidate: the confirmation opens.
+    void OpenConfirmation() {
+        state->Lobby->LobbyList.push_back(client);
+        state->SetClient(client);
+        state->SetCandidate(candidate);
+        CompleteADate();
+        OpenAgency();
+        DateWith(candidate);
     }
     void AddPastDate() { history->Dates.emplace_back(QOVA::Model::DateVenue::French, false); }
     std::vector<std::string> Icons() {
@@ -83,12 +95,7 @@ TEST_F(HotseatDateConfirmTest, TheScreenShowsTheCoupleAndThePanelOnlyAfterAnEarl
 }
 
 TEST_F(HotseatDateConfirmTest, ConfirmingReplacesALeftOverPreDateRecordWithAFreshOne) {
-    state->Lobby->LobbyList.push_back(client);
-    state->SetClient(client);
-    state->SetCandidate(candidate);
-    CompleteADate();
-    OpenAgency();
-    DateWith(candidate);
+    OpenConfirmation();
     ASSERT_TRUE(IsCurrent<HotseatDateConfirmSubSceneRoot>());
     auto old = std::make_shared<QOVA::Model::PreDateInfo>();
     old->MinutesUntilDate = -12;
@@ -102,6 +109,23 @@ TEST_F(HotseatDateConfirmTest, ConfirmingReplacesALeftOverPreDateRecordWithAFres
     EXPECT_TRUE(state->PreDateInfo->AppearanceChanges.empty());
     EXPECT_FALSE(state->PreDateInfo->SelectedGiftID.has_value());
     EXPECT_TRUE(IsCurrent<QOVA::DateEnvelopeMiniGameSubScene>());
+}
+
+// The confirmation draws the client in their own look: a hat, glasses and earrings and all, the
+// slot choices of the client's rig set up on its own (the date's screens are held to the same).
+TEST_F(HotseatDateConfirmTest, TheConfirmationShowsTheClientInTheirOwnLook) {
+    using Keys = QOVA::Model::CharacterClothingStrings;
+    for (const auto* keys : {&Keys::hat, &Keys::glasses, &Keys::earrings}) client->Appearance.Clothing[(*keys)[0]] = 2;
+    QOVA::SceneCharacter* reference = QOVA::SceneCharacterBuilder::Create(nullptr, "ReferenceRig");
+    reference->Setup(client);
+    const auto expected = QOVATest::SlotChoices(*reference);
+    EXPECT_EQ(expected.at("Hat"), "Hat02");
+    OpenConfirmation();
+    ASSERT_TRUE(IsCurrent<HotseatDateConfirmSubSceneRoot>());
+    QOVA::SceneCharacter* shown = Sub<HotseatDateConfirmSubSceneRoot>()->GetParts().clientCharacter;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Character(), client);
+    EXPECT_EQ(QOVATest::SlotChoices(*shown), expected);
 }
 
 } // namespace HotseatDateConfirmTests

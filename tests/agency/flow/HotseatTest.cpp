@@ -563,11 +563,18 @@ TEST_F(HotseatTest, TheFirstClientsIntroIsSpokenThenOnlyThePreparedCandidateGoes
     const auto& sorted = book->SortedCandidates();
     const auto where = std::find(sorted.begin(), sorted.end(), prepared) - sorted.begin();
     const bool onFirstPage = where < static_cast<long>(book->GetParts().candidateButtons.size());
-    Tap(*pad->Control(onFirstPage ? "dpad/right" : "dpad/left"));
+    // The d-pad crosses the page's row first, then turns the page at its edge.
+    const auto turn = [&](const char* control, int page) {
+        for (int press = 0; press < 2 && book->PageIndex() != page; ++press) {
+            Tap(*pad->Control(control));
+            app.RunFrames(30); // past the d-pad's repeat
+        }
+    };
+    turn(onFirstPage ? "dpad/right" : "dpad/left", onFirstPage ? 1 : 0);
     EXPECT_EQ(book->PageIndex(), onFirstPage ? 1 : 0);
     EXPECT_FALSE(seat->GetParts().tutorialPointer->ActiveSelf());
     app.RunFrames(20);
-    Tap(*pad->Control(onFirstPage ? "dpad/left" : "dpad/right"));
+    turn(onFirstPage ? "dpad/left" : "dpad/right", onFirstPage ? 0 : 1);
     EXPECT_EQ(book->PageIndex(), onFirstPage ? 0 : 1);
     EXPECT_TRUE(seat->GetParts().tutorialPointer->ActiveSelf());
     std::shared_ptr<QOVA::Model::Character> other;

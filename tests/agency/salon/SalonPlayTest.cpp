@@ -152,8 +152,9 @@ TEST_F(SalonPlayTest, MakeupProposalsShowTheirColours) {
         EXPECT_TRUE(Shown(makeup->buttons[static_cast<std::size_t>(i)]->makeupSwatches));
     }
     std::int32_t row = 0;
-    if (makeup->OptionAt(0)->Appearance().TryGetFeature("lipstickColor", row) && row > 1)
+    if (makeup->OptionAt(0)->Appearance().TryGetFeature("lipstickColor", row) && row > 1) {
         EXPECT_EQ(makeup->buttons[0]->swatches[2]->GetColor(), QOVA::ColorData::GetColor("lipstick_colour", row));
+    }
     Settle();
     Shot("salon_makeup.png");
     salon->CloseMakeup();

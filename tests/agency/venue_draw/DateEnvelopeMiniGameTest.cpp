@@ -8,6 +8,8 @@
 #include "date/flow/RestaurantAsset.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
+#include "core/spreadsheet/SpreadsheetTable.h"
+#include "support/TableGuard.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 
@@ -28,6 +30,11 @@ std::vector<DateVenue> Venues(const RestaurantAssetList& list) {
 class DateEnvelopeMiniGameTest : public AgencySceneFixture {
 protected:
     void Unlock(const std::string& key) { state->Progression.UnlockItem(state->Player, key); }
+    void UnlockEveryVenue() {
+        auto table = QOVA::SpreadsheetDatabase::Instance().GetTable("restaurant_unlocks");
+        ASSERT_NE(table, nullptr);
+        for (int row = 1; row < table->Length(); ++row) Unlock(table->Item(row)[0]);
+    }
     RestaurantAssetList Unlocked() {
         return DateEnvelopeMiniGame::UnlockedRestaurants(QOVA::DateScenes::Restaurants(), state->Progression);
     }
@@ -60,18 +67,49 @@ protected:
     DateEnvelopeMiniGame* game = nullptr;
 };
 
-TEST_F(DateEnvelopeMiniGameTest, TheThreeStartingVenuesAreAlwaysUnlockedAndEachUnlockAddsItsVenueOnce) {
-    EXPECT_EQ(Venues(Unlocked()), (std::vector<DateVenue>{DateVenue::British, DateVenue::Jamaican, DateVenue::American}));
+TEST_F(DateEnvelopeMiniGameTest, TheDrawOffersOnlyWhatTheShopHasGivenBesidesTheStartingVenues) {
+    // The shipped shop sells the American and Jamaican restaurants: until bought they are not offered.
+    EXPECT_EQ(Venues(Unlocked()), (std::vector<DateVenue>{DateVenue::British}));
     Unlock("#restaurantItalianUnlock");
     Unlock("#restaurantJamaicanUnlock");
     Unlock("#restaurantFrenchUnlock");
-    EXPECT_EQ(Venues(Unlocked()), (std::vector<DateVenue>{DateVenue::British, DateVenue::Jamaican, DateVenue::American,
-                                                          DateVenue::French, DateVenue::Italian}));
+    EXPECT_EQ(Venues(Unlocked()),
+              (std::vector<DateVenue>{DateVenue::British, DateVenue::French, DateVenue::Italian, DateVenue::Jamaican}));
+    // A starting venue that the shop does not sell is there from the start, once.
+    QOVATest::TableGuard tables;
+    tables.RegisterCsv("restaurant_unlocks", "key,title,description,level,cost,data\n"
+                                             "#restaurantFrenchUnlock,t,d,2,150,French\n"
+                                             "#restaurantJamaicanUnlock,t,d,7,400,Jamaican\n");
+    EXPECT_EQ(Venues(Unlocked()), (std::vector<DateVenue>{DateVenue::British, DateVenue::American, DateVenue::French,
+                                                          DateVenue::Jamaican}));
+}
+
+TEST_F(DateEnvelopeMiniGameTest, TheVenueThatMustBeOfferedIsAmongTheEnvelopesForEverySeed) {
+    UnlockEveryVenue();
+    const RestaurantAssetList unlocked = Unlocked();
+    ASSERT_EQ(unlocked.size(), 15u);
+    // With no visits, and with visited venues that alone fill the offer.
+    const std::set<DateVenue> visitedSets[] = {
+        {}, {DateVenue::Thai, DateVenue::Greek, DateVenue::German, DateVenue::French, DateVenue::Indian,
+             DateVenue::Swedish, DateVenue::Chinese, DateVenue::Spanish, DateVenue::Japanese, DateVenue::Italian}};
+    for (const auto& visited : visitedSets)
+        for (int maximum = 3; maximum <= 9; ++maximum)
+            for (int seed = 1; seed <= 60; ++seed) {
+                VXToolbox::RandomToolbox::ResetSeed(seed, 0);
+                auto offer = Venues(DateEnvelopeMiniGame::BuildOffer(
+                    unlocked, [&](const RestaurantAsset& r) { return visited.count(r.GetNationality()) > 0; }, maximum,
+                    DateVenue::British));
+                ASSERT_EQ(static_cast<int>(offer.size()), maximum);
+                EXPECT_EQ(std::count(offer.begin(), offer.end(), DateVenue::British), 1)
+                    << "seed " << seed << ", at most " << maximum << ", " << visited.size() << " visited";
+                EXPECT_EQ(std::set<DateVenue>(offer.begin(), offer.end()).size(), offer.size());
+            }
 }
 
 TEST_F(DateEnvelopeMiniGameTest, VisitedVenuesAreOfferedFirstUpToTheMaximum) {
     for (const char* key : {"#restaurantFrenchUnlock", "#restaurantItalianUnlock", "#restaurantChineseUnlock",
-                            "#restaurantSpanishUnlock", "#restaurantIndianUnlock"})
+                            "#restaurantSpanishUnlock", "#restaurantIndianUnlock", "#restaurantJamaicanUnlock",
+                            "#restaurantAmericanUnlock"})
         Unlock(key);
     const RestaurantAssetList unlocked = Unlocked();
     ASSERT_EQ(unlocked.size(), 8u);
@@ -111,10 +149,12 @@ TEST_F(DateEnvelopeMiniGameTest, EnvelopesAreLaidOutInRowsByCount) {
 }
 
 TEST_F(DateEnvelopeMiniGameTest, ThePaidListIsSortedByDifficultyKeepingTheUnlockedOrderWithinALevel) {
-    for (const char* key : {"#restaurantThaiUnlock", "#restaurantItalianUnlock", "#restaurantFrenchUnlock"}) Unlock(key);
+    for (const char* key : {"#restaurantThaiUnlock", "#restaurantJamaicanUnlock", "#restaurantItalianUnlock",
+                            "#restaurantAmericanUnlock", "#restaurantFrenchUnlock"})
+        Unlock(key);
     const auto sorted = Venues(DateEnvelopeMiniGame::SortedByDifficulty(Unlocked()));
-    EXPECT_EQ(sorted, (std::vector<DateVenue>{DateVenue::British, DateVenue::American, DateVenue::French,
-                                              DateVenue::Jamaican, DateVenue::Italian, DateVenue::Thai}));
+    EXPECT_EQ(sorted, (std::vector<DateVenue>{DateVenue::British, DateVenue::French, DateVenue::American,
+                                              DateVenue::Italian, DateVenue::Jamaican, DateVenue::Thai}));
 }
 
 TEST_F(DateEnvelopeMiniGameTest, VoiceKeysNumberTheVenuesAsTheRecordingsDo) {
@@ -130,6 +170,8 @@ TEST_F(DateEnvelopeMiniGameTest, VoiceKeysNumberTheVenuesAsTheRecordingsDo) {
 }
 
 TEST_F(DateEnvelopeMiniGameTest, OnTheFirstDateOnlyTheBritishEnvelopeMayBePicked) {
+    // Venues bought before the first date completed (a level reached, or a prestige).
+    for (const char* key : {"#restaurantJamaicanUnlock", "#restaurantAmericanUnlock"}) Unlock(key);
     AtTheDraw();
     ASSERT_TRUE(game->IsFirstDate());
     EXPECT_EQ(game->Envelopes().size(), 3u);
@@ -152,9 +194,29 @@ TEST_F(DateEnvelopeMiniGameTest, OnTheFirstDateOnlyTheBritishEnvelopeMayBePicked
     EXPECT_NE(game->LastVoiceKey().find("_restaurantName01"), std::string::npos);
 }
 
+TEST_F(DateEnvelopeMiniGameTest, OnAFirstDateWithEveryVenueBoughtTheHandPointsAtTheBritishEnvelope) {
+    UnlockEveryVenue();
+    AtTheDraw();
+    ASSERT_TRUE(game->IsFirstDate());
+    EXPECT_EQ(static_cast<int>(game->Envelopes().size()), game->GetTuning().maxEnvelopesToShow);
+    Shuffle();
+    QOVA::Envelope* british = EnvelopeAt(DateVenue::British);
+    ASSERT_NE(british, nullptr) << "the one envelope the first date may take is offered";
+    auto* hand = Engine::UI::RectTransform::Of(game->GetParts().handPointer);
+    auto* container = Engine::UI::RectTransform::Of(game->GetParts().envelopeContainer);
+    ASSERT_TRUE(hand && container && hand->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FLOAT_EQ(hand->AnchoredPosition().x, container->AnchoredPosition().x + british->Rect()->AnchoredPosition().x);
+    EXPECT_LT(hand->AnchoredPosition().y, container->AnchoredPosition().y + british->Rect()->AnchoredPosition().y);
+    british->OnEnvelopeClicked();
+    EXPECT_FALSE(game->IsWarningShown());
+    EXPECT_EQ(game->SelectedRestaurantVenue(), DateVenue::British);
+}
+
 TEST_F(DateEnvelopeMiniGameTest, PayingOpensTheListAndPayingAgainClosesIt) {
     CompleteADate();
-    for (const char* key : {"#restaurantThaiUnlock", "#restaurantFrenchUnlock"}) Unlock(key);
+    for (const char* key : {"#restaurantThaiUnlock", "#restaurantFrenchUnlock", "#restaurantJamaicanUnlock",
+                            "#restaurantAmericanUnlock"})
+        Unlock(key);
     state->Player.AddCoins(100 - state->Player.Coins());
     AtTheDraw();
     Shuffle();

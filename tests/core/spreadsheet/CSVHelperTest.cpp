@@ -35,8 +35,30 @@ TEST(CSVHelper, SplittingOneLine) {
         {"abcdefghijklmnopqrstuvwxyz0123456789", {"abcdefghijklmnopqrstuvwxyz0123456789"}},
         {"\"a long quoted field, with a comma past sixteen\",end", {"a long quoted field, with a comma past sixteen", "end"}},
         {"x,abcdefghijklmnopqrstuvwxyz,", {"x", "abcdefghijklmnopqrstuvwxyz"}},
+        // A doubled quote inside a quoted field is one quote of its text, wherever it stands.
+        {"#k,\"Tell the truth: \"\"That's my ex, Sam.\"\"\"", {"#k", "Tell the truth: \"That's my ex, Sam.\""}},
+        {"\"a \"\"b\"\" c\",d", {"a \"b\" c", "d"}},
+        {"\"\"\"\"", {"\""}},
+        {"\"\",x", {"", "x"}},
+        {"a,\"\"b", {"a", "", "b"}},
+        {"\"a long field past sixteen bytes \"\"quoted\"\", with a comma\",z",
+         {"a long field past sixteen bytes \"quoted\", with a comma", "z"}},
+        {"\"unclosed \"\"pair", {"unclosed \"pair"}},
     };
     for (auto& c : cases) EXPECT_EQ(CSVHelper::SplitCsvLineFast(c.line), c.fields) << c.line;
+}
+
+// Views into the line keep a doubled quote as written; the pair marks the line and unescapes to one.
+TEST(CSVHelper, ViewsKeepDoubledQuotesAsWritten) {
+    const std::string line = "#k,\"Say \"\"hi\"\", then go\",x";
+    CSVHelper::RowView views;
+    CSVHelper::SplitCsvLineFast(line, views);
+    ASSERT_EQ(views.size(), 3u);
+    EXPECT_EQ(views[1], "Say \"\"hi\"\", then go");
+    EXPECT_EQ(CSVHelper::UnescapeQuotes(views[1]), "Say \"hi\", then go");
+    EXPECT_EQ(views[2], "x");
+    EXPECT_TRUE(CSVHelper::HasDoubledQuote(line));
+    EXPECT_FALSE(CSVHelper::HasDoubledQuote("a,\"b\",say \"hi\""));
 }
 
 TEST(CSVHelper, ReadingLines) {
@@ -70,12 +92,13 @@ TEST(CSVHelper, TheLooseSplitter) {
 }
 
 TEST(CSVHelper, WritingRoundTripsThroughTheReader) {
-    std::vector<Row> rows{{"key", "text"}, {"a", "one, two"}, {"b", ""}};
+    std::vector<Row> rows{{"key", "text"}, {"a", "one, two"}, {"b", ""}, {"c", "\"Hi,\" she said"}};
     auto text = CSVHelper::Write2DArrayToString(rows);
-    EXPECT_EQ(text, "key,text\na,\"one, two\"\nb,");
+    EXPECT_EQ(text, "key,text\na,\"one, two\"\nb,\nc,\"\"\"Hi,\"\" she said\"");
     auto back = CSVHelper::LoadCSVFileAs2DArray(text);
     EXPECT_EQ(back[1], rows[1]);
     EXPECT_EQ(back[2], (Row{"b"})); // the last empty field is dropped on reading
+    EXPECT_EQ(back[3], rows[3]);
 
     QOVATest::TempDir dir;
     auto path = dir.Path() + "/out.csv";

@@ -28,7 +28,9 @@ TEST(DateTimeHelperRange, HostileTimestampsLandOnTheCalendarsEnds) {
         EXPECT_EQ(date.Year(), c.year) << c.timestamp;
         // The way back stays within the range too.
         const auto back = DateTimeHelper::GetEpochTimestampFromDateTime(date);
-        if (c.year == 1970 || c.year == 2023) EXPECT_EQ(back, c.timestamp);
+        if (c.year == 1970 || c.year == 2023) {
+            EXPECT_EQ(back, c.timestamp);
+        }
     }
 }
 

@@ -222,7 +222,9 @@ TEST_F(PostDateAnalysisTest, EachOutcomeReportsItsReputationThroughItsOwnScript)
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], analysis.Get().rewards.reputationChange);
         EXPECT_TRUE(unused.empty());
-        if (c.outcome == DateOutcome::Unknown) EXPECT_EQ(sent[0], 0);
+        if (c.outcome == DateOutcome::Unknown) {
+            EXPECT_EQ(sent[0], 0);
+        }
     }
 }
 

@@ -129,7 +129,9 @@ TEST(SceneConversationRules, ScoreLevelsStrikeReasonsAndWalkClips) {
           Reason{"rude", DateStrikeReason::Unknown, "#chemistryPopupClientWrong"}}) {
         EXPECT_EQ(SceneConversationHandler::StrikeReasonFromName(name), reason) << name;
         EXPECT_EQ(SceneConversationHandler::ChemistryHeaderKey(reason), header) << name;
-        if (reason != DateStrikeReason::Unknown) EXPECT_EQ(SceneConversationHandler::StrikeReasonName(reason), name);
+        if (reason != DateStrikeReason::Unknown) {
+            EXPECT_EQ(SceneConversationHandler::StrikeReasonName(reason), name);
+        }
     }
     EXPECT_EQ(SceneConversationHandler::StrikeReasonName(DateStrikeReason::Unknown), "");
 
@@ -237,6 +239,7 @@ TEST_F(RestaurantTest, StrikesRecordTheirReasonAndLightTheIconAfterTheRedFlag) {
     app.RunFrames(80);
     EXPECT_EQ(RunOne("removeStrike", Json::object()), "default");
     EXPECT_EQ(TheDate().Strikes, 1);
+    app.RunFrames(30); // the mark bounces away
     EXPECT_FALSE(strikes->Strikes()[1]->IsLit());
     EXPECT_TRUE(first->IsLit());
 }
@@ -277,7 +280,9 @@ TEST_F(RestaurantTest, ChoiceOptionsAreTheFlowOutputsByNameAndTheKeyboardPicksOn
     app.RunFrames(40);
     auto* bubble = restaurant->ChoiceBubble();
     ASSERT_TRUE(bubble->GetGameObject()->ActiveInHierarchy());
-    EXPECT_EQ(bubble->HeaderLabel()->Text(), QOVA::Model::GameText::GetString("#date03a"));
+    // The client thinks the header in their own voice.
+    EXPECT_EQ(bubble->HeaderLabel()->Text(), QOVA::Model::GameText::GetString(QOVA::Model::GameText::ConvertKeyForVoiceType(
+                                                 "#date03", QOVA::Model::GameState::Current()->Client()->SpeechVoice)));
     std::vector<std::string> labels;
     for (auto& ref : bubble->Buttons())
         if (ref && ref->GetGameObject()->ActiveSelf())
@@ -688,13 +693,16 @@ TEST_F(RestaurantTest, VialsFillWithChemistryAndASpentPointMovesTheProgressDown)
     ASSERT_TRUE(display->GetGameObject()->ActiveSelf());
     auto history = state->CurrentClientCandidateHistory();
     history->AddChemistry(70, *state);
+    app.RunFrames(150); // the first vial fills and is corked before the second fills
     EXPECT_FLOAT_EQ(display->Vial(0)->Fill(), 1);
     EXPECT_TRUE(display->Vial(0)->HasCork());
     EXPECT_NEAR(display->Vial(1)->Fill(), 10.0f / 60, 1e-4);
     EXPECT_EQ(display->CurrentPoints(), 1);
     history->AddChemistry(80, *state); // two points and half a vial
     ASSERT_EQ(history->ChemistryPoints(), 2);
+    app.RunFrames(120);
     history->RemoveChemistryPoint(state->Player);
+    app.RunFrames(30); // the spent vial bounces first
     EXPECT_FLOAT_EQ(display->Vial(0)->Fill(), 1);
     EXPECT_NEAR(display->Vial(1)->Fill(), 0.5f, 1e-4);
     EXPECT_FLOAT_EQ(display->Vial(2)->Fill(), 0);
@@ -795,6 +803,28 @@ TEST_F(RestaurantTest, TheOtherCouplesAndTheStaffAreTheDatesPeopleAndOneCoupleLe
     const float before = round->GetTransform().LocalPosition().x;
     app.RunFrames(30);
     EXPECT_NE(round->GetTransform().LocalPosition().x, before) << "the member of staff walks about";
+    // Where the drawn figure ends is hidden behind the panelling along the wall's foot, which the
+    // staff walk behind, as they walk behind the diners.
+    Engine::GameObject* panelling = Engine::GameObject::Find("Panelling");
+    ASSERT_NE(panelling, nullptr);
+    auto* panel = panelling->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_NE(panel, nullptr);
+    int dinersLowest = 1 << 30;
+    for (auto* diner : {restaurant->LeftCouple()->Character1(), restaurant->RightCouple()->Character2()})
+        for (auto* renderer : diner->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>())
+            if (renderer->DisplayedSprite()) dinersLowest = std::min(dinersLowest, renderer->SortingOrder());
+    float staffBottom = 1e9f;
+    int drawn = 0;
+    for (auto* renderer : staff->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>()) {
+        if (!renderer->DisplayedSprite()) continue;
+        ++drawn;
+        EXPECT_EQ(renderer->SortingLayerName(), panel->SortingLayerName()) << renderer->GetGameObject()->Name();
+        EXPECT_LT(renderer->SortingOrder(), panel->SortingOrder()) << renderer->GetGameObject()->Name();
+        staffBottom = std::min(staffBottom, renderer->Bounds().yMin());
+    }
+    EXPECT_GT(drawn, 3);
+    EXPECT_LT(panel->SortingOrder(), dinersLowest);
+    EXPECT_LT(staffBottom, panel->Bounds().yMax() - 0.1f) << "the figure's cut shows above the panelling";
     for (auto* figure : {restaurant->ClientCharacter(), restaurant->CandidateCharacter()})
         figure->GetGameObject()->SetActive(true);
     Shot("restaurant_room.png");

@@ -215,7 +215,9 @@ TEST_F(DilemmaLoadingTest, TheChefsSymbolsNodeKeepsTheChefAndGoesOnByItsDefaultO
         context->ReadStoryDocument(&document);
         app.RunFrame();
         EXPECT_EQ(reached, "after") << (withChef ? "with" : "without") << " a chef";
-        if (withChef) EXPECT_EQ(handler->Chef(), chef);
+        if (withChef) {
+            EXPECT_EQ(handler->Chef(), chef);
+        }
     }
 }
 

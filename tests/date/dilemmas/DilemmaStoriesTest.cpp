@@ -2,7 +2,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
+#include "minigames/appearance/FindInTheDarkMiniGame.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <set>
 
@@ -10,13 +15,16 @@
 #include "characters/SceneCharacter.h"
 #include "core/story/StoryContext.h"
 #include "core/story/StoryJson.h"
+#include "core/story/INodeHandlerRegister.h"
 #include "core/story/StoryManager.h"
 #include "date/conversation/PersonalityTraitPanels.h"
+#include "date/conversation/SceneConversationHandler.h"
 #include "date/dilemmas/ChildhoodMemoriesDilemmaHandler.h"
 #include "date/dilemmas/DateDilemmas.h"
 #include "date/dilemmas/DilemmaStandIns.h"
 #include "date/flow/DateSceneFixture.h"
 #include "engine/Object.h"
+#include "platform/DataFolder.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -315,6 +323,34 @@ TEST_F(DilemmaStoriesTest, AWrongPickInTheDarkIsKeptFindableByIdForTheStory) {
     EXPECT_TRUE(PlayUntil([&] { return ended; }, 1500));
 }
 
+// The lights go out over the whole dining room, not only over the people, and come back on with each
+// sprite's own colour.
+TEST_F(DilemmaStoriesTest, LightsOutDarkensTheDiningRoomAndLightsOnGivesItsColoursBack) {
+    EnterWith("#dark", "#waiter");
+    Engine::GameObject* room = restaurant->BackgroundRoot();
+    ASSERT_NE(room, nullptr);
+    std::vector<std::pair<Engine::SpriteRenderer*, Platform::Color>> lit;
+    for (auto* sprite : room->GetComponentsInChildren<Engine::SpriteRenderer>(true)) lit.emplace_back(sprite, sprite->color);
+    ASSERT_FALSE(lit.empty());
+    bool ended = false;
+    auto* dark = DriveToGame("Mid Date Dilemma", ended);
+    ASSERT_NE(dynamic_cast<QOVA::FindInTheDarkDilemmaHandler*>(dark), nullptr);
+    for (auto& [sprite, colour] : lit) {
+        SCOPED_TRACE(sprite->GetGameObject()->Name());
+        EXPECT_NEAR(sprite->color.r, colour.r * QOVA::FindInTheDarkMiniGame::RoomDarkness, 1e-4);
+        EXPECT_NEAR(sprite->color.b, colour.b * QOVA::FindInTheDarkMiniGame::RoomDarkness, 1e-4);
+        EXPECT_FLOAT_EQ(sprite->color.a, colour.a);
+    }
+    app.RunFrames(100); // the line-up slides in
+    Shot("find_in_the_dark_room.png");
+    ASSERT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
+    EXPECT_TRUE(PlayUntil([&] { return ended; }, 1500));
+    for (auto& [sprite, colour] : lit) {
+        SCOPED_TRACE(sprite->GetGameObject()->Name());
+        EXPECT_EQ(sprite->color, colour);
+    }
+}
+
 TEST_F(DilemmaStoriesTest, TheSelfieLeavesTheCoupleOnTheDefaultLayerWhateverLayerTheyHadBefore) {
     EnterWith("#trolley", "#selfie");
     auto* figure = restaurant->ClientCharacter()->GetGameObject();
@@ -453,8 +489,14 @@ TEST_F(DilemmaStoriesTest, TheExPartnerIsMadeForTheDateAndWordsAboutTheExFollowT
         EXPECT_EQ(QOVA::Model::GameText::SubjectProvider().GetSubjectFromName("ex"), gender);
     }
     const auto exGender = ex->ExPartner()->Gender;
+    // The story waits for the crossing at the game's own node and goes on from there.
+    auto* story = StoryOf(ex);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->CurrentNode().ID(), "play");
+    QOVATest::LogCapture log;
     ASSERT_TRUE(DilemmaStandIns::FinishWaiting(restaurant, 0));
     ASSERT_TRUE(PlayUntil([&] { return ended; }, 1500));
+    EXPECT_FALSE(log.Contains("No handler for Prototype node")) << "every node of the story has its handler";
     EXPECT_FALSE(QOVA::Model::GameText::HasSymbolProcessor("@exFirstName"));
     EXPECT_EQ(dynamic_cast<QOVA::ExPartnerDilemmaHandler::ExPartnerGameTextSubjectProvider*>(
                   &QOVA::Model::GameText::SubjectProvider()),
@@ -533,6 +575,63 @@ TEST_F(DilemmaStoriesTest, TheExPartnersTruthNamesTheExAndTheLieIsShownAsWritten
     EXPECT_NE(truth.find(ex->ExPartner()->FirstName()), std::string::npos) << truth;
     EXPECT_EQ(lie, QOVA::Model::GameText::GetString("#expartner02"));
     ex->Cleanup();
+}
+
+// What a handler registers when it is set up over a story: the node kinds it answers.
+class RecordingRegister : public QOVA::INodeHandlerRegister {
+public:
+    void RegisterNodeHandler(const std::string& kind, OrvaData::ProcessStoryNodeHandler) override { kinds.insert(kind); }
+    void ClearNodeHandler(const std::string&) override {}
+    std::set<std::string> kinds;
+};
+
+// Every prototype and every node kind of each story the restaurant plays (its topics and dilemmas)
+// is answered by the story's own handler, by the restaurant or by the story engine: a node nothing
+// answers stops the evening.
+TEST_F(DilemmaStoriesTest, EveryNodeOfEachStoryTheRestaurantPlaysHasItsHandler) {
+    EnterWith("#ex", "#waiter");
+    std::vector<std::pair<std::string, QOVA::SceneNodeHandlerBase*>> handlers;
+    for (auto* dilemma : restaurant->GetComponentsInChildren<DatingDilemmaStoryHandler>(true))
+        handlers.emplace_back(dilemma->StoryName(), dilemma);
+    for (const auto& topic : restaurant->TopicHandlers()) handlers.emplace_back(topic->StoryName(), topic.get());
+    // The conversation's own child story, answered by the restaurant alone.
+    handlers.emplace_back(QOVA::SceneConversationHandler::UseChemistryStory, nullptr);
+    ASSERT_GE(handlers.size(), 40u);
+    OrvaData::StoryManager engine; // the kinds every story context answers
+    engine.Init();
+    OrvaData::StoryContext probe;
+    std::set<std::string> played;
+    for (const auto& [story, handler] : handlers) {
+        played.insert(story);
+        std::ifstream in(std::filesystem::path(Platform::DataFolder::ContentPath()) / "stories" / (story + ".json"));
+        ASSERT_TRUE(in) << "no shipped story " << story;
+        const Json document = Json::parse(in, nullptr, false);
+        ASSERT_TRUE(document.is_object() && document.contains("nodes")) << story;
+        RecordingRegister recorded;
+        if (handler) handler->Setup(recorded);
+        for (const auto& [id, node] : document["nodes"].items()) {
+            const std::string kind = node.value("defKey", "");
+            if (kind == "prototype") {
+                const std::string name = node["obj"].value("nodeName", "");
+                EXPECT_TRUE(handler && handler->GetPrototypeNodeHandler(probe, name))
+                    << story << " node " << id << ": nothing answers the prototype \"" << name << "\"";
+                continue;
+            }
+            const bool answered = recorded.kinds.count(kind) || engine.FindNodeHandler(kind) ||
+                                  restaurant->GetStoryManager().FindNodeHandler(kind) ||
+                                  restaurant->RootStoryContext()->GetNodeHandler(kind);
+            EXPECT_TRUE(answered) << story << " node " << id << ": nothing answers the kind \"" << kind << "\"";
+        }
+    }
+    // Every story of the pack that is neither played by another screen nor a child of one is played here.
+    const std::set<std::string> otherScreens{"Between Dates", "Client Intro", "Date", "Dev Story Test", "PreDate",
+                                             "Proposal", "Salon Intro", "Salon Makeover"};
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(Platform::DataFolder::ContentPath()) / "stories")) {
+        const std::string name = entry.path().stem().string();
+        if (entry.path().extension() != ".json" || name == "resources_master" || otherScreens.count(name)) continue;
+        EXPECT_TRUE(played.count(name)) << "no handler plays the shipped story " << name;
+    }
 }
 
 // A dilemma as the player sees it: the waiter line-up over the restaurant, the couple at the table.

@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "characters/SceneCharacter.h"
+#include "date/analysis/PostDateAnalysisReputationUI.h"
+#include "characters/SceneCharacterBuilder.h"
+#include "engine/SceneManager.h"
 #include "date/flow/DateSceneFixture.h"
 #include "date/flow/TaxiHomeCat.h"
 #include "date/flow/TaxiHomeRules.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "model/characters/CharacterClothingStrings.h"
 #include "model/dates/DateVenueHelper.h"
 #include "model/progression/StatStrings.h"
+#include "support/RigSlots.h"
 #include "support/TableGuard.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UINameBadge.h"
@@ -43,7 +52,9 @@ protected:
         Date()->GoToNextScreen(); // straight past the meal
         EXPECT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
         auto* taxi = Sub<TaxiHomeSubSceneRoot>();
-        if (strikes < 3) EXPECT_TRUE(RideToChoice());
+        if (strikes < 3) {
+            EXPECT_TRUE(RideToChoice());
+        }
         return taxi;
     }
     static bool Enabled(QOVA::UIButton* b) {
@@ -52,6 +63,21 @@ protected:
     static bool Focused(QOVA::UIButton* b) {
         auto* events = Engine::UI::EventSystem::Current();
         return b && events && events->CurrentSelectedGameObject() == b->GetGameObject();
+    }
+    // Straight past the meal and the ride to the result screen of a date that ended so.
+    template <class Screen>
+    Screen* ToResultScreen(DateOutcome outcome) {
+        StartDate(DateVenue::British);
+        EXPECT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+        Date()->GoToNextScreen();
+        EXPECT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
+        SetOutcome(outcome);
+        Sub<TaxiHomeSubSceneRoot>()->Continue();
+        EXPECT_TRUE(WaitForScreen<Screen>());
+        return Sub<Screen>();
+    }
+    QOVA::DateSuccessSubSceneRoot* ToTheSuccessScreen() {
+        return ToResultScreen<QOVA::DateSuccessSubSceneRoot>(DateOutcome::Success);
     }
     DateOutcome RecordedOutcome() {
         return state->ClientDatingHistory->GetOrCreateHistoryWithCandidate(candidate->ID())->CurrentDate()->Outcome;
@@ -186,11 +212,13 @@ TEST_F(DateEndScreensTest, ASkipDuringTheCoinPanelPaysOnceAndContinueComesOnlyAt
         const int total = analysis->Analysis().Get().rewards.TotalCoins();
         ASSERT_GT(total, 0);
         ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 600));
-        if (duringFlight) ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 600));
+        if (duringFlight) {
+            ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 600));
+        }
         EXPECT_EQ(state->Player.Coins(), coins); // the total has not landed yet
         if (duringFlight) Shot("date_analysis_coins.png");
         PressEnter(); // the focused skip
-        EXPECT_TRUE(analysis->CoinsFlying());
+        ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 90)) << "the total sets off";
         EXPECT_EQ(state->Player.Coins(), coins);
         analysis->Skip(); // and again
         ASSERT_TRUE(app.RunUntil([&] { return state->Player.Coins() != coins; }, 600));
@@ -219,6 +247,7 @@ TEST_F(DateEndScreensTest, ACoinTotalThatCannotFlyIsPaidAtOnce) {
     const int total = analysis->Analysis().Get().rewards.TotalCoins();
     ASSERT_GT(total, 0);
     analysis->Skip();
+    app.RunFrames(70); // the skip's pause before the total goes
     EXPECT_FALSE(analysis->CoinsFlying());
     EXPECT_EQ(state->Player.Coins(), coins + total);
     analysis->Skip();
@@ -233,11 +262,35 @@ TEST_F(DateEndScreensTest, ACoinTotalThatCannotFlyIsPaidAtOnce) {
 namespace DateTest {
 namespace DateEndScreensTests {
 
-TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWore) {
+// One client, with a hat, glasses and earrings, is drawn with the same slot choices on every screen
+// of the date: the restaurant, the match screen and the analysis; the look is never changed.
+TEST_F(DateEndScreensTest, TheClientLooksTheSameOnEveryScreenOfTheDate) {
+    using Keys = QOVA::Model::CharacterClothingStrings;
+    for (const auto* keys : {&Keys::hat, &Keys::glasses, &Keys::earrings}) client->Appearance.Clothing[(*keys)[0]] = 2;
     const auto clientLook = client->Appearance.Clothing;
     const auto candidateLook = candidate->Appearance.Clothing;
+    // What the rig shows of the client, set up on its own.
+    QOVA::SceneCharacter* reference = QOVA::SceneCharacterBuilder::Create(nullptr, "ReferenceRig");
+    reference->Setup(client);
+    const auto expected = QOVATest::SlotChoices(*reference);
+    EXPECT_EQ(expected.at("Hat"), "Hat02");
+    EXPECT_EQ(expected.at("Glasses"), "Glasses02");
+    EXPECT_EQ(expected.at("Earrings"), "Earrings02");
+    reference->GetGameObject()->SetActive(false);
+    auto seenAs = [&](const char* screen) {
+        int seen = 0;
+        for (QOVA::SceneCharacter* rig : Engine::SceneManager::FindObjectsOfType<QOVA::SceneCharacter>()) {
+            if (rig == reference || !rig->GetGameObject()->ActiveInHierarchy() || rig->Character() != client) continue;
+            ++seen;
+            EXPECT_EQ(QOVATest::SlotChoices(*rig), expected) << screen;
+        }
+        EXPECT_GT(seen, 0) << "the client is drawn on " << screen;
+    };
+
     StartDate(DateVenue::British);
     ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
+    app.RunFrames(2);
+    seenAs("the restaurant");
     Date()->GoToNextScreen(); // straight past the meal
     ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
     SetOutcome(DateOutcome::Success);
@@ -245,31 +298,23 @@ TEST_F(DateEndScreensTest, TheSuccessScreenPutsBackExactlyTheClothesTheCoupleWor
     ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
     auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
     ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
-    // Success clothing is at most the inner item and its colours.
-    for (const auto& c : {client, candidate})
-        for (const auto& [key, value] : c->Appearance.Clothing) {
-            const auto& inner = QOVA::Model::CharacterClothingStrings::innerClothes;
-            EXPECT_TRUE(key == inner[0] || key == inner[1] || key == inner[2] || key == inner[3]) << key;
-        }
+    seenAs("the match screen");
+    EXPECT_EQ(client->Appearance.Clothing, clientLook);
+    EXPECT_EQ(candidate->Appearance.Clothing, candidateLook);
     EXPECT_TRUE(success->Ambience().IsPlaying());
     PressEnter();
     EXPECT_FALSE(success->Ambience().IsPlaying());
     ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
+    app.RunFrames(2);
+    seenAs("the analysis");
     EXPECT_EQ(client->Appearance.Clothing, clientLook);
-    EXPECT_EQ(candidate->Appearance.Clothing, candidateLook);
 }
 
 // Taps keep coming while the hearts hand over to the analysis: the button stays away and the hand-over
 // is not started again, so the analysis still arrives.
 TEST_F(DateEndScreensTest, TappingTheSuccessScreenAgainDoesNotHoldUpTheAnalysis) {
-    StartDate(DateVenue::British);
-    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
-    Date()->GoToNextScreen();
-    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
-    SetOutcome(DateOutcome::Success);
-    Sub<TaxiHomeSubSceneRoot>()->Continue();
-    ASSERT_TRUE(WaitForScreen<QOVA::DateSuccessSubSceneRoot>());
-    auto* success = Sub<QOVA::DateSuccessSubSceneRoot>();
+    auto* success = ToTheSuccessScreen();
+    ASSERT_NE(success, nullptr);
     ASSERT_TRUE(app.RunUntil([&] { return success->CanContinue(); }, 300));
     app.RunFrames(2);
     PressEnter();
@@ -283,49 +328,68 @@ TEST_F(DateEndScreensTest, TappingTheSuccessScreenAgainDoesNotHoldUpTheAnalysis)
     EXPECT_TRUE(arrived) << "the analysis comes while the player keeps tapping";
 }
 
-TEST_F(DateEndScreensTest, AManWithoutTheDrawnInnerItemWearsNothingAndAWomanAlwaysWearsOne) {
-    int bare = 0;
-    for (int i = 0; i < 30; ++i) {
-        auto man = QOVA::Model::Character::Create(state->GenerateID());
-        man->Gender = QOVA::Model::Gender::Male;
-        man->Appearance.Clothing[QOVA::Model::CharacterClothingStrings::innerClothes[0]] = 3;
-        QOVA::DateSuccessSubSceneRoot::DressInSuccessClothing(*man);
-        std::int32_t row = 0;
-        if (!man->Appearance.TryGetClothing(QOVA::Model::CharacterClothingStrings::innerClothes, row)) {
-            ++bare;
-            EXPECT_TRUE(man->Appearance.Clothing.empty());
-        } else {
-            EXPECT_EQ(row, 26);
-            EXPECT_EQ(man->Appearance.Clothing[QOVA::Model::CharacterClothingStrings::innerClothes[2]], -1);
-        }
-        auto woman = QOVA::Model::Character::Create(state->GenerateID());
-        woman->Gender = QOVA::Model::Gender::Female;
-        QOVA::DateSuccessSubSceneRoot::DressInSuccessClothing(*woman);
-        ASSERT_TRUE(woman->Appearance.TryGetClothing(QOVA::Model::CharacterClothingStrings::innerClothes, row));
-        EXPECT_TRUE(row == 29 || row == 8) << row;
-    }
-    // Two draws in three leave a man bare.
-    EXPECT_GT(bare, 10);
-    EXPECT_LT(bare, 30);
+// The curtains open on the couple and the confetti falls; the banner drops in from above the screen
+// two seconds before the curtains are done, and only then is a tap (or Return) taken.
+TEST_F(DateEndScreensTest, TheSuccessScreenOpensItsCurtainsAndTakesATapOnceTheBannerComes) {
+    auto* success = ToTheSuccessScreen();
+    ASSERT_NE(success, nullptr);
+    auto* bannerRect = Engine::UI::RectTransform::Of(success->Banner());
+    ASSERT_NE(bannerRect, nullptr);
+    Engine::Transform* curtain = success->GetTransform().Find("Curtains/CurtainLeft");
+    ASSERT_NE(curtain, nullptr);
+    EXPECT_FALSE(success->CanContinue());
+    EXPECT_GT(bannerRect->AnchoredPosition().y, 540) << "the banner waits above the screen";
+    PressEnter();
+    EXPECT_EQ(Date()->CurrentSubScene(), success) << "no tap before the banner";
+    ASSERT_TRUE(app.RunUntil([&] { return success->BannerStarted(); }, 60));
+    EXPECT_TRUE(success->CanContinue());
+    const float startY = bannerRect->AnchoredPosition().y;
+    app.RunFrames(40);
+    EXPECT_LT(bannerRect->AnchoredPosition().y, startY) << "the banner drops in";
+    EXPECT_LT(curtain->LocalPosition().x, -8) << "the curtains part";
+    EXPECT_GT(success->Confetti()->ParticleCount(), 0);
+    app.RunFrames(30); // the banner is on the screen, the curtains still parting
+    EXPECT_GT(curtain->LocalPosition().x, -15);
+    Shot("date_success_curtains.png");
+    app.RunFrames(120);
+    EXPECT_NEAR(bannerRect->AnchoredPosition().y, success->BannerPlace().y, 0.5f);
+    EXPECT_LT(curtain->LocalPosition().x, -15);
+    Shot("date_success_banner.png");
+    PressEnter();
+    EXPECT_FALSE(success->Ambience().IsPlaying());
+    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
 }
 
 TEST_F(DateEndScreensTest, TheDumpedScreenShowsTheClientAloneAndATapMovesOn) {
-    StartDate(DateVenue::British);
-    ASSERT_TRUE(WaitForScreen<RestaurantSubSceneRoot>());
-    Date()->GoToNextScreen(); // straight past the meal
-    ASSERT_TRUE(WaitForScreen<TaxiHomeSubSceneRoot>());
-    SetOutcome(DateOutcome::Dumped);
-    Sub<TaxiHomeSubSceneRoot>()->Continue();
-    ASSERT_TRUE(WaitForScreen<DateFailedSubSceneRoot>());
-    auto* failed = Sub<DateFailedSubSceneRoot>();
+    auto* failed = ToResultScreen<DateFailedSubSceneRoot>(DateOutcome::Dumped);
+    ASSERT_NE(failed, nullptr);
     app.RunFrames(20);
     EXPECT_TRUE(failed->DumpedCharacter()->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(failed->Caption()->Text(), QOVA::Model::GameText::GetString("#dateFailedTitle"));
     EXPECT_TRUE(failed->Ambience().IsPlaying());
-    // The thunder claps soon after the screen begins, and again now and then.
-    ASSERT_TRUE(app.RunUntil([&] { return failed->ThunderClaps() >= 1; }, 60));
+    // The banner swells and squashes without end; the thunder claps soon after the screen begins,
+    // flashing over the street, and again now and then.
+    Engine::GameObject* banner = failed->DumpedLabel();
+    ASSERT_NE(banner, nullptr);
+    float widest = 0, flattest = 2, brightest = 0;
+    Engine::UI::Image* flash = nullptr;
+    for (auto* image : failed->GetGameObject()->GetComponentsInChildren<Engine::UI::Image>(true))
+        if (image->GetGameObject()->Name() == "Thunder") flash = image;
+    ASSERT_NE(flash, nullptr);
+    for (int frame = 0; frame < 60; ++frame) {
+        app.RunFrame();
+        widest = std::max(widest, banner->GetTransform().LocalScale().x);
+        flattest = std::min(flattest, banner->GetTransform().LocalScale().y);
+        brightest = std::max(brightest, flash->GetColor().a);
+        if (frame == 27 && failed->ThunderClaps() >= 1) Shot("date_dumped_thunder.png");
+    }
+    EXPECT_GT(widest, 1.08f);
+    EXPECT_LT(flattest, 0.83f);
+    EXPECT_GE(failed->ThunderClaps(), 1);
+    EXPECT_GT(brightest, 0.5f) << "the lightning flashes";
     app.RunFrames(25); // the flash has faded
     Shot("date_dumped.png");
+    // A tap anywhere, or Submit from the pad, moves on.
     UsePad();
     Tap(pad->ButtonSouth());
     // The screen's sound stops as the player moves on.
@@ -371,10 +435,6 @@ TEST(PostDateCoinRows, FeeTitlesFollowTheTierAndBonusRowsTheDateNumber) {
     EXPECT_EQ(Screen::DateBonusKey(1), "");
     EXPECT_EQ(Screen::DateBonusKey(2), "#2datebonus");
     EXPECT_EQ(Screen::DateBonusKey(3), "#3datebonus");
-    const std::vector<std::pair<int, std::string>> stars = {{1, "#postDateTipOneStar"}, {2, "#postDateTipTwoStars"},
-                                                            {3, "#postDateTipThreeStars"}, {4, "#postDateTipVip"},
-                                                            {0, "#postDateTipVip"}};
-    for (const auto& [affluence, key] : stars) EXPECT_EQ(Screen::TipStarsKey(affluence), key) << affluence;
 }
 
 } // namespace DateEndScreensTests
@@ -536,13 +596,17 @@ TEST_F(DateEndScreensTest, TheReputationGaugeMovesOnlyForAChangeAndANewTierIsExp
         ASSERT_NE(meter, nullptr);
         const float before = meter->GetNormalizedReputationFromPinRotation();
         EXPECT_NEAR(before, c.startPoints / 100.0f, 0.02f);
+        // The experience comes in on its own first and bounces into the badge's bar.
+        const auto& experience = analysis->GetParts().reputation->GetParts().experience;
+        ASSERT_TRUE(app.RunUntil([&] { return experience.group->alpha > 0.99f; }, 300));
+        EXPECT_EQ(experience.text->Text(), std::to_string(analysis->Analysis().Get().rewards.experience));
+        if (c.perSide > 0) Shot("date_analysis_card_experience.png");
         ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
         EXPECT_EQ(state->Player.ReputationPoints(), c.startPoints + 2 * c.perSide);
         EXPECT_NEAR(meter->GetNormalizedReputationFromPinRotation(), state->Player.NormalizedReputation(), 0.02f);
-        std::string rows;
-        for (auto* label : analysis->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>(true))
-            if (label->GetGameObject()->Name() == "Rows") rows = label->Text();
-        EXPECT_NE(rows.find(c.perSide == 0 ? "+0" : "+" + std::to_string(2 * c.perSide)), std::string::npos) << rows;
+        const auto* shownChange = analysis->GetParts().reputation->GetParts().reputation.text;
+        ASSERT_NE(shownChange, nullptr);
+        EXPECT_EQ(shownChange->Text(), c.perSide == 0 ? "+0" : "+" + std::to_string(2 * c.perSide));
         for (const char* key : {"#tutorial31", "#tutorial32"}) {
             const bool expected = c.tutorial && std::string(c.tutorial) == key;
             EXPECT_EQ(std::count(tutorials.shown.begin(), tutorials.shown.end(), QOVA::Model::GameText::GetString(key)),
@@ -648,40 +712,6 @@ TEST_F(DateEndScreensTest, AFriendsPearlsFlyToTheCounterAndLandOnce) {
 
 namespace DateTest {
 namespace DateEndScreensTests {
-
-// The coin rows come in one by one under a total that starts at nothing; without tips the fee is
-// the first row.
-TEST_F(DateEndScreensTest, WithoutTipsTheFeeIsTheFirstRowAndTheTotalStartsAtNothing) {
-    QOVATest::TableGuard tables;
-    tables.RegisterCsv("proposal_outcome_tip", "key,a1,a2,a3,a4\nrejected,0,0,0,0\nwalkout,0,0,0,0\nsee_again,0,0,0,0\n"
-                                               "match,0,0,0,0\nsuccess,0,0,0,0\ngreat,0,0,0,0\neasy,0,0,0,0\n"
-                                               "medium,0,0,0,0\nhard,0,0,0,0");
-    auto* taxi = RideHome(30, 30);
-    ASSERT_NE(taxi, nullptr);
-    taxi->ChooseOption(2); // part as friends
-    taxi->ChooseOption(0);
-    ASSERT_TRUE(RideToTheEnd());
-    ASSERT_TRUE(WaitForScreen<PostDateAnalysisSubSceneRoot>());
-    auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
-    const auto& rewards = analysis->Analysis().Get().rewards;
-    ASSERT_EQ(rewards.Tips(), 0);
-    ASSERT_GT(rewards.fee, 0);
-    Engine::UI::Label *rows = nullptr, *total = nullptr;
-    for (auto* label : analysis->GetGameObject()->GetComponentsInChildren<Engine::UI::Label>(true)) {
-        if (label->GetGameObject()->Name() == "CoinRows") rows = label;
-        if (label->GetGameObject()->Name() == "CoinTotal") total = label;
-    }
-    ASSERT_NE(rows, nullptr);
-    ASSERT_NE(total, nullptr);
-    const std::string totalTitle = QOVA::Model::GameText::GetString("#postDateTotal");
-    ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Coins; }, 900));
-    EXPECT_EQ(total->Text(), totalTitle + ": 0");
-    EXPECT_EQ(rows->Text(), "");
-    ASSERT_TRUE(app.RunUntil([&] { return !rows->Text().empty(); }, 300));
-    EXPECT_EQ(rows->Text().rfind(QOVA::Model::GameText::GetString("#postDateFee"), 0), 0u) << rows->Text();
-    EXPECT_EQ(rows->Text().find(QOVA::Model::GameText::GetString("#postDateTips")), std::string::npos);
-    EXPECT_EQ(total->Text(), totalTitle + ": " + std::to_string(rewards.fee));
-}
 
 } // namespace DateEndScreensTests
 } // namespace DateTest

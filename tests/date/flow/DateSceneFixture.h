@@ -14,7 +14,10 @@
 #include "date/dilemmas/DilemmaStandIns.h"
 #include "date/flow/DateSceneRoot.h"
 #include "date/flow/DateScenes.h"
-#include "date/flow/DateStandInSubScenes.h"
+#include "date/analysis/PostDateAnalysisSubSceneRoot.h"
+#include "date/flow/DateFailedSubSceneRoot.h"
+#include "date/flow/DateSuccessSubSceneRoot.h"
+#include "date/flow/TaxiHomeSubSceneRoot.h"
 #include "date/flow/RestaurantSubSceneRoot.h"
 #include "date/flow/DebugState.h"
 #include "date/flow/DateScreenshot.h"
@@ -29,7 +32,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/Keyboard.h"
 #include "engine/ui/EventSystem.h"
-#include "ui/UIChoiceBubble.h"
 #include "model/characters/Character.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/characters/generation/ColorData.h"
@@ -48,91 +50,26 @@
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
 #include "shell/TutorialMessageDisplay.h"
+#include "support/GameSceneFixture.h"
 #include "support/LogCapture.h"
 #include "support/ShippedGameData.h"
 #include "support/ShippedPack.h"
+#include "ui/UIChoiceBubble.h"
 
 namespace DateTest {
 
-// Counts the tutorial lines shown and dismisses each at once, as a quick player would.
-class CountingTutorialDisplay : public QOVA::TutorialMessageDisplay {
-public:
-    std::vector<std::string> shown;
-    void ShowMessage(QOVA::BelvyFaceType, const std::string& text, QOVA::BelvyMessagePosition,
-                     std::function<void()> onFinished, bool) override {
-        shown.push_back(text);
-        if (onFinished) onFinished();
-    }
-};
+using CountingTutorialDisplay = QOVATest::CountingTutorialDisplay;
 
 // The game's root over the shipped pack (tables, English texts, stories) with a seeded game whose
 // client and candidate are about to go on a date; the venue sets are the game's own.
-class DateSceneFixture : public ::testing::Test {
+class DateSceneFixture : public QOVATest::GameSceneFixture {
 protected:
-    virtual int ScreenWidth() const { return 480; }
-    virtual int ScreenHeight() const { return ScreenWidth() * 9 / 16; }
-
-    void SetUp() override {
-        Engine::Application::Options options;
-        options.headless = true;
-        options.width = ScreenWidth();
-        options.height = ScreenHeight();
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
-        keyboard = Engine::InputSystem::AddDevice<Engine::Keyboard>();
-        pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
-        _previousFolder = Platform::DataFolder::PersistentPath();
-        ASSERT_TRUE(QOVATest::BootShippedGameData(_folder.Path(), packLoaded));
-        Engine::SceneRegistry::Register("Empty", [](Engine::Scene&) {});
-        QOVA::ShellScenes::Register();
-        QOVA::DateScenes::Register();
-        // Where a date that is not a match goes on.
-        if (!Engine::SceneRegistry::Contains("DatingAgency"))
-            Engine::SceneRegistry::Register("DatingAgency", [](Engine::Scene& scene) {
-                Engine::GameObject::Create("DatingAgency", scene)->AddComponent<QOVA::PlaceholderSceneRoot>("DatingAgency");
-            });
-        if (!QOVA::PlayableSceneData::Contains(QOVA::DateScenes::AgencySet))
-            QOVA::PlayableSceneData::Register(std::make_shared<QOVA::PlayableSceneData>(
-                QOVA::DateScenes::AgencySet, std::vector<QOVA::SceneRef>{QOVA::SceneRef("DatingAgency")}));
-        LoadSoundGroups();
-        top = QOVA::Top::Create();
-        ASSERT_NE(top, nullptr);
-        top->SetTutorialDisplay(&tutorials);
+    void RegisterScenes() override { RegisterAgencyStandIn(); }
+    void StartGame() override {
         VXToolbox::RandomToolbox::ResetSeed(4242, 0);
         NewGame();
     }
-    void TearDown() override {
-        if (top) top->SetTutorialDisplay(nullptr);
-        QOVA::DebugState::Clear();
-        QOVA::DebugState::NewRandomSeedOnDateStart = false;
-        QOVA::Model::GameState::Set(nullptr);
-        Engine::InputSystem::Reset();
-        app.Shutdown();
-        QOVA::Model::GameText::SetStrings(nullptr);
-        Platform::DataFolder::SetPersistentPath(_previousFolder);
-        Platform::PreferenceStore::Reload();
-    }
-
-    static void LoadSoundGroups() {
-        QOVATest::LogCapture quiet; // groups without clips play a placeholder tone and say so
-        Engine::AudioManager::LoadGroupsFile();
-    }
-
-    void NewGame() {
-        state = std::make_shared<QOVA::Model::GameState>();
-        QOVA::Model::GameState::Set(state);
-        client = QOVA::Model::Character::Create(state->GenerateID());
-        QOVA::Model::CharacterCreator::SetupRandomCharacter(*client, false);
-        client->AddGameStateData(true);
-        candidate = QOVA::Model::Character::Create(state->GenerateID());
-        QOVA::Model::CharacterCreator::SetupRandomCharacter(*candidate, false);
-        candidate->AddGameStateData(false);
-        state->Lobby->LobbyList.push_back(client);
-        state->Lobby->CandidatesList.push_back(candidate);
-        state->SetClient(client);
-        state->SetCandidate(candidate);
-    }
+    void NewGame() { NewCouple(); }
 
     // The agency's hand-over: a date at the venue, then its scene set.
     void StartDate(QOVA::Model::DateVenue venue, bool goodWeather = true) {
@@ -143,17 +80,6 @@ protected:
         ASSERT_NE(Date(), nullptr);
     }
 
-    QOVA::DateSceneRoot* Date() const {
-        QOVA::DateSceneRoot* root = nullptr;
-        top->TryGetSceneRoot(root, false);
-        return root;
-    }
-    template <class T>
-    T* Sub() const {
-        T* root = nullptr;
-        top->TryGetSubSceneRoot(root, false);
-        return root;
-    }
     template <class T>
     bool WaitForScreen(int maxFrames = 900) {
         return app.RunUntil(
@@ -164,25 +90,6 @@ protected:
             maxFrames);
     }
 
-    void Tap(Engine::InputControl& control) {
-        Engine::InputSystem::Press(control);
-        app.RunFrame();
-        Engine::InputSystem::Release(control);
-        app.RunFrame();
-    }
-    // The Enter key as the window reports it, to the focused control.
-    void PressEnter() {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = SDLK_RETURN;
-        down.key.keysym.scancode = SDL_SCANCODE_RETURN;
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        SDL_PushEvent(&up);
-        app.RunFrame();
-        app.RunFrame();
-    }
     void UsePad() { Tap(pad->ButtonEast()); }
 
     // Plays the restaurant's stories as a player would: Enter on every line and on the focused
@@ -254,17 +161,6 @@ protected:
     }
 
     void Shot(const std::string& name) { SaveScreenshot(app, name); }
-
-    static inline bool packLoaded = false;
-    Engine::Application app;
-    Engine::Keyboard* keyboard = nullptr;
-    Engine::Gamepad* pad = nullptr;
-    QOVA::Top* top = nullptr;
-    CountingTutorialDisplay tutorials;
-    std::shared_ptr<QOVA::Model::GameState> state;
-    std::shared_ptr<QOVA::Model::Character> client, candidate;
-    QOVATest::TempDir _folder;
-    std::string _previousFolder;
 };
 
 } // namespace DateTest

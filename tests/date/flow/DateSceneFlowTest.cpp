@@ -21,6 +21,7 @@
 #include "model/state/SaveHelper.h"
 #include "shell/audio/AudioVolumeHelper.h"
 #include "ui/UIButton.h"
+#include "ui/UIFullscreenButton.h"
 
 namespace DateTest {
 namespace DateSceneFlowTests {
@@ -135,12 +136,13 @@ TEST_F(DateSceneFlowTest, AWholeDatePlaysFromTheTaxiToTheAnalysisAndSavesOnce) {
     EXPECT_FLOAT_EQ(QOVA::AudioVolumeHelper::GameplayMusicVolume(), 1.0f);
     app.RunFrames(60);
     EXPECT_EQ(log.Count("Date ended and the game saved."), 0);
-    // The first press skips the panels to the reputation card, and the coin total flies home; once
-    // the card has played the second press leaves.
+    // Once the comments start, the first press skips the panels to the reputation card, and the coin
+    // total flies home; once the card has played the second press leaves.
     auto* analysis = Sub<PostDateAnalysisSubSceneRoot>();
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->SkipButton()->GetGameObject()->ActiveInHierarchy(); }, 600));
     const int coins = state->Player.Coins();
     Tap(pad->ButtonSouth());
-    EXPECT_TRUE(analysis->CoinsFlying());
+    ASSERT_TRUE(app.RunUntil([&] { return analysis->CoinsFlying(); }, 90));
     ASSERT_TRUE(app.RunUntil([&] { return analysis->CurrentStage() == PostDateAnalysisSubSceneRoot::Stage::Done; }, 900));
     EXPECT_TRUE(analysis->ContinueButton()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(state->Player.Coins(), coins + analysis->Analysis().Get().rewards.TotalCoins());

@@ -32,9 +32,10 @@ inline void CheckScreen(const std::string& name) {
             if (!root->ActiveInHierarchy()) continue;
             for (auto* label : root->GetComponentsInChildren<Engine::UI::Label>(false)) {
                 EXPECT_FALSE(std::regex_search(label->Text(), unresolved)) << "unresolved text: " << label->Text();
-                if (auto* rect = Engine::UI::RectTransform::Of(label->GetGameObject()))
+                if (auto* rect = Engine::UI::RectTransform::Of(label->GetGameObject())) {
                     EXPECT_LE(label->PreferredHeight(), rect->GetRect().height * 1.05f + 1)
                         << "text runs out of its box: " << label->Text();
+                }
             }
             for (auto* button : root->GetComponentsInChildren<Engine::UI::Button>(false)) {
                 anyButton = true;

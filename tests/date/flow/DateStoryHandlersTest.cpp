@@ -121,8 +121,9 @@ TEST_F(DateStoryHandlersTest, CharactersGoToTheStoryAsReferencesAndTheWaiterStay
     EXPECT_NE(extra, first);
     ASSERT_EQ(state->TemporaryCharacters.size(), before + 1);
     EXPECT_EQ(std::to_string(state->TemporaryCharacters.back()->ID()), extra);
-    if (state->Date->Characters.Chef)
+    if (state->Date->Characters.Chef) {
         EXPECT_EQ(handOut("getChefCharacter", "chef"), std::to_string(state->Date->Characters.Chef->ID()));
+    }
 }
 
 TEST(LocalisedPlaylist, EnglishSkipsLocalisedOutputsAndTranslationsPlayOnlyThem) {

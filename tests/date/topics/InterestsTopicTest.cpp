@@ -88,7 +88,9 @@ TEST_F(InterestsTopicTest, TheClientsListShowsTheRealInterestsFirstAsTruthThenTw
     for (std::size_t i = 0; i < 5; ++i) {
         const auto& item = bubbles.back().config.Items()[i];
         const bool real = i < 3;
-        if (real) EXPECT_EQ(shown[i], keys[i]);
+        if (real) {
+            EXPECT_EQ(shown[i], keys[i]);
+        }
         EXPECT_EQ(item.displayText, Text(shown[i]));
         EXPECT_EQ(item.style, real ? UIChoiceBubble::ButtonStyle::Blue : UIChoiceBubble::ButtonStyle::Red);
         EXPECT_EQ(item.truthOrLie, real ? UIChoiceBubble::TruthOrLie::Truth : UIChoiceBubble::TruthOrLie::Lie);
@@ -181,6 +183,10 @@ TEST_F(InterestsTopicTest, GermanLinesTakeThePlainOrAlternativeFormAndSettleANea
         {"Ich freue mich @aufDarauf @ClientInterest_b.", "#ski", "Ich freue mich auf das Skifahren."},
         {"Ich freue mich @aufDarauf @ClientInterest_b.", "#run", "Ich freue mich darauf zu laufen."},
         {"Ich bin @fürDafür @ClientInterest_b!", "#run", "Ich bin dafür zu laufen!"},
+        // The window counts characters: the marker 15 characters back is found past its umlauts (17 bytes),
+        // and one character further it is not.
+        {"Ich bin @fürDafür sehr @ClientInterest_b!", "#run", "Ich bin dafür sehr zu laufen!"},
+        {"Ich bin @fürDafür sehr, @ClientInterest_b!", "#run", "Ich bin @fürDafür sehr, zu laufen!"},
         {"@aufDarauf, sagte ich laut und deutlich, @ClientInterest_b.", "#ski",
          "@aufDarauf, sagte ich laut und deutlich, das Skifahren."},
         {"Nur @ClientInterest_b", "#ski", "Nur Skifahren_b"},

@@ -92,13 +92,14 @@ protected:
             StoryTest::StoryFixtures::Drain();
         }
         for (const auto& line : said) EXPECT_EQ(line.find('@'), std::string::npos) << "unfilled symbol: " << line;
-        if (ended)
+        if (ended) {
             for (const char* symbol : {"@PersonalityQuestion", "@PersonalityAnswerA", "@PersonalityAnswerB",
                                        "@PersonalityPositive", "@PersonalityNegative", "@PersonalityCandidateAnswer",
                                        "@PersonalityClientAnswer", "@CandidateHoroscope", "@ClientHoroscope",
                                        "@CandidateOccupation", "@ClientOccupation", "@StylistFirstName", "@ClientEyeColour",
                                        "@ClientHairColour", "@CandidateEyeColour", "@CandidateHairColour"})
                 EXPECT_FALSE(GameText::HasSymbolProcessor(symbol)) << symbol << " left after the story ended";
+        }
         EXPECT_TRUE(unanswered.empty()) << testing::PrintToString(unanswered);
         return ended;
     }

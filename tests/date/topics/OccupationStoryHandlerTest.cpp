@@ -103,7 +103,9 @@ TEST_F(OccupationTopicTest, IncomeRatingsBelowTwoOrUnreadableRateOne) {
                           Case{"#noSuchJob", 1}}) {
         QOVATest::LogCapture log;
         EXPECT_EQ(OccupationStoryHandler::IncomeRatingForJob(c.job), c.rating) << c.job;
-        if (std::string(c.job) == "#jobName425") EXPECT_TRUE(log.Contains("Failed to parse lots as int"));
+        if (std::string(c.job) == "#jobName425") {
+            EXPECT_TRUE(log.Contains("Failed to parse lots as int"));
+        }
     }
 }
 

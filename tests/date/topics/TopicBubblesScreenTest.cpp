@@ -74,7 +74,7 @@ TEST_F(TopicBubblesScreenTest, EachTopicOfADateAsksThroughItsOwnBubble) {
     // Interests: the candidate's three interests and two others to guess from; the arrow key moves
     // the focus and Enter picks.
     ASSERT_TRUE(PlayToBubbleOf("Interests"));
-    EXPECT_EQ(Header(), GameText::GetString("#topicInterests01a"));
+    EXPECT_EQ(Header(), GameText::GetString(GameText::ConvertKeyForVoiceType("#topicInterests01", client->SpeechVoice)));
     ASSERT_EQ(Options().size(), 5u);
     Shot("topic_interests_bubble.png");
     Key(SDLK_DOWN, SDL_SCANCODE_DOWN);

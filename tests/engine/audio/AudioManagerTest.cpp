@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "../EngineFixture.h"
 #include "engine/Object.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/DynamicSoundGroupCreator.h"
@@ -262,6 +264,106 @@ TEST_F(AudioTest, WithoutADeviceSoundsStillRunTheirCourse) {
     RunSeconds(0.6f);
     EXPECT_FALSE(sound.IsPlaying());
     AudioDevice::SetDisabled(false);
+}
+
+TEST_F(AudioTest, OggClipsKnowTheirLengthWithAndWithoutADevice) {
+    // A shipped effect and a shipped piece of music, read through the mixer and without it.
+    struct Case {
+        const char* clip;
+        float minSeconds, maxSeconds;
+    };
+    const Case cases[] = {{"sfx/coin_catch_01.ogg", 0.1f, 2.0f}, {"music/restaurant_french.ogg", 45.0f, 120.0f}};
+    for (const Case& c : cases) {
+        float lengths[2] = {0, 0};
+        for (bool disabled : {false, true}) {
+            AudioManager::Reset();
+            AudioDevice::SetDisabled(disabled);
+            AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds");
+            AudioManager::AddGroup({"clip", {c.clip}});
+            QOVATest::LogCapture log;
+            SoundHandle sound = AudioManager::Play("clip");
+            EXPECT_EQ(AudioDevice::IsOpen(), !disabled) << c.clip;
+            EXPECT_FALSE(log.Contains("placeholder")) << c.clip;
+            lengths[disabled ? 1 : 0] = sound.Length();
+        }
+        EXPECT_GT(lengths[0], c.minSeconds) << c.clip;
+        EXPECT_LT(lengths[0], c.maxSeconds) << c.clip;
+        EXPECT_NEAR(lengths[1], lengths[0], 0.002f) << c.clip;
+    }
+    AudioDevice::SetDisabled(false);
+}
+
+TEST_F(AudioTest, AnOggFileCutShortOrNotOggPlaysThePlaceholderWithoutADevice) {
+    const std::string whole = std::string(QOVA_CONTENT_DIR) + "/sounds/sfx/coin_catch_01.ogg";
+    std::ifstream in(whole, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 200u);
+    // Only the first page (the headers), and text under an Ogg name.
+    const std::size_t secondPage = bytes.find("OggS", 4);
+    ASSERT_NE(secondPage, std::string::npos);
+    std::ofstream(folder.Path() + "/headers_only.ogg", std::ios::binary) << bytes.substr(0, secondPage);
+    std::ofstream(folder.Path() + "/not_ogg.ogg", std::ios::binary) << "not a sound at all";
+    AudioManager::Reset();
+    AudioDevice::SetDisabled(true);
+    AudioManager::SetSoundsFolder(folder.Path());
+    for (const char* clip : {"headers_only", "not_ogg"}) {
+        AudioManager::AddGroup({clip, {clip}});
+        QOVATest::LogCapture log;
+        SoundHandle sound = AudioManager::Play(clip);
+        EXPECT_TRUE(log.Contains("placeholder tone plays instead")) << clip;
+        EXPECT_NEAR(sound.Length(), 0.3f, 0.01f) << clip;
+    }
+    AudioDevice::SetDisabled(false);
+}
+
+TEST_F(AudioTest, ALongClipIsLetGoWhenItStopsAndLoadsAgainWhenPlayed) {
+    AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds");
+    AudioManager::AddGroup({"piece", {"music/restaurant_french.ogg"}});
+    SoundHandle first = AudioManager::Play("piece");
+    const float length = first.Length();
+    first.Stop();
+    RunSeconds(0.1f);
+    SoundHandle again = AudioManager::Play("piece");
+    EXPECT_TRUE(again.IsPlaying());
+    EXPECT_FLOAT_EQ(again.Length(), length);
+}
+
+TEST_F(AudioTest, ASceneChangeLetsGoOfTheClipsNothingPlaysAndKeepsThoseThatPlay) {
+    WriteToneWav(folder.Path() + "/hum.wav", 5.0f);
+    AudioManager::AddGroup({"hum", {"hum"}});
+    AudioManager::Play("click");
+    SoundHandle hum = AudioManager::Play("hum");
+    RunSeconds(0.6f); // the click is over, the hum goes on
+    ASSERT_EQ(AudioManager::CachedClipCount(), 2u);
+    Assets::ReleaseUnused();
+    EXPECT_EQ(AudioManager::CachedClipCount(), 1u);
+    EXPECT_TRUE(hum.IsPlaying());
+    EXPECT_NEAR(hum.Length(), 5.0f, 0.01f);
+    // What was let go loads again when it is played.
+    EXPECT_TRUE(AudioManager::Play("click").IsPlaying());
+    EXPECT_EQ(AudioManager::CachedClipCount(), 2u);
+}
+
+TEST_F(AudioTest, ALargeClipDecodesOnAWorkerAndItsSoundStartsWhenReady) {
+    AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds");
+    AudioManager::AddGroup({"piece", {"music/restaurant_japanese.ogg"}});
+    // The frame that starts it does not wait for the decode; the sound plays on once it is ready.
+    SoundHandle piece = AudioManager::Play("piece");
+    EXPECT_TRUE(piece.IsPlaying());
+    const Uint64 start = SDL_GetTicks64();
+    while (piece.Time() <= 0 && SDL_GetTicks64() - start < 10000) app.RunFrame();
+    EXPECT_GT(piece.Time(), 0.0f);
+    EXPECT_GT(piece.Length(), 45.0f);
+    EXPECT_FALSE(piece.IsPlaceholder());
+    // A fade asked for while the clip still decodes runs in engine time all the same.
+    AudioManager::StopAll();
+    AudioManager::SetSoundsFolder(folder.Path());
+    AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds");
+    SoundHandle again = AudioManager::Play("piece");
+    again.FadeOut(0.2f);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(again.IsPlaying());
+    AudioManager::StopAll();
 }
 
 TEST_F(AudioTest, TheDummyDeviceOpens) {

@@ -28,13 +28,17 @@ TEST_F(GroupsReader, EveryTypeSwappedFieldOfTheShippedFileIsLoggedAndTheRestLoad
     const int shippedGroups = AudioManager::LoadGroups(shipped, "sounds/groups.json");
     ASSERT_GT(shippedGroups, 10);
     for (const auto& swap : QOVATest::TypeSwaps(shipped)) {
+        // A group's pitch is a range or one fixed number: a number in place of the range is no fault.
+        if (swap.field == "pitch" && nlohmann::json::parse(swap.found, nullptr, false).is_number()) continue;
         QOVATest::LogCapture log;
         int added = 0;
         EXPECT_NO_THROW(added = AudioManager::LoadGroups(swap.text, "sounds/groups.json")) << swap.path;
         EXPECT_TRUE(QOVATest::NamesFileAndField(log, "sounds/groups.json", swap))
             << swap.path << " = " << swap.found << " went unlogged";
         // Only the list itself, or the one group's name, can cost groups.
-        if (swap.path != "$.groups" && swap.path != "$.groups[0].name") EXPECT_EQ(added, shippedGroups) << swap.path;
+        if (swap.path != "$.groups" && swap.path != "$.groups[0].name") {
+            EXPECT_EQ(added, shippedGroups) << swap.path;
+        }
     }
 }
 

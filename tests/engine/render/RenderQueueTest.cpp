@@ -235,10 +235,12 @@ TEST_F(RenderQueueTest, CopiesKeepTintAndTransparencyOnlyForThemselvesAndGradien
     queue.AddSprite(*white, Affine2D::Translation({-10, 0}), Color(1, 0, 0, 0.5f), false, false, {});
     queue.AddSprite(*white, Affine2D::Translation({10, 0}), Color::White(), false, false, {});
     // A plain rectangle, and a picture fading from white at its top to black at its bottom.
-    queue.AddMesh(
-        nullptr,
-        {{{-4, 20}, Color(0, 1, 0)}, {{4, 20}, Color(0, 1, 0)}, {{4, 28}, Color(0, 1, 0)}, {{-4, 28}, Color(0, 1, 0)}},
-        {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+    queue.AddMesh(nullptr,
+                  {{{-4, 20}, Color(0, 1, 0), {}},
+                   {{4, 20}, Color(0, 1, 0), {}},
+                   {{4, 28}, Color(0, 1, 0), {}},
+                   {{-4, 28}, Color(0, 1, 0), {}}},
+                  {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
     queue.AddPixelQuad(white->GetTexture()->Native(), SDL_FRect{40, 40, 10, 20}, Color::White(), Color(0, 0, 0), {});
     queue.Flush(renderer.Get());
     EXPECT_TRUE(IsColor(renderer.Pixel(22, 32), 128, 0, 127));
@@ -278,11 +280,11 @@ TEST_F(RenderQueueTest, PlainRectanglesInAnyCornerOrderFillAndInvisibleOnesDrawN
     queue.Begin(PixelView().WorldToTargetPixels());
     // Corners given from the top right, split along the other diagonal.
     const Color half(1, 0, 0, 0.5f);
-    queue.AddMesh(nullptr, {{{10, 10}, half}, {{10, -10}, half}, {{-10, -10}, half}, {{-10, 10}, half}},
+    queue.AddMesh(nullptr, {{{10, 10}, half, {}}, {{10, -10}, half, {}}, {{-10, -10}, half, {}}, {{-10, 10}, half, {}}},
                   {1, 2, 3, 3, 0, 1}, Affine2D{}, {});
     // Wholly transparent over everything: leaves the picture as it is.
     const Color none(1, 1, 1, 0);
-    queue.AddMesh(nullptr, {{{-32, -32}, none}, {{32, -32}, none}, {{32, 32}, none}, {{-32, 32}, none}},
+    queue.AddMesh(nullptr, {{{-32, -32}, none, {}}, {{32, -32}, none, {}}, {{32, 32}, none, {}}, {{-32, 32}, none, {}}},
                   {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
     queue.Flush(renderer.Get());
     EXPECT_TRUE(IsColor(renderer.Pixel(32, 32), 128, 0, 127));
@@ -387,7 +389,7 @@ TEST_F(RenderQueueTest, PlainFillsOfAnyWidthCoverExactlyTheirPixelsAlsoPartlyOff
         // Opaque red from `left` for `width` pixels, rows 10..50 (world y is up, the camera centred).
         const float x0 = c.left - 32, x1 = c.left + c.width - 32;
         const Color red(1, 0, 0);
-        queue.AddMesh(nullptr, {{{x0, -18}, red}, {{x1, -18}, red}, {{x1, 22}, red}, {{x0, 22}, red}},
+        queue.AddMesh(nullptr, {{{x0, -18}, red, {}}, {{x1, -18}, red, {}}, {{x1, 22}, red, {}}, {{x0, 22}, red, {}}},
                       {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
         queue.Flush(renderer.Get());
         const int first = std::max(0, static_cast<int>(c.left)), last = std::min(63, static_cast<int>(c.left + c.width) - 1);

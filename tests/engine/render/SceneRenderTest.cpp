@@ -44,13 +44,6 @@ SpriteRenderer* Square(const char* name, Color c, Platform::Vector3 at, int orde
     return r;
 }
 
-Screenshot::Rgba Pixel(int x, int y) {
-    SDL_Surface* s = Screenshot::Capture();
-    auto p = Screenshot::PixelAt(s, x, y);
-    SDL_FreeSurface(s);
-    return p;
-}
-
 bool Is(Screenshot::Rgba p, int r, int g, int b) {
     return std::abs(p.r - r) <= 3 && std::abs(p.g - g) <= 3 && std::abs(p.b - b) <= 3;
 }

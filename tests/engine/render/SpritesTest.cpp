@@ -8,6 +8,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/RenderQueue.h"
+#include "engine/render/ShapeSprites.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/Sprites.h"
 #include "platform/ContentIndex.h"
@@ -53,14 +54,14 @@ protected:
 TEST_F(SpritesTest, MissingSpriteDrawsAStablePlaceholderAndLogsOnce) {
     QOVATest::SoftwareRenderer renderer(64, 64);
     QOVATest::LogCapture log;
-    auto first = Sprites::Get("IC_Zodiac_Leo");
-    auto again = Sprites::Get("IC_Zodiac_Leo");
+    auto first = Sprites::Get("IC_Zodiac_Ophiuchus");
+    auto again = Sprites::Get("IC_Zodiac_Ophiuchus");
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->IsPlaceholder());
     EXPECT_TRUE(IsSameSprite(first, again));
-    EXPECT_EQ(log.Count("IC_Zodiac_Leo"), 1);
-    EXPECT_EQ(first->Name(), "IC_Zodiac_Leo");
-    EXPECT_EQ(Placeholder::Initials("IC_Zodiac_Leo"), "ZL");
+    EXPECT_EQ(log.Count("IC_Zodiac_Ophiuchus"), 1);
+    EXPECT_EQ(first->Name(), "IC_Zodiac_Ophiuchus");
+    EXPECT_EQ(Placeholder::Initials("IC_Zodiac_Ophiuchus"), "ZO");
     EXPECT_EQ(Placeholder::Initials("hat"), "HA");
     EXPECT_NE(Placeholder::ColorFor("IC_Meat"), Placeholder::ColorFor("IC_Vegetarianism"));
 
@@ -71,7 +72,7 @@ TEST_F(SpritesTest, MissingSpriteDrawsAStablePlaceholderAndLogsOnce) {
     queue.Begin(view.WorldToTargetPixels());
     queue.AddSprite(*first, Affine2D{}, Platform::Color::White(), false, false, {});
     queue.Flush(renderer.Get());
-    Platform::Color fill = Placeholder::ColorFor("IC_Zodiac_Leo");
+    Platform::Color fill = Placeholder::ColorFor("IC_Zodiac_Ophiuchus");
     // Somewhere inside the shape, away from the initials, shows the name's colour.
     auto p = renderer.Pixel(32, 12);
     bool nearFill = std::abs(p.r - int(fill.r * 255)) < 4 && std::abs(p.g - int(fill.g * 255)) < 4;
@@ -111,4 +112,37 @@ TEST_F(SpritesTest, SheetThatPointsOutsideItsFolderIsRefused) {
     EXPECT_FALSE(Sprites::LoadAtlas("Icons"));
     EXPECT_TRUE(log.Contains("outside its folder"));
     EXPECT_TRUE(Sprites::Get("Icons", "Red")->IsPlaceholder());
+}
+
+TEST_F(SpritesTest, APlainNameIsFoundInAPackAtlasNotYetLoaded) {
+    MakeContent(R"({"texture": "icons_sheet.png", "sprites": [{"name": "Red", "rect": [0, 0, 2, 2]}]})");
+    QOVATest::LogCapture log;
+    auto red = Sprites::Get("Red");
+    ASSERT_FALSE(red->IsPlaceholder());
+    EXPECT_EQ(red->Region(), Platform::Rect(0, 0, 2, 2));
+    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(Sprites::Find("NoSuchPicture"), nullptr);
+}
+
+TEST_F(SpritesTest, AnIconIsThePacksPictureOrACaptionedStandInLoggedOnce) {
+    MakeContent(R"({"texture": "icons_sheet.png", "sprites": [{"name": "Red", "rect": [0, 0, 2, 2]}]})");
+    QOVATest::SoftwareRenderer renderer(64, 64);
+    QOVATest::LogCapture log;
+    struct Case {
+        const char* atlas;
+        const char* name;
+        bool inPack;
+    };
+    for (const Case& c : {Case{"Icons", "Red", true}, Case{"", "Red", true}, Case{"Icons", "Green", false},
+                          Case{"", "Purple", false}}) {
+        SCOPED_TRACE(std::string(c.atlas) + "/" + c.name);
+        auto icon = ShapeSprites::Icon(c.atlas, c.name, "Gr", {0, 1, 0, 1});
+        auto again = ShapeSprites::Icon(c.atlas, c.name, "Gr", {0, 1, 0, 1});
+        ASSERT_NE(icon, nullptr);
+        EXPECT_TRUE(IsSameSprite(icon, again));
+        EXPECT_EQ(icon->IsPlaceholder(), !c.inPack);
+        EXPECT_EQ(log.Count(std::string(c.name) + " is not in the content pack"), c.inPack ? 0 : 1);
+        // The stand-in is found by name afterwards, so every screen shows the same disc.
+        EXPECT_TRUE(IsSameSprite(*c.atlas ? Sprites::Find(c.atlas, c.name) : Sprites::Find(c.name), icon));
+    }
 }

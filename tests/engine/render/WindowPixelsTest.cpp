@@ -234,8 +234,8 @@ TEST_F(WindowPixelsTest, ARenderQueueDrawsTheSamePixelsStraightIntoTheWindowAsTh
         queue.Begin(view.WorldToTargetPixels());
         const Color dim(0, 0, 0, 0.6f), red(1, 0, 0), glass(0.2f, 0.5f, 1, 0.3f);
         auto rect = [&](float x0, float y0, float x1, float y1, Color c) {
-            queue.AddMesh(nullptr, {{{x0, y0}, c}, {{x1, y0}, c}, {{x1, y1}, c}, {{x0, y1}, c}}, {0, 1, 2, 0, 2, 3},
-                          Affine2D{}, {});
+            queue.AddMesh(nullptr, {{{x0, y0}, c, {}}, {{x1, y0}, c, {}}, {{x1, y1}, c, {}}, {{x0, y1}, c, {}}},
+                          {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
         };
         rect(-160, -120, 160, 120, dim);         // a dim over everything
         rect(-50.5f, -20, 33, 70, red);          // opaque, off the pixel grid

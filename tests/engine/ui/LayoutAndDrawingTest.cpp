@@ -109,6 +109,66 @@ TEST_F(LayoutTest, LabelReportsItsTextSizeAndWrapsToItsWidth) {
     EXPECT_LT(label->EffectiveFontSize(), 20) << "shrinks to fit 60 wide";
 }
 
+// A text longer than its box (a longer language's words) is drawn smaller until it fits, never below the
+// legible size, and a text that fits keeps its size.
+TEST_F(LayoutTest, LabelShrinksItsTextToFitButNotBelowTheLegibleSize) {
+    struct Case {
+        const char* name;
+        float width, height, fontSize;
+        bool wrap, shrink;
+        const char* text;
+        enum { Same, Smaller, Legible } expected;
+    };
+    const Case cases[] = {
+        {"Fits", 200, 40, 20, false, true, "Play", Case::Same},
+        {"TooLong", 60, 40, 20, false, true, "Spielen Sie jetzt", Case::Smaller},
+        {"WrapsPastHeight", 90, 30, 20, true, true, "Commencer une nouvelle partie", Case::Smaller},
+        {"NeverFits", 10, 40, 20, false, true, "Geburtstagsfeierlichkeiten", Case::Legible},
+        {"AlreadySmall", 10, 40, 4, false, true, "Geburtstag", Case::Same},
+        {"Off", 60, 40, 20, false, false, "Spielen Sie jetzt", Case::Same},
+        {"SizedByItsText", 0, 0, 20, false, true, "Spielen Sie jetzt", Case::Same},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = MakeRect(c.name, Root(), 0, 0, c.width, c.height)->GetGameObject()->AddComponent<Label>();
+        label->fontSize = c.fontSize;
+        label->wordWrapping = c.wrap;
+        label->shrinkToFit = c.shrink;
+        label->SetText(c.text);
+        const float legible = label->LegibleFontSize();
+        ASSERT_GT(legible, 3);
+        ASSERT_LT(legible, 10);
+        const float size = label->EffectiveFontSize();
+        switch (c.expected) {
+        case Case::Same:
+            EXPECT_EQ(size, c.fontSize);
+            break;
+        case Case::Smaller: {
+            EXPECT_LT(size, c.fontSize);
+            EXPECT_GE(size, std::round(legible));
+            // It fits now: the screen's measure of it lies inside the box.
+            label->fontSize = size;
+            label->shrinkToFit = false;
+            EXPECT_LE(label->wordWrapping ? label->PreferredHeight() : label->PreferredWidth(),
+                      (label->wordWrapping ? c.height : c.width) + 2 + 0.3f * size);
+            break;
+        }
+        case Case::Legible:
+            EXPECT_EQ(size, std::round(legible));
+            break;
+        }
+    }
+    // Auto-sizing stops at the legible size too, unless the label was made to be smaller than that.
+    auto* banner = MakeRect("Banner", Root(), 0, 0, 10, 40)->GetGameObject()->AddComponent<Label>();
+    banner->SetText("Geburtstagsfeierlichkeiten");
+    banner->autoSize = true;
+    banner->fontSizeMin = 2;
+    banner->fontSizeMax = 30;
+    EXPECT_EQ(banner->EffectiveFontSize(), std::round(banner->LegibleFontSize()));
+    banner->fontSizeMax = 3;
+    EXPECT_EQ(banner->EffectiveFontSize(), 2);
+}
+
 TEST_F(LayoutTest, RectangleAnchorsKeepPlaceAndScreenPoints) {
     RectTransform* r = MakeRect("R", Root(), 30, 40, 50, 60);
     Platform::Rect before = r->ScreenRect();

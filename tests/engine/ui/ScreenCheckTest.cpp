@@ -63,6 +63,7 @@ TEST_F(ScreenCheckTest, FindsTextOutsideItsBoxAndNamesTheScreenObjectAndText) {
     for (const Case& c : cases) {
         auto* label = MakeLabel(c.name, 10, 10, c.w, c.h, c.text);
         label->wordWrapping = c.wrap;
+        label->shrinkToFit = false; // a box that does not fit its text, as the check must find it
         auto found = Drawn();
         EXPECT_TRUE(Names(found, c.name, c.reason)) << c.name << ": " << (found.empty() ? "" : found[0].Describe());
         ASSERT_FALSE(found.empty());
@@ -77,9 +78,9 @@ TEST_F(ScreenCheckTest, FindsTextScaledDownTooSmallToRead) {
     auto* banner = MakeLabel("Banner", 10, 100, 280, 40, "Spin the wheel!", 30);
     auto found = Drawn();
     EXPECT_TRUE(found.empty());
-    banner->GetTransform().SetLocalScale({0.1f, 0.1f, 1});
+    banner->GetTransform().SetLocalScale({0.08f, 0.08f, 1});
     found = Drawn();
-    EXPECT_TRUE(Names(found, "Banner", "too small to read"));
+    EXPECT_TRUE(Names(found, "Banner", "px a player reads"));
 }
 
 TEST_F(ScreenCheckTest, FindsUnresolvedKeysAndSymbols) {

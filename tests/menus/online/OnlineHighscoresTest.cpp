@@ -106,7 +106,9 @@ TEST_F(OnlineHighscoresTest, TheRequestsBadgeCountsUpToNinePlus) {
         ASSERT_TRUE(RunUntil([&] { return client->CountOf(Operation::Script) > 0; }));
         Frames(2);
         EXPECT_EQ(Main()->GetParts().friendNotifications->ActiveSelf(), count > 0);
-        if (count > 0) EXPECT_EQ(Text(Main()->GetParts().friendNotificationsLabel), shown);
+        if (count > 0) {
+            EXPECT_EQ(Text(Main()->GetParts().friendNotificationsLabel), shown);
+        }
     }
 }
 

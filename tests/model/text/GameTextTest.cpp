@@ -65,6 +65,48 @@ TEST_F(GameTextTest, LongestSymbolWins) {
     EXPECT_EQ(GameText::ReplaceSymbols("so @ClientHobby1 for @Client, @C"), "so fishing for Ann, x");
 }
 
+// The indefinite article goes as the first word is said, not as it is spelt.
+TEST_F(GameTextTest, EnglishArticleFollowsTheSoundOfTheWord) {
+    struct Case {
+        const char* text;
+        const char* article;
+    };
+    const Case cases[] = {
+        {"Aries", "an"},        {"Taurus", "a"},   {"Edgy look", "an"},   {"Orange Enchantment", "an"},
+        {"unicorn", "a"},       {"umbrella", "an"}, {"European trip", "a"}, {"one-off", "a"},
+        {"hour", "an"},         {"honest answer", "an"}, {"house", "a"},  {"8%", "an"},
+        {"18%", "an"},          {"11", "an"},      {"11,000 coins", "an"}, {"110", "a"},
+        {"15%", "a"},           {"80", "an"},      {"<b>Aquarius</b>", "an"}, {"\"ace\"", "an"},
+        {"F", "an"},            {"B", "a"},        {"", "a"},
+    };
+    for (const Case& c : cases) EXPECT_STREQ(TranslationText::EnglishIndefiniteArticle(c.text), c.article) << c.text;
+}
+
+// A symbol after "a" or "an" fits its article in English; a translation keeps the text as written.
+TEST_F(GameTextTest, ArticleBeforeASymbolFitsItsText) {
+    GameText::AddLocalisedStringForSymbol("@Sign", "Aries");
+    GameText::AddLocalisedStringForSymbol("@Other", "Leo");
+    GameText::AddLocalisedStringForSymbol("@Inner", "@Sign");
+    GameText::AddLiteralStringForSymbol("@Tip", "18%");
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"I'm a @Sign.", "I'm an Aries."},
+        {"A @Sign! We're written in the stars!", "An Aries! We're written in the stars!"},
+        {"Oh no. A @Sign and a @Other never work.", "Oh no. An Aries and a Leo never work."},
+        {"an @Other", "a Leo"},
+        {"a @Inner", "an Aries"},
+        {"Shall we leave a @Tip tip?", "Shall we leave an 18% tip?"},
+        {"Drama @Sign", "Drama Aries"},   // a word ending in "a" is no article
+        {"a@Sign", "aAries"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GameText::ReplaceSymbols(c.text), c.shown) << c.text;
+    SetTranslation(GameLanguage::Italian, {});
+    EXPECT_EQ(GameText::ReplaceSymbols("a @Sign"), "a Aries");
+}
+
 TEST_F(GameTextTest, CapitalisesAtStartAndAfterSentenceEnd) {
     GameText::AddLocalisedStringForSymbol("@Word", "word");
     GameText::AddLocalisedStringForSymbol("@Accent", "\xC3\xA9t\xC3\xA9"); // "été"

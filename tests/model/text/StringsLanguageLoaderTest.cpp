@@ -65,6 +65,26 @@ TEST(StringsLanguageLoaderTest, TranslatedColumnsAndResourceKeys) {
     EXPECT_EQ(strings.GetString("#blank"), nullptr);
 }
 
+// A text that quotes someone is written with doubled quotes; the whole text is the row's, in English
+// and in a translation, whether it was read at once or in two steps.
+TEST(StringsLanguageLoaderTest, DoubledQuotesAreOneQuoteOfTheText) {
+    const char* english = "Key,English\n"
+                          "#ex,\"Tell the truth: \"\"That's my ex, @exFirstName.\"\"\"\n"
+                          "#plain,after\n";
+    GameTextStrings strings(GameLanguage::English);
+    StringsLanguageLoader::AddStringsFromFile(strings, english);
+    EXPECT_EQ(*strings.GetString("#ex"), "Tell the truth: \"That's my ex, @exFirstName.\"");
+    EXPECT_EQ(*strings.GetString("#plain"), "after");
+
+    const std::string french = "Key,Text,Subject\n#ex,\"Dire la vérité : \"\"C'est mon ex.\"\"\",client\n";
+    StringsLanguageLoader::FileRows rows;
+    StringsLanguageLoader::ReadRows(french, rows);
+    GameTextStrings translated(GameLanguage::French);
+    StringsLanguageLoader::AddRows(translated, french, rows);
+    EXPECT_EQ(*translated.GetString("#ex"), "Dire la vérité : \"C'est mon ex.\"");
+    EXPECT_EQ(*translated.GetSubject("#ex"), "client");
+}
+
 // Empty cells between commas: each row keeps its place, the rows after it still load.
 TEST(StringsLanguageLoaderTest, EmptyCellsLoadAsTheirColumns) {
     GameTextStrings english(GameLanguage::English);

@@ -45,7 +45,7 @@ TEST_F(TranslationTextTest, GenderSymbolsFollowTheLanguage) {
     EXPECT_TRUE(TranslationText::GenderSymbols().empty());
     // In English the bracket is ordinary text.
     GameText::AddSymbolProcessor("@x", [](std::string& b, std::size_t i) { b.insert(i, "X"); });
-    EXPECT_EQ(GameText::ReplaceSymbols("a @x[:client] b"), "a X[:client] b");
+    EXPECT_EQ(GameText::ReplaceSymbols("so @x[:client] b"), "so X[:client] b");
 }
 
 TEST_F(TranslationTextTest, MissingGenderTableRegistersNothing) {

@@ -97,7 +97,8 @@ void ExpectSameSavedMembers(const Everything& a, const Everything& b) {
     EXPECT_EQ(a.ByMood, b.ByMood);
     ASSERT_EQ(a.Letters.size(), b.Letters.size());
     for (size_t i = 0; i < a.Letters.size(); ++i) {
-        EXPECT_EQ(typeid(*a.Letters[i]), typeid(*b.Letters[i]));
+        const auto &first = *a.Letters[i], &second = *b.Letters[i];
+        EXPECT_EQ(typeid(first), typeid(second));
         EXPECT_EQ(a.Letters[i]->GiftID, b.Letters[i]->GiftID);
         EXPECT_EQ(a.Letters[i]->Read, b.Letters[i]->Read);
         EXPECT_EQ(a.Letters[i]->LetterSendDateTime, b.Letters[i]->LetterSendDateTime);
@@ -260,12 +261,21 @@ TEST(DataTreeSerializer, UnknownTypeConstructsTheDeclaredType) {
     auto result = DataTreeSerializer::Deserialize(tree, e);
     ASSERT_TRUE(result) << result.FormattedMessages();
     ASSERT_EQ(e.Letters.size(), 3u);
-    EXPECT_EQ(typeid(*e.Letters[0]), typeid(LetterInformationBase));
+    {
+        const auto& letter = *e.Letters[0];
+        EXPECT_EQ(typeid(letter), typeid(LetterInformationBase));
+    }
     EXPECT_EQ(e.Letters[0]->GiftID, 5);
     // A known class that a letter member cannot hold is ignored too.
-    EXPECT_EQ(typeid(*e.Letters[1]), typeid(LetterInformationBase));
+    {
+        const auto& letter = *e.Letters[1];
+        EXPECT_EQ(typeid(letter), typeid(LetterInformationBase));
+    }
     EXPECT_EQ(e.Letters[1]->GiftID, 6);
-    EXPECT_EQ(typeid(*e.Letters[2]), typeid(LetterMatchedCouple));
+    {
+        const auto& letter = *e.Letters[2];
+        EXPECT_EQ(typeid(letter), typeid(LetterMatchedCouple));
+    }
     // The reader says what it ignored.
     EXPECT_NE(result.FormattedMessages().find("LetterFromTheFuture"), std::string::npos);
 }

@@ -164,7 +164,8 @@ TEST(DataTreeType, KeysHoldShortAndLongTextAndCompareWithAnyText) {
         EXPECT_TRUE(copy.empty());
         DataTreeKey assigned;
         assigned = moved;
-        assigned = assigned;
+        const DataTreeKey& same = assigned;
+        assigned = same;
         EXPECT_EQ(assigned.str(), text);
         EXPECT_EQ(std::string(assigned), text);
     }
@@ -190,9 +191,10 @@ TEST(DataTreeType, CopiesAreDeepAndMovesLeaveNull) {
         EXPECT_FALSE(value.is_null());
     }
     DataTree self = original;
-    self = self;
+    DataTree& itself = self;
+    self = itself;
     EXPECT_EQ(self, original);
-    self = std::move(self);
+    self = std::move(itself);
     EXPECT_EQ(self, original);
 
     // Assigning a node its own child, by copy and by move, keeps the child.

@@ -1,4 +1,5 @@
 #include "support/screen/ScreenCheck.h"
+#include "support/screen/ReadingCheck.h"
 
 #include <fnmatch.h>
 #include <gtest/gtest.h>
@@ -43,7 +44,6 @@ using Platform::Rect;
 constexpr float kSlackUnits = 2;
 constexpr float kLineSlack = 0.3f;
 // Below this many screen pixels a letter is a smudge, even in a small test window.
-constexpr float kSmallestReadablePixels = 5;
 
 std::string PathOf(const Engine::GameObject* object) {
     std::string path;
@@ -130,11 +130,7 @@ void CheckLabel(const std::string& screen, Label& label, const Canvas::DrawItem&
 
     const Platform::Vector2 box = rt->Size();
     if (box.x <= 0 || box.y <= 0) return; // sized by its text (a fitter or a layout)
-    // Drawn so small no one can read it (a banner scaled down to a strip).
-    const float shownPixels = label.EffectiveFontSize() * rt->ScreenRect().height / box.y;
-    // Collapsed to nothing is a label scaling in or out, not one left small.
-    if (shownPixels >= 1 && shownPixels < kSmallestReadablePixels)
-        out.push_back({screen, object, label.Text(), "text drawn " + Num(shownPixels) + " px high, too small to read"});
+    // Text drawn too small to read is the reading check's to find.
     const float wrap = label.wordWrapping ? std::max(1.0f, box.x) : 0;
     const Platform::Vector2 size = TextSize(label, wrap);
     const float lineSlack = kSlackUnits + kLineSlack * label.EffectiveFontSize();
@@ -594,6 +590,7 @@ std::vector<Finding> Check(const std::string& screen) {
     CheckControls(screen, canvases, out);
     CheckCovering(screen, canvases, out);
     CheckPeople(screen, canvases, out);
+    CheckReading(screen, canvases, out);
     return out;
 }
 

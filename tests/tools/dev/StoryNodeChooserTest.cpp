@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "support/PlayerInput.h"
 #include "support/screen/ScreenCheck.h"
 #include "tools/dev/UIDebugNodeHandler.h"
 #include "ui/UiWidgetFixture.h"
@@ -57,18 +58,7 @@ protected:
         return selected ? selected->Name() : "";
     }
     // A key as the window reports it, to the focused control.
-    void PressKey(SDL_Keycode key, SDL_Scancode code) {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = key;
-        down.key.keysym.scancode = code;
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        SDL_PushEvent(&up);
-        app.RunFrame();
-        app.RunFrame();
-    }
+    void PressKey(SDL_Keycode key, SDL_Scancode code) { QOVATest::PressKey(app, key, code); }
     // Types into the selected field as a player would, then moves down to Continue and presses it.
     void TypeAndContinue(const std::string& text) {
         auto* field = chooser->ValueEditor()->_inputField.Get();
