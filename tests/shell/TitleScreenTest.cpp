@@ -1036,6 +1036,69 @@ TEST_F(TitleScreenTest, AnUnreadableSaveIsLoggedKeptAsideAndTheTitleSaysSo) {
     Screenshot("title_unreadable_save.png");
 }
 
+// The save is damaged after three backups were made: the title keeps it aside and offers the newest
+// backup that still reads (a newer damaged one passed over), in its own words; Return takes the offer,
+// the backup is the slot's save again and the game goes on from it.
+TEST_F(TitleScreenTest, AnUnreadableSaveOffersTheNewestReadableBackupAndRestoringPlaysOnFromIt) {
+    using QOVA::Model::SaveHelper;
+    auto backup = [](int coins, int64_t time) {
+        auto state = std::make_shared<QOVA::Model::GameState>();
+        state->Player.AddCoins(coins - state->Player.Coins());
+        auto data = SaveHelper::MakeSaveData(state);
+        data->lastSaved = Platform::DateTime::FromBinary(time);
+        const std::string path = SaveHelper::GetFullPath("save_42." + std::to_string(time), SaveHelper::BackupExtension);
+        EXPECT_TRUE(SaveHelper::WriteRecord(path, *data));
+        return path;
+    };
+    const int64_t day = Platform::TimeSpan::TicksPerDay;
+    backup(111, 739000 * day);
+    const std::string newestGood = backup(321, 739001 * day + 14 * Platform::TimeSpan::TicksPerHour + 5 * Platform::TimeSpan::TicksPerMinute);
+    {
+        std::ofstream damaged(SaveHelper::GetFullPath("save_42." + std::to_string(739002 * day), SaveHelper::BackupExtension),
+                              std::ios::binary);
+        damaged << "half a backup";
+        std::ofstream out(SaveHelper::GetFullPath("save_42", SaveHelper::SlotExtension), std::ios::binary);
+        out << "not a save at all \x01\x02";
+    }
+    ASSERT_TRUE(SaveHelper::SaveLastSaveFile("save_42"));
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->HasLoadedSave());
+    const std::string aside = title->SetAsidePath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(title->OfferedBackup(), newestGood);
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    app.RunFrames(5);
+    const auto saved = Platform::DateTime::FromBinary(739001 * day + 14 * Platform::TimeSpan::TicksPerHour + 5 * Platform::TimeSpan::TicksPerMinute);
+    const std::string when = std::to_string(saved.Day()) + " " +
+                             QOVA::Model::GameText::GetString("#months" + std::to_string(saved.Month())) + " " +
+                             std::to_string(saved.Year()) + ", 14:05";
+    EXPECT_NE(title->NoticeText().find("Restore the backup from " + when + "?"), std::string::npos) << title->NoticeText();
+    UIButton* play = Controller(title)->Buttons()[0];
+    EXPECT_EQ(play->Label()->Text(), "Restore the backup");
+    Engine::GameObject* fresh = nullptr;
+    for (UIButton* button : title->GetComponentsInChildren<UIButton>(false))
+        if (button->GetGameObject()->Name() == "NewGameButton") fresh = button->GetGameObject();
+    ASSERT_NE(fresh, nullptr) << "New game is offered beside it";
+    Screenshot("title_restore_backup.png");
+
+    auto* events = Engine::UI::EventSystem::Current();
+    PushKey(app, SDLK_RIGHT);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), fresh);
+    PushKey(app, SDLK_LEFT);
+    ASSERT_EQ(events->CurrentSelectedGameObject(), play->GetGameObject());
+    PushKey(app, SDLK_RETURN);
+    ASSERT_TRUE(app.RunUntil([&] { return !QOVA::Top::Instance()->IsChangingScene(); }, 400));
+    EXPECT_EQ(QOVA::Top::Instance()->LoadedFilename(), "save_42");
+    EXPECT_EQ(QOVA::Model::GameState::Current()->Player.Coins(), 321);
+    // The slot reads again, from the backup, which stays; the damaged save is still kept aside.
+    std::shared_ptr<QOVA::Model::SaveData> restored;
+    ASSERT_TRUE(SaveHelper::LoadGame("save_42", restored));
+    EXPECT_EQ(restored->gameState->Player.Coins(), 321);
+    EXPECT_TRUE(std::filesystem::exists(newestGood));
+    EXPECT_TRUE(std::filesystem::exists(aside));
+}
+
 TEST_F(TitleScreenTest, ASaveFolderThatCannotBeWrittenIsSaidOnTheTitleBeforeAGameStarts) {
     QOVATest::LogCapture log;
     TitleSceneRoot* title = nullptr;
