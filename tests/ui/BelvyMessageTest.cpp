@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include <memory>
@@ -197,6 +198,51 @@ TEST_F(TopBelvyMessageTest, PositionsAndTheKeptButtonForTheNextLine) {
     Click(top->FullscreenButton());
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(top->FullscreenButton()->GetGameObject()->ActiveSelf());
+}
+
+// The message over a screen takes the band that covers less of the screen's words, narrows into a
+// corner when both bands are taken, and keeps its place once it can be clicked, whatever opens under it.
+TEST_F(TopBelvyMessageTest, TakesTheClearestPlaceAndKeepsItOnceItCanBeClicked) {
+    // The message on its own canvas over the screen's, as in the game.
+    Engine::GameObject* overlay = Engine::GameObject::Create("Overlay");
+    auto* overlayCanvas = overlay->AddComponent<Engine::UI::Canvas>();
+    overlayCanvas->referenceResolution = {1920, 1080};
+    overlayCanvas->sortingOrder = 10;
+    Engine::GameObject* host = Engine::GameObject::Create("OverlayMessage", &overlay->GetTransform());
+    host->AddComponent<Engine::UI::RectTransform>();
+    TopBelvyMessage* message = QOVA::UIWidgetTemplates::BuildTopBelvyMessage(*host);
+    auto words = [&](const char* name, Platform::Vector2 at, Platform::Vector2 size) {
+        Engine::GameObject* object = Host(name);
+        auto* rect = Engine::UI::RectTransform::Of(object);
+        rect->SetAnchoredPosition(at);
+        rect->SetSizeDelta(size);
+        object->AddComponent<Engine::UI::Label>()->SetText("Words a player reads");
+        return object;
+    };
+    auto* speech = Engine::UI::RectTransform::Of(message->Speech()->GetGameObject());
+    const float wide = speech->SizeDelta().x;
+
+    Engine::GameObject* bottom = words("BottomWords", {0, message->bottomPosition.y}, {260, 200});
+    message->ShowMessage(BelvyFaceType::Neutral, "Look at the wishes again.", TopBelvyMessage::Position::Bottom, {}, false);
+    EXPECT_EQ(speech->GetTransform().LocalPosition().y, message->topPosition.y) << "the bottom band is taken";
+    EXPECT_EQ(speech->SizeDelta().x, wide);
+    RunSeconds(1);
+    Click(message->FullscreenButton());
+
+    Engine::GameObject* top = words("TopWords", {0, message->topPosition.y}, {260, 200});
+    message->ShowMessage(BelvyFaceType::Neutral, "Pick a dish.", TopBelvyMessage::Position::Top, {}, false);
+    EXPECT_EQ(std::abs(speech->GetTransform().LocalPosition().x), message->sideX) << "both bands are taken in the middle";
+    EXPECT_LT(speech->SizeDelta().x, wide);
+    RunSeconds(1);
+    ASSERT_TRUE(message->IsReadyForClick());
+    // Something opening under it now does not send it elsewhere.
+    const Platform::Vector3 placed = speech->GetTransform().LocalPosition();
+    words("UnderIt", {placed.x, placed.y}, {600, 300});
+    RunSeconds(0.5);
+    EXPECT_EQ(speech->GetTransform().LocalPosition(), placed);
+    Click(message->FullscreenButton());
+    Engine::DestroyImmediate(top);
+    Engine::DestroyImmediate(bottom);
 }
 
 TEST_F(TopBelvyMessageTest, RemovesOnlyItsOwnSuppressionAndEndsItWhenDisabled) {
