@@ -337,6 +337,7 @@ protected:
         ProbeEscape(pendingProbe);
     }
     void OpenALetter();
+    void VisitTheShopAndTheCard();
     void PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient);
     bool CutTheDessert();
     bool FlingTheFood();
@@ -711,6 +712,61 @@ bool WholeGamePlaythroughTest::AnswerTheChoiceGame() {
         return answer && press(answer);
     }
     return false;
+}
+
+// From the main menu: the shop (its coins shown while the player spends) closed again, then the
+// player's card, left by its Back.
+void WholeGamePlaythroughTest::VisitTheShopAndTheCard() {
+    const auto inTheShop = [] { return PlaythroughPlayer::Pressable("Close") != nullptr && !Top::Instance()->IsChangingScene(); };
+    // The hostess's words on the way in: a tap moves her on.
+    const auto hearTheHostessOut = [this] {
+        for (int i = 0; i < 6; ++i) {
+            if (auto* tap = GoOnControl())
+                player->Press(tap);
+            else if (HostessTalksOverAPanel())
+                player->Tap();
+            else
+                break;
+            player->Frames(30);
+        }
+    };
+    PRESS("ShopButton");
+    ASSERT_TRUE(Until(inTheShop)) << PlaythroughPlayer::Describe();
+    player->Frames(30);
+    player->Photograph("shop_welcome");
+    hearTheHostessOut();
+    ASSERT_EQ(GoOnControl(), nullptr) << PlaythroughPlayer::Describe();
+    // Escape leaves the shop for the menu; its button opens it again.
+    forward = [this, inTheShop] {
+        player->Press("ShopButton");
+        player->Wait(inTheShop, 300);
+        player->Frames(30);
+    };
+    player->Photograph("shop");
+    forward = nullptr;
+    PRESS("Close");
+    ASSERT_TRUE(Until(AtTheMenu())) << PlaythroughPlayer::Describe();
+
+    PlayerCreationSceneRoot* card = nullptr;
+    const auto onTheCard = [&] {
+        card = Sub<PlayerCreationSceneRoot>();
+        return card && card->GetGameObject()->ActiveInHierarchy() && card->SharedBackButton() &&
+               PlaythroughPlayer::CanPress(card->SharedBackButton()->GetGameObject());
+    };
+    PRESS("IDCardButton");
+    ASSERT_TRUE(Until(onTheCard)) << PlaythroughPlayer::Describe();
+    player->Frames(30);
+    hearTheHostessOut();
+    forward = [this, onTheCard] {
+        player->Press("IDCardButton");
+        player->Wait(onTheCard, 300);
+        player->Frames(30);
+    };
+    player->Photograph("player_card");
+    forward = nullptr;
+    ASSERT_TRUE(onTheCard()) << PlaythroughPlayer::Describe();
+    PRESS(card->SharedBackButton()->GetGameObject());
+    ASSERT_TRUE(Until(AtTheMenu())) << PlaythroughPlayer::Describe();
 }
 
 // From the main menu's mailbox: the first letter opened, read, closed, and back to the menu.
@@ -1088,6 +1144,8 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
 
     // The matched couple's letter, opened from the mailbox.
     OpenALetter();
+    if (HasFatalFailure()) return;
+    VisitTheShopAndTheCard();
     if (HasFatalFailure()) return;
 
     PlayOnToAThirdClientsFailedDate(firstClient);

@@ -248,13 +248,15 @@ void BuildShopScene(Engine::Scene& scene) {
     parts.agencyServicesShop = services;
     parts.unlockedStyle = kUnlocked;
     parts.lockedStyle = kLocked;
-    parts.restaurantNew = CategoryButton(selectionObject, "Restaurants", {-400, 160}, "#shopCategoryRestaurants", "R",
+    // High enough that the hostess's welcome along the bottom leaves the lower row whole.
+    constexpr float TopRow = 220, BottomRow = -80;
+    parts.restaurantNew = CategoryButton(selectionObject, "Restaurants", {-400, TopRow}, "#shopCategoryRestaurants", "R",
                                          parts.restaurantButton);
-    parts.blackBookNew = CategoryButton(selectionObject, "BlackBook", {400, 160}, "#shopCategoryBlackBook", "BB",
+    parts.blackBookNew = CategoryButton(selectionObject, "BlackBook", {400, TopRow}, "#shopCategoryBlackBook", "BB",
                                         parts.blackBookButton);
-    parts.salonNew = CategoryButton(selectionObject, "Salon", {-400, -160}, "#shopCategorySalon", "S",
+    parts.salonNew = CategoryButton(selectionObject, "Salon", {-400, BottomRow}, "#shopCategorySalon", "S",
                                     parts.salonButton);
-    parts.agencyServicesNew = CategoryButton(selectionObject, "AgencyServices", {400, -160},
+    parts.agencyServicesNew = CategoryButton(selectionObject, "AgencyServices", {400, BottomRow},
                                              "#shopCategoryAgencyServices", "A", parts.agencyServicesButton);
     selectionObject->AddComponent<ShopCategorySelection>()->SetParts(parts);
     parts.restaurantButton->GetGameObject()->AddComponent<UISelectableCandidate>();
