@@ -338,6 +338,26 @@ protected:
     }
     void OpenALetter();
     void VisitTheShopAndTheCard();
+    // The hostess's words over a panel just opened: a tap moves her on, until she is done.
+    void HearTheHostessOut() {
+        for (int i = 0; i < 6; ++i) {
+            if (auto* tap = GoOnControl())
+                player->Press(tap);
+            else if (HostessTalksOverAPanel())
+                player->Tap();
+            else
+                break;
+            player->Frames(30);
+        }
+    }
+    // Escape on a panel opened from the main menu goes back to the menu: its button opens it again.
+    void ReopenAfterEscapeBy(const std::string& button, const std::function<bool()>& open) {
+        forward = [this, button, open] {
+            player->Press(button);
+            player->Wait(open, 300);
+            player->Frames(30);
+        };
+    }
     void PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient);
     bool CutTheDessert();
     bool FlingTheFood();
@@ -718,30 +738,13 @@ bool WholeGamePlaythroughTest::AnswerTheChoiceGame() {
 // player's card, left by its Back.
 void WholeGamePlaythroughTest::VisitTheShopAndTheCard() {
     const auto inTheShop = [] { return PlaythroughPlayer::Pressable("Close") != nullptr && !Top::Instance()->IsChangingScene(); };
-    // The hostess's words on the way in: a tap moves her on.
-    const auto hearTheHostessOut = [this] {
-        for (int i = 0; i < 6; ++i) {
-            if (auto* tap = GoOnControl())
-                player->Press(tap);
-            else if (HostessTalksOverAPanel())
-                player->Tap();
-            else
-                break;
-            player->Frames(30);
-        }
-    };
     PRESS("ShopButton");
     ASSERT_TRUE(Until(inTheShop)) << PlaythroughPlayer::Describe();
     player->Frames(30);
     player->Photograph("shop_welcome");
-    hearTheHostessOut();
+    HearTheHostessOut();
     ASSERT_EQ(GoOnControl(), nullptr) << PlaythroughPlayer::Describe();
-    // Escape leaves the shop for the menu; its button opens it again.
-    forward = [this, inTheShop] {
-        player->Press("ShopButton");
-        player->Wait(inTheShop, 300);
-        player->Frames(30);
-    };
+    ReopenAfterEscapeBy("ShopButton", inTheShop);
     player->Photograph("shop");
     forward = nullptr;
     PRESS("Close");
@@ -756,12 +759,8 @@ void WholeGamePlaythroughTest::VisitTheShopAndTheCard() {
     PRESS("IDCardButton");
     ASSERT_TRUE(Until(onTheCard)) << PlaythroughPlayer::Describe();
     player->Frames(30);
-    hearTheHostessOut();
-    forward = [this, onTheCard] {
-        player->Press("IDCardButton");
-        player->Wait(onTheCard, 300);
-        player->Frames(30);
-    };
+    HearTheHostessOut();
+    ReopenAfterEscapeBy("IDCardButton", onTheCard);
     player->Photograph("player_card");
     forward = nullptr;
     ASSERT_TRUE(onTheCard()) << PlaythroughPlayer::Describe();
@@ -778,26 +777,13 @@ void WholeGamePlaythroughTest::OpenALetter() {
     // An hour has passed when the player looks: the couple's letter is due.
     letter->LetterSendDateTime = Model::ProgressionClock::UtcNow();
     PRESS("LettersButton");
-    ASSERT_TRUE(Until([&] { return Sub<LettersSceneRoot>() && PlaythroughPlayer::Pressable("LetterButton"); }))
-        << PlaythroughPlayer::Describe();
+    const auto inTheMailbox = [this] { return Sub<LettersSceneRoot>() && PlaythroughPlayer::Pressable("LetterButton"); };
+    ASSERT_TRUE(Until(inTheMailbox)) << PlaythroughPlayer::Describe();
     player->Frames(30);
-    // Escape leaves the mailbox for the menu; its button opens it again.
-    forward = [this] {
-        player->Press("LettersButton");
-        player->Wait([&] { return Sub<LettersSceneRoot>() && PlaythroughPlayer::Pressable("LetterButton"); }, 300);
-        player->Frames(30);
-    };
+    ReopenAfterEscapeBy("LettersButton", inTheMailbox);
     player->Photograph("letters");
-    // The hostess's first word on the mailbox: a tap moves her on.
-    for (int i = 0; i < 6; ++i) {
-        if (auto* tap = GoOnControl())
-            PRESS(tap);
-        else if (HostessTalksOverAPanel())
-            player->Tap();
-        else
-            break;
-        player->Frames(30);
-    }
+    // The hostess's first word on the mailbox.
+    HearTheHostessOut();
     ASSERT_EQ(GoOnControl(), nullptr) << PlaythroughPlayer::Describe();
     ProbePending();
     // Escape closes the open letter; pressed again it opens.
