@@ -30,13 +30,18 @@ std::map<Key, std::pair<Engine::SpritePtr, Engine::SpritePtr>>& Cache() {
 
 void SpriteWarp::ForgetAll() { Cache().clear(); }
 
-Engine::SpritePtr SpriteWarp::Warp(const Engine::SpritePtr& sprite, const std::vector<WarpHandle>& handles) {
+Engine::SpritePtr SpriteWarp::Warp(const Engine::SpritePtr& sprite, const std::vector<WarpHandle>& pulls) {
     if (!sprite || !sprite->GetTexture()) return sprite;
     Key key{sprite.get(), {}};
     float largest = 0;
-    for (const auto& h : handles) {
+    // The picture is warped by the pulls as the key rounds them, so a cached picture is the same
+    // whichever of its near-equal pulls came first.
+    std::vector<WarpHandle> handles = pulls;
+    for (auto& h : handles) {
         key.offsets.push_back(static_cast<int>(std::lround(h.offset.x * 1000)));
         key.offsets.push_back(static_cast<int>(std::lround(h.offset.y * 1000)));
+        h.offset = {static_cast<float>(key.offsets[key.offsets.size() - 2]) / 1000,
+                    static_cast<float>(key.offsets.back()) / 1000};
         largest = std::max({largest, std::fabs(h.offset.x), std::fabs(h.offset.y)});
     }
     if (largest < 0.0005f) return sprite;

@@ -15,7 +15,10 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
 #include "input/UISelectableCandidate.h"
 #include "platform/Log.h"
@@ -61,8 +64,15 @@ void InputManager::DetectCurrentInput() {
         SetInputType(InputType::Touch);
 }
 
+bool InputManager::IsKeyboardInUse() const {
+    // A device unplugged (or the input system reset) is looked up before it is looked at.
+    return _currentInputType == InputType::MouseKeyboard && _currentDevice &&
+           Engine::InputSystem::HasDevice(_currentDevice) && dynamic_cast<Engine::Keyboard*>(_currentDevice) != nullptr;
+}
+
+bool InputManager::FollowsFocus() const { return _currentInputType == InputType::Gamepad || IsKeyboardInUse(); }
+
 void InputManager::OnButtonPressed(Engine::InputControl& button) {
-    if (_currentInputType == InputType::Gamepad) TrySelectBestUICandidate();
     Engine::InputDevice* device = button.Device();
     if (dynamic_cast<Engine::Touchscreen*>(device) && _currentInputType != InputType::Touch)
         SetInputType(InputType::Touch);
@@ -70,6 +80,7 @@ void InputManager::OnButtonPressed(Engine::InputControl& button) {
         _currentDevice = device;
         OnInputDeviceChanged.Invoke(device);
     }
+    if (FollowsFocus()) TrySelectBestUICandidate();
 }
 
 void InputManager::SetInputType(InputType newInput) {
@@ -239,6 +250,14 @@ std::string InputManager::FallbackPrompt(const std::string& actionPath) {
             std::string tag = GetBindingSpriteTag(map->Name() + "/" + name);
             if (!tag.empty()) return tag;
         }
+    // The interface answers Return itself, whatever the maps bind: the keyboard's Submit is Enter.
+    if (name == "Submit")
+        if (Engine::InputDevice* device = PromptDevice();
+            device && (dynamic_cast<Engine::Keyboard*>(device) || dynamic_cast<Engine::Mouse*>(device)))
+            if (const InputDevicePromptData* data = GetPromptDataForDevice(device); data && !data->spriteAsset.empty())
+                for (const auto& entry : data->ActionBindingPromptEntries)
+                    if (entry.actionBindingPath == KeyboardSubmitPath && entry.promptSprite)
+                        return "<sprite=\"" + data->spriteAsset + "\" name=\"" + entry.promptSprite->Name() + "\">";
     // Never a raw "@" word on screen: the action's own name in brackets.
     return "[" + name + "]";
 }
@@ -307,7 +326,7 @@ void InputManager::RegisterSelectable(UISelectableCandidate* candidate, bool for
     if (std::find(list.begin(), list.end(), candidate) == list.end()) list.push_back(candidate);
     _candidateConnections[candidate] = candidate->OnSetInteractable.Subscribe(
         [this](UISelectableCandidate* c) { OnCandidateSetInteractable(c); });
-    if (_currentInputType != InputType::Gamepad) return;
+    if (!FollowsFocus()) return;
     if (forceSelect)
         ForceSelect(candidate);
     else
@@ -318,11 +337,11 @@ void InputManager::UnregisterSelectable(UISelectableCandidate* candidate) {
     auto& list = SelectableCandidates();
     list.erase(std::remove(list.begin(), list.end(), candidate), list.end());
     _candidateConnections.erase(candidate);
-    if (_currentInputType == InputType::Gamepad) TrySelectBestUICandidate();
+    if (FollowsFocus()) TrySelectBestUICandidate();
 }
 
 void InputManager::OnCandidateSetInteractable(UISelectableCandidate* candidate) {
-    if (_currentInputType != InputType::Gamepad) return;
+    if (!FollowsFocus()) return;
     if (candidate->IsInteractable())
         TrySelect(candidate);
     else
@@ -332,14 +351,60 @@ void InputManager::OnCandidateSetInteractable(UISelectableCandidate* candidate) 
 bool InputManager::IsCurrentSelectionValid() {
     auto* events = Engine::UI::EventSystem::Current();
     Engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
-    if (!selected || !selected->ActiveInHierarchy()) return false;
+    if (!selected || !selected->ActiveInHierarchy() || !Engine::UI::ModalPanel::Allows(selected)) return false;
     auto* selectable = selected->GetComponent<Engine::UI::Selectable>();
-    return selectable && selectable->IsInteractable();
+    // Something that takes the keys itself (a mini-game's keyboard stick) holds the focus too.
+    if (!selectable) return true;
+    if (!selectable->IsInteractable()) return false;
+    // A wait shows no control: a frame round the whole screen is no focus a player can use.
+    auto* wait = dynamic_cast<Engine::UI::Button*>(selectable);
+    return !(wait && wait->endsWaitOnSubmit);
+}
+
+Engine::UI::Selectable* InputManager::FirstScreenControl() {
+    for (Engine::UI::Selectable* s : Engine::UI::EventSystem::ReadingOrder()) {
+        auto* wait = dynamic_cast<Engine::UI::Button*>(s);
+        if (!s->reachedLast && !(wait && wait->endsWaitOnSubmit)) return s;
+    }
+    return nullptr;
+}
+
+void InputManager::Update() {
+    if (!FollowsFocus() || _pendingSelection.IsValid()) {
+        _framesWithoutFocus = 0;
+        return;
+    }
+    auto* events = Engine::UI::EventSystem::Current();
+    if (!events || IsCurrentSelectionValid()) {
+        _framesWithoutFocus = 0;
+        return;
+    }
+    // A frame's grace: a screen that is switching its panels puts its own focus first.
+    if (++_framesWithoutFocus < 2) return;
+    TrySelectBestUICandidate();
+    if (_pendingSelection.IsValid() || IsCurrentSelectionValid()) return;
+    // Looked for once every few frames while nothing on screen takes it.
+    if (_framesWithoutFocus % 10 != 2) return;
+    if (Engine::UI::Selectable* first = FirstScreenControl()) {
+        events->SetSelectedGameObject(first->GetGameObject());
+        _stopgapSelection = first->GetGameObject();
+    }
+}
+
+bool InputManager::HoldsStopgap() const {
+    auto* events = Engine::UI::EventSystem::Current();
+    Engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (!selected || !_stopgapSelection || _stopgapSelection.Get() != selected) return false;
+    // A field the player is typing in is theirs now, not a stand-in for a control yet to come.
+    auto* field = selected->GetComponent<Engine::UI::InputField>();
+    return !(field && field->IsFocused());
 }
 
 void InputManager::TrySelectBestUICandidate() {
     auto& list = SelectableCandidates();
-    if (!Engine::UI::EventSystem::Current() || list.empty() || IsCurrentSelectionValid()) return;
+    auto* events = Engine::UI::EventSystem::Current();
+    if (!events || list.empty()) return;
+    if (IsCurrentSelectionValid() && !HoldsStopgap()) return;
     auto snapshot = list;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
         if (TrySelect(*it)) return;
@@ -350,17 +415,27 @@ bool InputManager::TrySelect(UISelectableCandidate* candidate, bool force) {
     if (!events || !candidate) return false;
     Engine::UI::Selectable* selectable = candidate->GetSelectable();
     if (!selectable) return false;
-    if (!force && IsCurrentSelectionValid()) return false;
+    if (!force && IsCurrentSelectionValid() && !HoldsStopgap()) return false;
     if (!selectable->IsInteractable()) return false;
     Engine::GameObject* object = selectable->GetGameObject();
     if (!object->ActiveInHierarchy() || events->CurrentSelectedGameObject() == object) return false;
+    if (!Engine::UI::ModalPanel::Allows(object)) return false;
     // A newer request within the frame replaces the older one.
     if (_pendingSelection.IsValid()) StopRoutine(_pendingSelection);
     _pendingSelection = StartRoutine(SelectOnNextFrame(Engine::ObjectRef<Engine::UI::Selectable>(selectable)));
+    _stopgapSelection = nullptr;
     return true;
 }
 
 bool InputManager::ForceSelect(UISelectableCandidate* candidate) { return TrySelect(candidate, true); }
+
+void InputManager::Choose(Engine::GameObject* object) {
+    // A screen's own choice outlasts a candidate's turn asked for earlier in the frame.
+    if (_pendingSelection.IsValid()) StopRoutine(_pendingSelection);
+    _pendingSelection = {};
+    _stopgapSelection = nullptr;
+    if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(object);
+}
 
 Engine::Routine InputManager::SelectOnNextFrame(Engine::ObjectRef<Engine::UI::Selectable> selectable) {
     co_await Engine::Wait::NextFrame();

@@ -31,6 +31,14 @@ public:
 
     InputType CurrentInputType() const { return _currentInputType; }
     Engine::InputDevice* CurrentDevice() const { return _currentDevice; }
+    // Whether the player moves a focus to press things: with a pad, or with the keyboard as the
+    // device last used. Screens then put the focus on their main control.
+    bool FollowsFocus() const;
+    // The keyboard is the device last used (its keys show in prompts, not the mouse's click).
+    bool IsKeyboardInUse() const;
+    // A screen puts the focus on its own main control: it stays there over a candidate's turn asked
+    // for earlier in the frame.
+    void Choose(Engine::GameObject* object);
     bool IsInputFrozen() const { return _playerInput && !_playerInput->InputIsActive(); }
     std::string PlayerInputCurrentControlScheme() const;
 
@@ -51,6 +59,8 @@ public:
     std::string GetBindingSpriteTag(Engine::InputAction* action);
     // What an action without a control on the device in use shows instead of its "@" word.
     std::string FallbackPrompt(const std::string& actionPath);
+    // The key that submits on the keyboard, answered by the interface itself.
+    static constexpr const char* KeyboardSubmitPath = "<Keyboard>/enter";
     // Every "@Map/Action" replaced by its sprite tag (the same action of another map on the device,
     // else its name in brackets); words naming no action stay as written.
     std::string ReplaceInputTags(const std::string& text);
@@ -67,6 +77,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // While the player follows the focus, a focus lost (its control gone, greyed, behind a panel, or
+    // on a wait that shows no control) comes back to the newest candidate, else to the screen's first
+    // control in reading order.
+    void Update() override;
 
 private:
     // Prompt sprites per device family.
@@ -89,6 +103,8 @@ private:
     Engine::SpritePtr SpriteFor(const InputDevicePromptData& data, const Engine::InputControl& control) const;
     Engine::Routine ReenableAutoSwitch();
     void TrySelectBestUICandidate();
+    // The screen's first control in reading order that is not reached last and not a wait.
+    static Engine::UI::Selectable* FirstScreenControl();
     bool TrySelect(UISelectableCandidate* candidate, bool force = false);
     static bool IsCurrentSelectionValid();
     void OnCandidateSetInteractable(UISelectableCandidate* candidate);
@@ -98,6 +114,11 @@ private:
     Engine::InputDevice* _currentDevice = nullptr;
     Engine::RoutineHandle _reenableRoutine;
     Engine::RoutineHandle _pendingSelection;
+    int _framesWithoutFocus = 0;
+    // The focus put on the first control only for want of a candidate: a candidate coming later takes it.
+    Engine::ObjectRef<Engine::GameObject> _stopgapSelection;
+    // The focus is still on the control picked while nothing else took it.
+    bool HoldsStopgap() const;
     std::map<UISelectableCandidate*, Engine::Subscription> _candidateConnections;
     Engine::Subscription _controlsChanged;
     Engine::Subscription _eventListener;

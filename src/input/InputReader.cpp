@@ -8,6 +8,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputControlPath.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/input/Touchscreen.h"
 #include "engine/ui/EventData.h"
@@ -34,6 +35,7 @@ void Raise(Connections& c, Engine::InputAction& action, Engine::Event<>& event) 
 }
 
 bool IsGamepadControl(const Context& context) { return dynamic_cast<Engine::Gamepad*>(context.Device()) != nullptr; }
+bool IsKeyboardControl(const Context& context) { return dynamic_cast<Engine::Keyboard*>(context.Device()) != nullptr; }
 
 // The direction a pad's stick or d-pad points the interface's focus, by its larger axis; none inside
 // the dead zone.
@@ -88,6 +90,8 @@ void InputReader::OnEnable() {
     _controls->Gameplay().Enable();
     _controls->UI().Enable();
     ConnectGameplayAndUI();
+    // The window's Escape goes one level back, unless a focused field used the key first.
+    Engine::UI::EventSystem::cancelKeyRoute = [this] { RouteCancel(true); };
     Platform::Log::Message("InputReader enabled and controls set up.");
     _prevPointerPosition = _currentPointerPosition = Vector2{Engine::Screen::Width() / 2.0f,
                                                              Engine::Screen::Height() / 2.0f};
@@ -97,6 +101,15 @@ void InputReader::OnDisable() {
     _controls->Gameplay().Disable();
     _controls->UI().Disable();
     _gameplayAndUI.clear();
+    Engine::UI::EventSystem::cancelKeyRoute = nullptr;
+}
+
+void InputReader::RouteCancel(bool fromEscape) {
+    InputManager* manager = InputRoot::CurrentInputManager();
+    if (manager && manager->IsInputFrozen()) return;
+    if (IsClickthroughInputSuppressionActive()) return;
+    if (_cancels.Route()) return;
+    if (fromEscape) OnPause.Invoke();
 }
 
 void InputReader::ConnectGameplayAndUI() {
@@ -124,7 +137,17 @@ void InputReader::ConnectGameplayAndUI() {
     }));
     Raise(c, gameplay.Cheat(), OnCheat);
     Raise(c, gameplay.CheatAlt(), OnCheatAlt);
-    Raise(c, gameplay.Pause(), OnPause);
+    // Escape is a Cancel first, answered through the interface's keys when the window gave it
+    // this frame (its events come in before the frame's count moves on); the pad's start button
+    // always pauses.
+    Performed(c, gameplay.Pause(), [this](const Context& context) {
+        if (!IsKeyboardControl(context))
+            OnPause.Invoke();
+        else if (const long long answered = Engine::UI::EventSystem::EscapeAnsweredOnFrame(),
+                 now = Engine::Time::FrameCount();
+                 answered != now && answered != now - 1)
+            RouteCancel(true);
+    });
     Raise(c, gameplay.NextPage(), OnGameplayNextPage);
     Raise(c, gameplay.PreviousPage(), OnGameplayPreviousPage);
 
@@ -145,8 +168,7 @@ void InputReader::ConnectGameplayAndUI() {
     });
     Performed(c, ui.Cancel(), [this](const Context& context) {
         OnUICancel.Invoke();
-        if (IsGamepadControl(context))
-            if (auto* events = Engine::UI::EventSystem::Current()) events->Cancel();
+        if (IsGamepadControl(context)) RouteCancel(false);
     });
     Raise(c, ui.ExtraAction(), OnUIExtraAction);
 }

@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/input/InputSettings.h"
+#include "input/CancelRouter.h"
 #include "input/Controls.h"
 #include "platform/Math.h"
 
@@ -39,6 +40,11 @@ public:
     bool IsClickthroughInputSuppressionActive() const { return !_clickthroughSuppressors.empty(); }
     bool IsLobbyModifierHeld() const { return _isLobbyModifierHeld; }
     Controls& GetControls() { return *_controls; }
+    // Who answers a Cancel: screens, panels and back buttons register here (see CancelRouter).
+    CancelRouter& Cancels() { return _cancels; }
+    // One Cancel, one level back: nothing while input is frozen or a click-through message holds
+    // it; else the innermost taker; with none, Escape (`fromEscape`) raises OnPause.
+    void RouteCancel(bool fromEscape);
 
     void PushClickthroughInputSuppression(const void* source);
     void PopClickthroughInputSuppression(const void* source);
@@ -227,6 +233,7 @@ private:
     Vector2 _lastMoveDirection;
 
     Connections _gameplayAndUI;
+    CancelRouter _cancels;
     ScreenMap _buttonPromptMiniGame, _hotseat, _salon, _avatarCreation, _levelUp, _giftShop, _lobby, _taxiHome,
         _achievements, _belvyPins, _dailyChallenges, _mainMenu, _online;
 };

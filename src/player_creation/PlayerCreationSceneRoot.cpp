@@ -207,6 +207,8 @@ void PlayerCreationSceneRoot::ShowStereoTypeScreen() {
     HideScreen(_screens.summary);
     stereotype->Show();
     _currentScreen = stereotype;
+    // The summary's Back does not come along: the type, once revealed, is chosen going on.
+    if (auto* button = _backButton.Get()) button->GetGameObject()->SetActive(stereotype->ShouldHaveBackButton());
 }
 
 void PlayerCreationSceneRoot::RefreshCandidateLooks(PlayerCreationScreen* leaving) {
@@ -227,7 +229,7 @@ void PlayerCreationSceneRoot::ApplyCurrentScreenToCharacter() {
 }
 
 void PlayerCreationSceneRoot::NextScreen() {
-    if (!_currentScreen) return;
+    if (!_currentScreen || !_currentScreen->MayContinue()) return;
     ApplyCurrentScreenToCharacter();
     if (IsOnStereoTypeScreen()) {
         SaveData();
@@ -284,10 +286,6 @@ void PlayerCreationSceneRoot::PreviousScreen() {
     }
     if (_currentScreen == _screens.basicInfo) {
         Log::Warning("BasicInfo Screen should not have a back button unless it's edited");
-        return;
-    }
-    if (IsOnSummaryScreen()) {
-        Log::Message("Summary Screen should not have a back button unless it's showcase mode");
         return;
     }
     int index = CurrentIndex();

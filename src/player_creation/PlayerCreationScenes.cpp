@@ -25,6 +25,7 @@
 #include "player_creation/PlayerCreationSceneRoot.h"
 #include "player_creation/PlayerCreationSearchFilters.h"
 #include "player_creation/PlayerCreationScreenBasicInfo.h"
+#include "shell/pause/UICancelButton.h"
 #include "player_creation/PlayerCreationScreenCharacterPersonalize.h"
 #include "player_creation/PlayerCreationScreenCharacters.h"
 #include "player_creation/PlayerCreationScreenIDCard.h"
@@ -193,6 +194,8 @@ Search SearchBar(GameObject* parent) {
     *barRef = bar;
     cancel->AssignOnCancel(cancelList);
     types->AssignOnCancel(cancelList);
+    // From anywhere in the open list (its search field too), Cancel closes it before the page goes back.
+    cancel->GetGameObject()->AddComponent<UICancelButton>()->SetButton(cancel);
 
     // The types, two rows of five, and the way back to every option.
     GameObject* panel = Ui::Rect(root, "FiltersPanel", {0, -60}, {1800, 700})->GetGameObject();
@@ -269,6 +272,7 @@ void BuildBasicInfo(Build& b, PlayerCreationSceneRoot::Screens& s) {
     Stepper gender = AddStepper(o, "Gender", {160, -280}, 300);
     parts.genderLabel = gender.value;
     parts.genderImage = Ui::Panel(o, "GenderImage", {520, -280}, {100, 100}, {1, 1, 1, 1});
+    parts.genderUp = gender.up ? gender.up->Button() : nullptr;
     screen->SetScreenParts(parts);
     Engine::ObjectRef<PlayerCreationScreenBasicInfo> ref(screen);
     auto call = [ref](void (PlayerCreationScreenBasicInfo::*f)()) {
@@ -633,6 +637,8 @@ void PlayerCreationScenes::BuildScene(Engine::Scene& scene) {
     UIButton* continueButton = KeyOption(canvasObject, "ContinueButton", {760, -470}, {300, 100}, "#playerCreationContinue", 44);
     continueButton->GetGameObject()->AddComponent<UISelectableCandidate>();
     UIButton* backButton = KeyOption(canvasObject, "BackButton", {-760, -470}, {300, 100}, "#playerCreationBack", 44);
+    // Escape and the pad's B go back a page wherever the focus is.
+    backButton->GetGameObject()->AddComponent<UICancelButton>()->SetButton(backButton);
     b.continueButton = continueButton;
     b.backButton = backButton;
 

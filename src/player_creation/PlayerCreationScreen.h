@@ -28,6 +28,8 @@ public:
     virtual void Hide();
     virtual bool ShouldHaveContinueButton() const { return true; }
     virtual bool ShouldHaveBackButton() const { return true; }
+    // Whether Continue may leave the page now; a page that cannot has the hostess say why.
+    virtual bool MayContinue() { return true; }
     virtual void ApplyScreenToCharacter(Model::Character& character) = 0;
 
     // The hostess's line: her face comes from the key's row of "belvy_new_player".

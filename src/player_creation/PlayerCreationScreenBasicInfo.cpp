@@ -2,6 +2,8 @@
 
 #include "core/helpers/UIImageFilenamesHelper.h"
 #include "core/toolbox/StringToolbox.h"
+#include "engine/ui/EventSystem.h"
+#include "input/InputManager.h"
 #include "input/InputReader.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/characters/Character.h"
@@ -110,7 +112,18 @@ bool PlayerCreationScreenBasicInfo::CanContinue() const {
            _bannedWords.IsStringValid(last, cleaned);
 }
 
-void PlayerCreationScreenBasicInfo::RefreshContinueButton() { SetContinueInteractable(CanContinue()); }
+// Continue stays pressable: pressed too soon, it says what is missing rather than doing nothing.
+void PlayerCreationScreenBasicInfo::RefreshContinueButton() { SetContinueInteractable(true); }
+
+bool PlayerCreationScreenBasicInfo::MayContinue() {
+    if (CanContinue()) return true;
+    if (auto* speech = BelvySpeech()) ShowBelvyMessage(speech, NamesNeededKey);
+    std::string cleaned;
+    Engine::UI::InputField* missing = _parts.firstNameField;
+    if (!FirstName().empty() && _bannedWords.IsStringValid(FirstName(), cleaned)) missing = _parts.lastNameField;
+    if (auto* events = Engine::UI::EventSystem::Current(); events && missing) events->SetSelectedGameObject(missing->GetGameObject());
+    return false;
+}
 
 void PlayerCreationScreenBasicInfo::EndNameEdit(Engine::UI::InputField* field, const std::string& text,
                                                 const char* warning) {
@@ -194,11 +207,25 @@ void PlayerCreationScreenBasicInfo::Show() {
         else
             ShowBelvyMessage(speech, "#belvyNewPlayer05");
     }
+    // Up from Continue comes to the gender row, the one just above it, not past it to the birthday.
+    if (auto* next = ContinueButton() ? ContinueButton()->Button() : nullptr; next && _parts.genderUp) {
+        next->navigation.mode = Engine::UI::NavigationMode::Explicit;
+        next->navigation.selectOnUp = _parts.genderUp;
+        next->navigation.selectOnLeft = _parts.genderUp;
+    }
+    // The keys and the pad start on the first name while there is none yet.
+    Top* top = Top::Instance();
+    InputManager* input = top ? top->GetInputManager() : nullptr;
+    if (input && input->FollowsFocus() && FirstName().empty() && _parts.firstNameField)
+        input->Choose(_parts.firstNameField->GetGameObject());
 }
 
 void PlayerCreationScreenBasicInfo::Hide() {
     PlayerCreationScreen::Hide();
     _randomize = {};
+    // The shared Continue finds its neighbours by itself on the other pages.
+    if (auto* next = ContinueButton() ? ContinueButton()->Button() : nullptr)
+        next->navigation.mode = Engine::UI::NavigationMode::Automatic;
     if (Top* top = Top::Instance())
         if (InputReader* reader = top->GetInputReader()) reader->DisableAvatarCreationControls();
 }

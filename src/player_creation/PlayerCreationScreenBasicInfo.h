@@ -24,6 +24,8 @@ public:
         Engine::UI::Label* starSignLabel = nullptr;
         Engine::UI::Image* genderImage = nullptr;
         Engine::UI::Label* genderLabel = nullptr;
+        // The gender row's right arrow: Up from Continue comes to the row just above it.
+        Engine::UI::Selectable* genderUp = nullptr;
     };
     void SetScreenParts(const Parts& parts);
 
@@ -31,6 +33,9 @@ public:
     void Show() override;
     void Hide() override;
     bool ShouldHaveBackButton() const override { return IsShowcaseMode; }
+    // Both names are needed: without them the hostess asks for them and the focus goes to the empty field.
+    bool MayContinue() override;
+    static constexpr const char* NamesNeededKey = "#playerCreationNamesNeeded";
     void ApplyScreenToCharacter(Model::Character& character) override;
 
     void IncreaseMonth();

@@ -79,8 +79,8 @@ void PlayerCreationScreenPersonalityQuestions::ShowAt(int questionIndex) {
     _questionIndex = std::clamp(questionIndex, 0, LastQuestionIndex());
     if (_parts.progressBar) _parts.progressBar->SetQuestionIndex(_questionIndex);
     SetContinueInteractable(false);
-    ShowQuestion();
     MakeVisible();
+    ShowQuestion();
     if (_parts.progressBar) _parts.progressBar->Setup();
 }
 
@@ -104,6 +104,13 @@ void PlayerCreationScreenPersonalityQuestions::ShowQuestion() {
     if (_parts.progressBar) _parts.progressBar->SetQuestionIndex(_questionIndex);
     int answer = _answers[static_cast<std::size_t>(_questionIndex)];
     if (answer == 1 || answer == 2) OnButtonClick(answer);
+    // Each question opens with the keys' and the pad's focus on its first answer.
+    Top* top = Top::Instance();
+    InputManager* input = top ? top->GetInputManager() : nullptr;
+    auto* events = Engine::UI::EventSystem::Current();
+    if (input && events && input->FollowsFocus() && _parts.optionButtons[0] &&
+        _parts.optionButtons[0]->GetGameObject()->ActiveInHierarchy() && answer != 1 && answer != 2)
+        events->SetSelectedGameObject(_parts.optionButtons[0]->GetGameObject());
 }
 
 void PlayerCreationScreenPersonalityQuestions::OnButtonClick(int option) {
@@ -118,7 +125,7 @@ void PlayerCreationScreenPersonalityQuestions::OnButtonClick(int option) {
     SetContinueInteractable(true);
     Top* top = Top::Instance();
     InputManager* input = top ? top->GetInputManager() : nullptr;
-    if (input && input->CurrentInputType() == InputType::Gamepad && _firstGamepadSelection) {
+    if (input && input->FollowsFocus() && _firstGamepadSelection) {
         if (UIButton* button = ContinueButton())
             if (auto* candidate = button->GetComponent<UISelectableCandidate>()) input->RegisterSelectable(candidate, true);
         _firstGamepadSelection = false;
@@ -130,12 +137,6 @@ void PlayerCreationScreenPersonalityQuestions::NextQuestion() {
     SetContinueInteractable(false);
     _firstGamepadSelection = true;
     ShowQuestion();
-    Top* top = Top::Instance();
-    InputManager* input = top ? top->GetInputManager() : nullptr;
-    auto* events = Engine::UI::EventSystem::Current();
-    if (input && events && input->CurrentInputType() == InputType::Gamepad && _parts.optionButtons[0] &&
-        events->CurrentSelectedGameObject() != _parts.optionButtons[0]->GetGameObject())
-        events->SetSelectedGameObject(_parts.optionButtons[0]->GetGameObject());
 }
 
 void PlayerCreationScreenPersonalityQuestions::PreviousQuestion() {

@@ -43,7 +43,9 @@ public:
     void Show() override {}
     void Show(PlayerCreationSceneRoot* root, bool hasChanges, const std::shared_ptr<Model::Character>& character);
     bool ShouldHaveContinueButton() const override { return !IsShowcaseMode; }
-    bool ShouldHaveBackButton() const override { return IsShowcaseMode && !_hasChangesToConfirm; }
+    // In a first creation Back returns to the occupation; on the card it closes it, unless edits wait
+    // for their confirmation.
+    bool ShouldHaveBackButton() const override { return !IsShowcaseMode || !_hasChangesToConfirm; }
     void ApplyScreenToCharacter(Model::Character&) override {}
 
     void AcceptEdit() { _hasChangesToConfirm = false; }

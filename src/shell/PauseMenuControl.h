@@ -8,6 +8,8 @@ public:
     virtual ~PauseMenuControl() = default;
     virtual bool IsPauseMenuActiveAndEnabled() const = 0;
     virtual void OpenPauseMenu() = 0;
+    // The options page alone, whose way back closes the menu (the title's Options).
+    virtual void OpenOptions() { OpenPauseMenu(); }
     virtual void ResumeGame() = 0;
 };
 

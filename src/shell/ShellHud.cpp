@@ -50,7 +50,9 @@ void ShellHud::OpenPauseMenu(SceneRoot* mainRoot) {
     if (ShellHudDetail::ClickthroughSuppressed(_input)) return;
     // Exactly the title: a root derived from it is not the title.
     if (mainRoot && typeid(*mainRoot) == typeid(TitleSceneRoot)) {
-        if (!static_cast<TitleSceneRoot*>(mainRoot)->IsAnimationDone()) return;
+        // The title has no game to pause: its menu is the options alone.
+        if (static_cast<TitleSceneRoot*>(mainRoot)->IsAnimationDone()) _pauseMenu->OpenOptions();
+        return;
     } else if (!_phoneButton.Get() || !_phoneButton.Get()->ActiveInHierarchy()) {
         return;
     }

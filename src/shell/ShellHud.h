@@ -23,8 +23,8 @@ public:
     bool IsPauseMenuOpen() const;
     // Resumes when the pause menu is open; otherwise opens it unless click-through input is suppressed.
     void TogglePauseMenu(SceneRoot* mainRoot);
-    // Unless click-through input is suppressed: over the title only once its animation is done,
-    // elsewhere only while the phone button shows.
+    // Unless click-through input is suppressed: over the title only once its animation is done
+    // (and there the options alone), elsewhere only while the phone button shows.
     void OpenPauseMenu(SceneRoot* mainRoot);
 
     void SetPhoneButton(Engine::GameObject* phoneButton);

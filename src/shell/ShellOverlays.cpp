@@ -23,6 +23,7 @@
 #include "ui/SparkleEffect.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonTemplates.h"
+#include "ui/UIKeepClear.h"
 #include "ui/UICoinsDisplay.h"
 #include "ui/UIFader.h"
 #include "ui/UIPearlsDisplay.h"
@@ -96,6 +97,9 @@ T* BuildCounter(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 posit
                              Engine::TextAlignment::Right);
     counter->text->bold = true;
     counter->sparkleEffect = effect;
+    // Gives way to the screen's lines and buttons, but not while its number is counting.
+    Engine::ObjectRef<T> ref(counter);
+    object.AddComponent<UIKeepClear>()->keepShown = [ref] { return ref && ref->IsCounting(); };
     return counter;
 }
 
@@ -121,7 +125,8 @@ GameObject* ShellOverlays::BuildPhoneButton(GameObject& object) {
     UIButton* button = UIButtonTemplates::BuildButton(object, "Icon");
     AddImage(Child(object, "Phone", {0.5f, 0.5f}, {0, 0}, {92, 92}), PhoneSprite());
     object.AddComponent<UIPhoneButton>();
-    (void)button;
+    // The screen's own controls come first for the keys and the pad; the pause menu is also Escape.
+    if (auto* toolkit = button ? button->Button() : nullptr) toolkit->reachedLast = true;
     return &object;
 }
 

@@ -5,21 +5,19 @@
 #include "engine/Wait.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
 #include "model/text/GameText.h"
 #include "ui/BelvyMessageSpeech.h"
 #include "ui/ClickthroughSuppression.h"
+#include "ui/UICoverage.h"
 #include "ui/UIFullscreenButton.h"
 #include "ui/UIInputPromptText.h"
 #include "ui/UIRootHooks.h"
 
 namespace QOVA {
-
-namespace {
-void SelectObject(Engine::GameObject* object) {
-    if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(object);
-}
-} // namespace
 
 void TopBelvyMessage::SetParts(BelvyMessageSpeech* speech, Engine::GameObject* tapToContinue,
                                UIInputPromptText* tapToContinueLabel, UIFullscreenButton* fullscreenButton) {
@@ -44,20 +42,15 @@ void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::stri
     GetGameObject()->SetActive(true);
     _clickAssigned = false;
     int show = ++_showCount;
+    // Submit reaches the button wherever the focus is, so the screen keeps its own focus under the line.
     if (_fullscreenButton) {
         _fullscreenButton->ClearOnClick();
         _fullscreenButton->GetGameObject()->SetActive(true);
-        SelectObject(_fullscreenButton->GetGameObject());
-        StartRoutine(SelectFullScreenButtonOnNextFrame());
     }
     if (_tapToContinueGO) _tapToContinueGO->SetActive(false);
-    if (_belvyMessageSpeech) {
-        Engine::Transform& placed = _belvyMessageSpeech->GetTransform();
-        if (position == Position::Bottom)
-            placed.SetLocalPosition(bottomPosition);
-        else if (position == Position::Top)
-            placed.SetLocalPosition(topPosition);
-    }
+    _askedPosition = position;
+    _placingFrames = PlacingFrames;
+    if (_belvyMessageSpeech) _belvyMessageSpeech->GetTransform().SetLocalPosition(ClearestPlace(position));
     UpdateContinueLabel();
     if (!_belvyMessageSpeech) return;
     Engine::ObjectRef<TopBelvyMessage> me(this);
@@ -72,9 +65,74 @@ void TopBelvyMessage::ShowMessage(BelvyFaceType belvyExpression, const std::stri
         });
 }
 
-Engine::Routine TopBelvyMessage::SelectFullScreenButtonOnNextFrame() {
-    co_await Engine::Wait::NextFrame();
-    if (_fullscreenButton) SelectObject(_fullscreenButton->GetGameObject());
+float TopBelvyMessage::CoveredArea() const {
+    BelvyMessageSpeech* speech = _belvyMessageSpeech.Get();
+    auto* ownRect = Engine::UI::RectTransform::Of(const_cast<Engine::GameObject*>(GetGameObject()));
+    Engine::UI::Canvas* own = ownRect ? ownRect->RootCanvas() : nullptr;
+    if (!speech || !own) return 0;
+    return UICoverage::CoveredArea(UICoverage::DrawnParts(*speech->GetGameObject(), true), own->sortingOrder);
+}
+
+void TopBelvyMessage::Place(const Platform::Vector3& at, bool narrow) {
+    BelvyMessageSpeech* speech = _belvyMessageSpeech.Get();
+    if (!speech) return;
+    auto* rect = Engine::UI::RectTransform::Of(speech->GetGameObject());
+    Engine::Transform* bubble = speech->GetTransform().Find("SpeechBubble");
+    auto* bubbleSize = bubble ? bubble->GetGameObject()->GetComponent<Engine::UI::LayoutElement>() : nullptr;
+    if (rect && !_wideSize) {
+        _wideSize = rect->SizeDelta();
+        _wideBubble = bubbleSize ? bubbleSize->preferredWidth : -1;
+    }
+    if (rect && _wideSize) {
+        const float cut = narrow && bubbleSize && _wideBubble > NarrowBubbleWidth ? _wideBubble - NarrowBubbleWidth : 0;
+        // Narrowed, the same words take more lines.
+        rect->SetSizeDelta({_wideSize->x - cut, cut > 0 ? NarrowHeight : _wideSize->y});
+        if (bubbleSize) bubbleSize->preferredWidth = _wideBubble - cut;
+    }
+    speech->GetTransform().SetLocalPosition(at);
+}
+
+float TopBelvyMessage::Narrowed(float y) {
+    // Taller when narrowed, it keeps as far from the edge as across the screen.
+    const float grown = _wideSize ? (NarrowHeight - _wideSize->y) / 2 : 0;
+    return y > 0 ? y - grown : y + grown;
+}
+
+Platform::Vector3 TopBelvyMessage::ClearestPlace(Position asked) {
+    BelvyMessageSpeech* speech = _belvyMessageSpeech.Get();
+    const Platform::Vector3 first = asked == Position::Bottom ? bottomPosition : topPosition;
+    const Platform::Vector3 second = asked == Position::Bottom ? topPosition : bottomPosition;
+    if (!speech) return first;
+    // Across the side asked for, across the other, then narrowed into a corner or down one side,
+    // where a screen's controls fill both bands (a menu down one side, a portrait down the other).
+    struct Spot {
+        Platform::Vector3 at;
+        bool narrow;
+    };
+    const Spot spots[] = {{first, false},
+                          {second, false},
+                          {{-sideX, Narrowed(first.y), first.z}, true},
+                          {{sideX, Narrowed(first.y), first.z}, true},
+                          {{-sideX, Narrowed(second.y), second.z}, true},
+                          {{sideX, Narrowed(second.y), second.z}, true},
+                          {{-sideX, sideY, first.z}, true},
+                          {{sideX, sideY, first.z}, true}};
+    std::size_t best = 0;
+    float least = -1;
+    for (std::size_t i = 0; i < std::size(spots); ++i) {
+        Place(spots[i].at, spots[i].narrow);
+        // The screen as it stands now, though it opened this frame.
+        Engine::UI::Canvas::ForceUpdateCanvases();
+        const float covered = CoveredArea();
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = i;
+        }
+        if (covered <= 0) break;
+    }
+    Place(spots[best].at, spots[best].narrow);
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    return spots[best].at;
 }
 
 void TopBelvyMessage::MessageShown(Action onFinished, bool keepFullscreenButton) {
@@ -114,9 +172,15 @@ void TopBelvyMessage::Click(const Action& onFinished, bool keepFullscreenButton)
 
 void TopBelvyMessage::UpdateContinueLabel() {
     if (!_tapToContinueLabel) return;
-    _tapToContinueLabel->SetText(Model::GameText::GetString("#clicktocontinue"),
-                                 Model::GameText::GetString("#presstocontinue"),
-                                 Model::GameText::GetString("#taptocontinue"));
+    _tapToContinueLabel->SetWaitText(Model::GameText::GetString("#clicktocontinue"),
+                                     Model::GameText::GetString("#presstocontinue"),
+                                     Model::GameText::GetString("#taptocontinue"));
+}
+
+void TopBelvyMessage::Update() {
+    if (_placingFrames <= 0 || _clickAssigned || !_belvyMessageSpeech) return;
+    if (--_placingFrames % 6 != 0) return;
+    _belvyMessageSpeech->GetTransform().SetLocalPosition(ClearestPlace(_askedPosition));
 }
 
 void TopBelvyMessage::OnDisable() { ClickthroughSuppression::Pop(this); }

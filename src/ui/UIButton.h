@@ -64,6 +64,7 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
     void OnCancel() override;
+    bool TakesCancel() const override { return _onCancel.ListenerCount() > 0; }
 
 private:
     Engine::ObjectRef<Engine::UI::RectTransform> _scaleParent;

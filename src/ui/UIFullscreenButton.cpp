@@ -7,9 +7,14 @@
 namespace QOVA {
 
 Engine::UI::Button* UIFullscreenButton::Button() const {
-    if (!_button) _button = GetComponent<Engine::UI::Button>();
+    if (!_button) {
+        _button = GetComponent<Engine::UI::Button>();
+        if (_button) _button->endsWaitOnSubmit = true;
+    }
     return _button.Get();
 }
+
+void UIFullscreenButton::Awake() { Button(); }
 
 void UIFullscreenButton::AssignOnClick(std::function<void()> action) {
     if (auto* button = Button()) button->onClick.SetListener(std::move(action));

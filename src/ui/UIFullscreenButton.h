@@ -10,7 +10,8 @@
 
 namespace QOVA {
 
-// An invisible button over its canvas (or over a target rectangle it follows): click anywhere to continue.
+// An invisible button over its canvas (or over a target rectangle it follows): click anywhere to
+// continue. Submit (Return, Space, the pad's south button) continues too, wherever the focus is.
 class UIFullscreenButton : public Engine::Component, public ISceneLoadedCallback {
 public:
     void SetTarget(Engine::UI::RectTransform* target) { _fullscreenTargetRT = target; }
@@ -23,6 +24,7 @@ public:
     void OnSceneLoaded() override;
 
 protected:
+    void Awake() override;
     void Update() override;
 
 private:

@@ -17,6 +17,14 @@ void UIInputPromptText::SetText(const std::string& mouseKeyboardText, const std:
     _gamepadText = gamepadText;
     _touchText = touchText;
     _hasMultiInputText = true;
+    _pressOnKeyboard = false;
+    Refresh();
+}
+
+void UIInputPromptText::SetWaitText(const std::string& clickText, const std::string& pressText,
+                                    const std::string& tapText) {
+    SetText(clickText, pressText, tapText);
+    _pressOnKeyboard = true;
     Refresh();
 }
 
@@ -35,7 +43,7 @@ void UIInputPromptText::Refresh() {
             text = &_gamepadText;
             break;
         case InputType::MouseKeyboard:
-            text = &_mouseKeyboardText;
+            text = _pressOnKeyboard && manager->IsKeyboardInUse() ? &_gamepadText : &_mouseKeyboardText;
             break;
         }
     }

@@ -16,6 +16,9 @@ public:
     void SetTextComponent(Engine::UI::Label* label) { _textComponent = label; }
     void SetText(const std::string& rawText);
     void SetText(const std::string& mouseKeyboardText, const std::string& gamepadText, const std::string& touchText);
+    // A wait's prompt: the click text under the mouse, the press text while the keys or a pad are in
+    // use (Submit ends every wait), the tap text on a touch screen.
+    void SetWaitText(const std::string& clickText, const std::string& pressText, const std::string& tapText);
     void Refresh();
 
 protected:
@@ -26,6 +29,7 @@ private:
     Engine::ObjectRef<Engine::UI::Label> _textComponent;
     std::string _rawText, _mouseKeyboardText, _gamepadText, _touchText;
     bool _hasMultiInputText = false;
+    bool _pressOnKeyboard = false;
     Engine::Subscription _typeChanged, _deviceChanged;
 };
 

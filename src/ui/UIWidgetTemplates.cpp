@@ -226,17 +226,19 @@ UIFullscreenButton* FullscreenButton(GameObject& parent) {
 }
 
 // The face, then the bubble with the text; the bubble is scaled in after the face.
+constexpr float SpeechFaceSize = 200, SpeechSpacing = 16;
+
 BelvyMessageSpeech* BuildSpeech(GameObject& root) {
     RectTransform* rect = RectTransform::Of(&root);
     rect->SetSizeDelta({1100, 240});
     auto* group = root.AddComponent<Engine::UI::CanvasGroup>();
     auto* row = root.AddComponent<Engine::UI::HorizontalLayoutGroup>();
-    row->spacing = 16;
+    row->spacing = SpeechSpacing;
     row->childAlignment = Engine::UI::TextAnchor::MiddleLeft;
     row->childControlWidth = row->childControlHeight = true;
     row->childForceExpandWidth = row->childForceExpandHeight = false;
 
-    BelvyFace* face = FaceChild(root, 200);
+    BelvyFace* face = FaceChild(root, SpeechFaceSize);
 
     RectTransform* bubble = Child(root, "SpeechBubble");
     bubble->SetPivot({0, 0.5f});
@@ -316,6 +318,17 @@ BelvyMessageSpeechClickthrough* UIWidgetTemplates::BuildBelvyMessageSpeechClickt
     clickthrough->SetParts(speech, button);
     root.SetActive(false);
     return clickthrough;
+}
+
+void UIWidgetTemplates::PlaceBelvySpeech(GameObject& root, float x, float y, float bubbleWidth, float height) {
+    Engine::Transform* speech = root.GetTransform().Find("BelvyMessageSpeech");
+    if (!speech) return;
+    // The face, the row's spacing, then the bubble.
+    RectTransform* rect = RectTransform::Of(speech->GetGameObject());
+    rect->SetSizeDelta({SpeechFaceSize + SpeechSpacing + bubbleWidth, height});
+    rect->SetAnchoredPosition({x, y});
+    if (Engine::Transform* bubble = speech->Find("SpeechBubble"))
+        if (auto* size = bubble->GetGameObject()->GetComponent<Engine::UI::LayoutElement>()) size->preferredWidth = bubbleWidth;
 }
 
 TopBelvyMessage* UIWidgetTemplates::BuildTopBelvyMessage(GameObject& root) {

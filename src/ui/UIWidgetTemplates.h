@@ -38,6 +38,9 @@ public:
     static BelvyMessageSpeech* BuildBelvyMessageSpeech(Engine::GameObject& root);
     // A speech message over its own click-anywhere button; fills its parent.
     static BelvyMessageSpeechClickthrough* BuildBelvyMessageSpeechClickthrough(Engine::GameObject& root);
+    // Moves the speech of a message built over `root` to (x, y) on its layout, its bubble
+    // `bubbleWidth` wide and the whole `height` high, where the screen has room for it.
+    static void PlaceBelvySpeech(Engine::GameObject& root, float x, float y, float bubbleWidth, float height);
     // The root's message over everything; fills its parent.
     static TopBelvyMessage* BuildTopBelvyMessage(Engine::GameObject& root);
     static BelvyPersonalityQuestion* BuildBelvyPersonalityQuestion(Engine::GameObject& root);

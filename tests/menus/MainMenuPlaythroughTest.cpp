@@ -130,9 +130,11 @@ protected:
         return top && !top->IsChangingScene() && top->TryGetSceneRoot(menu, false) ? menu : nullptr;
     }
     // The hostess's lines, clicked through as a player taps them away.
+    // Return while a line waits in front; once none is left Return would press the focused control.
     void DismissTutorials() {
         for (int i = 0; i < 12; ++i) {
             app.RunFrames(40);
+            if (!Engine::UI::EventSystem::Current()->WaitInFront()) continue;
             Key(SDLK_RETURN);
         }
     }
@@ -261,7 +263,7 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     EXPECT_FALSE(menu->GetParts().rootUI->ActiveSelf());
     DismissTutorials();
     ASSERT_TRUE(shop->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(top->CoinsDisplay()->ActiveSelf()) << "the coins would cover the shop's close button";
+    EXPECT_TRUE(top->CoinsDisplay()->ActiveSelf()) << "the player sees the coins while spending them";
     MenuTest::SaveScreenshot("main_menu_08b_shop.png");
     Select(Engine::GameObject::Find("Close"));
     Key(SDLK_RETURN);

@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "model/characters/Horoscope.h"
+#include "ui/BelvyMessageSpeech.h"
+#include "ui/UIButton.h"
 #include "player_creation/PlayerCreationScreenBasicInfo.h"
 #include "player_creation/PlayerCreationScreenCharacters.h"
 #include "player_creation/PlayerCreationScreenPreferences.h"
@@ -71,7 +73,19 @@ TEST_F(BasicInfoRulesTest, EditedNamesAreTrimmedAndCleanedAndContinueWaitsForTwo
     ASSERT_NE(Open(), nullptr);
     PlayerCreationScreenBasicInfo* info = root->Parts().basicInfo;
     info->Words().Load(QOVA::SpreadsheetTable::FromCSV("word,exact\nxy,false\nzz,false\n"));
-    auto continueOn = [&] { return root->SharedContinueButton()->Button()->IsInteractable(); };
+    // Continue stays pressable; without two clean names it keeps the page and the hostess asks for them.
+    auto continueOn = [&] {
+        EXPECT_TRUE(root->SharedContinueButton()->Button()->IsInteractable());
+        root->NextScreen();
+        const bool left = root->CurrentScreen() != info;
+        if (left) {
+            root->PreviousScreen();
+        } else {
+            EXPECT_EQ(info->LastBelvyKey(), PlayerCreationScreenBasicInfo::NamesNeededKey);
+            EXPECT_TRUE(info->BelvySpeech()->GetGameObject()->ActiveSelf());
+        }
+        return left;
+    };
     QOVATest::LogCapture log;
     info->OnFirstNameInputFieldEnd("  Maxy ");
     EXPECT_EQ(info->FirstName(), "Ma");

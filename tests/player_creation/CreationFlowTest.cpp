@@ -82,10 +82,14 @@ TEST_F(CreationFlowTest, AFirstCreationStepsThroughEveryScreenAndStoresTheAvatar
 
     FillUpToSummary();
     EXPECT_TRUE(ContinueShown());
-    EXPECT_FALSE(BackShown());
-    root->PreviousScreen(); // refused outside showcase mode
+    // "Happy with it?": Back goes to the page before, and Continue comes back to the summary.
+    EXPECT_TRUE(BackShown());
+    root->PreviousScreen();
+    EXPECT_EQ(Current(), S().occupation);
+    root->NextScreen();
     EXPECT_EQ(Current(), S().summary);
     root->NextScreen();
+    EXPECT_FALSE(BackShown()) << "the type is chosen going on";
     PickStereotype(0);
     Model::Stereotype picked = S().stereotype->Stereotype();
     root->NextScreen();

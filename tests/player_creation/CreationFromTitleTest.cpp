@@ -159,7 +159,10 @@ TEST_F(CreationFromTitleTest, ANewGameCreatesThePlayerScreenByScreenAndEndsInThe
 
     // Names typed, birthday and gender stepped with the arrows.
     ASSERT_EQ(creation->CurrentScreen(), s.basicInfo);
-    EXPECT_FALSE(next->Button()->IsInteractable());
+    // Continue before the names keeps the page, and the hostess asks for them.
+    Click(next->GetGameObject());
+    EXPECT_EQ(creation->CurrentScreen(), s.basicInfo);
+    EXPECT_EQ(s.basicInfo->LastBelvyKey(), PlayerCreationScreenBasicInfo::NamesNeededKey);
     Engine::GameObject* info = s.basicInfo->GetGameObject();
     Click(Engine::GameObject::Find("FirstNameField"));
     Type("Ada");

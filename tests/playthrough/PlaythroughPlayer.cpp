@@ -20,7 +20,10 @@
 #include "engine/render/Graphics.h"
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
@@ -65,6 +68,8 @@ Selectable* SelectableOf(GameObject* object) {
 
 // Frames a press is given to take effect (a fade, a panel's slide) before the next one.
 constexpr int kSettleFrames = 8;
+// A line a player would press past: left standing longer than this, the test is waiting it out.
+constexpr int kPatienceFrames = 300;
 
 bool OnScreen(Selectable* s) {
     return s && s->GetGameObject()->ActiveInHierarchy() && s->IsActiveAndEnabled() && s->IsInteractable();
@@ -142,6 +147,8 @@ std::string PlaythroughPlayer::Describe() {
     if (EventSystem* events = EventSystem::Current()) {
         GameObject* selected = events->CurrentSelectedGameObject();
         text += "; focus " + (selected ? selected->Name() : std::string("none"));
+        if (!events->sendNavigationEvents) text += " (keys and pad held off)";
+        if (GameObject* wait = WaitInFront()) text += "; waiting on " + wait->Name();
     }
     text += "; controls:";
     for (GameObject* control : Controls()) {
@@ -151,27 +158,58 @@ std::string PlaythroughPlayer::Describe() {
     return text;
 }
 
-void PlaythroughPlayer::Frames(int count) { _app.RunFrames(count); }
-
-bool PlaythroughPlayer::Wait(const std::function<bool()>& until, int frames) {
-    return _app.RunUntil(until, frames);
+GameObject* PlaythroughPlayer::WaitInFront() {
+    Engine::UI::Button* wait = EventSystem::WaitInFront();
+    return wait ? wait->GetGameObject() : nullptr;
 }
 
-void PlaythroughPlayer::Key(int sdlKey) {
+void PlaythroughPlayer::Step() {
+    _app.RunFrame();
+    if (!WaitInFront()) {
+        _waitStood = 0;
+        return;
+    }
+    if (++_waitStood > kPatienceFrames && !_toldWaitStood) {
+        _toldWaitStood = true;
+        ADD_FAILURE() << "the test let a wait stand for " << kPatienceFrames
+                      << " frames, as no player would; on screen: " << Describe();
+    }
+}
+
+void PlaythroughPlayer::Steps(int count) {
+    for (int i = 0; i < count; ++i) Step();
+}
+
+bool PlaythroughPlayer::StepUntil(const std::function<bool()>& until, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (until()) return true;
+        Step();
+    }
+    return until();
+}
+
+void PlaythroughPlayer::Frames(int count) { Steps(count); }
+
+bool PlaythroughPlayer::Wait(const std::function<bool()>& until, int frames) { return StepUntil(until, frames); }
+
+void PlaythroughPlayer::Key(int sdlKey, int modifiers) {
+    Acted();
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.state = SDL_PRESSED;
     e.key.keysym.sym = sdlKey;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(sdlKey);
+    e.key.keysym.mod = static_cast<Uint16>(modifiers);
     SDL_PushEvent(&e);
-    _app.RunFrame();
+    Step();
     e.type = SDL_KEYUP;
     e.key.state = SDL_RELEASED;
     SDL_PushEvent(&e);
-    _app.RunFrame();
+    Step();
 }
 
 void PlaythroughPlayer::HoldKeys(const std::vector<int>& sdlKeys, int frames) {
+    Acted();
     SDL_Event e{};
     for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
         for (int key : sdlKeys) {
@@ -181,20 +219,22 @@ void PlaythroughPlayer::HoldKeys(const std::vector<int>& sdlKeys, int frames) {
             e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
             SDL_PushEvent(&e);
         }
-        _app.RunFrames(type == SDL_KEYDOWN ? std::max(frames, 1) : 1);
+        Steps(type == SDL_KEYDOWN ? std::max(frames, 1) : 1);
     }
 }
 
 void PlaythroughPlayer::PadButton(const char* control) {
     Engine::InputControl* button = _pad ? _pad->Control(control) : nullptr;
     ASSERT_NE(button, nullptr) << control;
+    Acted();
     Engine::InputSystem::Press(*button);
-    _app.RunFrame();
+    Step();
     Engine::InputSystem::Release(*button);
-    _app.RunFrame();
+    Step();
 }
 
 void PlaythroughPlayer::Click(GameObject* target) {
+    Acted();
     Platform::Vector2 at;
     if (auto* rect = target->GetComponent<Engine::UI::RectTransform>()) {
         at = rect->ScreenRect().Center();
@@ -216,7 +256,7 @@ void PlaythroughPlayer::Click(GameObject* target) {
     e.motion.x = x;
     e.motion.y = y;
     SDL_PushEvent(&e);
-    _app.RunFrame();
+    Step();
     e = {};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
@@ -225,34 +265,82 @@ void PlaythroughPlayer::Click(GameObject* target) {
     e.button.x = x;
     e.button.y = y;
     SDL_PushEvent(&e);
-    _app.RunFrame();
+    Step();
     e.type = SDL_MOUSEBUTTONUP;
     e.button.state = SDL_RELEASED;
     SDL_PushEvent(&e);
-    _app.RunFrame();
+    Step();
+}
+
+bool PlaythroughPlayer::Framed(GameObject* object) {
+    EventSystem* events = EventSystem::Current();
+    Selectable* s = SelectableOf(object);
+    if (!events || !OnScreen(s) || SelectableOf(events->CurrentSelectedGameObject()) != s) return false;
+    // A world object (a place on the map) shows its own mark when focused.
+    auto* rect = s->GetComponent<Engine::UI::RectTransform>();
+    if (!rect) return true;
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    Engine::UI::Graphic* face = s->targetGraphic.Get();
+    if (!face) face = s->GetComponent<Engine::UI::Graphic>();
+    const Platform::Rect screen{0, 0, static_cast<float>(Engine::Graphics::ScreenWidth()),
+                                static_cast<float>(Engine::Graphics::ScreenHeight())};
+    const Platform::Rect area = rect->ScreenRect();
+    if (area.xMax() <= screen.xMin() || area.xMin() >= screen.xMax() || area.yMax() <= screen.yMin() ||
+        area.yMin() >= screen.yMax())
+        return false;
+    // The frame is drawn around a control whose face its canvas drew (not one faded out or clipped away).
+    for (Engine::UI::Canvas* canvas : Engine::UI::Canvas::ActiveRootCanvases()) {
+        if (canvas->focusFrameWidth <= 0) continue;
+        for (const auto& item : canvas->DrawList()) {
+            if (item.graphic != face && item.graphic->GetGameObject() != s->GetGameObject()) continue;
+            if (item.alpha <= 0.05f) return false;
+            if (item.clipScreen && (item.clipScreen->width <= 0 || item.clipScreen->height <= 0)) return false;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PlaythroughPlayer::Focus(GameObject* target) {
     EventSystem* events = EventSystem::Current();
     Selectable* goal = SelectableOf(target);
     if (!events || !OnScreen(goal)) return false;
-    auto move = [&](int direction) {
-        static const int keys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+    // The moves a player has: the four arrows (the d-pad), and with a keyboard Tab and Shift+Tab.
+    const int moves = _hands == Hands::Gamepad ? 4 : 6;
+    auto move = [&](int how) {
+        static const int keys[] = {SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN, SDLK_TAB, SDLK_TAB};
         static const char* pads[] = {"dpad/left", "dpad/right", "dpad/up", "dpad/down"};
         if (_hands == Hands::Gamepad)
-            PadButton(pads[direction]);
+            PadButton(pads[how]);
         else
-            Key(keys[direction]);
+            Key(keys[how], how == 5 ? KMOD_LSHIFT : 0);
+    };
+    // Where each move leads from a control, as the screen's own navigation has it.
+    auto next = [&](Selectable* at, int how, const std::vector<Selectable*>& order) -> Selectable* {
+        switch (how) {
+        case 0: return at->FindSelectableOnLeft();
+        case 1: return at->FindSelectableOnRight();
+        case 2: return at->FindSelectableOnUp();
+        case 3: return at->FindSelectableOnDown();
+        default: {
+            auto it = std::find(order.begin(), order.end(), at);
+            if (it == order.end() || order.empty()) return nullptr;
+            const auto n = static_cast<long>(order.size());
+            const long i = ((it - order.begin()) + (how == 4 ? 1 : -1) + n) % n;
+            return order[static_cast<std::size_t>(i)];
+        }
+        }
     };
     for (int attempt = 0; attempt < 40; ++attempt) {
         GameObject* selected = events->CurrentSelectedGameObject();
         Selectable* from = SelectableOf(selected);
         if (from == goal) return true;
         if (!OnScreen(from) || !Engine::UI::ModalPanel::Allows(from->GetGameObject())) {
-            // The focus rests on nothing a player can press: the arrows bring it back to the screen.
+            // The focus rests on nothing a player can press: an arrow (or Tab) brings it back to the screen.
             bool found = false;
-            for (int d : {3, 2, 0, 1}) {
-                move(d);
+            for (int how : {3, 2, 0, 1, 4}) {
+                if (how >= moves) continue;
+                move(how);
                 Selectable* now = SelectableOf(events->CurrentSelectedGameObject());
                 if (OnScreen(now) && Engine::UI::ModalPanel::Allows(now->GetGameObject())) {
                     found = true;
@@ -263,18 +351,17 @@ bool PlaythroughPlayer::Focus(GameObject* target) {
             continue;
         }
         // The shortest way along the screen's own neighbours.
+        const std::vector<Selectable*> order = moves > 4 ? EventSystem::ReadingOrder() : std::vector<Selectable*>{};
         std::map<Selectable*, std::pair<Selectable*, int>> cameFrom;
         std::deque<Selectable*> open{from};
         cameFrom[from] = {nullptr, -1};
         while (!open.empty() && !cameFrom.count(goal)) {
             Selectable* at = open.front();
             open.pop_front();
-            Selectable* next[] = {at->FindSelectableOnLeft(), at->FindSelectableOnRight(), at->FindSelectableOnUp(),
-                                  at->FindSelectableOnDown()};
-            for (int d = 0; d < 4; ++d)
-                if (next[d] && !cameFrom.count(next[d])) {
-                    cameFrom[next[d]] = {at, d};
-                    open.push_back(next[d]);
+            for (int how = 0; how < moves; ++how)
+                if (Selectable* to = next(at, how, order); to && !cameFrom.count(to)) {
+                    cameFrom[to] = {at, how};
+                    open.push_back(to);
                 }
         }
         if (!cameFrom.count(goal)) return false;
@@ -287,7 +374,7 @@ bool PlaythroughPlayer::Focus(GameObject* target) {
 
 bool PlaythroughPlayer::Press(const std::string& name) {
     GameObject* target = nullptr;
-    if (!_app.RunUntil([&] { return (target = Find(name)) != nullptr; }, 240)) {
+    if (!StepUntil([&] { return (target = Find(name)) != nullptr; }, 240)) {
         ADD_FAILURE() << "no " << name << " on screen: " << Describe();
         return false;
     }
@@ -299,35 +386,54 @@ bool PlaythroughPlayer::Press(GameObject* target) {
         ADD_FAILURE() << "nothing to press; on screen: " << Describe();
         return false;
     }
-    // A control that is still coming on screen (a panel sliding in, a button enabled by a choice).
-    if (!_app.RunUntil([&] { return OnScreen(SelectableOf(target)) && Engine::UI::ModalPanel::Allows(target); }, 240)) {
-        ADD_FAILURE() << target->Name() << " never became pressable; on screen: " << Describe();
+    // A control that is still coming on screen (a panel sliding in, a button enabled by a choice); one
+    // that goes meanwhile (its screen left) is not pressed.
+    const Engine::ObjectRef<GameObject> alive(target);
+    const std::string name = target->Name();
+    if (!StepUntil([&] { return alive && OnScreen(SelectableOf(target)) && Engine::UI::ModalPanel::Allows(target); }, 240)) {
+        ADD_FAILURE() << name << (alive ? " never became pressable" : " went before it could be pressed")
+                      << "; on screen: " << Describe();
         return false;
     }
     if (_hands == Hands::Mouse) {
         Click(target);
-        _app.RunFrames(kSettleFrames);
+        Steps(kSettleFrames);
+        return true;
+    }
+    // A wait shows no control to move to: Submit goes on, wherever the focus is.
+    if (auto* wait = dynamic_cast<Engine::UI::Button*>(SelectableOf(target)); wait && wait->endsWaitOnSubmit) {
+        if (!StepUntil([&] { return WaitInFront() == target; }, 60)) {
+            ADD_FAILURE() << target->Name() << " is a wait that never came in front; on screen: " << Describe();
+            return false;
+        }
+        Tap();
+        Steps(kSettleFrames);
         return true;
     }
     if (!Focus(target)) {
         ADD_FAILURE() << "the " << HandsName(_hands) << " cannot reach " << target->Name() << "; on screen: " << Describe();
         return false;
     }
+    // A player presses only what they see framed.
+    if (!StepUntil([&] { return Framed(target); }, 10)) {
+        ADD_FAILURE() << "the focus is on " << target->Name() << " but no frame shows it; on screen: " << Describe();
+        return false;
+    }
     // A text field reached by the focus is already taking the keys.
     auto* field = target->GetComponent<Engine::UI::InputField>();
-    if (!(field && field->IsFocused())) {
-        if (_hands == Hands::Gamepad)
-            PadButton("buttonSouth");
-        else
-            Key(SDLK_RETURN);
-    }
-    _app.RunFrames(kSettleFrames);
+    if (!(field && field->IsFocused())) Confirm();
+    Steps(kSettleFrames);
     return true;
 }
 
 void PlaythroughPlayer::Tap() {
+    GameObject* wait = WaitInFront();
+    auto* waitButton = wait ? wait->GetComponent<Engine::UI::Button>() : nullptr;
+    const Engine::ObjectRef<Engine::UI::Button> waiting(waitButton);
+    const int pressesBefore = waitButton ? waitButton->Presses() : 0;
     switch (_hands) {
     case Hands::Mouse: {
+        Acted();
         SDL_Event e{};
         int ww = 0, wh = 0;
         if (SDL_Window* window = _app.Window()) SDL_GetWindowSize(window, &ww, &wh);
@@ -338,16 +444,20 @@ void PlaythroughPlayer::Tap() {
         e.button.x = ww / 2;
         e.button.y = wh / 2;
         SDL_PushEvent(&e);
-        _app.RunFrame();
+        Step();
         e.type = SDL_MOUSEBUTTONUP;
         e.button.state = SDL_RELEASED;
         SDL_PushEvent(&e);
-        _app.RunFrame();
+        Step();
         break;
     }
     case Hands::Keyboard: Key(SDLK_RETURN); break;
     case Hands::Gamepad: PadButton("buttonSouth"); break;
     }
+    // A wait that was in front took the press (or went away with it).
+    if (waiting && waiting->Presses() == pressesBefore && WaitInFront() == waiting->GetGameObject())
+        ADD_FAILURE() << "the wait " << waiting->GetGameObject()->Name() << " ignored the " << HandsName(_hands) << "'s "
+                      << (_hands == Hands::Mouse ? "click" : "Submit") << "; on screen: " << Describe();
 }
 
 void PlaythroughPlayer::Sweep() {
@@ -370,8 +480,9 @@ void PlaythroughPlayer::Sweep() {
                 e.button.y = y;
             }
             SDL_PushEvent(&e);
-            _app.RunFrame();
+            Step();
         };
+        Acted();
         const int y = wh / 2 + wh / 20;
         send(SDL_MOUSEMOTION, ww / 5, y);
         send(SDL_MOUSEBUTTONDOWN, ww / 5, y);
@@ -381,9 +492,10 @@ void PlaythroughPlayer::Sweep() {
     }
     case Hands::Gamepad: {
         if (!_pad) break;
+        Acted();
         for (Platform::Vector2 to : {Platform::Vector2{-1, 0}, Platform::Vector2{1, 0.2f}, Platform::Vector2{0, 0}}) {
             Engine::InputSystem::QueueValue(_pad->LeftStick(), to);
-            _app.RunFrames(20);
+            Steps(20);
         }
         PadButton("buttonSouth");
         break;
@@ -418,8 +530,9 @@ void PlaythroughPlayer::Drag(float fromX, float fromY, float toX, float toY) {
             e.button.y = y;
         }
         SDL_PushEvent(&e);
-        _app.RunFrame();
+        Step();
     };
+    Acted();
     send(SDL_MOUSEMOTION, fromX, fromY);
     send(SDL_MOUSEBUTTONDOWN, fromX, fromY);
     for (int i = 1; i <= 12; ++i) send(SDL_MOUSEMOTION, fromX + (toX - fromX) * i / 12, fromY + (toY - fromY) * i / 12);
@@ -428,19 +541,21 @@ void PlaythroughPlayer::Drag(float fromX, float fromY, float toX, float toY) {
 
 void PlaythroughPlayer::HoldStick(float x, float y, int frames) {
     if (!_pad) return;
+    Acted();
     Engine::InputSystem::QueueValue(_pad->LeftStick(), Platform::Vector2{x, y});
-    _app.RunFrames(frames);
+    Steps(frames);
     Engine::InputSystem::QueueValue(_pad->LeftStick(), Platform::Vector2{0, 0});
-    _app.RunFrame();
+    Step();
 }
 
 void PlaythroughPlayer::PullStickAndPress(float x, float y, int frames) {
     if (!_pad) return;
+    Acted();
     Engine::InputSystem::QueueValue(_pad->LeftStick(), Platform::Vector2{x, y});
-    _app.RunFrames(frames);
+    Steps(frames);
     PadButton("buttonSouth");
     Engine::InputSystem::QueueValue(_pad->LeftStick(), Platform::Vector2{0, 0});
-    _app.RunFrame();
+    Step();
 }
 
 void PlaythroughPlayer::Confirm() {
@@ -457,20 +572,31 @@ void PlaythroughPlayer::Back() {
         Key(SDLK_ESCAPE);
 }
 
-void PlaythroughPlayer::Type(const std::string& text) {
+void PlaythroughPlayer::TypeText(const std::string& text) {
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
     SDL_strlcpy(e.text.text, text.c_str(), sizeof(e.text.text));
     SDL_PushEvent(&e);
-    _app.RunFrame();
+    Acted();
+    Step();
+}
+
+void PlaythroughPlayer::Type(const std::string& text) {
+    TypeText(text);
     Key(SDLK_RETURN);
 }
 
 void PlaythroughPlayer::PhotographOnceSettled() {
-    const std::string screen = ScreenName();
+    // Settled is waiting for the player: a wait in front, or a control of the screen's own to press.
+    bool waiting = WaitInFront() != nullptr;
+    for (GameObject* control : Controls())
+        if (auto* s = control->GetComponent<Selectable>(); s && !s->reachedLast) waiting = true;
+    // A screen being left under the loading screen waits for nobody.
+    if (Top* top = Top::Instance(); top && top->IsChangingScene()) waiting = false;
+    const std::string screen = waiting ? ScreenName() : std::string();
     _settledCalls = screen == _settlingScreen ? _settledCalls + 1 : 0;
     _settlingScreen = screen;
-    if (_settledCalls == 2) Photograph(screen);
+    if (_settledCalls == 2 && !screen.empty()) Photograph(screen);
 }
 
 void PlaythroughPlayer::Photograph(const std::string& screen) {
@@ -482,6 +608,7 @@ void PlaythroughPlayer::Photograph(const std::string& screen) {
     std::error_code ec;
     std::filesystem::copy_file(Screen::ShotPath(_shotTag + name), std::filesystem::path(_shotFolder) / (name + ".png"),
                                std::filesystem::copy_options::overwrite_existing, ec);
+    if (onNewScreen) onNewScreen(screen);
 }
 
 } // namespace QOVATest

@@ -33,6 +33,7 @@
 #include "tools/GameScenes.h"
 #include "ui/UIButton.h"
 #include "PlaythroughPlayer.h"
+#include "ui/BelvyFace.h"
 
 using namespace QOVA;
 using QOVATest::Hands;
@@ -97,6 +98,7 @@ void PlayTheOpening(const std::string& folder) {
             Engine::InputSystem::Reset();
             app.Shutdown();
             Platform::MainQueue::Clear();
+            BelvyFace::ResetFaceNumbers();
             DeviceLanguage::SetLocaleProvider({});
             Platform::DataFolder::SetPersistentPath(folder);
             Platform::PreferenceStore::Reload();

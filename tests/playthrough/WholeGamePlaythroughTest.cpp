@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeinfo>
 
@@ -38,6 +39,7 @@
 #include "engine/render/Camera.h"
 #include "minigames/slicing/DivideTheDessertCircleSelector.h"
 #include "engine/Screen.h"
+#include "engine/Time.h"
 #include "minigames/physics/FlingFoodMiniGame.h"
 #include "minigames/physics/FlingFoodMiniGameProjectile.h"
 #include "minigames/physics/FlingFoodMiniGameFollowCamera.h"
@@ -73,6 +75,7 @@
 #include "platform/MainQueue.h"
 #include "platform/PreferenceStore.h"
 #include "player_creation/PlayerCreationSceneRoot.h"
+#include "player_creation/PlayerCreationScreenBasicInfo.h"
 #include "player_creation/PlayerCreationScreenIDCard.h"
 #include "player_creation/PlayerCreationScreenInterests.h"
 #include "player_creation/PlayerCreationScreenOccupation.h"
@@ -81,6 +84,7 @@
 #include "player_creation/PlayerCreationScreenStereotype.h"
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
+#include "input/InputReader.h"
 #include "shell/title/TitleSceneRoot.h"
 #include "shell/title/TitleScreenAnimationController.h"
 #include "support/LogCapture.h"
@@ -89,6 +93,7 @@
 #include "tools/GameScenes.h"
 #include "ui/UIButton.h"
 #include "PlaythroughPlayer.h"
+#include "ui/BelvyFace.h"
 
 using namespace QOVA;
 using QOVATest::Hands;
@@ -110,6 +115,7 @@ const char* const kGoOnControls[] = {"FullscreenButton", "TapAnywhere", "TapToCo
                                      "LevelUpContinue", "DismissBelvy"};
 
 Engine::GameObject* GoOnControl() {
+    if (Engine::GameObject* wait = PlaythroughPlayer::WaitInFront()) return wait;
     for (const char* name : kGoOnControls)
         if (Engine::GameObject* control = PlaythroughPlayer::Pressable(name)) return control;
     return nullptr;
@@ -118,10 +124,18 @@ Engine::GameObject* GoOnControl() {
 // The game as the executable runs it, over a fresh data folder, played only through its input.
 class WholeGamePlaythroughTest : public ::testing::TestWithParam<Hands> {
 protected:
-    void SetUp() override {
+    // The pad player's screen is a 4:3 tablet's, the others' a 16:9 window: every screen is seen at both.
+    static Engine::Application::Options WindowFor(Hands hands) {
         Engine::Application::Options options;
         options.headless = true;
-        ASSERT_TRUE(app.Init(options));
+        if (hands == Hands::Gamepad) {
+            options.width = 1024;
+            options.height = 768;
+        }
+        return options;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(app.Init(WindowFor(GetParam())));
         Engine::InputSystem::Reset();
         Engine::InputSystem::Attach(app, true);
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
@@ -141,12 +155,21 @@ protected:
                                                          "repeat_" + std::filesystem::path(shots).filename().string() +
                                                              "_" + numbered + "_");
         }
+        // A keys or pad player finds the focus on the screen's own controls; the keyboard player tries
+        // Escape once on every screen it reaches.
+        if (GetParam() != Hands::Mouse)
+            player->onNewScreen = [this](const std::string& screen) {
+                CheckFocusOnOpen(screen);
+                if (GetParam() == Hands::Keyboard) ProbeEscape(screen);
+            };
     }
     void TearDown() override {
         player.reset();
         Engine::InputSystem::Reset();
         app.Shutdown();
         Platform::MainQueue::Clear();
+        // The hostess's faces take turns across the whole program: a game played again starts them afresh.
+        BelvyFace::ResetFaceNumbers();
         DeviceLanguage::SetLocaleProvider({});
         Platform::DataFolder::SetPersistentPath(previousFolder);
         Platform::PreferenceStore::Reload();
@@ -189,9 +212,7 @@ protected:
         Engine::InputSystem::Reset();
         app.Shutdown();
         Platform::MainQueue::Clear();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
+        ASSERT_TRUE(app.Init(WindowFor(GetParam())));
         Engine::InputSystem::Attach(app, true);
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
         player->SetPad(pad);
@@ -232,6 +253,7 @@ protected:
     bool Until(const std::function<bool()>& goal, int steps = 40) {
         for (int i = 0; i < steps; ++i) {
             if (player->Wait(goal, 30)) return true;
+            ProbePending();
             if (Engine::GameObject* tap = GoOnControl()) {
                 player->Photograph(tap->Name() == "FullscreenButton" ? "hostess" : PlaythroughPlayer::ScreenName());
                 if (!player->Press(tap)) return false;
@@ -240,7 +262,115 @@ protected:
         ADD_FAILURE() << "stuck; on screen: " << PlaythroughPlayer::Describe();
         return false;
     }
+    // What one Escape may close, innermost first: the pause menu, open panels (top last), and where
+    // the player is (the screen, the page of player creation, the hot seat's comparison).
+    struct Levels {
+        bool paused = false;
+        std::vector<const Engine::UI::ModalPanel*> panels;
+        std::string place;
+    };
+    Levels LevelsNow() const {
+        Levels levels;
+        levels.paused = Top::Instance() && Top::Instance()->IsPauseMenuOpen();
+        for (const Engine::UI::ModalPanel* panel : Engine::UI::ModalPanel::OpenPanels())
+            if (!levels.paused || !panel->GetGameObject()->GetTransform().IsChildOf(&Top::Instance()->GetTransform()))
+                levels.panels.push_back(panel);
+        levels.place = PlaythroughPlayer::ScreenName();
+        if (auto* creation = Sub<PlayerCreationSceneRoot>(); creation && creation->CurrentScreen())
+            levels.place += "/" + std::string(typeid(*creation->CurrentScreen()).name());
+        if (auto* seat = Sub<HotseatSubSceneRoot>(); seat && seat->IsComparing()) levels.place += "/comparing";
+        return levels;
+    }
+    // A way back a player sees on the screen (not the shared overlays'), or null.
+    static Engine::GameObject* WayBack() {
+        for (Engine::GameObject* control : PlaythroughPlayer::Controls()) {
+            bool overlay = false;
+            for (Engine::Transform* t = &control->GetTransform(); t; t = t->Parent())
+                overlay = overlay || t->GetGameObject()->Name() == "Overlays" || t->GetGameObject()->Name() == "PauseMenu";
+            const std::string& name = control->Name();
+            if (!overlay && (name.find("Back") != std::string::npos || name.find("Close") != std::string::npos ||
+                             name.find("Cancel") != std::string::npos))
+                return control;
+        }
+        return nullptr;
+    }
+    // One Escape on the screen closes exactly one level, the innermost; where nothing else takes it, it
+    // opens the pause menu, which a second Escape closes again. A scripted part gives `forward`, the way
+    // on again once Escape took it one step back.
+    void ProbeEscape(const std::string& screen);
+    // A screen that waits for a choice shows the focus framed on one of its own controls (not on the
+    // shared phone button, not on nothing), so the keys and the pad can start at once.
+    void CheckFocusOnOpen(const std::string& screen) {
+        if (PlaythroughPlayer::WaitInFront() || Top::Instance()->IsChangingScene() ||
+            (Top::Instance()->GetInputReader() && Top::Instance()->GetInputReader()->IsClickthroughInputSuppressionActive()))
+            return;
+        std::vector<Engine::GameObject*> own;
+        for (Engine::GameObject* control : PlaythroughPlayer::Controls()) {
+            auto* s = control->GetComponent<Engine::UI::Selectable>();
+            if (s && !s->reachedLast && s->navigation.mode != Engine::UI::NavigationMode::None) own.push_back(control);
+        }
+        if (own.empty()) return;
+        auto* events = Engine::UI::EventSystem::Current();
+        Engine::GameObject* focus = nullptr;
+        Engine::UI::Selectable* focused = nullptr;
+        // A moment for what is still sliding in.
+        const bool shown = player->Wait(
+            [&] {
+                focus = events ? events->CurrentSelectedGameObject() : nullptr;
+                focused = focus ? focus->GetComponent<Engine::UI::Selectable>() : nullptr;
+                // A game's own keys (a fork pulled with the arrows) hold the focus on what they steer.
+                if (focus && !focused) return focus->ActiveInHierarchy();
+                return focus && PlaythroughPlayer::Framed(focus) && focused && !focused->reachedLast;
+            },
+            60);
+        EXPECT_TRUE(shown)
+            << screen << " opened with the focus on " << (focus ? focus->Name() : std::string("nothing"))
+            << "; on screen: " << PlaythroughPlayer::Describe();
+    }
+    std::function<void()> forward;
+    int escapesTried = 0;
+    // The last Escape tried closed a level; cleared as play looks at the screen again.
+    bool escapedAway = false;
+    // Play is under way at the agency or on a date (set by PlayUntil).
+    bool dayUnderWay = false;
+    // The page of player creation the last Escape was tried on.
+    PlayerCreationScreen* escapedFromPage = nullptr;
+    // A screen first seen while a line held the keys is tried once the line is gone.
+    // A screen first seen while a line held the keys is tried once the line is gone, if play is still
+    // there; every place must be tried some time.
+    std::string pendingProbe, pendingPlace;
+    std::set<std::string> triedPlaces, missedPlaces;
+    void ProbePending() {
+        if (pendingProbe.empty()) return;
+        if (LevelsNow().place != pendingPlace) {
+            missedPlaces.insert(pendingPlace);
+            pendingProbe.clear();
+            return;
+        }
+        ProbeEscape(pendingProbe);
+    }
     void OpenALetter();
+    void VisitTheShopAndTheCard();
+    // The hostess's words over a panel just opened: a tap moves her on, until she is done.
+    void HearTheHostessOut() {
+        for (int i = 0; i < 6; ++i) {
+            if (auto* tap = GoOnControl())
+                player->Press(tap);
+            else if (HostessTalksOverAPanel())
+                player->Tap();
+            else
+                break;
+            player->Frames(30);
+        }
+    }
+    // Escape on a panel opened from the main menu goes back to the menu: its button opens it again.
+    void ReopenAfterEscapeBy(const std::string& button, const std::function<bool()>& open) {
+        forward = [this, button, open] {
+            player->Press(button);
+            player->Wait(open, 300);
+            player->Frames(30);
+        };
+    }
     void PlayOnToAThirdClientsFailedDate(const std::shared_ptr<Model::Character>& firstClient);
     bool CutTheDessert();
     bool FlingTheFood();
@@ -275,7 +405,14 @@ protected:
             return false;
         }
         if (!player->Press(open->GetGameObject())) return false;
+        // Escape takes the choice back; the place is picked again.
+        Engine::ObjectRef<Engine::GameObject> place(open->GetGameObject());
+        forward = [this, place] {
+            if (place) player->Press(place.Get());
+        };
         player->Photograph("town_map_chosen");
+        forward = nullptr;
+        if (!PlaythroughPlayer::Pressable("ContinueButton") && place) player->Press(place.Get());
         if (!player->Press("ContinueButton")) return false;
         player->Frames(120);
         return true;
@@ -315,11 +452,94 @@ protected:
     std::unique_ptr<PlaythroughPlayer> player;
 };
 
+void WholeGamePlaythroughTest::ProbeEscape(const std::string& screen) {
+    // A line of the hostess (or a wait in front) holds the keys: Escape is no way past it.
+    if (PlaythroughPlayer::WaitInFront() || GoOnControl() || Top::Instance()->IsChangingScene() ||
+        (Top::Instance()->GetInputReader() && Top::Instance()->GetInputReader()->IsClickthroughInputSuppressionActive())) {
+        if (pendingProbe.empty()) pendingPlace = LevelsNow().place;
+        pendingProbe = screen;
+        return;
+    }
+    pendingProbe.clear();
+    triedPlaces.insert(LevelsNow().place);
+    const Levels before = LevelsNow();
+    auto* creation = Sub<PlayerCreationSceneRoot>();
+    escapedFromPage = creation ? creation->CurrentScreen() : nullptr;
+    if (before.paused) return;
+    Engine::GameObject* wayBack = WayBack();
+    const std::string wayBackName = wayBack ? wayBack->Name() : std::string();
+    ++escapesTried;
+    escapedAway = true;
+    player->Back();
+    player->Frames(20);
+    // Back to another screen: once it has loaded.
+    player->Wait([] { return !Top::Instance()->IsChangingScene(); }, 900);
+    player->Frames(10);
+    const Levels after = LevelsNow();
+    const bool opened = after.paused;
+    auto withoutTop = before.panels;
+    if (!withoutTop.empty()) withoutTop.pop_back();
+    const bool panelClosed = !before.panels.empty() && after.panels == withoutTop;
+    const bool panelsChanged = after.panels != before.panels && !panelClosed;
+    const bool moved = after.place != before.place;
+    const int closed = (opened ? 1 : 0) + (panelClosed ? 1 : 0) + (moved && !panelClosed ? 1 : 0) + (panelsChanged && !moved ? 1 : 0);
+    const std::string where = "Escape on " + screen + " (" + before.place + ")";
+    if (std::getenv("QOVA_PLAYTHROUGH_TRACE"))
+        std::printf("ESCAPE %s: pause %d, panel closed %d, moved to %s\n", where.c_str(), opened, panelClosed,
+                    after.place.c_str());
+    EXPECT_LE(closed, 1) << where << " did more than one thing: pause " << opened << ", panel closed " << panelClosed
+                         << ", moved to " << after.place << "; on screen: " << PlaythroughPlayer::Describe();
+    if (opened) {
+        EXPECT_TRUE(wayBackName.empty()) << where << " opened the pause menu though the screen's " << wayBackName
+                                         << " goes back";
+        player->Back();
+        player->Frames(20);
+        const Levels closedAgain = LevelsNow();
+        EXPECT_FALSE(closedAgain.paused) << "a second Escape leaves the pause menu opened on " << screen;
+        // Play goes on where it was (a game it was about to open may open meanwhile).
+        EXPECT_EQ(closedAgain.place.rfind(before.place, 0), 0u)
+            << "the pause menu, left, gives back " << before.place << ", not " << closedAgain.place;
+        return;
+    }
+    if (closed == 0) {
+        EXPECT_TRUE(wayBackName.empty()) << where << " did nothing though the screen's " << wayBackName << " goes back";
+        return;
+    }
+    // One level back: a scripted part goes on again from where it was; a day at the agency left for
+    // the menu starts again with Play.
+    if (moved && forward)
+        forward();
+    else if (moved && dayUnderWay && Scene<MainMenuSceneRoot>())
+        player->Press("PlayButton");
+}
+
 void WholeGamePlaythroughTest::CreatePlayer(PlayerCreationSceneRoot& creation) {
     const auto& s = creation.Parts();
+    // Escape on a page goes back to the one before; Continue comes back to the page it left.
+    forward = [this, &creation] {
+        for (int i = 0; i < 20 && creation.CurrentScreen() != escapedFromPage; ++i) Next(creation);
+    };
     player->Photograph("creation_basic_info");
     if (player->GetHands() == Hands::Gamepad) {
         PRESS("RandomNames");
+    } else if (player->GetHands() == Hands::Keyboard) {
+        // Continue before any name: the hostess asks for one and the focus goes to the first name.
+        NEXT(creation);
+        ASSERT_EQ(creation.CurrentScreen(), s.basicInfo);
+        EXPECT_EQ(s.basicInfo->LastBelvyKey(), PlayerCreationScreenBasicInfo::NamesNeededKey);
+        EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject()->Name(), "FirstNameField");
+        // The first name typed, Tab to the last.
+        PRESS("FirstNameField");
+        player->TypeText("Ada");
+        player->PressKey(SDLK_TAB);
+        EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject()->Name(), "LastNameField");
+        player->Type("Quill");
+        EXPECT_EQ(s.basicInfo->FullName(), "Ada Quill");
+        // Up from Continue reaches the gender row, the one just above it.
+        Engine::UI::Selectable* above = creation.SharedContinueButton()->Button()->FindSelectableOnUp();
+        ASSERT_NE(above, nullptr);
+        EXPECT_EQ(above->GetGameObject()->GetTransform().Parent()->GetGameObject()->Name(), "BasicInfo");
+        EXPECT_NE(above->GetGameObject()->Name().find("Gender"), std::string::npos) << above->GetGameObject()->Name();
     } else {
         PRESS("FirstNameField");
         player->Type("Ada");
@@ -369,6 +589,7 @@ void WholeGamePlaythroughTest::CreatePlayer(PlayerCreationSceneRoot& creation) {
         player->Frames(30);
     }
     ASSERT_FALSE(creation.GetGameObject()->ActiveInHierarchy()) << PlaythroughPlayer::Describe();
+    forward = nullptr;
 }
 
 // The dessert on its plate waits for a line through it and its fruit: the mouse draws one across both;
@@ -405,6 +626,8 @@ bool WholeGamePlaythroughTest::CutTheDessert() {
     }
     DivideTheDessertCircleSelector* selector = parts.circleSelector;
     if (!selector || !selector->GetGameObject()->ActiveInHierarchy()) return false;
+    // The dessert has come to rest on its plate, ready for a cut.
+    if (!parts.slicerController || !parts.slicerController->CanDraw()) return false;
     const float target = std::atan2(dy, dx) * 57.29578f;
     for (int turn = 0; turn < 240; ++turn) {
         float diff = std::fmod(target - selector->Angle() + 540.0f, 360.0f) - 180.0f; // -180..180
@@ -461,11 +684,11 @@ bool WholeGamePlaythroughTest::FlingTheFood() {
     return true;
 }
 
-// The open menu card: the pad player reads the candidate's wishes and moves to the dish that suits them when
-// aiming for a match, else to one that does not (a south press where the focus rests would order the top row
-// unread). False when no card waits for an order.
+// The open menu card: the key or pad player reads the candidate's wishes and moves to the dish that suits
+// them when aiming for a match, else to one that does not (a Submit where the focus rests would order the top
+// row unread). False when no card waits for an order.
 bool WholeGamePlaythroughTest::OrderFromTheMenu() {
-    if (player->GetHands() != Hands::Gamepad) return false;
+    if (player->GetHands() == Hands::Mouse) return false;
     for (auto* menu : Engine::SceneManager::FindObjectsOfType<MenuMiniGame>(false)) {
         if (!menu->IsActiveAndEnabled() || !menu->IsOpen() || menu->HasEnded()) continue;
         const auto wanted = aimForMatch ? Model::MenuMiniGameResult::Success : Model::MenuMiniGameResult::Fail;
@@ -477,11 +700,11 @@ bool WholeGamePlaythroughTest::OrderFromTheMenu() {
     return false;
 }
 
-// The dilemmas that ask for one answer among a few (the dessert, the film, the tip): the pad player, who
-// read the clues, moves to the right one when aiming for a match, else to a wrong one, and confirms it
+// The dilemmas that ask for one answer among a few (the dessert, the film, the tip): the key or pad player,
+// who read the clues, moves to the right one when aiming for a match, else to a wrong one, and confirms it
 // where the game asks. False when no such game waits for an answer.
 bool WholeGamePlaythroughTest::AnswerTheChoiceGame() {
-    if (player->GetHands() != Hands::Gamepad) return false;
+    if (player->GetHands() == Hands::Mouse) return false;
     const auto pick = [&](const std::vector<UIButton*>& buttons, const std::function<bool(UIButton*)>& right) {
         UIButton* chosen = nullptr;
         for (UIButton* button : buttons)
@@ -524,6 +747,40 @@ bool WholeGamePlaythroughTest::AnswerTheChoiceGame() {
     return false;
 }
 
+// From the main menu: the shop (its coins shown while the player spends) closed again, then the
+// player's card, left by its Back.
+void WholeGamePlaythroughTest::VisitTheShopAndTheCard() {
+    const auto inTheShop = [] { return PlaythroughPlayer::Pressable("Close") != nullptr && !Top::Instance()->IsChangingScene(); };
+    PRESS("ShopButton");
+    ASSERT_TRUE(Until(inTheShop)) << PlaythroughPlayer::Describe();
+    player->Frames(30);
+    player->Photograph("shop_welcome");
+    HearTheHostessOut();
+    ASSERT_EQ(GoOnControl(), nullptr) << PlaythroughPlayer::Describe();
+    ReopenAfterEscapeBy("ShopButton", inTheShop);
+    player->Photograph("shop");
+    forward = nullptr;
+    PRESS("Close");
+    ASSERT_TRUE(Until(AtTheMenu())) << PlaythroughPlayer::Describe();
+
+    PlayerCreationSceneRoot* card = nullptr;
+    const auto onTheCard = [&] {
+        card = Sub<PlayerCreationSceneRoot>();
+        return card && card->GetGameObject()->ActiveInHierarchy() && card->SharedBackButton() &&
+               PlaythroughPlayer::CanPress(card->SharedBackButton()->GetGameObject());
+    };
+    PRESS("IDCardButton");
+    ASSERT_TRUE(Until(onTheCard)) << PlaythroughPlayer::Describe();
+    player->Frames(30);
+    HearTheHostessOut();
+    ReopenAfterEscapeBy("IDCardButton", onTheCard);
+    player->Photograph("player_card");
+    forward = nullptr;
+    ASSERT_TRUE(onTheCard()) << PlaythroughPlayer::Describe();
+    PRESS(card->SharedBackButton()->GetGameObject());
+    ASSERT_TRUE(Until(AtTheMenu())) << PlaythroughPlayer::Describe();
+}
+
 // From the main menu's mailbox: the first letter opened, read, closed, and back to the menu.
 void WholeGamePlaythroughTest::OpenALetter() {
     const auto& state = Model::GameState::Current();
@@ -533,21 +790,20 @@ void WholeGamePlaythroughTest::OpenALetter() {
     // An hour has passed when the player looks: the couple's letter is due.
     letter->LetterSendDateTime = Model::ProgressionClock::UtcNow();
     PRESS("LettersButton");
-    ASSERT_TRUE(Until([&] { return Sub<LettersSceneRoot>() && PlaythroughPlayer::Pressable("LetterButton"); }))
-        << PlaythroughPlayer::Describe();
+    const auto inTheMailbox = [this] { return Sub<LettersSceneRoot>() && PlaythroughPlayer::Pressable("LetterButton"); };
+    ASSERT_TRUE(Until(inTheMailbox)) << PlaythroughPlayer::Describe();
     player->Frames(30);
+    ReopenAfterEscapeBy("LettersButton", inTheMailbox);
     player->Photograph("letters");
-    // The hostess's first word on the mailbox: a tap moves her on.
-    for (int i = 0; i < 6; ++i) {
-        if (auto* tap = GoOnControl())
-            PRESS(tap);
-        else if (HostessTalksOverAPanel())
-            player->Tap();
-        else
-            break;
-        player->Frames(30);
-    }
+    // The hostess's first word on the mailbox.
+    HearTheHostessOut();
     ASSERT_EQ(GoOnControl(), nullptr) << PlaythroughPlayer::Describe();
+    ProbePending();
+    // Escape closes the open letter; pressed again it opens.
+    forward = [this] {
+        player->Press(PlaythroughPlayer::Pressable("LetterButton"));
+        player->Frames(60);
+    };
     PRESS(PlaythroughPlayer::Pressable("LetterButton"));
     player->Frames(60);
     player->Photograph("letter");
@@ -563,10 +819,14 @@ void WholeGamePlaythroughTest::OpenALetter() {
         player->Frames(30);
     }
     ASSERT_NE(PlaythroughPlayer::Pressable("LetterCloseButton"), nullptr) << PlaythroughPlayer::Describe();
+    // Escape on the read letter closes it, as its close button would.
+    forward = nullptr;
     player->Photograph("letter_read");
     EXPECT_GE(state->Player.Pearls(), pearlsBefore);
     EXPECT_TRUE(letter->Read) << "the opened letter is marked read";
-    PRESS("LetterCloseButton");
+    if (PlaythroughPlayer::Pressable("LetterCloseButton")) {
+        PRESS("LetterCloseButton");
+    }
     PRESS("CloseButton");
     ASSERT_TRUE(Until(AtTheMenu())) << PlaythroughPlayer::Describe();
 }
@@ -574,10 +834,16 @@ void WholeGamePlaythroughTest::OpenALetter() {
 // Plays on at the agency and on dates, answering as `aimForMatch` says, until `done` holds. Returns the
 // number of dates played.
 int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
+    dayUnderWay = true;
+    struct Ended {
+        bool& flag;
+        ~Ended() { flag = false; }
+    } ended{dayUnderWay};
     int dates = 0;
     int hotseatTries = 0;
     bool inDate = false;
     for (int step = 0; step < 1500; ++step) {
+        escapedAway = false;
         if (done()) return dates;
         if (HasFatalFailure()) return dates;
         if (std::getenv("QOVA_PLAYTHROUGH_TRACE")) std::printf("STEP %d: %s\n", step, PlaythroughPlayer::Describe().c_str());
@@ -591,6 +857,9 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
         inDate = dating;
         player->Frames(30);
         player->PhotographOnceSettled();
+        ProbePending();
+        // An Escape tried on a new screen took play one level back: look again.
+        if (escapedAway) continue;
         if (auto* tap = GoOnControl()) {
             PRESS_OR_STOP(tap);
             continue;
@@ -735,6 +1004,8 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
         if (AnswerTheChoiceGame()) continue;
         // A mini-game or a screen this player has no plan for: it tries what the screen offers in turn
         // (leaving the menus, hints and ways out alone), else taps.
+        player->PhotographOnceSettled();
+        if (escapedAway) continue;
         std::vector<Engine::GameObject*> offered;
         for (Engine::GameObject* control : PlaythroughPlayer::Controls()) {
             const std::string& name = control->Name();
@@ -747,7 +1018,6 @@ int WholeGamePlaythroughTest::PlayUntil(const std::function<bool()>& done) {
                 aside = aside || name.find(skip) != std::string::npos;
             if (!aside) offered.push_back(control);
         }
-        player->PhotographOnceSettled();
         // After a run of presses that changed nothing, a stroke across the screen, for the games played
         // by dragging.
         if (++triedControls % 12 == 0 && player->GetHands() == Hands::Mouse)
@@ -874,6 +1144,8 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
     // The matched couple's letter, opened from the mailbox.
     OpenALetter();
     if (HasFatalFailure()) return;
+    VisitTheShopAndTheCard();
+    if (HasFatalFailure()) return;
 
     PlayOnToAThirdClientsFailedDate(firstClient);
     if (HasFatalFailure()) return;
@@ -904,6 +1176,13 @@ TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
         ReadFile(Model::SaveHelper::GetFullPath("playthrough_reloaded", Model::SaveHelper::SlotExtension));
     // Only the moment of saving may differ.
     EXPECT_TRUE(WithoutSaveTime(reloaded) == WithoutSaveTime(saved)) << FirstDifference(saved, reloaded);
+
+    if (GetParam() == Hands::Keyboard) {
+        std::printf("Escape was tried on %d screens of the keyboard playthrough\n", escapesTried);
+        if (!pendingProbe.empty()) missedPlaces.insert(pendingPlace);
+        for (const std::string& place : missedPlaces)
+            EXPECT_TRUE(triedPlaces.count(place)) << "Escape was never tried on " << place;
+    }
 
     // The most memory the whole playthrough held at once; the sanitizers' shadow memory is theirs, not the game's.
     const long peak = PeakMemoryKiB();

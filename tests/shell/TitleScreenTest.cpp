@@ -265,7 +265,10 @@ UIPauseMenu* PauseMenu() {
     return menus.empty() ? nullptr : menus.front();
 }
 
-TEST_F(TitleScreenTest, OptionsOnTheTitleOpensThePauseMenuOnlyOnceTheAnimationIsDone) {
+Engine::GameObject* MenuPart(UIPauseMenu* menu, const std::string& path);
+void PushKey(Engine::Application& app, SDL_Keycode key);
+
+TEST_F(TitleScreenTest, OptionsOnTheTitleOpensTheOptionsAloneOnlyOnceTheAnimationIsDone) {
     TitleSceneRoot* title = Boot();
     ASSERT_NE(title, nullptr);
     UIPauseMenu* menu = PauseMenu();
@@ -277,27 +280,52 @@ TEST_F(TitleScreenTest, OptionsOnTheTitleOpensThePauseMenuOnlyOnceTheAnimationIs
     int dials = 0, pauses = 0;
     QOVA::OneShotAudio::Event("DialBelvyPhoneSFX") = QOVA::PlayOneShotSound([&] { ++dials; });
     auto subscription = menu->OnPause.Subscribe([&] { ++pauses; });
-    Click(Controller(title)->Buttons()[1]->GetGameObject());
+    Engine::GameObject* options = Controller(title)->Buttons()[1]->GetGameObject();
+    Click(options);
+    // The options page alone: no Resume, no hostess with her tips.
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    EXPECT_TRUE(menu->IsOptionsOnly());
+    EXPECT_FALSE(menu->Speech()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
     for (const char* bus : UIPauseMenu::PausedBuses) EXPECT_TRUE(Engine::AudioManager::IsBusPaused(bus)) << bus;
     EXPECT_FALSE(Engine::AudioManager::IsBusPaused("PauseSFXBus"));
     EXPECT_EQ(dials, 1);
     EXPECT_EQ(pauses, 1);
-    app.RunFrames(5);
-    Screenshot("pause_menu_main.png");
-
-    // Into the options, a volume down, and back: saved, paused again, but no second phone sound.
-    menu->OpenOptionsPanel();
     menu->ChangeMusicVolume(-1);
     app.RunFrames(5);
     Screenshot("pause_menu_options.png");
+
+    // Its Back goes back to the title, saved, with the focus on Options again.
+    Engine::UI::EventSystem::Current()->SetSelectedGameObject(options);
+    menu->OpenOptions();
     menu->BackToMainClicked();
-    EXPECT_EQ(pauses, 2);
-    EXPECT_EQ(dials, 1);
+    EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(), options);
     QOVA::Model::GameSettings stored;
     ASSERT_TRUE(QOVA::Model::SaveHelper::LoadSettings(stored));
     EXPECT_EQ(stored.MusicVolume, 9);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+
+    // Escape on the title opens the options too, and Escape again closes them: one level each.
+    PushKey(app, SDLK_ESCAPE);
+    app.RunFrame();
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    PushKey(app, SDLK_ESCAPE);
+    app.RunFrame();
+    EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
+
+    // Over a game the whole menu opens: Resume and the hostess's tips, then Options as a page.
+    menu->OpenPauseMenu();
+    EXPECT_FALSE(menu->IsOptionsOnly());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "MainPanel"));
+    app.RunFrames(5);
+    Screenshot("pause_menu_main.png");
+    menu->OpenOptionsPanel();
+    menu->BackToMainClicked();
+    EXPECT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "MainPanel"));
 
     menu->ResumeGameClicked();
     EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
@@ -383,7 +411,7 @@ TEST_F(TitleScreenTest, ACancelButtonInsideThePauseMenuFiresAndOneBehindItDoesNo
     UIPauseMenu* menu = PauseMenu();
     int behindClicks = 0, insideClicks = 0;
     QOVA::UIButton* behind = CancelButtonUnder(*title->GetGameObject(), behindClicks);
-    title->OptionsButtonClicked();
+    menu->OpenPauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
     Engine::GameObject* mainPanel = menu->ShownPanel();
     ASSERT_NE(mainPanel, nullptr);
@@ -433,10 +461,10 @@ T* MenuComponent(UIPauseMenu* menu, const std::string& path) {
     return object ? object->GetComponentInChildren<T>(true) : nullptr;
 }
 
-// Opens the menu the way the player does on the title, once its animation has finished.
+// Opens the whole menu over the title once its animation has finished, as it opens over a game.
 UIPauseMenu* OpenFromTitle(Engine::Application& app, TitleSceneRoot* title) {
     if (!title || !app.RunUntil([&] { return title->IsAnimationDone(); }, 600)) return nullptr;
-    title->OptionsButtonClicked();
+    if (UIPauseMenu* menu = PauseMenu()) menu->OpenPauseMenu();
     // A frame lays the menu out before anything is pressed on it.
     app.RunFrame();
     return QOVA::Top::Instance()->IsPauseMenuOpen() ? PauseMenu() : nullptr;
@@ -449,9 +477,8 @@ TEST_F(TitleScreenTest, InjectedClicksChooseSpanishThroughThePauseMenu) {
     Click(Controller(title)->Buttons()[1]->GetGameObject());
     UIPauseMenu* menu = PauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
-
-    Click(MenuPart(menu, "MainPanel/Options"));
     EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    app.RunFrame();
     Click(MenuPart(menu, "OptionsPanel/Language"));
     EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "LanguagePanel"));
     app.RunFrames(3);
@@ -470,7 +497,7 @@ TEST_F(TitleScreenTest, InjectedClicksChooseSpanishThroughThePauseMenu) {
     Screenshot("title_spanish.png");
 
     // Opened again, the menu speaks the new language too.
-    title->OptionsButtonClicked();
+    menu->OpenPauseMenu();
     app.RunFrames(2);
     EXPECT_EQ(MenuComponent<Engine::UI::Label>(menu, "MainPanel/Resume")->Text(), "Reanudar");
     menu->ResumeGameClicked();
@@ -563,8 +590,8 @@ TEST_F(TitleScreenTest, AGamepadPlayerStartsOnTheNextTipButton) {
     Engine::InputSystem::Release(pad->ButtonEast());
     app.RunFrame();
     ASSERT_EQ(QOVA::Top::Instance()->GetInputManager()->CurrentInputType(), QOVA::InputType::Gamepad);
-    title->OptionsButtonClicked();
     UIPauseMenu* menu = PauseMenu();
+    menu->OpenPauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
     app.RunFrames(3);
     EXPECT_EQ(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject(), MenuPart(menu, "MainPanel/NextTip"));
@@ -797,8 +824,8 @@ TEST_F(TitleScreenTest, KeysInThePauseMenuOpenedFromTheTitlePressItsButtonsNever
     TitleSceneRoot* title = Boot();
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
-    Click(Controller(title)->Buttons()[1]->GetGameObject());
     UIPauseMenu* menu = PauseMenu();
+    menu->OpenPauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
     auto* events = Engine::UI::EventSystem::Current();
     // The menu takes the selection as it opens, so the focus frame is on it from the start.
@@ -855,7 +882,7 @@ TEST_F(TitleScreenTest, CancelOnEachPageOfThePauseMenuReturnsToThePageBefore) {
         app.RunFrames(2);
         TapControl(app, *cancel);
         EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen()) << cancel->Name();
-        QOVA::Top::Instance()->OpenPauseMenu();
+        menu->OpenPauseMenu();
         app.RunFrames(2);
     }
     menu->ResumeGameClicked();
@@ -941,7 +968,15 @@ TEST_F(TitleScreenTest, TitleAndPauseMenuButtonsSoundTheirFamily) {
     UIPauseMenu* menu = PauseMenu();
     ASSERT_TRUE(QOVA::Top::Instance()->IsPauseMenuOpen());
     EXPECT_EQ(sounds, (std::vector<std::string>{"GenericGUISelectSFX"}));
-    // Opening the menu binds the game's sound events again; listen once more.
+    // The title's Options opened the options alone: their Back goes back to the title.
+    EXPECT_EQ(menu->ShownPanel(), MenuPart(menu, "OptionsPanel"));
+    sounds.clear();
+    QOVA::UISoundEvents::SetPlayer([&](const std::string& name) { sounds.push_back(name); });
+    Click(MenuPart(menu, "OptionsPanel/Back"));
+    EXPECT_FALSE(QOVA::Top::Instance()->IsPauseMenuOpen());
+    EXPECT_EQ(sounds, (std::vector<std::string>{"BackSFX"}));
+    // The whole menu, as over a game; opening it binds the game's sound events again.
+    menu->OpenPauseMenu();
     sounds.clear();
     QOVA::UISoundEvents::SetPlayer([&](const std::string& name) { sounds.push_back(name); });
     Click(MenuPart(menu, "MainPanel/Options"));
@@ -999,6 +1034,69 @@ TEST_F(TitleScreenTest, AnUnreadableSaveIsLoggedKeptAsideAndTheTitleSaysSo) {
                                  std::filesystem::path(aside).filename().string());
     EXPECT_EQ(Controller(title)->Buttons()[0]->Label()->Text(), "New Game");
     Screenshot("title_unreadable_save.png");
+}
+
+// The save is damaged after three backups were made: the title keeps it aside and offers the newest
+// backup that still reads (a newer damaged one passed over), in its own words; Return takes the offer,
+// the backup is the slot's save again and the game goes on from it.
+TEST_F(TitleScreenTest, AnUnreadableSaveOffersTheNewestReadableBackupAndRestoringPlaysOnFromIt) {
+    using QOVA::Model::SaveHelper;
+    auto backup = [](int coins, int64_t time) {
+        auto state = std::make_shared<QOVA::Model::GameState>();
+        state->Player.AddCoins(coins - state->Player.Coins());
+        auto data = SaveHelper::MakeSaveData(state);
+        data->lastSaved = Platform::DateTime::FromBinary(time);
+        const std::string path = SaveHelper::GetFullPath("save_42." + std::to_string(time), SaveHelper::BackupExtension);
+        EXPECT_TRUE(SaveHelper::WriteRecord(path, *data));
+        return path;
+    };
+    const int64_t day = Platform::TimeSpan::TicksPerDay;
+    backup(111, 739000 * day);
+    const std::string newestGood = backup(321, 739001 * day + 14 * Platform::TimeSpan::TicksPerHour + 5 * Platform::TimeSpan::TicksPerMinute);
+    {
+        std::ofstream damaged(SaveHelper::GetFullPath("save_42." + std::to_string(739002 * day), SaveHelper::BackupExtension),
+                              std::ios::binary);
+        damaged << "half a backup";
+        std::ofstream out(SaveHelper::GetFullPath("save_42", SaveHelper::SlotExtension), std::ios::binary);
+        out << "not a save at all \x01\x02";
+    }
+    ASSERT_TRUE(SaveHelper::SaveLastSaveFile("save_42"));
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->HasLoadedSave());
+    const std::string aside = title->SetAsidePath();
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(title->OfferedBackup(), newestGood);
+    ASSERT_TRUE(app.RunUntil([&] { return title->IsAnimationDone(); }, 600));
+    app.RunFrames(5);
+    const auto saved = Platform::DateTime::FromBinary(739001 * day + 14 * Platform::TimeSpan::TicksPerHour + 5 * Platform::TimeSpan::TicksPerMinute);
+    const std::string when = std::to_string(saved.Day()) + " " +
+                             QOVA::Model::GameText::GetString("#months" + std::to_string(saved.Month())) + " " +
+                             std::to_string(saved.Year()) + ", 14:05";
+    EXPECT_NE(title->NoticeText().find("Restore the backup from " + when + "?"), std::string::npos) << title->NoticeText();
+    UIButton* play = Controller(title)->Buttons()[0];
+    EXPECT_EQ(play->Label()->Text(), "Restore the backup");
+    Engine::GameObject* fresh = nullptr;
+    for (UIButton* button : title->GetComponentsInChildren<UIButton>(false))
+        if (button->GetGameObject()->Name() == "NewGameButton") fresh = button->GetGameObject();
+    ASSERT_NE(fresh, nullptr) << "New game is offered beside it";
+    Screenshot("title_restore_backup.png");
+
+    auto* events = Engine::UI::EventSystem::Current();
+    PushKey(app, SDLK_RIGHT);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), fresh);
+    PushKey(app, SDLK_LEFT);
+    ASSERT_EQ(events->CurrentSelectedGameObject(), play->GetGameObject());
+    PushKey(app, SDLK_RETURN);
+    ASSERT_TRUE(app.RunUntil([&] { return !QOVA::Top::Instance()->IsChangingScene(); }, 400));
+    EXPECT_EQ(QOVA::Top::Instance()->LoadedFilename(), "save_42");
+    EXPECT_EQ(QOVA::Model::GameState::Current()->Player.Coins(), 321);
+    // The slot reads again, from the backup, which stays; the damaged save is still kept aside.
+    std::shared_ptr<QOVA::Model::SaveData> restored;
+    ASSERT_TRUE(SaveHelper::LoadGame("save_42", restored));
+    EXPECT_EQ(restored->gameState->Player.Coins(), 321);
+    EXPECT_TRUE(std::filesystem::exists(newestGood));
+    EXPECT_TRUE(std::filesystem::exists(aside));
 }
 
 TEST_F(TitleScreenTest, ASaveFolderThatCannotBeWrittenIsSaidOnTheTitleBeforeAGameStarts) {

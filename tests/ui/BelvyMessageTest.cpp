@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/BelvyPersonalityQuestion.h"
 #include "ui/TopBelvyMessage.h"
+#include "ui/UIInputPromptText.h"
 #include "ui/UIFullscreenButton.h"
 #include "ui/UIRootHooks.h"
 #include "ui/UIWidgetTemplates.h"
@@ -28,7 +32,7 @@ protected:
         WidgetInputFixture::SetUp();
         strings = std::make_shared<QOVA::Model::GameTextStrings>();
         strings->AddString("#clicktocontinue", "Click to continue");
-        strings->AddString("#presstocontinue", "Press to continue");
+        strings->AddString("#presstocontinue", "Press @UI/Submit to continue");
         strings->AddString("#taptocontinue", "Tap to continue");
         QOVA::Model::GameText::SetStrings(strings);
         QOVA::UIRootHooks::SetBelvyVoiceOverStopper([this] { ++voiceStops; });
@@ -103,7 +107,8 @@ TEST_F(TopBelvyMessageTest, IgnoresClicksUntilShownForItsDelayThenFinishesOnce) 
     top->ShowMessage(BelvyFaceType::Positive, "Welcome to the agency!", [this] { calls.push_back("finished"); });
     EXPECT_TRUE(Suppressed());
     EXPECT_TRUE(top->FullscreenButton()->GetGameObject()->ActiveSelf());
-    EXPECT_EQ(events->CurrentSelectedGameObject(), top->FullscreenButton()->GetGameObject());
+    // The screen keeps its focus under the line: Submit reaches the line wherever the focus is.
+    EXPECT_NE(events->CurrentSelectedGameObject(), top->FullscreenButton()->GetGameObject());
     EXPECT_FALSE(top->TapToContinue()->ActiveSelf());
     // Shown after two frames and the 0.15 + 0.35 s bounce of the bubble.
     RunSeconds(0.55);
@@ -125,14 +130,57 @@ TEST_F(TopBelvyMessageTest, IgnoresClicksUntilShownForItsDelayThenFinishesOnce) 
     EXPECT_EQ(voiceStops, 1);
 }
 
-TEST_F(TopBelvyMessageTest, TheContinueLabelFollowsTheInputTypeWhileShown) {
+TEST_F(TopBelvyMessageTest, SubmitEndsTheLineWhereverTheFocusIsAndPressesNothingBehindIt) {
+    Engine::GameObject* host = Host("Behind");
+    host->AddComponent<Engine::UI::Image>();
+    auto* behind = host->AddComponent<Engine::UI::Button>();
+    int behindPresses = 0;
+    behind->onClick.AddListener([&] { ++behindPresses; });
+    events->SetSelectedGameObject(behind->GetGameObject());
+    top->ShowMessage(BelvyFaceType::Neutral, "Pick a client.", [this] { calls.push_back("finished"); });
+    events->Submit(); // before it can be pressed: the line is not a wait yet, and the focus keeps it
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(behindPresses, 1);
+    RunSeconds(1);
+    ASSERT_EQ(Engine::UI::EventSystem::WaitInFront(), top->FullscreenButton()->Button());
+    events->Submit();
+    EXPECT_EQ(calls, std::vector<std::string>{"finished"});
+    EXPECT_EQ(behindPresses, 1);
+    EXPECT_EQ(Engine::UI::EventSystem::WaitInFront(), nullptr);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), behind->GetGameObject());
+}
+
+// The label names what ends the line on the device in use: a click under the mouse, Return once the
+// keys are in use, the pad's south button, a tap. A prompt that is not a wait's keeps its mouse text
+// on the keys.
+TEST_F(TopBelvyMessageTest, TheContinueLabelFollowsTheDeviceInUseWhileShown) {
     top->ShowMessage(BelvyFaceType::Neutral, "Pick a client.", {});
     RunSeconds(1);
-    EXPECT_EQ(ContinueLabel()->Text(), "Click to continue");
-    UsePad();
-    EXPECT_EQ(ContinueLabel()->Text(), "Press to continue");
-    UseTouch();
-    EXPECT_EQ(ContinueLabel()->Text(), "Tap to continue");
+    Engine::GameObject* otherObject = Engine::GameObject::Create("OtherPrompt");
+    auto* otherLabel = otherObject->AddComponent<Engine::UI::Label>();
+    auto* other = otherObject->AddComponent<QOVA::UIInputPromptText>();
+    other->SetTextComponent(otherLabel);
+    other->SetText("Mouse text", "Pad text", "Touch text");
+    struct Case {
+        const char* device;
+        std::function<void()> use;
+        const char* label;
+        const char* other;
+    };
+    const Case cases[] = {
+        {"mouse", [&] { UseMouse(); }, "Click to continue", "Mouse text"},
+        {"keyboard", [&] { Tap(*keyboard->Key("a")); },
+         "Press <sprite=\"ButtonPrompts_MouseKeyboard\" name=\"Key_Enter\"> to continue", "Mouse text"},
+        {"pad", [&] { UsePad(); }, "Press <sprite=\"ButtonPrompts_Xbox\" name=\"Xbox_A\"> to continue", "Pad text"},
+        {"touch", [&] { UseTouch(); }, "Tap to continue", "Touch text"},
+        {"mouse again", [&] { MoveMouse({300, 200}); }, "Click to continue", "Mouse text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        c.use();
+        EXPECT_EQ(ContinueLabel()->Text(), c.label);
+        EXPECT_EQ(otherLabel->Text(), c.other);
+    }
 }
 
 TEST_F(TopBelvyMessageTest, PositionsAndTheKeptButtonForTheNextLine) {
@@ -150,6 +198,51 @@ TEST_F(TopBelvyMessageTest, PositionsAndTheKeptButtonForTheNextLine) {
     Click(top->FullscreenButton());
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
     EXPECT_FALSE(top->FullscreenButton()->GetGameObject()->ActiveSelf());
+}
+
+// The message over a screen takes the band that covers less of the screen's words, narrows into a
+// corner when both bands are taken, and keeps its place once it can be clicked, whatever opens under it.
+TEST_F(TopBelvyMessageTest, TakesTheClearestPlaceAndKeepsItOnceItCanBeClicked) {
+    // The message on its own canvas over the screen's, as in the game.
+    Engine::GameObject* overlay = Engine::GameObject::Create("Overlay");
+    auto* overlayCanvas = overlay->AddComponent<Engine::UI::Canvas>();
+    overlayCanvas->referenceResolution = {1920, 1080};
+    overlayCanvas->sortingOrder = 10;
+    Engine::GameObject* host = Engine::GameObject::Create("OverlayMessage", &overlay->GetTransform());
+    host->AddComponent<Engine::UI::RectTransform>();
+    TopBelvyMessage* message = QOVA::UIWidgetTemplates::BuildTopBelvyMessage(*host);
+    auto words = [&](const char* name, Platform::Vector2 at, Platform::Vector2 size) {
+        Engine::GameObject* object = Host(name);
+        auto* rect = Engine::UI::RectTransform::Of(object);
+        rect->SetAnchoredPosition(at);
+        rect->SetSizeDelta(size);
+        object->AddComponent<Engine::UI::Label>()->SetText("Words a player reads");
+        return object;
+    };
+    auto* speech = Engine::UI::RectTransform::Of(message->Speech()->GetGameObject());
+    const float wide = speech->SizeDelta().x;
+
+    Engine::GameObject* bottom = words("BottomWords", {0, message->bottomPosition.y}, {260, 200});
+    message->ShowMessage(BelvyFaceType::Neutral, "Look at the wishes again.", TopBelvyMessage::Position::Bottom, {}, false);
+    EXPECT_EQ(speech->GetTransform().LocalPosition().y, message->topPosition.y) << "the bottom band is taken";
+    EXPECT_EQ(speech->SizeDelta().x, wide);
+    RunSeconds(1);
+    Click(message->FullscreenButton());
+
+    Engine::GameObject* top = words("TopWords", {0, message->topPosition.y}, {260, 200});
+    message->ShowMessage(BelvyFaceType::Neutral, "Pick a dish.", TopBelvyMessage::Position::Top, {}, false);
+    EXPECT_EQ(std::abs(speech->GetTransform().LocalPosition().x), message->sideX) << "both bands are taken in the middle";
+    EXPECT_LT(speech->SizeDelta().x, wide);
+    RunSeconds(1);
+    ASSERT_TRUE(message->IsReadyForClick());
+    // Something opening under it now does not send it elsewhere.
+    const Platform::Vector3 placed = speech->GetTransform().LocalPosition();
+    words("UnderIt", {placed.x, placed.y}, {600, 300});
+    RunSeconds(0.5);
+    EXPECT_EQ(speech->GetTransform().LocalPosition(), placed);
+    Click(message->FullscreenButton());
+    Engine::DestroyImmediate(top);
+    Engine::DestroyImmediate(bottom);
 }
 
 TEST_F(TopBelvyMessageTest, RemovesOnlyItsOwnSuppressionAndEndsItWhenDisabled) {

@@ -13,6 +13,7 @@
 #include "agency/bio/UIBioInfoModeController.h"
 #include "agency/salon/SalonWidgets.h"
 #include "minigames/kit/AppearanceGameKit.h"
+#include "shell/pause/UICancelButton.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UIFullscreenButton.h"
@@ -187,6 +188,7 @@ void BuildLobby(Engine::Scene& scene) {
     // The top row stands below the root's phone button and coin counter, which the agency shows.
     parts.backButton = MiniGameUi::Button(canvas, "Back", {-800, 330}, {220, 90}, kGrey, kGreyEdge,
                                           GameText::GetString("#lobbyBack"), 40);
+    parts.backButton->GetGameObject()->AddComponent<UICancelButton>()->SetButton(parts.backButton);
     parts.locationsButton = MiniGameUi::Button(canvas, "Map", {-560, 330}, {220, 90}, kGrey, kGreyEdge,
                                                GameText::GetString("#lobbyMap"), 40);
     parts.phoneAFriendButton = MiniGameUi::Button(canvas, "PhoneAFriend", {-800, 210}, {220, 90}, kGrey, kGreyEdge,
@@ -204,9 +206,10 @@ void BuildLobby(Engine::Scene& scene) {
                                           {0.5f, 0.38f, 0.1f, 1}, GameText::GetString("#lobbyBell"), 40);
     parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {800, 330}, {220, 90}, {0.55f, 0.8f, 0.95f, 1},
                                            {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyTelephone"), 36);
-    GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-560, 210}, {220, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
+    // On the door, clear of the first client's bubble and of the buttons above.
+    GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-760, 120}, {200, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
     auto* clock = clockObject->AddComponent<UILobbyClock>();
-    auto* time = MiniGameUi::Text(clockObject, "Time", {0, 0}, {200, 80}, 52, MiniGameUi::Ink);
+    auto* time = MiniGameUi::Text(clockObject, "Time", {0, 0}, {190, 80}, 52, MiniGameUi::Ink);
     time->SetText(UILobbyClock::NoTime);
     clock->SetTimeText(time);
     parts.lobbyClock = clock;
@@ -350,6 +353,7 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     // Clear: it only takes the tap, and a faint tint blended over the whole screen costs a frame.
     parts.fullscreenButton = MiniGameUi::Button(canvas, "TapAnywhere", {0, 0}, {1904, 1064}, {0, 0, 0, 0},
                                                 {0, 0, 0, 0}, "");
+    parts.fullscreenButton->Button()->endsWaitOnSubmit = true;
     UICheatButton* hint = MiniGameUi::HintButton(canvas, "ListButton", {-720, -470}, {360, 110},
                                                  GameText::GetString("#envelopeChooseFromList"));
     parts.freeCheatButton = hint->GetGameObject();
@@ -425,7 +429,7 @@ void BuildHotseat(Engine::Scene& scene) {
     parts.candidateBio = BioCardBuilder::Build(canvas, "CandidateBio", right);
     for (UIBio* card : {parts.clientBio, parts.candidateBio})
         card->GetGameObject()->GetTransform().SetLocalScale({cardScale, cardScale, 1});
-    parts.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {570, 20}, 4, 3, 2);
+    parts.blackBook = BioCardBuilder::BuildBlackBook(canvas, "BlackBook", {570, 20}, 4, 3, 2); // two columns
     auto badge = [&](const std::string& name, Vector2 at) {
         GameObject* object = MiniGameUi::Panel(canvas, name, at, {420, 70}, {0.98f, 0.95f, 0.9f, 0.95f})->GetGameObject();
         auto* icon = MiniGameUi::Rect(object, "Icon", {-170, 0}, {56, 56})->GetGameObject()->AddComponent<UIImage>();
@@ -512,9 +516,10 @@ void BuildHotseat(Engine::Scene& scene) {
     // The skip button stays above the tap catcher.
     parts.skipButton->GetGameObject()->GetTransform().SetAsLastSibling();
 
-    // The hand that points at the prepared candidate's button.
+    // The hand that points at the prepared candidate's button: a mark in its lower right corner,
+    // inside it, so the buttons round it stay clear.
     GameObject* pointer = MiniGameUi::Rect(canvas, "TutorialPointer", {0, 0}, {10, 10})->GetGameObject();
-    auto* hand = MiniGameUi::Panel(pointer, "Hand", {130, -55}, {80, 80}, Color::White());
+    auto* hand = MiniGameUi::Panel(pointer, "Hand", {122, -38}, {62, 62}, Color::White());
     hand->sprite = MiniGameUi::RoundSprite("HotseatHand", "!", {1, 0.85f, 0.2f, 1}, MiniGameUi::Ink);
     hand->raycastTarget = false;
     parts.tutorialPointer = pointer;
@@ -542,10 +547,41 @@ void BuildHotseat(Engine::Scene& scene) {
 
     GameObject* speech = MiniGameUi::Rect(canvas, "BelvySpeech", {0, 0}, {1920, 1080})->GetGameObject();
     parts.belvySpeech = UIWidgetTemplates::BuildBelvyMessageSpeechClickthrough(*speech);
+    // Along the top, between the phone and the list's strip, above the cards' tabs.
+    UIWidgetTemplates::PlaceBelvySpeech(*speech, -250, 430, 800, 240);
     speech->SetActive(false);
     // Last, so the friends' list is drawn over the hot seat.
     parts.phoneAFriendMenu = PhoneAFriendBuilder::Build(canvas);
     dim->AddCoversUnder(canvas);
+    // One press, one thing: in the comparison up and down turn the list (left and right go between its
+    // buttons).
+    for (UIButton* control : {parts.comparisonDateButton, parts.comparisonBackButton, parts.scrollUpButton,
+                              parts.scrollDownButton, parts.comparisonPinButton,
+                              parts.revealCandidateTypeButton ? parts.revealCandidateTypeButton->UIButton() : nullptr})
+        if (control && control->Button()) control->Button()->navigation.mode = Engine::UI::NavigationMode::Horizontal;
+    // The book's page is a grid: the arrows go between its neighbours, and left or right past its
+    // edge turn the page; up from the top row reaches its tabs, down from the bottom Back.
+    if (parts.blackBook) {
+        const auto& book = parts.blackBook->GetParts();
+        const auto& buttons = book.candidateButtons;
+        auto at = [&](std::size_t i) -> Engine::UI::Selectable* {
+            return i < buttons.size() && buttons[i] && buttons[i]->GetParts().button ? buttons[i]->GetParts().button->Button()
+                                                                                      : nullptr;
+        };
+        Engine::UI::Selectable* tab = !book.tabs.empty() && book.tabs[0].button ? book.tabs[0].button->Button() : nullptr;
+        Engine::UI::Selectable* back = parts.backButton ? parts.backButton->Button() : nullptr;
+        constexpr std::size_t Columns = 2;
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            Engine::UI::Selectable* button = at(i);
+            if (!button) continue;
+            auto& nav = button->navigation;
+            nav.mode = Engine::UI::NavigationMode::Explicit;
+            nav.selectOnLeft = i % Columns > 0 ? at(i - 1) : nullptr;
+            nav.selectOnRight = i % Columns + 1 < Columns ? at(i + 1) : nullptr;
+            nav.selectOnUp = i >= Columns ? at(i - Columns) : tab;
+            nav.selectOnDown = i + Columns < buttons.size() ? at(i + Columns) : back;
+        }
+    }
     root->AddComponent<HotseatSubSceneRoot>()->SetParts(parts);
     root->SetActive(true);
 }

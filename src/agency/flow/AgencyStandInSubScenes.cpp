@@ -60,8 +60,11 @@ void AgencyStandInSubSceneRoot::SceneBegin() {
     Top* top = Top::Instance();
     if (InputReader* reader = top ? top->GetInputReader() : nullptr) {
         Engine::ObjectRef<AgencyStandInSubSceneRoot> self(this);
-        _padCancel = reader->OnUICancel.Subscribe([self] {
-            if (auto* root = self.Get()) root->Back();
+        _padCancel = reader->Cancels().Register(GetGameObject(), [self] {
+            auto* root = self.Get();
+            if (!root) return false;
+            root->Back();
+            return true;
         });
     }
 }

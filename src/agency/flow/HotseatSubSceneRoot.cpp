@@ -39,7 +39,6 @@
 #include "engine/ui/RectTransform.h"
 #include "input/InputManager.h"
 #include "input/InputReader.h"
-#include "minigames/frame/KeyboardStick.h"
 #include "minigames/frame/PlayerCoinsController.h"
 #include "model/characters/CharacterCandidateState.h"
 #include "model/characters/CharacterClientState.h"
@@ -196,8 +195,9 @@ void HotseatSubSceneRoot::SceneLoaded(int flow) {
     if (auto* label = _parts.ejectPriceLabel) label->SetText(std::to_string(_parts.ejectPrice));
     // Cancel goes back one level, from whichever panel is open.
     if (auto* reader = Reader())
-        _cancel = reader->OnUICancel.Subscribe([self] {
-            if (auto* seat = self.Get(); seat && seat->GetGameObject()->ActiveInHierarchy()) seat->CancelPressed();
+        _cancel = reader->Cancels().Register(GetGameObject(), [self] {
+            auto* seat = self.Get();
+            return seat && seat->CancelPressed();
         });
     _isInfoModeBlocked = true;
     if (auto* seat = _parts.ejectSeat) _seatStart = seat->GetTransform().LocalPosition();
@@ -292,18 +292,21 @@ void HotseatSubSceneRoot::OnDisable() {
     SubSceneRoot::OnDisable();
 }
 
-void HotseatSubSceneRoot::CancelPressed() {
+bool HotseatSubSceneRoot::CancelPressed() {
     // The pad's cancel that ended the info mode goes no further.
-    if (_infoModeEndedFrame == Engine::Time::FrameCount()) return;
-    if (_ejecting || IsPlayingStory()) return;
-    if (_parts.infoModeController && _parts.infoModeController->IsInfoModeActive()) return;
-    if (Visible(_parts.phoneAFriendMenu) || Visible(_parts.belvySpeech)) return;
+    if (_infoModeEndedFrame == Engine::Time::FrameCount()) return true;
+    if (_ejecting || IsPlayingStory()) return false;
+    if (_parts.infoModeController && _parts.infoModeController->IsInfoModeActive()) return false;
+    if (Visible(_parts.phoneAFriendMenu) || Visible(_parts.belvySpeech)) return false;
     if (_parts.ejectConfirm && _parts.ejectConfirm->ActiveInHierarchy())
         CancelEjectClient();
     else if (IsComparing())
         ComparisonBackButtonClicked();
     else if (Visible(_parts.backButton))
         HotseatBackButtonClicked();
+    else
+        return false;
+    return true;
 }
 
 void HotseatSubSceneRoot::DeactivateAllUI() {
@@ -793,10 +796,9 @@ void HotseatSubSceneRoot::WatchTheFocus() {
 }
 
 void HotseatSubSceneRoot::OnArrow(std::function<void()> action) {
-    if (KeyboardStick::KeyboardInUse())
-        StartRoutine(UnlessTheFocusMoved(std::move(action)));
-    else
-        action();
+    // An arrow or a d-pad push that moved the focus did that one thing; one that found no control
+    // that way turns the book's tab or the compared candidate.
+    StartRoutine(UnlessTheFocusMoved(std::move(action)));
 }
 
 Engine::Routine HotseatSubSceneRoot::UnlessTheFocusMoved(std::function<void()> action) {

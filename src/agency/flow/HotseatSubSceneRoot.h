@@ -155,7 +155,8 @@ public:
     void ShowBlackBookClientButtons();
     void DeactivateAllUI();
     // Back one level: the ejection's question, the comparison, then the hot seat itself.
-    void CancelPressed();
+    // One level back from the open panel; false when there is none to leave.
+    bool CancelPressed();
     void DisableAllHotseatControls();
 
     // Ejecting.

@@ -156,6 +156,7 @@ SalonStylistMessageSpeechUI* StylistMessage(GameObject* parent, Engine::Transfor
     parts.promptText->SetTextComponent(parts.prompt);
     parts.tapToContinue = Ui::Button(bubble, name + "Tap", {0, 0}, {size.x - 170, size.y}, {0, 0, 0, 0},
                                      {0, 0, 0, 0}, "");
+    parts.tapToContinue->Button()->endsWaitOnSubmit = true;
     parts.tapToContinue->GetGameObject()->SetActive(false);
     auto* message = object->AddComponent<SalonStylistMessageSpeechUI>();
     message->SetParts(parts);

@@ -303,8 +303,8 @@ void SalonStylistMessageSpeechUI::Show(const std::string& speechText, bool tapTo
     if (!_routine.IsDone()) _routine.Stop();
     // The prompt names the device in use: click, press the pad's button or tap.
     if (_parts.promptText)
-        _parts.promptText->SetText(GameText::GetString("#clicktocontinue"), GameText::GetString("#presstocontinue"),
-                                   GameText::GetString("#taptocontinue"));
+        _parts.promptText->SetWaitText(GameText::GetString("#clicktocontinue"), GameText::GetString("#presstocontinue"),
+                                       GameText::GetString("#taptocontinue"));
     _routine = StartRoutine(Appear(tapToContinue));
 }
 

@@ -23,6 +23,7 @@
 #include "minigames/frame/MiniGameUi.h"
 #include "model/text/GameText.h"
 #include "shell/ScreenDimImage.h"
+#include "shell/pause/UICancelButton.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
@@ -104,8 +105,9 @@ Entry* MakeEntry(GameObject* container) {
     parts.unlockedMarker = Ui::Panel(object, "Owned", {320, 0}, {190, 70}, {0.1f, 0.4f, 0.2f, 1})->GetGameObject();
     Ui::Text(parts.unlockedMarker, "OwnedText", {0, 0}, {180, 60}, 30, Color::White())
         ->SetText(GameText::GetString("#shopButtonText1"));
-    parts.newMarker = Ui::Panel(object, "New", {400, 40}, {110, 50}, {0.95f, 0.2f, 0.35f, 1})->GetGameObject();
-    Ui::Text(parts.newMarker, "NewText", {0, 0}, {106, 46}, 28, Color::White())
+    // On the row's top edge over the price, low enough to stay off the row above.
+    parts.newMarker = Ui::Panel(object, "New", {400, 40}, {110, 36}, {0.95f, 0.2f, 0.35f, 1})->GetGameObject();
+    Ui::Text(parts.newMarker, "NewText", {0, 0}, {106, 34}, 24, Color::White())
         ->SetText(GameText::GetString("#shopNew"));
     for (GameObject* marker : {parts.lock, parts.priceMarker, parts.unlockedMarker, parts.newMarker})
         if (auto* image = marker->GetComponent<Engine::UI::Image>()) image->raycastTarget = false;
@@ -160,12 +162,19 @@ S* BuildShop(GameObject* parent, const char* name, const char* tableName, const 
     GameObject* object = Ui::Rect(parent, name, {0, 0}, {1920, 1080})->GetGameObject();
     Shop::Parts parts;
     parts.tableName = tableName;
-    auto* header = Ui::Text(object, "Header", {0, 440}, {1200, 100}, 70, Color::White());
-    header->bold = true;
+    // The titles fit between Back and Close, shrinking for a long name.
+    auto title = [&](const char* titleName) {
+        Engine::UI::Label* label = Ui::Text(object, titleName, {0, 440}, {660, 100}, 70, Color::White());
+        label->bold = true;
+        label->autoSize = true;
+        label->fontSizeMin = 40;
+        label->fontSizeMax = 70;
+        return label;
+    };
+    auto* header = title("Header");
     header->SetText(GameText::GetString(titleKey));
     parts.shopHeader = header->GetGameObject();
-    parts.itemNameHeader = Ui::Text(object, "ItemHeader", {0, 440}, {1200, 100}, 70, Color::White());
-    parts.itemNameHeader->bold = true;
+    parts.itemNameHeader = title("ItemHeader");
     parts.listPanel = Ui::Rect(object, "List", {0, -40}, {1800, 800})->GetGameObject();
     parts.content = Ui::Rect(parts.listPanel, "Content", {0, 0}, {1800, 800})->GetGameObject();
     if (salon)
@@ -175,6 +184,7 @@ S* BuildShop(GameObject* parent, const char* name, const char* tableName, const 
     parts.popup = BuildPopup(object);
     parts.backButton = Ui::Button(object, "Back", {-760, 440}, {300, 100}, {0.85f, 0.85f, 0.88f, 1},
                                   {0.35f, 0.35f, 0.4f, 1}, GameText::GetString("#shopBack"), 44);
+    parts.backButton->GetGameObject()->AddComponent<UICancelButton>()->SetButton(parts.backButton);
     auto* shop = object->template AddComponent<S>();
     shop->SetParts(parts);
     object->SetActive(false);
@@ -238,19 +248,23 @@ void BuildShopScene(Engine::Scene& scene) {
     parts.agencyServicesShop = services;
     parts.unlockedStyle = kUnlocked;
     parts.lockedStyle = kLocked;
-    parts.restaurantNew = CategoryButton(selectionObject, "Restaurants", {-400, 160}, "#shopCategoryRestaurants", "R",
+    // High enough that the hostess's welcome along the bottom leaves the lower row whole.
+    constexpr float TopRow = 220, BottomRow = -80;
+    parts.restaurantNew = CategoryButton(selectionObject, "Restaurants", {-400, TopRow}, "#shopCategoryRestaurants", "R",
                                          parts.restaurantButton);
-    parts.blackBookNew = CategoryButton(selectionObject, "BlackBook", {400, 160}, "#shopCategoryBlackBook", "BB",
+    parts.blackBookNew = CategoryButton(selectionObject, "BlackBook", {400, TopRow}, "#shopCategoryBlackBook", "BB",
                                         parts.blackBookButton);
-    parts.salonNew = CategoryButton(selectionObject, "Salon", {-400, -160}, "#shopCategorySalon", "S",
+    parts.salonNew = CategoryButton(selectionObject, "Salon", {-400, BottomRow}, "#shopCategorySalon", "S",
                                     parts.salonButton);
-    parts.agencyServicesNew = CategoryButton(selectionObject, "AgencyServices", {400, -160},
+    parts.agencyServicesNew = CategoryButton(selectionObject, "AgencyServices", {400, BottomRow},
                                              "#shopCategoryAgencyServices", "A", parts.agencyServicesButton);
     selectionObject->AddComponent<ShopCategorySelection>()->SetParts(parts);
     parts.restaurantButton->GetGameObject()->AddComponent<UISelectableCandidate>();
 
-    UIButton* close = Ui::Button(canvas, "Close", {760, 440}, {300, 100}, {0.85f, 0.85f, 0.88f, 1},
+    // Left of the top-right corner, which is the coin counter's: the money shows while the player spends.
+    UIButton* close = Ui::Button(canvas, "Close", {470, 440}, {260, 100}, {0.85f, 0.85f, 0.88f, 1},
                                  {0.35f, 0.35f, 0.4f, 1}, GameText::GetString("#shopClose"), 44);
+    close->GetGameObject()->AddComponent<UICancelButton>()->SetButton(close);
     auto* subScene = root->AddComponent<ShopSubSceneRoot>();
     subScene->SetCloseButton(close);
     backdrop->AddCoversUnder(canvas);

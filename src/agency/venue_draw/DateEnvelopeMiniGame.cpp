@@ -323,10 +323,11 @@ void DateEnvelopeMiniGame::ShowHandAtBritish() {
     auto* hand = Engine::UI::RectTransform::Of(_parts.handPointer);
     auto* container = _parts.envelopeContainer ? Engine::UI::RectTransform::Of(_parts.envelopeContainer) : nullptr;
     Envelope* british = _britishEnvelope.Get();
-    // The hand points up at the British envelope from below its lower edge, wherever the shuffle put it.
+    // The hand points up at the British envelope from just under its lower edge (and its frame),
+    // wherever the shuffle put it, covering none of it.
     if (hand && container && british && british->Rect())
         hand->SetAnchoredPosition(container->AnchoredPosition() + british->Rect()->AnchoredPosition() +
-                                  Platform::Vector2{0, -_parts.envelopeSize.y * 0.5f});
+                                  Platform::Vector2{0, -_parts.envelopeSize.y * 0.5f - hand->SizeDelta().y * 0.5f - 12});
     SetActive(_parts.handPointer, true);
 }
 

@@ -206,10 +206,17 @@ void BuildPostDateAnalysisScene(Engine::Scene& scene, const char* name) {
     parts.fullscreenButton->GetGameObject()->SetName("SkipButton");
 
     // The outcome on a darker copy of itself, and the summary under it.
-    parts.labelContainer = MiniGameUi::Text(canvas, "OutcomeLabelContainer", {0, 446}, {740, 110}, 84, {0.2f, 0.05f, 0.12f, 1});
-    parts.labelContainer->bold = true;
-    parts.label = MiniGameUi::Text(parts.labelContainer->GetGameObject(), "OutcomeLabel", {0, 5}, {740, 110}, 84, Gold);
-    parts.label->bold = true;
+    // Narrower than the column: the stars either side of a good outcome stay clear of its words.
+    const Vector2 labelSize{580, 110};
+    parts.labelContainer = MiniGameUi::Text(canvas, "OutcomeLabelContainer", {0, 446}, labelSize, 84, {0.2f, 0.05f, 0.12f, 1});
+    parts.label = MiniGameUi::Text(parts.labelContainer->GetGameObject(), "OutcomeLabel", {0, 5}, labelSize, 84, Gold);
+    for (auto* outcome : {parts.labelContainer, parts.label}) {
+        outcome->bold = true;
+        outcome->autoSize = true;
+        outcome->wordWrapping = false;
+        outcome->fontSizeMin = 36;
+        outcome->fontSizeMax = 84;
+    }
     parts.goodStyle = {Gold, std::nullopt, 3, {0.2f, 0.05f, 0.12f, 1}};
     parts.badStyle = {{0.75f, 0.8f, 0.95f, 1}, std::pair<Color, Color>{{1, 1, 1, 1}, {0.45f, 0.5f, 0.8f, 1}}, 3,
                       {0.08f, 0.08f, 0.2f, 1}};

@@ -38,7 +38,7 @@ public:
     struct Timings {
         float rowAnimationDuration = 0.4f;
         float pauseBetweenRows = 0.25f;
-        float flyInDistance = 70;
+        float flyInDistance = 92; // a row settles wholly above the total
         float finalPause = 0.5f;
         float travelSpeed = 1400; // canvas units a second
         float minTravelDuration = 0.4f, maxTravelDuration = 1.2f;

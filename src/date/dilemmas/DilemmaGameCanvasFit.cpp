@@ -14,6 +14,7 @@ float DilemmaGameCanvasFit::MatchFor(float width, float height, Platform::Vector
 void DilemmaGameCanvasFit::Fit() {
     auto* canvas = GetComponent<Engine::UI::Canvas>();
     if (!canvas) return;
+    canvas->screenMatchMode = Engine::UI::ScreenMatchMode::MatchWidthOrHeight;
     canvas->matchWidthOrHeight = MatchFor(static_cast<float>(Engine::Graphics::ScreenWidth()),
                                           static_cast<float>(Engine::Graphics::ScreenHeight()),
                                           canvas->referenceResolution);

@@ -40,6 +40,7 @@
 #include "ui/UIFullscreenButton.h"
 #include "engine/render/ShapePainter.h"
 #include "ui/UIImage.h"
+#include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
 
 namespace QOVA {
@@ -307,10 +308,14 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     clientEarpiece->earpieceObject = earpiece->GetGameObject();
     parts.clientEarpiece = clientEarpiece;
 
-    // A bubble grows to the right of its tail, so both sit left of their speaker.
-    const Vector2 bubbleAt[2] = {{-720, 300}, {-40, 300}};
+    // A bubble grows to the right of its tail and upwards, so both sit left of their speaker, low
+    // enough for four lines under the top edge; the client's starts right of the strike marks in the
+    // top left corner.
+    const Vector2 bubbleAt[2] = {{-560, 220}, {-40, 220}};
     auto* dialogue = CoupleDialogue::Build(root, canvas, seats, bubbleAt);
     parts.dialoguePlayer = dialogue;
+    // The candidate's bubble wraps before it reaches the chemistry vials in the top right corner.
+    if (auto* bubble = dialogue->conversationCharacters[1].SpeechBubble.Get()) bubble->autoMaxWidth = 540;
 
     GameObject* bubbleObject = MiniGameUi::Rect(canvas, "ChoiceBubble", {0, 80}, {900, 460})->GetGameObject();
     // Five rows: the topics offer up to five answers (an interest list, the secret topics).

@@ -91,11 +91,19 @@ std::vector<std::vector<Vector2>> Slicer2D::Split(const std::vector<Vector2>& po
     std::vector<std::vector<Vector2>> pieces;
     Vector2 along = end - start;
     if (polygon.size() < 3 || along.Length() < 1e-6f) return pieces;
-    // The cut is a blade one clipper step wide along the segment, taken out of the shape.
-    Vector2 side = Vector2{-along.y, along.x}.Normalized() * static_cast<float>(1.0 / kScale);
+    // The cut is a blade two clipper steps wide either side of the segment, taken out of the shape.
+    // It is laid out in clipper steps, not in world floats: far from the origin a step is finer
+    // than a float tells apart, and a blade of no width would cut nothing.
+    const double length = std::sqrt(static_cast<double>(along.x) * along.x + static_cast<double>(along.y) * along.y);
+    const double sideX = -along.y / length * 2.0, sideY = along.x / length * 2.0;
+    auto step = [](double v) { return static_cast<ClipperLib::cInt>(std::llround(v)); };
+    const double sx = start.x * kScale, sy = start.y * kScale, ex = end.x * kScale, ey = end.y * kScale;
     ClipperLib::Path subject, blade;
     for (const auto& p : polygon) subject.push_back(ToInt(p));
-    blade = {ToInt(start - side), ToInt(end - side), ToInt(end + side), ToInt(start + side)};
+    blade = {{step(sx - sideX), step(sy - sideY)},
+             {step(ex - sideX), step(ey - sideY)},
+             {step(ex + sideX), step(ey + sideY)},
+             {step(sx + sideX), step(sy + sideY)}};
     ClipperLib::Clipper clipper;
     clipper.AddPath(subject, ClipperLib::ptSubject, true);
     clipper.AddPath(blade, ClipperLib::ptClip, true);

@@ -4,6 +4,7 @@ namespace Engine::UI {
 
 void Button::Press() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    ++_presses;
     onClick.Invoke();
 }
 

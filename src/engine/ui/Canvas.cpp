@@ -110,8 +110,13 @@ void Canvas::UpdateCanvas() {
     float height = static_cast<float>(cam ? cam->PixelHeight() : TargetHeight());
     if (width <= 0 || height <= 0) width = height = 1;
     if (scaleMode == ScaleMode::ScaleWithScreenSize && referenceResolution.x > 0 && referenceResolution.y > 0) {
-        float logW = std::log2(width / referenceResolution.x), logH = std::log2(height / referenceResolution.y);
-        _scaleFactor = std::pow(2.0f, logW + (logH - logW) * matchWidthOrHeight);
+        const float byWidth = width / referenceResolution.x, byHeight = height / referenceResolution.y;
+        if (screenMatchMode == ScreenMatchMode::Shrink) {
+            _scaleFactor = std::min(byWidth, byHeight);
+        } else {
+            float logW = std::log2(byWidth), logH = std::log2(byHeight);
+            _scaleFactor = std::pow(2.0f, logW + (logH - logW) * matchWidthOrHeight);
+        }
     } else {
         _scaleFactor = constantScaleFactor > 0 ? constantScaleFactor : 1;
     }

@@ -16,6 +16,10 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// How a scaled canvas meets a screen of another shape than its reference: the whole reference
+// rectangle kept in view (the smaller of the two ratios, so a 16:9 layout fits a 4:3 tablet and a
+// 21:9 monitor), or the width and height ratios mixed by matchWidthOrHeight.
+enum class ScreenMatchMode { Shrink, MatchWidthOrHeight };
 
 // The root of an interface tree. Its rectangle covers the screen (or its camera's view) at
 // the reference resolution scaled to the window. Canvases draw after the world, in increasing
@@ -32,7 +36,8 @@ public:
     int sortingOrder = 0;
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1920, 1080};
-    // 0 follows the width, 1 the height, between mixes them.
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Shrink;
+    // With MatchWidthOrHeight: 0 follows the width, 1 the height, between mixes them.
     float matchWidthOrHeight = 0.5f;
     float constantScaleFactor = 1;
     // The frame drawn around the selected selectable, so keyboard and gamepad players see where

@@ -79,6 +79,8 @@ class ICancelHandler {
 public:
     virtual ~ICancelHandler() = default;
     virtual void OnCancel() = 0;
+    // Whether a cancel here does anything (a button with no cancel listener lets it go on outwards).
+    virtual bool TakesCancel() const { return true; }
 };
 
 // Keyboard and text for the selected object (text fields). A key handler answers true when it

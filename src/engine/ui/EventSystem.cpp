@@ -1,12 +1,16 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <cmath>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -27,7 +31,10 @@ std::vector<IWorldRaycaster*>& WorldRaycasters() {
     return all;
 }
 constexpr double kDoubleClickSeconds = 0.3;
+long long g_escapeUsedFrame = -1;
 } // namespace
+
+long long EventSystem::EscapeAnsweredOnFrame() { return g_escapeUsedFrame; }
 
 EventSystem::~EventSystem() {
     auto& all = Systems();
@@ -262,6 +269,9 @@ Selectable* EventSystem::TopLeftSelectable() {
     for (Selectable* s : Selectable::AllSelectables()) {
         if (!s->IsInteractable() || s->navigation.mode == NavigationMode::None || !ModalPanel::Allows(s->GetGameObject()))
             continue;
+        // The shared overlays' controls are reached from the screen's own, never from nothing (where
+        // the arrows may be the screen's play).
+        if (s->reachedLast) continue;
         // Where navigation measures it from: the rectangle's centre, or a world object's position.
         auto* rect = s->GetComponent<RectTransform>();
         const Vector2 at = rect ? rect->WorldCenter().XY() : s->GetTransform().Position().XY();
@@ -278,23 +288,137 @@ GameObject* EventSystem::ReachableSelection() const {
     return s && ModalPanel::Allows(s) ? s : nullptr;
 }
 
+namespace {
+// Where a graphic is drawn among all: its root canvas's order, then its place in that canvas's list.
+std::pair<int, int> DrawPlace(const Graphic* graphic) {
+    const auto canvases = Canvas::ActiveRootCanvases();
+    for (std::size_t c = 0; c < canvases.size(); ++c) {
+        const auto& list = canvases[c]->DrawList();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].graphic == graphic) return {static_cast<int>(c), static_cast<int>(i)};
+    }
+    return {-1, -1};
+}
+} // namespace
+
+Button* EventSystem::WaitInFront() {
+    std::vector<Button*> waits;
+    for (Selectable* s : Selectable::AllSelectables())
+        if (auto* button = dynamic_cast<Button*>(s);
+            button && button->endsWaitOnSubmit && button->onClick.ListenerCount() > 0 && button->IsActiveAndEnabled() &&
+            button->IsInteractable() && ModalPanel::Allows(button->GetGameObject()))
+            waits.push_back(button);
+    if (waits.size() < 2) return waits.empty() ? nullptr : waits.front();
+    Canvas::ForceUpdateCanvases();
+    Button* front = nullptr;
+    std::pair<int, int> frontPlace{-2, -2};
+    for (Button* wait : waits) {
+        Graphic* g = wait->targetGraphic.Get();
+        if (!g) g = wait->GetComponent<Graphic>();
+        const auto place = g ? DrawPlace(g) : std::pair<int, int>{-1, -1};
+        if (!front || place > frontPlace) {
+            front = wait;
+            frontPlace = place;
+        }
+    }
+    return front;
+}
+
 void EventSystem::Submit() {
     if (!sendNavigationEvents) return;
+    // A player facing a wait sees nothing to move to: Submit goes on, as a click anywhere would.
+    if (Button* wait = WaitInFront()) {
+        wait->OnSubmit();
+        return;
+    }
     if (GameObject* s = ReachableSelection())
         ExecuteEvents::Execute<ISubmitHandler>(s, [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 
-void EventSystem::Cancel() {
-    if (!sendNavigationEvents) return;
-    if (GameObject* s = ReachableSelection())
-        ExecuteEvents::Execute<ICancelHandler>(s, [](ICancelHandler& h) { h.OnCancel(); });
+bool EventSystem::Cancel() {
+    if (!sendNavigationEvents) return false;
+    GameObject* s = ReachableSelection();
+    if (!s) return false;
+    bool taken = false;
+    for (ICancelHandler* h : ExecuteEvents::Handlers<ICancelHandler>(s)) taken = taken || h->TakesCancel();
+    if (!taken) return false;
+    ExecuteEvents::Execute<ICancelHandler>(s, [](ICancelHandler& h) {
+        if (h.TakesCancel()) h.OnCancel();
+    });
+    return true;
+}
+
+std::vector<Selectable*> EventSystem::ReadingOrder() {
+    Canvas::ForceUpdateCanvases();
+    struct Entry {
+        Selectable* selectable;
+        Vector2 at;
+        float halfHeight;
+    };
+    std::vector<Entry> entries;
+    for (Selectable* s : Selectable::AllSelectables()) {
+        if (!s->CanBeNavigatedTo()) continue;
+        auto* rect = s->GetComponent<RectTransform>();
+        const Platform::Rect area = rect ? rect->ScreenRect() : Platform::Rect{};
+        const Vector2 at = rect ? area.Center() : s->GetTransform().Position().XY();
+        entries.push_back({s, at, rect ? area.height / 2 : 0});
+    }
+    // Rows: a control whose middle lies within the height of the row's first control joins it.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.at.y > b.at.y; });
+    std::vector<std::vector<Entry>> rows;
+    for (const Entry& e : entries) {
+        if (!rows.empty()) {
+            const Entry& first = rows.back().front();
+            if (first.at.y - e.at.y <= std::max(first.halfHeight, 1.0f)) {
+                rows.back().push_back(e);
+                continue;
+            }
+        }
+        rows.push_back({e});
+    }
+    std::vector<Selectable*> order, last;
+    for (auto& row : rows) {
+        std::stable_sort(row.begin(), row.end(), [](const Entry& a, const Entry& b) { return a.at.x < b.at.x; });
+        for (const Entry& e : row) (e.selectable->reachedLast ? last : order).push_back(e.selectable);
+    }
+    order.insert(order.end(), last.begin(), last.end());
+    return order;
+}
+
+void EventSystem::NavigateInReadingOrder(int step) {
+    if (!sendNavigationEvents || step == 0) return;
+    const std::vector<Selectable*> order = ReadingOrder();
+    if (order.empty()) return;
+    GameObject* selected = ReachableSelection();
+    auto* current = selected ? selected->GetComponent<Selectable>() : nullptr;
+    auto at = std::find(order.begin(), order.end(), current);
+    if (at == order.end()) {
+        // Nothing focused yet: the open panel's first control, else the first (or last) in order.
+        if (ModalPanel* panel = ModalPanel::Top()) {
+            panel->TakeSelection();
+            if (ReachableSelection()) return;
+        }
+        SetSelectedGameObject((step > 0 ? order.front() : order.back())->GetGameObject());
+        return;
+    }
+    const auto n = static_cast<long>(order.size());
+    const long next = ((at - order.begin()) + (step > 0 ? 1 : -1) + n) % n;
+    order[static_cast<std::size_t>(next)]->Select();
 }
 
 void EventSystem::KeyDown(SDL_Keycode key, Uint16 mod) {
+    // A line in front takes Return and Space before the control under it (a game's own keys).
+    if ((key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) && sendNavigationEvents && WaitInFront()) {
+        Submit();
+        return;
+    }
     bool used = false;
     if (GameObject* s = ReachableSelection())
         ExecuteEvents::Execute<IKeyDownHandler>(s, [&](IKeyDownHandler& h) { used = h.OnKeyDown(key, mod) || used; });
-    if (used) return;
+    if (used) {
+        if (key == SDLK_ESCAPE) g_escapeUsedFrame = Time::FrameCount();
+        return;
+    }
     switch (key) {
     case SDLK_LEFT:
         Navigate(MoveDirection::Left);
@@ -313,8 +437,16 @@ void EventSystem::KeyDown(SDL_Keycode key, Uint16 mod) {
     case SDLK_SPACE:
         Submit();
         break;
+    case SDLK_TAB:
+        NavigateInReadingOrder((mod & KMOD_SHIFT) ? -1 : 1);
+        break;
     case SDLK_ESCAPE:
-        Cancel();
+        if (cancelKeyRoute) {
+            g_escapeUsedFrame = Time::FrameCount();
+            cancelKeyRoute();
+        } else {
+            Cancel();
+        }
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace Engine::UI {
 
 // Finds scene objects under a screen point for the event system (the physics layer gives one
 // that hits 2D colliders). Hits nearest first.
+class Button;
 class Selectable;
 
 class IWorldRaycaster {
@@ -43,6 +45,13 @@ public:
     float pixelDragThreshold = 10;
     // Raised after the selection changed, with the new selection (or none).
     Event<GameObject*> OnSelectionChanged;
+    // What Escape does, for every event system, when the focused control does not use the key
+    // itself (the game goes one level back from wherever the player is); without it Escape cancels
+    // on the selection.
+    static inline std::function<void()> cancelKeyRoute;
+    // The frame count when the window's Escape was last answered here (by a focused control or the
+    // route), so that the key's input action in the same frame does not answer it again.
+    static long long EscapeAnsweredOnFrame();
 
     // Everything under the point, front first.
     std::vector<RaycastResult> RaycastAll(Vector2 screen);
@@ -60,8 +69,13 @@ public:
     }
     void Scroll(Vector2 screen, Vector2 delta);
     void Navigate(MoveDirection direction);
+    // Tab (+1) and Shift+Tab (-1): the next control in reading order, rows from the top and each
+    // row from the left, the controls reached last after all others; round at the ends.
+    void NavigateInReadingOrder(int step);
+    // Ends the wait in front when one is on (see Button::endsWaitOnSubmit), else submits on the selection.
     void Submit();
-    void Cancel();
+    // Cancels on the selection; true when it took the cancel.
+    bool Cancel();
     void KeyDown(SDL_Keycode key, Uint16 mod = 0);
     void TextInput(const std::string& text);
     void TextComposition(const std::string& text, int cursor);
@@ -71,6 +85,11 @@ public:
     // The object under the pointer (its nearest enter handler or the hit itself).
     GameObject* PointerOverObject() const { return _pointer.pointerEnter.Get(); }
     bool IsPointerOverInterface() const;
+    // The wait Submit would end now (one on screen with something to do when pressed), the one drawn
+    // in front when several are on; none when none is.
+    static Button* WaitInFront();
+    // The controls a move may land on now, in reading order.
+    static std::vector<Selectable*> ReadingOrder();
 
 protected:
     void OnEnable() override;
@@ -80,7 +99,8 @@ private:
     void UpdateHover(GameObject* hit);
     // The selection, when no open panel stands in front of it.
     GameObject* ReachableSelection() const;
-    // The interactable control highest on screen (leftmost on a row), for a first move with nothing focused.
+    // The interactable control highest on screen (leftmost on a row), for a first move with nothing
+    // focused; never one reached last.
     static Selectable* TopLeftSelectable();
     Vector2 FromSdl(int x, int y) const;
 

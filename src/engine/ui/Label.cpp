@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <list>
@@ -104,6 +105,12 @@ float Label::WrapWidth() const {
     return wordWrapping && r ? std::max(1.0f, r->Width()) : 0;
 }
 
+float Label::LegibleScreenPixels() {
+    const float height = static_cast<float>(Screen::Height()), width = static_cast<float>(Screen::Width());
+    const float band = width > 0 ? std::min(height, width * 9 / 16) : height;
+    return LegiblePixelsAt720 * band / 720;
+}
+
 float Label::LegibleFontSize() const {
     RectTransform* r = Rectangle();
     Canvas* canvas = r ? r->RootCanvas() : nullptr;
@@ -111,7 +118,7 @@ float Label::LegibleFontSize() const {
     const int height = Screen::Height();
     // Without a screen or a canvas, as on the reference canvas of a screen 1080 high.
     if (!(scale > 0) || height <= 0) return LegiblePixelsAt720 * 1080 / 720;
-    return LegiblePixelsAt720 * static_cast<float>(height) / 720 / scale;
+    return LegibleScreenPixels() / scale;
 }
 
 bool Label::FitsAt(float size, Vector2 box, bool loose) const {

@@ -39,6 +39,9 @@ public:
     // The smallest text a player reads: this many pixels high on a screen 720 pixels high, in proportion
     // on other screens.
     static constexpr float LegiblePixelsAt720 = 14;
+    // That size in screen pixels now. A screen taller than 16:9 shows the layouts, kept whole, in a
+    // 16:9 band of its width, so the text is read as on a 16:9 screen that wide.
+    static float LegibleScreenPixels();
     // That size in this label's canvas units (for the canvas's scale to the screen).
     float LegibleFontSize() const;
     // Top and bottom colours multiplied into the fill (none: plain).

@@ -145,9 +145,23 @@ void Selectable::OnDeselect() {
     RefreshState();
 }
 
+bool Selectable::CanBeNavigatedTo() const {
+    return IsActiveAndEnabled() && IsInteractable() && navigation.mode != NavigationMode::None &&
+           ModalPanel::Allows(GetGameObject());
+}
+
 Selectable* Selectable::FindSelectable(Vector2 dir) const {
     dir = dir.Normalized();
     Vector2 from = EdgePoint(*this, dir);
+    // The screen's own controls first; the ones reached last only when none lies that way.
+    for (bool last : {false, true}) {
+        if (last && reachedLast) break; // among themselves they were already in the first round
+        if (Selectable* found = FindSelectableAmong(dir, from, last)) return found;
+    }
+    return nullptr;
+}
+
+Selectable* Selectable::FindSelectableAmong(Vector2 dir, Vector2 from, bool reachedLastOnes) const {
     Selectable* best = nullptr;
     float bestScore = -1;
     Selectable* wrap = nullptr;
@@ -155,6 +169,8 @@ Selectable* Selectable::FindSelectable(Vector2 dir) const {
     for (Selectable* s : Registry()) {
         if (s == this || !s->IsInteractable() || s->navigation.mode == NavigationMode::None) continue;
         if (!ModalPanel::Allows(s->GetGameObject())) continue;
+        // From a control reached last, every other is in the first round.
+        if (!reachedLast && s->reachedLast != reachedLastOnes) continue;
         Vector2 to = CenterOf(*s) - from;
         float dot = Vector2::Dot(dir, to);
         if (dot > 0) {

@@ -48,6 +48,9 @@ class Selectable : public Component,
                    public IMoveHandler {
 public:
     Navigation navigation;
+    // Reached only after the screen's own controls (a shared overlay's phone button): an arrow
+    // comes to it only when nothing else lies that way, and Tab only after every other control.
+    bool reachedLast = false;
     SelectionTransition transition = SelectionTransition::ColorTint;
     ColorBlock colors;
     // The graphic the transition tints (the object's own graphic when left empty).
@@ -70,6 +73,8 @@ public:
     Selectable* FindSelectableOnDown() const;
     // Nearest in a world direction among the selectables that can be navigated to.
     Selectable* FindSelectable(Vector2 direction) const;
+    // Whether a move or Tab may land here now: interactable, navigable, not behind an open panel.
+    bool CanBeNavigatedTo() const;
 
     // Raised when the shown state changes (button styles follow it).
     Event<SelectionState> OnStateChanged;
@@ -97,6 +102,7 @@ protected:
     void Navigate(AxisEventData& data, Selectable* target);
 
 private:
+    Selectable* FindSelectableAmong(Vector2 direction, Vector2 from, bool reachedLastOnes) const;
     SelectionState ComputeState() const;
     bool _interactable = true;
     bool _pointerInside = false;

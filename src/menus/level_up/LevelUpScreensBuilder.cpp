@@ -169,6 +169,7 @@ LevelUpMessageScreen* MessageScreen(GameObject* root, GameObject* canvas) {
     // The whole screen is the button that goes on; drawn first so everything else sits over it.
     UIButton* next = Ui::Button(object, "LevelUpNext", {0, 0}, {1880, 1040}, {0, 0, 0, 0}, {0, 0, 0, 0});
     if (auto* label = next->Label()) label->GetGameObject()->SetActive(false);
+    next->Button()->endsWaitOnSubmit = true;
     screen->_nextButton = next;
     GameObject* backing = Ui::Panel(object, "SoftBacking", {0, 60}, {760, 760}, {1, 0.92f, 0.96f, 0.55f})->GetGameObject();
     backing->GetComponent<Engine::UI::Image>()->sprite = Engine::ShapeSprites::RoundedPanel("LevelUpBacking", 60, 0);

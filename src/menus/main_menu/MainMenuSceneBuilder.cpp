@@ -45,7 +45,7 @@ struct MainMenuTuning {
     Vector2 playPosition{620, -400};
     Vector2 idCardPosition{-700, -400};
     Vector2 shopPosition{-40, -400};
-    Vector2 onlinePosition{760, 420};
+    Vector2 onlinePosition{760, 310};
 
     static MainMenuTuning Load() {
         MainMenuTuning tuning;
@@ -64,7 +64,7 @@ struct MainMenuTuning {
 
 // The mailbox's and the daily challenges' doors, beside the online button.
 void BuildLettersAndChallengesDoors(GameObject* panel, MainMenuSceneRoot::Parts& parts) {
-    Vector2 letters{760, 270}, challenges{760, 110};
+    Vector2 letters{760, 180}, challenges{760, 50};
     {
         MiniGameTuningReader reader("[Letters] ", "tuning/Letters.json");
         reader.Number("menuButtonX", letters.x, -960, 960);

@@ -579,9 +579,10 @@ void MainMenuSceneRoot::ShopButtonClicked() {
         if (auto* selection = shop->CategorySelection())
             if (auto* first = selection->GetParts().restaurantButton)
                 events->SetSelectedGameObject(first->GetGameObject());
-    // The phone and the coins sit where the shop's close and back buttons are.
+    // The phone sits where the shop's back button is; the coins stay in view while the player spends.
     if (Top* top = Top::Instance()) {
         top->HidePhoneAndCoins();
+        if (Engine::GameObject* coins = top->CoinsDisplay()) coins->SetActive(true);
         top->ShowTutorial("#tutorial10");
     }
     OneShotAudio::Event("OpenShop")();

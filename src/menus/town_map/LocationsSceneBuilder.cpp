@@ -212,12 +212,19 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
     canvasObject->AddComponent<Engine::UI::RectTransform>();
     Engine::UI::Image* sign = MiniGameUi::Panel(canvasObject, "TownSign", {-760, 480}, {340, 90}, {0.25f, 0.45f, 0.3f, 1});
     map->_uiTownSign = sign->GetGameObject();
+    // Hung from the top edge as the hostess's banner is, so on any screen shape the banner stays under it.
+    if (auto* signRect = Engine::UI::RectTransform::Of(sign->GetGameObject())) {
+        signRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        signRect->SetAnchoredPosition({-760, -60});
+    }
     map->_uiTownSignLabel = MiniGameUi::Text(sign->GetGameObject(), "TownSignLabel", {0, 0}, {320, 80}, 40, {1, 1, 1, 1});
     map->_currentStereotypeLabel =
         MiniGameUi::Text(canvasObject, "CurrentStereotype", {0, -330}, {900, 90}, 56, {1, 1, 1, 1});
     map->_currentStereotypeLabel.Get()->outlineWidth = 3;
     map->_currentStereotypeLabel.Get()->outlineColor = {0.15f, 0.1f, 0.2f, 1};
     map->_belvyMessage = TimingGameLayout::Title(canvasObject, {0, 330});
+    // The banner hangs from the top edge: it hangs below the town's sign at the top left, which it would hide.
+    Engine::UI::RectTransform::Of(map->_belvyMessage->GetGameObject())->SetAnchoredPosition({0, -110});
     GameObject* speech = MiniGameUi::Rect(canvasObject, "BelvyMessageSpeech", {0, 330}, {1400, 220})->GetGameObject();
     map->_belvyMessageSpeech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
     speech->SetActive(false);

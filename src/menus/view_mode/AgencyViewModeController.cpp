@@ -42,8 +42,12 @@ void AgencyViewModeController::EnterViewMode() {
         _subscriptions.push_back(reader->OnMainMenuInteract.Subscribe([self] {
             if (auto* view = self.Get()) view->HandleInteract();
         }));
-        _subscriptions.push_back(reader->OnMainMenuCancel.Subscribe([self] {
-            if (auto* view = self.Get()) view->ExitViewMode();
+        // Cancel (Escape, the pad's B) leaves the view mode, one level back.
+        _subscriptions.push_back(reader->Cancels().Register(GetGameObject(), [self] {
+            auto* view = self.Get();
+            if (!view || !view->_isInViewMode) return false;
+            view->ExitViewMode();
+            return true;
         }));
     }
     InputManager* manager = InputRoot::CurrentInputManager();

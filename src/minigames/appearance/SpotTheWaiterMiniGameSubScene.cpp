@@ -104,7 +104,8 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     }
 
     parts.belvyMessageTitle = K::Banner(root, {0, 450});
-    GameObject* speech = MiniGameUi::Rect(root, "BelvyMessageSpeech", {0, -400}, {1400, 220})->GetGameObject();
+    // Over the line-up, not on the names at the foot of the cards.
+    GameObject* speech = MiniGameUi::Rect(root, "BelvyMessageSpeech", {0, 420}, {1400, 220})->GetGameObject();
     parts.belvyMessageSpeech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speech);
     // Closes the hostess's first-date explanation: a click anywhere.
     parts.dismissBelvyFullscreenButton = K::FullscreenTap(root, "DismissBelvy");
@@ -114,14 +115,15 @@ SpotTheWaiterMiniGame* SpotTheWaiterMiniGameSubScene::BuildGame(GameObject* canv
     parts.dismissBelvyFullscreenButton->GetGameObject()->SetActive(false);
     speech->SetActive(false);
 
-    // The pointer sits on the real waiter's place; its hand bobs above the figure.
+    // The pointer sits on the real waiter's place; its hand bobs under the card, pointing up at it
+    // (above, the hostess's banner would hide it).
     GameObject* pointer = MiniGameUi::Rect(sliding, "TutorialPointer", {0, 0}, {10, 10})->GetGameObject();
-    auto* hand = MiniGameUi::Text(pointer, "Hand", {0, 380}, {140, 140}, 110, {1, 0.85f, 0.2f, 1});
-    hand->SetText("\xE2\x96\xBC");
+    auto* hand = MiniGameUi::Text(pointer, "Hand", {0, -405}, {100, 100}, 80, {1, 0.85f, 0.2f, 1});
+    hand->SetText("\xE2\x96\xB2");
     auto* handPointer = pointer->AddComponent<UIHandPointer>();
     handPointer->SetHandImage(Engine::ObjectRef<Engine::Component>(hand));
-    handPointer->SetStartPosition({0, 380});
-    handPointer->SetEndPosition({0, 420});
+    handPointer->SetStartPosition({0, -405});
+    handPointer->SetEndPosition({0, -435});
     pointer->SetActive(false);
     parts.tutorialPointer = handPointer;
 

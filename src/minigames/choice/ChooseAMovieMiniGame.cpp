@@ -256,9 +256,7 @@ void ChooseAMovieMiniGame::SubscribeCancel() {
     InputReader* reader = services ? services->GetInputReader() : nullptr;
     if (!reader) return;
     Engine::ObjectRef<ChooseAMovieMiniGame> self(this);
-    _cancelAction = reader->OnUICancel.Subscribe([self] {
-        if (self) self->TriggerCancel();
-    });
+    _cancelAction = reader->Cancels().Register(GetGameObject(), [self] { return self && self->TriggerCancel(); });
     _isCancelActionSubscribed = true;
 }
 
@@ -281,9 +279,9 @@ void ChooseAMovieMiniGame::SetupConfirmButton(UIButton* button) {
     for (UIButton* other : _parts.movieButtons) Paint(other, other == button);
 }
 
-void ChooseAMovieMiniGame::TriggerCancel() {
+bool ChooseAMovieMiniGame::TriggerCancel() {
     UIButton* confirm = _parts.confirmButton;
-    if (!confirm || !confirm->GetGameObject()->ActiveSelf()) return;
+    if (!confirm || !confirm->GetGameObject()->ActiveSelf()) return false;
     SetupBelvyMessage();
     confirm->GetGameObject()->SetActive(false);
     for (UIButton* button : _parts.movieButtons) {
@@ -291,6 +289,7 @@ void ChooseAMovieMiniGame::TriggerCancel() {
         if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(button->GetGameObject());
         Paint(button, false);
     }
+    return true;
 }
 
 void ChooseAMovieMiniGame::OnCheatApplied() {

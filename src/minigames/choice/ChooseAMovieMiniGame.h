@@ -87,7 +87,8 @@ public:
     bool IsBoardOpen() const { return _boardOpen; }
 
     void SetupConfirmButton(UIButton* button);
-    void TriggerCancel();
+    // Takes back the chosen film (true) while its confirmation shows.
+    bool TriggerCancel();
     void EndGame();
     // The thought bubble's tap: tutorial, then the board opens.
     void OnThoughtTapped();

@@ -348,7 +348,13 @@ void DessertTrolleyMiniGame::ShowChoiceButtons() {
     DelayedCall::AfterSeconds(0.25f, [self] {
         if (!self || self->_ended || !self->_parts.tutorialPointer || !self->_correctButton) return;
         Engine::UI::RectTransform* pointer = self->_parts.tutorialPointer;
-        pointer->GetTransform().SetPosition(self->_correctButton->GetTransform().Position());
+        // Just over the dessert it points at, so its name stays in view.
+        Platform::Vector3 at = self->_correctButton->GetTransform().Position();
+        if (auto* button = Engine::UI::RectTransform::Of(self->_correctButton->GetGameObject())) {
+            const auto box = button->GetWorldCorners(), tag = pointer->GetWorldCorners();
+            at.y = box[1].y + (tag[1].y - tag[0].y) / 2;
+        }
+        pointer->GetTransform().SetPosition(at);
         pointer->GetGameObject()->SetActive(true);
     });
 }

@@ -67,6 +67,16 @@ MenuOption* MenuMiniGameSubScene::BuildOption(GameObject* parent) {
     GameObject* coin =
         MenuDiscImage(parts.helpButton->GetGameObject(), "Coin", {85, 40}, {66, 66}, {1, 0.75f, 0.1f, 1})->GetGameObject();
     parts.cheatButton->SetCostLabel(Kit::Text(coin, "Cost", {0, 0}, {64, 60}, 30, {0.3f, 0.2f, 0, 1}, true));
+    // The price sits on the button's top right corner: the caption keeps to the face left of it.
+    if (Engine::UI::Label* caption = parts.helpButton->Label()) {
+        if (auto* rect = caption->Rectangle()) {
+            rect->SetAnchoredPosition({-14, -2});
+            rect->SetSizeDelta({140, 88});
+        }
+        caption->autoSize = true;
+        caption->fontSizeMin = 16;
+        caption->fontSizeMax = 28;
+    }
     parts.helpButtonCoin = coin;
     row->SetParts(parts);
     return row;
@@ -140,6 +150,8 @@ MenuMiniGame* MenuMiniGameSubScene::BuildGame(GameObject* canvasObject, SceneCha
 
     GameObject* speechObject = Kit::Rect(root, "BelvySpeech", {0, 0}, {1920, 1080})->GetGameObject();
     parts.belvySpeechClickthrough = UIWidgetTemplates::BuildBelvyMessageSpeechClickthrough(*speechObject);
+    // The hostess speaks narrow, over the waiter's coat: the menu stays whole for the next pick.
+    UIWidgetTemplates::PlaceBelvySpeech(*speechObject, -560, -180, 560, 300);
 
     game->SetParts(parts);
     game->SetOptionTemplate(&MenuMiniGameSubScene::BuildOption);

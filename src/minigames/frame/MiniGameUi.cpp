@@ -77,6 +77,12 @@ UICheatButton* HintButton(GameObject* parent, const std::string& name, Vector2 p
     UIButton* hint = Button(parent, name, position, size, {1, 0.85f, 0.2f, 1}, {0.5f, 0.35f, 0, 1}, caption,
                             size.y * 0.45f);
     auto* cheat = hint->GetGameObject()->AddComponent<UICheatButton>();
+    // The caption keeps left of the price tag, which sits on the button's upper right corner.
+    if (auto* label = hint->Label()) {
+        auto* rect = Engine::UI::RectTransform::Of(label->GetGameObject());
+        rect->SetSizeDelta({size.x - 62, size.y - 8});
+        rect->SetAnchoredPosition({-25, 0});
+    }
     GameObject* tag = Panel(hint->GetGameObject(), "PriceTag", {size.x / 2 + 20, size.y / 2 - 15}, {110, 70},
                             {0.98f, 0.75f, 0.1f, 1})
                           ->GetGameObject();

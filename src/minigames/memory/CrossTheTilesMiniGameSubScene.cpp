@@ -65,42 +65,48 @@ CrossTheTilesTile* BuildTile(GameObject* parent, const std::string& name, Platfo
     return tile;
 }
 
-CrossTheTilesPlayerPiece* BuildPiece(GameObject* parent) {
+// `onTile`: where the piece stands from its tile's centre.
+CrossTheTilesPlayerPiece* BuildPiece(GameObject* parent, Platform::Vector2 onTile) {
     GameObject* object = Kit::Rect(parent, "PlayerPiece", {0, 0}, {110, 110})->GetGameObject();
     auto* piece = object->AddComponent<CrossTheTilesPlayerPiece>();
-    // Shadows and arrows sit round the piece, one per step it may take.
-    const auto& directions = CrossTheTilesPlayerPiece::Directions();
-    const char* glyphs[] = {"\xE2\x86\x91", "\xE2\x86\x93", "\xE2\x86\x90", "\xE2\x86\x92",
-                            "\xE2\x86\x96", "\xE2\x86\x97", "\xE2\x86\x99", "\xE2\x86\x98"};
-    for (std::size_t i = 0; i < directions.size(); ++i) {
-        const Platform::Vector2 at{directions[i].column * 76.0f, directions[i].up * 76.0f};
-        Engine::UI::Image* shadow = Kit::Panel(object, "ArrowShadow", {at.x + 3, at.y - 3}, {34, 34}, {0, 0, 0, 0.45f});
-        shadow->raycastTarget = false;
-        shadow->GetGameObject()->SetActive(false);
-        Engine::UI::Image* arrow = Kit::Panel(object, "Arrow", at, {34, 34}, Platform::Color::White());
-        arrow->raycastTarget = false;
-        Kit::Text(arrow->GetGameObject(), "Glyph", {0, 0}, {34, 34}, 28, {0.1f, 0.1f, 0.15f, 1}, true)
-            ->SetText(glyphs[i]);
-        arrow->GetGameObject()->SetActive(false);
-        piece->arrows[i] = arrow;
-        piece->arrowShadows[i] = shadow->GetGameObject();
-    }
     Engine::UI::Image* body = Kit::Panel(object, "Body", {0, 0}, {92, 92}, {0.98f, 0.6f, 0.75f, 1});
     body->raycastTarget = false;
     body->GetGameObject()->AddComponent<Engine::UI::Mask>();
     piece->body = body->GetGameObject();
-    Kit::Text(body->GetGameObject(), "Caption", {0, -30}, {92, 30}, 20, {0.3f, 0.05f, 0.15f, 1}, true)
-        ->SetText(Model::GameText::GetString("#tilesClient"));
     // The mirrored rig is clipped to the disc, which shows the face.
     GameObject* portrait = Kit::Rect(body->GetGameObject(), "Portrait", {0, 0}, {84, 84})->GetGameObject();
     auto* mirror = portrait->AddComponent<UICharacter>();
     mirror->BuildImagePool(PortraitPool);
     piece->uiCharacter = mirror;
-    Engine::UI::Image* sign = Kit::Panel(object, "Warning", {46, 46}, {48, 48}, {1, 0.8f, 0.1f, 1});
+    // Over the portrait, so no earring or collar hides it.
+    Kit::Text(body->GetGameObject(), "Caption", {0, -30}, {92, 30}, 20, {0.3f, 0.05f, 0.15f, 1}, true)
+        ->SetText(Model::GameText::GetString("#tilesClient"));
+    // The count of missteps left goes on the piece itself, between the arrows and above the caption.
+    Engine::UI::Image* sign = Kit::Panel(object, "Warning", {-onTile.x, 10 - onTile.y}, {36, 36}, {1, 0.8f, 0.1f, 1});
     sign->raycastTarget = false;
-    piece->text = Kit::Text(sign->GetGameObject(), "Count", {0, 0}, {48, 48}, 34, {0.3f, 0.1f, 0, 1}, true);
+    piece->text = Kit::Text(sign->GetGameObject(), "Count", {0, 0}, {36, 36}, 28, {0.3f, 0.1f, 0, 1}, true);
     piece->warningSign = sign->GetGameObject();
     sign->GetGameObject()->SetActive(false);
+    // Shadows and arrows ring the piece over its rim, one per step it may take, wholly inside the
+    // piece's own tile (which is in play too) so no tile is covered.
+    const auto& directions = CrossTheTilesPlayerPiece::Directions();
+    const char* glyphs[] = {"\xE2\x86\x91", "\xE2\x86\x93", "\xE2\x86\x90", "\xE2\x86\x92",
+                            "\xE2\x86\x96", "\xE2\x86\x97", "\xE2\x86\x99", "\xE2\x86\x98"};
+    constexpr float Reach = 44, ArrowSize = 26;
+    for (std::size_t i = 0; i < directions.size(); ++i) {
+        const Platform::Vector2 at{directions[i].column * Reach - onTile.x, directions[i].up * Reach - onTile.y};
+        Engine::UI::Image* shadow =
+            Kit::Panel(object, "ArrowShadow", {at.x + 1, at.y - 1}, {ArrowSize, ArrowSize}, {0, 0, 0, 0.45f});
+        shadow->raycastTarget = false;
+        shadow->GetGameObject()->SetActive(false);
+        Engine::UI::Image* arrow = Kit::Panel(object, "Arrow", at, {ArrowSize, ArrowSize}, Platform::Color::White());
+        arrow->raycastTarget = false;
+        Kit::Text(arrow->GetGameObject(), "Glyph", {0, 0}, {ArrowSize, ArrowSize}, 22, {0.1f, 0.1f, 0.15f, 1}, true)
+            ->SetText(glyphs[i]);
+        arrow->GetGameObject()->SetActive(false);
+        piece->arrows[i] = arrow;
+        piece->arrowShadows[i] = shadow->GetGameObject();
+    }
     return piece;
 }
 } // namespace
@@ -140,7 +146,7 @@ CrossTheTilesMiniGame* CrossTheTilesMiniGameSubScene::BuildGame(GameObject* canv
     Kit::Text(imp->GetGameObject(), "ImpCaption", {0, 0}, {100, 100}, 30, {1, 0.9f, 0.3f, 1}, true)->SetText(Model::GameText::GetString("#tilesImp"));
     imp->GetGameObject()->SetActive(false);
     parts.imp = Engine::UI::RectTransform::Of(imp->GetGameObject());
-    parts.playerPiece = BuildPiece(board);
+    parts.playerPiece = BuildPiece(board, tuning.tileOffset);
     GameObject* bubbleObject = Kit::Rect(root, "SpeechBubble", {-600, 300}, {10, 10})->GetGameObject();
     parts.uiSpeechBubble = UIWidgetTemplates::BuildSpeechBubble(*bubbleObject);
     Engine::UI::RectTransform::Of(bubbleObject)->SetAnchoredPosition({-600, 300});

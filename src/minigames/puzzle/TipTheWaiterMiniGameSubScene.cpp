@@ -37,12 +37,13 @@ TipTheWaiterMiniGame* TipTheWaiterMiniGameSubScene::BuildGame(GameObject* canvas
     auto* game = root->AddComponent<TipTheWaiterMiniGame>();
     TipTheWaiterMiniGame::Parts parts;
 
-    // The bill: a paper slip on the left.
-    Engine::UI::Image* bill = Panel(root, "Bill", {-480, 40}, {640, 760}, {0.98f, 0.96f, 0.9f, 1});
+    // The bill: a paper slip in the top left, short enough to leave the space under it to the hostess,
+    // who explains the game without hiding its total.
+    Engine::UI::Image* bill = Panel(root, "Bill", {-480, 200}, {640, 440}, {0.98f, 0.96f, 0.9f, 1});
     parts.bill = bill->GetGameObject()->GetComponent<Engine::UI::RectTransform>();
     GameObject* slip = bill->GetGameObject();
     const Engine::Color ink{0.15f, 0.12f, 0.1f, 1};
-    Text(slip, "BillTitle", {0, 320}, {600, 70}, 48, ink, Engine::TextAlignment::Center)->SetText(Model::GameText::GetString("#tipBillTitle"));
+    Text(slip, "BillTitle", {0, 160}, {600, 70}, 48, ink, Engine::TextAlignment::Center)->SetText(Model::GameText::GetString("#tipBillTitle"));
     auto line = [&](const std::string& name, float y, GameObject*& lineObject, Engine::UI::Label*& dish,
                     Engine::UI::Label** quantity) {
         lineObject = Rect(slip, name, {0, y}, {600, 60})->GetGameObject();
@@ -53,11 +54,11 @@ TipTheWaiterMiniGame* TipTheWaiterMiniGameSubScene::BuildGame(GameObject* canvas
         else
             amount->SetText("1x");
     };
-    line("Food", 200, parts.food, parts.chosenFoodLabel, &parts.foodQuantity);
-    line("ClientFood", 120, parts.clientFood, parts.chosenClientFoodLabel, &parts.clientFoodQuantity);
-    line("Dessert", 40, parts.dessert, parts.chosenDessertLabel, nullptr);
-    Panel(slip, "Rule", {0, -60}, {560, 6}, ink);
-    parts.billAmountLabel = Text(slip, "BillAmount", {0, -130}, {600, 70}, 44, ink, Engine::TextAlignment::Center);
+    line("Food", 70, parts.food, parts.chosenFoodLabel, &parts.foodQuantity);
+    line("ClientFood", 10, parts.clientFood, parts.chosenClientFoodLabel, &parts.clientFoodQuantity);
+    line("Dessert", -50, parts.dessert, parts.chosenDessertLabel, nullptr);
+    Panel(slip, "Rule", {0, -105}, {560, 6}, ink);
+    parts.billAmountLabel = Text(slip, "BillAmount", {0, -160}, {600, 70}, 44, ink, Engine::TextAlignment::Center);
     parts.billAmountLabel->bold = true;
 
     // The percentage the client asks for, large on the right.

@@ -80,16 +80,16 @@ PerfumeMiniGame* PerfumeMiniGameSubScene::BuildGame(GameObject* parent, Engine::
 
     GameObject* canvasObject = Layout::Canvas(root, "PerfumeCanvas");
 
-    // The spray area around the client's neck and shoulders.
-    Engine::UI::Image* area = MiniGameUi::SeeThroughPanel(canvasObject, "SprayArea", {-130, 60}, {760, 560},
+    // The spray area around the client's neck and shoulders, its caption under the hostess's banner.
+    Engine::UI::Image* area = MiniGameUi::SeeThroughPanel(canvasObject, "SprayArea", {-130, 0}, {760, 560},
                                                           {1, 1, 1, 0.18f});
     area->raycastTarget = false;
     parts.backingRect = Engine::UI::RectTransform::Of(area->GetGameObject());
     MiniGameUi::Text(area->GetGameObject(), "SprayAreaCaption", {0, 240}, {740, 60}, 34, {0.35f, 0.1f, 0.3f, 1})
         ->SetText(Model::GameText::GetString("#perfumeGame09"));
 
-    // The target, large, in a card at the top right.
-    GameObject* card = MiniGameUi::SeeThroughPanel(canvasObject, "TargetCard", {690, 200}, {420, 300},
+    // The target, large, in a card at the top right, below the banner.
+    GameObject* card = MiniGameUi::SeeThroughPanel(canvasObject, "TargetCard", {690, 130}, {420, 300},
                                                    {0.3f, 0.12f, 0.3f, 0.92f})
                            ->GetGameObject();
     MiniGameUi::Text(card, "TargetCaption", {0, 95}, {400, 80}, 36, {1, 0.9f, 0.95f, 1})

@@ -93,6 +93,8 @@ void ConversationPicker2Lever::Show(bool animate) {
 }
 
 void ConversationPicker2Lever::Hide() {
+    // Its prompt goes with it: left alone it would stand over what comes in where the lever was.
+    SetInteractable(false);
     if (_parts.base) Engine::ObjectTweens::Alpha(_parts.base, 0, HideSeconds);
     Engine::UI::RectTransform* handle = _parts.handle;
     if (!handle) return;

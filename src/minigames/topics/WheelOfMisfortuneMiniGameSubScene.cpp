@@ -23,6 +23,7 @@
 #include "minigames/topics/WheelOfMisfortuneLightAnimator.h"
 #include "minigames/topics/WheelOfMisfortuneMiniGame.h"
 #include "minigames/topics/WheelOfMisfortuneSegment.h"
+#include "shell/pause/UICancelButton.h"
 #include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
 #include "ui/UIFullscreenButton.h"
@@ -221,6 +222,7 @@ WheelOfMisfortuneMiniGame* WheelOfMisfortuneMiniGameSubScene::BuildGame(GameObje
     game->SetCheatButton(HintButton(root, "RespinButton", {520, -380}, {360, 90}, Model::GameText::GetString("#wheelSpinAgain")));
     parts.backButton = Button(root, "BackButton", {-820, -460}, {200, 80}, {0.85f, 0.85f, 0.9f, 1},
                               {0.3f, 0.3f, 0.35f, 1}, Model::GameText::GetString("#uiBack"), 40);
+    parts.backButton->GetGameObject()->AddComponent<UICancelButton>()->SetButton(parts.backButton);
 
     parts.belvyMultilineMessage = MultilineTitle(root, "BelvyMultilineMessage", {0, -30});
     parts.endGameBelvyMessage = Title(root, "EndGameBelvyMessage", {0, -30});

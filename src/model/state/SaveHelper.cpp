@@ -1,5 +1,6 @@
 #include "model/state/SaveHelper.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -117,8 +118,37 @@ bool SaveHelper::SaveGame(const std::string& slot, const SaveData& data, bool up
 }
 
 bool SaveHelper::LoadGame(const std::string& slot, std::shared_ptr<SaveData>& data) {
+    return LoadFile(GetFullPath(CheckedSlotName(slot), SlotExtension), data);
+}
+
+std::string SaveHelper::NewestReadableBackup(const std::string& slot, std::shared_ptr<SaveData>& data) {
     data = nullptr;
-    std::string path = GetFullPath(CheckedSlotName(slot), SlotExtension);
+    std::vector<std::string> files = GetRollingBackupFiles();
+    // Only this slot's: its name, a point, then the save time.
+    const std::string prefix = CheckedSlotName(slot) + ".";
+    std::erase_if(files, [&](const std::string& file) { return fs::path(file).filename().string().rfind(prefix, 0) != 0; });
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return GetDateTimeFromBackupFile(a) > GetDateTimeFromBackupFile(b);
+    });
+    for (const std::string& file : files)
+        if (LoadFile(file, data)) return file;
+    data = nullptr;
+    return {};
+}
+
+bool SaveHelper::RestoreBackup(const std::string& backupPath, const std::string& slot) {
+    if (!IsValidSlotName(slot)) {
+        Log::Error("Failed to restore " + backupPath + ": the slot name is not allowed");
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    if (!ReadFile(backupPath, bytes)) return false;
+    // The backup stays as it is: another restore can still use it.
+    return WriteFile(GetFullPath(slot, SlotExtension), bytes);
+}
+
+bool SaveHelper::LoadFile(const std::string& path, std::shared_ptr<SaveData>& data) {
+    data = nullptr;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
     std::vector<uint8_t> bytes;

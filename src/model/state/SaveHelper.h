@@ -37,6 +37,12 @@ public:
     static std::shared_ptr<SaveData> MakeSaveData(std::shared_ptr<GameState> state = nullptr);
     // On false `data` is none; a save without a game state is logged and fails.
     static bool LoadGame(const std::string& slot, std::shared_ptr<SaveData>& data);
+    // A save file at a full path (a slot's, a backup's); on false `data` is none.
+    static bool LoadFile(const std::string& path, std::shared_ptr<SaveData>& data);
+    // The newest of the slot's backups that reads as a save, read into `data`; "" when none does.
+    static std::string NewestReadableBackup(const std::string& slot, std::shared_ptr<SaveData>& data);
+    // The backup's bytes become the slot's save (the backup is kept).
+    static bool RestoreBackup(const std::string& backupPath, const std::string& slot);
     static bool DoesFileExist(const std::string& slot);
 
     static std::string GetSaveFolder();

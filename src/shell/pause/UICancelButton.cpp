@@ -2,8 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/Wait.h"
-#include "engine/input/InputAction.h"
-#include "engine/input/PlayerInput.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ModalPanel.h"
 #include "input/InputManager.h"
@@ -15,53 +13,42 @@
 
 namespace QOVA {
 
-namespace {
-Engine::InputAction* CancelAction() {
-    Top* top = Top::Instance();
-    InputManager* manager = top ? top->GetInputManager() : nullptr;
-    Engine::PlayerInput* input = manager ? manager->PlayerInput() : nullptr;
-    return input ? input->FindAction(UICancelButton::CancelActionPath) : nullptr;
-}
-} // namespace
-
 void UICancelButton::OnEnable() { _waiting = StartRoutine(WaitForCancelAction()); }
 
 void UICancelButton::OnDisable() {
     StopRoutine(_waiting);
-    _subscribedAction.Reset();
+    _registration.Reset();
     _subscribed = false;
 }
 
 Engine::Routine UICancelButton::WaitForCancelAction() {
-    co_await Engine::Wait::Until([] { return Top::Instance() && Top::Instance()->GetInputManager(); });
-    Engine::InputAction* action = CancelAction();
-    // Without an interface cancel action the button stays unsubscribed.
-    if (!action) co_return;
+    co_await Engine::Wait::Until([] { return Top::Instance() && Top::Instance()->GetInputReader(); });
     Engine::ObjectRef<UICancelButton> self(this);
-    _subscribedAction = action->OnPerformed.Subscribe([self](const Engine::InputActionCallbackContext&) {
-        if (auto* button = self.Get())
-            button->OnCancelPerformed();
-        else
-            Platform::Log::Error("UICancelButton is null but is trying to trigger!");
+    _registration = Top::Instance()->GetInputReader()->Cancels().Register(GetGameObject(), [self] {
+        if (auto* button = self.Get()) return button->OnCancelPerformed();
+        Platform::Log::Error("UICancelButton is null but is trying to trigger!");
+        return false;
     });
     _subscribed = true;
 }
 
-void UICancelButton::OnCancelPerformed() {
-    Platform::Log::Message("UICancelButton triggered! (" + GetGameObject()->Name() + ")");
+bool UICancelButton::OnCancelPerformed() {
     Top* top = Top::Instance();
-    if (!top) return;
-    if (top->GetInputManager() && top->GetInputManager()->IsInputFrozen()) return;
+    if (!top) return false;
+    if (top->GetInputManager() && top->GetInputManager()->IsInputFrozen()) return false;
     if (top->IsPauseMenuOpen()) {
         auto menus = top->GetGameObject()->GetComponentsInChildren<UIPauseMenu>(true);
-        if (menus.empty() || !menus.front()->IsChildOf(&GetGameObject()->GetTransform())) return;
+        if (menus.empty() || !menus.front()->IsChildOf(&GetGameObject()->GetTransform())) return false;
     }
-    if (top->GetInputReader() && top->GetInputReader()->IsClickthroughInputSuppressionActive()) return;
+    if (top->GetInputReader() && top->GetInputReader()->IsClickthroughInputSuppressionActive()) return false;
     // Only the open panel on top answers: one cancel steps back one level.
-    if (!Engine::UI::ModalPanel::Allows(GetGameObject())) return;
+    if (!Engine::UI::ModalPanel::Allows(GetGameObject())) return false;
     UIButton* button = _uiButton.Get();
     Engine::UI::Button* toolkit = button ? button->Button() : nullptr;
-    if (toolkit && toolkit->Interactable()) toolkit->onClick.Invoke();
+    if (!toolkit || !toolkit->IsActiveAndEnabled() || !toolkit->IsInteractable()) return false;
+    Platform::Log::Message("UICancelButton triggered! (" + GetGameObject()->Name() + ")");
+    toolkit->onClick.Invoke();
+    return true;
 }
 
 void UIPhoneButton::OnSceneLoaded() {

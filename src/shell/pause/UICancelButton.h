@@ -9,17 +9,17 @@ namespace QOVA {
 
 class UIButton;
 
-// Presses its button when the interface cancel action is performed, unless input is frozen, a
-// click-through message holds input, the pause menu is open and the button is not part of it, or
-// an open panel stands in front of it.
+// Presses its button on a Cancel (Escape, the pad's B) when it is the innermost way back on
+// screen, unless input is frozen, a click-through message holds input, the pause menu is open and
+// the button is not part of it, or an open panel stands in front of it.
 class UICancelButton : public Engine::Component {
 public:
     static constexpr const char* CancelActionPath = "UI/Cancel";
 
     void SetButton(UIButton* button) { _uiButton = button; }
     bool IsSubscribed() const { return _subscribed; }
-    // What the performed cancel action runs.
-    void OnCancelPerformed();
+    // What a Cancel routed here runs; true when the button was pressed.
+    bool OnCancelPerformed();
 
 protected:
     void OnEnable() override;
@@ -30,7 +30,7 @@ private:
 
     Engine::ObjectRef<UIButton> _uiButton;
     Engine::RoutineHandle _waiting;
-    Platform::Subscription _subscribedAction;
+    Platform::Subscription _registration;
     bool _subscribed = false;
 };
 

@@ -99,6 +99,8 @@ void UIPauseMenu::StepBack() {
     Engine::GameObject* shown = ShownPanel();
     if (shown && shown == _panels[Language].Get())
         BackToOptionsClicked();
+    else if (_optionsOnly)
+        ResumeGameClicked();
     else if (shown && shown != _panels[Main].Get())
         BackToMainClicked();
     else
@@ -114,17 +116,25 @@ void UIPauseMenu::OnEnable() {
     Top* top = Top::Instance();
     if (InputManager* input = top ? top->GetInputManager() : nullptr)
         _inputTypeChanged = input->OnInputTypeChanged.Subscribe([this](InputType) { OnInputTypeChanged(); });
-    // The interface cancel (a pad's B) ends the credits as it steps back from any page.
-    if (InputReader* reader = top ? top->GetInputReader() : nullptr)
-        _uiCancel = reader->OnUICancel.Subscribe([this] {
-            if (auto* credits = _creditsObject.Get(); credits && credits->ActiveSelf())
-                if (auto* playing = credits->GetComponent<SimpleCredits>()) playing->Skip();
-        });
+    // While open the menu is in front of everything: a Cancel steps back one of its pages (or ends
+    // the credits) and reaches nothing behind it.
+    if (InputReader* reader = top ? top->GetInputReader() : nullptr) {
+        Engine::ObjectRef<UIPauseMenu> self(this);
+        _cancelTaker = reader->Cancels().Register(
+            GetGameObject(),
+            [self] {
+                auto* menu = self.Get();
+                if (!menu || !menu->IsPauseMenuActiveAndEnabled()) return false;
+                menu->StepBack();
+                return true;
+            },
+            true);
+    }
 }
 
 void UIPauseMenu::OnDisable() {
     _inputTypeChanged.Reset();
-    _uiCancel.Reset();
+    _cancelTaker.Reset();
 }
 
 void UIPauseMenu::OnInputTypeChanged() {
@@ -145,24 +155,39 @@ Engine::GameObject* UIPauseMenu::ShownPanel() const {
     return nullptr;
 }
 
-void UIPauseMenu::OpenMainPanel() {
+void UIPauseMenu::OpenOptions() {
+    // Opened from elsewhere it is the options alone; from the main panel it stays the whole menu.
+    if (Open()) _optionsOnly = true;
+    OpenOptionsPanel();
+    UpdateLanguageLock();
+    OnPause.Invoke();
+}
+
+bool UIPauseMenu::Open() {
     Top* top = Top::Instance();
     if (top && top->GetInputReader()) top->GetInputReader()->SetPauseMenuActive(true);
     Engine::Time::SetTimeScale(0);
     for (const char* bus : PausedBuses) Engine::AudioManager::PauseBus(bus);
     const bool opening = !GetGameObject()->ActiveSelf();
     if (opening) {
+        _optionsOnly = false;
         OneShotAudio::Event("DialBelvyPhoneSFX")();
         _coinsWereShowing = top && top->CoinsDisplay() && top->CoinsDisplay()->ActiveInHierarchy();
         if (top) top->HidePhoneAndCoins();
     }
     GetGameObject()->SetActive(true);
     if (!_setUp) Setup();
+    return opening;
+}
+
+void UIPauseMenu::OpenMainPanel() {
+    Top* top = Top::Instance();
+    const bool opening = Open();
     ShowSpeech(true);
     ShowOnly(_panels[Main].Get());
     InputManager* input = top ? top->GetInputManager() : nullptr;
     // A pad player starts on the next tip; coming back from a page keeps them where they were.
-    if (input && input->CurrentInputType() == InputType::Gamepad && _nextTipCandidate.Get())
+    if (input && input->FollowsFocus() && _nextTipCandidate.Get())
         input->RegisterSelectable(_nextTipCandidate.Get(), opening);
     NextTipClicked();
     UpdateLanguageLock();
@@ -263,6 +288,10 @@ void UIPauseMenu::ToggleDebugMenuClicked() {
 }
 
 void UIPauseMenu::BackToMainClicked() {
+    if (_optionsOnly) {
+        ResumeGameClicked();
+        return;
+    }
     GameSettings::Save();
     Engine::GameObject* from = ShownPanel();
     OpenMainPanel();

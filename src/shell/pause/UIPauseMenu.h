@@ -86,6 +86,7 @@ public:
     // PauseMenuControl.
     bool IsPauseMenuActiveAndEnabled() const override;
     void OpenPauseMenu() override { OpenMainPanel(); }
+    void OpenOptions() override;
     // The pause key on an open menu steps back one level: a page to the one before, the main
     // panel (or the credits) out of the menu.
     void ResumeGame() override { StepBack(); }
@@ -120,6 +121,8 @@ public:
     const std::vector<Model::GameDisplay::Mode>& Resolutions() const { return _resolutions; }
     int CurrentResolutionIndex() const { return _currentResolutionIndex; }
     bool IsSetUp() const { return _setUp; }
+    // Opened on its options page alone: going back from there closes the menu.
+    bool IsOptionsOnly() const { return _optionsOnly; }
     const std::string& CurrentTipText() const { return _currentTipText; }
     bool PendingBatterySaver() const { return _pendingBatterySaver; }
     const BelvyTipGenerator& TipGenerator() const { return _tipGenerator; }
@@ -142,6 +145,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Pauses and shows the menu; true when it was closed before.
+    bool Open();
     void Setup();
     void InitializeVideoSettings();
     void ShowOnly(Engine::GameObject* panel);
@@ -180,7 +185,7 @@ private:
     SimpleCreditsControl* _credits = nullptr;
     Engine::Subscription _creditsQuit;
     Engine::Subscription _inputTypeChanged;
-    Engine::Subscription _uiCancel;
+    Engine::Subscription _cancelTaker;
     BelvyTipGenerator _tipGenerator;
     std::string _currentTipText;
     bool _pendingBatterySaver = false;
@@ -188,6 +193,7 @@ private:
     int _currentResolutionIndex = 0;
     bool _setUp = false;
     bool _coinsWereShowing = false;
+    bool _optionsOnly = false;
 };
 
 } // namespace QOVA

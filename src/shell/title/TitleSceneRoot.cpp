@@ -1,7 +1,11 @@
 #include "shell/title/TitleSceneRoot.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "core/toolbox/DeviceLanguage.h"
 #include "engine/Application.h"
@@ -11,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "model/characters/generation/CharacterCreator.h"
 #include "model/state/GameSettings.h"
 #include "model/state/GameVersion.h"
@@ -41,6 +46,8 @@ void TitleSceneRoot::SetParts(const Parts& parts) {
     _regularTimeline = parts.regularTimeline;
     _pcPlayButton = parts.pcPlayButton;
     _mobilePlayButton = parts.mobilePlayButton;
+    _pcNewGameButton = parts.pcNewGameButton;
+    _mobileNewGameButton = parts.mobileNewGameButton;
     _musicStartDelay = parts.musicStartDelay;
     _noticeLabel = parts.noticeLabel;
 }
@@ -74,11 +81,41 @@ std::string TitleSceneRoot::SetUnreadableSaveAside(const std::string& path) {
     return aside;
 }
 
+void TitleSceneRoot::OfferBackup() {
+    for (auto [play, fresh] : {std::pair{_pcPlayButton.Get(), _pcNewGameButton.Get()},
+                               std::pair{_mobilePlayButton.Get(), _mobileNewGameButton.Get()}}) {
+        if (!play || !fresh) continue;
+        auto* at = Engine::UI::RectTransform::Of(play->GetGameObject());
+        auto* beside = Engine::UI::RectTransform::Of(fresh->GetGameObject());
+        if (!at || !beside) continue;
+        const Platform::Vector2 middle = at->AnchoredPosition();
+        at->SetAnchoredPosition({middle.x - BackupButtonsApart / 2, middle.y});
+        beside->SetAnchoredPosition({middle.x + BackupButtonsApart / 2, middle.y});
+        fresh->GetGameObject()->SetActive(true);
+    }
+}
+
+void TitleSceneRoot::NewGameClicked() {
+    _offeredBackupPath.clear();
+    _offeredBackup = nullptr;
+    ContinueClicked();
+}
+
 std::string TitleSceneRoot::NoticeText() const {
     std::string text;
+    // With a backup to offer, no new game is said to start yet.
     if (!_setAsidePath.empty())
-        text = Model::GameText::GetString("#titleSaveUnreadable") + " " +
-               std::filesystem::path(_setAsidePath).filename().string();
+        text = Model::GameText::GetString(_offeredBackupPath.empty() ? "#titleSaveUnreadable" : "#titleSaveUnreadableWithBackup") +
+               " " + std::filesystem::path(_setAsidePath).filename().string();
+    if (!_offeredBackupPath.empty()) {
+        const Platform::DateTime saved = Model::SaveHelper::GetDateTimeFromBackupFile(_offeredBackupPath);
+        char time[8];
+        std::snprintf(time, sizeof time, "%02d:%02d", saved.Hour(), saved.Minute());
+        const std::string when = std::to_string(saved.Day()) + " " +
+                                 Model::GameText::GetString("#months" + std::to_string(saved.Month())) + " " +
+                                 std::to_string(saved.Year()) + ", " + time;
+        text += "\n" + fmt::format(fmt::runtime(Model::GameText::GetString("#titleRestoreBackupQuestion")), when);
+    }
     if (!_saveFolderWritable) {
         if (!text.empty()) text += "\n";
         text += Model::GameText::GetString("#titleSaveFolderReadOnly");
@@ -107,17 +144,21 @@ void TitleSceneRoot::SceneLoaded(int flow) {
             Platform::Log::Error("Could not load the save " + path +
                                  ": it is not a save this game can read (damaged or from elsewhere)");
             _setAsidePath = SetUnreadableSaveAside(path);
+            _offeredBackupPath = Model::SaveHelper::NewestReadableBackup(_loadedSlotName, _offeredBackup);
         }
     }
     _saveFolderWritable = IsSaveFolderWritable();
     if (!_saveFolderWritable)
         Platform::Log::Error("The save folder " + Model::SaveHelper::GetSaveFolder() +
                              " cannot be written: nothing of this session will be saved");
-    // The play button says what it will do: carry on with the save or start a new one.
+    // The play button says what it will do: carry on with the save, restore its backup, or start anew.
     for (auto* button : {_pcPlayButton.Get(), _mobilePlayButton.Get()})
         if (button && button->Label())
             if (auto* localise = button->Label()->GetGameObject()->GetComponent<UILabelLocalise>())
-                localise->SetKey(_loadedSave ? "#titleContinue" : "#titleNewGame");
+                localise->SetKey(_loadedSave                     ? "#titleContinue"
+                                 : !_offeredBackupPath.empty() ? "#titleRestoreBackup"
+                                                               : "#titleNewGame");
+    if (!_offeredBackupPath.empty()) OfferBackup();
     LoadLanguage();
 }
 
@@ -194,6 +235,13 @@ void TitleSceneRoot::SceneEnd() {
 void TitleSceneRoot::ContinueClicked() {
     Top* top = Top::Instance();
     if (!top) return;
+    if (!_loadedSave && _offeredBackup) {
+        // The backup becomes the slot's save again; should that write fail, the game still goes on
+        // from it and its next save writes the slot.
+        Model::SaveHelper::RestoreBackup(_offeredBackupPath, _loadedSlotName);
+        _loadedSave = _offeredBackup;
+        Platform::Log::Warning("Restored the save " + _loadedSlotName + " from " + _offeredBackupPath);
+    }
     if (_loadedSave)
         top->LoadSaveData(_loadedSave.get(), _loadedSlotName);
     else

@@ -39,11 +39,16 @@ public:
         TitleScreenSoundEffectTimeline* regularTimeline = nullptr;
         UIButton* pcPlayButton = nullptr;
         UIButton* mobilePlayButton = nullptr;
+        // Beside Play while a backup of an unreadable save is offered: a new game instead.
+        UIButton* pcNewGameButton = nullptr;
+        UIButton* mobileNewGameButton = nullptr;
         // Says what went wrong at start (a save that could not be read, a folder saves cannot go to).
         Engine::UI::Label* noticeLabel = nullptr;
         float musicStartDelay = 0.5f;
     };
     void SetParts(const Parts& parts);
+    // How far apart Play and New game stand, centre to centre, while a backup is offered.
+    static constexpr float BackupButtonsApart = 600;
 
     void SceneLoaded(int flow) override;
     void SceneBegin() override;
@@ -52,6 +57,10 @@ public:
     bool IsAnimationDone() const;
 
     void ContinueClicked();
+    // Declines an offered backup: the game starts anew (the backups and the unreadable save stay).
+    void NewGameClicked();
+    // The newest readable backup offered for an unreadable save ("" when none is).
+    const std::string& OfferedBackup() const { return _offeredBackupPath; }
     void OptionsButtonClicked();
     void ExitButtonClicked();
     void UpdateLocalisedLabels();
@@ -91,6 +100,11 @@ private:
     std::shared_ptr<Model::SaveData> _loadedSave;
     std::string _loadedSlotName;
     std::string _setAsidePath;
+    std::string _offeredBackupPath;
+    std::shared_ptr<Model::SaveData> _offeredBackup;
+    Engine::ObjectRef<UIButton> _pcNewGameButton, _mobileNewGameButton;
+    // Play and New game side by side while a backup is offered.
+    void OfferBackup();
     bool _saveFolderWritable = true;
     Engine::ObjectRef<Engine::UI::Label> _noticeLabel;
     std::optional<Engine::SoundHandle> _titleMusic;

@@ -35,6 +35,8 @@ void TitleScreenAnimationController::Start() {
 void TitleScreenAnimationController::CollectButtons() {
     _buttons.clear();
     if (auto* buttons = _buttonsCanvas.Get()) _buttons = buttons->GetComponentsInChildren<UIButton>(true);
+    // A button the title does not offer this time (New game beside a restore) is not revealed.
+    std::erase_if(_buttons, [](UIButton* button) { return !button->GetGameObject()->ActiveSelf(); });
 }
 
 void TitleScreenAnimationController::PlayFullAnimation(bool skipRevealAnimation) {
@@ -99,6 +101,7 @@ Engine::Routine TitleScreenAnimationController::DoSkipRevealAnimation() {
 
 void TitleScreenAnimationController::ShowButtons() {
     if (auto* buttons = _buttonsCanvas.Get()) buttons->SetActive(true);
+    CollectButtons();
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
         Engine::GameObject* object = _buttons[i]->GetGameObject();
         object->GetTransform().SetLocalScale({0, 0, 1});

@@ -148,6 +148,15 @@ TitleSceneRoot* TitleScreenBuilder::Build(Engine::Scene& scene) {
             if (button) button->GetGameObject()->AddComponent<UIButtonGenericSelectSoundEffect>();
         if (exit) exit->GetGameObject()->AddComponent<UIButtonBackSoundEffect>();
         (set == pcButtons ? parts.pcPlayButton : parts.mobilePlayButton) = play;
+        // Shown beside Play only when the backup of an unreadable save is offered.
+        if (UIButton* fresh = AddButton(*set, "NewGameButton", -20, "Secondary", "#titleNewGame")) {
+            fresh->AssignOnClick([self] {
+                if (auto* r = self.Get()) r->NewGameClicked();
+            });
+            fresh->GetGameObject()->AddComponent<UIButtonGenericSelectSoundEffect>();
+            fresh->GetGameObject()->SetActive(false);
+            (set == pcButtons ? parts.pcNewGameButton : parts.mobileNewGameButton) = fresh;
+        }
     }
 
     RectTransform* version = Child(*root, "Version", {1, 0}, {-260, 50}, {480, 60});

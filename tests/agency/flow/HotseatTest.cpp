@@ -281,13 +281,13 @@ TEST_F(HotseatAfterADateTest, AtTheKeyboardAnArrowThatMovesTheFocusLeavesTheComp
     auto* events = Engine::UI::EventSystem::Current();
     events->SetSelectedGameObject(date);
     const auto compared = state->Candidate();
-    arrow(SDLK_UP, "upArrow");
-    EXPECT_NE(events->CurrentSelectedGameObject(), date) << "the arrow took the focus up from the date button";
+    arrow(SDLK_LEFT, "leftArrow");
+    EXPECT_NE(events->CurrentSelectedGameObject(), date) << "the arrow took the focus across from the date button";
     EXPECT_EQ(state->Candidate(), compared) << "and only that";
     events->SetSelectedGameObject(date);
     app.RunFrames(20);
     arrow(SDLK_DOWN, "downArrow");
-    EXPECT_EQ(events->CurrentSelectedGameObject(), date) << "nothing lies below the date button";
+    EXPECT_EQ(events->CurrentSelectedGameObject(), date) << "up and down in the comparison move no focus";
     EXPECT_NE(state->Candidate(), compared) << "an arrow that moves no focus scrolls the list";
 }
 
@@ -576,11 +576,18 @@ TEST_F(HotseatTest, TheFirstClientsIntroIsSpokenThenOnlyThePreparedCandidateGoes
     const auto& sorted = book->SortedCandidates();
     const auto where = std::find(sorted.begin(), sorted.end(), prepared) - sorted.begin();
     const bool onFirstPage = where < static_cast<long>(book->GetParts().candidateButtons.size());
-    Tap(*pad->Control(onFirstPage ? "dpad/right" : "dpad/left"));
+    // The d-pad crosses the page's row first, then turns the page at its edge.
+    const auto turn = [&](const char* control, int page) {
+        for (int press = 0; press < 2 && book->PageIndex() != page; ++press) {
+            Tap(*pad->Control(control));
+            app.RunFrames(30); // past the d-pad's repeat
+        }
+    };
+    turn(onFirstPage ? "dpad/right" : "dpad/left", onFirstPage ? 1 : 0);
     EXPECT_EQ(book->PageIndex(), onFirstPage ? 1 : 0);
     EXPECT_FALSE(seat->GetParts().tutorialPointer->ActiveSelf());
     app.RunFrames(20);
-    Tap(*pad->Control(onFirstPage ? "dpad/left" : "dpad/right"));
+    turn(onFirstPage ? "dpad/left" : "dpad/right", onFirstPage ? 0 : 1);
     EXPECT_EQ(book->PageIndex(), onFirstPage ? 0 : 1);
     EXPECT_TRUE(seat->GetParts().tutorialPointer->ActiveSelf());
     std::shared_ptr<QOVA::Model::Character> other;

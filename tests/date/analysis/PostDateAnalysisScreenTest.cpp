@@ -169,7 +169,7 @@ TEST_F(PostDateAnalysisScreenTest, CoinRowsComeInOneByOneAndStackAboveTheRunning
         EXPECT_TRUE(coins->ShownRows().empty());
         const float height = coins->RowHeight();
         const float totalY = coins->GetParts().totalRect->AnchoredPosition().y;
-        const float flyIn = 70;
+        const float flyIn = coins->GetParts().timings.flyInDistance;
         int running = 0;
         for (std::size_t i = 0; i < c.rows.size(); ++i) {
             SCOPED_TRACE(i);

@@ -26,6 +26,7 @@
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "shell/achievements/AchievementManager.h"
 #include "ui/DialoguePlayer.h"
+#include "ui/UISpeechBubble.h"
 #include "ui/TopBelvyMessage.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIChoiceBubbleButton.h"
@@ -958,6 +959,11 @@ TEST_F(RestaurantTest, TheSlotMachineBringsOnTheRestaurantsTraitPanelsAndTakesTh
     app.RunFrames(30);
     picker->OnLeverPulled();
     ASSERT_TRUE(app.RunUntil(onScreen, 900)) << "the panels slide on when the reels stop";
+    // The evening's own greeting still waits on its line under this test's story; in play it is over
+    // before a topic is picked, so its bubble is put away for the picture.
+    for (auto& speaker : restaurant->GetDialoguePlayer()->conversationCharacters)
+        if (speaker.SpeechBubble) speaker.SpeechBubble->Hide();
+    app.RunFrames(30);
     Shot("restaurant_slot_machine_traits.png");
     picker->ChooseConversationTopic(QOVA::Model::ConversationType::Weather);
     app.RunFrames(40);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -143,6 +145,22 @@ TEST_F(SlicerTest, AConcaveShapeCutAcrossBothArmsGivesThreePieces) {
     float total = 0;
     for (std::size_t i = 0; i < 3; ++i) total += results[0].Area(i);
     EXPECT_NEAR(total, 7.0f, 0.001f);
+}
+
+TEST(SlicerSplit, ACutFarFromTheOriginSplitsAtAnyAngle) {
+    // A round cake set far out in the world (a mini-game's stage), cut through its middle: there a
+    // float tells apart less than the clipper's step, and the blade must still have a width.
+    std::vector<Platform::Vector2> cake;
+    for (int i = 0; i < 36; ++i) {
+        const float a = static_cast<float>(i) * 3.14159265f / 18;
+        cake.push_back({300 + 2.1f * std::cos(a), 2.1f * std::sin(a)});
+    }
+    for (float degrees : {0.0f, 72.0f, 90.0f, 100.0f, 135.0f}) {
+        const float r = degrees * 3.14159265f / 180;
+        const Platform::Vector2 along{std::cos(r) * 2.86f, std::sin(r) * 2.86f};
+        const Platform::Vector2 middle{300, 0};
+        EXPECT_EQ(Slicer2D::Split(cake, middle - along, middle + along).size(), 2u) << degrees << " degrees";
+    }
 }
 
 TEST_F(SlicerTest, PushingApartGivesEachBodyItsPush) {

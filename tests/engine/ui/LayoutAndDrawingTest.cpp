@@ -136,7 +136,7 @@ TEST_F(LayoutTest, LabelShrinksItsTextToFitButNotBelowTheLegibleSize) {
         label->shrinkToFit = c.shrink;
         label->SetText(c.text);
         const float legible = label->LegibleFontSize();
-        ASSERT_GT(legible, 4);
+        ASSERT_GT(legible, 3);
         ASSERT_LT(legible, 10);
         const float size = label->EffectiveFontSize();
         switch (c.expected) {
@@ -165,7 +165,7 @@ TEST_F(LayoutTest, LabelShrinksItsTextToFitButNotBelowTheLegibleSize) {
     banner->fontSizeMin = 2;
     banner->fontSizeMax = 30;
     EXPECT_EQ(banner->EffectiveFontSize(), std::round(banner->LegibleFontSize()));
-    banner->fontSizeMax = 4;
+    banner->fontSizeMax = 3;
     EXPECT_EQ(banner->EffectiveFontSize(), 2);
 }
 
@@ -190,12 +190,20 @@ TEST_F(LayoutTest, RectangleAnchorsKeepPlaceAndScreenPoints) {
 
 TEST_F(LayoutTest, ReferenceResolutionScalesTheCanvasToTheScreen) {
     canvas->scaleMode = ScaleMode::ScaleWithScreenSize;
+    canvas->screenMatchMode = Engine::UI::ScreenMatchMode::MatchWidthOrHeight;
     canvas->matchWidthOrHeight = 1;
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(canvas->ScaleFactor(), 240.0f / 1080, 1e-4f);
     EXPECT_NEAR(canvas->Rectangle()->Height(), 1080, 1e-2f);
     RectTransform* half = MakeRect("Half", Root(), 0, 0, 960, 540);
     EXPECT_NEAR(half->ScreenRect().height, 120, 1e-2f);
+    // By default the whole reference stays in view: on this 4:3 screen the width decides, and the
+    // canvas is taller than its reference.
+    canvas->screenMatchMode = Engine::UI::ScreenMatchMode::Shrink;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_NEAR(canvas->ScaleFactor(), 320.0f / 1920, 1e-4f);
+    EXPECT_NEAR(canvas->Rectangle()->Width(), 1920, 1e-2f);
+    EXPECT_NEAR(canvas->Rectangle()->Height(), 1440, 1e-2f);
 }
 
 class DrawingTest : public UiFixture {};

@@ -6,6 +6,7 @@
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
@@ -77,6 +78,25 @@ TEST_F(ScreenCheckReadingTest, TextUnderFourteenPixelsAtSevenHundredAndTwentyLin
         }
         Engine::DestroyImmediate(rect->GetGameObject());
     }
+}
+
+// The layouts keep their whole 16:9 reference in view: on a screen taller than that they fill a 16:9
+// band of its width, and the text is read as on a 16:9 screen that wide; a wider screen reads by height.
+TEST_F(ScreenCheckReadingTest, TheLegibleSizeFollowsTheSixteenByNineBandTheLayoutsFillIn) {
+    struct Case {
+        int width, height;
+        float legible;
+    };
+    for (const Case& c : {Case{1280, 720, 14}, Case{960, 720, 10.5f}, Case{1024, 768, 11.2f}, Case{1680, 720, 14}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Engine::Screen::SetResolution(c.width, c.height, false);
+        app.RunFrame();
+        ASSERT_EQ(Engine::Screen::Height(), c.height);
+        EXPECT_NEAR(QOVATest::Screen::LegiblePixels(), c.legible, 0.01f);
+        EXPECT_FLOAT_EQ(Engine::UI::Label::LegibleScreenPixels(), QOVATest::Screen::LegiblePixels());
+    }
+    Engine::Screen::SetResolution(1280, 720, false);
+    app.RunFrame();
 }
 
 TEST_F(ScreenCheckReadingTest, AnIconDrawnAsAStandInForItsPictureIsFound) {

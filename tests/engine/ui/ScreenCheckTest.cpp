@@ -78,7 +78,7 @@ TEST_F(ScreenCheckTest, FindsTextScaledDownTooSmallToRead) {
     auto* banner = MakeLabel("Banner", 10, 100, 280, 40, "Spin the wheel!", 30);
     auto found = Drawn();
     EXPECT_TRUE(found.empty());
-    banner->GetTransform().SetLocalScale({0.1f, 0.1f, 1});
+    banner->GetTransform().SetLocalScale({0.08f, 0.08f, 1});
     found = Drawn();
     EXPECT_TRUE(Names(found, "Banner", "px a player reads"));
 }
@@ -106,15 +106,46 @@ TEST_F(ScreenCheckTest, FindsControlsOffScreenOrWhollyCovered) {
     found = Drawn();
     EXPECT_TRUE(Names(found, "Hidden", "wholly covered by Canvas/Board"));
 
-    // Partly covered still reads as a control; a cover that lets the pointer through does not count.
-    auto* peek = MakeButton("Peeking", 10, 150, 60, 40);
+    // Partly covered is still in reach (so not "wholly"), but hides part of it; a veil over the whole
+    // screen stands in front of everything and hides nothing in play.
+    MakeButton("Peeking", 10, 150, 60, 40);
     MakeImage("HalfCover", Root(), 40, 150, 60, 40, Platform::Color{0, 0, 1, 1});
     auto* glass = MakeImage("Glass", Root(), 0, 0, 320, 240, Platform::Color{0, 0, 1, 1});
     glass->raycastTarget = false;
     found = Drawn();
-    EXPECT_FALSE(Names(found, "Peeking", "covered"));
+    EXPECT_FALSE(Names(found, "Peeking", "wholly covered"));
+    EXPECT_TRUE(Names(found, "Peeking", "control is covered by Canvas/HalfCover"));
     EXPECT_FALSE(Names(found, "Hidden", "Glass"));
-    (void)peek;
+}
+
+TEST_F(ScreenCheckTest, FindsTextAndControlsPartlyUnderAnotherDrawingNamingBoth) {
+    struct Case {
+        const char* what;
+        float x, y, w, h; // the cover
+        bool found;
+    } cases[] = {
+        {"over the end of the line", 150, 100, 80, 30, true},
+        {"over its first letters", 0, 100, 30, 30, true},
+        {"beside the letters, in the box's empty margin", 250, 100, 60, 30, false},
+        {"touching the top of the line", 40, 123, 80, 20, false},
+    };
+    MakeLabel("Line", 10, 100, 300, 30, "Some words to read", 20);
+    for (const Case& c : cases) {
+        auto* cover = MakeImage("Counter", Root(), c.x, c.y, c.w, c.h, Platform::Color{1, 0.8f, 0, 1});
+        auto found = Drawn();
+        EXPECT_EQ(Names(found, "Line", "text is covered by Canvas/Counter"), c.found) << c.what;
+        Engine::DestroyImmediate(cover->GetGameObject());
+    }
+    // A control's own icon on its face is part of it; a faint glint, or something drawn under it, is no cover.
+    auto* button = MakeButton("Play", 10, 10, 120, 50);
+    MakeImage("Icon", button->GetGameObject(), 5, 5, 30, 30, Platform::Color{0, 0, 0, 1});
+    MakeImage("Glint", Root(), 60, 20, 100, 30, Platform::Color{1, 1, 1, 0.1f});
+    EXPECT_TRUE(Drawn().empty());
+    // A sibling badge set within its face is a decoration; one reaching past its edge covers it.
+    auto* badge = MakeImage("Badge", Root(), 100, 40, 40, 30, Platform::Color{1, 0, 0, 1});
+    EXPECT_TRUE(Names(Drawn(), "Play", "control is covered by Canvas/Badge"));
+    Engine::UI::RectTransform::Of(badge->GetGameObject())->SetAnchoredPosition({60, 20});
+    EXPECT_TRUE(Drawn().empty());
 }
 
 TEST_F(ScreenCheckTest, AShotFailsOnAFindingAndWritesThePicture) {

@@ -13,6 +13,12 @@ const std::vector<std::string>& KnownFindings() {
         // on the screen (the date's menu card test checks it on tablet and wide screens).
         "playthrough_*MenuMiniGame|Restaurant/MiniGameInterface/Menu Game/Canvas/MenuMiniGame/Menu/*: text box runs off the screen",
         "playthrough_*MenuMiniGame|Restaurant/MiniGameInterface/Menu Game/Canvas/MenuMiniGame/Menu/*: control is not wholly on screen",
+        // Photographed on purpose a few frames into a coin row's rise: the row slides up out from behind
+        // the total, fading in, and settles wholly above it (the same test photographs it at rest).
+        "date_analysis_coin_row_in|PostDateAnalysis/Canvas/CoinPanel/*Row/*: text is covered by PostDateAnalysis/Canvas/CoinPanel/Total/Backing",
+        // The hearts that close a result screen grow over it on the way to the analysis; a playthrough
+        // photographs the screen it is leaving while they pass.
+        "playthrough_*Date*|Date*/Canvas/*: * is covered by DateScene/Canvas/Hearts/Heart",
         // The developer's rig preview, not part of play, packs every slot's row into one screen.
         "rig_customization_preview|CustomizationPreview/*: text drawn * px high, under the * px a player reads",
     };

@@ -82,7 +82,7 @@ void CheckIcon(const std::string& screen, Engine::UI::Image& image, const Canvas
 
 } // namespace
 
-float LegiblePixels() { return 14.0f * static_cast<float>(Engine::Screen::Height()) / 720.0f; }
+float LegiblePixels() { return Engine::UI::Label::LegibleScreenPixels(); }
 
 void CheckReading(const std::string& screen, const std::vector<Canvas*>& canvases, std::vector<Finding>& out) {
     for (Canvas* canvas : canvases)

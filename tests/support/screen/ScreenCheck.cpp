@@ -8,6 +8,8 @@
 #include <map>
 #include <set>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -19,11 +21,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextBlock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ModalPanel.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -224,6 +228,185 @@ void CheckControls(const std::string& screen, const std::vector<Canvas*>& canvas
     }
 }
 
+// ---- covering ----
+// What a player must read or press (the text of a visible label, a control in play) shows whole:
+// nothing drawn over it hides any of it. Not counted: whatever fills the whole screen (a backdrop or
+// a dimmer in front: all under it is out of play until it goes), a control's own drawings over it
+// (its label, an icon or badge on its face), a text's copy drawn over its shadow, a face wholly
+// hidden by its own widget's cover (a card lying face down, a gift in its box), and a drawing turned
+// at an angle (its box is no measure of what it covers). Only what is drawn counts: a click-catcher
+// that draws nothing hides nothing.
+
+// Overlaps thinner than this many screen pixels are a shape's soft edge, not a cover.
+constexpr float kCoverPixels = 3;
+// Over a control, a sliver this thin of its size is where two rounded shapes touch.
+constexpr float kControlSliver = 0.1f;
+// Over text, a cover must reach this far into a line (of the letters' size) to hide letters.
+constexpr float kTextDepth = 0.3f;
+// Fainter than this, a drawing over text still lets it read (a glint, a shadow).
+constexpr float kCoverAlpha = 0.25f;
+
+Rect Clipped(Rect r, const Canvas::DrawItem& item) {
+    if (!item.clipScreen) return r;
+    const Rect& c = *item.clipScreen;
+    const float x0 = std::max(r.xMin(), c.xMin()), y0 = std::max(r.yMin(), c.yMin());
+    const float x1 = std::min(r.xMax(), c.xMax()), y1 = std::min(r.yMax(), c.yMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Where a label's letters are on screen: its text's laid-out size placed in its box by its
+// alignment (a box wider than its words leaves its margins free).
+std::optional<Rect> TextArea(Label& label, const Canvas::DrawItem& item) {
+    if (label.Text().empty() || label.maxVisibleCharacters == 0) return std::nullopt;
+    if (item.alpha * label.GetColor().a <= 0.01f) return std::nullopt;
+    auto* rt = label.Rectangle();
+    if (!rt) return std::nullopt;
+    const Rect box = rt->ScreenRect();
+    const Platform::Vector2 size = rt->Size();
+    Rect area = box;
+    if (size.x > 0 && size.y > 0 && box.width > 0 && box.height > 0) {
+        const Platform::Vector2 text = TextSize(label, label.wordWrapping ? std::max(1.0f, size.x) : 0);
+        // A wrapped block is as wide as its box; its longest line is at most the text unwrapped.
+        const float across = label.wordWrapping ? std::min(text.x, TextSize(label, 0).x) : text.x;
+        const float sx = box.width / size.x, sy = box.height / size.y;
+        const float w = std::min(box.width, across * sx), h = std::min(box.height, text.y * sy);
+        float x = box.x, y = box.y;
+        if (label.alignment == Engine::TextAlignment::Center) x += (box.width - w) / 2;
+        if (label.alignment == Engine::TextAlignment::Right) x += box.width - w;
+        if (label.verticalAlignment == Engine::TextVerticalAlignment::Middle) y += (box.height - h) / 2;
+        if (label.verticalAlignment == Engine::TextVerticalAlignment::Top) y += box.height - h;
+        area = {x, y, w, h};
+    }
+    area = Clipped(area, item);
+    if (area.width <= 0 || area.height <= 0) return std::nullopt;
+    return area;
+}
+
+// What a drawing hides on screen, when it draws anything a player sees.
+std::optional<Rect> DrawnArea(const Canvas::DrawItem& item) {
+    Graphic* g = item.graphic;
+    if (!g->IsActiveAndEnabled() || item.alpha * g->GetColor().a < kCoverAlpha) return std::nullopt;
+    if (auto* label = dynamic_cast<Label*>(g)) return TextArea(*label, item);
+    const bool draws = dynamic_cast<Engine::UI::Image*>(g) ||
+                       (dynamic_cast<Engine::UI::RawImage*>(g) &&
+                        (static_cast<Engine::UI::RawImage*>(g)->texture || static_cast<Engine::UI::RawImage*>(g)->renderTexture));
+    if (!draws) return std::nullopt;
+    auto* rt = g->Rectangle();
+    if (!rt) return std::nullopt;
+    Rect r = Clipped(rt->ScreenRect(), item);
+    if (r.width <= 0 || r.height <= 0) return std::nullopt;
+    return r;
+}
+
+// Whether the rectangle lies square on the screen (not turned), so its box is what it covers.
+bool Square(const Engine::UI::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners(); // bottom left, top left, top right, bottom right
+    const float dx = corners[1].x - corners[0].x, dy = corners[3].y - corners[0].y;
+    const float h = corners[1].y - corners[0].y, w = corners[3].x - corners[0].x;
+    return std::fabs(dx) <= 0.02f * std::fabs(h) + 0.01f && std::fabs(dy) <= 0.02f * std::fabs(w) + 0.01f;
+}
+
+// How many levels up from `object` its lowest common ancestor with `other` is (a large number when none).
+int LevelsToCommonAncestor(const Engine::GameObject* object, const Engine::GameObject* other) {
+    int levels = 0;
+    for (const Engine::Transform* t = &object->GetTransform(); t; t = t->Parent(), ++levels)
+        if (other->GetTransform().IsChildOf(t)) return levels;
+    return 1 << 20;
+}
+
+// The control a drawing belongs to: the nearest selectable at or above it.
+const Engine::GameObject* ControlOf(const Engine::GameObject* object) {
+    for (const Engine::Transform* t = &object->GetTransform(); t; t = t->Parent())
+        if (t->GetGameObject()->GetComponent<Engine::UI::Selectable>()) return t->GetGameObject();
+    return nullptr;
+}
+
+bool InPlay(const Engine::UI::Selectable& control) {
+    return control.IsActiveAndEnabled() && control.IsInteractable() &&
+           Engine::UI::ModalPanel::Allows(control.GetGameObject());
+}
+
+void CheckCovering(const std::string& screen, const std::vector<Canvas*>& canvases, std::vector<Finding>& out) {
+    struct Drawn {
+        const Canvas::DrawItem* item;
+        Rect area;
+    };
+    // Everything drawn, back to front, and the catchers over the whole screen that take what lies
+    // under them out of play (a pop-up's way out), though they draw nothing. A wait's catcher (a
+    // line's "tap to continue") is not one: what the line covers is still the screen's.
+    std::vector<Drawn> drawn;
+    std::vector<std::size_t> catchers; // the number of drawings before each
+    for (Canvas* canvas : canvases)
+        for (const Canvas::DrawItem& item : canvas->DrawList()) {
+            if (auto area = DrawnArea(item); area && Overlaps(*area, ScreenBounds())) drawn.push_back({&item, *area});
+            Graphic* g = item.graphic;
+            auto* rect = g->Rectangle();
+            if (!g->raycastTarget || !item.blocksRaycasts || !rect || !Inside(ScreenBounds(), rect->ScreenRect(), 0.5f))
+                continue;
+            auto* button = g->GetComponent<Engine::UI::Button>();
+            if (!(button && button->endsWaitOnSubmit)) catchers.push_back(drawn.size());
+        }
+    const Rect screenRect = ScreenBounds();
+    std::set<std::pair<std::string, std::string>> told;
+    // `minW` and `minH`: how far a cover must reach into the area, across and up, to hide some of it.
+    auto check = [&](std::size_t index, const Rect& area, const Engine::GameObject* own, bool decorationsAreOwn,
+                     float minW, float minH, const std::string& object, const std::string& text, const char* what) {
+        const Engine::GameObject* subject = drawn[index].item->graphic->GetGameObject();
+        const auto* subjectLabel = dynamic_cast<const Label*>(drawn[index].item->graphic);
+        for (std::size_t before : catchers)
+            if (before > index) return;
+        for (std::size_t j = index + 1; j < drawn.size(); ++j) {
+            Graphic* coverGraphic = drawn[j].item->graphic;
+            const Engine::GameObject* cover = coverGraphic->GetGameObject();
+            if (own && cover->GetTransform().IsChildOf(&own->GetTransform())) continue;
+            const Rect& r = drawn[j].area;
+            // A backdrop over the whole screen: all under it is out of play.
+            if (Inside(screenRect, r, 0.5f)) return;
+            if (auto* rect = coverGraphic->Rectangle(); rect && !Square(*rect)) continue;
+            // The text over its own shadow.
+            if (auto* coverLabel = dynamic_cast<const Label*>(coverGraphic);
+                coverLabel && subjectLabel && coverLabel->Text() == subjectLabel->Text())
+                continue;
+            // A face hidden whole by a cover of its own small widget lies face down on purpose.
+            if (Inside(area, r, 0.5f) && LevelsToCommonAncestor(subject, cover) <= 3) return;
+            // A badge or icon set on a control's face (not a control itself) is part of the control.
+            if (decorationsAreOwn && Inside(r, area, 0.5f) && !ControlOf(cover)) continue;
+            const float w = std::min(area.xMax(), r.xMax()) - std::max(area.xMin(), r.xMin());
+            const float h = std::min(area.yMax(), r.yMax()) - std::max(area.yMin(), r.yMin());
+            if (w < std::max(kCoverPixels, minW) || h < std::max(kCoverPixels, minH)) continue;
+            const std::string by = PathOf(cover);
+            if (told.insert({object, by}).second)
+                out.push_back({screen, object, text, std::string(what) + " is covered by " + by});
+            if (std::getenv("QOVA_COVER_DEBUG"))
+                std::printf("COVER %s [%.0f %.0f %.0f %.0f] by %s [%.0f %.0f %.0f %.0f]\n", object.c_str(), area.x, area.y,
+                            area.width, area.height, by.c_str(), r.x, r.y, r.width, r.height);
+            return;
+        }
+    };
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        Graphic* g = drawn[i].item->graphic;
+        const Engine::GameObject* object = g->GetGameObject();
+        if (!Engine::UI::ModalPanel::Allows(object)) continue; // behind an open panel, out of play
+        const Engine::GameObject* owner = ControlOf(object);
+        if (auto* label = dynamic_cast<Label*>(g)) {
+            // Half a letter across, a third of a line up.
+            float letters = label->EffectiveFontSize();
+            if (auto* rt = label->Rectangle(); rt && rt->Size().y > 0) letters *= rt->ScreenRect().height / rt->Size().y;
+            check(i, drawn[i].area, object, false, kTextDepth * letters, kTextDepth * letters, PathOf(object),
+                  label->Text(), "text");
+            continue;
+        }
+        // A control, by the drawing that is its face.
+        auto* control = owner ? owner->GetComponent<Engine::UI::Selectable>() : nullptr;
+        if (!control || !InPlay(*control)) continue;
+        Graphic* face = control->targetGraphic.Get();
+        if (face ? face != g : owner != object) continue;
+        const Rect& area = drawn[i].area;
+        check(i, area, owner, true, kControlSliver * area.width, kControlSliver * area.height, PathOf(owner), {},
+              "control");
+    }
+}
+
 // ---- people ----
 // A person is a character rig: its parts are objects named after their record, "<Kind> <set>
 // <type> <index> <sorting>" ("Head first Skin 0 Default"), drawn in the world or mirrored into the
@@ -405,6 +588,7 @@ std::vector<Finding> Check(const std::string& screen) {
             if (auto* label = dynamic_cast<Label*>(item.graphic); label && label->IsActiveAndEnabled())
                 CheckLabel(screen, *label, item, out);
     CheckControls(screen, canvases, out);
+    CheckCovering(screen, canvases, out);
     CheckPeople(screen, canvases, out);
     CheckReading(screen, canvases, out);
     return out;
