@@ -714,5 +714,35 @@ TEST_F(DivideTheDessertTest, TheShippedTuningStaysInRange) {
     EXPECT_GT(tuning.hardDesserts[0].outline.size(), 4u) << "the hard desserts are not simple squares";
 }
 
+// At the keyboard the hint, offered once a line is drawn, is a Tab away from the confirmation.
+TEST_F(DivideTheDessertTest, AtTheKeyboardTabReachesTheHintOnceALineIsDrawn) {
+    Player().AddCoins(100);
+    Engine::Keyboard* keyboard = Engine::Keyboard::Current();
+    ASSERT_NE(keyboard, nullptr);
+    Engine::InputSystem::Press(*keyboard->Key("leftShift"));
+    app.RunFrame();
+    Engine::InputSystem::Release(*keyboard->Key("leftShift"));
+    app.RunFrame();
+    Play(QOVA::Model::Difficulty::Easy, {0, 1});
+    game->SetTimesCanCheat(-1);
+    Selector()->SetAngle(90);
+    app.RunFrame();
+    events->KeyDown(SDLK_RETURN);
+    app.RunFrame();
+    events->KeyDown(SDLK_RETURN);
+    app.RunFrames(2);
+    ASSERT_TRUE(game->CanCheat());
+    Engine::GameObject* hint = game->CheatButton()->GetGameObject();
+    for (int tab = 0; tab < 6 && events->CurrentSelectedGameObject() != hint; ++tab) {
+        events->KeyDown(SDLK_TAB);
+        app.RunFrame();
+    }
+    ASSERT_EQ(events->CurrentSelectedGameObject(), hint) << "Tab reaches the hint";
+    events->KeyDown(SDLK_RETURN);
+    app.RunFrames(2);
+    EXPECT_TRUE(game->IsCheating());
+    EXPECT_EQ(Player().Coins(), 100 - game->CheatCost());
+}
+
 } // namespace DivideTheDessertMiniGameTests
 } // namespace MiniGameTest

@@ -690,5 +690,26 @@ TEST_F(FlingFoodShippedSceneTest, TheStandAloneSceneSetsUpADateAndPlaysAgainAfte
     ASSERT_TRUE(app.RunUntil([&] { return game->Result() == Result::Unknown; }, 200)) << "played again";
 }
 
+// At the keyboard the hint is a Tab away from the fork, bought with Return, and the keys go back to the fork.
+TEST_F(FlingFoodMiniGameTest, AtTheKeyboardTabReachesTheHintAndTheKeysComeBackToTheFork) {
+    Tap(*keyboard->Key("leftShift"));
+    Play();
+    Engine::GameObject* fork = food->GetGameObject();
+    ASSERT_EQ(events->CurrentSelectedGameObject(), fork);
+    Engine::GameObject* hint = game->CheatButton()->GetGameObject();
+    ASSERT_TRUE(hint->ActiveInHierarchy());
+    for (int tab = 0; tab < 6 && events->CurrentSelectedGameObject() != hint; ++tab) {
+        events->KeyDown(SDLK_TAB);
+        app.RunFrame();
+    }
+    ASSERT_EQ(events->CurrentSelectedGameObject(), hint) << "Tab reaches the hint";
+    events->KeyDown(SDLK_RETURN);
+    app.RunFrames(3);
+    EXPECT_TRUE(game->UsedCheat());
+    EXPECT_EQ(state->Player.Coins(), 80);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), fork) << "the keys are back on the fork";
+}
+
 } // namespace FlingFoodMiniGameTests
 } // namespace MiniGameTest
+

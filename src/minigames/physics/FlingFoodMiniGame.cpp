@@ -977,6 +977,10 @@ void FlingFoodMiniGame::OnCheatApplied() {
         arc->SetDots(_tuning.cheatTrajectoryNumDots);
     }
     _usedCheat = true;
+    // A hint bought at the keyboard (Tab, then Return) hands the keys back to the fork.
+    const bool aiming = _inputState == FlingFoodInputState::WaitingForInput || _inputState == FlingFoodInputState::Aiming;
+    if (FlingFoodMiniGameProjectile* food = _parts.flingFoodProjectile; aiming && food && KeyboardStick::KeyboardInUse())
+        if (auto* keys = food->GetComponent<KeyboardStick>()) keys->Take();
 }
 
 } // namespace QOVA
