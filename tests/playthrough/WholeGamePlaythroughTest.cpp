@@ -276,8 +276,10 @@ protected:
             if (!levels.paused || !panel->GetGameObject()->GetTransform().IsChildOf(&Top::Instance()->GetTransform()))
                 levels.panels.push_back(panel);
         levels.place = PlaythroughPlayer::ScreenName();
-        if (auto* creation = Sub<PlayerCreationSceneRoot>(); creation && creation->CurrentScreen())
-            levels.place += "/" + std::string(typeid(*creation->CurrentScreen()).name());
+        if (auto* creation = Sub<PlayerCreationSceneRoot>(); creation && creation->CurrentScreen()) {
+            const auto* screen = creation->CurrentScreen();
+            levels.place += "/" + std::string(typeid(*screen).name());
+        }
         if (auto* seat = Sub<HotseatSubSceneRoot>(); seat && seat->IsComparing()) levels.place += "/comparing";
         return levels;
     }
