@@ -1,6 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/GameObject.h"
+#include "engine/render/SpriteSkin.h"
+#include "engine/render/SpriteSkinMesh.h"
 #include "engine/render/Sprites.h"
 
 namespace Engine {
@@ -29,6 +31,15 @@ Platform::Rect SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Submit(RenderQueue& queue, const CameraView&) {
     if (!_sprite || color.a <= 0) return;
+    // A skinned sprite whose bones have moved is drawn as its deformed mesh; at rest, flat.
+    if (_sprite->SkinMesh() && drawMode == SpriteDrawMode::Simple && _sprite->GetTexture())
+        if (auto* skin = GetComponent<SpriteSkin>(); skin && skin->Enabled()) {
+            Affine2D world = WorldAffine();
+            if (skin->Deform(*_sprite, world, ApplyMaterial(color), flipX, flipY, _skinned)) {
+                queue.AddMesh(_sprite->GetTexture()->Native(), _skinned, _sprite->SkinMesh()->indices, world, Key());
+                return;
+            }
+        }
     std::optional<Platform::Vector2> sliced;
     if (drawMode == SpriteDrawMode::Sliced) sliced = size;
     queue.AddSprite(*_sprite, WorldAffine(), ApplyMaterial(color), flipX, flipY, Key(), sliced);

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/render/ISpriteDisplay.h"
 #include "engine/render/Renderer.h"
@@ -44,6 +45,7 @@ public:
 
 private:
     SpritePtr _sprite;
+    std::vector<MeshVertex> _skinned; // the deformed points of a skinned sprite, kept between frames
 };
 
 } // namespace Engine
