@@ -1177,7 +1177,8 @@ void DrawBodyAccessory(Canvas& c, const std::string& n) {
 
 // A hanging part's bones in the sprite's coordinates: a root from `rootFrom` toward `rootTo`, and
 // chains of springs through the given points, each chain hanging from the root. Named as the
-// spring builder knows them; at most six springs.
+// spring builder knows them; at most six springs. Springs hang straight down, where their pull
+// toward the rest direction and gravity agree, so a part at rest is drawn as it was painted.
 struct Chain {
     std::vector<V> points;
 };
@@ -1236,8 +1237,7 @@ std::vector<Engine::SpriteBone> HairBones(const HairForm& h, bool back) {
         if (h.backLength <= 0) return {};
         float rx = 0.64f + h.volume;
         return SpringBones({0, 0.6f}, {0, 0.2f},
-                           {{{{-rx, 0.1f}, {-rx - 0.02f, -0.45f}, {-rx - 0.02f, -1.1f}}},
-                            {{{rx, 0.1f}, {rx + 0.02f, -0.45f}, {rx + 0.02f, -1.1f}}}},
+                           {{{{-rx, 0.1f}, {-rx, -0.45f}, {-rx, -1.1f}}}, {{{rx, 0.1f}, {rx, -0.45f}, {rx, -1.1f}}}},
                            1);
     }
     if (h.backLength > 0) {
@@ -1246,13 +1246,13 @@ std::vector<Engine::SpriteBone> HairBones(const HairForm& h, bool back) {
     }
     if (h.lowTail || h.highTail) {
         float y = h.highTail ? 0.55f : 0.05f, side = h.part;
-        return SpringBones({side * 0.6f, y + 0.15f}, {side * 0.68f, y - 0.1f},
-                           {{{{side * 0.68f, y - 0.1f}, {side * 0.8f, y - 0.5f}, {side * 0.72f, y - 0.95f}}}}, 1);
+        return SpringBones({side * 0.7f, y + 0.15f}, {side * 0.7f, y - 0.1f},
+                           {{{{side * 0.7f, y - 0.1f}, {side * 0.7f, y - 0.5f}, {side * 0.7f, y - 0.95f}}}}, 1);
     }
     if (h.pigtails)
         return SpringBones({0, 0.45f}, {0, 0.35f},
-                           {{{{-0.75f, 0.25f}, {-0.88f, -0.2f}, {-0.8f, -0.7f}}},
-                            {{{0.75f, 0.25f}, {0.88f, -0.2f}, {0.8f, -0.7f}}}},
+                           {{{{-0.82f, 0.25f}, {-0.82f, -0.2f}, {-0.82f, -0.7f}}},
+                            {{{0.82f, 0.25f}, {0.82f, -0.2f}, {0.82f, -0.7f}}}},
                            1);
     if (h.braid) return SpringBones({0, 0.3f}, {0, 0.0f}, {{{{0, 0.0f}, {0, -0.6f}, {0, -1.3f}}}}, 1);
     return {};
@@ -1282,7 +1282,7 @@ std::vector<Engine::SpriteBone> BodyAccessoryBones(const std::string& n) {
     if (Has(n, {"tie"}) && !Has(n, {"bow"}))
         return SpringBones({0, 1.5f}, {0, 1.36f}, {{{{0, 1.36f}, {0, 0.9f}, {0, 0.42f}}}}, 1);
     if (Has(n, {"scarf", "boa", "cravat", "shawl"}) && !Has(n, {"neckerchief"}))
-        return SpringBones({-0.3f, 1.43f}, {0.2f, 1.43f}, {{{{0.2f, 1.36f}, {0.2f, 1.02f}, {0.19f, 0.7f}}}}, 1);
+        return SpringBones({-0.3f, 1.43f}, {0.2f, 1.43f}, {{{{0.2f, 1.36f}, {0.2f, 1.02f}, {0.2f, 0.7f}}}}, 1);
     return {};
 }
 
