@@ -419,7 +419,7 @@ TEST_F(LineupTest, HangingHairEarringsAndTiesSwingAsAPersonWalksAndTurnsAndSettl
     };
     auto bent = [](Engine::SpriteRenderer* r) {
         auto* skin = r->GetComponent<Engine::SpriteSkin>();
-        std::vector<Engine::MeshVertex> out;
+        Engine::SpriteSkin::Drawing out;
         return skin && skin->Deform(*r->GetSprite(), r->WorldAffine(), r->color, r->flipX, r->flipY, out);
     };
     auto largestTurn = [](Engine::GameObject* rig) {

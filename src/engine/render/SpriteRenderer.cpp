@@ -36,7 +36,8 @@ void SpriteRenderer::Submit(RenderQueue& queue, const CameraView&) {
         if (auto* skin = GetComponent<SpriteSkin>(); skin && skin->Enabled()) {
             Affine2D world = WorldAffine();
             if (skin->Deform(*_sprite, world, ApplyMaterial(color), flipX, flipY, _skinned)) {
-                queue.AddMesh(_sprite->GetTexture()->Native(), _skinned, _sprite->SkinMesh()->indices, world, Key());
+                if (_skinned.still) queue.AddSprite(*_skinned.still, world, ApplyMaterial(color), flipX, flipY, Key());
+                queue.AddMesh(_sprite->GetTexture()->Native(), _skinned.vertices, *_skinned.triangles, world, Key());
                 return;
             }
         }

@@ -5,6 +5,7 @@
 #include "engine/render/ISpriteDisplay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteSkin.h"
 #include "engine/tween/TweenTargets.h"
 
 namespace Engine {
@@ -45,7 +46,7 @@ public:
 
 private:
     SpritePtr _sprite;
-    std::vector<MeshVertex> _skinned; // the deformed points of a skinned sprite, kept between frames
+    SpriteSkin::Drawing _skinned; // what a bent skin draws, kept between frames
 };
 
 } // namespace Engine

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include <SDL.h>
 
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -41,7 +44,7 @@ bool NearIdentity(const Affine2D& m) {
 } // namespace
 
 bool SpriteSkin::Deform(const Sprite& sprite, const Affine2D& world, Platform::Color tint, bool flipX, bool flipY,
-                        std::vector<MeshVertex>& out) const {
+                        Drawing& drawing) const {
     const auto& mesh = sprite.SkinMesh();
     const auto& bones = sprite.Bones();
     if (!mesh || mesh->vertices.empty() || !_rootBone || bones.size() != _boneTransforms.size()) return false;
@@ -56,6 +59,11 @@ bool SpriteSkin::Deform(const Sprite& sprite, const Affine2D& world, Platform::C
         if (!NearIdentity(moves[i])) moved = true;
     }
     if (!moved) return false;
+    const bool band = mesh->still && mesh->stillBone >= 0 && static_cast<std::size_t>(mesh->stillBone) < moves.size() &&
+                      NearIdentity(moves[static_cast<std::size_t>(mesh->stillBone)]);
+    drawing.still = band ? mesh->still.get() : nullptr;
+    drawing.triangles = band ? &mesh->movingIndices : &mesh->indices;
+    auto& out = drawing.vertices;
     out.resize(mesh->vertices.size());
     const int count = static_cast<int>(bones.size());
     for (std::size_t v = 0; v < mesh->vertices.size(); ++v) {
@@ -110,10 +118,18 @@ std::shared_ptr<const SpriteSkinMesh> SpriteSkin::WeightedGrid(const Sprite& spr
     const Platform::Rect bounds = sprite.Bounds();
     const Platform::Rect& region = sprite.Region();
     const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    const int pw = std::max(1, static_cast<int>(std::lround(region.width)));
+    const int ph = std::max(1, static_cast<int>(std::lround(region.height)));
+    columns = std::min(columns, pw);
+    rows = std::min(rows, ph);
+    // Grid lines on whole pixels of the region, x from its left and y from its bottom.
+    std::vector<int> xs, ys;
+    for (int c = 0; c <= columns; ++c) xs.push_back(static_cast<int>(std::lround(static_cast<float>(pw) * c / columns)));
+    for (int r = 0; r <= rows; ++r) ys.push_back(static_cast<int>(std::lround(static_cast<float>(ph) * r / rows)));
     for (int row = 0; row <= rows; ++row)
         for (int column = 0; column <= columns; ++column) {
-            const float fx = static_cast<float>(column) / static_cast<float>(columns);
-            const float fy = static_cast<float>(row) / static_cast<float>(rows);
+            const float fx = static_cast<float>(xs[static_cast<std::size_t>(column)]) / static_cast<float>(pw);
+            const float fy = static_cast<float>(ys[static_cast<std::size_t>(row)]) / static_cast<float>(ph);
             SpriteSkinMesh::Vertex vertex;
             vertex.position = {bounds.x + bounds.width * fx, bounds.y + bounds.height * fy};
             vertex.uv = {(region.x + region.width * fx) / tw, (region.y + region.height * (1 - fy)) / th};
@@ -143,12 +159,63 @@ std::shared_ptr<const SpriteSkinMesh> SpriteSkin::WeightedGrid(const Sprite& spr
             }
             mesh->vertices.push_back(vertex);
         }
+    // Which cells show anything.
+    std::vector<bool> shows(static_cast<std::size_t>(columns * rows), true);
+    if (SDL_Surface* surface = texture->Surface(); surface && SDL_LockSurface(surface) == 0) {
+        const int left = static_cast<int>(region.x), top = static_cast<int>(region.y);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column) {
+                bool any = false;
+                const int y0 = ph - ys[static_cast<std::size_t>(row + 1)], y1 = ph - ys[static_cast<std::size_t>(row)];
+                for (int y = y0; y < y1 && !any; ++y)
+                    for (int x = xs[static_cast<std::size_t>(column)]; x < xs[static_cast<std::size_t>(column + 1)] && !any;
+                         ++x) {
+                        const int px = left + x, py = top + y;
+                        if (px < 0 || py < 0 || px >= surface->w || py >= surface->h) continue;
+                        Uint32 pixel = 0;
+                        std::memcpy(&pixel,
+                                    static_cast<const Uint8*>(surface->pixels) + py * surface->pitch +
+                                        px * surface->format->BytesPerPixel,
+                                    surface->format->BytesPerPixel);
+                        Uint8 r, g, b, a;
+                        SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+                        any = a > 0;
+                    }
+                shows[static_cast<std::size_t>(row * columns + column)] = any;
+            }
+        SDL_UnlockSurface(surface);
+    }
     const int stride = columns + 1;
+    auto onlyFirst = [&](int index) {
+        const auto& v = mesh->vertices[static_cast<std::size_t>(index)];
+        return (v.bones[0] == 0 && v.weights[0] >= 1) || (v.bones[1] == 0 && v.weights[1] >= 1) ||
+               (v.bones[0] == 0 && v.bones[1] == 0);
+    };
+    // The lowest grid line from which every point up to the top belongs to the first bone alone.
+    int bandFrom = rows + 1;
+    if (bones[0].parent < 0)
+        for (int row = rows; row >= 0; --row) {
+            bool all = true;
+            for (int column = 0; column <= columns && all; ++column) all = onlyFirst(row * stride + column);
+            if (!all) break;
+            bandFrom = row;
+        }
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
+            if (!shows[static_cast<std::size_t>(row * columns + column)]) continue;
             const int a = row * stride + column, b = a + 1, c = a + stride + 1, d = a + stride;
             mesh->indices.insert(mesh->indices.end(), {a, b, c, a, c, d});
+            if (row < bandFrom) mesh->movingIndices.insert(mesh->movingIndices.end(), {a, b, c, a, c, d});
         }
+    if (bandFrom < rows) {
+        // The band as a sprite of its own over the same pixels, its pivot where the whole one's is.
+        const int bottom = ys[static_cast<std::size_t>(bandFrom)];
+        const Platform::Rect part(region.x, region.y, region.width, static_cast<float>(ph - bottom));
+        mesh->stillBone = 0;
+        mesh->still = std::make_shared<Sprite>(sprite.Name(), texture, part,
+                                               Vector2(sprite.Pivot().x, sprite.Pivot().y - static_cast<float>(bottom)),
+                                               sprite.PixelsPerUnit());
+    }
     return mesh;
 }
 

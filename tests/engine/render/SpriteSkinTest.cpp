@@ -4,6 +4,8 @@
 
 #include "engine/EngineFixture.h"
 #include "engine/GameObject.h"
+#include <SDL.h>
+
 #include "engine/render/CameraView.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +16,16 @@ using namespace Engine;
 using Platform::Vector2;
 
 namespace {
+
+// A picture painted opaque, or only in its left half.
+TexturePtr Painted(int w, int h, const char* name, bool leftHalfOnly = false) {
+    auto texture = Texture::Create(w, h, name);
+    SDL_Surface* surface = texture->Surface();
+    SDL_Rect part{0, 0, leftHalfOnly ? w / 2 : w, h};
+    SDL_FillRect(surface, &part, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
+    texture->MarkDirty();
+    return texture;
+}
 
 SpriteBone Bone(const char* name, int parent, Vector2 position, float rotation, float length) {
     SpriteBone bone;
@@ -31,7 +43,7 @@ class SpriteSkinTest : public EngineTest::EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        auto texture = Texture::Create(20, 40, "lock");
+        auto texture = Painted(20, 40, "lock");
         sprite = std::make_shared<Sprite>("lock", texture, Platform::Rect(0, 0, 20, 40), Vector2(10, 40), 1.0f);
         sprite->SetBones({Bone("Root", -1, {0, 0}, -90, 10), Bone("Spring 1", 0, {10, 0}, 0, 20)});
         sprite->SetSkinMesh(SpriteSkin::WeightedGrid(*sprite, 2, 8, 2));
@@ -77,14 +89,15 @@ TEST_F(SpriteSkinTest, AtRestTheSkinnedSpriteDrawsExactlyAsTheFlatOneWhereverThe
     renderer->GetTransform().SetLocalScale({-2, 1.5f, 1});
     renderer->flipX = true;
     EXPECT_TRUE(Submitted().SameDrawing(Flat()));
-    std::vector<MeshVertex> out;
+    SpriteSkin::Drawing out;
     EXPECT_FALSE(skin->Deform(*sprite, renderer->WorldAffine(), renderer->color, false, false, out));
 }
 
 TEST_F(SpriteSkinTest, ABentBoneMovesThePointsBelowItsJointAndNotThoseOfTheRoot) {
     spring->SetLocalEulerAngles({0, 0, 30});
-    std::vector<MeshVertex> moved;
-    ASSERT_TRUE(skin->Deform(*sprite, renderer->WorldAffine(), renderer->color, false, false, moved));
+    SpriteSkin::Drawing drawing;
+    ASSERT_TRUE(skin->Deform(*sprite, renderer->WorldAffine(), renderer->color, false, false, drawing));
+    const auto& moved = drawing.vertices;
     const auto& mesh = *sprite->SkinMesh();
     ASSERT_EQ(moved.size(), mesh.vertices.size());
     // The bone turned 30 degrees about its joint at (0, -10), in the sprite's own space.
@@ -118,7 +131,11 @@ TEST_F(SpriteSkinTest, ABentBoneMovesThePointsBelowItsJointAndNotThoseOfTheRoot)
     // Drawn as the mesh, through the renderer's world map: the top edge stays where the flat one is.
     RenderQueue drawn = Submitted();
     EXPECT_FALSE(drawn.SameDrawing(Flat()));
-    ASSERT_EQ(drawn.CommandCount(), 1u);
+    // The band the root alone holds is drawn flat, the rest as triangles.
+    ASSERT_TRUE(drawing.still);
+    EXPECT_EQ(drawing.triangles, &sprite->SkinMesh()->movingIndices);
+    EXPECT_LT(drawing.triangles->size(), sprite->SkinMesh()->indices.size());
+    ASSERT_EQ(drawn.CommandCount(), 2u);
     auto flat = Flat().Bounds(), bent = drawn.Bounds();
     ASSERT_TRUE(flat && bent);
     EXPECT_NEAR(bent->y + bent->h, flat->y + flat->h, 1e-3f); // the top
@@ -141,7 +158,7 @@ TEST_F(SpriteSkinTest, WithoutAMeshOrAValidBindingTheSpriteDrawsFlat) {
 }
 
 TEST(SpriteSkinWeights, EachPointBelongsToTheBoneItLiesAlongAndIsSharedOnlyNearAJoint) {
-    auto texture = Texture::Create(20, 40, "pair");
+    auto texture = Painted(20, 40, "pair");
     Sprite sprite("pair", texture, Platform::Rect(0, 0, 20, 40), Vector2(10, 40), 1.0f);
     // Two locks hanging from one root: the second spring's parent is the root.
     sprite.SetBones({Bone("Root", -1, {0, 0}, -90, 10), Bone("Spring 1", 0, {10, -6}, 0, 30),
@@ -161,6 +178,10 @@ TEST(SpriteSkinWeights, EachPointBelongsToTheBoneItLiesAlongAndIsSharedOnlyNearA
             EXPECT_EQ(weightOf(v.position.x < 0 ? 1 : 2), 1) << v.position.x << "," << v.position.y;
         }
     }
+    // Cells where nothing is painted get no triangles.
+    Sprite half("half", Painted(20, 40, "half", true), Platform::Rect(0, 0, 20, 40), Vector2(10, 40), 1.0f);
+    half.SetBones(sprite.Bones());
+    EXPECT_EQ(SpriteSkin::WeightedGrid(half, 4, 8, 2)->indices.size(), 2u * 8u * 6u);
     // No bones, no mesh points.
     Sprite plain("plain", texture, Platform::Rect(0, 0, 20, 40), Vector2(10, 40), 1.0f);
     EXPECT_TRUE(SpriteSkin::WeightedGrid(plain, 4, 8, 2)->vertices.empty());
