@@ -5,9 +5,11 @@
 #include "RigTestSupport.h"
 #include "characters/SpringBonesManager.h"
 #include "engine/EngineFixture.h"
+#include "engine/render/SpriteBoneSupport.h"
 #include "support/LogCapture.h"
 
 using namespace RigTest;
+using EngineTest::Bone;
 using EngineTest::EngineFixture;
 using Platform::Vector3;
 
@@ -17,17 +19,6 @@ Engine::SpritePtr BonedSprite(const std::string& name, std::vector<Engine::Sprit
     auto sprite = MakeSprite(name);
     sprite->SetBones(std::move(bones));
     return sprite;
-}
-
-Engine::SpriteBone Bone(const std::string& name, int parent, Platform::Vector2 position = {0, 0}, float rotation = 0,
-                        float length = 1) {
-    Engine::SpriteBone bone;
-    bone.name = name;
-    bone.parent = parent;
-    bone.position = position;
-    bone.rotation = rotation;
-    bone.length = length;
-    return bone;
 }
 
 class SpringFixture : public EngineFixture {

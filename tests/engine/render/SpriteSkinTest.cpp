@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/EngineFixture.h"
+#include "engine/render/SpriteBoneSupport.h"
 #include "engine/GameObject.h"
 #include <SDL.h>
 
@@ -13,6 +14,7 @@
 #include "engine/render/Texture.h"
 
 using namespace Engine;
+using EngineTest::Bone;
 using Platform::Vector2;
 
 namespace {
@@ -25,16 +27,6 @@ TexturePtr Painted(int w, int h, const char* name, bool leftHalfOnly = false) {
     SDL_FillRect(surface, &part, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
     texture->MarkDirty();
     return texture;
-}
-
-SpriteBone Bone(const char* name, int parent, Vector2 position, float rotation, float length) {
-    SpriteBone bone;
-    bone.name = name;
-    bone.parent = parent;
-    bone.position = position;
-    bone.rotation = rotation;
-    bone.length = length;
-    return bone;
 }
 
 // A lock of 20 x 40 units hanging from its pivot at the top: a root bone down to (0, -10) and one
