@@ -1,5 +1,8 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/render/SpriteSkin.h"
 #include "engine/render/SpriteSkinMesh.h"
@@ -29,13 +32,18 @@ Platform::Rect SpriteRenderer::Bounds() const {
     return bounds.Result();
 }
 
-void SpriteRenderer::Submit(RenderQueue& queue, const CameraView&) {
+void SpriteRenderer::Submit(RenderQueue& queue, const CameraView& view) {
     if (!_sprite || color.a <= 0) return;
     // A skinned sprite whose bones have moved is drawn as its deformed mesh; at rest, flat.
     if (_sprite->SkinMesh() && drawMode == SpriteDrawMode::Simple && _sprite->GetTexture())
         if (auto* skin = GetComponent<SpriteSkin>(); skin && skin->Enabled()) {
             Affine2D world = WorldAffine();
-            if (skin->Deform(*_sprite, world, ApplyMaterial(color), flipX, flipY, _skinned)) {
+            // A bend of less than a pixel and a half on screen is drawn flat: the copy is far cheaper than
+            // the triangles, and a person breathing or idling barely moves what hangs.
+            const float pixelsPerUnit = static_cast<float>(view.targetHeight) / (2 * std::max(view.orthographicSize, 1e-3f));
+            const float scale = std::sqrt(std::fabs(world.Determinant())) * pixelsPerUnit;
+            const float tolerance = scale > 0 ? 1.5f / scale : 0.0f;
+            if (skin->Deform(*_sprite, world, ApplyMaterial(color), flipX, flipY, _skinned, tolerance)) {
                 if (_skinned.still) queue.AddSprite(*_skinned.still, world, ApplyMaterial(color), flipX, flipY, Key());
                 queue.AddMesh(_sprite->GetTexture()->Native(), _skinned.vertices, *_skinned.triangles, world, Key());
                 return;

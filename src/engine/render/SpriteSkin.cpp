@@ -44,7 +44,7 @@ bool NearIdentity(const Affine2D& m) {
 } // namespace
 
 bool SpriteSkin::Deform(const Sprite& sprite, const Affine2D& world, Platform::Color tint, bool flipX, bool flipY,
-                        Drawing& drawing) const {
+                        Drawing& drawing, float tolerance) const {
     const auto& mesh = sprite.SkinMesh();
     const auto& bones = sprite.Bones();
     if (!mesh || mesh->vertices.empty() || !_rootBone || bones.size() != _boneTransforms.size()) return false;
@@ -65,6 +65,7 @@ bool SpriteSkin::Deform(const Sprite& sprite, const Affine2D& world, Platform::C
     drawing.triangles = band ? &mesh->movingIndices : &mesh->indices;
     auto& out = drawing.vertices;
     out.resize(mesh->vertices.size());
+    float farthest = 0;
     const int count = static_cast<int>(bones.size());
     for (std::size_t v = 0; v < mesh->vertices.size(); ++v) {
         const auto& in = mesh->vertices[v];
@@ -78,11 +79,12 @@ bool SpriteSkin::Deform(const Sprite& sprite, const Affine2D& world, Platform::C
             total += w;
         }
         p = total > 0 ? p * (1 / total) : in.position;
+        farthest = std::max(farthest, std::max(std::fabs(p.x - in.position.x), std::fabs(p.y - in.position.y)));
         if (flipX) p.x = -p.x;
         if (flipY) p.y = -p.y;
         out[v] = {p, tint, in.uv};
     }
-    return true;
+    return farthest > tolerance;
 }
 
 std::shared_ptr<const SpriteSkinMesh> SpriteSkin::WeightedGrid(const Sprite& sprite, int columns, int rows,

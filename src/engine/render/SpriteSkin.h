@@ -33,10 +33,11 @@ public:
     bool IsValid() const;
 
     // The mesh's points moved by the bound bones, in the sprite's local units, mirrored by the flips;
-    // false when the skin is not valid, the sprite has no mesh or every bone is where the sprite was
-    // authored with it. `world` is the renderer's map to world space.
+    // false when the skin is not valid, the sprite has no mesh or no point moved farther than
+    // `tolerance` (local units) from where the sprite was authored. `world` is the renderer's map to
+    // world space.
     bool Deform(const Sprite& sprite, const Affine2D& world, Platform::Color tint, bool flipX, bool flipY,
-                Drawing& out) const;
+                Drawing& out, float tolerance = 0) const;
 
     // Each bone's place in the sprite's local units as authored, following the parent indices.
     static std::vector<Affine2D> BindPoses(const std::vector<SpriteBone>& bones);
