@@ -8,8 +8,8 @@
 #include "characters/CharacterCustomizer.h"
 #include "characters/CharacterRigBuilder.h"
 #include "characters/ColorData.h"
-#include "characters/SpringBonesManager.h"
 #include "characters/CustomizationCatalogue.h"
+#include "characters/SpringBonesManager.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameDrawing.h"
@@ -108,7 +108,8 @@ BENCHMARK(BM_RigFrame12People)->Unit(benchmark::kMillisecond);
 // everyone walking to and fro so that hair, earrings and ties swing and draw as bent meshes.
 void RigFramesDrawn(benchmark::State& state, bool walking, bool swinging = true) {
     World& world = TheWorld();
-    const auto mode = swinging ? QOVA::SpringBonesManager::UpdateMode::PerFrameLate : QOVA::SpringBonesManager::UpdateMode::Off;
+    const auto mode = swinging ? QOVA::SpringBonesManager::UpdateMode::PerFrameLate
+                               : QOVA::SpringBonesManager::UpdateMode::Off;
     for (auto* rig : world.rigs) rig->GetComponent<QOVA::SpringBonesManager>()->SetUpdateMode(mode);
     SDL_Renderer* renderer = world.app.Renderer();
     Engine::FrameDrawing::SetDrawEveryFrame(true);

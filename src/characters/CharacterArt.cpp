@@ -1212,7 +1212,8 @@ std::vector<Engine::SpriteBone> SpringBones(V rootFrom, V rootTo, const std::vec
     add("Root", -1, rootFrom, rootTo);
     std::size_t spring = 1;
     for (const auto& chain : chains)
-        for (std::size_t i = 0; i + 1 < chain.points.size() && spring < SpringBoneBuilder::SpringBoneNames.size(); ++i) {
+        for (std::size_t i = 0; i + 1 < chain.points.size() && spring < SpringBoneBuilder::SpringBoneNames.size();
+             ++i) {
             int parent = i == 0 ? 0 : static_cast<int>(bones.size()) - 1;
             add(SpringBoneBuilder::SpringBoneNames[spring++], parent, chain.points[i], chain.points[i + 1]);
         }
@@ -1250,10 +1251,10 @@ std::vector<Engine::SpriteBone> HairBones(const HairForm& h, bool back) {
                            {{{{side * 0.7f, y - 0.1f}, {side * 0.7f, y - 0.5f}, {side * 0.7f, y - 0.95f}}}}, 1);
     }
     if (h.pigtails)
-        return SpringBones({0, 0.45f}, {0, 0.35f},
-                           {{{{-0.82f, 0.25f}, {-0.82f, -0.2f}, {-0.82f, -0.7f}}},
-                            {{{0.82f, 0.25f}, {0.82f, -0.2f}, {0.82f, -0.7f}}}},
-                           1);
+        return SpringBones(
+            {0, 0.45f}, {0, 0.35f},
+            {{{{-0.82f, 0.25f}, {-0.82f, -0.2f}, {-0.82f, -0.7f}}}, {{{0.82f, 0.25f}, {0.82f, -0.2f}, {0.82f, -0.7f}}}},
+            1);
     if (h.braid) return SpringBones({0, 0.3f}, {0, 0.0f}, {{{{0, 0.0f}, {0, -0.6f}, {0, -1.3f}}}}, 1);
     return {};
 }
@@ -1356,8 +1357,7 @@ Engine::SpritePtr CharacterArt::Draw(const ArtRequest& r, const std::string& spr
         // "_front_hat" and "_back_hat" are the parts as they lie under a hat.
         const bool underHat = part.size() >= 4 && part.compare(part.size() - 4, 4, "_hat") == 0;
         back = part.rfind("_back", 0) == 0;
-        auto sprite =
-            draw(-1.2f, -1.6f, 1.2f, 1.6f, [&](Canvas& c) { DrawHairPart(c, n, r.asset, back, underHat); });
+        auto sprite = draw(-1.2f, -1.6f, 1.2f, 1.6f, [&](Canvas& c) { DrawHairPart(c, n, r.asset, back, underHat); });
         auto form = HairFormOf(n, r.asset);
         if (underHat) form = FlattenedUnderHat(form);
         if (form.bald) return sprite;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <set>
 
-#include "support/screen/ScreenCheck.h"
 #include "characters/CharacterCustomizer.h"
 #include "characters/CharacterRigBuilder.h"
 #include "characters/CharacterScaleManager.h"
@@ -12,12 +11,13 @@
 #include "characters/CustomizationManager.h"
 #include "characters/CustomizationTypes.h"
 #include "characters/SpringBone.h"
-#include "engine/render/SpriteSkin.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteSkin.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "model/characters/generation/GenerationTestSupport.h"
 #include "support/LogCapture.h"
+#include "support/screen/ScreenCheck.h"
 
 using namespace QOVA;
 using Platform::Color;
@@ -401,7 +401,8 @@ TEST_F(LineupTest, HangingHairEarringsAndTiesSwingAsAPersonWalksAndTurnsAndSettl
             auto data = Data(table, Row(table, name));
             ASSERT_TRUE(data);
             customizer->ApplyCustomization(data);
-            customizer->SetCustomizationColor(data->GetCustomizationType(), ColorData::GetColor("clothes_colour", colour));
+            customizer->SetCustomizationColor(data->GetCustomizationType(),
+                                              ColorData::GetColor("clothes_colour", colour));
         };
         apply("hairstyles", looks[i].hair, 3 + i);
         apply("earrings", looks[i].earrings, 39);
@@ -425,9 +426,9 @@ TEST_F(LineupTest, HangingHairEarringsAndTiesSwingAsAPersonWalksAndTurnsAndSettl
     auto largestTurn = [](Engine::GameObject* rig) {
         float largest = 0;
         for (auto* spring : rig->GetComponentsInChildren<SpringBone>())
-            largest = std::max(largest, std::fabs(std::remainder(
-                                            spring->GetTransform().LocalEulerAngles().z - spring->OriginalLocalAngles().z,
-                                            360.0f)));
+            largest = std::max(
+                largest, std::fabs(std::remainder(
+                             spring->GetTransform().LocalEulerAngles().z - spring->OriginalLocalAngles().z, 360.0f)));
         return largest;
     };
     for (auto* rig : rigs) {

@@ -180,8 +180,8 @@ TEST_F(SpringFixture, OneStepFollowsTheRuleForEachCase) {
     struct Case {
         const char* name;
         float stiffness, gravity, restAngle, dt;
-        Vector3 scale;    // of the rig
-        Vector3 moveRig;  // before the step, so that the tip lags behind
+        Vector3 scale;              // of the rig
+        Vector3 moveRig;            // before the step, so that the tip lags behind
         bool mirroredTwice = false; // mirrored before a first step, which only eases the tip
     };
     const Case cases[] = {

@@ -40,7 +40,8 @@ void SpriteRenderer::Submit(RenderQueue& queue, const CameraView& view) {
             Affine2D world = WorldAffine();
             // A bend of less than a pixel and a half on screen is drawn flat: the copy is far cheaper than
             // the triangles, and a person breathing or idling barely moves what hangs.
-            const float pixelsPerUnit = static_cast<float>(view.targetHeight) / (2 * std::max(view.orthographicSize, 1e-3f));
+            const float pixelsPerUnit = static_cast<float>(view.targetHeight) /
+                                        (2 * std::max(view.orthographicSize, 1e-3f));
             const float scale = std::sqrt(std::fabs(world.Determinant())) * pixelsPerUnit;
             const float tolerance = scale > 0 ? 1.5f / scale : 0.0f;
             if (skin->Deform(*_sprite, world, ApplyMaterial(color), flipX, flipY, _skinned, tolerance)) {

@@ -115,7 +115,9 @@ std::shared_ptr<const SpriteSkinMesh> SpriteSkin::WeightedGrid(const Sprite& spr
         return std::hypot(p.x - q.x, p.y - q.y);
     };
     // How much of a point past a joint by `u` units belongs to the bone after it.
-    auto share = [&](float u) { return blend > 0 ? std::clamp(0.5f + 0.5f * u / blend, 0.0f, 1.0f) : u >= 0 ? 1.f : 0.f; };
+    auto share = [&](float u) {
+        return blend > 0 ? std::clamp(0.5f + 0.5f * u / blend, 0.0f, 1.0f) : u >= 0 ? 1.f : 0.f;
+    };
 
     const Platform::Rect bounds = sprite.Bounds();
     const Platform::Rect& region = sprite.Region();
@@ -126,7 +128,8 @@ std::shared_ptr<const SpriteSkinMesh> SpriteSkin::WeightedGrid(const Sprite& spr
     rows = std::min(rows, ph);
     // Grid lines on whole pixels of the region, x from its left and y from its bottom.
     std::vector<int> xs, ys;
-    for (int c = 0; c <= columns; ++c) xs.push_back(static_cast<int>(std::lround(static_cast<float>(pw) * c / columns)));
+    for (int c = 0; c <= columns; ++c)
+        xs.push_back(static_cast<int>(std::lround(static_cast<float>(pw) * c / columns)));
     for (int r = 0; r <= rows; ++r) ys.push_back(static_cast<int>(std::lround(static_cast<float>(ph) * r / rows)));
     for (int row = 0; row <= rows; ++row)
         for (int column = 0; column <= columns; ++column) {
@@ -170,8 +173,8 @@ std::shared_ptr<const SpriteSkinMesh> SpriteSkin::WeightedGrid(const Sprite& spr
                 bool any = false;
                 const int y0 = ph - ys[static_cast<std::size_t>(row + 1)], y1 = ph - ys[static_cast<std::size_t>(row)];
                 for (int y = y0; y < y1 && !any; ++y)
-                    for (int x = xs[static_cast<std::size_t>(column)]; x < xs[static_cast<std::size_t>(column + 1)] && !any;
-                         ++x) {
+                    for (int x = xs[static_cast<std::size_t>(column)];
+                         x < xs[static_cast<std::size_t>(column + 1)] && !any; ++x) {
                         const int px = left + x, py = top + y;
                         if (px < 0 || py < 0 || px >= surface->w || py >= surface->h) continue;
                         Uint32 pixel = 0;

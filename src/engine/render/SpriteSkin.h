@@ -36,8 +36,8 @@ public:
     // false when the skin is not valid, the sprite has no mesh or no point moved farther than
     // `tolerance` (local units) from where the sprite was authored. `world` is the renderer's map to
     // world space.
-    bool Deform(const Sprite& sprite, const Affine2D& world, Platform::Color tint, bool flipX, bool flipY,
-                Drawing& out, float tolerance = 0) const;
+    bool Deform(const Sprite& sprite, const Affine2D& world, Platform::Color tint, bool flipX, bool flipY, Drawing& out,
+                float tolerance = 0) const;
 
     // Each bone's place in the sprite's local units as authored, following the parent indices.
     static std::vector<Affine2D> BindPoses(const std::vector<SpriteBone>& bones);
@@ -45,8 +45,7 @@ public:
     // whose length it lies along, blended with the bone it hangs from over `blend` units either side
     // of their joint; empty cells are left out, and the top rows that only the first bone moves are
     // kept as a flat band when that bone has no parent.
-    static std::shared_ptr<const SpriteSkinMesh> WeightedGrid(const Sprite& sprite, int columns, int rows,
-                                                              float blend);
+    static std::shared_ptr<const SpriteSkinMesh> WeightedGrid(const Sprite& sprite, int columns, int rows, float blend);
 
 private:
     Transform* _rootBone = nullptr;

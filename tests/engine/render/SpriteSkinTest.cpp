@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/EngineFixture.h"
-#include "engine/render/SpriteBoneSupport.h"
 #include "engine/GameObject.h"
+#include "engine/render/SpriteBoneSupport.h"
 #include <SDL.h>
 
 #include "engine/render/CameraView.h"
@@ -96,8 +96,7 @@ TEST_F(SpriteSkinTest, ABentBoneMovesThePointsBelowItsJointAndNotThoseOfTheRoot)
     const float r = 30 * 3.14159265f / 180;
     auto turned = [&](Vector2 p) {
         Vector2 d = p - Vector2(0, -10);
-        return Vector2(d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)) +
-               Vector2(0, -10);
+        return Vector2(d.x * std::cos(r) - d.y * std::sin(r), d.x * std::sin(r) + d.y * std::cos(r)) + Vector2(0, -10);
     };
     int still = 0, swung = 0;
     for (std::size_t i = 0; i < moved.size(); ++i) {
@@ -153,8 +152,8 @@ TEST(SpriteSkinWeights, EachPointBelongsToTheBoneItLiesAlongAndIsSharedOnlyNearA
     auto texture = Painted(20, 40, "pair");
     Sprite sprite("pair", texture, Platform::Rect(0, 0, 20, 40), Vector2(10, 40), 1.0f);
     // Two locks hanging from one root: the second spring's parent is the root.
-    sprite.SetBones({Bone("Root", -1, {0, 0}, -90, 10), Bone("Spring 1", 0, {10, -6}, 0, 30),
-                     Bone("Spring 2", 0, {10, 6}, 0, 30)});
+    sprite.SetBones(
+        {Bone("Root", -1, {0, 0}, -90, 10), Bone("Spring 1", 0, {10, -6}, 0, 30), Bone("Spring 2", 0, {10, 6}, 0, 30)});
     auto mesh = SpriteSkin::WeightedGrid(sprite, 4, 8, 2);
     ASSERT_EQ(mesh->vertices.size(), 5u * 9u);
     EXPECT_EQ(mesh->indices.size(), 4u * 8u * 6u);
