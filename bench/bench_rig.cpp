@@ -9,8 +9,10 @@
 #include "characters/CharacterRigBuilder.h"
 #include "characters/ColorData.h"
 #include "characters/CustomizationCatalogue.h"
+#include "characters/SpringBonesManager.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameDrawing.h"
 #include "engine/render/RenderSystem.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "platform/Log.h"
@@ -101,6 +103,35 @@ void BM_RigFrame12People(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RigFrame12People)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn, first with everyone standing (hanging parts at rest draw flat), then with
+// everyone walking to and fro so that hair, earrings and ties swing and draw as bent meshes.
+void RigFramesDrawn(benchmark::State& state, bool walking, bool swinging = true) {
+    World& world = TheWorld();
+    const auto mode = swinging ? QOVA::SpringBonesManager::UpdateMode::PerFrameLate
+                               : QOVA::SpringBonesManager::UpdateMode::Off;
+    for (auto* rig : world.rigs) rig->GetComponent<QOVA::SpringBonesManager>()->SetUpdateMode(mode);
+    SDL_Renderer* renderer = world.app.Renderer();
+    Engine::FrameDrawing::SetDrawEveryFrame(true);
+    int frame = 0;
+    for (auto _ : state) {
+        if (walking) {
+            const float step = (frame++ / 30) % 2 ? -0.05f : 0.05f;
+            for (std::size_t i = 0; i < 12; ++i) world.rigs[i]->GetTransform().Translate({step, 0, 0});
+        }
+        world.app.RunFrame();
+        SDL_RenderFlush(renderer);
+    }
+    Engine::FrameDrawing::SetDrawEveryFrame(false);
+    if (walking) world.app.RunFrames(60); // everyone hangs at rest again for the next benchmark
+}
+void BM_RigFrame12PeopleDrawnStanding(benchmark::State& state) { RigFramesDrawn(state, false); }
+BENCHMARK(BM_RigFrame12PeopleDrawnStanding)->Unit(benchmark::kMillisecond);
+void BM_RigFrame12PeopleDrawnWalking(benchmark::State& state) { RigFramesDrawn(state, true); }
+BENCHMARK(BM_RigFrame12PeopleDrawnWalking)->Unit(benchmark::kMillisecond);
+// Walking with the springs off: everything drawn flat, as before anything swung.
+void BM_RigFrame12PeopleDrawnWalkingStiff(benchmark::State& state) { RigFramesDrawn(state, true, false); }
+BENCHMARK(BM_RigFrame12PeopleDrawnWalkingStiff)->Unit(benchmark::kMillisecond);
 
 void BM_RigBuild50Rigs(benchmark::State& state) {
     TheWorld();

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "characters/SpringBoneBuilder.h"
+#include "engine/render/SpriteSkin.h"
 #include "engine/render/Texture.h"
 
 namespace QOVA {
@@ -1171,6 +1173,120 @@ void DrawBodyAccessory(Canvas& c, const std::string& n) {
     if (Has(n, {"pendant"})) c.Outlined(Canvas::EllipsePts(arc[6] - V(0, 0.04f), 0.04f, 0.05f), kFill, kLine, 0.012f);
 }
 
+// ---------------------------------------------------------------- parts that swing
+
+// A hanging part's bones in the sprite's coordinates: a root from `rootFrom` toward `rootTo`, and
+// chains of springs through the given points, each chain hanging from the root. Named as the
+// spring builder knows them; at most six springs. Springs hang straight down, where their pull
+// toward the rest direction and gravity agree, so a part at rest is drawn as it was painted.
+struct Chain {
+    std::vector<V> points;
+};
+
+float AngleOf(V d) { return std::atan2(d.y, d.x) * 180 / kPi; }
+
+std::vector<Engine::SpriteBone> SpringBones(V rootFrom, V rootTo, const std::vector<Chain>& chains, float mirror) {
+    std::vector<Engine::SpriteBone> bones;
+    std::vector<std::pair<V, float>> world; // each bone's place and angle
+    auto add = [&](const std::string& name, int parent, V from, V to) {
+        from.x *= mirror, to.x *= mirror;
+        Engine::SpriteBone b;
+        b.name = name;
+        b.parent = parent;
+        float angle = AngleOf(to - from);
+        V offset = from;
+        if (parent >= 0) {
+            auto [at, turn] = world[static_cast<std::size_t>(parent)];
+            float r = -turn * kPi / 180, cs = std::cos(r), sn = std::sin(r);
+            V d = from - at;
+            offset = {d.x * cs - d.y * sn, d.x * sn + d.y * cs};
+            angle -= turn;
+            angle = std::remainder(angle, 360.0f);
+        }
+        b.position = offset;
+        b.rotation = angle;
+        b.length = (to - from).Length();
+        world.push_back({from, parent >= 0 ? world[static_cast<std::size_t>(parent)].second + angle : angle});
+        bones.push_back(b);
+    };
+    add("Root", -1, rootFrom, rootTo);
+    std::size_t spring = 1;
+    for (const auto& chain : chains)
+        for (std::size_t i = 0; i + 1 < chain.points.size() && spring < SpringBoneBuilder::SpringBoneNames.size();
+             ++i) {
+            int parent = i == 0 ? 0 : static_cast<int>(bones.size()) - 1;
+            add(SpringBoneBuilder::SpringBoneNames[spring++], parent, chain.points[i], chain.points[i + 1]);
+        }
+    return bones;
+}
+
+// Gives a drawn sprite its bones and the weighted mesh its skin bends.
+Engine::SpritePtr Swinging(Engine::SpritePtr sprite, std::vector<Engine::SpriteBone> bones) {
+    if (!sprite) return sprite;
+    sprite->SetBones(std::move(bones));
+    auto size = sprite->Size();
+    int columns = std::clamp(static_cast<int>(std::ceil(size.x / 0.3f)), 2, 8);
+    int rows = std::clamp(static_cast<int>(std::ceil(size.y / 0.2f)), 2, 16);
+    sprite->SetSkinMesh(Engine::SpriteSkin::WeightedGrid(*sprite, columns, rows, 0.12f));
+    return sprite;
+}
+
+// The hair that hangs free: a long back, the ends of the side locks in front, a tail, pigtails or
+// a braid. None for short hair, buns and beehives.
+std::vector<Engine::SpriteBone> HairBones(const HairForm& h, bool back) {
+    if (!back) {
+        if (h.backLength <= 0) return {};
+        float rx = 0.64f + h.volume;
+        return SpringBones({0, 0.6f}, {0, 0.2f},
+                           {{{{-rx, 0.1f}, {-rx, -0.45f}, {-rx, -1.1f}}}, {{{rx, 0.1f}, {rx, -0.45f}, {rx, -1.1f}}}},
+                           1);
+    }
+    if (h.backLength > 0) {
+        float bottom = 0.15f - h.backLength;
+        return SpringBones({0, 0.35f}, {0, -0.05f}, {{{{0, -0.05f}, {0, (bottom - 0.05f) / 2}, {0, bottom}}}}, 1);
+    }
+    if (h.lowTail || h.highTail) {
+        float y = h.highTail ? 0.55f : 0.05f, side = h.part;
+        return SpringBones({side * 0.7f, y + 0.15f}, {side * 0.7f, y - 0.1f},
+                           {{{{side * 0.7f, y - 0.1f}, {side * 0.7f, y - 0.5f}, {side * 0.7f, y - 0.95f}}}}, 1);
+    }
+    if (h.pigtails)
+        return SpringBones(
+            {0, 0.45f}, {0, 0.35f},
+            {{{{-0.82f, 0.25f}, {-0.82f, -0.2f}, {-0.82f, -0.7f}}}, {{{0.82f, 0.25f}, {0.82f, -0.2f}, {0.82f, -0.7f}}}},
+            1);
+    if (h.braid) return SpringBones({0, 0.3f}, {0, 0.0f}, {{{{0, 0.0f}, {0, -0.6f}, {0, -1.3f}}}}, 1);
+    return {};
+}
+
+// Earrings that hang from the lobe (drops and the larger hoops) swing from it.
+std::vector<Engine::SpriteBone> EarringBones(const std::string& n, bool back) {
+    if (Has(n, {"none"})) return {};
+    float len = 0;
+    if (Has(n, {"hoop", "huggies", "cuff", "threader"})) {
+        float r = Has(n, {"big"}) ? 0.14f : Has(n, {"small", "huggies"}) ? 0.05f : 0.09f;
+        if (r < 0.09f) return {};
+        len = 2 * r;
+    } else if (Has(n, {"drop", "chandelier", "tassel", "feather", "crystal", "planet", "cherry", "lightning",
+                       "statement", "geometric", "pearl", "disc", "cross", "pixel", "enamel"})) {
+        len = (Has(n, {"chandelier", "tassel", "feather", "statement"}) ? 0.22f : 0.12f) + 0.08f;
+    } else {
+        return {};
+    }
+    return SpringBones({0.03f, -0.1f}, {0.03f, -0.17f}, {{{{0.03f, -0.17f}, {0.03f, -0.17f - len}}}},
+                       back ? -1.0f : 1.0f);
+}
+
+// Ties and the hanging end of a scarf swing from the neck.
+std::vector<Engine::SpriteBone> BodyAccessoryBones(const std::string& n) {
+    if (Has(n, {"none", "tattoo"})) return {};
+    if (Has(n, {"tie"}) && !Has(n, {"bow"}))
+        return SpringBones({0, 1.5f}, {0, 1.36f}, {{{{0, 1.36f}, {0, 0.9f}, {0, 0.42f}}}}, 1);
+    if (Has(n, {"scarf", "boa", "cravat", "shawl"}) && !Has(n, {"neckerchief"}))
+        return SpringBones({-0.3f, 1.43f}, {0.2f, 1.43f}, {{{{0.2f, 1.36f}, {0.2f, 1.02f}, {0.2f, 0.7f}}}}, 1);
+    return {};
+}
+
 } // namespace
 
 Engine::SpritePtr CharacterArt::Draw(const ArtRequest& r, const std::string& spriteName) {
@@ -1241,28 +1357,23 @@ Engine::SpritePtr CharacterArt::Draw(const ArtRequest& r, const std::string& spr
         // "_front_hat" and "_back_hat" are the parts as they lie under a hat.
         const bool underHat = part.size() >= 4 && part.compare(part.size() - 4, 4, "_hat") == 0;
         back = part.rfind("_back", 0) == 0;
-        auto sprite =
-            draw(-1.2f, -1.6f, 1.2f, 1.6f, [&](Canvas& c) { DrawHairPart(c, n, r.asset, back, underHat); });
+        auto sprite = draw(-1.2f, -1.6f, 1.2f, 1.6f, [&](Canvas& c) { DrawHairPart(c, n, r.asset, back, underHat); });
         auto form = HairFormOf(n, r.asset);
         if (underHat) form = FlattenedUnderHat(form);
-        if (sprite && back && (form.backLength > 0 || form.lowTail || form.highTail || form.pigtails || form.braid)) {
-            // Hanging hair swings: a root at the crown and a chain of two springs pointing down.
-            auto bone = [](const char* name, int parent, V position, float rotation, float length) {
-                Engine::SpriteBone b;
-                b.name = name, b.parent = parent, b.position = position, b.rotation = rotation, b.length = length;
-                return b;
-            };
-            sprite->SetBones({bone("Root", -1, {0, 0.3f}, -90, 0.5f), bone("Spring 1", 0, {0.5f, 0}, 0, 0.8f),
-                              bone("Spring 2", 1, {0.5f, 0}, 0, 0.6f)});
-        }
+        if (form.bald) return sprite;
+        // Hanging hair swings.
+        if (auto bones = HairBones(form, back); sprite && !bones.empty()) return Swinging(sprite, std::move(bones));
         return sprite;
     }
     if (k == "Hat") return draw(-1.3f, 0.0f, 1.3f, 2.1f, [&](Canvas& c) { DrawHat(c, n, part); });
     if (k == "Glasses")
         return draw(-0.75f, -0.7f, 0.75f, 0.35f, [&](Canvas& c) { DrawGlasses(c, n, part == "_lens"); });
-    if (k == "Earrings")
-        return draw(
+    if (k == "Earrings") {
+        auto sprite = draw(
             -0.25f, -0.6f, 0.3f, 0.0f, [&](Canvas& c) { DrawEarring(c, n); }, back);
+        if (auto bones = EarringBones(n, back); sprite && !bones.empty()) return Swinging(sprite, std::move(bones));
+        return sprite;
+    }
     if (k == "HairAccessory") return draw(-1.0f, 0.0f, 1.0f, 1.2f, [&](Canvas& c) { DrawHairAccessory(c, n); });
     if (k == "InnerClothes") {
         bool masculine = !r.asset.empty() && r.asset.back() == 'M';
@@ -1270,8 +1381,11 @@ Engine::SpritePtr CharacterArt::Draw(const ArtRequest& r, const std::string& spr
     }
     if (k == "OuterClothes")
         return draw(-1.3f, -0.05f, 1.3f, 1.8f, [&](Canvas& c) { DrawOuter(c, n, part == "_detail"); });
-    if (k == "SkinBodyAccessory" || k == "InnerBodyAccessory" || k == "OuterBodyAccessory")
-        return draw(-1.3f, -0.05f, 1.3f, 1.8f, [&](Canvas& c) { DrawBodyAccessory(c, n); });
+    if (k == "SkinBodyAccessory" || k == "InnerBodyAccessory" || k == "OuterBodyAccessory") {
+        auto sprite = draw(-1.3f, -0.05f, 1.3f, 1.8f, [&](Canvas& c) { DrawBodyAccessory(c, n); });
+        if (auto bones = BodyAccessoryBones(n); sprite && !bones.empty()) return Swinging(sprite, std::move(bones));
+        return sprite;
+    }
     (void)RowNumber;
     return nullptr;
 }

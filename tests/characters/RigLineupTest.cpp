@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <set>
 
-#include "support/screen/ScreenCheck.h"
 #include "characters/CharacterCustomizer.h"
 #include "characters/CharacterRigBuilder.h"
 #include "characters/CharacterScaleManager.h"
@@ -14,9 +13,11 @@
 #include "characters/SpringBone.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteSkin.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "model/characters/generation/GenerationTestSupport.h"
 #include "support/LogCapture.h"
+#include "support/screen/ScreenCheck.h"
 
 using namespace QOVA;
 using Platform::Color;
@@ -372,4 +373,106 @@ TEST_F(LineupTest, TheRigAndCatalogueKeepTheirContract) {
     for (auto* slot : manager->Slots())
         EXPECT_TRUE(defaulted.count(slot->GetCustomizationType()->Name())) << slot->GetCustomizationType()->Name();
     EXPECT_FALSE(log.Contains("not in the catalogue"));
+}
+
+// People dressed by the painter in hanging hair, earrings, a tie and a scarf: the springs of those
+// sprites lag behind when the person walks and turns, bend the drawn sprites, and come back to rest.
+TEST_F(LineupTest, HangingHairEarringsAndTiesSwingAsAPersonWalksAndTurnsAndSettleAtRest) {
+    struct Look {
+        const char *hair, *earrings, *accessory;
+    };
+    const Look looks[] = {{"long and loose", "drop earrings", "tie"},
+                          {"high ponytail", "chandeliers", "silk scarf"},
+                          {"pigtails", "big hoops", "skinny tie"}};
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->orthographicSize = 2.0f;
+    camera->backgroundColor = Color(0.93f, 0.88f, 0.82f);
+    camera->GetTransform().SetPosition({0, 1.4f, -10});
+    camera->SetMain(true);
+    auto& catalogue = CustomizationCatalogue::Instance();
+    std::vector<Engine::GameObject*> rigs;
+    for (int i = 0; i < 3; ++i) {
+        auto* rig = CharacterRigBuilder::Build(nullptr, "Person " + std::to_string(i));
+        rig->GetTransform().SetPosition({-4.5f + i * 3.0f, 0, 0});
+        rigs.push_back(rig);
+        auto* customizer = rig->GetComponent<CharacterCustomizer>();
+        for (auto& data : catalogue.GetDefaults()) customizer->ApplyCustomization(data);
+        auto apply = [&](const std::string& table, const std::string& name, int colour) {
+            auto data = Data(table, Row(table, name));
+            ASSERT_TRUE(data);
+            customizer->ApplyCustomization(data);
+            customizer->SetCustomizationColor(data->GetCustomizationType(),
+                                              ColorData::GetColor("clothes_colour", colour));
+        };
+        apply("hairstyles", looks[i].hair, 3 + i);
+        apply("earrings", looks[i].earrings, 39);
+        apply("body_accessories", looks[i].accessory, 2 + i * 7);
+        customizer->SetSkinColor(ColorData::GetColor("skin_colour", 2 + i));
+    }
+    app.RunFrames(2);
+
+    // Every person's hanging parts carry springs named as the builder knows them, bound to the skin.
+    auto skinned = [](Engine::GameObject* rig) {
+        std::vector<Engine::SpriteRenderer*> found;
+        for (auto* r : rig->GetComponentsInChildren<Engine::SpriteRenderer>())
+            if (r->GetSprite() && r->GetSprite()->SkinMesh()) found.push_back(r);
+        return found;
+    };
+    auto bent = [](Engine::SpriteRenderer* r) {
+        auto* skin = r->GetComponent<Engine::SpriteSkin>();
+        Engine::SpriteSkin::Drawing out;
+        return skin && skin->Deform(*r->GetSprite(), r->WorldAffine(), r->color, r->flipX, r->flipY, out);
+    };
+    auto largestTurn = [](Engine::GameObject* rig) {
+        float largest = 0;
+        for (auto* spring : rig->GetComponentsInChildren<SpringBone>())
+            largest = std::max(
+                largest, std::fabs(std::remainder(
+                             spring->GetTransform().LocalEulerAngles().z - spring->OriginalLocalAngles().z, 360.0f)));
+        return largest;
+    };
+    for (auto* rig : rigs) {
+        auto renderers = skinned(rig);
+        ASSERT_GE(renderers.size(), 4u) << rig->Name(); // hair, both earrings, the tie or scarf
+        for (auto* r : renderers) {
+            const auto& bones = r->GetSprite()->Bones();
+            ASSERT_GE(bones.size(), 2u);
+            EXPECT_EQ(bones[0].name, "Root");
+            EXPECT_EQ(bones[1].name, "Spring 1");
+            auto* skin = r->GetComponent<Engine::SpriteSkin>();
+            ASSERT_TRUE(skin && skin->IsValid()) << r->GetSprite()->Name();
+            EXPECT_FALSE(bent(r)) << r->GetSprite()->Name() << " is not at rest before anyone moves";
+        }
+    }
+    QOVATest::Screen::Shot("springs_at_rest");
+
+    // Walking to the right: the hanging parts trail behind, to the left.
+    for (int frame = 0; frame < 20; ++frame) {
+        for (auto* rig : rigs) rig->GetTransform().Translate({0.05f, 0, 0});
+        app.RunFrame();
+    }
+    for (auto* rig : rigs) {
+        EXPECT_GT(largestTurn(rig), 5.0f) << rig->Name();
+        int bentCount = 0;
+        for (auto* r : skinned(rig)) bentCount += bent(r) ? 1 : 0;
+        EXPECT_GE(bentCount, 3) << rig->Name();
+    }
+    QOVATest::Screen::Shot("springs_walking");
+
+    // Turning round mirrors the rig; the springs ease to the other side and keep swinging.
+    rigs[1]->GetTransform().SetLocalScale({-1, 1, 1});
+    for (int frame = 0; frame < 4; ++frame) {
+        rigs[1]->GetTransform().Translate({-0.05f, 0, 0});
+        app.RunFrame();
+    }
+    EXPECT_GT(largestTurn(rigs[1]), 2.0f);
+    QOVATest::Screen::Shot("springs_turned");
+
+    // Standing still, everything hangs at rest again and draws flat.
+    app.RunFrames(90);
+    for (auto* rig : rigs) {
+        EXPECT_LT(largestTurn(rig), 0.01f) << rig->Name();
+        for (auto* r : skinned(rig)) EXPECT_FALSE(bent(r)) << r->GetSprite()->Name();
+    }
+    QOVATest::Screen::Shot("springs_settled");
 }

@@ -5,9 +5,11 @@
 #include "RigTestSupport.h"
 #include "characters/SpringBonesManager.h"
 #include "engine/EngineFixture.h"
+#include "engine/render/SpriteBoneSupport.h"
 #include "support/LogCapture.h"
 
 using namespace RigTest;
+using EngineTest::Bone;
 using EngineTest::EngineFixture;
 using Platform::Vector3;
 
@@ -17,17 +19,6 @@ Engine::SpritePtr BonedSprite(const std::string& name, std::vector<Engine::Sprit
     auto sprite = MakeSprite(name);
     sprite->SetBones(std::move(bones));
     return sprite;
-}
-
-Engine::SpriteBone Bone(const std::string& name, int parent, Platform::Vector2 position = {0, 0}, float rotation = 0,
-                        float length = 1) {
-    Engine::SpriteBone bone;
-    bone.name = name;
-    bone.parent = parent;
-    bone.position = position;
-    bone.rotation = rotation;
-    bone.length = length;
-    return bone;
 }
 
 class SpringFixture : public EngineFixture {
@@ -181,4 +172,57 @@ TEST_F(SpringFixture, PerSpriteSettingsWinOverTheDefault) {
     auto* spring = (*builder->SpringsOf(Renderer()))[0];
     EXPECT_EQ(spring->Stiffness(), 3);
     EXPECT_EQ(spring->Gravity(), 4);
+}
+
+// One step of a spring, case by case: the tip moves by dt x s x (stiffness along the rest direction
+// minus gravity), is pulled back onto the bone's length, and the bone turns to point at it.
+TEST_F(SpringFixture, OneStepFollowsTheRuleForEachCase) {
+    struct Case {
+        const char* name;
+        float stiffness, gravity, restAngle, dt;
+        Vector3 scale;              // of the rig
+        Vector3 moveRig;            // before the step, so that the tip lags behind
+        bool mirroredTwice = false; // mirrored before a first step, which only eases the tip
+    };
+    const Case cases[] = {
+        {"gravity alone pulls the tip down", 0, 2, 0, 0.1f, {1, 1, 1}, {0, 0, 0}},
+        {"stiffness alone keeps a tip at rest where it is", 5, 0, 0, 0.1f, {1, 1, 1}, {0, 0, 0}},
+        {"stiffness pulls a lagging tip toward the rest direction", 5, 0, 0, 0.1f, {1, 1, 1}, {0, 0.5f, 0}},
+        {"a larger rig is pulled faster and is longer", 0, 2, 0, 0.1f, {2, 2, 1}, {0, 0, 0}},
+        {"no time leaves a lagging tip, pulled onto the length", 5, 2, 0, 0, {1, 1, 1}, {0.3f, 0, 0}},
+        {"a turned rest direction with gravity and a sideways lag", 3, 1, 30, 0.05f, {1, 1, 1}, {0.2f, 0, 0}},
+        {"a hanging spring with both pulls down stays at rest", 6, 3, -90, 0.1f, {1, 1, 1}, {0, 0, 0}},
+        {"a mirrored hanging spring lags and hangs down, not up", 6, 3, -90, 0.1f, {-1, 1, 1}, {0.4f, 0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig->root->GetTransform().SetLocalPosition({0, 0, 0});
+        rig->root->GetTransform().SetLocalScale({1, 1, 1});
+        builder->SetDefaultSpringBoneSettings({c.stiffness, c.gravity});
+        Show(BonedSprite(std::string("Lock ") + c.name, {Bone("Spring 1", -1, {0, 0}, c.restAngle, 1)}));
+        auto* spring = (*builder->SpringsOf(Renderer()))[0];
+        rig->root->GetTransform().SetLocalScale(c.scale);
+        spring->InitializeSpring();
+        if (c.mirroredTwice) spring->UpdateSpring(c.dt); // the mirroring step: eases, does not turn
+        rig->root->GetTransform().Translate(c.moveRig);
+
+        const Vector3 p = spring->GetTransform().Position();
+        const Vector3 tip = spring->CurrentTipPoint();
+        const float s = std::fabs(c.scale.x);
+        const float length = 1 * 0.6f * c.scale.Length();
+        const float r = c.restAngle * 3.14159265f / 180;
+        // The rest direction in the world, mirrored with the rig.
+        const Vector3 rest = Vector3(std::cos(r) * (c.scale.x < 0 ? -1.0f : 1.0f), std::sin(r), 0);
+        const Vector3 pulled = tip + (rest * c.stiffness - Vector3(0, c.gravity, 0)) * (c.dt * s);
+        const Vector3 expected = p + (pulled - p).Normalized() * length;
+
+        spring->UpdateSpring(c.dt);
+        ExpectNear(spring->CurrentTipPoint(), expected);
+        ExpectNear(spring->GetTipPosition(), expected); // the bone points at the new tip
+        EXPECT_NEAR(spring->GetSpringLength(), length, 1e-5f);
+        if (c.restAngle == -90 && c.moveRig.x == 0) ExpectNear(expected, p + rest * length);
+        if (c.mirroredTwice) {
+            EXPECT_LT(expected.y, p.y - 0.5f * length);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/salon/SalonWidgets.h"
 #include "characters/SceneCharacter.h"
+#include "characters/SpringBonesManager.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "engine/GameObject.h"
@@ -427,6 +428,7 @@ bool GiftShopSubSceneRoot::IsListActive() const {
 Engine::Routine GiftShopSubSceneRoot::Enter() {
     if (_parts.client) {
         const float clip = _parts.client->PlayAnimation("characterAnim_enter_gift_shop", true, 1);
+        if (auto* springs = _parts.client->springBonesManager) springs->ResetSprings(false);
         co_await Engine::Wait::Seconds(clip);
     }
     _currentGiftList = GiftItem::LoadUnlocked(_parts.giftRegistry.get());

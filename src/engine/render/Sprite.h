@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+struct SpriteSkinMesh;
+
 // Nine-slice borders in pixels.
 struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
@@ -45,6 +47,9 @@ public:
     bool IsPlaceholder() const { return _placeholder; }
     const std::vector<SpriteBone>& Bones() const { return _bones; }
     void SetBones(std::vector<SpriteBone> bones) { _bones = std::move(bones); }
+    // The weighted triangles a skin deforms the sprite by; none draws it flat whatever its bones.
+    const std::shared_ptr<const SpriteSkinMesh>& SkinMesh() const { return _skinMesh; }
+    void SetSkinMesh(std::shared_ptr<const SpriteSkinMesh> mesh) { _skinMesh = std::move(mesh); }
     void MarkPlaceholder() { _placeholder = true; }
 
     // Size in world units.
@@ -61,6 +66,7 @@ private:
     SpriteBorder _border;
     bool _placeholder = false;
     std::vector<SpriteBone> _bones;
+    std::shared_ptr<const SpriteSkinMesh> _skinMesh;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

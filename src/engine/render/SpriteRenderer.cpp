@@ -1,6 +1,11 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/GameObject.h"
+#include "engine/render/SpriteSkin.h"
+#include "engine/render/SpriteSkinMesh.h"
 #include "engine/render/Sprites.h"
 
 namespace Engine {
@@ -27,8 +32,24 @@ Platform::Rect SpriteRenderer::Bounds() const {
     return bounds.Result();
 }
 
-void SpriteRenderer::Submit(RenderQueue& queue, const CameraView&) {
+void SpriteRenderer::Submit(RenderQueue& queue, const CameraView& view) {
     if (!_sprite || color.a <= 0) return;
+    // A skinned sprite whose bones have moved is drawn as its deformed mesh; at rest, flat.
+    if (_sprite->SkinMesh() && drawMode == SpriteDrawMode::Simple && _sprite->GetTexture())
+        if (auto* skin = GetComponent<SpriteSkin>(); skin && skin->Enabled()) {
+            Affine2D world = WorldAffine();
+            // A bend of less than a pixel and a half on screen is drawn flat: the copy is far cheaper than
+            // the triangles, and a person breathing or idling barely moves what hangs.
+            const float pixelsPerUnit = static_cast<float>(view.targetHeight) /
+                                        (2 * std::max(view.orthographicSize, 1e-3f));
+            const float scale = std::sqrt(std::fabs(world.Determinant())) * pixelsPerUnit;
+            const float tolerance = scale > 0 ? 1.5f / scale : 0.0f;
+            if (skin->Deform(*_sprite, world, ApplyMaterial(color), flipX, flipY, _skinned, tolerance)) {
+                if (_skinned.still) queue.AddSprite(*_skinned.still, world, ApplyMaterial(color), flipX, flipY, Key());
+                queue.AddMesh(_sprite->GetTexture()->Native(), _skinned.vertices, *_skinned.triangles, world, Key());
+                return;
+            }
+        }
     std::optional<Platform::Vector2> sliced;
     if (drawMode == SpriteDrawMode::Sliced) sliced = size;
     queue.AddSprite(*_sprite, WorldAffine(), ApplyMaterial(color), flipX, flipY, Key(), sliced);

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/render/ISpriteDisplay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteSkin.h"
 #include "engine/tween/TweenTargets.h"
 
 namespace Engine {
@@ -44,6 +46,7 @@ public:
 
 private:
     SpritePtr _sprite;
+    SpriteSkin::Drawing _skinned; // what a bent skin draws, kept between frames
 };
 
 } // namespace Engine
