@@ -141,6 +141,16 @@ protected:
 
     LineCutController* Controller() { return game->GetParts().slicerController; }
     QOVA::DivideTheDessertCircleSelector* Selector() { return game->GetParts().circleSelector; }
+    // A key touched, so the keyboard is the device in use.
+    Engine::Keyboard* UseTheKeyboard() {
+        Engine::Keyboard* keyboard = Engine::Keyboard::Current();
+        if (!keyboard) return nullptr;
+        Engine::InputSystem::Press(*keyboard->Key("leftShift"));
+        app.RunFrame();
+        Engine::InputSystem::Release(*keyboard->Key("leftShift"));
+        app.RunFrame();
+        return keyboard;
+    }
 
     // Set up with the dessert square to the axes and the fruit at `fruitAt`, then shown and ready to draw.
     void Play(QOVA::Model::Difficulty difficulty = QOVA::Model::Difficulty::Easy, Vector2 fruitAt = {0, 0},
@@ -627,12 +637,8 @@ TEST_F(DivideTheDessertTest, UnderTheGamepadTheCircleShowsAndTheUndoButtonOnlyBe
 // A player with only a keyboard has no pointer to draw with: the pad's circle comes up and takes the keys,
 // the arrows turn its marker, Return or Space fixes each end and the keys go on to the confirmation.
 TEST_F(DivideTheDessertTest, AtTheKeyboardTheArrowsTurnTheCircleAndReturnFixesBothEnds) {
-    Engine::Keyboard* keyboard = Engine::Keyboard::Current();
+    Engine::Keyboard* keyboard = UseTheKeyboard();
     ASSERT_NE(keyboard, nullptr);
-    Engine::InputSystem::Press(*keyboard->Key("leftShift"));
-    app.RunFrame();
-    Engine::InputSystem::Release(*keyboard->Key("leftShift"));
-    app.RunFrame();
     Play(QOVA::Model::Difficulty::Easy, {0, 1});
     auto* selector = Selector();
     GameObject* circle = selector->GetGameObject();
@@ -717,12 +723,7 @@ TEST_F(DivideTheDessertTest, TheShippedTuningStaysInRange) {
 // At the keyboard the hint, offered once a line is drawn, is a Tab away from the confirmation.
 TEST_F(DivideTheDessertTest, AtTheKeyboardTabReachesTheHintOnceALineIsDrawn) {
     Player().AddCoins(100);
-    Engine::Keyboard* keyboard = Engine::Keyboard::Current();
-    ASSERT_NE(keyboard, nullptr);
-    Engine::InputSystem::Press(*keyboard->Key("leftShift"));
-    app.RunFrame();
-    Engine::InputSystem::Release(*keyboard->Key("leftShift"));
-    app.RunFrame();
+    ASSERT_NE(UseTheKeyboard(), nullptr);
     Play(QOVA::Model::Difficulty::Easy, {0, 1});
     game->SetTimesCanCheat(-1);
     Selector()->SetAngle(90);
