@@ -25,6 +25,7 @@
 #include "minigames/topics/WheelOfMisfortuneMiniGame.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "shell/achievements/AchievementManager.h"
+#include "support/PlayerInput.h"
 #include "ui/DialoguePlayer.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/TopBelvyMessage.h"
@@ -290,15 +291,7 @@ TEST_F(RestaurantTest, ChoiceOptionsAreTheFlowOutputsByNameAndTheKeyboardPicksOn
     EXPECT_EQ(labels, (std::vector<std::string>{"Talk about the food", "Talk about the weather", "Say nothing"}));
     Shot("restaurant_choice.png");
     // The focus sits on the first option; the arrow key moves it down one and the pad's Submit picks it.
-    SDL_Event down{};
-    down.type = SDL_KEYDOWN;
-    down.key.keysym.sym = SDLK_DOWN;
-    down.key.keysym.scancode = SDL_SCANCODE_DOWN;
-    SDL_PushEvent(&down);
-    SDL_Event up = down;
-    up.type = SDL_KEYUP;
-    SDL_PushEvent(&up);
-    app.RunFrames(2);
+    QOVATest::PressKey(app, SDLK_DOWN, SDL_SCANCODE_DOWN);
     UsePad();
     Tap(pad->ButtonSouth());
     app.RunFrames(5);

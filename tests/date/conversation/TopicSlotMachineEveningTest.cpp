@@ -17,6 +17,7 @@
 #include "minigames/topics/ConversationPicker3Slot.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "platform/DataFolder.h"
+#include "support/PlayerInput.h"
 #include "ui/UIButton.h"
 
 namespace DateTest {
@@ -176,15 +177,7 @@ protected:
             900);
     }
     void Key(SDL_Keycode key, SDL_Scancode code) {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = key;
-        down.key.keysym.scancode = code;
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        SDL_PushEvent(&up);
-        app.RunFrames(2);
+        QOVATest::PressKey(app, key, code);
     }
     // Waits for the picked type's topic story to start.
     bool TopicStarts(T type) {

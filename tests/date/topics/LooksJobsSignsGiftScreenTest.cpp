@@ -21,6 +21,7 @@
 #include "model/dates/Date.h"
 #include "model/matchmaking/CharacterScoring.h"
 #include "model/progression/StatStrings.h"
+#include "support/PlayerInput.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIChoiceBubbleButton.h"
 
@@ -88,15 +89,7 @@ protected:
     }
     bool BubbleShown() const { return restaurant->ChoiceBubble()->GetGameObject()->ActiveInHierarchy(); }
     void KeyDown(SDL_Keycode key, SDL_Scancode code) {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = key;
-        down.key.keysym.scancode = code;
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        SDL_PushEvent(&up);
-        app.RunFrames(2);
+        QOVATest::PressKey(app, key, code);
     }
     std::string Parked() const { return waitingOn.empty() ? std::string() : waitingOn.back(); }
 

@@ -8,6 +8,7 @@
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "model/dates/Date.h"
 #include "model/matchmaking/CharacterScoring.h"
+#include "support/PlayerInput.h"
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIChoiceBubbleButton.h"
 
@@ -41,15 +42,7 @@ protected:
     std::string Header() { return Sub<RestaurantSubSceneRoot>()->ChoiceBubble()->HeaderLabel()->Text(); }
     bool BubbleOpen() { return Sub<RestaurantSubSceneRoot>()->ChoiceBubble()->GetGameObject()->ActiveInHierarchy(); }
     void Key(SDL_Keycode key, SDL_Scancode code) {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = key;
-        down.key.keysym.scancode = code;
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        SDL_PushEvent(&up);
-        app.RunFrames(2);
+        QOVATest::PressKey(app, key, code);
     }
 };
 

@@ -41,6 +41,7 @@
 #include "platform/PreferenceStore.h"
 #include "shell/Top.h"
 #include "support/LogCapture.h"
+#include "support/PlayerInput.h"
 #include "support/ShippedPack.h"
 #include "support/ShippedTexts.h"
 #include "support/screen/ScreenCheck.h"
@@ -202,16 +203,7 @@ protected:
         app.RunFrame();
     }
     void Key(SDL_Keycode key) {
-        SDL_Event down{};
-        down.type = SDL_KEYDOWN;
-        down.key.keysym.sym = key;
-        down.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        SDL_PushEvent(&down);
-        SDL_Event up = down;
-        up.type = SDL_KEYUP;
-        SDL_PushEvent(&up);
-        app.RunFrame();
-        app.RunFrame();
+        QOVATest::PressKey(app, key);
     }
     void Type(const std::string& text) {
         SDL_Event e{};
