@@ -144,17 +144,17 @@ protected:
         Platform::PreferenceStore::Reload();
         Model::GameSettings::SetCurrent(std::make_shared<Model::GameSettings>());
         DeviceLanguage::SetLocaleProvider([] { return std::string("en_GB.UTF-8"); });
-        player = std::make_unique<PlaythroughPlayer>(app, GetParam(), pad,
-                                                     std::string(QOVA_PLAYTHROUGH_DIR) + "/" +
-                                                         QOVATest::HandsName(GetParam()));
-        // Run by the repeat test: each run's pictures in a folder of their own, numbered.
+        // Pictures go to the hands' folder; run by the repeat test, each run's to a numbered folder of
+        // its own, so the playthrough running beside it keeps its folder.
+        std::string shotFolder = std::string(QOVA_PLAYTHROUGH_DIR) + "/" + QOVATest::HandsName(GetParam());
+        std::string shotTag;
         if (const char* shots = std::getenv("QOVA_PLAYTHROUGH_SHOTS")) {
             static int run = 0;
             const std::string numbered = std::to_string(++run);
-            player = std::make_unique<PlaythroughPlayer>(app, GetParam(), pad, std::string(shots) + "/" + numbered,
-                                                         "repeat_" + std::filesystem::path(shots).filename().string() +
-                                                             "_" + numbered + "_");
+            shotFolder = std::string(shots) + "/" + numbered;
+            shotTag = "repeat_" + std::filesystem::path(shots).filename().string() + "_" + numbered + "_";
         }
+        player = std::make_unique<PlaythroughPlayer>(app, GetParam(), pad, shotFolder, shotTag);
         // A keys or pad player finds the focus on the screen's own controls; the keyboard player tries
         // Escape once on every screen it reaches.
         if (GetParam() != Hands::Mouse)
