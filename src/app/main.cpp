@@ -20,6 +20,7 @@
 #include "shell/Top.h"
 #include "tools/GameScenes.h"
 #include "tools/dev/DevScenes.h"
+#include "tools/dev/UIDebugNodeHandler.h"
 
 namespace {
 // Every switch the game reads, wherever it reads it; the README lists the same.
@@ -89,6 +90,10 @@ int main(int argc, char** argv) {
     options.headless = Platform::CommandLine::Has("--headless");
     if (!app.Init(options)) return 1;
     QOVA::GameScenes::RegisterAll();
+#ifdef QOVA_DEV_TOOLS
+    // Story screens offer the developer a chooser for the nodes no game code answers yet.
+    QOVA::Tools::UIDebugNodeHandler::PlaceInStoryScenes();
+#endif
     // The rig's preview screens open instead of the game, for the artists.
     std::string firstScene = QOVA::ShellScenes::BootScene;
     if (auto preview = Platform::CommandLine::ValueOf(QOVA::RigPreviewScenes::Switch)) {

@@ -13,6 +13,7 @@
 #include "agency/bio/UIBioInfoModeController.h"
 #include "agency/salon/SalonWidgets.h"
 #include "minigames/kit/AppearanceGameKit.h"
+#include "shell/PrototypeNodeChooser.h"
 #include "shell/pause/UICancelButton.h"
 #include "ui/BelvyMessageSpeechClickthrough.h"
 #include "ui/DialoguePlayer.h"
@@ -583,6 +584,7 @@ void BuildHotseat(Engine::Scene& scene) {
         }
     }
     root->AddComponent<HotseatSubSceneRoot>()->SetParts(parts);
+    PrototypeNodeChooser::PlaceIn(*root);
     root->SetActive(true);
 }
 

@@ -45,6 +45,8 @@
 #include "model/characters/JuicySecret.h"
 #include "model/characters/PersonalityTraitHelper.h"
 #include "model/characters/StereotypeHelper.h"
+#include "model/characters/generation/CharacterCreator.h"
+#include "model/characters/generation/CharacterPersonalityCreator.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
 #include "model/matchmaking/ClientCandidatesListCreator.h"
@@ -420,18 +422,31 @@ void HotseatSubSceneRoot::PlayStory(const std::string& name, bool intro) {
         return OrvaData::StoryContext::FollowFirstOutput(c);
     };
     context->RegisterNodeHandler("prototype", [self](OrvaData::StoryContext& c) {
-        auto* seat = self.Get();
-        if (!seat) return;
-        const OrvaData::Json* nameValue = c.GetValueFromCurrentNodeOrInputs("nodeName", true);
-        const std::string prototype = nameValue ? OrvaData::StoryJson::AsString(nameValue) : std::string();
-        if (!seat->HandlePrototype(c, prototype))
-            Platform::Log::Error("No handler for Prototype node " + prototype +
-                                 ". Add one in code or add the UIDebugNodeHandler to the scene.");
+        if (auto* seat = self.Get()) seat->ProcessPrototypeNode(c);
     });
     for (const char* kind : {"characterDialogueTypeless", "characterDialogue"})
         context->RegisterNodeHandler(kind, [self](OrvaData::StoryContext& c) {
             if (auto* seat = self.Get()) seat->SayLine(c);
         });
+}
+
+void HotseatSubSceneRoot::CreateTestData() {
+    SubSceneRoot::CreateTestData();
+    const auto& state = Model::GameState::Current();
+    if (!state || state->Client()) return;
+    auto client = Model::Character::Create(state->GenerateID());
+    Model::CharacterCreator::SetupRandomCharacter(*client, false);
+    if (client->Personality) Model::CharacterPersonalityCreator::SetupJuicySecrets(*client->Personality);
+    client->AddGameStateData(true);
+    state->SetClient(client);
+    state->ClientDatingHistory = std::make_shared<Model::ClientDatingHistory>();
+    if (state->Lobby) state->Lobby->UpdateCandidatesListForClient(*client);
+}
+
+void HotseatSubSceneRoot::ProcessPrototypeNode(OrvaData::StoryContext& context) {
+    const OrvaData::Json* nameValue = context.GetValueFromCurrentNodeOrInputs("nodeName", true);
+    const std::string prototype = nameValue ? OrvaData::StoryJson::AsString(nameValue) : std::string();
+    if (!HandlePrototype(context, prototype)) _debugNodeHandler.Offer(*this, context, prototype);
 }
 
 // A client's line in their speech bubble; the story waits for the player's tap.

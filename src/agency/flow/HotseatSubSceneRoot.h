@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "model/characters/Character.h"
 #include "platform/EnumInfo.h"
+#include "shell/PrototypeNodeChooser.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
@@ -116,6 +117,8 @@ public:
     void SceneActivatedBeforeBegin() override;
     void SceneBegin() override;
     void SceneEnd() override;
+    // Run on its own without a client: a random client with juicy secrets and a black book for them.
+    void CreateTestData() override;
 
     // The stories.
     void DoIntroStory();
@@ -125,6 +128,9 @@ public:
     void SkipClientIntroButtonClicked();
     // Answers the stories' prototype nodes; false when the name is not one of the hot seat's.
     bool HandlePrototype(OrvaData::StoryContext& context, const std::string& name);
+    // The stories' "prototype" nodes: the hot seat's own, else the developer's chooser when the
+    // scene has one, else the error and the story waits.
+    void ProcessPrototypeNode(OrvaData::StoryContext& context);
     void SetupGameTextClientStrings();
     static void RemoveGameTextClientStrings();
     bool IsPlayingStory() const { return _storyContext != nullptr; }
@@ -221,6 +227,7 @@ private:
     Parts _parts;
     std::unique_ptr<OrvaData::StoryManager> storyManager;
     std::shared_ptr<OrvaData::StoryContext> _storyContext;
+    PrototypeNodeChooserLookup _debugNodeHandler;
     int _juicySecretIndex = 0;
     int _lineToken = 0;
     int _selectedCandidateIndex = -1;

@@ -34,6 +34,7 @@
 #include "ui/UICheatButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputPromptText.h"
+#include "shell/PrototypeNodeChooser.h"
 
 namespace QOVA {
 
@@ -433,6 +434,7 @@ void BuildSalonScene(Engine::Scene& scene, const char* name) {
     parts.intro->SetMessage(menu.stylistMessage);
     auto* salon = root->AddComponent<SalonSubSceneRoot>();
     salon->SetParts(parts);
+    PrototypeNodeChooser::PlaceIn(*root);
     root->SetActive(true);
 }
 

@@ -245,6 +245,13 @@ std::string SalonStylistIntro::MinClientVisitsOutput(int clientVisits) {
     return clientVisits >= 5 ? "5" : "2";
 }
 
+void SalonStylistIntro::ProcessPrototypeNode(OrvaData::StoryContext& context) {
+    const OrvaData::Json* nameValue = context.GetValueFromCurrentNodeOrInputs("nodeName", true);
+    if (!nameValue) return;
+    const std::string prototype = OrvaData::StoryJson::AsString(nameValue);
+    if (!HandlePrototype(context, prototype)) _debugNodeHandler.Offer(*this, context, prototype);
+}
+
 void SalonStylistIntro::DoIntro(std::function<void()> onIntroComplete) {
     const auto& state = Model::GameState::Current();
     _stylist = state && state->PersistentCharacters ? state->PersistentCharacters->GetOrCreateSalonStylist(*state) : nullptr;
@@ -277,14 +284,7 @@ void SalonStylistIntro::DoIntro(std::function<void()> onIntroComplete) {
     });
     _context->DefaultNodeHandler = &OrvaData::StoryContext::FollowFirstOutput;
     _context->RegisterNodeHandler("prototype", [self](OrvaData::StoryContext& context) {
-        auto* intro = self.Get();
-        if (!intro) return;
-        const OrvaData::Json* nameValue = context.GetValueFromCurrentNodeOrInputs("nodeName", true);
-        if (!nameValue) return;
-        const std::string prototype = OrvaData::StoryJson::AsString(nameValue);
-        if (!intro->HandlePrototype(context, prototype))
-            Platform::Log::Error("No handler for Prototype node " + prototype +
-                                 ". Add one in code or add the UIDebugNodeHandler to the scene.");
+        if (auto* intro = self.Get()) intro->ProcessPrototypeNode(context);
     });
     // The stylist's lines show in the salon's speech bubble and wait for the player's tap.
     _context->RegisterNodeHandler("characterDialogueTypeless", [self](OrvaData::StoryContext& context) {

@@ -13,6 +13,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/Routine.h"
 #include "model/characters/CharacterAppearance.h"
+#include "shell/PrototypeNodeChooser.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
@@ -110,6 +111,9 @@ public:
     void SetMessage(SalonStylistMessageSpeechUI* message) { _message = message; }
     void DoIntro(std::function<void()> onIntroComplete);
     bool IsPlaying() const { return _context != nullptr; }
+    // The story's "prototype" nodes: the stylist's own, else the developer's chooser when the scene
+    // has one, else the error and the story waits.
+    void ProcessPrototypeNode(OrvaData::StoryContext& context);
     // "Is First Player Visit": the first salon visit counted since the last prestige.
     static std::string IsFirstPlayerVisitOutput(int prestigeVisits);
     // "Min Client Visits": "1", "2" for two to four visits, "5" from five on.
@@ -118,6 +122,7 @@ public:
 private:
     bool HandlePrototype(OrvaData::StoryContext& context, const std::string& name);
     std::unique_ptr<OrvaData::StoryManager> _manager;
+    PrototypeNodeChooserLookup _debugNodeHandler;
     std::shared_ptr<OrvaData::StoryContext> _context;
     std::function<void()> _onComplete;
     std::shared_ptr<Model::Character> _stylist;

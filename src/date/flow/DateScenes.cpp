@@ -42,6 +42,7 @@
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
 #include "shell/PlayableSceneData.h"
+#include "shell/PrototypeNodeChooser.h"
 #include "shell/ShellScenes.h"
 #include "shell/ShellSprites.h"
 #include "shell/SceneRef.h"
@@ -176,6 +177,7 @@ void BuildTaxiArrive(Engine::Scene& scene) {
     outside.restaurants = DateScenes::Restaurants();
     arrive->SetOutsideParts(outside);
     arrive->SetParts(parts);
+    PrototypeNodeChooser::PlaceIn(*root);
     root->SetActive(true);
 }
 

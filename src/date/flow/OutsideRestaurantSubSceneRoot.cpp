@@ -111,9 +111,7 @@ void OutsideRestaurantSubSceneRoot::ProcessPrototypeNode(OrvaData::StoryContext&
         handler(context, name);
         return;
     }
-    // No developer chooser in the shipped scenes: the story waits.
-    Platform::Log::Error("No handler for Prototype node " + name +
-                         ". Add one in code or add the UIDebugNodeHandler to the scene.");
+    _debugNodeHandler.Offer(*this, context, name);
 }
 
 void OutsideRestaurantSubSceneRoot::OnStoryEnded() {

@@ -8,6 +8,7 @@
 #include "date/flow/RestaurantAsset.h"
 #include "engine/ObjectRef.h"
 #include "model/dates/DateVenue.h"
+#include "shell/PrototypeNodeChooser.h"
 #include "shell/SubSceneRoot.h"
 
 namespace OrvaData {
@@ -63,6 +64,7 @@ protected:
     std::unique_ptr<OrvaData::StoryManager> storyManager;
 
 private:
+    PrototypeNodeChooserLookup _debugNodeHandler;
     void OnBackgroundLoaded(Engine::GameObject* background);
     void OnStoryEnded();
 

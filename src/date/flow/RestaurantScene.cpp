@@ -42,6 +42,7 @@
 #include "ui/UIImage.h"
 #include "ui/UISpeechBubble.h"
 #include "ui/UIWidgetTemplates.h"
+#include "shell/PrototypeNodeChooser.h"
 
 namespace QOVA {
 
@@ -383,6 +384,7 @@ void RestaurantSubSceneRoot::BuildScene(Engine::Scene& scene) {
     RegisterDateTopics(*restaurant);
     DateDilemmas::AddHandlers(root, restaurant);
     root->AddComponent<RestaurantBackgroundCharacterColorAdjuster>()->SetRestaurants(DateScenes::Restaurants());
+    PrototypeNodeChooser::PlaceIn(*root);
     root->SetActive(true);
 }
 

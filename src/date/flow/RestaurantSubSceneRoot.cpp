@@ -390,9 +390,7 @@ void RestaurantSubSceneRoot::ProcessPrototypeNode(StoryContext& context) {
         handler(context, name);
         return;
     }
-    // The shipped restaurant holds no developer chooser: the story waits.
-    Platform::Log::Error("No handler for Prototype node " + name +
-                         ". Add one in code or add the UIDebugNodeHandler to the scene.");
+    _debugNodeHandler.Offer(*this, context, name);
 }
 
 void RestaurantSubSceneRoot::PlayDilemma(StoryContext& context, const std::string& storyName) {

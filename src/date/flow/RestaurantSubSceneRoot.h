@@ -10,6 +10,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/audio/SoundHandle.h"
 #include "minigames/frame/IMiniGameRestaurant.h"
+#include "shell/PrototypeNodeChooser.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
@@ -160,6 +161,7 @@ protected:
     void Update() override;
 
 private:
+    PrototypeNodeChooserLookup _debugNodeHandler;
     void LoadRootStory();
     void OnChildStoryLoaded(OrvaData::StoryContext& child);
     void OnRootStoryEnded();

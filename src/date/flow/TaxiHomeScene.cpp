@@ -28,6 +28,7 @@
 #include "ui/UIChoiceBubble.h"
 #include "ui/UIFullscreenButton.h"
 #include "ui/UIWidgetTemplates.h"
+#include "shell/PrototypeNodeChooser.h"
 
 namespace QOVA {
 
@@ -123,6 +124,7 @@ void BuildTaxiHomeScene(Engine::Scene& scene, const char* name) {
     parts.sceneNodeHandlers = {conversation};
 
     root->AddComponent<TaxiHomeSubSceneRoot>()->SetParts(parts);
+    PrototypeNodeChooser::PlaceIn(*root);
     root->SetActive(true);
 }
 

@@ -242,9 +242,7 @@ void TaxiHomeSubSceneRoot::ProcessPrototypeNode(StoryContext& context) {
         _actualDateOutcome = TaxiHome::AnswerFromCandidate(_clientDateOutcome, _candidateScore, _actualDateOutcome);
         context.GoToNamedOutput(TaxiHome::OpinionName(_candidateScore));
     } else {
-        // No developer chooser in the shipped scenes: the story waits.
-        Platform::Log::Error("No handler for Prototype node " + name +
-                             ". Add one in code or add the UIDebugNodeHandler to the scene.");
+        _debugNodeHandler.Offer(*this, context, name);
     }
 }
 

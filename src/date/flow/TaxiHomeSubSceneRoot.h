@@ -10,6 +10,7 @@
 #include "date/flow/RestaurantAsset.h"
 #include "model/dates/DateOutcome.h"
 #include "model/dates/WalkoutReason.h"
+#include "shell/PrototypeNodeChooser.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
@@ -109,8 +110,11 @@ public:
     UIButton* Option(int slot) const;
     Engine::UI::Label* Header() const;
 
-private:
+    // The ride's "prototype" nodes: its own, else the developer's chooser, else the error.
     void ProcessPrototypeNode(OrvaData::StoryContext& context);
+
+private:
+    PrototypeNodeChooserLookup _debugNodeHandler;
     void Choice(OrvaData::StoryContext& context);
     void ShowFirstStage(const std::string& header);
     void ShowSecondStage(Model::DateOutcome outcome);

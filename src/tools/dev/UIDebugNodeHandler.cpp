@@ -7,6 +7,7 @@
 #include "core/toolbox/StringToolbox.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -253,6 +254,22 @@ UIDebugNodeHandler* UIDebugNodeHandler::Create(Engine::Transform* canvas) {
     continueButton->navigation.mode = Engine::UI::NavigationMode::Explicit;
     handler->_setStoryValue = editor;
     return handler;
+}
+
+void UIDebugNodeHandler::PlaceInStoryScenes(bool place) {
+    if (!place) {
+        SetPlacement({});
+        return;
+    }
+    SetPlacement([](Engine::GameObject& sceneRoot) {
+        auto* canvasObject = Engine::GameObject::Create("DebugNodeCanvas", &sceneRoot.GetTransform());
+        auto* canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
+        canvas->referenceResolution = {1920, 1080};
+        // Over everything the screen draws, the shell's overlays included.
+        canvas->sortingOrder = 1000;
+        canvasObject->AddComponent<RectTransform>();
+        Create(&canvasObject->GetTransform());
+    });
 }
 
 std::function<bool(OrvaData::StoryContext&, const std::string&)> UIDebugNodeHandler::AsFallback() {

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/ObjectRef.h"
+#include "shell/PrototypeNodeChooser.h"
 
 namespace Engine {
 class GameObject;
@@ -96,14 +97,16 @@ private:
 
 // Steps a story past a prototype node no game code answers yet: the developer picks the flow
 // output and types each data output's value.
-class UIDebugNodeHandler : public Engine::Component {
+class UIDebugNodeHandler : public PrototypeNodeChooser {
 public:
-    static constexpr const char* PrototypeHeader = "Prototype";
-
     // The chooser and editor panels, built under a canvas.
     static UIDebugNodeHandler* Create(Engine::Transform* canvas);
+    // A developer build's story screens each get a chooser on a canvas of its own, over the screen;
+    // false takes the placement away again.
+    static void PlaceInStoryScenes(bool place = true);
 
-    void ShowDebugPrototypeNodeUI(OrvaData::StoryContext& context, const std::string& header, const std::string& info);
+    void ShowDebugPrototypeNodeUI(OrvaData::StoryContext& context, const std::string& header,
+                                  const std::string& info) override;
     // For a screen's prototype dispatcher: takes every node it is offered.
     std::function<bool(OrvaData::StoryContext&, const std::string&)> AsFallback();
 
