@@ -8,6 +8,7 @@
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
 #include "platform/serialization/DataTreeCloner.h"
+#include "player_creation/GameResetHost.h"
 #include "player_creation/PlayerCreationScreenBasicInfo.h"
 #include "player_creation/PlayerCreationScreenCharacterPersonalize.h"
 #include "player_creation/PlayerCreationScreenCharacters.h"
@@ -57,8 +58,8 @@ void PlayerCreationSceneRoot::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
     if (Top* top = Top::Instance()) {
         AchievementsSubSceneRoot* achievements = nullptr;
-        // The achievements panel is loaded only where a set has it (the showcase); without it the button does nothing.
-        if (top->TryGetSubSceneRoot(achievements, false)) {
+        // Without the achievements list the card's button does nothing.
+        if (top->TryGetSubSceneRoot(achievements)) {
             _achievementsSubScene = achievements;
             achievements->GetGameObject()->SetActive(false);
             Engine::ObjectRef<PlayerCreationSceneRoot> self(this);
@@ -370,8 +371,13 @@ void PlayerCreationSceneRoot::OnAchievementsClosed() {
 }
 
 void PlayerCreationSceneRoot::ResetGame() {
-    // Only the main menu can reset a game, and it is not built yet.
-    Log::Message("Game can only be reset when playing and activating this function from the main menu.");
+    Top* top = Top::Instance();
+    auto* host = top ? dynamic_cast<GameResetHost*>(top->GetSceneRoot()) : nullptr;
+    if (!host) {
+        Log::Message("Game can only be reset when playing and activating this function from the main menu.");
+        return;
+    }
+    host->ResetGameAndReload();
 }
 
 void PlayerCreationSceneRoot::SaveData() {
