@@ -51,7 +51,9 @@ struct MainMenuTuning {
     Vector2 idCardPosition{-700, -400};
     Vector2 shopPosition{-40, -400};
     Vector2 onlinePosition{760, 310};
-    Vector2 badgePosition{-620, 400};
+    // Left of the building, under where the hostess's lines come down.
+    Vector2 badgePosition{-630, 150};
+    float badgeScale = 1;
 
     static MainMenuTuning Load() {
         MainMenuTuning tuning;
@@ -66,6 +68,7 @@ struct MainMenuTuning {
         reader.Number("onlineY", tuning.onlinePosition.y, -540, 540);
         reader.Number("badgeX", tuning.badgePosition.x, -960, 960);
         reader.Number("badgeY", tuning.badgePosition.y, -540, 540);
+        reader.Number("badgeScale", tuning.badgeScale, 0.3f, 1.5f);
         return tuning;
     }
 };
@@ -127,7 +130,7 @@ void BuildLettersAndChallengesDoors(GameObject* panel, MainMenuSceneRoot::Parts&
     object->SetActive(false);
 }
 
-// The player's badge in the top left corner, its portrait mirrored from a rig kept out of sight.
+// The player's badge beside the building, its portrait mirrored from a rig kept out of sight.
 UINameBadge* BuildNameBadge(GameObject* root, GameObject* panel, const MainMenuTuning& tuning) {
     GameObject* rigs = GameObject::Create("BadgeRigs", &root->GetTransform());
     rigs->GetTransform().SetPosition({0, -5000, 0});
@@ -136,6 +139,7 @@ UINameBadge* BuildNameBadge(GameObject* root, GameObject* panel, const MainMenuT
             ->GetGameObject();
     UINameBadge* badge = UINameBadgeTemplates::BuildNameBadge(*object);
     Engine::UI::RectTransform::Of(object)->SetAnchoredPosition(tuning.badgePosition);
+    object->GetTransform().SetLocalScale({tuning.badgeScale, tuning.badgeScale, 1});
     badge->sceneCharacter = SceneCharacterBuilder::Create(&rigs->GetTransform(), "MenuBadgeRig");
     if (UICharacter* mirror = badge->uiCharacter.Get()) {
         // Head and shoulders inside the round frame.
