@@ -212,24 +212,22 @@ void PlayerCreationScreenBasicInfo::SetKeyboardShown(bool shown) {
 }
 
 void PlayerCreationScreenBasicInfo::SelectFirstNameInput() {
-    SelectNameInput(_parts.firstNameKeyboardField, _parts.firstNameButton, "#avatarCreate1");
+    SelectNameInput(_parts.firstNameKeyboardField, "#avatarCreate1");
 }
 
 void PlayerCreationScreenBasicInfo::SelectLastNameInput() {
-    SelectNameInput(_parts.lastNameKeyboardField, _parts.lastNameButton, "#avatarCreate2");
+    SelectNameInput(_parts.lastNameKeyboardField, "#avatarCreate2");
 }
 
-void PlayerCreationScreenBasicInfo::SelectNameInput(Engine::UI::OnScreenKeyboardReceiver* field,
-                                                    Engine::UI::Selectable* button, const char* promptKey) {
+void PlayerCreationScreenBasicInfo::SelectNameInput(Engine::UI::OnScreenKeyboardReceiver* field, const char* promptKey) {
     Engine::UI::OnScreenKeyboard* keyboard = _parts.keyboard;
     if (!keyboard || !field) return;
     if (SteamDeckKeyboardManager::ShouldUseSteamKeyboard()) {
         Engine::ObjectRef<PlayerCreationScreenBasicInfo> self(this);
         Engine::ObjectRef<Engine::UI::OnScreenKeyboardReceiver> receiver(field);
-        Engine::ObjectRef<Engine::UI::Selectable> from(button);
         keyboard->Bind(field);
         SteamDeckKeyboardManager::Instance()->ShowKeyboard(field->Text(), Model::GameText::GetString(promptKey),
-                                                           NameLimit, [self, receiver, from] {
+                                                           NameLimit, [self, receiver] {
                                                                auto* screen = self.Get();
                                                                auto* r = receiver.Get();
                                                                if (!screen || !r) return;

@@ -92,8 +92,8 @@ public:
 
 private:
     void EndNameEdit(Engine::UI::InputField* field, const std::string& text, const char* warning);
-    void SelectNameInput(Engine::UI::OnScreenKeyboardReceiver* field, Engine::UI::Selectable* button,
-                         const char* promptKey);
+    // The system keyboard where the platform has one, else the on-screen keyboard, typing into the field.
+    void SelectNameInput(Engine::UI::OnScreenKeyboardReceiver* field, const char* promptKey);
     void SetKeyboardShown(bool shown);
     Engine::GameObject* FirstNameControl() const;
     Engine::GameObject* LastNameControl() const;
