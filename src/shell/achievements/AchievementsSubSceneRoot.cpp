@@ -69,6 +69,8 @@ void AchievementsSubSceneRoot::Setup() {
 
 void AchievementsSubSceneRoot::OnCloseClicked() {
     _socials.Reset();
+    // The page owns the interface only while it is open.
+    if (_list) _list->GetGameObject()->SetActive(false);
     if (InputReader* reader = Reader()) reader->DisableAchievementsControls();
     GetGameObject()->SetActive(false);
     OnClosed.Invoke();
@@ -154,6 +156,8 @@ void AchievementsSubSceneRoot::BuildScene(Engine::Scene& scene) {
 
     sceneRoot->SetList(list);
     sceneRoot->SetParts(close, viewport, content);
+    // Shut until Setup opens it, so a set that loads it without the card never finds the menu blocked.
+    page->GetGameObject()->SetActive(false);
     root->SetActive(true);
 }
 
