@@ -359,6 +359,8 @@ void PlayerCreationSceneRoot::CancelAllEditChanges() {
 
 void PlayerCreationSceneRoot::AchievementsButtonClicked() {
     if (!_achievementsSubScene) return;
+    auto* events = Engine::UI::EventSystem::Current();
+    _selectedBeforeAchievements = events ? events->CurrentSelectedGameObject() : nullptr;
     if (auto* panel = _panel.Get()) panel->SetActive(false);
     _achievementsSubScene->GetGameObject()->SetActive(true);
     _achievementsSubScene->Setup();
@@ -368,6 +370,9 @@ void PlayerCreationSceneRoot::AchievementsButtonClicked() {
 void PlayerCreationSceneRoot::OnAchievementsClosed() {
     if (_achievementsSubScene) _achievementsSubScene->GetGameObject()->SetActive(false);
     if (auto* panel = _panel.Get()) panel->SetActive(true);
+    // Keys and pad come back to the button that opened the list.
+    if (Engine::GameObject* before = _selectedBeforeAchievements.Get(); before && before->ActiveInHierarchy())
+        if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(before);
 }
 
 void PlayerCreationSceneRoot::ResetGame() {

@@ -98,6 +98,7 @@ TEST_F(MainMenuCardTest, TheCardsAchievementsButtonOpensTheListAndCancelClosesIt
     EXPECT_TRUE(Card()->GetGameObject()->ActiveSelf()) << "Cancel went back one level, to the card";
     EXPECT_TRUE(Card()->IsOnSummaryScreen());
     EXPECT_TRUE(button->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(Selected(), button->GetGameObject()) << "the focus is back where the player left";
 
     // The pad: south opens it, east closes it.
     Events()->SetSelectedGameObject(button->GetGameObject());
@@ -111,6 +112,13 @@ TEST_F(MainMenuCardTest, TheCardsAchievementsButtonOpensTheListAndCancelClosesIt
     MoveMouse({5, 5});
     ClickUI(button->GetGameObject());
     ASSERT_TRUE(achievements->GetGameObject()->ActiveSelf());
+    // The wheel scrolls the list down, and it stays where the wheel put it.
+    auto* content = Engine::UI::RectTransform::Of(items.front()->GetGameObject())->ParentRect();
+    EXPECT_EQ(content->AnchoredPosition().y, 0) << "a new visit starts at the top";
+    MoveMouse(view->ScreenRect().Center());
+    Events()->Scroll(view->ScreenRect().Center(), {0, -3});
+    app.RunFrames(3);
+    EXPECT_GT(content->AnchoredPosition().y, 100);
     ClickUI(achievements->CloseButton()->GetGameObject());
     EXPECT_FALSE(achievements->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(Card()->GetGameObject()->ActiveSelf());

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -55,10 +56,15 @@ void AchievementsSubSceneRoot::SetParts(UIButton* closeButton, RectTransform* vi
 void AchievementsSubSceneRoot::Setup() {
     if (_list) _list->Setup();
     // Keys and the pad start on the first achievement, at the top of the list.
-    if (RectTransform* content = _content.Get()) content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
-    if (_list && !_list->Items().empty())
-        if (auto* events = Engine::UI::EventSystem::Current())
-            events->SetSelectedGameObject(_list->Items().front()->GetGameObject());
+    if (RectTransform* content = _content.Get()) {
+        Engine::UI::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+        content->SetAnchoredPosition({content->AnchoredPosition().x, 0});
+    }
+    if (_list && !_list->Items().empty()) {
+        Engine::GameObject* first = _list->Items().front()->GetGameObject();
+        _followed = first;
+        if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(first);
+    }
     InputReader* reader = Reader();
     if (!reader) return;
     reader->EnableAchievementsControls();
@@ -82,6 +88,9 @@ void AchievementsSubSceneRoot::LateUpdate() {
     RectTransform* content = _content.Get();
     auto* events = Engine::UI::EventSystem::Current();
     GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    // Only a move of the focus scrolls; the wheel and a drag are left where they put the list.
+    if (selected == _followed.Get()) return;
+    _followed = selected;
     if (!viewport || !content || !selected || !selected->GetTransform().IsChildOf(&content->GetTransform())) return;
     RectTransform* row = RectTransform::Of(selected);
     const Platform::Rect view = viewport->ScreenRect(), item = row->ScreenRect();
@@ -119,6 +128,10 @@ void AchievementsSubSceneRoot::BuildScene(Engine::Scene& scene) {
         viewport->SetAnchoredPosition({0, -40});
         viewport->SetSizeDelta({1500, 860});
         viewport->GetGameObject()->AddComponent<Engine::UI::RectMask>();
+        // The rows are pictures only; the wheel and drags over them reach the list through this.
+        auto* catcher = viewport->GetGameObject()->AddComponent<Engine::UI::Image>();
+        catcher->SetColor({0, 0, 0, 0});
+        catcher->raycastTarget = true;
         for (auto* rect : viewport->GetGameObject()->GetComponentsInChildren<RectTransform>(true))
             if (rect->GetGameObject()->Name() == "Content") content = rect;
         if (content) {

@@ -4,6 +4,7 @@
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
+class GameObject;
 class Scene;
 namespace UI {
 class RectTransform;
@@ -43,6 +44,7 @@ private:
     Platform::Subscription _socials;
     Engine::ObjectRef<UIButton> _closeButton;
     Engine::ObjectRef<Engine::UI::RectTransform> _viewport, _content;
+    Engine::ObjectRef<Engine::GameObject> _followed;
 };
 
 } // namespace QOVA
