@@ -343,6 +343,11 @@ void BuildBasicInfo(Build& b, PlayerCreationSceneRoot::Screens& s) {
     parts.keyboard = keyboardObject->AddComponent<Engine::UI::OnScreenKeyboard>();
     // The birthday and gender rows it covers do not show through.
     parts.keyboard->backgroundColor.a = 1;
+    // Shift and delete are drawn as their signs; the wide keys say what they do in the player's language.
+    parts.keyboard->captions = {{"Shift", "\u21E7"},
+                                {"Back", "\u232B"},
+                                {"Space", Model::GameText::GetString("#keyboardSpace")},
+                                {"Submit", Model::GameText::GetString("#playerCreationDone")}};
     screen->SetScreenParts(parts);
     Engine::ObjectRef<PlayerCreationScreenBasicInfo> ref(screen);
     OnClick(firstNameButton, [ref] {

@@ -314,6 +314,9 @@ TEST_F(PadNameEntryTest, APadOnlyPlayerTypesBothNamesOnTheOnScreenKeyboard) {
     Engine::UI::OnScreenKeyboard* keyboard = parts.keyboard;
     ASSERT_TRUE(keyboard->IsOpen());
     EXPECT_EQ(Selected(), keyboard->Key("Q")->GetGameObject());
+    // The wide keys read in the player's language.
+    EXPECT_EQ(keyboard->Key("Space")->GetGameObject()->GetComponentInChildren<Engine::UI::Label>()->Text(),
+              Model::GameText::GetString("#keyboardSpace"));
     PadTo(keyboard->Key("A")->GetGameObject());
     PadButton("buttonSouth");
     PadTo(keyboard->Key("D")->GetGameObject());
