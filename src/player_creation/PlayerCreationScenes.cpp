@@ -337,7 +337,7 @@ void BuildBasicInfo(Build& b, PlayerCreationSceneRoot::Screens& s) {
     parts.genderImage = Ui::Panel(o, "GenderImage", {520, -280}, {100, 100}, {1, 1, 1, 1});
     parts.genderUp = gender.up ? gender.up->Button() : nullptr;
     // Under the names, over the rest of the card; an open page, so Cancel closes only the keyboard.
-    GameObject* keyboardObject = Ui::Rect(o, "NameKeyboard", {40, -245}, {1100, 540})->GetGameObject();
+    GameObject* keyboardObject = Ui::Rect(o, "NameKeyboard", {40, -230}, {1100, 540})->GetGameObject();
     keyboardObject->SetActive(false);
     keyboardObject->AddComponent<Engine::UI::ModalPanel>();
     parts.keyboard = keyboardObject->AddComponent<Engine::UI::OnScreenKeyboard>();
