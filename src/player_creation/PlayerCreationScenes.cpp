@@ -24,6 +24,7 @@
 #include "minigames/frame/MiniGameUi.h"
 #include "model/text/GameText.h"
 #include "player_creation/PlayerCreationArt.h"
+#include "player_creation/PlayerBadge.h"
 #include "model/characters/StereotypeHelper.h"
 #include "player_creation/PlayerCreationSceneRoot.h"
 #include "player_creation/PlayerCreationSearchFilters.h"
@@ -670,22 +671,10 @@ void BuildStereotype(Build& b, PlayerCreationSceneRoot::Screens& s) {
 
 void BuildIdCardAndWelcome(Build& b, PlayerCreationSceneRoot::Screens& s) {
     auto* card = AddScreen<PlayerCreationScreenIDCard>(b, "IDCard", true, {-380, 380});
-    GameObject* badgeObject = Ui::Rect(card->GetGameObject(), "NameBadge", {0, -60}, {UINameBadgeTemplates::Width,
-                                                                                       UINameBadgeTemplates::Height})
-                                  ->GetGameObject();
-    UINameBadge* badge = UINameBadgeTemplates::BuildNameBadge(*badgeObject);
-    Engine::UI::RectTransform::Of(badgeObject)->SetAnchoredPosition({0, -60});
-    badgeObject->GetTransform().SetLocalScale({1.6f, 1.6f, 1});
-    badge->setupOnLoad = false;
     // The badge's portrait mirrors a rig of the new avatar.
-    badge->sceneCharacter = SceneCharacterBuilder::Create(b.rigs, "BadgeRig");
-    if (UICharacter* mirror = badge->uiCharacter.Get()) {
-        // Head and shoulders inside the round frame, as the candidate portraits are drawn at a third the size.
-        mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
-        mirror->DrawAtScale(107);
-        if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
-            rect->SetAnchoredPosition(rect->AnchoredPosition() + Platform::Vector2{0, -80});
-    }
+    UINameBadge* badge = PlayerBadge::Build(card->GetGameObject(), {0, -60}, b.rigs, "BadgeRig");
+    badge->GetGameObject()->GetTransform().SetLocalScale({1.6f, 1.6f, 1});
+    badge->setupOnLoad = false;
     card->SetNameBadge(badge);
     s.idCard = card;
 

@@ -33,9 +33,7 @@
 #include "shell/achievements/AchievementsSubSceneRoot.h"
 #include "ui/UIButton.h"
 #include "ui/UINameBadge.h"
-#include "ui/UINameBadgeTemplates.h"
-#include "characters/SceneCharacterBuilder.h"
-#include "characters/UICharacter.h"
+#include "player_creation/PlayerBadge.h"
 
 namespace QOVA {
 
@@ -134,20 +132,8 @@ void BuildLettersAndChallengesDoors(GameObject* panel, MainMenuSceneRoot::Parts&
 UINameBadge* BuildNameBadge(GameObject* root, GameObject* panel, const MainMenuTuning& tuning) {
     GameObject* rigs = GameObject::Create("BadgeRigs", &root->GetTransform());
     rigs->GetTransform().SetPosition({0, -5000, 0});
-    GameObject* object =
-        MiniGameUi::Rect(panel, "NameBadge", tuning.badgePosition, {UINameBadgeTemplates::Width, UINameBadgeTemplates::Height})
-            ->GetGameObject();
-    UINameBadge* badge = UINameBadgeTemplates::BuildNameBadge(*object);
-    Engine::UI::RectTransform::Of(object)->SetAnchoredPosition(tuning.badgePosition);
-    object->GetTransform().SetLocalScale({tuning.badgeScale, tuning.badgeScale, 1});
-    badge->sceneCharacter = SceneCharacterBuilder::Create(&rigs->GetTransform(), "MenuBadgeRig");
-    if (UICharacter* mirror = badge->uiCharacter.Get()) {
-        // Head and shoulders inside the round frame.
-        mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
-        mirror->DrawAtScale(107);
-        if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
-            rect->SetAnchoredPosition(rect->AnchoredPosition() + Vector2{0, -80});
-    }
+    UINameBadge* badge = PlayerBadge::Build(panel, tuning.badgePosition, &rigs->GetTransform(), "MenuBadgeRig");
+    badge->GetGameObject()->GetTransform().SetLocalScale({tuning.badgeScale, tuning.badgeScale, 1});
     return badge;
 }
 
