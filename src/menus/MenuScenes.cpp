@@ -5,6 +5,7 @@
 #include "menus/letters/LettersSceneRoot.h"
 #include "menus/main_menu/MainMenuSceneBuilder.h"
 #include "menus/town_map/LocationsSubSceneRoot.h"
+#include "shell/achievements/AchievementsSubSceneRoot.h"
 
 namespace QOVA {
 
@@ -13,6 +14,7 @@ void MenuScenes::Register() {
     LocationsSubSceneRoot::RegisterScene();
     LettersSceneRoot::RegisterScene();
     DailyChallengesSubSceneRoot::RegisterScene();
+    AchievementsSubSceneRoot::RegisterScene();
     MainMenuScenes::Register();
 }
 

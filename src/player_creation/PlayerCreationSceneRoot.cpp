@@ -8,6 +8,7 @@
 #include "platform/EnumInfo.h"
 #include "platform/Log.h"
 #include "platform/serialization/DataTreeCloner.h"
+#include "player_creation/GameResetHost.h"
 #include "player_creation/PlayerCreationScreenBasicInfo.h"
 #include "player_creation/PlayerCreationScreenCharacterPersonalize.h"
 #include "player_creation/PlayerCreationScreenCharacters.h"
@@ -57,8 +58,8 @@ void PlayerCreationSceneRoot::SceneLoaded(int flow) {
     SubSceneRoot::SceneLoaded(flow);
     if (Top* top = Top::Instance()) {
         AchievementsSubSceneRoot* achievements = nullptr;
-        // The achievements panel is loaded only where a set has it (the showcase); without it the button does nothing.
-        if (top->TryGetSubSceneRoot(achievements, false)) {
+        // Without the achievements list the card's button does nothing.
+        if (top->TryGetSubSceneRoot(achievements)) {
             _achievementsSubScene = achievements;
             achievements->GetGameObject()->SetActive(false);
             Engine::ObjectRef<PlayerCreationSceneRoot> self(this);
@@ -358,6 +359,8 @@ void PlayerCreationSceneRoot::CancelAllEditChanges() {
 
 void PlayerCreationSceneRoot::AchievementsButtonClicked() {
     if (!_achievementsSubScene) return;
+    auto* events = Engine::UI::EventSystem::Current();
+    _selectedBeforeAchievements = events ? events->CurrentSelectedGameObject() : nullptr;
     if (auto* panel = _panel.Get()) panel->SetActive(false);
     _achievementsSubScene->GetGameObject()->SetActive(true);
     _achievementsSubScene->Setup();
@@ -367,11 +370,19 @@ void PlayerCreationSceneRoot::AchievementsButtonClicked() {
 void PlayerCreationSceneRoot::OnAchievementsClosed() {
     if (_achievementsSubScene) _achievementsSubScene->GetGameObject()->SetActive(false);
     if (auto* panel = _panel.Get()) panel->SetActive(true);
+    // Keys and pad come back to the button that opened the list.
+    if (Engine::GameObject* before = _selectedBeforeAchievements.Get(); before && before->ActiveInHierarchy())
+        if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(before);
 }
 
 void PlayerCreationSceneRoot::ResetGame() {
-    // Only the main menu can reset a game, and it is not built yet.
-    Log::Message("Game can only be reset when playing and activating this function from the main menu.");
+    Top* top = Top::Instance();
+    auto* host = top ? dynamic_cast<GameResetHost*>(top->GetSceneRoot()) : nullptr;
+    if (!host) {
+        Log::Message("Game can only be reset when playing and activating this function from the main menu.");
+        return;
+    }
+    host->ResetGameAndReload();
 }
 
 void PlayerCreationSceneRoot::SaveData() {

@@ -123,6 +123,7 @@ private:
     std::shared_ptr<Model::Character> _editedCharacter;
     AchievementsSubSceneRoot* _achievementsSubScene = nullptr;
     Platform::Subscription _achievementsClosed;
+    Engine::ObjectRef<Engine::GameObject> _selectedBeforeAchievements;
 };
 
 } // namespace QOVA

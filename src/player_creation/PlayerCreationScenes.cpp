@@ -15,12 +15,16 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModalPanel.h"
+#include "engine/ui/OnScreenKeyboard.h"
+#include "engine/ui/OnScreenKeyboardReceiver.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "input/UISelectableCandidate.h"
 #include "minigames/frame/MiniGameUi.h"
 #include "model/text/GameText.h"
 #include "player_creation/PlayerCreationArt.h"
+#include "player_creation/PlayerBadge.h"
 #include "model/characters/StereotypeHelper.h"
 #include "player_creation/PlayerCreationSceneRoot.h"
 #include "player_creation/PlayerCreationSearchFilters.h"
@@ -62,8 +66,47 @@ namespace Art = PlayerCreationArt;
 
 namespace {
 const Color Cream{1, 0.96f, 0.92f, 1};
+constexpr const char* ResetKey = "#playerCreationResetGame";
+constexpr const char* ResetConfirmKey = "#playerCreationResetGameConfirm";
 using PlayerCreationArt::CardColour;
 using PlayerCreationArt::Plum;
+
+// Starting over throws the game away, so the button asks to be pressed a second time; it forgets
+// the first press when the card closes.
+class PressTwiceToConfirm : public Engine::Component {
+public:
+    void Setup(UIButton* button, std::string key, std::string confirmKey, std::function<void()> action) {
+        _button = button;
+        _key = std::move(key);
+        _confirmKey = std::move(confirmKey);
+        _action = std::move(action);
+        button->AssignOnClick([this] { Press(); });
+    }
+    bool IsArmed() const { return _armed; }
+
+protected:
+    void OnDisable() override { Arm(false); }
+
+private:
+    void Press() {
+        if (!_armed) return Arm(true);
+        Arm(false);
+        if (_action) _action();
+    }
+    void Arm(bool armed) {
+        _armed = armed;
+        UIButton* button = _button.Get();
+        Label* label = button ? button->Label() : nullptr;
+        if (!label) return;
+        const std::string& key = armed ? _confirmKey : _key;
+        if (auto* localise = label->GetGameObject()->GetComponent<UILabelLocalise>()) localise->SetKey(key);
+        label->SetText(Model::GameText::GetString(key));
+    }
+    Engine::ObjectRef<UIButton> _button;
+    std::string _key, _confirmKey;
+    std::function<void()> _action;
+    bool _armed = false;
+};
 
 // Everything that scene-building passes around.
 struct Build {
@@ -260,6 +303,27 @@ void BuildBasicInfo(Build& b, PlayerCreationSceneRoot::Screens& s) {
     };
     parts.firstNameField = field("FirstNameField", {200, 180});
     parts.lastNameField = field("LastNameField", {200, 90});
+    // With a pad, a button stands where each field is and opens the on-screen keyboard over a twin field.
+    auto padField = [&](const std::string& name, Vector2 at, Engine::UI::OnScreenKeyboardReceiver*& receiver) {
+        UIButton* button = Ui::Button(o, name + "Button", at, {560, 74}, {1, 1, 1, 1}, Art::OptionEdge, "", 40);
+        GameObject* twin = Ui::Rect(button->GetGameObject(), name + "PadField", {0, 0}, {560, 74})->GetGameObject();
+        auto* input = twin->AddComponent<Engine::UI::InputField>();
+        Label* text = Ui::Text(twin, name + "PadFieldText", {0, 0}, {530, 64}, 40, Ui::Ink);
+        text->richText = false;
+        input->textComponent = text;
+        input->characterLimit = PlayerCreationScreenBasicInfo::NameLimit;
+        // Only the keyboard types here: the pad never moves onto it and the pointer reaches the button.
+        input->navigation.mode = Engine::UI::NavigationMode::None;
+        text->raycastTarget = false;
+        receiver = twin->AddComponent<Engine::UI::OnScreenKeyboardReceiver>();
+        receiver->field = input;
+        button->GetGameObject()->SetActive(false);
+        return button;
+    };
+    UIButton* firstNameButton = padField("FirstName", {200, 180}, parts.firstNameKeyboardField);
+    UIButton* lastNameButton = padField("LastName", {200, 90}, parts.lastNameKeyboardField);
+    parts.firstNameButton = firstNameButton->Button();
+    parts.lastNameButton = lastNameButton->Button();
     UIButton* random = KeyOption(o, "RandomNames", {620, 135}, {200, 150}, "#playerCreationRandomNames", 32);
     KeyCaption(o, "BirthdayCaption", {-280, -20}, {360, 60}, 36, "#playerCreationBirthday");
     Stepper month = AddStepper(o, "Month", {60, -20}, 260);
@@ -273,8 +337,32 @@ void BuildBasicInfo(Build& b, PlayerCreationSceneRoot::Screens& s) {
     parts.genderLabel = gender.value;
     parts.genderImage = Ui::Panel(o, "GenderImage", {520, -280}, {100, 100}, {1, 1, 1, 1});
     parts.genderUp = gender.up ? gender.up->Button() : nullptr;
+    // Under the names, over the rest of the card; an open page, so Cancel closes only the keyboard.
+    GameObject* keyboardObject = Ui::Rect(o, "NameKeyboard", {40, -230}, {1100, 540})->GetGameObject();
+    keyboardObject->SetActive(false);
+    keyboardObject->AddComponent<Engine::UI::ModalPanel>();
+    parts.keyboard = keyboardObject->AddComponent<Engine::UI::OnScreenKeyboard>();
+    // The birthday and gender rows it covers do not show through.
+    parts.keyboard->backgroundColor.a = 1;
+    // Shift and delete are drawn as their signs; the wide keys say what they do in the player's language.
+    parts.keyboard->captions = {{"Shift", "\u21E7"},
+                                {"Back", "\u232B"},
+                                {"Space", Model::GameText::GetString("#keyboardSpace")},
+                                {"Submit", Model::GameText::GetString("#playerCreationDone")}};
     screen->SetScreenParts(parts);
     Engine::ObjectRef<PlayerCreationScreenBasicInfo> ref(screen);
+    OnClick(firstNameButton, [ref] {
+        if (auto* p = ref.Get()) p->SelectFirstNameInput();
+    });
+    OnClick(lastNameButton, [ref] {
+        if (auto* p = ref.Get()) p->SelectLastNameInput();
+    });
+    parts.keyboard->onSubmit.AddListener([ref](const std::string& text) {
+        if (auto* p = ref.Get()) p->OnSubmitFromVirtualKeyboard(text);
+    });
+    parts.keyboard->onClosed.AddListener([ref] {
+        if (auto* p = ref.Get()) p->OnVirtualKeyboardClosed();
+    });
     auto call = [ref](void (PlayerCreationScreenBasicInfo::*f)()) {
         return [ref, f] {
             if (auto* p = ref.Get()) (p->*f)();
@@ -543,6 +631,9 @@ void BuildSummary(Build& b, PlayerCreationSceneRoot::Screens& s, PlayerCreationS
     });
     OnClick(KeyOption(parts.showcaseButtons, "Achievements", {340, 0}, {300, 90}, "#playerCreationAchievements", 30),
             rootCall(&PlayerCreationSceneRoot::AchievementsButtonClicked));
+    UIButton* reset = KeyOption(parts.showcaseButtons, "ResetGame", {-340, 0}, {300, 90}, ResetKey, 30);
+    reset->GetGameObject()->AddComponent<PressTwiceToConfirm>()->Setup(reset, ResetKey, ResetConfirmKey,
+                                                                        rootCall(&PlayerCreationSceneRoot::ResetGame));
     parts.confirmEditButtons = Ui::Rect(o, "ConfirmEditButtons", {0, -470}, {10, 10})->GetGameObject();
     OnClick(KeyOption(parts.confirmEditButtons, "AcceptEdits", {180, 0}, {320, 90}, "#playerCreationAcceptEdits", 34),
             rootCall(&PlayerCreationSceneRoot::AcceptAllEditChanges));
@@ -580,22 +671,10 @@ void BuildStereotype(Build& b, PlayerCreationSceneRoot::Screens& s) {
 
 void BuildIdCardAndWelcome(Build& b, PlayerCreationSceneRoot::Screens& s) {
     auto* card = AddScreen<PlayerCreationScreenIDCard>(b, "IDCard", true, {-380, 380});
-    GameObject* badgeObject = Ui::Rect(card->GetGameObject(), "NameBadge", {0, -60}, {UINameBadgeTemplates::Width,
-                                                                                       UINameBadgeTemplates::Height})
-                                  ->GetGameObject();
-    UINameBadge* badge = UINameBadgeTemplates::BuildNameBadge(*badgeObject);
-    Engine::UI::RectTransform::Of(badgeObject)->SetAnchoredPosition({0, -60});
-    badgeObject->GetTransform().SetLocalScale({1.6f, 1.6f, 1});
-    badge->setupOnLoad = false;
     // The badge's portrait mirrors a rig of the new avatar.
-    badge->sceneCharacter = SceneCharacterBuilder::Create(b.rigs, "BadgeRig");
-    if (UICharacter* mirror = badge->uiCharacter.Get()) {
-        // Head and shoulders inside the round frame, as the candidate portraits are drawn at a third the size.
-        mirror->GetGameObject()->GetTransform().SetLocalScale({0.34f, 0.34f, 1});
-        mirror->DrawAtScale(107);
-        if (auto* rect = Engine::UI::RectTransform::Of(mirror->GetGameObject()))
-            rect->SetAnchoredPosition(rect->AnchoredPosition() + Platform::Vector2{0, -80});
-    }
+    UINameBadge* badge = PlayerBadge::Build(card->GetGameObject(), {0, -60}, b.rigs, "BadgeRig");
+    badge->GetGameObject()->GetTransform().SetLocalScale({1.6f, 1.6f, 1});
+    badge->setupOnLoad = false;
     card->SetNameBadge(badge);
     s.idCard = card;
 

@@ -16,6 +16,8 @@
 #include "player_creation/PlayerCreationTuning.h"
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
+#include "engine/Wait.h"
+#include "ui/SteamDeckKeyboardManager.h"
 #include "ui/BelvyMessageSpeech.h"
 
 namespace QOVA {
@@ -115,13 +117,26 @@ bool PlayerCreationScreenBasicInfo::CanContinue() const {
 // Continue stays pressable: pressed too soon, it says what is missing rather than doing nothing.
 void PlayerCreationScreenBasicInfo::RefreshContinueButton() { SetContinueInteractable(true); }
 
+// The name's control on show: its text field, or its button for the pad.
+Engine::GameObject* PlayerCreationScreenBasicInfo::FirstNameControl() const {
+    return NameControl(_parts.firstNameField, _parts.firstNameButton);
+}
+Engine::GameObject* PlayerCreationScreenBasicInfo::LastNameControl() const {
+    return NameControl(_parts.lastNameField, _parts.lastNameButton);
+}
+Engine::GameObject* PlayerCreationScreenBasicInfo::NameControl(Engine::UI::InputField* field,
+                                                               Engine::UI::Selectable* button) {
+    if (button && button->GetGameObject()->ActiveSelf()) return button->GetGameObject();
+    return field ? field->GetGameObject() : nullptr;
+}
+
 bool PlayerCreationScreenBasicInfo::MayContinue() {
     if (CanContinue()) return true;
     if (auto* speech = BelvySpeech()) ShowBelvyMessage(speech, NamesNeededKey);
     std::string cleaned;
-    Engine::UI::InputField* missing = _parts.firstNameField;
-    if (!FirstName().empty() && _bannedWords.IsStringValid(FirstName(), cleaned)) missing = _parts.lastNameField;
-    if (auto* events = Engine::UI::EventSystem::Current(); events && missing) events->SetSelectedGameObject(missing->GetGameObject());
+    const bool firstMissing = FirstName().empty() || !_bannedWords.IsStringValid(FirstName(), cleaned);
+    Engine::GameObject* missing = firstMissing ? FirstNameControl() : LastNameControl();
+    if (auto* events = Engine::UI::EventSystem::Current(); events && missing) events->SetSelectedGameObject(missing);
     return false;
 }
 
@@ -131,6 +146,10 @@ void PlayerCreationScreenBasicInfo::EndNameEdit(Engine::UI::InputField* field, c
     std::string cleaned;
     if (!_bannedWords.IsStringValid(trimmed, cleaned)) Platform::Log::Warning(warning + text);
     if (field) field->SetTextWithoutNotify(cleaned);
+    // The name's twin for the pad shows the same.
+    Engine::UI::OnScreenKeyboardReceiver* twin =
+        field == _parts.firstNameField ? _parts.firstNameKeyboardField : _parts.lastNameKeyboardField;
+    if (twin) twin->SetTextWithoutNotify(cleaned);
     RefreshContinueButton();
 }
 
@@ -142,10 +161,126 @@ void PlayerCreationScreenBasicInfo::OnLastNameInputFieldEnd(const std::string& t
     EndNameEdit(_parts.lastNameField, text, "Invalid last name: ");
 }
 
-void PlayerCreationScreenBasicInfo::ShowNames(const std::string& first, const std::string& last) {
+void PlayerCreationScreenBasicInfo::SyncAllNameFields(const std::string& first, const std::string& last) {
     if (_parts.firstNameField) _parts.firstNameField->SetTextWithoutNotify(first);
     if (_parts.lastNameField) _parts.lastNameField->SetTextWithoutNotify(last);
+    if (_parts.firstNameKeyboardField) _parts.firstNameKeyboardField->SetTextWithoutNotify(first);
+    if (_parts.lastNameKeyboardField) _parts.lastNameKeyboardField->SetTextWithoutNotify(last);
     RefreshContinueButton();
+}
+
+void PlayerCreationScreenBasicInfo::ApplyInputType(InputType type) {
+    const bool pad = type == InputType::Gamepad;
+    // The face that was in use holds the latest names.
+    if (pad) {
+        SyncAllNameFields(FirstName(), LastName());
+    } else {
+        auto text = [](Engine::UI::OnScreenKeyboardReceiver* field, const std::string& fallback) {
+            return field ? field->Text() : fallback;
+        };
+        SyncAllNameFields(text(_parts.firstNameKeyboardField, FirstName()), text(_parts.lastNameKeyboardField, LastName()));
+        SetKeyboardShown(false);
+    }
+    for (Engine::UI::Selectable* button : {_parts.firstNameButton, _parts.lastNameButton})
+        if (button) button->GetGameObject()->SetActive(pad);
+    for (Engine::UI::InputField* field : {_parts.firstNameField, _parts.lastNameField})
+        if (field) field->GetGameObject()->SetActive(!pad);
+    // The focus follows onto the face now shown.
+    auto* events = Engine::UI::EventSystem::Current();
+    Engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
+    if (!selected) return;
+    auto swap = [&](Engine::UI::InputField* field, Engine::UI::Selectable* button) {
+        if (!field || !button) return;
+        if (pad && selected == field->GetGameObject()) events->SetSelectedGameObject(button->GetGameObject());
+        if (!pad && selected == button->GetGameObject()) events->SetSelectedGameObject(field->GetGameObject());
+    };
+    swap(_parts.firstNameField, _parts.firstNameButton);
+    swap(_parts.lastNameField, _parts.lastNameButton);
+}
+
+void PlayerCreationScreenBasicInfo::SetKeyboardShown(bool shown) {
+    Engine::UI::OnScreenKeyboard* keyboard = _parts.keyboard;
+    if (!keyboard) return;
+    Top* top = Top::Instance();
+    InputManager* input = top ? top->GetInputManager() : nullptr;
+    if (shown && input && input->CurrentInputType() == InputType::Gamepad) {
+        keyboard->Show();
+        keyboard->SetShift(true);
+        return;
+    }
+    if (keyboard->IsOpen()) keyboard->Close();
+}
+
+void PlayerCreationScreenBasicInfo::SelectFirstNameInput() {
+    SelectNameInput(_parts.firstNameKeyboardField, "#avatarCreate1");
+}
+
+void PlayerCreationScreenBasicInfo::SelectLastNameInput() {
+    SelectNameInput(_parts.lastNameKeyboardField, "#avatarCreate2");
+}
+
+void PlayerCreationScreenBasicInfo::SelectNameInput(Engine::UI::OnScreenKeyboardReceiver* field, const char* promptKey) {
+    Engine::UI::OnScreenKeyboard* keyboard = _parts.keyboard;
+    if (!keyboard || !field) return;
+    if (SteamDeckKeyboardManager::ShouldUseSteamKeyboard()) {
+        Engine::ObjectRef<PlayerCreationScreenBasicInfo> self(this);
+        Engine::ObjectRef<Engine::UI::OnScreenKeyboardReceiver> receiver(field);
+        keyboard->Bind(field);
+        SteamDeckKeyboardManager::Instance()->ShowKeyboard(field->Text(), Model::GameText::GetString(promptKey),
+                                                           NameLimit, [self, receiver] {
+                                                               auto* screen = self.Get();
+                                                               auto* r = receiver.Get();
+                                                               if (!screen || !r) return;
+                                                               r->LoseFocus();
+                                                               screen->OnVirtualKeyboardInputFieldEndEdit(r->Text());
+                                                           });
+        if (Engine::UI::InputField* input = field->Field()) input->Select();
+        SetKeyboardShown(false);
+        return;
+    }
+    SetKeyboardShown(true);
+    if (keyboard->IsOpen()) keyboard->Open(field);
+}
+
+void PlayerCreationScreenBasicInfo::OnSubmitFromVirtualKeyboard(const std::string& text) {
+    // Closing raises the keyboard's close, which must not undo what is being submitted.
+    _submitting = true;
+    SetKeyboardShown(false);
+    _submitting = false;
+    OnVirtualKeyboardInputFieldEndEdit(text);
+}
+
+void PlayerCreationScreenBasicInfo::OnVirtualKeyboardInputFieldEndEdit(const std::string& text) {
+    std::string trimmed(VXToolbox::StringToolbox::Trim(text));
+    std::string cleaned;
+    if (!_bannedWords.IsStringValid(trimmed, cleaned)) Platform::Log::Warning("Invalid name from virtual keyboard: " + text);
+    const bool first = !_parts.keyboard || _parts.keyboard->Receiver() == _parts.firstNameKeyboardField;
+    if (first)
+        OnFirstNameInputFieldEnd(cleaned);
+    else
+        OnLastNameInputFieldEnd(cleaned);
+    for (Engine::UI::OnScreenKeyboardReceiver* field : {_parts.firstNameKeyboardField, _parts.lastNameKeyboardField})
+        if (field) field->LoseFocus();
+    StartRoutine(ResetKeyboardFields(first ? _parts.firstNameButton : _parts.lastNameButton));
+}
+
+void PlayerCreationScreenBasicInfo::OnVirtualKeyboardClosed() {
+    if (_submitting) return;
+    Engine::UI::OnScreenKeyboard* keyboard = _parts.keyboard;
+    const bool first = !keyboard || keyboard->Receiver() == _parts.firstNameKeyboardField;
+    SyncAllNameFields(FirstName(), LastName());
+    if (IsActiveAndEnabled()) StartRoutine(ResetKeyboardFields(first ? _parts.firstNameButton : _parts.lastNameButton));
+}
+
+Engine::Routine PlayerCreationScreenBasicInfo::ResetKeyboardFields(Engine::ObjectRef<Engine::UI::Selectable> button) {
+    co_await Engine::Wait::NextFrame();
+    for (Engine::UI::OnScreenKeyboardReceiver* field : {_parts.firstNameKeyboardField, _parts.lastNameKeyboardField})
+        if (field) {
+            field->GetGameObject()->SetActive(false);
+            field->GetGameObject()->SetActive(true);
+        }
+    if (Engine::UI::Selectable* name = button.Get(); name && name->GetGameObject()->ActiveInHierarchy())
+        if (auto* events = Engine::UI::EventSystem::Current()) events->SetSelectedGameObject(name->GetGameObject());
 }
 
 std::string PlayerCreationScreenBasicInfo::DrawCleanName(bool first, const std::string& fallback) {
@@ -167,7 +302,7 @@ std::string PlayerCreationScreenBasicInfo::DrawCleanName(bool first, const std::
 void PlayerCreationScreenBasicInfo::RandomizeNames() {
     std::string first = DrawCleanName(true, FirstName());
     std::string last = DrawCleanName(false, LastName());
-    ShowNames(first, last);
+    SyncAllNameFields(first, last);
     OneShotAudio::Event("GenericMakeSelectionSFX")();
 }
 
@@ -175,16 +310,22 @@ void PlayerCreationScreenBasicInfo::Setup(const std::shared_ptr<Model::Character
     PlayerCreationScreen::Setup(character);
     _bannedWords.LoadFromDatabase();
     SetContinueInteractable(false);
+    // A touch player types on the device's own keyboard; the pad's name buttons are not for them.
+    Top* top = Top::Instance();
+    InputManager* input = top ? top->GetInputManager() : nullptr;
+    const bool touch = input && input->CurrentInputType() == InputType::Touch;
+    for (Engine::UI::Selectable* button : {_parts.firstNameButton, _parts.lastNameButton})
+        if (button) button->SetInteractable(!touch);
     if (character) {
         SetMonth(character->BirthdayMonth);
         SetDay(character->BirthdayDay);
         SetGender(character->Gender);
-        ShowNames(character->FirstName(), character->LastName());
+        SyncAllNameFields(character->FirstName(), character->LastName());
     } else if (!IsShowcaseMode) {
         SetMonth(1);
         SetDay(1);
         SetGender(Model::Gender::Female);
-        ShowNames("", "");
+        SyncAllNameFields("", "");
     }
 }
 
@@ -200,7 +341,17 @@ void PlayerCreationScreenBasicInfo::Show() {
                 if (auto* screen = self.Get()) screen->RandomizeNames();
             });
         }
+    Top* top = Top::Instance();
+    InputManager* input = top ? top->GetInputManager() : nullptr;
+    if (input) {
+        ApplyInputType(input->CurrentInputType());
+        Engine::ObjectRef<PlayerCreationScreenBasicInfo> self(this);
+        _inputTypeChanged = input->OnInputTypeChanged.Subscribe([self](InputType type) {
+            if (auto* screen = self.Get()) screen->ApplyInputType(type);
+        });
+    }
     MakeVisible();
+    SetKeyboardShown(false);
     if (auto* speech = BelvySpeech()) {
         if (IsShowcaseMode)
             speech->Hide(false);
@@ -214,15 +365,15 @@ void PlayerCreationScreenBasicInfo::Show() {
         next->navigation.selectOnLeft = _parts.genderUp;
     }
     // The keys and the pad start on the first name while there is none yet.
-    Top* top = Top::Instance();
-    InputManager* input = top ? top->GetInputManager() : nullptr;
-    if (input && input->FollowsFocus() && FirstName().empty() && _parts.firstNameField)
-        input->Choose(_parts.firstNameField->GetGameObject());
+    if (input && input->FollowsFocus() && FirstName().empty())
+        if (Engine::GameObject* first = FirstNameControl()) input->Choose(first);
 }
 
 void PlayerCreationScreenBasicInfo::Hide() {
+    SetKeyboardShown(false);
     PlayerCreationScreen::Hide();
     _randomize = {};
+    _inputTypeChanged = {};
     // The shared Continue finds its neighbours by itself on the other pages.
     if (auto* next = ContinueButton() ? ContinueButton()->Button() : nullptr)
         next->navigation.mode = Engine::UI::NavigationMode::Automatic;

@@ -2,6 +2,10 @@
 #include <string>
 
 #include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/ui/OnScreenKeyboard.h"
+#include "engine/ui/OnScreenKeyboardReceiver.h"
+#include "input/InputType.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
@@ -26,6 +30,12 @@ public:
         Engine::UI::Label* genderLabel = nullptr;
         // The gender row's right arrow: Up from Continue comes to the row just above it.
         Engine::UI::Selectable* genderUp = nullptr;
+        // The pad's way to type: a button per name over a twin field that the on-screen keyboard types into.
+        Engine::UI::OnScreenKeyboardReceiver* firstNameKeyboardField = nullptr;
+        Engine::UI::OnScreenKeyboardReceiver* lastNameKeyboardField = nullptr;
+        Engine::UI::Selectable* firstNameButton = nullptr;
+        Engine::UI::Selectable* lastNameButton = nullptr;
+        Engine::UI::OnScreenKeyboard* keyboard = nullptr;
     };
     void SetScreenParts(const Parts& parts);
 
@@ -36,6 +46,7 @@ public:
     // Both names are needed: without them the hostess asks for them and the focus goes to the empty field.
     bool MayContinue() override;
     static constexpr const char* NamesNeededKey = "#playerCreationNamesNeeded";
+    static constexpr int NameLimit = 20;
     void ApplyScreenToCharacter(Model::Character& character) override;
 
     void IncreaseMonth();
@@ -47,6 +58,16 @@ public:
     void RandomizeNames();
     void OnFirstNameInputFieldEnd(const std::string& text);
     void OnLastNameInputFieldEnd(const std::string& text);
+    // The pad's name buttons and the on-screen keyboard.
+    void SelectFirstNameInput();
+    void SelectLastNameInput();
+    void OnSubmitFromVirtualKeyboard(const std::string& text);
+    void OnVirtualKeyboardInputFieldEndEdit(const std::string& text);
+    // Cancel on the keyboard: what was typed goes, the names stay as they were.
+    void OnVirtualKeyboardClosed();
+    void SyncAllNameFields(const std::string& first, const std::string& last);
+    void ApplyInputType(InputType type);
+    const Parts& GetParts() const { return _parts; }
 
     void SetMonth(int month);
     void SetDay(int day);
@@ -71,7 +92,13 @@ public:
 
 private:
     void EndNameEdit(Engine::UI::InputField* field, const std::string& text, const char* warning);
-    void ShowNames(const std::string& first, const std::string& last);
+    // The system keyboard where the platform has one, else the on-screen keyboard, typing into the field.
+    void SelectNameInput(Engine::UI::OnScreenKeyboardReceiver* field, const char* promptKey);
+    void SetKeyboardShown(bool shown);
+    Engine::GameObject* FirstNameControl() const;
+    Engine::GameObject* LastNameControl() const;
+    static Engine::GameObject* NameControl(Engine::UI::InputField* field, Engine::UI::Selectable* button);
+    Engine::Routine ResetKeyboardFields(Engine::ObjectRef<Engine::UI::Selectable> button);
     void RefreshContinueButton();
     void RefreshStarSign();
     std::string DrawCleanName(bool first, const std::string& fallback);
@@ -83,6 +110,8 @@ private:
     Model::Gender _gender = Model::Gender::Female;
     BannedWords _bannedWords;
     Engine::Subscription _randomize;
+    Engine::Subscription _inputTypeChanged;
+    bool _submitting = false;
 };
 
 } // namespace QOVA

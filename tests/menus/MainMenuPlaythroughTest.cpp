@@ -44,6 +44,7 @@
 #include "shell/title/TitleScreenAnimationController.h"
 #include "support/LogCapture.h"
 #include "ui/UIButton.h"
+#include "ui/UINameBadge.h"
 #include "ui/UISearchBar.h"
 #include "MenuScreenshot.h"
 
@@ -246,6 +247,11 @@ TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlay
     EXPECT_GE(menu->AgencyUpgrader()->CurrentLevel(), 1) << "the saved building stands in the street";
     // No date yet: the online button stays hidden.
     EXPECT_FALSE(menu->GetParts().onlineButton->ActiveSelf());
+    // The player's badge carries the name just chosen.
+    ASSERT_NE(menu->GetParts().nameBadge, nullptr);
+    EXPECT_TRUE(menu->GetParts().nameBadge->GetGameObject()->ActiveInHierarchy());
+    app.RunFrames(2);
+    EXPECT_EQ(menu->GetParts().nameBadge->nameLabel->Text(), "Ada Quill");
     app.RunFrames(40);
     MenuTest::SaveScreenshot("main_menu_07_welcome_tutorial.png");
     DismissTutorials();

@@ -102,6 +102,50 @@ TEST_F(BasicInfoRulesTest, EditedNamesAreTrimmedAndCleanedAndContinueWaitsForTwo
     EXPECT_FALSE(continueOn());
 }
 
+TEST_F(BasicInfoRulesTest, NamesFollowThePlayerBetweenTheTextFieldsAndThePadsKeyboardFields) {
+    ASSERT_NE(Open(), nullptr);
+    PlayerCreationScreenBasicInfo* info = root->Parts().basicInfo;
+    const auto& parts = info->GetParts();
+    info->Words().Load(QOVA::SpreadsheetTable::FromCSV("word,exact\nxy,false\n"));
+    info->OnFirstNameInputFieldEnd("Ada");
+    info->OnLastNameInputFieldEnd("Quill");
+
+    // Picking up the pad: the keyboard fields show what was typed, the text fields make way.
+    info->ApplyInputType(QOVA::InputType::Gamepad);
+    EXPECT_TRUE(parts.firstNameButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(parts.firstNameField->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(parts.firstNameKeyboardField->Text(), "Ada");
+    EXPECT_EQ(parts.lastNameKeyboardField->Text(), "Quill");
+
+    // A name submitted from the on-screen keyboard is trimmed and cleaned like a typed one, into the field it was typed in.
+    QOVATest::LogCapture log;
+    parts.keyboard->Bind(parts.lastNameKeyboardField);
+    info->OnVirtualKeyboardInputFieldEndEdit("  Maxy ");
+    EXPECT_EQ(info->LastName(), "Ma");
+    EXPECT_EQ(parts.lastNameKeyboardField->Text(), "Ma");
+    EXPECT_EQ(info->FirstName(), "Ada");
+    EXPECT_TRUE(log.Contains("Invalid name from virtual keyboard:   Maxy "));
+    parts.keyboard->Bind(parts.firstNameKeyboardField);
+    info->OnVirtualKeyboardInputFieldEndEdit("Bea");
+    EXPECT_EQ(info->FirstName(), "Bea");
+
+    // Back to the keys: the text fields take what the keyboard fields hold.
+    parts.firstNameKeyboardField->SetTextWithoutNotify("Cy");
+    info->ApplyInputType(QOVA::InputType::MouseKeyboard);
+    EXPECT_TRUE(parts.firstNameField->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(parts.firstNameButton->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(info->FullName(), "Cy Ma");
+}
+
+TEST_F(BasicInfoRulesTest, TheCardsResetOutsideTheMainMenuOnlyExplainsItself) {
+    ASSERT_NE(Open(), nullptr);
+    const auto before = QOVA::Model::GameState::Current();
+    QOVATest::LogCapture log;
+    root->ResetGame();
+    EXPECT_TRUE(log.Contains("Game can only be reset when playing and activating this function from the main menu."));
+    EXPECT_EQ(QOVA::Model::GameState::Current(), before);
+}
+
 TEST_F(BasicInfoRulesTest, RandomNamesAreCleanAndAHopelessTableKeepsTheNamesWithAWarning) {
     ASSERT_NE(Open(), nullptr);
     PlayerCreationScreenBasicInfo* info = root->Parts().basicInfo;

@@ -82,7 +82,9 @@ void OnScreenKeyboard::RefreshLabels() {
         Label* label = key.label.Get();
         if (!label) continue;
         std::string shown = key.name;
-        if (IsLetter(shown) && !_shift)
+        if (auto caption = captions.find(key.name); caption != captions.end())
+            shown = caption->second;
+        else if (IsLetter(shown) && !_shift)
             shown[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(shown[0])));
         label->SetText(shown);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     Color keyColor{0.95f, 0.95f, 0.97f, 1};
     Color textColor{0.1f, 0.1f, 0.15f, 1};
     Color backgroundColor{0.2f, 0.2f, 0.25f, 0.95f};
+    // What a key shows in place of its name ("Space" -> the player's word for it); letters keep their case rule.
+    std::map<std::string, std::string> captions;
     Listeners<const std::string&> onSubmit;
     Listeners<> onClosed;
 

@@ -1,6 +1,7 @@
 #include "menus/main_menu/MainMenuRules.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "model/letters/LetterInformationBase.h"
 #include "model/progression/StatStrings.h"
@@ -41,6 +42,11 @@ std::string FriendRequestsLabel(std::size_t requests) {
     if (requests == 0) return {};
     if (requests > 9) return "9+";
     return std::to_string(requests);
+}
+
+bool HasUnseenShopUnlocks(const Model::Progression& progression) {
+    return std::any_of(std::begin(ShopUnlockTables), std::end(ShopUnlockTables),
+                       [&](const char* table) { return progression.HasUnseenUnlockablesForTable(table); });
 }
 
 bool HasNewLetters(const std::vector<std::shared_ptr<Model::LetterInformationBase>>& letters,

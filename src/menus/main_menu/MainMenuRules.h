@@ -10,6 +10,7 @@ namespace QOVA {
 
 namespace Model {
 class GameState;
+class Progression;
 class LetterInformationBase;
 } // namespace Model
 
@@ -40,6 +41,11 @@ std::string FriendRequestsLabel(std::size_t requests);
 // An unread letter whose send time has come; letters sent in the future do not count.
 bool HasNewLetters(const std::vector<std::shared_ptr<Model::LetterInformationBase>>& letters,
                    const Platform::DateTime& utcNow);
+
+// The shop's unlock tables whose unseen rows light the shop button's "new" mark, asked in this order.
+inline constexpr const char* ShopUnlockTables[] = {"restaurant_unlocks", "blackbook_unlocks", "salon_upgrades",
+                                                   "agencyservices_unlocks"};
+bool HasUnseenShopUnlocks(const Model::Progression& progression);
 
 // The reset's new slot: "save_" and the unsigned hash of the name, moved on past any slot in use.
 std::string ResetSlotName(const std::string& name, bool (*slotExists)(const std::string&));

@@ -30,7 +30,10 @@
 #include "shell/PlayableSceneData.h"
 #include "shell/SceneRef.h"
 #include "shell/ShellScenes.h"
+#include "shell/achievements/AchievementsSubSceneRoot.h"
 #include "ui/UIButton.h"
+#include "ui/UINameBadge.h"
+#include "player_creation/PlayerBadge.h"
 
 namespace QOVA {
 
@@ -46,6 +49,9 @@ struct MainMenuTuning {
     Vector2 idCardPosition{-700, -400};
     Vector2 shopPosition{-40, -400};
     Vector2 onlinePosition{760, 310};
+    // Left of the building, under where the hostess's lines come down.
+    Vector2 badgePosition{-630, 150};
+    float badgeScale = 1;
 
     static MainMenuTuning Load() {
         MainMenuTuning tuning;
@@ -58,6 +64,9 @@ struct MainMenuTuning {
         reader.Number("shopY", tuning.shopPosition.y, -540, 540);
         reader.Number("onlineX", tuning.onlinePosition.x, -960, 960);
         reader.Number("onlineY", tuning.onlinePosition.y, -540, 540);
+        reader.Number("badgeX", tuning.badgePosition.x, -960, 960);
+        reader.Number("badgeY", tuning.badgePosition.y, -540, 540);
+        reader.Number("badgeScale", tuning.badgeScale, 0.3f, 1.5f);
         return tuning;
     }
 };
@@ -119,6 +128,15 @@ void BuildLettersAndChallengesDoors(GameObject* panel, MainMenuSceneRoot::Parts&
     object->SetActive(false);
 }
 
+// The player's badge beside the building, its portrait mirrored from a rig kept out of sight.
+UINameBadge* BuildNameBadge(GameObject* root, GameObject* panel, const MainMenuTuning& tuning) {
+    GameObject* rigs = GameObject::Create("BadgeRigs", &root->GetTransform());
+    rigs->GetTransform().SetPosition({0, -5000, 0});
+    UINameBadge* badge = PlayerBadge::Build(panel, tuning.badgePosition, &rigs->GetTransform(), "MenuBadgeRig");
+    badge->GetGameObject()->GetTransform().SetLocalScale({tuning.badgeScale, tuning.badgeScale, 1});
+    return badge;
+}
+
 void BuildMainMenu(Engine::Scene& scene) {
     const MainMenuTuning tuning = MainMenuTuning::Load();
     const AgencyExteriorTuning exterior = AgencyExteriorTuning::Load();
@@ -153,6 +171,16 @@ void BuildMainMenu(Engine::Scene& scene) {
     const Color gold{0.98f, 0.82f, 0.4f, 1}, goldEdge{0.55f, 0.38f, 0.1f, 1};
     parts.shopButton = MiniGameUi::Button(panel, "ShopButton", tuning.shopPosition, {360, 120}, gold, goldEdge,
                                           GameText::GetString("#mainMenuShop"), 48);
+    // Lit while the shop holds an unlock the player has not looked at yet.
+    GameObject* newShop = MiniGameUi::Panel(parts.shopButton->GetGameObject(), "NewShop", {150, 52}, {110, 44},
+                                            {0.95f, 0.2f, 0.35f, 1})
+                              ->GetGameObject();
+    newShop->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+    MiniGameUi::Text(newShop, "NewShopText", {0, 0}, {106, 44}, 28, Color::White())
+        ->SetText(GameText::GetString("#shopNew"));
+    newShop->SetActive(false);
+    parts.newShopLabel = newShop;
+    parts.nameBadge = BuildNameBadge(root, panel, tuning);
     UIButton* online = MiniGameUi::Button(panel, "OnlineButton", tuning.onlinePosition, {300, 110}, violet, violetEdge,
                                           GameText::GetString("#mainMenuOnline"), 44);
     parts.onlineButton = online->GetGameObject();
@@ -178,6 +206,8 @@ void MainMenuScenes::Register() {
     Engine::SceneRegistry::Register(MainMenuSceneRoot::SceneName, BuildMainMenu);
     std::vector<SceneRef> scenes{SceneRef(MainMenuSceneRoot::SceneName)};
     if (Engine::SceneRegistry::Contains("PlayerCreation")) scenes.emplace_back("PlayerCreation");
+    // The card's achievements list.
+    if (Engine::SceneRegistry::Contains(AchievementsSubSceneRoot::SceneName)) scenes.emplace_back(AchievementsSubSceneRoot::SceneName);
     ShopScenes::Register();
     scenes.emplace_back(ShopScenes::ShopScene);
     LevelUpScenes::Register();

@@ -42,6 +42,7 @@
 #include "shell/Top.h"
 #include "shell/audio/OneShotAudio.h"
 #include "ui/UIButton.h"
+#include "ui/UINameBadge.h"
 
 namespace QOVA {
 
@@ -328,6 +329,7 @@ void MainMenuSceneRoot::ShowMainMenu() {
     if (auto* events = Engine::UI::EventSystem::Current())
         if (_parts.playButton) events->SetSelectedGameObject(_parts.playButton->GetGameObject());
     UpdateLettersNewLabel();
+    UpdateShopNewLabel();
     UpdateOnlineButtonState();
     UpdateBelvyPinsNewLabel();
     UpdateDailyChallengesButton();
@@ -459,6 +461,11 @@ void MainMenuSceneRoot::UpdateLettersNewLabel() {
     const bool any = state && MainMenuRules::HasNewLetters(state->Letters, Model::ProgressionClock::UtcNow());
     SetActive(_parts.newLettersLabel, any);
     _isPlayingFlagUpAnimation = any;
+}
+
+void MainMenuSceneRoot::UpdateShopNewLabel() {
+    const auto& state = GameState::Current();
+    SetActive(_parts.newShopLabel, state && MainMenuRules::HasUnseenShopUnlocks(state->Progression));
 }
 
 void MainMenuSceneRoot::UpdateOnlineButtonState() {
@@ -627,6 +634,8 @@ void MainMenuSceneRoot::IDCardButtonClicked() {
 void MainMenuSceneRoot::OnPlayerCreationClosed(bool showcase) {
     if (!showcase) {
         ShowNextScreenAfterStartup();
+        // The badge now has a name and a face to show.
+        if (UINameBadge* badge = _parts.nameBadge) badge->Setup();
         return;
     }
     ShowMainMenu();
@@ -668,6 +677,10 @@ void MainMenuSceneRoot::OnlineButtonClicked() {
 void MainMenuSceneRoot::OnOnlineClosed() {
     ShowMainMenu();
     if (Top* top = Top::Instance()) top->ShowPhoneAndCoins();
+    // A player who has just signed in or registered is given the pins.
+    const auto& state = GameState::Current();
+    if (state && state->Online.HasID() && !state->Tutorial.HasSeenMessage(MainMenuRules::BelvyPinsTutorial))
+        ShowBelvyPinsTutorial();
 }
 
 #define QOVA_MAIN_MENU_EDIT(name)                                                                                   \

@@ -6,6 +6,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/audio/SoundHandle.h"
 #include "platform/Event.h"
+#include "player_creation/GameResetHost.h"
 #include "shell/SceneRoot.h"
 
 namespace Engine {
@@ -33,11 +34,12 @@ class OnlineSubSceneRoot;
 class PlayerCreationSceneRoot;
 class ShopSubSceneRoot;
 class UIButton;
+class UINameBadge;
 
 // The hub between agency visits: the building seen from the street and the menu under it. Each
 // time the scene begins, and after every sequence or the first player creation, it decides what the
 // player sees: the intro and creation, the end of the game, a level-up, the daily reward, or the menu.
-class MainMenuSceneRoot : public SceneRoot {
+class MainMenuSceneRoot : public SceneRoot, public GameResetHost {
 public:
     static constexpr const char* SceneName = "MainMenu";
     static constexpr const char* MenuMusic = "music_custom_mellow";
@@ -59,6 +61,9 @@ public:
         Engine::GameObject* friendNotifications = nullptr;
         Engine::UI::Label* friendNotificationsLabel = nullptr;
         Engine::GameObject* newLettersLabel = nullptr;
+        // The shop button's "new" mark, and the player's badge.
+        Engine::GameObject* newShopLabel = nullptr;
+        UINameBadge* nameBadge = nullptr;
         AgencyExteriorUpgrader* agencyUpgrader = nullptr;
         // The pins, the player's card, view mode and the street's secrets.
         UIButton* belvyPinsButton = nullptr;
@@ -107,7 +112,7 @@ public:
     void PlayerSummaryButtonClicked();
 
     // Player creation's reset: a new game in a fresh slot, and the menu loaded again.
-    void ResetGameAndReload();
+    void ResetGameAndReload() override;
     // For developer controls: a new progression check and its level-up shown at once.
     void ForceLevelUp();
 
@@ -118,6 +123,7 @@ public:
     void UpdateLettersNewLabel();
     void UpdateOnlineButtonState();
     void UpdateBelvyPinsNewLabel();
+    void UpdateShopNewLabel();
 
     // State a test reads.
     const std::vector<std::string>& Unlocks() const { return _unlocks; }

@@ -78,7 +78,8 @@ GameObject* AchievementWidgets::BuildSubHeader(GameObject* parent) {
 
 AchievementList* AchievementWidgets::BuildList(GameObject& object) {
     RectTransform::Of(&object)->Stretch();
-    AddImage(RectTransform::Of(&object), nullptr, {0.2f, 0.05f, 0.15f, 0.95f});
+    // Opaque: the screen it opens over does not show through.
+    AddImage(RectTransform::Of(&object), nullptr, {0.2f, 0.05f, 0.15f, 1});
     RectTransform* viewport = Child(object, "Viewport", {0.5f, 0.5f}, {0, 0}, {1500, 960});
     RectTransform* content = Child(*viewport->GetGameObject(), "Content", {0.5f, 1}, {0, 0}, {1420, 0});
     content->SetPivot({0.5f, 1});
