@@ -2,6 +2,9 @@
 #include <SDL.h>
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/InputSystem.h"
 
@@ -29,5 +32,40 @@ inline void PressKey(Engine::Application& app, SDL_Keycode key, SDL_Scancode cod
     app.RunFrame();
 }
 inline void PressKey(Engine::Application& app, SDL_Keycode key) { PressKey(app, key, SDL_GetScancodeFromKey(key)); }
+
+// A left click on the middle of an interface object, as the window reports it (moved there, down, up);
+// three frames. False when the object has no rect to aim at.
+inline bool ClickObject(Engine::Application& app, Engine::GameObject* target) {
+    auto* rect = target ? target->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!rect) return false;
+    const Platform::Vector2 at = rect->ScreenRect().Center();
+    int ww = Engine::Graphics::ScreenWidth(), wh = Engine::Graphics::ScreenHeight();
+    if (SDL_Window* window = app.Window()) SDL_GetWindowSize(window, &ww, &wh);
+    const float sx = Engine::Graphics::ScreenWidth() > 0 ? static_cast<float>(ww) / Engine::Graphics::ScreenWidth() : 1;
+    const float sy = Engine::Graphics::ScreenHeight() > 0 ? static_cast<float>(wh) / Engine::Graphics::ScreenHeight() : 1;
+    // Renderer pixels (y up) to window points (y down).
+    const int x = static_cast<int>(at.x * sx);
+    const int y = static_cast<int>((Engine::Graphics::ScreenHeight() - at.y) * sy);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+    app.RunFrame();
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    app.RunFrame();
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+    app.RunFrame();
+    return true;
+}
 
 } // namespace QOVATest

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/flow/AgencyTownMap.h"
 #include "agency/flow/HotseatSubSceneRoot.h"
 #include "agency/bio/UIBioInfoModeController.h"
 #include "agency/salon/SalonWidgets.h"
@@ -372,25 +372,6 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-template <class StandIn>
-void BuildStandIn(Engine::Scene& scene, const char* name, Color backdrop, const char* forwardKey, const char* backKey) {
-    GameObject* root = GameObject::Create(name, scene);
-    root->SetActive(false);
-    GameObject* canvas = SubCanvas(root, 10);
-    MiniGameUi::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, backdrop)->raycastTarget = false;
-    auto* card = MiniGameUi::Panel(canvas, "Card", {0, 120}, {1300, 420}, {0.98f, 0.95f, 0.9f, 0.95f});
-    card->raycastTarget = false;
-    AgencyStandInSubSceneRoot::Parts parts;
-    parts.caption = MiniGameUi::Text(canvas, "Caption", {0, 120}, {1200, 380}, 50, MiniGameUi::Ink);
-    parts.forwardButton = MiniGameUi::Button(canvas, "Forward", {backKey ? 300.0f : 0.0f, -300}, {520, 130}, kPink,
-                                             kPinkEdge, GameText::GetString(forwardKey));
-    if (backKey)
-        parts.backButton = MiniGameUi::Button(canvas, "Back", {-300, -300}, {520, 130}, kGrey, kGreyEdge,
-                                              GameText::GetString(backKey));
-    root->AddComponent<StandIn>()->SetParts(parts);
-    root->SetActive(true);
-}
-
 // The hot seat: the client in the chair with their card at the left; the black book, then the
 // compared candidate's card, at the right; the comparison's controls around that card.
 void BuildHotseat(Engine::Scene& scene) {
@@ -599,14 +580,12 @@ void AgencyScenes::Register() {
     Scene(HotseatScene, BuildHotseat);
     Scene(SalonScene, [](Engine::Scene& s) { BuildSalonScene(s, SalonScene); });
     Scene(GiftShopScene, [](Engine::Scene& s) { BuildGiftShopScene(s, GiftShopScene); });
-    Scene(LocationsScene, [](Engine::Scene& s) {
-        BuildStandIn<LocationsStandInSubSceneRoot>(s, LocationsScene, {0.3f, 0.45f, 0.3f, 1}, "#agencyStandInClose", nullptr);
-    });
-    PlayableSceneData::Register(std::make_shared<PlayableSceneData>(
-        DateScenes::AgencySet,
-        std::vector<SceneRef>{SceneRef(MainScene), SceneRef(LobbyScene), SceneRef(HotseatScene),
-                              SceneRef(HotseatDateConfirmScene), SceneRef(DateEnvelopeScene), SceneRef(SalonScene),
-                              SceneRef(GiftShopScene), SceneRef(LocationsScene)}));
+    std::vector<SceneRef> scenes{SceneRef(MainScene),         SceneRef(LobbyScene),        SceneRef(HotseatScene),
+                                 SceneRef(HotseatDateConfirmScene), SceneRef(DateEnvelopeScene), SceneRef(SalonScene),
+                                 SceneRef(GiftShopScene)};
+    // The town map is registered with the menus, before the agency.
+    if (Engine::SceneRegistry::Contains(LocationsScene)) scenes.emplace_back(LocationsScene);
+    PlayableSceneData::Register(std::make_shared<PlayableSceneData>(DateScenes::AgencySet, std::move(scenes)));
 }
 
 } // namespace QOVA

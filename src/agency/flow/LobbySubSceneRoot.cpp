@@ -89,6 +89,7 @@ void LobbySubSceneRoot::SetParts(const Parts& parts) {
     bind(_parts.continueButton, &LobbySubSceneRoot::ContinueButtonClicked);
     bind(_parts.backButton, &LobbySubSceneRoot::OnBack);
     bind(_parts.phoneAFriendButton, &LobbySubSceneRoot::TriggerPhoneAFriend);
+    bind(_parts.locationsButton, &LobbySubSceneRoot::LocationsButtonClicked);
     bind(_parts.bellButton, &LobbySubSceneRoot::SceneBellButtonClicked);
     bind(_parts.phoneButton, &LobbySubSceneRoot::ScenePhoneButtonClicked);
     if (_parts.megaphoneButton)

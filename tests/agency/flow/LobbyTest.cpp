@@ -9,12 +9,15 @@
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
 #include "characters/CharacterSecretModeHelper.h"
 #include "characters/SceneCharacter.h"
+#include "engine/input/Mouse.h"
+#include "input/InputReader.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "model/matchmaking/Lobby.h"
 #include "online/TestOnlineManager.h"
 #include "model/progression/ProgressionClock.h"
+#include "support/PlayerInput.h"
 #include "ui/Shuffler.h"
 #include "ui/UIButton.h"
 #include "ui/UISpeechBubble.h"
@@ -23,6 +26,7 @@ namespace AgencyTest {
 namespace LobbyTests {
 
 using QOVA::LobbySubSceneRoot;
+using QOVA::LocationsSubSceneRoot;
 using QOVA::Model::AttractedTo;
 
 class LobbyTest : public AgencySceneFixture {
@@ -369,6 +373,72 @@ TEST_F(LobbyTest, TheShufflerNeverKeepsTheStartingOrderAndLeavesLonePlacesAlone)
     QOVA::Shuffler::Shuffle({}, 0.2f);
     Engine::DestroyImmediate(a);
     Engine::DestroyImmediate(b);
+}
+
+TEST_F(LobbyTest, TheMapButtonOpensTheTownMapToBrowseByMouseReturnOrPadAndItsBackOrCancelClosesIt) {
+    Engine::InputSystem::AddDevice<Engine::Mouse>();
+    state->Player.Avatar = MakeCharacter(false);
+    auto* order = &state->Progression.StereotypesUnlocked;
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    auto* map = Sub<LocationsSubSceneRoot>();
+    ASSERT_NE(map, nullptr) << "the agency's set holds the town map";
+    EXPECT_FALSE(map->GetGameObject()->ActiveSelf());
+    // Two places unlocked, to look at.
+    const auto stereotypes = map->GetOrderedStereotypesByAffinity(state->Player.Avatar->Stereotype);
+    order->assign({stereotypes[0], stereotypes[1]});
+    auto* events = Engine::UI::EventSystem::Current();
+    Engine::GameObject* mapButton = Lobby()->GetParts().locationsButton->GetGameObject();
+    const auto browsing = [&] {
+        return IsCurrent<LocationsSubSceneRoot>() && map->GetGameObject()->ActiveInHierarchy() &&
+               map->SceneMode == LocationsSubSceneRoot::LocationsSceneMode::View && !Lobby()->GetGameObject()->ActiveSelf();
+    };
+    const auto backInTheLobby = [&] {
+        return IsCurrent<LobbySubSceneRoot>() && Lobby()->GetGameObject()->ActiveSelf() &&
+               !map->GetGameObject()->ActiveSelf() && mapButton->ActiveInHierarchy();
+    };
+    struct Way {
+        const char* hands;
+        std::function<void()> open, close;
+    };
+    const Way ways[] = {
+        {"mouse", [&] { ASSERT_TRUE(QOVATest::ClickObject(app, mapButton)); },
+         [&] { ASSERT_TRUE(QOVATest::ClickObject(app, map->_backButton.Get()->GetGameObject())); }},
+        // The arrows from Back reach the map button beside it; Return presses it.
+        {"keys",
+         [&] {
+             events->SetSelectedGameObject(Lobby()->GetParts().backButton->GetGameObject());
+             Key(SDLK_RIGHT);
+             ASSERT_EQ(events->CurrentSelectedGameObject(), mapButton);
+             PressEnter();
+         },
+         [&] { Key(SDLK_ESCAPE); }},
+        {"pad", [&] { Tap(pad->SelectButton()); }, [&] { Tap(*pad->Control("buttonEast")); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.hands);
+        ASSERT_TRUE(backInTheLobby());
+        way.open();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(browsing());
+        // Only the unlocked places are lit, and the back button is there to leave.
+        int lit = 0;
+        for (auto& ref : map->_locations) lit += ref.Get() && !ref.Get()->IsLocked() ? 1 : 0;
+        EXPECT_EQ(lit, 2);
+        EXPECT_TRUE(map->_backButton.Get()->GetGameObject()->ActiveInHierarchy());
+        if (std::string(way.hands) == "mouse") {
+            app.RunFrames(30);
+            Shot("lobby_town_map.png");
+        }
+        way.close();
+        if (HasFatalFailure()) return;
+        app.RunFrames(2);
+        EXPECT_TRUE(backInTheLobby());
+    }
+    // Back from the map three times, the lobby's bell input still rings it once.
+    const int rings = Lobby()->BellSequenceCounter();
+    QOVA::InputReader::Instance()->OnLobbyBell.Invoke();
+    EXPECT_EQ(Lobby()->BellSequenceCounter(), rings + 1);
 }
 
 } // namespace LobbyTests
