@@ -23,6 +23,8 @@
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
 #include "agency/flow/LobbySubSceneRoot.h"
+#include "agency/flow/LobbyArt.h"
+#include "agency/flow/LobbyTimer.h"
 #include "agency/flow/UILobbyClock.h"
 #include "agency/venue_draw/DateEnvelopeMiniGame.h"
 #include "agency/venue_draw/DateEnvelopeMiniGameSubScene.h"
@@ -36,6 +38,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -129,6 +132,26 @@ void RegisterLobbyIcons() {
 
 const Color kCarpet{0.62f, 0.2f, 0.3f, 1};
 
+// A painted prop at the left of a lobby button, its caption moved over to make room, with the clip
+// that plays when the button is pressed.
+Engine::Animation* ButtonProp(UIButton* button, const std::string& name, const Engine::SpritePtr& sprite,
+                              const std::string& clipAddress, const char* clipName) {
+    GameObject* object = button->GetGameObject();
+    auto* rect = RectOf(object);
+    const float width = rect ? rect->SizeDelta().x - 16 : 200;
+    auto* prop = MiniGameUi::Panel(object, name, {-width / 2 + 36, 0}, {60, 60}, Color::White());
+    prop->sprite = sprite;
+    prop->raycastTarget = false;
+    if (auto* label = button->Label()) {
+        auto* labelRect = Engine::UI::RectTransform::Of(label->GetGameObject());
+        labelRect->SetSizeDelta({width - 80, labelRect->SizeDelta().y});
+        labelRect->SetAnchoredPosition({32, 0});
+    }
+    auto* animation = object->AddComponent<Engine::Animation>();
+    if (auto clip = Engine::AnimationClip::Load(clipAddress)) animation->AddClip(clip, clipName);
+    return animation;
+}
+
 // The office: a papered wall, the skirting and the carpet, and the door the clients come through.
 void BuildMainScene(Engine::Scene& scene) {
     MiniGameTuningReader reader("[DatingAgency] ", "tuning/DatingAgency.json");
@@ -144,6 +167,8 @@ void BuildMainScene(Engine::Scene& scene) {
         back("Stripe", {0.35f, 11}, {0.96f, 0.88f, 0.91f, 1}, -99, {-8.0f + 2.0f * static_cast<float>(i), 0.5f});
     back("Skirting", {20, 0.4f}, {0.55f, 0.3f, 0.35f, 1}, -96, {0, -3.1f});
     back("Carpet", {20, 3}, kCarpet, -97, {0, -4.7f});
+    // The room's light, white until the lobby's panic alarm tints it.
+    GameObject::Create(LobbySubSceneRoot::GlobalLightName, &root->GetTransform())->AddComponent<Engine::Light2D>();
     auto* agency = root->AddComponent<DatingAgencySceneRoot>();
     agency->mainMenuScene = PlayableSceneData::Find(ShellScenes::MainMenuSet);
     reader.Number("outsideAgencyMusicVolume", agency->outsideAgencyMusicVolume, 0, 1);
@@ -157,11 +182,17 @@ void BuildLobby(Engine::Scene& scene) {
     RegisterLobbyIcons();
     LobbySubSceneRoot::Parts parts;
     reader.Number("megaphoneCost", parts.megaphoneCost, 10, 100);
-    // The door at the left, where newcomers enter.
-    GameObject* door = GameObject::Create("Door", &root->GetTransform());
-    door->GetTransform().SetLocalPosition({-7.6f, -0.4f, 0});
-    Art::AddArt(door, "DoorFrame", Art::Square(), {2.2f, 5.2f}, {0.4f, 0.22f, 0.18f, 1}, -90)->SetSortingLayerName("Background");
-    Art::AddArt(door, "DoorLeaf", Art::Square(), {1.8f, 4.9f}, {0.7f, 0.45f, 0.3f, 1}, -89)->SetSortingLayerName("Background");
+    // The door at the left, where newcomers enter: its frame and the dark doorway stay, its leaf
+    // swings about the hinge at the frame's left edge.
+    GameObject* doorway = GameObject::Create("Doorway", &root->GetTransform());
+    doorway->GetTransform().SetLocalPosition({-7.6f, -0.4f, 0});
+    Art::AddArt(doorway, "DoorFrame", Art::Square(), {2.2f, 5.2f}, {0.4f, 0.22f, 0.18f, 1}, -91)->SetSortingLayerName("Background");
+    Art::AddArt(doorway, "Opening", Art::Square(), {1.8f, 4.9f}, {0.16f, 0.1f, 0.12f, 1}, -90)->SetSortingLayerName("Background");
+    GameObject* door = GameObject::Create("Door", &doorway->GetTransform());
+    door->GetTransform().SetLocalPosition({-0.9f, 0, 0});
+    Art::AddArt(door, "DoorLeaf", Art::Square(), {1.8f, 4.9f}, {0.7f, 0.45f, 0.3f, 1}, -89, {0.9f, 0})->SetSortingLayerName("Background");
+    Art::AddArt(door, "DoorPanel", Art::Square(), {1.3f, 1.6f}, {0.62f, 0.38f, 0.25f, 1}, -88, {0.9f, -1.2f})->SetSortingLayerName("Background");
+    Art::AddArt(door, "DoorKnob", Art::Circle(), {0.22f, 0.22f}, {0.96f, 0.76f, 0.22f, 1}, -88, {1.5f, -0.2f})->SetSortingLayerName("Background");
     parts.door = &door->GetTransform();
     // The office's carpet again, over the clients standing on it, so that where their figures end
     // is hidden behind its edge.
@@ -206,6 +237,47 @@ void BuildLobby(Engine::Scene& scene) {
                                           {0.5f, 0.38f, 0.1f, 1}, GameText::GetString("#lobbyBell"), 40);
     parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {800, 330}, {220, 90}, {0.55f, 0.8f, 0.95f, 1},
                                            {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyTelephone"), 36);
+    parts.sceneBellAnimation = ButtonProp(parts.bellButton, "BellIcon", LobbyArt::Bell(), "agency/lobby_bell_ring.json",
+                                          LobbySubSceneRoot::BellClip);
+    parts.scenePhoneAnimation = ButtonProp(parts.phoneButton, "PhoneIcon", LobbyArt::Telephone(),
+                                           "agency/lobby_phone_ring.json", LobbySubSceneRoot::PhoneClip);
+    parts.scenePanicButtonAnimation = ButtonProp(panic, "AlarmLamp", LobbyArt::AlarmLamp(), "agency/lobby_panic_press.json",
+                                                 LobbySubSceneRoot::PanicPressClip);
+    {
+        // The lamp's glow, behind the lamp, lit only while the alarm blinks.
+        GameObject* lamp = panic->GetGameObject()->GetTransform().Find("AlarmLamp")->GetGameObject();
+        auto* glow = MiniGameUi::Panel(lamp, "Glow", {0, 6}, {120, 120}, {1, 1, 1, 0});
+        glow->sprite = LobbyArt::AlarmGlow();
+        glow->raycastTarget = false;
+        glow->GetGameObject()->GetTransform().SetAsFirstSibling();
+        if (auto clip = Engine::AnimationClip::Load("agency/lobby_panic_blinking.json"))
+            parts.scenePanicButtonAnimation->AddClip(clip, LobbySubSceneRoot::PanicBlinkingClip);
+    }
+    reader.Number("alarmLightIntensity", parts.alarmLightIntensity, 0, 1);
+    // The reputation gauge on the wall at the right, clear of the clients and their bubbles.
+    {
+        GameObject* plate = MiniGameUi::Panel(canvas, "ReputationGauge", {800, -130}, {270, 200}, {0.55f, 0.3f, 0.35f, 1})
+                                ->GetGameObject();
+        plate->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+        auto* dial = MiniGameUi::Panel(plate, "Dial", {0, 22}, {240, 140}, Color::White());
+        dial->sprite = LobbyArt::GaugeDial();
+        dial->raycastTarget = false;
+        GameObject* needle = MiniGameUi::Rect(plate, "Needle", {0, -32}, {10, 10})->GetGameObject();
+        auto* pin = MiniGameUi::Panel(needle, "Pin", {0, 36}, {24, 96}, Color::White());
+        pin->sprite = LobbyArt::GaugeNeedle();
+        pin->raycastTarget = false;
+        auto* caption = MiniGameUi::Text(plate, "Caption", {0, -72}, {250, 44}, 30, Color::White());
+        caption->SetText(GameText::GetString("#lobbyReputation"));
+        caption->bold = true;
+        caption->autoSize = true;
+        caption->fontSizeMin = 18;
+        caption->fontSizeMax = 30;
+        auto* gauge = plate->AddComponent<LobbyTimer>();
+        auto* animation = plate->AddComponent<Engine::Animation>();
+        if (auto clip = Engine::AnimationClip::Load(LobbyTimer::PinClipAddress)) animation->AddClip(clip, LobbyTimer::PinClipName);
+        gauge->SetPinAnimation(animation);
+        parts.lobbyTimer = gauge;
+    }
     // On the door, clear of the first client's bubble and of the buttons above.
     GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-760, 120}, {200, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
     auto* clock = clockObject->AddComponent<UILobbyClock>();
