@@ -29,6 +29,8 @@
 #include "agency/venue_draw/DateEnvelopeMiniGame.h"
 #include "agency/venue_draw/DateEnvelopeMiniGameSubScene.h"
 #include "agency/venue_draw/Envelope.h"
+#include "agency/venue_draw/EnvelopeArt.h"
+#include "ui/SparkleEffect.h"
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
 #include "date/flow/DateScenes.h"
@@ -334,25 +336,52 @@ void BuildConfirm(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-Envelope* MakeEnvelope(GameObject& container, Vector2 size) {
+Envelope* MakeEnvelope(GameObject& container, Vector2 size, float closeEnvelopTime) {
     auto* button = MiniGameUi::Button(&container, "Envelope", {0, 0}, size, {0.98f, 0.95f, 0.85f, 1},
                                       {0.6f, 0.5f, 0.35f, 1}, "", 40);
     GameObject* object = button->GetGameObject();
     Envelope::Parts parts;
     parts.button = button;
-    parts.flagImage = MiniGameUi::Panel(object, "Flag", {0, 30}, {size.x * 0.7f, size.x * 0.47f}, Color::White());
-    parts.flagImage->raycastTarget = false;
-    parts.closedImage = MiniGameUi::Panel(object, "Seal", {0, 0}, {size.x * 0.4f, size.x * 0.4f}, Color::White());
-    parts.closedImage->sprite = MiniGameUi::RoundSprite("EnvelopeSeal", "?", {0.8f, 0.15f, 0.25f, 1}, Color::White());
-    parts.closedImage->raycastTarget = false;
-    parts.difficultyText = MiniGameUi::Text(object, "Difficulty", {0, -size.y * 0.3f}, {size.x - 20, 60}, 40, MiniGameUi::Ink);
+    parts.closeEnvelopTime = closeEnvelopTime;
+    // The button's own picture is the envelope's back; its plain face gives way to the painted parts.
+    auto* body = object->GetComponent<Engine::UI::Image>();
+    body->sprite = EnvelopeArt::Back();
+    body->SetColor(Color::White());
+    if (Engine::Transform* face = object->GetTransform().Find("EnvelopeFace")) face->GetGameObject()->SetActive(false);
+    parts.body = body;
+    if (auto* rect = RectOf(object)) rect->SetSizeDelta({EnvelopeArt::Width, EnvelopeArt::Height});
+    const float top = EnvelopeArt::Height / 2.0f, flap = EnvelopeArt::FlapHeight;
+    auto picture = [&](GameObject* parent, const std::string& name, Vector2 at, Vector2 sz, const Engine::SpritePtr& sprite) {
+        auto* image = MiniGameUi::Panel(parent, name, at, sz, Color::White());
+        image->sprite = sprite;
+        image->raycastTarget = false;
+        return image;
+    };
+    const Vector2 whole{static_cast<float>(EnvelopeArt::Width), static_cast<float>(EnvelopeArt::Height)};
+    parts.insideImage = picture(object, "Inside", {0, 0}, whole, EnvelopeArt::Inside())->GetGameObject();
+    // The flaps turn about the envelope's top edge.
+    GameObject* flapUp = MiniGameUi::Rect(object, "FlapUp", {0, top}, {10, 10})->GetGameObject();
+    picture(flapUp, "Flap", {0, flap / 2 - 4}, {whole.x, flap}, EnvelopeArt::FlapUp());
+    parts.flapUp = flapUp;
+    parts.flagImage = picture(object, "Flag", {0, 16}, {180, 120}, nullptr);
+    parts.frontImage = picture(object, "Front", {0, 0}, whole, EnvelopeArt::Pocket());
+    GameObject* flapDown = MiniGameUi::Rect(object, "FlapDown", {0, top}, {10, 10})->GetGameObject();
+    picture(flapDown, "Flap", {0, -flap / 2 + 4}, {whole.x, flap}, EnvelopeArt::FlapDown());
+    picture(flapDown, "Seal", {0, -flap + 30}, {64, 64},
+            MiniGameUi::RoundSprite("EnvelopeSeal", "?", {0.8f, 0.15f, 0.25f, 1}, Color::White()));
+    parts.closedImage = flapDown;
+    parts.difficultyText = MiniGameUi::Text(object, "Difficulty", {0, -top + 28}, {whole.x - 20, 48}, 38, MiniGameUi::Ink);
     parts.difficultyText->bold = true;
-    auto* visited = MiniGameUi::Panel(object, "Visited", {size.x * 0.32f, size.y * 0.38f}, {110, 44}, {0.2f, 0.45f, 0.8f, 1});
+    auto* visited = MiniGameUi::Panel(object, "Visited", {whole.x * 0.32f, top + 10}, {110, 44}, {0.2f, 0.45f, 0.8f, 1});
     visited->raycastTarget = false;
     MiniGameUi::Text(visited->GetGameObject(), "VisitedText", {0, 0}, {104, 40}, 24, Color::White())
         ->SetText(GameText::GetString("#envelopeVisited"));
     parts.visitedWarning = visited->GetGameObject();
     parts.group = object->AddComponent<Engine::UI::CanvasGroup>();
+    parts.animation = object->AddComponent<Engine::Animation>();
+    for (const auto& [address, name] : {std::pair{Envelope::OpenClipAddress, Envelope::OpenClip},
+                                        std::pair{Envelope::CloseClipAddress, Envelope::CloseClip}})
+        if (auto clip = Engine::AnimationClip::Load(address)) parts.animation->AddClip(clip, name);
     auto* envelope = object->AddComponent<Envelope>();
     envelope->SetParts(parts);
     return envelope;
@@ -394,9 +423,13 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     GameObject* canvas = SubCanvas(root, 10);
     ScreenDimImage* dim = AgencyDim(canvas, {0.36f, 0.08f, 0.24f, 0.9f});
     DateEnvelopeMiniGame::Parts parts;
-    parts.envelopeSize = {300, 300};
+    parts.envelopeSize = {340, 300};
     parts.envelopeContainer = MiniGameUi::Rect(canvas, "Envelopes", {0, -30}, {1400, 800})->GetGameObject();
-    parts.makeEnvelope = [size = parts.envelopeSize](GameObject& container) { return MakeEnvelope(container, size); };
+    float closeEnvelopTime = 0.8f;
+    reader.Number("closeEnvelopTime", closeEnvelopTime, 0.2f, 2);
+    parts.makeEnvelope = [size = parts.envelopeSize, closeEnvelopTime](GameObject& container) {
+        return MakeEnvelope(container, size, closeEnvelopTime);
+    };
     parts.makeListItem = MakeListItem;
     parts.restaurants = DateScenes::Restaurants();
     parts.title = Title(canvas, "Title", {0, -40});
@@ -406,6 +439,25 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     multi->SetActive(false);
     GameObject* reveal = MiniGameUi::Panel(canvas, "Reveal", {0, 120}, {700, 420}, {0.98f, 0.95f, 0.9f, 1})->GetGameObject();
     parts.revealFlag = MiniGameUi::Panel(reveal, "Flag", {0, 70}, {300, 200}, Color::White());
+    {
+        // Sparks that fly off the flag as it is revealed.
+        GameObject* burst = MiniGameUi::Rect(reveal, "FlagParticles", {0, 70}, {10, 10})->GetGameObject();
+        auto* effect = burst->AddComponent<SparkleEffect>();
+        const Color sparks[3] = {{1, 0.7f, 0, 1}, {0.95f, 0.3f, 0.55f, 1}, {0.3f, 0.55f, 0.95f, 1}};
+        for (int i = 0; i < 18; ++i) {
+            auto* spark = MiniGameUi::Panel(burst, "Spark", {0, 0}, {40, 40}, sparks[i % 3]);
+            spark->sprite = EnvelopeArt::Spark();
+            spark->raycastTarget = false;
+            effect->sparkles.emplace_back(Engine::UI::RectTransform::Of(spark->GetGameObject()));
+        }
+        effect->minDistance = 170;
+        effect->maxDistance = 300;
+        effect->scaleEase = Engine::Ease::InQuad;
+        effect->minDuration = 0.6f;
+        effect->maxDuration = 1.1f;
+        effect->ResetSparkles();
+        parts.flagParticles = effect;
+    }
     parts.revealName = MiniGameUi::Text(reveal, "Name", {0, -80}, {660, 70}, 50, MiniGameUi::Ink);
     parts.revealName->bold = true;
     parts.revealDifficulty = MiniGameUi::Text(reveal, "Difficulty", {0, -160}, {660, 60}, 40, MiniGameUi::Ink);
