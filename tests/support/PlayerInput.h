@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
+
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/render/Graphics.h"
@@ -33,12 +35,9 @@ inline void PressKey(Engine::Application& app, SDL_Keycode key, SDL_Scancode cod
 }
 inline void PressKey(Engine::Application& app, SDL_Keycode key) { PressKey(app, key, SDL_GetScancodeFromKey(key)); }
 
-// A left click on the middle of an interface object, as the window reports it (moved there, down, up);
-// three frames. False when the object has no rect to aim at.
-inline bool ClickObject(Engine::Application& app, Engine::GameObject* target) {
-    auto* rect = target ? target->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    if (!rect) return false;
-    const Platform::Vector2 at = rect->ScreenRect().Center();
+// A left click at a point of the renderer (pixels, y up) as the window reports it: moved there, down,
+// up, with `step` (a frame) after each.
+inline void ClickAtPixel(Engine::Application& app, Platform::Vector2 at, const std::function<void()>& step) {
     int ww = Engine::Graphics::ScreenWidth(), wh = Engine::Graphics::ScreenHeight();
     if (SDL_Window* window = app.Window()) SDL_GetWindowSize(window, &ww, &wh);
     const float sx = Engine::Graphics::ScreenWidth() > 0 ? static_cast<float>(ww) / Engine::Graphics::ScreenWidth() : 1;
@@ -51,7 +50,7 @@ inline bool ClickObject(Engine::Application& app, Engine::GameObject* target) {
     e.motion.x = x;
     e.motion.y = y;
     SDL_PushEvent(&e);
-    app.RunFrame();
+    step();
     e = {};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
@@ -60,11 +59,18 @@ inline bool ClickObject(Engine::Application& app, Engine::GameObject* target) {
     e.button.x = x;
     e.button.y = y;
     SDL_PushEvent(&e);
-    app.RunFrame();
+    step();
     e.type = SDL_MOUSEBUTTONUP;
     e.button.state = SDL_RELEASED;
     SDL_PushEvent(&e);
-    app.RunFrame();
+    step();
+}
+
+// A left click on the middle of an interface object; three frames. False when it has no rect to aim at.
+inline bool ClickObject(Engine::Application& app, Engine::GameObject* target) {
+    auto* rect = target ? target->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    if (!rect) return false;
+    ClickAtPixel(app, rect->ScreenRect().Center(), [&app] { app.RunFrame(); });
     return true;
 }
 
