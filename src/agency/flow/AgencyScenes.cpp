@@ -235,9 +235,10 @@ void BuildLobby(Engine::Scene& scene) {
     UIButton* panic = MiniGameUi::Button(canvas, "PanicButton", {800, 80}, {240, 90}, {0.9f, 0.2f, 0.2f, 1},
                                          {0.45f, 0.05f, 0.05f, 1}, GameText::GetString("#lobbyPanic"), 36);
     parts.panicButton = panic->GetGameObject();
-    parts.bellButton = MiniGameUi::Button(canvas, "Bell", {560, 330}, {200, 90}, {0.95f, 0.8f, 0.35f, 1},
+    // Wide enough for the picture and the longest caption ("Campanello").
+    parts.bellButton = MiniGameUi::Button(canvas, "Bell", {520, 330}, {250, 90}, {0.95f, 0.8f, 0.35f, 1},
                                           {0.5f, 0.38f, 0.1f, 1}, GameText::GetString("#lobbyBell"), 40);
-    parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {800, 330}, {220, 90}, {0.55f, 0.8f, 0.95f, 1},
+    parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {795, 330}, {250, 90}, {0.55f, 0.8f, 0.95f, 1},
                                            {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyTelephone"), 36);
     parts.sceneBellAnimation = ButtonProp(parts.bellButton, "BellIcon", LobbyArt::Bell(), "agency/lobby_bell_ring.json",
                                           LobbySubSceneRoot::BellClip);

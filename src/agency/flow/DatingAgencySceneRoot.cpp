@@ -252,12 +252,15 @@ void DatingAgencySceneRoot::OpenLocationsScreen() {
         return;
     }
     SetActive(_lobbySubScene.Get(), false);
+    // The map fills the screen with its own signs and buttons; the phone and coins wait for the lobby.
+    if (Top* top = Top::Instance()) top->HidePhoneAndCoins();
     map->UseViewMode();
     SwitchOn(_locationsSubScene.Get());
 }
 
 void DatingAgencySceneRoot::OnLocationsClosed() {
     SetActive(_locationsSubScene.Get(), false);
+    if (Top* top = Top::Instance()) top->ShowPhoneAndCoins();
     SwitchOn(_lobbySubScene.Get());
 }
 
