@@ -436,6 +436,8 @@ TEST_F(LobbyTest, TheMapButtonOpensTheTownMapToBrowseByMouseReturnOrPadAndItsBac
         if (HasFatalFailure()) return;
         app.RunFrames(2);
         EXPECT_TRUE(backInTheLobby());
+        // The lobby opens again with the focus on its main control, the client waiting.
+        EXPECT_EQ(events->CurrentSelectedGameObject(), Lobby()->GetParts().slots[0].button->GetGameObject());
     }
     // Back from the map three times, the lobby's bell input still rings it once.
     const int rings = Lobby()->BellSequenceCounter();
