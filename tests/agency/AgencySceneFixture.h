@@ -10,7 +10,7 @@
 #include "agency/AgencyScreenshot.h"
 #include "agency/bio/UIBlackBook.h"
 #include "agency/flow/AgencyScenes.h"
-#include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/gift_shop/GiftShop.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
 #include "agency/flow/HotseatSubSceneRoot.h"
@@ -18,6 +18,8 @@
 #include "agency/venue_draw/DateEnvelopeMiniGame.h"
 #include "agency/venue_draw/DateEnvelopeMiniGameSubScene.h"
 #include "characters/ColorData.h"
+#include "menus/town_map/LocationController.h"
+#include "menus/town_map/LocationsSubSceneRoot.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/story/OrvaDataResourceManager.h"
 #include "core/toolbox/RandomToolbox.h"
@@ -64,7 +66,11 @@ using CountingTutorialDisplay = QOVATest::CountingTutorialDisplay;
 class AgencySceneFixture : public QOVATest::GameSceneFixture {
 protected:
     int ScreenWidth() const override { return 320; }
-    void RegisterScenes() override { QOVA::AgencyScenes::Register(); }
+    // The town map first, as the game registers it with the menus: the agency's set takes it in.
+    void RegisterScenes() override {
+        QOVA::LocationsSubSceneRoot::RegisterScene();
+        QOVA::AgencyScenes::Register();
+    }
     void StartGame() override {
         VXToolbox::RandomToolbox::ResetSeed(5858, 0);
         state = std::make_shared<QOVA::Model::GameState>();

@@ -2,39 +2,12 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
+#include "support/PlayerInput.h"
 
 namespace EveryMiniGame {
 
 void DateGamesFixture::Click(Engine::GameObject* target) {
-    auto* rect = target ? target->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    ASSERT_NE(rect, nullptr) << "nothing to click";
-    const Platform::Vector2 at = rect->ScreenRect().Center();
-    int ww = Engine::Graphics::ScreenWidth(), wh = Engine::Graphics::ScreenHeight();
-    if (SDL_Window* window = app.Window()) SDL_GetWindowSize(window, &ww, &wh);
-    const float sx = Engine::Graphics::ScreenWidth() > 0 ? static_cast<float>(ww) / Engine::Graphics::ScreenWidth() : 1;
-    const float sy = Engine::Graphics::ScreenHeight() > 0 ? static_cast<float>(wh) / Engine::Graphics::ScreenHeight() : 1;
-    // Renderer pixels (y up) to window points (y down).
-    const int x = static_cast<int>(at.x * sx);
-    const int y = static_cast<int>((Engine::Graphics::ScreenHeight() - at.y) * sy);
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
-    app.RunFrame();
-    e = {};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-    app.RunFrame();
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-    app.RunFrame();
+    ASSERT_TRUE(QOVATest::ClickObject(app, target)) << "nothing to click";
 }
 
 bool DateGamesFixture::PlayEvening(const std::function<bool()>& done, const std::function<bool()>& step,

@@ -33,6 +33,7 @@
 #include "shell/SceneRoot.h"
 #include "shell/SubSceneRoot.h"
 #include "shell/Top.h"
+#include "support/PlayerInput.h"
 #include "support/screen/ScreenCheck.h"
 
 namespace QOVATest {
@@ -244,32 +245,7 @@ void PlaythroughPlayer::Click(GameObject* target) {
         ASSERT_NE(camera, nullptr) << target->Name() << " has no place on screen";
         at = camera->WorldToScreenPoint(target->GetTransform().Position()).XY();
     }
-    // Renderer pixels (y up) to window points (y down).
-    int ww = Engine::Graphics::ScreenWidth(), wh = Engine::Graphics::ScreenHeight();
-    if (SDL_Window* window = _app.Window()) SDL_GetWindowSize(window, &ww, &wh);
-    const float sx = Engine::Graphics::ScreenWidth() > 0 ? static_cast<float>(ww) / Engine::Graphics::ScreenWidth() : 1;
-    const float sy = Engine::Graphics::ScreenHeight() > 0 ? static_cast<float>(wh) / Engine::Graphics::ScreenHeight() : 1;
-    const int x = static_cast<int>(at.x * sx);
-    const int y = static_cast<int>((Engine::Graphics::ScreenHeight() - at.y) * sy);
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
-    Step();
-    e = {};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-    Step();
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.state = SDL_RELEASED;
-    SDL_PushEvent(&e);
-    Step();
+    QOVATest::ClickAtPixel(_app, at, [this] { Step(); });
 }
 
 bool PlaythroughPlayer::Framed(GameObject* object) {

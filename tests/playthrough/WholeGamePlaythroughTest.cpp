@@ -26,7 +26,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
-#include "agency/flow/AgencyStandInSubScenes.h"
 #include "agency/flow/HotseatSubSceneRoot.h"
 #include "agency/bio/UIBlackBook.h"
 #include "agency/flow/DatingAgencySceneRoot.h"

@@ -8,7 +8,7 @@
 
 #include <fmt/format.h>
 
-#include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/flow/AgencyTownMap.h"
 #include "agency/flow/HotseatSubSceneRoot.h"
 #include "agency/bio/UIBioInfoModeController.h"
 #include "agency/salon/SalonWidgets.h"
@@ -24,10 +24,14 @@
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
 #include "agency/flow/LobbySubSceneRoot.h"
+#include "agency/flow/LobbyArt.h"
+#include "agency/flow/LobbyTimer.h"
 #include "agency/flow/UILobbyClock.h"
 #include "agency/venue_draw/DateEnvelopeMiniGame.h"
 #include "agency/venue_draw/DateEnvelopeMiniGameSubScene.h"
 #include "agency/venue_draw/Envelope.h"
+#include "agency/venue_draw/EnvelopeArt.h"
+#include "ui/SparkleEffect.h"
 #include "characters/SceneCharacter.h"
 #include "characters/SceneCharacterBuilder.h"
 #include "date/flow/DateScenes.h"
@@ -37,6 +41,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
 #include "engine/render/ShapeSprites.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -130,6 +135,26 @@ void RegisterLobbyIcons() {
 
 const Color kCarpet{0.62f, 0.2f, 0.3f, 1};
 
+// A painted prop at the left of a lobby button, its caption moved over to make room, with the clip
+// that plays when the button is pressed.
+Engine::Animation* ButtonProp(UIButton* button, const std::string& name, const Engine::SpritePtr& sprite,
+                              const std::string& clipAddress, const char* clipName) {
+    GameObject* object = button->GetGameObject();
+    auto* rect = RectOf(object);
+    const float width = rect ? rect->SizeDelta().x - 16 : 200;
+    auto* prop = MiniGameUi::Panel(object, name, {-width / 2 + 36, 0}, {60, 60}, Color::White());
+    prop->sprite = sprite;
+    prop->raycastTarget = false;
+    if (auto* label = button->Label()) {
+        auto* labelRect = Engine::UI::RectTransform::Of(label->GetGameObject());
+        labelRect->SetSizeDelta({width - 80, labelRect->SizeDelta().y});
+        labelRect->SetAnchoredPosition({32, 0});
+    }
+    auto* animation = object->AddComponent<Engine::Animation>();
+    if (auto clip = Engine::AnimationClip::Load(clipAddress)) animation->AddClip(clip, clipName);
+    return animation;
+}
+
 // The office: a papered wall, the skirting and the carpet, and the door the clients come through.
 void BuildMainScene(Engine::Scene& scene) {
     MiniGameTuningReader reader("[DatingAgency] ", "tuning/DatingAgency.json");
@@ -145,6 +170,8 @@ void BuildMainScene(Engine::Scene& scene) {
         back("Stripe", {0.35f, 11}, {0.96f, 0.88f, 0.91f, 1}, -99, {-8.0f + 2.0f * static_cast<float>(i), 0.5f});
     back("Skirting", {20, 0.4f}, {0.55f, 0.3f, 0.35f, 1}, -96, {0, -3.1f});
     back("Carpet", {20, 3}, kCarpet, -97, {0, -4.7f});
+    // The room's light, white until the lobby's panic alarm tints it.
+    GameObject::Create(LobbySubSceneRoot::GlobalLightName, &root->GetTransform())->AddComponent<Engine::Light2D>();
     auto* agency = root->AddComponent<DatingAgencySceneRoot>();
     agency->mainMenuScene = PlayableSceneData::Find(ShellScenes::MainMenuSet);
     reader.Number("outsideAgencyMusicVolume", agency->outsideAgencyMusicVolume, 0, 1);
@@ -158,11 +185,17 @@ void BuildLobby(Engine::Scene& scene) {
     RegisterLobbyIcons();
     LobbySubSceneRoot::Parts parts;
     reader.Number("megaphoneCost", parts.megaphoneCost, 10, 100);
-    // The door at the left, where newcomers enter.
-    GameObject* door = GameObject::Create("Door", &root->GetTransform());
-    door->GetTransform().SetLocalPosition({-7.6f, -0.4f, 0});
-    Art::AddArt(door, "DoorFrame", Art::Square(), {2.2f, 5.2f}, {0.4f, 0.22f, 0.18f, 1}, -90)->SetSortingLayerName("Background");
-    Art::AddArt(door, "DoorLeaf", Art::Square(), {1.8f, 4.9f}, {0.7f, 0.45f, 0.3f, 1}, -89)->SetSortingLayerName("Background");
+    // The door at the left, where newcomers enter: its frame and the dark doorway stay, its leaf
+    // swings about the hinge at the frame's left edge.
+    GameObject* doorway = GameObject::Create("Doorway", &root->GetTransform());
+    doorway->GetTransform().SetLocalPosition({-7.6f, -0.4f, 0});
+    Art::AddArt(doorway, "DoorFrame", Art::Square(), {2.2f, 5.2f}, {0.4f, 0.22f, 0.18f, 1}, -91)->SetSortingLayerName("Background");
+    Art::AddArt(doorway, "Opening", Art::Square(), {1.8f, 4.9f}, {0.16f, 0.1f, 0.12f, 1}, -90)->SetSortingLayerName("Background");
+    GameObject* door = GameObject::Create("Door", &doorway->GetTransform());
+    door->GetTransform().SetLocalPosition({-0.9f, 0, 0});
+    Art::AddArt(door, "DoorLeaf", Art::Square(), {1.8f, 4.9f}, {0.7f, 0.45f, 0.3f, 1}, -89, {0.9f, 0})->SetSortingLayerName("Background");
+    Art::AddArt(door, "DoorPanel", Art::Square(), {1.3f, 1.6f}, {0.62f, 0.38f, 0.25f, 1}, -88, {0.9f, -1.2f})->SetSortingLayerName("Background");
+    Art::AddArt(door, "DoorKnob", Art::Circle(), {0.22f, 0.22f}, {0.96f, 0.76f, 0.22f, 1}, -88, {1.5f, -0.2f})->SetSortingLayerName("Background");
     parts.door = &door->GetTransform();
     // The office's carpet again, over the clients standing on it, so that where their figures end
     // is hidden behind its edge.
@@ -203,10 +236,52 @@ void BuildLobby(Engine::Scene& scene) {
     UIButton* panic = MiniGameUi::Button(canvas, "PanicButton", {800, 80}, {240, 90}, {0.9f, 0.2f, 0.2f, 1},
                                          {0.45f, 0.05f, 0.05f, 1}, GameText::GetString("#lobbyPanic"), 36);
     parts.panicButton = panic->GetGameObject();
-    parts.bellButton = MiniGameUi::Button(canvas, "Bell", {560, 330}, {200, 90}, {0.95f, 0.8f, 0.35f, 1},
+    // Wide enough for the picture and the longest caption ("Campanello").
+    parts.bellButton = MiniGameUi::Button(canvas, "Bell", {520, 330}, {250, 90}, {0.95f, 0.8f, 0.35f, 1},
                                           {0.5f, 0.38f, 0.1f, 1}, GameText::GetString("#lobbyBell"), 40);
-    parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {800, 330}, {220, 90}, {0.55f, 0.8f, 0.95f, 1},
+    parts.phoneButton = MiniGameUi::Button(canvas, "Telephone", {795, 330}, {250, 90}, {0.55f, 0.8f, 0.95f, 1},
                                            {0.15f, 0.35f, 0.5f, 1}, GameText::GetString("#lobbyTelephone"), 36);
+    parts.sceneBellAnimation = ButtonProp(parts.bellButton, "BellIcon", LobbyArt::Bell(), "agency/lobby_bell_ring.json",
+                                          LobbySubSceneRoot::BellClip);
+    parts.scenePhoneAnimation = ButtonProp(parts.phoneButton, "PhoneIcon", LobbyArt::Telephone(),
+                                           "agency/lobby_phone_ring.json", LobbySubSceneRoot::PhoneClip);
+    parts.scenePanicButtonAnimation = ButtonProp(panic, "AlarmLamp", LobbyArt::AlarmLamp(), "agency/lobby_panic_press.json",
+                                                 LobbySubSceneRoot::PanicPressClip);
+    {
+        // The lamp's glow, behind the lamp, lit only while the alarm blinks.
+        GameObject* lamp = panic->GetGameObject()->GetTransform().Find("AlarmLamp")->GetGameObject();
+        auto* glow = MiniGameUi::Panel(lamp, "Glow", {0, 6}, {120, 120}, {1, 1, 1, 0});
+        glow->sprite = LobbyArt::AlarmGlow();
+        glow->raycastTarget = false;
+        glow->GetGameObject()->GetTransform().SetAsFirstSibling();
+        if (auto clip = Engine::AnimationClip::Load("agency/lobby_panic_blinking.json"))
+            parts.scenePanicButtonAnimation->AddClip(clip, LobbySubSceneRoot::PanicBlinkingClip);
+    }
+    reader.Number("alarmLightIntensity", parts.alarmLightIntensity, 0, 1);
+    // The reputation gauge on the wall at the right, clear of the clients and their bubbles.
+    {
+        GameObject* plate = MiniGameUi::Panel(canvas, "ReputationGauge", {800, -130}, {270, 200}, {0.55f, 0.3f, 0.35f, 1})
+                                ->GetGameObject();
+        plate->GetComponent<Engine::UI::Image>()->raycastTarget = false;
+        auto* dial = MiniGameUi::Panel(plate, "Dial", {0, 22}, {240, 140}, Color::White());
+        dial->sprite = LobbyArt::GaugeDial();
+        dial->raycastTarget = false;
+        GameObject* needle = MiniGameUi::Rect(plate, "Needle", {0, -32}, {10, 10})->GetGameObject();
+        auto* pin = MiniGameUi::Panel(needle, "Pin", {0, 36}, {24, 96}, Color::White());
+        pin->sprite = LobbyArt::GaugeNeedle();
+        pin->raycastTarget = false;
+        auto* caption = MiniGameUi::Text(plate, "Caption", {0, -72}, {250, 44}, 30, Color::White());
+        caption->SetText(GameText::GetString("#lobbyReputation"));
+        caption->bold = true;
+        caption->autoSize = true;
+        caption->fontSizeMin = 18;
+        caption->fontSizeMax = 30;
+        auto* gauge = plate->AddComponent<LobbyTimer>();
+        auto* animation = plate->AddComponent<Engine::Animation>();
+        if (auto clip = Engine::AnimationClip::Load(LobbyTimer::PinClipAddress)) animation->AddClip(clip, LobbyTimer::PinClipName);
+        gauge->SetPinAnimation(animation);
+        parts.lobbyTimer = gauge;
+    }
     // On the door, clear of the first client's bubble and of the buttons above.
     GameObject* clockObject = MiniGameUi::Panel(canvas, "Clock", {-760, 120}, {200, 90}, {0.98f, 0.96f, 0.9f, 1})->GetGameObject();
     auto* clock = clockObject->AddComponent<UILobbyClock>();
@@ -263,25 +338,52 @@ void BuildConfirm(Engine::Scene& scene) {
     root->SetActive(true);
 }
 
-Envelope* MakeEnvelope(GameObject& container, Vector2 size) {
+Envelope* MakeEnvelope(GameObject& container, Vector2 size, float closeEnvelopTime) {
     auto* button = MiniGameUi::Button(&container, "Envelope", {0, 0}, size, {0.98f, 0.95f, 0.85f, 1},
                                       {0.6f, 0.5f, 0.35f, 1}, "", 40);
     GameObject* object = button->GetGameObject();
     Envelope::Parts parts;
     parts.button = button;
-    parts.flagImage = MiniGameUi::Panel(object, "Flag", {0, 30}, {size.x * 0.7f, size.x * 0.47f}, Color::White());
-    parts.flagImage->raycastTarget = false;
-    parts.closedImage = MiniGameUi::Panel(object, "Seal", {0, 0}, {size.x * 0.4f, size.x * 0.4f}, Color::White());
-    parts.closedImage->sprite = MiniGameUi::RoundSprite("EnvelopeSeal", "?", {0.8f, 0.15f, 0.25f, 1}, Color::White());
-    parts.closedImage->raycastTarget = false;
-    parts.difficultyText = MiniGameUi::Text(object, "Difficulty", {0, -size.y * 0.3f}, {size.x - 20, 60}, 40, MiniGameUi::Ink);
+    parts.closeEnvelopTime = closeEnvelopTime;
+    // The button's own picture is the envelope's back; its plain face gives way to the painted parts.
+    auto* body = object->GetComponent<Engine::UI::Image>();
+    body->sprite = EnvelopeArt::Back();
+    body->SetColor(Color::White());
+    if (Engine::Transform* face = object->GetTransform().Find("EnvelopeFace")) face->GetGameObject()->SetActive(false);
+    parts.body = body;
+    if (auto* rect = RectOf(object)) rect->SetSizeDelta({EnvelopeArt::Width, EnvelopeArt::Height});
+    const float top = EnvelopeArt::Height / 2.0f, flap = EnvelopeArt::FlapHeight;
+    auto picture = [&](GameObject* parent, const std::string& name, Vector2 at, Vector2 sz, const Engine::SpritePtr& sprite) {
+        auto* image = MiniGameUi::Panel(parent, name, at, sz, Color::White());
+        image->sprite = sprite;
+        image->raycastTarget = false;
+        return image;
+    };
+    const Vector2 whole{static_cast<float>(EnvelopeArt::Width), static_cast<float>(EnvelopeArt::Height)};
+    parts.insideImage = picture(object, "Inside", {0, 0}, whole, EnvelopeArt::Inside())->GetGameObject();
+    // The flaps turn about the envelope's top edge.
+    GameObject* flapUp = MiniGameUi::Rect(object, "FlapUp", {0, top}, {10, 10})->GetGameObject();
+    picture(flapUp, "Flap", {0, flap / 2 - 4}, {whole.x, flap}, EnvelopeArt::FlapUp());
+    parts.flapUp = flapUp;
+    parts.flagImage = picture(object, "Flag", {0, 16}, {180, 120}, nullptr);
+    parts.frontImage = picture(object, "Front", {0, 0}, whole, EnvelopeArt::Pocket());
+    GameObject* flapDown = MiniGameUi::Rect(object, "FlapDown", {0, top}, {10, 10})->GetGameObject();
+    picture(flapDown, "Flap", {0, -flap / 2 + 4}, {whole.x, flap}, EnvelopeArt::FlapDown());
+    picture(flapDown, "Seal", {0, -flap + 30}, {64, 64},
+            MiniGameUi::RoundSprite("EnvelopeSeal", "?", {0.8f, 0.15f, 0.25f, 1}, Color::White()));
+    parts.closedImage = flapDown;
+    parts.difficultyText = MiniGameUi::Text(object, "Difficulty", {0, -top + 28}, {whole.x - 20, 48}, 38, MiniGameUi::Ink);
     parts.difficultyText->bold = true;
-    auto* visited = MiniGameUi::Panel(object, "Visited", {size.x * 0.32f, size.y * 0.38f}, {110, 44}, {0.2f, 0.45f, 0.8f, 1});
+    auto* visited = MiniGameUi::Panel(object, "Visited", {whole.x * 0.32f, top + 10}, {110, 44}, {0.2f, 0.45f, 0.8f, 1});
     visited->raycastTarget = false;
     MiniGameUi::Text(visited->GetGameObject(), "VisitedText", {0, 0}, {104, 40}, 24, Color::White())
         ->SetText(GameText::GetString("#envelopeVisited"));
     parts.visitedWarning = visited->GetGameObject();
     parts.group = object->AddComponent<Engine::UI::CanvasGroup>();
+    parts.animation = object->AddComponent<Engine::Animation>();
+    for (const auto& [address, name] : {std::pair{Envelope::OpenClipAddress, Envelope::OpenClip},
+                                        std::pair{Envelope::CloseClipAddress, Envelope::CloseClip}})
+        if (auto clip = Engine::AnimationClip::Load(address)) parts.animation->AddClip(clip, name);
     auto* envelope = object->AddComponent<Envelope>();
     envelope->SetParts(parts);
     return envelope;
@@ -323,9 +425,13 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     GameObject* canvas = SubCanvas(root, 10);
     ScreenDimImage* dim = AgencyDim(canvas, {0.36f, 0.08f, 0.24f, 0.9f});
     DateEnvelopeMiniGame::Parts parts;
-    parts.envelopeSize = {300, 300};
+    parts.envelopeSize = {340, 300};
     parts.envelopeContainer = MiniGameUi::Rect(canvas, "Envelopes", {0, -30}, {1400, 800})->GetGameObject();
-    parts.makeEnvelope = [size = parts.envelopeSize](GameObject& container) { return MakeEnvelope(container, size); };
+    float closeEnvelopTime = 0.8f;
+    reader.Number("closeEnvelopTime", closeEnvelopTime, 0.2f, 2);
+    parts.makeEnvelope = [size = parts.envelopeSize, closeEnvelopTime](GameObject& container) {
+        return MakeEnvelope(container, size, closeEnvelopTime);
+    };
     parts.makeListItem = MakeListItem;
     parts.restaurants = DateScenes::Restaurants();
     parts.title = Title(canvas, "Title", {0, -40});
@@ -335,6 +441,25 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     multi->SetActive(false);
     GameObject* reveal = MiniGameUi::Panel(canvas, "Reveal", {0, 120}, {700, 420}, {0.98f, 0.95f, 0.9f, 1})->GetGameObject();
     parts.revealFlag = MiniGameUi::Panel(reveal, "Flag", {0, 70}, {300, 200}, Color::White());
+    {
+        // Sparks that fly off the flag as it is revealed.
+        GameObject* burst = MiniGameUi::Rect(reveal, "FlagParticles", {0, 70}, {10, 10})->GetGameObject();
+        auto* effect = burst->AddComponent<SparkleEffect>();
+        const Color sparks[3] = {{1, 0.7f, 0, 1}, {0.95f, 0.3f, 0.55f, 1}, {0.3f, 0.55f, 0.95f, 1}};
+        for (int i = 0; i < 18; ++i) {
+            auto* spark = MiniGameUi::Panel(burst, "Spark", {0, 0}, {40, 40}, sparks[i % 3]);
+            spark->sprite = EnvelopeArt::Spark();
+            spark->raycastTarget = false;
+            effect->sparkles.emplace_back(Engine::UI::RectTransform::Of(spark->GetGameObject()));
+        }
+        effect->minDistance = 170;
+        effect->maxDistance = 300;
+        effect->scaleEase = Engine::Ease::InQuad;
+        effect->minDuration = 0.6f;
+        effect->maxDuration = 1.1f;
+        effect->ResetSparkles();
+        parts.flagParticles = effect;
+    }
     parts.revealName = MiniGameUi::Text(reveal, "Name", {0, -80}, {660, 70}, 50, MiniGameUi::Ink);
     parts.revealName->bold = true;
     parts.revealDifficulty = MiniGameUi::Text(reveal, "Difficulty", {0, -160}, {660, 60}, 40, MiniGameUi::Ink);
@@ -370,25 +495,6 @@ void BuildDateEnvelope(Engine::Scene& scene) {
     game->SetParts(parts);
     dim->AddCoversUnder(canvas);
     root->AddComponent<DateEnvelopeMiniGameSubScene>()->SetMiniGame(game);
-    root->SetActive(true);
-}
-
-template <class StandIn>
-void BuildStandIn(Engine::Scene& scene, const char* name, Color backdrop, const char* forwardKey, const char* backKey) {
-    GameObject* root = GameObject::Create(name, scene);
-    root->SetActive(false);
-    GameObject* canvas = SubCanvas(root, 10);
-    MiniGameUi::Panel(canvas, "Backdrop", {0, 0}, {1920, 1080}, backdrop)->raycastTarget = false;
-    auto* card = MiniGameUi::Panel(canvas, "Card", {0, 120}, {1300, 420}, {0.98f, 0.95f, 0.9f, 0.95f});
-    card->raycastTarget = false;
-    AgencyStandInSubSceneRoot::Parts parts;
-    parts.caption = MiniGameUi::Text(canvas, "Caption", {0, 120}, {1200, 380}, 50, MiniGameUi::Ink);
-    parts.forwardButton = MiniGameUi::Button(canvas, "Forward", {backKey ? 300.0f : 0.0f, -300}, {520, 130}, kPink,
-                                             kPinkEdge, GameText::GetString(forwardKey));
-    if (backKey)
-        parts.backButton = MiniGameUi::Button(canvas, "Back", {-300, -300}, {520, 130}, kGrey, kGreyEdge,
-                                              GameText::GetString(backKey));
-    root->AddComponent<StandIn>()->SetParts(parts);
     root->SetActive(true);
 }
 
@@ -601,14 +707,12 @@ void AgencyScenes::Register() {
     Scene(HotseatScene, BuildHotseat);
     Scene(SalonScene, [](Engine::Scene& s) { BuildSalonScene(s, SalonScene); });
     Scene(GiftShopScene, [](Engine::Scene& s) { BuildGiftShopScene(s, GiftShopScene); });
-    Scene(LocationsScene, [](Engine::Scene& s) {
-        BuildStandIn<LocationsStandInSubSceneRoot>(s, LocationsScene, {0.3f, 0.45f, 0.3f, 1}, "#agencyStandInClose", nullptr);
-    });
-    PlayableSceneData::Register(std::make_shared<PlayableSceneData>(
-        DateScenes::AgencySet,
-        std::vector<SceneRef>{SceneRef(MainScene), SceneRef(LobbyScene), SceneRef(HotseatScene),
-                              SceneRef(HotseatDateConfirmScene), SceneRef(DateEnvelopeScene), SceneRef(SalonScene),
-                              SceneRef(GiftShopScene), SceneRef(LocationsScene)}));
+    std::vector<SceneRef> scenes{SceneRef(MainScene),         SceneRef(LobbyScene),        SceneRef(HotseatScene),
+                                 SceneRef(HotseatDateConfirmScene), SceneRef(DateEnvelopeScene), SceneRef(SalonScene),
+                                 SceneRef(GiftShopScene)};
+    // The town map is registered with the menus, before the agency.
+    if (Engine::SceneRegistry::Contains(LocationsScene)) scenes.emplace_back(LocationsScene);
+    PlayableSceneData::Register(std::make_shared<PlayableSceneData>(DateScenes::AgencySet, std::move(scenes)));
 }
 
 } // namespace QOVA

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "agency/flow/AgencyTownMap.h"
+
 namespace QOVA {
 
 // The agency's scenes and its scene set: the main scene with its root, the lobby, the date
-// confirmation, the venue draw and the stand-ins of the screens still to come.
+// confirmation, the venue draw, the salon, the gift shop, and the town map built with the menus.
 class AgencyScenes {
 public:
     static constexpr const char* MainScene = "DatingAgency";
@@ -13,7 +15,7 @@ public:
     static constexpr const char* DateEnvelopeScene = "DateEnvelopeMiniGame";
     static constexpr const char* SalonScene = "Salon";
     static constexpr const char* GiftShopScene = "GiftShop";
-    static constexpr const char* LocationsScene = "Locations";
+    static constexpr const char* LocationsScene = AgencyTownMap::SceneName;
 
     static void Register();
 };

@@ -1,6 +1,7 @@
 #include "agency/flow/DatingAgencySceneRoot.h"
 
-#include "agency/flow/AgencyStandInSubScenes.h"
+#include "agency/flow/AgencyTownMap.h"
+#include "agency/gift_shop/GiftShop.h"
 #include "agency/flow/HotseatSubSceneRoot.h"
 #include "agency/salon/SalonSubSceneRoot.h"
 #include "agency/flow/HotseatDateConfirmSubSceneRoot.h"
@@ -26,6 +27,15 @@ void Find(Top* top, Engine::ObjectRef<T>& field) {
     T* root = nullptr;
     if (top && top->TryGetSubSceneRoot(root)) field = root;
 }
+
+// The town map is found by what it offers the agency, not by its type.
+SubSceneRoot* FindTownMap(Top* top) {
+    if (!top) return nullptr;
+    for (SubSceneRoot* sub : top->SubSceneRoots())
+        if (dynamic_cast<AgencyTownMap*>(sub)) return sub;
+    Platform::Log::Error("Failed to find loaded SubSceneRoot of type LocationsSubSceneRoot");
+    return nullptr;
+}
 } // namespace
 
 void DatingAgencySceneRoot::SetActive(SubSceneRoot* subScene, bool active) {
@@ -49,15 +59,15 @@ void DatingAgencySceneRoot::SceneLoaded(int flow) {
     Find(top, _dateEnvelopeSubScene);
     Find(top, _salonSubScene);
     Find(top, _giftShopSubScene);
-    Find(top, _locationsSubScene);
+    _locationsSubScene = FindTownMap(top);
     SetActive(_salonSubScene.Get(), false);
     SetActive(_giftShopSubScene.Get(), false);
     SetActive(_dateEnvelopeSubScene.Get(), false);
     SetActive(_hotseatDateConfirmSubScene.Get(), false);
     SetActive(_locationsSubScene.Get(), false);
-    if (auto* map = _locationsSubScene.Get()) {
+    if (auto* map = TownMap()) {
         Engine::ObjectRef<DatingAgencySceneRoot> self(this);
-        _locationsClosed = map->OnClosed.Subscribe([self] {
+        _locationsClosed = map->Closed().Subscribe([self] {
             if (auto* root = self.Get()) root->OnLocationsClosed();
         });
     }
@@ -234,14 +244,28 @@ void DatingAgencySceneRoot::ReturnToMainMenu() {
 }
 
 void DatingAgencySceneRoot::OpenLocationsScreen() {
+    AgencyTownMap* map = TownMap();
+    // Without its map the set still plays: the lobby stays.
+    if (!map) {
+        Platform::Log::Error("[DatingAgency] The town map is not in the agency's scene set");
+        SwitchOn(_lobbySubScene.Get());
+        return;
+    }
     SetActive(_lobbySubScene.Get(), false);
-    if (auto* map = _locationsSubScene.Get()) map->SceneMode = LocationsStandInSubSceneRoot::Mode::View;
+    // The map fills the screen with its own signs and buttons; the phone and coins wait for the lobby.
+    if (Top* top = Top::Instance()) top->HidePhoneAndCoins();
+    map->UseViewMode();
     SwitchOn(_locationsSubScene.Get());
 }
 
 void DatingAgencySceneRoot::OnLocationsClosed() {
     SetActive(_locationsSubScene.Get(), false);
+    if (Top* top = Top::Instance()) top->ShowPhoneAndCoins();
     SwitchOn(_lobbySubScene.Get());
+}
+
+AgencyTownMap* DatingAgencySceneRoot::TownMap() const {
+    return dynamic_cast<AgencyTownMap*>(_locationsSubScene.Get());
 }
 
 DatingAgencySceneRoot* AgencyRoot::Agency() {

@@ -18,7 +18,7 @@ class HotseatDateConfirmSubSceneRoot;
 class DateEnvelopeMiniGameSubScene;
 class SalonSubSceneRoot;
 class GiftShopSubSceneRoot;
-class LocationsStandInSubSceneRoot;
+class AgencyTownMap;
 struct RestaurantAsset;
 
 // The root of the agency's main scene: it keeps one of its seven sub-screens on, steps between them
@@ -60,6 +60,7 @@ private:
     void StopOfficeMusic();
     void StopGameShowMusic();
     void FirstLobbySetup();
+    AgencyTownMap* TownMap() const;
 
     Engine::ObjectRef<LobbySubSceneRoot> _lobbySubScene;
     Engine::ObjectRef<HotseatSubSceneRoot> _hotseatSubScene;
@@ -67,7 +68,8 @@ private:
     Engine::ObjectRef<DateEnvelopeMiniGameSubScene> _dateEnvelopeSubScene;
     Engine::ObjectRef<SalonSubSceneRoot> _salonSubScene;
     Engine::ObjectRef<GiftShopSubSceneRoot> _giftShopSubScene;
-    Engine::ObjectRef<LocationsStandInSubSceneRoot> _locationsSubScene;
+    // The town map (LocationsSubSceneRoot), known by its agency face.
+    Engine::ObjectRef<SubSceneRoot> _locationsSubScene;
     Engine::ObjectRef<SubSceneRoot> _currentSubScene;
     Model::DateVenue _dateVenue = Model::DateVenue::Unknown;
     std::shared_ptr<const RestaurantAsset> _restaurant;

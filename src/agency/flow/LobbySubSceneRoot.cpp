@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "agency/flow/CharacterAttractedToHelper.h"
+#include "agency/flow/LobbyTimer.h"
 #include "agency/flow/DatingAgencySceneRoot.h"
 #include "agency/flow/UILobbyClock.h"
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
@@ -16,6 +17,10 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Wait.h"
+#include "engine/animation/Animation.h"
+#include "engine/render/Light2D.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Button.h"
@@ -89,6 +94,7 @@ void LobbySubSceneRoot::SetParts(const Parts& parts) {
     bind(_parts.continueButton, &LobbySubSceneRoot::ContinueButtonClicked);
     bind(_parts.backButton, &LobbySubSceneRoot::OnBack);
     bind(_parts.phoneAFriendButton, &LobbySubSceneRoot::TriggerPhoneAFriend);
+    bind(_parts.locationsButton, &LobbySubSceneRoot::LocationsButtonClicked);
     bind(_parts.bellButton, &LobbySubSceneRoot::SceneBellButtonClicked);
     bind(_parts.phoneButton, &LobbySubSceneRoot::ScenePhoneButtonClicked);
     if (_parts.megaphoneButton)
@@ -174,6 +180,7 @@ void LobbySubSceneRoot::LoadLobby(bool enforceMinimumTimer, int additionalNewCha
         if (slot.bubble) slot.bubble->Hide();
     }
     ShowClockOrDashes();
+    if (auto* gauge = _parts.lobbyTimer) gauge->UpdateReputationPin();
     Show(_parts.continueButton, false);
     Show(_parts.locationsButton, false);
     Show(_parts.backButton, _newCharacters == 0);
@@ -199,6 +206,7 @@ void LobbySubSceneRoot::LoadLobby(bool enforceMinimumTimer, int additionalNewCha
 void LobbySubSceneRoot::SceneBegin() {
     SubSceneRoot::SceneBegin();
     EnableControls();
+    if (_panicAlarmLoopSFX.IsPlaying()) LightTheAlarm();
     for (auto& slot : _parts.slots)
         if (slot.bubble) slot.bubble->Hide();
     Show(_parts.continueButton, false);
@@ -253,7 +261,7 @@ Engine::Routine LobbySubSceneRoot::WalkIn() {
     const int present = size - _newCharacters;
     if (_newCharacters > 0) {
         // The door swings open before anyone comes in.
-        if (auto* door = _parts.door) door->SetLocalEulerAngles({0, 90, 0});
+        OpenDoor();
         for (auto& slot : _parts.slots) Show(slot.button, false);
         co_await Engine::Wait::Seconds(0.5f);
     }
@@ -271,7 +279,7 @@ Engine::Routine LobbySubSceneRoot::WalkIn() {
         co_await Engine::Wait::Seconds(lastClip * 0.5f);
     }
     if (_newCharacters > 0) {
-        if (auto* door = _parts.door) door->SetLocalEulerAngles({0, 0, 0});
+        CloseDoor();
         co_await Engine::Wait::Seconds(std::max(lastClip * 0.5f, 0.5f));
     }
     _newCharacters = 0;
@@ -584,23 +592,96 @@ void LobbySubSceneRoot::FriendChosen(const std::shared_ptr<Model::Character>& cl
     StartWalkIn();
 }
 
+float LobbySubSceneRoot::SwingDoor(float degrees, bool opening) {
+    Engine::Transform* door = _parts.door;
+    if (!door) return DoorSwingSeconds;
+    Engine::GameObject* object = door->GetGameObject();
+    Engine::Tweens::Kill(object);
+    const float from = door->LocalEulerAngles().y;
+    Engine::ObjectRef<Engine::GameObject> ref(object);
+    Engine::ObjectTweens::Value(object, from, degrees, DoorSwingSeconds, [ref](float angle) {
+        if (auto* leaf = ref.Get()) {
+            Platform::Vector3 e = leaf->GetTransform().LocalEulerAngles();
+            e.y = angle;
+            leaf->GetTransform().SetLocalEulerAngles(e);
+        }
+    })->SetEase(opening ? Engine::Ease::OutCubic : Engine::Ease::InCubic);
+    return DoorSwingSeconds;
+}
+
+float LobbySubSceneRoot::OpenDoor() { return SwingDoor(90, true); }
+float LobbySubSceneRoot::CloseDoor() { return SwingDoor(0, false); }
+
+void LobbySubSceneRoot::Restart(Engine::Animation* animation, const char* clip) {
+    if (!animation || !animation->HasClip(clip)) return;
+    animation->Play(clip);
+    if (Engine::AnimationState* state = animation->GetState(clip)) state->time = 0;
+}
+
+void LobbySubSceneRoot::LightTheAlarm() {
+    if (!_lookedForLight) {
+        _lookedForLight = true;
+        if (Engine::GameObject* object = Engine::GameObject::Find(GlobalLightName))
+            _globalLight = object->GetComponent<Engine::Light2D>();
+    }
+    Engine::Light2D* light = _globalLight.Get();
+    if (!light) return;
+    light->intensity = 1;
+    light->color = Platform::Color::White();
+    Engine::Tweens::Kill(light);
+    Engine::ObjectRef<Engine::Light2D> ref(light);
+    const auto alive = [ref] { return static_cast<bool>(ref); };
+    Engine::Tweens::Value(light, Platform::Color::White(), _parts.alarmLightColor, 0.3f, [ref](Platform::Color c) {
+        if (auto* l = ref.Get()) l->color = c;
+    })->SetTarget(light, alive);
+    Engine::Tweens::Value(light, 1.0f, _parts.alarmLightIntensity, 1.0f, [ref](float v) {
+        if (auto* l = ref.Get()) l->intensity = v;
+    })->SetTarget(light, alive).SetLoops(-1, Engine::LoopType::Yoyo);
+}
+
+void LobbySubSceneRoot::DimTheAlarm(float seconds) {
+    Engine::Light2D* light = _globalLight.Get();
+    if (!light) return;
+    Engine::Tweens::Kill(light);
+    if (seconds <= 0) {
+        light->color = Platform::Color::White();
+        light->intensity = 1;
+        return;
+    }
+    Engine::ObjectRef<Engine::Light2D> ref(light);
+    const auto alive = [ref] { return static_cast<bool>(ref); };
+    Engine::Tweens::Value(light, light->color, Platform::Color::White(), seconds, [ref](Platform::Color c) {
+        if (auto* l = ref.Get()) l->color = c;
+    })->SetTarget(light, alive);
+    Engine::Tweens::Value(light, light->intensity, 1.0f, seconds, [ref](float v) {
+        if (auto* l = ref.Get()) l->intensity = v;
+    })->SetTarget(light, alive);
+}
+
 void LobbySubSceneRoot::ScenePanicAlarmButtonClicked() {
     if (!IsVisible(_parts.panicButton)) return;
+    Engine::Animation* button = _parts.scenePanicButtonAnimation;
+    Restart(button, PanicPressClip);
     if (_panicAlarmLoopSFX.IsPlaying()) {
         _panicAlarmLoopSFX.Stop();
         _panicAlarmLoopSFX = {};
+        DimTheAlarm(0.3f);
     } else {
         _panicAlarmLoopSFX = Engine::AudioManager::Play("office_lobby_panic_alarm_loop", 1);
+        if (button && button->HasClip(PanicBlinkingClip)) button->PlayQueued(PanicBlinkingClip);
+        LightTheAlarm();
     }
 }
 
 void LobbySubSceneRoot::SceneBellButtonClicked() {
     Engine::AudioManager::Play("office_lobby_bell", 1);
+    Restart(_parts.sceneBellAnimation, BellClip);
     ++_bellSequenceCounter;
 }
 
 void LobbySubSceneRoot::ScenePhoneButtonClicked() {
     Engine::AudioManager::Play("office_lobby_phone", 1);
+    Restart(_parts.scenePhoneAnimation, PhoneClip);
     if (_bellSequenceCounter == BellRingsForSecret)
         CharacterSecretModeHelper::SetSecretMode(CharacterSecretModeHelper::SecretMode == CharacterSecretMode::None
                                                      ? CharacterSecretMode::BigHead
@@ -653,6 +734,8 @@ void LobbySubSceneRoot::SceneEnd() {
 void LobbySubSceneRoot::OnDisable() {
     DisableControls();
     _selectedClientLoopSFX.Stop();
+    // The room beyond the lobby is not lit by its alarm; coming back with it still sounding lights it again.
+    DimTheAlarm(0);
     SubSceneRoot::OnDisable();
 }
 

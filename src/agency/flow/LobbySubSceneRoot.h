@@ -7,10 +7,13 @@
 #include "engine/ObjectRef.h"
 #include "engine/Routine.h"
 #include "engine/audio/SoundHandle.h"
+#include "platform/Math.h"
 #include "shell/SubSceneRoot.h"
 
 namespace Engine {
+class Animation;
 class GameObject;
+class Light2D;
 class Transform;
 namespace UI {
 class Label;
@@ -22,6 +25,7 @@ namespace QOVA {
 class BelvyMessageTitle;
 class SceneCharacter;
 class UIButton;
+class LobbyTimer;
 class UILobbyClock;
 class UIPhoneAFriendMenu;
 class UISpeechBubble;
@@ -39,6 +43,13 @@ public:
     static constexpr const char* SelectedClip = "characterAnim_selected";
     static constexpr const char* PresentExpression = "happy player";
     static constexpr int BellRingsForSecret = 8;
+    static constexpr float DoorSwingSeconds = 0.75f;
+    static constexpr const char* BellClip = "LobbyBellRing";
+    static constexpr const char* PhoneClip = "LobbyPhoneRing";
+    static constexpr const char* PanicPressClip = "LobbyPanicButtonPress";
+    static constexpr const char* PanicBlinkingClip = "LobbyPanicButtonBlinking";
+    // The scene's global light, which the panic alarm tints.
+    static constexpr const char* GlobalLightName = "GlobalLight2D";
 
     struct Slot {
         SceneCharacter* character = nullptr;
@@ -57,7 +68,14 @@ public:
         UIPhoneAFriendMenu* phoneAFriendMenu = nullptr;
         Engine::Transform* door = nullptr;
         UILobbyClock* lobbyClock = nullptr;
+        LobbyTimer* lobbyTimer = nullptr;
+        // The clips of the bell, the telephone and the panic button, each restarted when pressed.
+        Engine::Animation* sceneBellAnimation = nullptr;
+        Engine::Animation* scenePhoneAnimation = nullptr;
+        Engine::Animation* scenePanicButtonAnimation = nullptr;
         Engine::GameObject* panicButton = nullptr;
+        Platform::Color alarmLightColor{1, 0.25f, 0.25f, 1};
+        float alarmLightIntensity = 0.65f;
         Engine::GameObject* megaphoneButton = nullptr;
         Engine::UI::Label* megaphoneCostLabel = nullptr;
         UIButton* bellButton = nullptr;
@@ -85,6 +103,9 @@ public:
     void ScenePhoneButtonClicked();
     void LocationsButtonClicked();
     void ResetCharacters();
+    // The door swings open or shut about its hinge; both return how long that takes.
+    float OpenDoor();
+    float CloseDoor();
 
     bool ShouldShowMegaphoneButton() const;
     bool ShouldShowPanicButton() const;
@@ -101,6 +122,8 @@ public:
     bool IsQueueRoutineRunning() const { return !_queueRoutine.IsDone(); }
     const Parts& GetParts() const { return _parts; }
     UILobbyClock* Clock() const { return _parts.lobbyClock; }
+    LobbyTimer* Gauge() const { return _parts.lobbyTimer; }
+    Engine::Light2D* GlobalLight() const { return _globalLight.Get(); }
 
     // The speech text a selected client says about themself, and the bubble's three icons.
     static std::string SpeechTextFor(const Model::Character& client);
@@ -129,6 +152,10 @@ private:
     void ShowSlotButtons();
     void RemoveTextSymbols();
     void ShowClockOrDashes();
+    float SwingDoor(float degrees, bool opening);
+    static void Restart(Engine::Animation* animation, const char* clip);
+    void LightTheAlarm();
+    void DimTheAlarm(float seconds);
     int LobbySize() const;
     static void Show(UIButton* button, bool visible);
     static void Show(Engine::GameObject* object, bool visible);
@@ -146,6 +173,8 @@ private:
     Engine::SoundHandle _selectedClientLoopSFX;
     Engine::SoundHandle _panicAlarmLoopSFX;
     std::vector<Engine::Subscription> _controls;
+    Engine::ObjectRef<Engine::Light2D> _globalLight;
+    bool _lookedForLight = false;
     Engine::Subscription _friendMenuClosed;
     Engine::Subscription _friendChosen;
 };

@@ -5,6 +5,7 @@
 
 #include "agency/salon/SalonWidgets.h"
 #include "agency/venue_draw/Envelope.h"
+#include "ui/SparkleEffect.h"
 #include "core/spreadsheet/SpreadsheetDatabase.h"
 #include "core/spreadsheet/SpreadsheetTable.h"
 #include "core/toolbox/ArrayToolbox.h"
@@ -203,6 +204,9 @@ void DateEnvelopeMiniGame::Setup(const MiniGameParams& params) {
             envelope->onEnvelopeClicked = [self](Envelope& e) {
                 if (auto* game = self.Get()) game->PickEnvelope(e);
             };
+            envelope->onEnvelopeOpened = [self](Envelope&) {
+                if (auto* game = self.Get()) game->Reveal();
+            };
             envelope->Setup(restaurant, DifficultyOf(*restaurant), IsVisited(*restaurant));
             if (restaurant->GetNationality() == DateVenue::British) _britishEnvelope = envelope;
             _envelopes.emplace_back(envelope);
@@ -279,7 +283,7 @@ Engine::Routine DateEnvelopeMiniGame::CloseAndShuffle() {
     std::size_t next = 0;
     for (int length : rows) {
         for (int i = 0; i < length && next < _envelopes.size(); ++i, ++next)
-            if (auto* e = _envelopes[next].Get()) e->CloseEnvelope();
+            if (auto* e = _envelopes[next].Get()) e->CloseEnvelopeAnimation();
         Play("envelope_row_into_envelopes");
         co_await Engine::Wait::Seconds(1.0f);
     }
@@ -371,11 +375,10 @@ void DateEnvelopeMiniGame::PickEnvelope(Envelope& envelope) {
     FadeOutEnvelopes(&envelope);
     _selected = envelope.Restaurant();
     _selectedVenue = envelope.DateVenue();
-    envelope.OpenEnvelope();
-    if (auto* rect = envelope.Rect()) rect->SetAnchoredPosition({0, -100});
     Play("envelope_restaurant_select");
     _phase = Phase::Revealing;
-    StartRoutine(RevealAfter(1.0f));
+    // The reveal follows once the envelope has opened (onEnvelopeOpened).
+    envelope.OpenEnvelopeAnimation();
 }
 
 void DateEnvelopeMiniGame::PickFromList(int index) {
@@ -407,6 +410,7 @@ void DateEnvelopeMiniGame::Reveal() {
     for (auto& ref : _envelopes)
         if (auto* e = ref.Get()) e->GetGameObject()->SetActive(false);
     if (auto* flag = _parts.revealFlag) flag->sprite = FlagSprites::Get(VenueName(_selectedVenue));
+    if (auto* particles = _parts.flagParticles) particles->Play();
     if (auto* name = _parts.revealName) name->SetText(GameText::GetString(_selected->key));
     Play("envelope_restaurant_type_popup");
     const Model::Difficulty difficulty = DifficultyOf(*_selected);

@@ -29,6 +29,7 @@ class BelvyMessageMultilineTitle;
 class BelvyMessageSpeech;
 class BelvyMessageTitle;
 class Envelope;
+class SparkleEffect;
 class UIButton;
 
 namespace Model {
@@ -58,6 +59,8 @@ public:
         Engine::UI::Label* revealName = nullptr;
         Engine::UI::Label* revealDifficulty = nullptr;
         Engine::UI::Image* revealFlag = nullptr;
+        // Burst round the revealed flag.
+        SparkleEffect* flagParticles = nullptr;
         UIButton* continueButton = nullptr;
         Engine::GameObject* list = nullptr;
         Engine::GameObject* listItemsParent = nullptr;

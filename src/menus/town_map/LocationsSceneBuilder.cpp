@@ -27,6 +27,7 @@
 #include "ui/BelvyMessageSpeech.h"
 #include "ui/BelvyMessageTitle.h"
 #include "model/text/GameText.h"
+#include "shell/pause/UICancelButton.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonTemplates.h"
 #include "ui/UIWidgetTemplates.h"
@@ -240,6 +241,8 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
     next->GetGameObject()->SetActive(false);
     UIButton* back = button("BackButton", {-760, -440}, {300, 110}, "Back", "#uiBack");
     map->_backButton = back;
+    // Cancel from any device closes the map in the view, where this button shows.
+    back->GetGameObject()->AddComponent<UICancelButton>()->SetButton(back);
     back->GetGameObject()->SetActive(false);
 
     root->SetActive(true);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "agency/flow/AgencyTownMap.h"
 #include "engine/ObjectRef.h"
 #include "engine/render/Sprite.h"
 #include "model/characters/Stereotype.h"
@@ -31,7 +32,7 @@ class UIButton;
 // The town seen from the side, one location per stereotype in the order the player's own
 // stereotype likes them. A level-up picks a location to unlock, the credits let the town scroll
 // past, and from the agency the player browses the unlocked ones with the hostess's comments.
-class LocationsSubSceneRoot : public SubSceneRoot {
+class LocationsSubSceneRoot : public SubSceneRoot, public AgencyTownMap {
 public:
     QOVA_NESTED_ENUM(LocationsSceneMode, SelectLocation = 0, Credits = 1, View = 2)
     static constexpr const char* PreferencesTable = "stereotype_preferences";
@@ -65,6 +66,8 @@ public:
     void SceneLoaded(int flow) override;
     void SceneActivatedBeforeBegin() override;
     void SceneBegin() override;
+    void UseViewMode() override { SceneMode = LocationsSceneMode::View; }
+    Platform::Event<>& Closed() override { return OnClosed; }
 
     Engine::GameObject* FrontParallaxObjects() const { return _frontParallaxObjects.Get(); }
     void SetNewTownName(const std::string& name);
@@ -94,7 +97,7 @@ public:
 
     static void BuildScene(Engine::Scene& scene);
     static void RegisterScene();
-    static constexpr const char* SceneName = "TownMap";
+    static constexpr const char* SceneName = AgencyTownMap::SceneName;
 
 private:
     bool ContinueButtonShown() const;

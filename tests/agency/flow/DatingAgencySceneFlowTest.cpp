@@ -18,7 +18,7 @@ using QOVA::GiftShopSubSceneRoot;
 using QOVA::HotseatDateConfirmSubSceneRoot;
 using QOVA::HotseatSubSceneRoot;
 using QOVA::LobbySubSceneRoot;
-using QOVA::LocationsStandInSubSceneRoot;
+using QOVA::LocationsSubSceneRoot;
 using QOVA::SalonSubSceneRoot;
 using QOVA::Model::DateVenue;
 
@@ -58,7 +58,7 @@ TEST_F(DatingAgencySceneFlowTest, ANewGameOpensAtTheLobbyWithItsOnlyClientTunedT
     // Every other sub-screen is off.
     for (QOVA::SubSceneRoot* off : std::initializer_list<QOVA::SubSceneRoot*>{
              Sub<HotseatSubSceneRoot>(), Sub<HotseatDateConfirmSubSceneRoot>(), Sub<DateEnvelopeMiniGameSubScene>(),
-             Sub<SalonSubSceneRoot>(), Sub<GiftShopSubSceneRoot>(), Sub<LocationsStandInSubSceneRoot>()})
+             Sub<SalonSubSceneRoot>(), Sub<GiftShopSubSceneRoot>(), Sub<LocationsSubSceneRoot>()})
         EXPECT_FALSE(off->GetGameObject()->ActiveSelf());
 }
 
@@ -136,13 +136,14 @@ TEST_F(DatingAgencySceneFlowTest, TheMapOpensInViewModeOverTheLobbyAndClosesBack
     OpenAgency();
     ASSERT_TRUE(WaitForWalkIn());
     Lobby()->LocationsButtonClicked();
-    ASSERT_TRUE(IsCurrent<LocationsStandInSubSceneRoot>());
-    EXPECT_EQ(Sub<LocationsStandInSubSceneRoot>()->SceneMode, LocationsStandInSubSceneRoot::Mode::View);
+    ASSERT_TRUE(IsCurrent<LocationsSubSceneRoot>());
+    EXPECT_EQ(Sub<LocationsSubSceneRoot>()->SceneMode, LocationsSubSceneRoot::LocationsSceneMode::View);
     EXPECT_FALSE(Lobby()->GetGameObject()->ActiveSelf());
     Agency()->GoToNextScreen();
-    EXPECT_TRUE(IsCurrent<LocationsStandInSubSceneRoot>());
-    Sub<LocationsStandInSubSceneRoot>()->Forward();
+    EXPECT_TRUE(IsCurrent<LocationsSubSceneRoot>());
+    Sub<LocationsSubSceneRoot>()->Close();
     EXPECT_TRUE(IsCurrent<LobbySubSceneRoot>());
+    EXPECT_FALSE(Sub<LocationsSubSceneRoot>()->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(DatingAgencySceneFlowTest, AVenueOutsideTheDrawIsOnlyRecordedAndSilencesTheGameShow) {

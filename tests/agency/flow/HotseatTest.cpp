@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animation.h"
+
 #include "agency/AgencySceneFixture.h"
 #include "agency/bio/UIBio.h"
 #include "agency/bio/UIBlackBook.h"
@@ -393,6 +395,10 @@ TEST_F(HotseatAfterADateTest, EjectingAsksFirstThenPaysRemovesTheClientAndReload
     EXPECT_FALSE(thrust->ActiveSelf());
     EXPECT_FLOAT_EQ(chair->GetTransform().LocalPosition().y, restY);
     app.RunFrames(70);
+    // The seat's own clip moves it (tipping it as it fires), not a slide.
+    ASSERT_NE(parts.ejectClientAnimation, nullptr);
+    EXPECT_TRUE(parts.ejectClientAnimation->IsPlaying(QOVA::HotseatSubSceneRoot::EjectClipName));
+    EXPECT_NE(chair->GetTransform().LocalRotation(), 0);
     EXPECT_TRUE(thrust->ActiveSelf());
     EXPECT_GT(chair->GetTransform().LocalPosition().y, restY + 1);
     Shot("hotseat_ejecting_seat.png");

@@ -5,16 +5,21 @@
 
 #include "agency/AgencySceneFixture.h"
 #include "agency/flow/CharacterAttractedToHelper.h"
+#include "agency/flow/LobbyTimer.h"
 #include "agency/flow/UILobbyClock.h"
 #include "agency/phone_a_friend/UIPhoneAFriendMenu.h"
 #include "characters/CharacterSecretModeHelper.h"
 #include "characters/SceneCharacter.h"
+#include "engine/input/Mouse.h"
+#include "engine/render/Light2D.h"
+#include "input/InputReader.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "model/matchmaking/Lobby.h"
 #include "online/TestOnlineManager.h"
 #include "model/progression/ProgressionClock.h"
+#include "support/PlayerInput.h"
 #include "ui/Shuffler.h"
 #include "ui/UIButton.h"
 #include "ui/UISpeechBubble.h"
@@ -23,6 +28,7 @@ namespace AgencyTest {
 namespace LobbyTests {
 
 using QOVA::LobbySubSceneRoot;
+using QOVA::LocationsSubSceneRoot;
 using QOVA::Model::AttractedTo;
 
 class LobbyTest : public AgencySceneFixture {
@@ -369,6 +375,206 @@ TEST_F(LobbyTest, TheShufflerNeverKeepsTheStartingOrderAndLeavesLonePlacesAlone)
     QOVA::Shuffler::Shuffle({}, 0.2f);
     Engine::DestroyImmediate(a);
     Engine::DestroyImmediate(b);
+}
+
+TEST_F(LobbyTest, TheMapButtonOpensTheTownMapToBrowseByMouseReturnOrPadAndItsBackOrCancelClosesIt) {
+    Engine::InputSystem::AddDevice<Engine::Mouse>();
+    state->Player.Avatar = MakeCharacter(false);
+    auto* order = &state->Progression.StereotypesUnlocked;
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    auto* map = Sub<LocationsSubSceneRoot>();
+    ASSERT_NE(map, nullptr) << "the agency's set holds the town map";
+    EXPECT_FALSE(map->GetGameObject()->ActiveSelf());
+    // Two places unlocked, to look at.
+    const auto stereotypes = map->GetOrderedStereotypesByAffinity(state->Player.Avatar->Stereotype);
+    order->assign({stereotypes[0], stereotypes[1]});
+    auto* events = Engine::UI::EventSystem::Current();
+    Engine::GameObject* mapButton = Lobby()->GetParts().locationsButton->GetGameObject();
+    const auto browsing = [&] {
+        return IsCurrent<LocationsSubSceneRoot>() && map->GetGameObject()->ActiveInHierarchy() &&
+               map->SceneMode == LocationsSubSceneRoot::LocationsSceneMode::View && !Lobby()->GetGameObject()->ActiveSelf();
+    };
+    const auto backInTheLobby = [&] {
+        return IsCurrent<LobbySubSceneRoot>() && Lobby()->GetGameObject()->ActiveSelf() &&
+               !map->GetGameObject()->ActiveSelf() && mapButton->ActiveInHierarchy();
+    };
+    struct Way {
+        const char* hands;
+        std::function<void()> open, close;
+    };
+    const Way ways[] = {
+        {"mouse", [&] { ASSERT_TRUE(QOVATest::ClickObject(app, mapButton)); },
+         [&] { ASSERT_TRUE(QOVATest::ClickObject(app, map->_backButton.Get()->GetGameObject())); }},
+        // The arrows from Back reach the map button beside it; Return presses it.
+        {"keys",
+         [&] {
+             events->SetSelectedGameObject(Lobby()->GetParts().backButton->GetGameObject());
+             Key(SDLK_RIGHT);
+             ASSERT_EQ(events->CurrentSelectedGameObject(), mapButton);
+             PressEnter();
+         },
+         [&] { Key(SDLK_ESCAPE); }},
+        {"pad", [&] { Tap(pad->SelectButton()); }, [&] { Tap(*pad->Control("buttonEast")); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.hands);
+        ASSERT_TRUE(backInTheLobby());
+        way.open();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(browsing());
+        // Only the unlocked places are lit, and the back button is there to leave.
+        int lit = 0;
+        for (auto& ref : map->_locations) lit += ref.Get() && !ref.Get()->IsLocked() ? 1 : 0;
+        EXPECT_EQ(lit, 2);
+        EXPECT_TRUE(map->_backButton.Get()->GetGameObject()->ActiveInHierarchy());
+        if (std::string(way.hands) == "mouse") {
+            app.RunFrames(30);
+            Shot("lobby_town_map.png");
+        }
+        way.close();
+        if (HasFatalFailure()) return;
+        app.RunFrames(2);
+        EXPECT_TRUE(backInTheLobby());
+        // The lobby opens again with the focus on its main control, the client waiting.
+        EXPECT_EQ(events->CurrentSelectedGameObject(), Lobby()->GetParts().slots[0].button->GetGameObject());
+    }
+    // Back from the map three times, the lobby's bell input still rings it once.
+    const int rings = Lobby()->BellSequenceCounter();
+    QOVA::InputReader::Instance()->OnLobbyBell.Invoke();
+    EXPECT_EQ(Lobby()->BellSequenceCounter(), rings + 1);
+}
+
+// The lobby's props, photographed at a size a player can judge.
+class LobbyPropsTest : public LobbyTest {
+protected:
+    int ScreenWidth() const override { return 960; }
+};
+
+float Turn(Engine::GameObject* object) { return object->GetTransform().LocalRotation(); }
+Engine::GameObject* Child(QOVA::UIButton* button, const char* name) {
+    Engine::Transform* found = button->GetGameObject()->GetTransform().Find(name);
+    return found ? found->GetGameObject() : nullptr;
+}
+
+TEST_F(LobbyPropsTest, TheGaugeRestsAtThePlayersReputationAndSwingsOverWhenItChanges) {
+    state->Player.SetReputationPoints(25);
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    QOVA::LobbyTimer* gauge = Lobby()->Gauge();
+    ASSERT_NE(gauge, nullptr);
+    Engine::Transform* needleAt = gauge->GetGameObject()->GetTransform().Find("Needle");
+    ASSERT_NE(needleAt, nullptr);
+    Engine::GameObject* needle = needleAt->GetGameObject();
+    EXPECT_FLOAT_EQ(gauge->PinPosition(), 0.25f);
+    const float low = Turn(needle);
+    EXPECT_NEAR(low, 42, 3) << "a quarter of the way round from the left";
+    Shot("lobby_gauge.png");
+    // A better name: the pin swings right, through the points between, and rests there.
+    state->Player.SetReputationPoints(75);
+    app.RunFrames(20);
+    EXPECT_GT(gauge->PinPosition(), 0.25f);
+    EXPECT_LT(gauge->PinPosition(), 0.75f);
+    EXPECT_LT(Turn(needle), low);
+    EXPECT_GT(Turn(needle), -40);
+    app.RunFrames(60);
+    EXPECT_FLOAT_EQ(gauge->PinPosition(), 0.75f);
+    EXPECT_NEAR(Turn(needle), -42, 3);
+    // A lobby loaded again poses it at once.
+    state->Player.SetReputationPoints(0);
+    Lobby()->LoadLobby(true, 0);
+    EXPECT_FLOAT_EQ(gauge->PinPosition(), 0);
+    EXPECT_NEAR(Turn(needle), 84, 1);
+}
+
+TEST_F(LobbyPropsTest, TheDoorSwingsOpenForNewcomersAndShutBehindThem) {
+    ExperiencedAgency(0);
+    state->Lobby->SetLobbyClientsWaitingInQueue(1);
+    OpenAgency();
+    Engine::Transform* door = Lobby()->GetParts().door;
+    ASSERT_NE(door, nullptr);
+    // Swinging open: turned part of the way, then all the way, as the client comes in.
+    ASSERT_TRUE(app.RunUntil([&] { return door->LocalEulerAngles().y > 50; }, 60));
+    EXPECT_LT(door->LocalEulerAngles().y, 85);
+    Shot("lobby_door_opening.png");
+    ASSERT_TRUE(app.RunUntil([&] { return door->LocalEulerAngles().y >= 89.9f; }, 120));
+    // Shut again behind the last one, through the angles between.
+    ASSERT_TRUE(app.RunUntil([&] { return door->LocalEulerAngles().y < 85; }, 600));
+    EXPECT_GT(door->LocalEulerAngles().y, 0.1f);
+    ASSERT_TRUE(WaitForWalkIn());
+    EXPECT_FLOAT_EQ(door->LocalEulerAngles().y, 0);
+    EXPECT_FLOAT_EQ(Lobby()->OpenDoor(), QOVA::LobbySubSceneRoot::DoorSwingSeconds);
+}
+
+TEST_F(LobbyPropsTest, TheBellAndThePhoneRingOnTheirButtonsEachTimeTheyArePressed) {
+    Engine::InputSystem::AddDevice<Engine::Mouse>();
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    struct Prop {
+        QOVA::UIButton* button;
+        const char* icon;
+        const char* shot;
+    };
+    const Prop props[] = {{Lobby()->GetParts().bellButton, "BellIcon", "lobby_bell_ringing.png"},
+                          {Lobby()->GetParts().phoneButton, "PhoneIcon", "lobby_phone_ringing.png"}};
+    for (const Prop& prop : props) {
+        SCOPED_TRACE(prop.icon);
+        Engine::GameObject* icon = Child(prop.button, prop.icon);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FLOAT_EQ(Turn(icon), 0);
+        for (int press = 0; press < 2; ++press) {
+            ASSERT_TRUE(QOVATest::ClickObject(app, prop.button->GetGameObject()));
+            EXPECT_NE(Turn(icon), 0) << "rings at once";
+            if (press == 0) Shot(prop.shot);
+            app.RunFrames(60);
+            EXPECT_FLOAT_EQ(Turn(icon), 0) << "and comes to rest";
+        }
+    }
+}
+
+TEST_F(LobbyPropsTest, ThePanicAlarmTintsTheRoomAndBlinksUntilPressedAgain) {
+    state->Progression.CanFlushClients = true;
+    OpenAgency();
+    ASSERT_TRUE(WaitForWalkIn());
+    auto* lobby = Lobby();
+    Engine::GameObject* panic = lobby->GetParts().panicButton;
+    ASSERT_TRUE(panic->ActiveInHierarchy());
+    Engine::Transform* glowAt = panic->GetTransform().Find("AlarmLamp")->Find("Glow");
+    ASSERT_NE(glowAt, nullptr);
+    auto* glow = glowAt->GetGameObject()->GetComponent<Engine::UI::Image>();
+    EXPECT_FLOAT_EQ(glow->GetColor().a, 0);
+    // The pad's north button sounds it.
+    Tap(*pad->Control("buttonNorth"));
+    ASSERT_TRUE(lobby->IsPanicAlarmOn());
+    Engine::Light2D* light = lobby->GlobalLight();
+    ASSERT_NE(light, nullptr);
+    const Platform::Color alarm = lobby->GetParts().alarmLightColor;
+    EXPECT_LT(light->color.g, 1);
+    EXPECT_GT(light->color.g, alarm.g) << "on its way to the alarm's colour";
+    app.RunFrames(30);
+    EXPECT_FLOAT_EQ(light->color.g, alarm.g);
+    // The light breathes and the lamp blinks: neither holds still.
+    float dimmest = 1, brightest = 0, glowLow = 1, glowHigh = 0;
+    for (int i = 0; i < 90; ++i) {
+        app.RunFrame();
+        dimmest = std::min(dimmest, light->intensity);
+        brightest = std::max(brightest, light->intensity);
+        glowLow = std::min(glowLow, glow->GetColor().a);
+        glowHigh = std::max(glowHigh, glow->GetColor().a);
+    }
+    EXPECT_LT(dimmest, 0.8f);
+    EXPECT_GT(brightest, 0.9f);
+    EXPECT_LT(glowLow, 0.1f);
+    EXPECT_GT(glowHigh, 0.9f);
+    ASSERT_TRUE(app.RunUntil([&] { return glow->GetColor().a > 0.9f; }, 60));
+    Shot("lobby_panic_alarm.png");
+    // Pressed again: quiet, and the room goes back to white light.
+    Tap(*pad->Control("buttonNorth"));
+    EXPECT_FALSE(lobby->IsPanicAlarmOn());
+    app.RunFrames(30);
+    EXPECT_EQ(light->color, Platform::Color::White());
+    EXPECT_FLOAT_EQ(light->intensity, 1);
+    EXPECT_FLOAT_EQ(glow->GetColor().a, 0);
 }
 
 } // namespace LobbyTests

@@ -5,6 +5,10 @@
 
 #include "agency/AgencySceneFixture.h"
 #include "agency/venue_draw/Envelope.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/SparkleEffect.h"
 #include "date/flow/RestaurantAsset.h"
 #include "model/dates/ClientDatingHistory.h"
 #include "model/dates/ClientDatingHistoryWithCandidate.h"
@@ -246,6 +250,76 @@ TEST_F(DateEnvelopeMiniGameTest, WithoutEnoughCoinsTheListStaysShut) {
     game->OnCheat();
     EXPECT_EQ(game->CurrentPhase(), DateEnvelopeMiniGame::Phase::Picking);
     EXPECT_EQ(state->Player.Coins(), 5);
+}
+
+// The draw photographed at a size a player can judge.
+class EnvelopeAnimationTest : public DateEnvelopeMiniGameTest {
+protected:
+    int ScreenWidth() const override { return 960; }
+};
+
+TEST_F(EnvelopeAnimationTest, EnvelopesCloseAndOpenThroughTheirFlapClipsAndTheRevealedFlagThrowsSparks) {
+    Unlock("#restaurantItalianUnlock");
+    Unlock("#restaurantJamaicanUnlock");
+    AtTheDraw();
+    ASSERT_TRUE(app.RunUntil([&] { return game->CurrentPhase() == DateEnvelopeMiniGame::Phase::WaitingForStart; }, 300));
+    QOVA::Envelope* envelope = EnvelopeAt(DateVenue::British);
+    ASSERT_NE(envelope, nullptr);
+    const auto& parts = envelope->GetParts();
+    Engine::GameObject* flag = parts.flagImage->GetGameObject();
+    auto* flagRect = Engine::UI::RectTransform::Of(flag);
+    const float rest = flagRect->AnchoredPosition().y;
+    auto flapTurn = [](Engine::GameObject* flap) { return flap->GetTransform().LocalScale().y; };
+    auto midway = [&](Engine::GameObject* flap) {
+        return flap->ActiveSelf() && flapTurn(flap) > 0.05f && flapTurn(flap) < 0.95f;
+    };
+    // Laid out shut, each flag shown on its envelope.
+    EXPECT_TRUE(flag->ActiveSelf());
+    EXPECT_TRUE(parts.closedImage->ActiveSelf());
+    EXPECT_FALSE(parts.flapUp->ActiveSelf());
+    Shot("envelopes_laid_out.png");
+    // Return starts the draw: each flap swings up, the flag rises and drops in, the flap folds down.
+    PressEnter();
+    ASSERT_TRUE(app.RunUntil([&] { return midway(parts.flapUp); }, 60)) << "the flap opening";
+    ASSERT_TRUE(app.RunUntil([&] { return flagRect->AnchoredPosition().y > rest + 30; }, 60));
+    EXPECT_LT(flagRect->AnchoredPosition().y, rest + QOVA::Envelope::FlagLift);
+    Shot("envelopes_closing.png");
+    ASSERT_TRUE(app.RunUntil([&] { return midway(parts.closedImage); }, 120)) << "the flap shutting";
+    EXPECT_FALSE(parts.flapUp->ActiveSelf());
+    ASSERT_TRUE(app.RunUntil([&] { return !envelope->IsAnimating(); }, 120));
+    EXPECT_FALSE(flag->ActiveSelf()) << "sealed in";
+    EXPECT_FLOAT_EQ(flapTurn(parts.closedImage), 1);
+    ASSERT_TRUE(app.RunUntil([&] { return game->CurrentPhase() == DateEnvelopeMiniGame::Phase::Picking; }, 1200));
+    Shot("envelopes_shuffled.png");
+    // Picked by Return: to the middle, the flap up, the flag out of it and the envelope falling away.
+    Engine::UI::EventSystem::Current()->SetSelectedGameObject(envelope->Button()->GetGameObject());
+    PressEnter();
+    ASSERT_EQ(game->CurrentPhase(), DateEnvelopeMiniGame::Phase::Revealing);
+    ASSERT_TRUE(app.RunUntil([&] { return midway(parts.flapUp); }, 120)) << "the flap opening";
+    ASSERT_TRUE(app.RunUntil([&] { return flagRect->AnchoredPosition().y > 100; }, 60)) << "the flag rising out";
+    EXPECT_TRUE(flag->ActiveSelf());
+    ASSERT_TRUE(app.RunUntil(
+        [&] { return parts.body->GetColor().a < 0.9f && parts.body->GetColor().a > 0.1f; }, 60))
+        << "the envelope fading away";
+    Shot("envelope_opening.png");
+    // Revealed: sparks fly off the flag.
+    ASSERT_TRUE(app.RunUntil([&] { return game->GetParts().revealPanel->ActiveInHierarchy(); }, 120));
+    QOVA::SparkleEffect* sparks = game->GetParts().flagParticles;
+    ASSERT_NE(sparks, nullptr);
+    app.RunFrames(10);
+    int flying = 0;
+    for (auto& ref : sparks->sparkles) {
+        auto* spark = ref.Get();
+        auto* image = spark ? spark->GetComponent<Engine::UI::Image>() : nullptr;
+        if (image && image->GetColor().a > 0.2f && spark->AnchoredPosition().x * spark->AnchoredPosition().x +
+                                                           spark->AnchoredPosition().y * spark->AnchoredPosition().y >
+                                                       400)
+            ++flying;
+    }
+    EXPECT_GT(flying, 10);
+    Shot("envelope_revealed.png");
+    ASSERT_TRUE(app.RunUntil([&] { return game->CurrentPhase() == DateEnvelopeMiniGame::Phase::WaitingForContinue; }, 300));
+    EXPECT_EQ(game->SelectedRestaurantVenue(), DateVenue::British);
 }
 
 } // namespace DateEnvelopeMiniGameTests
