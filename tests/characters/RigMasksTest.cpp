@@ -203,7 +203,7 @@ protected:
         options.width = 400;
         options.height = 400;
         ASSERT_TRUE(app.Init(options));
-        auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+        camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->orthographicSize = 1.0f;
         camera->backgroundColor = Color(0.93f, 0.88f, 0.82f);
         camera->GetTransform().SetPosition({0, 2.2f, -10});
@@ -245,6 +245,7 @@ protected:
     QOVATest::LogCapture log;
     KeepAnyDrawing keep;
     Engine::Application app;
+    Engine::Camera* camera = nullptr;
     Engine::GameObject* rig = nullptr;
     CharacterCustomizer* customizer = nullptr;
 };
@@ -363,6 +364,8 @@ TEST_F(RigMaskTest, PrintsAndStripesStayOnTheGarmentTheyDecorate) {
         EXPECT_EQ(astray, 0);
     }
     Apply("inner_clothes", "striped tee", "F");
+    camera->orthographicSize = 1.6f;
+    camera->GetTransform().SetPosition({0, 1.6f, -10});
     Drawn(app);
     QOVATest::Screen::Shot("masks_stripes_on_a_tee");
 }
