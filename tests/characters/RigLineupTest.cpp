@@ -14,13 +14,13 @@
 #include "characters/CustomizationCatalogue.h"
 #include "characters/CustomizationManager.h"
 #include "characters/CustomizationTypes.h"
+#include "ShippedRigFixture.h"
 #include "characters/SpringBone.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteSkin.h"
 #include "model/characters/generation/GenerationTable.h"
-#include "model/characters/generation/GenerationTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/screen/ScreenCheck.h"
 
@@ -30,45 +30,11 @@ using Platform::Color;
 namespace {
 
 // The shipped tables and colours, and a wide headless window for a row of people.
-class LineupTest : public GenerationTest::ShippedPackTest {
+class LineupTest : public RigTest::ShippedRigFixture {
 protected:
-    void SetUp() override {
-        GenerationTest::ShippedPackTest::SetUp();
-        ColorData::Clear();
-        ColorData::Init();
-        CustomizationCatalogue::Instance().Forget();
-        Engine::Application::Options options;
-        options.headless = true;
-        options.width = 1600;
-        options.height = 420;
-        ASSERT_TRUE(app.Init(options));
-    }
-    void TearDown() override {
-        app.Shutdown();
-        CustomizationCatalogue::Instance().Forget();
-        ColorData::Clear();
-        GenerationTest::ShippedPackTest::TearDown();
-    }
-
-    // The row of a table whose "name" cell is the given text.
-    static int Row(const std::string& table, const std::string& name) {
-        auto t = Model::GenerationTable::Get(table);
-        int column = t.ColumnIndex("name");
-        for (int row = 1; row < t.Length(); ++row)
-            if (t.Cell(row, column) == name) return row;
-        ADD_FAILURE() << name << " is not a row of " << table;
-        return 1;
-    }
-    CustomizationDataPtr Data(const std::string& table, int row, const std::string& suffix = "") {
-        auto t = Model::GenerationTable::Get(table);
-        auto name = t.Cell(row, t.ColumnIndex("Filename")) + suffix;
-        CustomizationDataPtr data;
-        EXPECT_TRUE(CustomizationCatalogue::Instance().TryGetCustomizationDataByAssetName(name, data)) << name;
-        return data;
-    }
+    LineupTest() : ShippedRigFixture(1600, 420) {}
 
     QOVATest::LogCapture log;
-    Engine::Application app;
 };
 
 struct LineupPerson {

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ShippedRigFixture.h"
 #include "characters/CharacterCustomizer.h"
 #include "characters/CharacterRigBuilder.h"
 #include "characters/ColorData.h"
@@ -27,8 +28,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "model/characters/generation/GenerationTable.h"
-#include "model/characters/generation/GenerationTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/screen/ScreenCheck.h"
 
@@ -191,18 +190,11 @@ TEST_F(MaskFixture, RenderersShowingTheSamePicturesInTheSameRelationShareOneCut)
 namespace {
 
 // The shipped rig, tables and painter, one person in a 400 x 400 headless window.
-class RigMaskTest : public GenerationTest::ShippedPackTest {
+class RigMaskTest : public RigTest::ShippedRigFixture {
 protected:
+    RigMaskTest() : ShippedRigFixture(400, 400) {}
     void SetUp() override {
-        GenerationTest::ShippedPackTest::SetUp();
-        ColorData::Clear();
-        ColorData::Init();
-        CustomizationCatalogue::Instance().Forget();
-        Engine::Application::Options options;
-        options.headless = true;
-        options.width = 400;
-        options.height = 400;
-        ASSERT_TRUE(app.Init(options));
+        ShippedRigFixture::SetUp();
         camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->orthographicSize = 1.0f;
         camera->backgroundColor = Color(0.93f, 0.88f, 0.82f);
@@ -214,26 +206,10 @@ protected:
         customizer->SetSkinColor(ColorData::GetColor("skin_colour", 3));
         app.RunFrames(60); // the rig starts and settles
     }
-    void TearDown() override {
-        app.Shutdown();
-        CustomizationCatalogue::Instance().Forget();
-        ColorData::Clear();
-        GenerationTest::ShippedPackTest::TearDown();
-    }
-
     CustomizationDataPtr Apply(const std::string& table, const std::string& name, const std::string& suffix = "") {
-        auto t = Model::GenerationTable::Get(table);
-        const int nameColumn = t.ColumnIndex("name"), fileColumn = t.ColumnIndex("Filename");
-        for (int row = 1; row < t.Length(); ++row)
-            if (t.Cell(row, nameColumn) == name) {
-                CustomizationDataPtr data;
-                EXPECT_TRUE(CustomizationCatalogue::Instance().TryGetCustomizationDataByAssetName(
-                    t.Cell(row, fileColumn) + suffix, data));
-                if (data) customizer->ApplyCustomization(data);
-                return data;
-            }
-        ADD_FAILURE() << name << " is not a row of " << table;
-        return nullptr;
+        auto data = Data(table, Row(table, name), suffix);
+        if (data) customizer->ApplyCustomization(data);
+        return data;
     }
     Engine::SpriteRenderer* First(const std::string& kind, bool second = false) {
         CustomizationSlot* slot = customizer->GetCustomizationManager()->FindSlotByTypeName(kind);
@@ -244,7 +220,6 @@ protected:
 
     QOVATest::LogCapture log;
     KeepAnyDrawing keep;
-    Engine::Application app;
     Engine::Camera* camera = nullptr;
     Engine::GameObject* rig = nullptr;
     CharacterCustomizer* customizer = nullptr;
