@@ -124,6 +124,7 @@ TEST_F(MaskFixture, AMaskedSpriteDrawsOnlyWhereItsMaskAllowsAndLeavesEveryOtherP
         float maskX;
         bool flipX;
         int redFrom, redTo; // window columns drawn red, rows 110..129
+        float maskScale = 1;
     } cases[] = {
         {"inside", SpriteMaskInteraction::VisibleInsideMask, true, 0, false, 150, 160},
         {"outside", SpriteMaskInteraction::VisibleOutsideMask, true, 0, false, 160, 170},
@@ -132,6 +133,7 @@ TEST_F(MaskFixture, AMaskedSpriteDrawsOnlyWhereItsMaskAllowsAndLeavesEveryOtherP
         {"inside an empty mask", SpriteMaskInteraction::VisibleInsideMask, false, 0, false, 0, 0},
         {"outside an empty mask", SpriteMaskInteraction::VisibleOutsideMask, false, 0, false, 150, 170},
         {"not masked", SpriteMaskInteraction::None, true, 0, false, 150, 170},
+        {"inside a mask scaled to nothing", SpriteMaskInteraction::VisibleInsideMask, true, 0, false, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +144,7 @@ TEST_F(MaskFixture, AMaskedSpriteDrawsOnlyWhereItsMaskAllowsAndLeavesEveryOtherP
         red->flipX = c.flipX;
         mask->SetSprite(c.maskHasSprite ? LeftHalf() : nullptr);
         mask->GetTransform().SetPosition({c.maskX, 0, 0});
+        mask->GetTransform().SetLocalScale({c.maskScale, c.maskScale, 1});
         const Frame after = Drawn(app);
         int wrong = 0;
         for (int y = 0; y < after.height; ++y)

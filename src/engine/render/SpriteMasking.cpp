@@ -81,6 +81,9 @@ private:
 // its region; nothing outside the region.
 float Coverage(const Pixels& mask, const Platform::Rect& region, float x, float y) {
     const float fx = x - 0.5f, fy = y - 0.5f;
+    // Far outside any picture (a mask scaled to nothing, a sprite miles away): nothing, and no
+    // conversion of a huge number to a whole one.
+    if (!(std::fabs(fx) < 1e8f && std::fabs(fy) < 1e8f)) return 0;
     const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const float wx = fx - x0, wy = fy - y0;
     const int left = static_cast<int>(region.x), top = static_cast<int>(region.y);
@@ -158,7 +161,10 @@ SpritePtr SpriteMasking::Drawn(const SpriteRenderer& renderer) {
     const SpritePtr& shape = mask->GetSprite();
     // An empty shape hides what shows inside it and leaves whole what shows outside.
     if (!shape || !mask->IsActiveAndEnabled()) return inside ? nullptr : picture;
-    const Affine2D toMask = ToAffine(mask->GetTransform().LocalToWorldMatrix()).Inverse() * renderer.WorldAffine();
+    const Affine2D maskWorld = ToAffine(mask->GetTransform().LocalToWorldMatrix());
+    // A mask scaled to nothing covers nothing.
+    if (std::fabs(maskWorld.Determinant()) < 1e-12f) return inside ? nullptr : picture;
+    const Affine2D toMask = maskWorld.Inverse() * renderer.WorldAffine();
     return Cut(picture, renderer.flipX, renderer.flipY, shape, toMask, inside);
 }
 
