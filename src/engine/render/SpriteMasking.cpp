@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -36,9 +37,15 @@ struct CutKey {
     }
 };
 
+// Holds nothing alive: the cut lives while something draws it, and an entry whose pictures are
+// gone names nothing (a new picture at the same address is another entry's business).
 struct CutEntry {
-    SpritePtr picture, mask; // held, so no other picture takes their address while the key names them
-    SpritePtr cut;
+    std::weak_ptr<Sprite> picture, mask, cut;
+    bool hasMask = false;
+    bool empty = false; // the cut left nothing
+    bool Live() const {
+        return !picture.expired() && (!hasMask || !mask.expired()) && (empty || !cut.expired());
+    }
 };
 
 std::map<CutKey, CutEntry>& Cuts() {
@@ -46,14 +53,13 @@ std::map<CutKey, CutEntry>& Cuts() {
     return cuts;
 }
 
-// Cuts nobody draws any more go once the cache is this large.
-constexpr std::size_t kKeptCuts = 96;
+// Entries that name nothing any more go once the cache is this large.
+constexpr std::size_t kSweepAt = 64;
 
 void DropUnused() {
     auto& cuts = Cuts();
-    if (cuts.size() < kKeptCuts) return;
-    for (auto it = cuts.begin(); it != cuts.end();)
-        it = (!it->second.cut || it->second.cut.use_count() == 1) ? cuts.erase(it) : std::next(it);
+    if (cuts.size() < kSweepAt) return;
+    for (auto it = cuts.begin(); it != cuts.end();) it = it->second.Live() ? std::next(it) : cuts.erase(it);
 }
 
 // Reads a texture's pixels in place (RGBA32, rows top first).
@@ -144,13 +150,15 @@ SpritePtr SpriteMasking::Cut(const SpritePtr& picture, bool flipX, bool flipY, c
     CutKey key{picture.get(), mask.get(), inside, flipX, flipY,
                {q(toMask.a), q(toMask.b), q(toMask.c), q(toMask.d), q(toMask.tx), q(toMask.ty)}};
     auto& cuts = Cuts();
-    if (auto it = cuts.find(key); it != cuts.end()) return it->second.cut;
+    if (auto it = cuts.find(key); it != cuts.end() && it->second.Live())
+        return it->second.empty ? nullptr : it->second.cut.lock();
     DropUnused();
     auto back = [](std::int32_t v) { return static_cast<float>(v) / kStep; };
     const Affine2D rounded{back(key.relation[0]), back(key.relation[1]), back(key.relation[2]),
                            back(key.relation[3]), back(key.relation[4]), back(key.relation[5])};
-    CutEntry entry{picture, mask, MakeCut(*picture, flipX, flipY, mask.get(), rounded, inside)};
-    return cuts.emplace(key, std::move(entry)).first->second.cut;
+    SpritePtr cut = MakeCut(*picture, flipX, flipY, mask.get(), rounded, inside);
+    cuts[key] = CutEntry{picture, mask, cut, mask != nullptr, cut == nullptr};
+    return cut;
 }
 
 SpritePtr SpriteMasking::Drawn(const SpriteRenderer& renderer) {

@@ -13,7 +13,8 @@ class SpriteRenderer;
 // so edges stay as soft as the mask's own. The cut picture is made once, in the sprite's own
 // pixels, for each pair of pictures in one relation to each other, and shared by every renderer
 // that shows them so: a rig whose masked parts sit still against their mask costs one lookup a
-// frame, in the scene and in its interface mirror alike. A bent skin is drawn flat when masked.
+// frame, in the scene and in its interface mirror alike. A cut lives as long as something draws
+// it; the cache keeps no picture alive. A bent skin is drawn flat when masked.
 class SpriteMasking {
 public:
     // What the renderer shows: its own sprite when it is not masked or names no mask; its picture
@@ -26,7 +27,7 @@ public:
     static SpritePtr Cut(const SpritePtr& picture, bool flipX, bool flipY, const SpritePtr& mask,
                          const Affine2D& toMask, bool inside);
 
-    // How many cuts are kept, and dropping them all (tests).
+    // How many cuts the cache names, and forgetting them all (tests).
     static std::size_t CachedCount();
     static void Forget();
 };
