@@ -98,14 +98,6 @@ public:
         Poly(pts, fill);
     }
 
-    // Keeps only what lies inside the shape (prints and stripes stay on the garment).
-    void ClipTo(const std::vector<V>& pts) {
-        Canvas mask(*this);
-        for (auto& p : mask._px) p = C(0, 0, 0, 0);
-        mask.Poly(pts, C(1, 1, 1, 1));
-        for (std::size_t i = 0; i < _px.size(); ++i) _px[i].a *= mask._px[i].a;
-    }
-
     static std::vector<V> EllipsePts(V c, float rx, float ry, float turn = 0, int n = 44) {
         std::vector<V> pts;
         float cs = std::cos(turn), sn = std::sin(turn);
@@ -485,34 +477,39 @@ void DrawMouthPart(Canvas& c, const std::string& name, const std::string& shape,
 
 // ---------------------------------------------------------------- make-up, details, facial hair
 
+// Face details and blush are drawn for the widest face and shown only inside the head's shape, so
+// freckles, rosy cheeks and contours reach the edge of any face without spilling past it.
 void DrawFaceDetail(Canvas& c, const std::string& name) {
     C spot(0.55f, 0.33f, 0.22f, 0.55f);
     if (Has(name, {"freckles"}))
-        for (int i = 0; i < 18; ++i) {
+        for (int i = 0; i < 30; ++i) {
             float side = i % 2 ? 1.0f : -1.0f;
-            c.Ellipse({side * (0.18f + 0.2f * Vary(name, i)), -0.08f - 0.14f * Vary(name, i + 40)}, 0.012f, 0.012f,
+            c.Ellipse({side * (0.14f + 0.5f * Vary(name, i)), -0.06f - 0.18f * Vary(name, i + 40)}, 0.012f, 0.012f,
                       spot);
         }
     if (Has(name, {"beauty spot"})) c.Ellipse({0.22f, -0.36f}, 0.018f, 0.018f, C(0.25f, 0.12f, 0.08f, 0.9f));
     if (Has(name, {"rosy"})) {
-        c.Ellipse({0.34f, -0.2f}, 0.12f, 0.07f, C(0.95f, 0.45f, 0.45f, 0.28f));
-        c.Ellipse({-0.34f, -0.2f}, 0.12f, 0.07f, C(0.95f, 0.45f, 0.45f, 0.28f));
+        c.Ellipse({0.42f, -0.2f}, 0.17f, 0.08f, C(0.95f, 0.45f, 0.45f, 0.28f));
+        c.Ellipse({-0.42f, -0.2f}, 0.17f, 0.08f, C(0.95f, 0.45f, 0.45f, 0.28f));
     }
     if (Has(name, {"dimples"})) {
         c.Line({{0.27f, -0.38f}, {0.29f, -0.44f}}, 0.014f, C(0.45f, 0.25f, 0.2f, 0.5f));
         c.Line({{-0.27f, -0.38f}, {-0.29f, -0.44f}}, 0.014f, C(0.45f, 0.25f, 0.2f, 0.5f));
     }
-    if (Has(name, {"scar"})) c.Line({{0.36f, 0.36f}, {0.28f, 0.16f}, {0.26f, 0.1f}}, 0.02f, C(0.85f, 0.5f, 0.5f, 0.8f));
+    if (Has(name, {"scar"}))
+        c.Line({{0.66f, 0.42f}, {0.4f, 0.26f}, {0.28f, 0.16f}, {0.26f, 0.1f}}, 0.02f, C(0.85f, 0.5f, 0.5f, 0.8f));
 }
 
 void DrawBlush(Canvas& c, const std::string& name) {
     if (Has(name, {"none"})) return;
-    float y = Has(name, {"apples"}) ? -0.18f : -0.22f, rx = Has(name, {"contour"}) ? 0.16f : 0.12f,
-          ry = Has(name, {"contour"}) ? 0.04f : 0.07f;
-    float turn = Has(name, {"contour"}) ? 0.5f : 0;
+    // A contour runs under the cheekbone out to the face's edge.
+    const bool contour = Has(name, {"contour"});
+    float y = Has(name, {"apples"}) ? -0.18f : contour ? -0.16f : -0.22f, rx = contour ? 0.24f : 0.13f,
+          ry = contour ? 0.05f : 0.07f, x = contour ? 0.52f : 0.36f;
+    float turn = contour ? 0.45f : 0;
     for (float side : {1.0f, -1.0f})
         for (int k = 0; k < 4; ++k)
-            c.Ellipse({side * 0.34f, y}, rx * (1 - k * 0.2f), ry * (1 - k * 0.2f), C(1, 1, 1, 0.2f), side * turn);
+            c.Ellipse({side * x, y}, rx * (1 - k * 0.2f), ry * (1 - k * 0.2f), C(1, 1, 1, 0.2f), side * turn);
 }
 
 void DrawEyeshadow(Canvas& c, const std::string& name) {
@@ -1009,12 +1006,8 @@ void DrawInner(Canvas& c, const std::string& n, bool masculine, bool detail) {
         }
         return;
     }
-    // The second colour: collars, stripes, prints, buttons, checks.
-    struct Clip {
-        Canvas& c;
-        std::vector<V> shape;
-        ~Clip() { c.ClipTo(shape); }
-    } clip{c, Torso(masculine, 0, crop ? 0.5f : 0)};
+    // The second colour: collars, stripes, prints, buttons, checks, drawn across the whole chest; the
+    // rig shows them only inside the garment's own shape, necklines and cropped hems included.
     if (Has(n, {"stripe", "rugby", "breton"}))
         for (int i = 0; i < 6; ++i) {
             float y = 0.12f + i * 0.2f;

@@ -9,6 +9,7 @@
 
 #include "characters/CharacterCustomizer.h"
 #include "characters/CharacterScaleManager.h"
+#include "characters/CustomizationSlotMaskController.h"
 #include "characters/CustomizationSlotRenderStrategyController.h"
 #include "characters/CustomizationCatalogue.h"
 #include "characters/CustomizationTypes.h"
@@ -16,6 +17,7 @@
 #include "characters/SlotSkinColorMixer.h"
 #include "characters/SpringBonesManager.h"
 #include "characters/TransformOffsetter.h"
+#include "engine/render/SpriteMask.h"
 #include "platform/EnumInfo.h"
 #include "platform/ContentIndex.h"
 #include "platform/Log.h"
@@ -137,6 +139,7 @@ Engine::GameObject* CharacterRigBuilder::Build(Engine::Transform* parent, const 
 
     std::vector<CustomizationSlot*> slots;
     std::vector<Engine::SpriteRenderer*> skinRenderers;
+    std::vector<std::pair<Engine::SpriteRenderer*, ContentJson>> maskedRenderers;
     auto* slotsObject = Engine::GameObject::Create("Slots", &root->GetTransform());
     for (const auto& s : rig.RecordList("slots")) {
         auto kind = CustomizationTypes::Get(Text(s, "kind"));
@@ -160,6 +163,7 @@ Engine::GameObject* CharacterRigBuilder::Build(Engine::Transform* parent, const 
             bool isSkin = false;
             r.Flag("skin", isSkin);
             if (isSkin) skinRenderers.push_back(renderer);
+            if (r.Has("mask")) maskedRenderers.push_back({renderer, r});
             int set = setName == "second" ? 1 : setName == "overlay" ? 2 : 0;
             sets[set].push_back(std::make_shared<CustomizationSpriteRenderer>(renderer, type, index, sorting));
         }
@@ -174,6 +178,34 @@ Engine::GameObject* CharacterRigBuilder::Build(Engine::Transform* parent, const 
             if (slot->GetCustomizationType()->Name() == kindName) return slot;
         return nullptr;
     };
+
+    // Masks: a slot's first renderer gives its shape, following its sprite; records that name the
+    // slot show only inside it.
+    std::map<std::string, Engine::SpriteMask*> masks;
+    std::vector<std::string> maskSlots;
+    rig.Texts("masks", maskSlots, false);
+    for (const auto& kindName : maskSlots) {
+        auto* slot = slotOf(kindName);
+        if (!slot || slot->SpriteRenderers().empty()) {
+            Platform::Log::Warning("[CharacterRig] The mask " + kindName +
+                                   " names a slot the rig does not have, or one without renderers; skipped.");
+            continue;
+        }
+        auto* renderer = slot->SpriteRenderers()[0]->SpriteRenderer();
+        auto* mask = renderer->GetGameObject()->AddComponent<Engine::SpriteMask>();
+        slot->GetGameObject()->AddComponent<CustomizationSlotMaskController>()->Setup(slot, renderer, mask);
+        masks[kindName] = mask;
+    }
+    for (auto& [renderer, record] : maskedRenderers) {
+        auto maskName = Text(record, "mask");
+        auto mask = masks.find(maskName);
+        if (mask == masks.end()) {
+            record.Warn("the record names no mask of the rig (\"" + maskName + "\"); it is drawn whole");
+            continue;
+        }
+        renderer->maskInteraction = Engine::SpriteMaskInteraction::VisibleInsideMask;
+        renderer->mask = mask->second;
+    }
 
     auto* scales = root->AddComponent<CharacterScaleManager>();
     std::vector<ScaleCustomizer*> customizers;

@@ -5,8 +5,8 @@
 
 namespace QOVA {
 
-// Keeps a mask's sprite equal to the sprite of one renderer of a slot. The engine draws no masks
-// yet, so "Masked" sprites show unmasked; the mask still follows for when it does.
+// Keeps a mask's sprite equal to the sprite of one renderer of a slot, so the sprites masked by it
+// show only inside the shape that renderer shows now.
 class CustomizationSlotMaskController : public Engine::Component {
 public:
     void Setup(CustomizationSlot* slot, Engine::SpriteRenderer* spriteRenderer, Engine::ISpriteDisplay* spriteMask);

@@ -6,6 +6,7 @@
 #include "characters/CharacterCustomizer.h"
 #include "engine/GameObject.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteMasking.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/Log.h"
 
@@ -63,6 +64,12 @@ void UICharacter::Setup() {
         return;
     }
     CollectSpriteRenderers();
+    // A screen that names no mapping takes the rig's own: each masked renderer and its mask.
+    if (spriteToMaskMapping.empty())
+        for (Engine::SpriteRenderer* renderer : _spriteRenderers)
+            if (const Engine::SpriteMask* mask = renderer->mask.Get();
+                mask && renderer->maskInteraction != Engine::SpriteMaskInteraction::None)
+                spriteToMaskMapping.push_back({renderer->GetGameObject()->Name(), mask->GetGameObject()->Name()});
     _sortedSpriteRenderers.clear();
     _srToImageDict.clear();
     _maskObjectNameToMaskDict.clear();
@@ -170,7 +177,9 @@ void UICharacter::UpdateImages() {
         if (auto pending = _scalesPending.find(renderer); !updateScaleInRealTime && pending != _scalesPending.end() &&
                                                           AccumulatedScale(renderer, _srToScaleDict[renderer]))
             _scalesPending.erase(pending);
-        image->sprite = renderer->GetSprite();
+        Engine::Transform* parent = imageTransform.Parent();
+        // An image under its mask's image shows the sprite cut to the mask's shape, as the scene does.
+        image->sprite = parent != &GetTransform() ? Engine::SpriteMasking::Drawn(*renderer) : renderer->GetSprite();
         // The renderer's material counts too: a darkened rig is mirrored dark.
         image->SetColor(image->sprite && renderer->GetGameObject()->ActiveInHierarchy()
                             ? renderer->ApplyMaterial(renderer->color)
@@ -188,7 +197,6 @@ void UICharacter::UpdateImages() {
                     {sprite->Pivot().x / sprite->Region().width, sprite->Pivot().y / sprite->Region().height});
         Platform::Vector3 p = customizer->GetTransform().InverseTransformPoint(renderer->GetTransform().Position());
         p = {p.x * positionScale, p.y * positionScale, p.z * positionScale};
-        Engine::Transform* parent = imageTransform.Parent();
         if (parent == &GetTransform())
             imageTransform.SetLocalPosition(p);
         else if (parent)

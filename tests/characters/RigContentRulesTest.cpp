@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ShippedRigFixture.h"
 #include "support/screen/ScreenCheck.h"
 #include "characters/CharacterArt.h"
 #include "characters/ColorData.h"
@@ -32,34 +33,10 @@ namespace {
 // The rules the shipped rig and catalogue make between slots, checked over every row of the
 // shipped tables: hats flatten hair, what hides under a hat, where the crown sits on each head,
 // and how beards bend with each mouth shape.
-class RigContentRulesTest : public GenerationTest::ShippedPackTest {
+class RigContentRulesTest : public RigTest::ShippedRigFixture {
 protected:
-    void SetUp() override {
-        GenerationTest::ShippedPackTest::SetUp();
-        ColorData::Clear();
-        ColorData::Init();
-        CustomizationCatalogue::Instance().Forget();
-        Engine::Application::Options options;
-        options.headless = true;
-        options.width = 1600;
-        options.height = 900;
-        ASSERT_TRUE(app.Init(options));
-    }
-    void TearDown() override {
-        app.Shutdown();
-        CustomizationCatalogue::Instance().Forget();
-        ColorData::Clear();
-        GenerationTest::ShippedPackTest::TearDown();
-    }
+    RigContentRulesTest() : ShippedRigFixture(1600, 900) {}
 
-    static int Row(const std::string& table, const std::string& name) {
-        auto t = Model::GenerationTable::Get(table);
-        const int column = t.ColumnIndex("name");
-        for (int row = 1; row < t.Length(); ++row)
-            if (t.Cell(row, column) == name) return row;
-        ADD_FAILURE() << name << " is not a row of " << table;
-        return 1;
-    }
     static std::string File(const std::string& table, int row) {
         auto t = Model::GenerationTable::Get(table);
         return t.Cell(row, t.ColumnIndex("Filename"));
@@ -119,7 +96,6 @@ protected:
     }
 
     QOVATest::LogCapture log;
-    Engine::Application app;
 };
 
 } // namespace

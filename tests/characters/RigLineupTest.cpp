@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "characters/CharacterCustomizer.h"
 #include "characters/CharacterRigBuilder.h"
@@ -10,12 +14,13 @@
 #include "characters/CustomizationCatalogue.h"
 #include "characters/CustomizationManager.h"
 #include "characters/CustomizationTypes.h"
+#include "ShippedRigFixture.h"
 #include "characters/SpringBone.h"
 #include "engine/Application.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteSkin.h"
 #include "model/characters/generation/GenerationTable.h"
-#include "model/characters/generation/GenerationTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/screen/ScreenCheck.h"
 
@@ -25,45 +30,11 @@ using Platform::Color;
 namespace {
 
 // The shipped tables and colours, and a wide headless window for a row of people.
-class LineupTest : public GenerationTest::ShippedPackTest {
+class LineupTest : public RigTest::ShippedRigFixture {
 protected:
-    void SetUp() override {
-        GenerationTest::ShippedPackTest::SetUp();
-        ColorData::Clear();
-        ColorData::Init();
-        CustomizationCatalogue::Instance().Forget();
-        Engine::Application::Options options;
-        options.headless = true;
-        options.width = 1600;
-        options.height = 420;
-        ASSERT_TRUE(app.Init(options));
-    }
-    void TearDown() override {
-        app.Shutdown();
-        CustomizationCatalogue::Instance().Forget();
-        ColorData::Clear();
-        GenerationTest::ShippedPackTest::TearDown();
-    }
-
-    // The row of a table whose "name" cell is the given text.
-    static int Row(const std::string& table, const std::string& name) {
-        auto t = Model::GenerationTable::Get(table);
-        int column = t.ColumnIndex("name");
-        for (int row = 1; row < t.Length(); ++row)
-            if (t.Cell(row, column) == name) return row;
-        ADD_FAILURE() << name << " is not a row of " << table;
-        return 1;
-    }
-    CustomizationDataPtr Data(const std::string& table, int row, const std::string& suffix = "") {
-        auto t = Model::GenerationTable::Get(table);
-        auto name = t.Cell(row, t.ColumnIndex("Filename")) + suffix;
-        CustomizationDataPtr data;
-        EXPECT_TRUE(CustomizationCatalogue::Instance().TryGetCustomizationDataByAssetName(name, data)) << name;
-        return data;
-    }
+    LineupTest() : ShippedRigFixture(1600, 420) {}
 
     QOVATest::LogCapture log;
-    Engine::Application app;
 };
 
 struct LineupPerson {
@@ -475,4 +446,68 @@ TEST_F(LineupTest, HangingHairEarringsAndTiesSwingAsAPersonWalksAndTurnsAndSettl
         for (auto* r : skinned(rig)) EXPECT_FALSE(bent(r)) << r->GetSprite()->Name();
     }
     QOVATest::Screen::Shot("springs_settled");
+}
+
+// What a player sees of the springs: with only the hair drawn, the hair's pixels trail a person who
+// walks a metre to the right, and once the person stands still they are drawn exactly as at rest,
+// a metre further on.
+TEST_F(LineupTest, HangingHairIsDrawnTrailingAWalkAndBackInPlaceOnceThePersonStops) {
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->orthographicSize = 2.0f; // 105 pixels to a unit
+    camera->backgroundColor = Color(0, 0, 0);
+    camera->GetTransform().SetPosition({0, 1.4f, -10});
+    camera->SetMain(true);
+    auto* rig = CharacterRigBuilder::Build(nullptr, "Walker");
+    auto* customizer = rig->GetComponent<CharacterCustomizer>();
+    for (auto& data : CustomizationCatalogue::Instance().GetDefaults()) customizer->ApplyCustomization(data);
+    auto hair = Data("hairstyles", Row("hairstyles", "long and loose"));
+    ASSERT_TRUE(hair);
+    customizer->ApplyCustomization(hair);
+    customizer->SetCustomizationColor(hair->GetCustomizationType(), ColorData::GetColor("hair_colour", 2));
+    auto* hairSlot = customizer->GetCustomizationManager()->FindSlotByTypeName("Hair");
+    ASSERT_TRUE(hairSlot);
+    std::set<Engine::SpriteRenderer*> hairRenderers;
+    for (auto& record : hairSlot->GetAllSpriteRenderers()) hairRenderers.insert(record->SpriteRenderer());
+    for (auto* r : rig->GetComponentsInChildren<Engine::SpriteRenderer>())
+        if (!hairRenderers.count(r)) r->SetEnabled(false);
+
+    struct Picture {
+        int w = 0, h = 0;
+        std::vector<std::uint32_t> px;
+        std::uint32_t At(int x, int y) const {
+            return x < 0 || x >= w ? 0xff000000u : px[static_cast<std::size_t>(y * w + x)];
+        }
+    };
+    auto read = [] {
+        SDL_Surface* s = Engine::Screenshot::Capture();
+        Picture p{s->w, s->h, {}};
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                auto c = Engine::Screenshot::PixelAt(s, x, y);
+                p.px.push_back(0xff000000u | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b);
+            }
+        SDL_FreeSurface(s);
+        return p;
+    };
+    // Pixels of `now` that differ from `rest` drawn `shift` pixels to the right.
+    auto differing = [](const Picture& now, const Picture& rest, int shift) {
+        int n = 0;
+        for (int y = 0; y < now.h; ++y)
+            for (int x = 0; x < now.w; ++x) n += now.At(x, y) != rest.At(x - shift, y) ? 1 : 0;
+        return n;
+    };
+
+    app.RunFrames(3);
+    const Picture rest = read();
+    int hairPixels = 0;
+    for (auto p : rest.px) hairPixels += p != 0xff000000u ? 1 : 0;
+    ASSERT_GT(hairPixels, 3000);
+    for (int frame = 1; frame <= 20; ++frame) {
+        rig->GetTransform().SetPosition({frame == 20 ? 1.0f : 0.05f * frame, 0, 0});
+        app.RunFrame();
+    }
+    const Picture walking = read();
+    EXPECT_GT(differing(walking, rest, 105), hairPixels / 20) << "the hair trails behind";
+    app.RunFrames(120);
+    EXPECT_EQ(differing(read(), rest, 105), 0) << "and hangs as at rest once the person stops";
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ShippedRigFixture.h"
 #include "support/screen/ScreenCheck.h"
 #include "characters/CharacterCustomizer.h"
 #include "characters/ColorData.h"
@@ -27,23 +28,11 @@ using Platform::Color;
 namespace RigPreviewTests {
 
 // The preview screens on the shipped tables, on a full-size headless screen.
-class RigPreviewTest : public GenerationTest::ShippedPackTest {
+class RigPreviewTest : public RigTest::ShippedRigFixture {
 protected:
-    void SetUp() override {
-        GenerationTest::ShippedPackTest::SetUp();
-        ColorData::Clear();
-        ColorData::Init();
-        CustomizationCatalogue::Instance().Forget();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
-    }
     void TearDown() override {
         Engine::InputSystem::Reset();
-        app.Shutdown();
-        CustomizationCatalogue::Instance().Forget();
-        ColorData::Clear();
-        GenerationTest::ShippedPackTest::TearDown();
+        ShippedRigFixture::TearDown();
     }
     CharacterCustomizationUI* Customization() {
         auto* ui = RigPreviewScenes::BuildCustomizationPreview();
@@ -67,7 +56,6 @@ protected:
     }
 
     QOVATest::LogCapture log;
-    Engine::Application app;
 };
 
 TEST_F(RigPreviewTest, AnimationListsWrapBothWaysAndApplyTheirChoice) {

@@ -17,9 +17,12 @@
 #include "engine/Time.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteSkin.h"
+#include "model/characters/generation/GenerationTable.h"
 #include "model/characters/generation/GenerationTestSupport.h"
 #include "platform/ContentIndex.h"
 #include "support/LogCapture.h"
+#include "support/screen/ScreenCheck.h"
 
 using namespace QOVA;
 using Walk = CharacterWalkController;
@@ -292,6 +295,53 @@ TEST_F(WalkAndDinersTest, ShippedWalkTimingsNameOnlyClipsThePeopleHaveAndTheDine
     }
     for (auto* clip : BackgroundCoupleController::SpeechClips) EXPECT_TRUE(clips.count(clip)) << clip;
     for (auto* clip : BackgroundCoupleController::ReactionClips) EXPECT_TRUE(clips.count(clip)) << clip;
+}
+
+} // namespace WalkAndDinersTests
+
+namespace WalkAndDinersTests {
+
+// A client with long hair walking into the lobby: the hair is drawn bent while she walks and hangs
+// flat again once she stands.
+TEST_F(WalkAndDinersTest, LongHairSwingsAsAClientWalksInAndHangsStillOnceSheStands) {
+    Start(1280, 720);
+    auto* c = SceneCharacterBuilder::Create(nullptr, "Client");
+    c->GetComponent<CharacterIdling>()->StopIdling();
+    Engine::Camera::Main()->backgroundColor = Platform::Color(0.93f, 0.86f, 0.88f);
+    auto person = Model::Character::Create(11);
+    person->Gender = Model::Gender::Female;
+    auto& looks = person->Appearance;
+    looks.BodyType = Model::BodyType::Feminine;
+    looks.Features = {{"head", 4}, {"eyes", 3}, {"eyebrows", 2}, {"nose", 2}, {"mouth", 2}, {"hairColor", 4},
+                      {"skinColor", 3}, {"eyeColor", 2}};
+    auto hairstyles = Model::GenerationTable::Get("hairstyles");
+    for (int row = 1; row < hairstyles.Length(); ++row)
+        if (hairstyles.Cell(row, hairstyles.ColumnIndex("name")) == "long and loose") looks.Features["hair"] = row;
+    looks.Clothing = {{"clothesInner", 9}, {"clothesInnerColor", 7}, {"clothesInnerColor2", 2}};
+    c->Setup(person);
+    Engine::SpriteRenderer* hair = nullptr;
+    for (auto* r : c->GetGameObject()->GetComponentsInChildren<Engine::SpriteRenderer>())
+        if (r->GetSprite() && r->GetSprite()->SkinMesh() && r->GetSprite()->Name().rfind("Hair", 0) == 0) hair = r;
+    ASSERT_TRUE(hair) << "long hair carries bones";
+    auto bent = [hair] {
+        Engine::SpriteSkin::Drawing out;
+        auto* skin = hair->GetComponent<Engine::SpriteSkin>();
+        return skin && skin->Deform(*hair->GetSprite(), hair->WorldAffine(), hair->color, hair->flipX, hair->flipY, out,
+                                    0.01f);
+    };
+    bool done = false;
+    c->GetGameObject()->AddComponent<Walk>()->PlayWalkAnimation("characterAnim_enter_neutral", [&] { done = true; });
+    int bentFrames = 0;
+    for (int frame = 0; frame < 60 && !done; ++frame) {
+        app.RunFrame();
+        bentFrames += bent() ? 1 : 0;
+        if (frame == 40) QOVATest::Screen::Shot("walk_in_long_hair_swinging");
+    }
+    EXPECT_GT(bentFrames, 20);
+    app.RunUntil([&] { return done; }, 120);
+    app.RunFrames(150);
+    EXPECT_FALSE(bent());
+    QOVATest::Screen::Shot("walk_in_long_hair_at_rest");
 }
 
 } // namespace WalkAndDinersTests

@@ -60,6 +60,8 @@ bool SameSurface(const Kept& k, const SDL_Surface* s) {
 
 void Capture(std::size_t steps) {
     State& s = S();
+    // Drawings SDL still holds in its batch are not in the window's pixels yet.
+    SDL_RenderFlush(s.renderer);
     SDL_Surface* surface = s.surface;
     Kept& k = s.kept;
     k.surface = surface;
@@ -75,6 +77,7 @@ void Capture(std::size_t steps) {
 
 void Restore() {
     State& s = S();
+    SDL_RenderFlush(s.renderer); // nothing batched lands on the copy afterwards
     std::memcpy(s.surface->pixels, s.kept.pixels.data(), s.kept.pixels.size());
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/render/SpriteMasking.h"
 #include "engine/render/SpriteSkin.h"
 #include "engine/render/SpriteSkinMesh.h"
 #include "engine/render/Sprites.h"
@@ -33,9 +34,11 @@ Platform::Rect SpriteRenderer::Bounds() const {
 }
 
 void SpriteRenderer::Submit(RenderQueue& queue, const CameraView& view) {
-    if (!_sprite || color.a <= 0) return;
+    if (maskInteraction != SpriteMaskInteraction::None) _cut = SpriteMasking::Drawn(*this);
+    const Sprite* sprite = maskInteraction != SpriteMaskInteraction::None ? _cut.get() : _sprite.get();
+    if (!sprite || color.a <= 0) return;
     // A skinned sprite whose bones have moved is drawn as its deformed mesh; at rest, flat.
-    if (_sprite->SkinMesh() && drawMode == SpriteDrawMode::Simple && _sprite->GetTexture())
+    if (sprite->SkinMesh() && drawMode == SpriteDrawMode::Simple && sprite->GetTexture())
         if (auto* skin = GetComponent<SpriteSkin>(); skin && skin->Enabled()) {
             Affine2D world = WorldAffine();
             // A bend of less than a pixel and a half on screen is drawn flat: the copy is far cheaper than
@@ -44,15 +47,15 @@ void SpriteRenderer::Submit(RenderQueue& queue, const CameraView& view) {
                                         (2 * std::max(view.orthographicSize, 1e-3f));
             const float scale = std::sqrt(std::fabs(world.Determinant())) * pixelsPerUnit;
             const float tolerance = scale > 0 ? 1.5f / scale : 0.0f;
-            if (skin->Deform(*_sprite, world, ApplyMaterial(color), flipX, flipY, _skinned, tolerance)) {
+            if (skin->Deform(*sprite, world, ApplyMaterial(color), flipX, flipY, _skinned, tolerance)) {
                 if (_skinned.still) queue.AddSprite(*_skinned.still, world, ApplyMaterial(color), flipX, flipY, Key());
-                queue.AddMesh(_sprite->GetTexture()->Native(), _skinned.vertices, *_skinned.triangles, world, Key());
+                queue.AddMesh(sprite->GetTexture()->Native(), _skinned.vertices, *_skinned.triangles, world, Key());
                 return;
             }
         }
     std::optional<Platform::Vector2> sliced;
     if (drawMode == SpriteDrawMode::Sliced) sliced = size;
-    queue.AddSprite(*_sprite, WorldAffine(), ApplyMaterial(color), flipX, flipY, Key(), sliced);
+    queue.AddSprite(*sprite, WorldAffine(), ApplyMaterial(color), flipX, flipY, Key(), sliced);
 }
 
 } // namespace Engine

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ObjectRef.h"
 #include "engine/render/ISpriteDisplay.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteSkin.h"
 #include "engine/tween/TweenTargets.h"
 
@@ -14,8 +16,7 @@ enum class SpriteDrawMode { Simple, Sliced };
 
 // Draws one sprite (or nothing) at its object's transform, tinted by `color` (alpha included)
 // and the material, mirrored by the flips around the pivot.
-// How a sprite renderer relates to the sprite masks above it; the interface mirror of a rig clips
-// masked sprites by the mapping it is given.
+// How a sprite renderer relates to its mask (SpriteMasking draws the cut).
 enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
 class SpriteRenderer : public Renderer, public ITweenColorTarget, public ISpriteDisplay {
@@ -32,6 +33,7 @@ public:
     bool flipX = false;
     bool flipY = false;
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    ObjectRef<SpriteMask> mask; // the shape a masked sprite is cut to; none draws it whole
     // Sliced draws the sprite nine-sliced to `size` (world units).
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     Platform::Vector2 size{1, 1};
@@ -47,6 +49,7 @@ public:
 private:
     SpritePtr _sprite;
     SpriteSkin::Drawing _skinned; // what a bent skin draws, kept between frames
+    SpritePtr _cut;               // a masked sprite's cut picture, held while it is drawn
 };
 
 } // namespace Engine
