@@ -18,6 +18,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "model/characters/Character.h"
 #include "tools/dev/DevSceneRoot.h"
 #include "tools/dev/DevWidgets.h"
@@ -82,6 +83,26 @@ void Show(Engine::UI::Dropdown* dropdown, int value) {
     dropdown->RefreshShownValue();
 }
 
+Engine::GameObject* ScrollArea(Engine::Transform* parent, const std::string& name, float x, float y, float width,
+                               float height) {
+    auto* viewport = W::Box(name, parent, x, y, width, height, Platform::Color(0.12f, 0.13f, 0.17f, 1));
+    viewport->GetGameObject()->AddComponent<Engine::UI::RectMask>();
+    auto* content = W::Rect(name + "Content", &viewport->GetTransform(), 0, 0, width, height);
+    auto* scroll = viewport->GetGameObject()->AddComponent<Engine::UI::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = viewport->Rectangle();
+    scroll->horizontal = false;
+    scroll->scrollSensitivity = 60;
+    return content->GetGameObject();
+}
+
+void SetContentHeight(Engine::GameObject* content, float height) {
+    auto* rect = content ? Engine::UI::RectTransform::Of(content) : nullptr;
+    if (!rect) return;
+    rect->SetSizeDelta({rect->SizeDelta().x, height});
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0});
+}
+
 Engine::GameObject* PreviewFigure::CellObject(Engine::Transform* parent, const std::string& name, const Cell& cell) {
     auto* box = W::Box(name, parent, cell.x, cell.y, cell.width, cell.pictureHeight + cell.captionHeight,
                        Platform::Color(0.86f, 0.89f, 0.92f, 1));
@@ -108,7 +129,7 @@ void PreviewFigure::BuildParts(Engine::Transform* rigs, const std::string& name,
 }
 
 void PreviewFigure::Setup(const std::shared_ptr<Model::Character>& character, const Model::CharacterAppearance& look,
-                          const std::string& caption) {
+                          const std::string& caption, bool freeze) {
     if (auto* label = _colorLabel.Get()) label->SetText(caption);
     auto* rig = _sceneCharacter.Get();
     auto* mirror = _uiCharacter.Get();
@@ -116,6 +137,7 @@ void PreviewFigure::Setup(const std::shared_ptr<Model::Character>& character, co
     // The rig copies the look now; later changes to the character's appearance do not reach it.
     rig->Setup(character, &look);
     mirror->Setup(rig->GetCharacterCustomizer());
+    if (!freeze) return;
     Engine::ObjectRef<PreviewFigure> self(this);
     DelayedCall::AfterSeconds(FreezeSeconds, [self] {
         if (auto* figure = self.Get()) figure->Freeze();

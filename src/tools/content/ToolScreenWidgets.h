@@ -54,6 +54,12 @@ void Fill(Engine::UI::Dropdown* dropdown, const std::vector<std::string>& entrie
 // The list's value without telling its listeners (an index past the end shows nothing chosen).
 void Show(Engine::UI::Dropdown* dropdown, int value);
 
+// A clipped area that scrolls up and down (wheel or drag) over its content; the content's height is
+// set by whoever fills it.
+Engine::GameObject* ScrollArea(Engine::Transform* parent, const std::string& name, float x, float y, float width,
+                               float height);
+void SetContentHeight(Engine::GameObject* content, float height);
+
 // One person drawn into the interface from a rig of its own, then frozen: a moment after set-up the
 // mirror stops following the rig and the rig is switched off, so a screen of previews costs no more
 // than its pictures.
@@ -74,8 +80,9 @@ public:
         return figure;
     }
 
+    // A live figure (freeze false) follows its rig and is set up again whenever the look changes.
     void Setup(const std::shared_ptr<Model::Character>& character, const Model::CharacterAppearance& look,
-               const std::string& caption);
+               const std::string& caption, bool freeze = true);
     bool Frozen() const { return _frozen; }
     SceneCharacter* Rig() const { return _sceneCharacter.Get(); }
     UICharacter* Mirror() const { return _uiCharacter.Get(); }

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "shell/PlayableSceneData.h"
 #include "shell/Top.h"
+#include "tools/content/CharacterClothesCreatorSceneRoot.h"
 #include "tools/content/MakeupViewerSceneRoot.h"
 #include "tools/dev/AgencyExtriorTestUI.h"
 #include "tools/dev/CharacterMatchTestingScene.h"
@@ -41,6 +42,7 @@ const std::vector<std::string>& DevScenes::SceneNames() {
 
 const std::vector<std::string>& DevScenes::AuthoringSceneNames() {
     static const std::vector<std::string> names = {
+        CharacterClothesCreatorSceneRoot::SceneName,
         MakeupViewerSceneRoot::SceneName,
     };
     return names;
@@ -54,6 +56,7 @@ std::vector<std::string> DevScenes::OfferedSceneNames() {
 }
 
 void DevScenes::RegisterAuthoringScenes() {
+    CharacterClothesCreatorSceneRoot::Register();
     MakeupViewerSceneRoot::Register();
     for (const auto& name : AuthoringSceneNames())
         PlayableSceneData::Register(std::make_shared<PlayableSceneData>(SetName(name), std::vector<SceneRef>{SceneRef(name)}));
