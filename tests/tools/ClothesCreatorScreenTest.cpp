@@ -14,6 +14,9 @@
 #include "platform/serialization/DataTreeJson.h"
 #include "support/screen/ScreenCheck.h"
 #include "tools/content/CharacterClothesCreatorSceneRoot.h"
+#include "tools/content/ToolPicture.h"
+#include "model/characters/AppearanceSheetsStrings.h"
+#include <fmt/format.h>
 
 using QOVA::Tools::CharacterClothesCreatorSceneRoot;
 using Mode = QOVA::Tools::CharacterClothesCreatorScene::SelectionMode;
@@ -113,6 +116,180 @@ TEST_F(ClothesCreatorScreenTest, ASwatchChoosesThePrimaryColourAndTheCatalogueOn
     EXPECT_EQ(ClothingValue("clothesOuter"), 1);
     EXPECT_FALSE(Swatch(9)->Checked()); // another sheet's record
     EXPECT_TRUE(HasPrimary(ReadBack("inner_clothes"), 1, 9));
+}
+
+// The type columns of a colour row: women's ("edgy" ..) or men's ("m_edgy" ..).
+int ColourValue(int row, int gender, int type) {
+    auto colours = QOVA::Model::GenerationTable::Get("clothes_colour");
+    const auto& headers = gender == 0 ? QOVA::Model::AppearanceSheetsStrings::femaleGenderTypeHeaders
+                                      : QOVA::Model::AppearanceSheetsStrings::maleGenderTypeHeaders;
+    return QOVA::Model::IntCell(colours, row, colours.ColumnIndex(headers[static_cast<std::size_t>(type)]));
+}
+
+TEST_F(ClothesCreatorScreenTest, PoolsMakeOptionsThatThePreviewsWearAndTheCountsFollow) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(screen->Catalogue().CurrentItemHasSecondColor()); // the shirt takes a second colour
+    const std::vector<int> primaries{27, 9};
+    for (int c : primaries) Click("Swatch " + std::to_string(c));
+    // Without a second pool there is no option yet: every type the shirt suits is red.
+    EXPECT_EQ(screen->TotalLabel()->Text(), "Total number of options = 0");
+    EXPECT_EQ(screen->CountLabel(0, 0)->GetColor(), Platform::Color(1, 0, 0, 1));
+
+    Click("Edit second colour pool");
+    EXPECT_EQ(screen->Mode(), Mode::SecondColorPool);
+    for (int c : {1, 2}) Click("Swatch " + std::to_string(c));
+    EXPECT_EQ(ClothingValue("clothesInnerColor2"), 2); // the pool's colour is tried on the second slot
+    Click("Back");
+    EXPECT_EQ(screen->Mode(), Mode::PrimaryColor);
+    EXPECT_EQ(screen->TotalLabel()->Text(), "Total number of options = 4");
+    for (int t = 0; t < 10; ++t)
+        for (int g = 0; g < 2; ++g) {
+            int withType = 0;
+            for (int c : primaries) withType += ColourValue(c, g, t) > 0 ? 1 : 0;
+            EXPECT_EQ(screen->CountLabel(g, t)->Text(), fmt::format("{0} <size=70%>({1})</size>", 2 * withType, withType))
+                << "type " << t << " gender " << g;
+        }
+
+    Click("All options");
+    auto previews = screen->PreviewItems();
+    ASSERT_EQ(previews.size(), 4u);
+    const std::vector<std::pair<int, int>> expected{{27, 1}, {27, 2}, {9, 1}, {9, 2}};
+    for (std::size_t i = 0; i < previews.size(); ++i) {
+        EXPECT_EQ(previews[i]->option.color1, expected[i].first);
+        EXPECT_EQ(previews[i]->option.color2, expected[i].second);
+        EXPECT_NE(previews[i]->Caption()->Text().find(QOVA::Tools::ToolPicture::RowName("clothes_colour", expected[i].first)),
+                  std::string::npos);
+        EXPECT_FALSE(previews[i]->removeButton); // pool options are not removed one by one
+    }
+    Settle();
+    for (auto* p : screen->PreviewItems()) EXPECT_TRUE(p->Frozen());
+    QOVATest::Screen::Shot("tools_clothes_creator_previews");
+
+    // For the current type only the options whose primary colour suits it for men or women.
+    Click("For this type");
+    int suiting = 0;
+    for (int c : primaries) suiting += (ColourValue(c, 0, 0) != 0 || ColourValue(c, 1, 0) != 0) ? 2 : 0;
+    EXPECT_EQ(static_cast<int>(screen->PreviewItems().size()), suiting);
+    Click("Character");
+    EXPECT_FALSE(screen->PreviewsShown());
+    EXPECT_TRUE(screen->PreviewItems().empty());
+
+    auto record = ReadBack("inner_clothes");
+    auto* second = record["Item_1"].find_value("secondary");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->size(), 2u);
+}
+
+TEST_F(ClothesCreatorScreenTest, AChosenRecommendationLeavesTheListAndComesBackWhenUnchecked) {
+    ASSERT_NE(Open(), nullptr);
+    auto recommendations = screen->Recommendations();
+    ASSERT_FALSE(recommendations.empty());
+    const int colour = recommendations.front()->ColorIndex();
+    Click(recommendations.front()->GetGameObject());
+    EXPECT_TRUE(HasPrimary(ReadBack("inner_clothes"), 1, colour));
+    EXPECT_TRUE(Swatch(colour)->Checked());
+    auto hasColour = [&] {
+        for (auto* r : screen->Recommendations())
+            if (r->ColorIndex() == colour) return true;
+        return false;
+    };
+    EXPECT_FALSE(hasColour());
+    Click("Swatch " + std::to_string(colour));
+    EXPECT_FALSE(HasPrimary(ReadBack("inner_clothes"), 1, colour));
+    EXPECT_TRUE(hasColour());
+    // For the current type, with a new character of another type.
+    Click("Random Glam");
+    Click("Current type");
+    EXPECT_EQ(screen->CurrentStereotype(), QOVA::Model::Stereotype::Glam);
+    for (auto* r : screen->Recommendations())
+        EXPECT_GT(std::max(ColourValue(r->ColorIndex(), 0, 7), ColourValue(r->ColorIndex(), 1, 7)), 0);
+}
+
+TEST_F(ClothesCreatorScreenTest, CustomCombinationsAreBuiltWithTheSwatchesAndRemovedFromTheirPreview) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(screen->Catalogue().CurrentItemHasSecondColor());
+    ASSERT_FALSE(screen->Catalogue().CurrentItemHasOverlayColor());
+    Click("StrategyNext");
+    EXPECT_EQ(screen->Catalogue().CurrentStrategy(), QOVA::Tools::CharacterClothesCreatorScene::AdditionalColorsStrategy::PerPrimaryColor);
+    Click("Swatch 27");
+    Click("Add custom colours");
+    EXPECT_EQ(screen->Mode(), Mode::BuildSecondColor);
+    Tap(*keyboard->Key("c")); // no overlay to switch to
+    EXPECT_EQ(screen->Mode(), Mode::BuildSecondColor);
+    app.RunFrames(2);
+    QOVATest::Screen::Shot("tools_clothes_creator_custom");
+    Click("Swatch 5");
+    EXPECT_FALSE(Swatch(5)->Checked()); // building never checks a swatch
+    EXPECT_EQ(ClothingValue("clothesInnerColor2"), 5);
+    Click("Confirm");
+    EXPECT_EQ(screen->Mode(), Mode::PrimaryColor);
+    auto record = ReadBack("inner_clothes");
+    auto& custom = record["Item_1"]["primary"]["27"]["custom"];
+    ASSERT_EQ(custom.size(), 1u);
+    EXPECT_EQ(custom[0]["2"].get<int>(), 5);
+    EXPECT_FALSE(custom[0].contains("O"));
+
+    Click("All options");
+    ASSERT_EQ(screen->PreviewItems().size(), 1u);
+    auto* preview = screen->PreviewItems()[0];
+    EXPECT_EQ(preview->option, (QOVA::Tools::CharacterClothesCreatorScene::ThreeColorData{27, 5, -1}));
+    ASSERT_TRUE(preview->removeButton);
+    Click(preview->removeButton->GetGameObject());
+    EXPECT_TRUE(screen->PreviewItems().empty());
+    EXPECT_TRUE(ReadBack("inner_clothes")["Item_1"]["primary"]["27"]["custom"].empty());
+}
+
+TEST_F(ClothesCreatorScreenTest, TheExportButtonWritesTheTablesAndStopsTheEditing) {
+    ASSERT_NE(Open(), nullptr);
+    Click("SheetNext");
+    Click("SheetNext");
+    Click("SheetNext"); // hats
+    ASSERT_EQ(screen->Catalogue().CurrentSheet(), "hats");
+    // The first item with one colour only: a chosen colour is an option at once.
+    for (int i = 0; i < 20 && screen->Catalogue().CurrentItemHasAdditionalColors(); ++i) Click("ItemNext");
+    ASSERT_FALSE(screen->Catalogue().CurrentItemHasAdditionalColors());
+    const int row = screen->Catalogue().CurrentItemRow();
+    Click("Swatch 12");
+    Click("Export");
+    const auto table = fs::path(dir.Path()) / "ExportedClothesColors" / "hats_clothes_colors.txt";
+    ASSERT_TRUE(fs::exists(table));
+    EXPECT_NE(ReadFile(table).find(fmt::format("{0},12,-1,-1", row)), std::string::npos) << ReadFile(table);
+    EXPECT_NE(screen->StatusLabel()->Text().find("Exported"), std::string::npos);
+    // Nothing more is edited until the screen is opened again.
+    Click("Swatch 13");
+    EXPECT_FALSE(HasPrimary(ReadBack("hats"), row, 13));
+}
+
+TEST_F(ClothesCreatorScreenTest, ACatalogueThatDoesNotReadIsNeverWrittenOver) {
+    fs::create_directories(Catalogue("inner_clothes").parent_path());
+    const std::string broken = "{\"Item_1\": {\"primary\": {\"27\": ";
+    { std::ofstream(Catalogue("inner_clothes")) << broken; }
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_NE(screen->Refusal().find("does not read"), std::string::npos);
+    EXPECT_NE(screen->StatusLabel()->Text().find("does not read"), std::string::npos);
+    Click("Swatch 9");
+    EXPECT_FALSE(Swatch(9)->Checked());
+    QOVATest::Screen::Shot("tools_clothes_creator_refusal");
+    Click("Export");
+    EXPECT_FALSE(fs::exists(fs::path(dir.Path()) / "ExportedClothesColors"));
+    Click("SheetNext"); // leaving the sheet saves nothing over it
+    Click("Swatch 9");
+    EXPECT_TRUE(screen->Refusal().empty());
+    Close();
+    EXPECT_EQ(ReadFile(Catalogue("inner_clothes")), broken);
+    EXPECT_TRUE(HasPrimary(ReadBack("outer_clothes"), 1, 9));
+}
+
+TEST_F(ClothesCreatorScreenTest, WithoutTheDesignTablesNothingIsReadOrWritten) {
+    UsePack(false);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_NE(screen->Refusal().find("is not loaded"), std::string::npos);
+    EXPECT_TRUE(screen->Swatches().empty());
+    Click("SheetNext");
+    Click("Random Edgy");
+    Click("Export");
+    Close();
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
 }
 
 } // namespace ClothesCreatorScreenTests

@@ -170,7 +170,7 @@ void CharacterClothesCreatorSceneRoot::BuildScreen(const ToolScreen::Stage& stag
     W::Command(canvas, 1710, 104, 180, 50, "Export", on(&CharacterClothesCreatorSceneRoot::ExportForGame));
 
     // Left: the character wearing the item, or in its place the previews.
-    auto cell = ToolScreen::PreviewFigure::Cell{30, 190, 500, 870, 0, 220, 1.65f};
+    auto cell = ToolScreen::PreviewFigure::Cell{30, 190, 500, 870, 0, 200, 1.6f};
     _sceneCharacter = ToolScreen::PreviewFigure::Create<ToolScreen::PreviewFigure>(canvas, stage.rigs,
                                                                                    "SceneCharacter", cell);
     auto* previewsPanel = W::Rect("PreviewsPanel", canvas, 30, 190, 500, 870);
@@ -187,6 +187,7 @@ void CharacterClothesCreatorSceneRoot::BuildScreen(const ToolScreen::Stage& stag
             if (auto* s = self.Get()) s->RandomStereotypeClicked(stereotype);
         })->GetGameObject()->SetName("Random " + StereotypeText(stereotype));
     }
+    _paletteHeaderLabel = W::Text(canvas, 560, 342, 770, 40, 26, kGold);
     _paletteParentRT = W::Rect("Palette", canvas, kPaletteLeft, kPaletteTop, 770, 360)->GetGameObject();
     _lastColorLabel = W::Text(canvas, 560, 752, 770, 36, 26, W::Ink);
     BuildAdditionalPanels(canvas);
@@ -260,8 +261,8 @@ void CharacterClothesCreatorSceneRoot::BuildAdditionalPanels(Engine::Transform* 
     _editAdditionalColorsHeaderLabel = W::Text(&pool->GetTransform(), 0, 0, 770, 40, 28, kGold);
     W::Text(&pool->GetTransform(), 0, 48, 770, 80, 24, kSoft)
         ->SetText("Click swatches to add them to the pool or take them out; each tries the colour on the character.");
-    W::Command(&pool->GetTransform(), 0, 170, 220, 56, "Back",
-               on(&CharacterClothesCreatorSceneRoot::GoBackFromEditAdditionalColorPool));
+    _editPoolBackButton = W::Command(&pool->GetTransform(), 0, 170, 220, 56, "Back",
+                                     on(&CharacterClothesCreatorSceneRoot::GoBackFromEditAdditionalColorPool));
     pool->GetGameObject()->SetActive(false);
 
     auto* builder = W::Rect("AddCustomColour", canvas, 560, 796, 770, 270);
@@ -427,6 +428,15 @@ std::optional<Model::CharacterClothingStrings::Keys> CharacterClothesCreatorScen
 
 // ---- swatches ----
 
+void CharacterClothesCreatorSceneRoot::UpdatePaletteHeader() {
+    static const char* const what[] = {"Primary colours: a click chooses or drops one",
+                                       "Second colour pool: a click adds or drops one",
+                                       "Overlay colour pool: a click adds or drops one",
+                                       "Pick the second colour of the combination",
+                                       "Pick the overlay colour of the combination"};
+    if (auto* header = _paletteHeaderLabel.Get()) header->SetText(what[static_cast<int>(_selectionMode)]);
+}
+
 void CharacterClothesCreatorSceneRoot::UncheckAllSwatches() {
     for (auto& swatch : _swatches)
         if (auto* s = swatch.Get()) s->SetChecked(false);
@@ -439,6 +449,7 @@ void CharacterClothesCreatorSceneRoot::UpdateColorPalette() {
     _swatches.clear();
     auto* parent = _paletteParentRT.Get();
     if (!parent || !_sheetSelected) return;
+    UpdatePaletteHeader();
     const Platform::DataTree* dictionary = nullptr;
     const bool buildMode = _selectionMode == SelectionMode::BuildSecondColor ||
                            _selectionMode == SelectionMode::BuildOverlayColor;
@@ -586,7 +597,11 @@ void CharacterClothesCreatorSceneRoot::UpdateConfirmButton() {
     if (!button) return;
     auto* record = _catalogue.CurrentItemRecord();
     auto* primary = record && record->is_object() ? record->find_value("primary") : nullptr;
-    const bool usable = primary && primary->is_object() && primary->contains(std::to_string(_lastColorIndex));
+    // While building, the colour tried is the second or overlay one: what can be confirmed is the
+    // combination's primary colour.
+    const bool building = _selectionMode == SelectionMode::BuildSecondColor || _selectionMode == SelectionMode::BuildOverlayColor;
+    const auto colour = building ? _addCustomColorPrimaryColorIndex : _lastColorIndex;
+    const bool usable = primary && primary->is_object() && primary->contains(std::to_string(colour));
     button->SetInteractable(usable);
     if (auto* image = button->GetGameObject()->GetComponent<Engine::UI::Image>()) image->SetColor(usable ? kPink : kDisabled);
 }
@@ -644,6 +659,7 @@ void CharacterClothesCreatorSceneRoot::EditSecondaryColorsPoolClicked() {
     CreateRecommendations();
     if (auto* o = _additionalColorsMainMenuParentRT.Get()) o->SetActive(false);
     if (auto* o = _editAdditionalColorsPoolParentRT.Get()) o->SetActive(true);
+    Focus(_editPoolBackButton.Get());
 }
 
 void CharacterClothesCreatorSceneRoot::EditOverlayColorsPoolClicked() {
@@ -653,12 +669,14 @@ void CharacterClothesCreatorSceneRoot::EditOverlayColorsPoolClicked() {
     CreateRecommendations();
     if (auto* o = _additionalColorsMainMenuParentRT.Get()) o->SetActive(false);
     if (auto* o = _editAdditionalColorsPoolParentRT.Get()) o->SetActive(true);
+    Focus(_editPoolBackButton.Get());
 }
 
 void CharacterClothesCreatorSceneRoot::GoBackFromEditAdditionalColorPool() { OnItemDropdownValueChanged(_clothesItemIndex); }
 
 void CharacterClothesCreatorSceneRoot::SetBuildMode(SelectionMode mode) {
     _selectionMode = mode;
+    UpdatePaletteHeader();
     // The line being edited stands out; the other one is plain.
     if (auto* b = _addSecondColorLine.Get())
         b->GetGameObject()->GetComponent<Engine::UI::Image>()->SetColor(mode == SelectionMode::BuildSecondColor ? kPink : kFrame);
@@ -684,8 +702,16 @@ void CharacterClothesCreatorSceneRoot::AddCustomAdditionalColorsClicked() {
     if (_catalogue.CurrentItemHasOverlayColor())
         _addOverlayColorDescriptionLabel->SetText(ColorLine("Overlay", _addCustomColorOverlayColorIndex));
     SetBuildMode(_catalogue.CurrentItemHasSecondColor() ? SelectionMode::BuildSecondColor : SelectionMode::BuildOverlayColor);
+    UpdateConfirmButton();
     UncheckAllSwatches();
     CreateRecommendations();
+    Focus(_addCustomColorConfirmButton.Get());
+}
+
+void CharacterClothesCreatorSceneRoot::Focus(Engine::UI::Button* button) {
+    // The button that opened a panel has gone with it: the focus moves onto the panel.
+    if (auto* events = Engine::UI::EventSystem::Current(); events && button)
+        events->SetSelectedGameObject(button->GetGameObject());
 }
 
 void CharacterClothesCreatorSceneRoot::EditCustomSecondColorLabelClicked() {
@@ -915,6 +941,9 @@ void CharacterClothesCreatorSceneRoot::ExportForGame() {
     auto report = exporter.ExportCatalogues(_catalogue);
     if (!report.refusedSheet.empty()) {
         Refuse("The catalogue of " + report.refusedSheet + " does not read: nothing was exported.");
+        // The gathering read every sheet; the one on screen is read again to go on editing it.
+        OnClothingDropdownValueChanged(_clothesIndex);
+        return;
     } else {
         _refusal = fmt::format("Exported {0} options to {1} with {2} warnings. Open the tool again before making any more changes.",
                                report.totalOptions, exporter.ExportFolder(), report.warnings.size());

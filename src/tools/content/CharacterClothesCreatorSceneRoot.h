@@ -158,6 +158,8 @@ private:
     void UpdateOptions() { _currentColorDataList = _catalogue.CreateThreeColorDataForCurrentItem(); }
     void UpdateColorPalette();
     void UncheckAllSwatches();
+    void UpdatePaletteHeader();
+    void Focus(Engine::UI::Button* button);
     void UpdateAdditionalColorsMainMenu();
     void UpdatePreviews();
     void CreateRecommendations();
@@ -194,6 +196,7 @@ private:
     Engine::ObjectRef<Engine::UI::Image> _underlines[2][10];
     Engine::ObjectRef<Engine::UI::Label> _totalNumberOfItemsLabel, _lastColorLabel, _mascFemmeLabel;
     Engine::ObjectRef<Engine::GameObject> _paletteParentRT;
+    Engine::ObjectRef<Engine::UI::Label> _paletteHeaderLabel;
     std::vector<Engine::ObjectRef<Engine::GameObject>> _swatchObjects;
     std::vector<Engine::ObjectRef<CharacterClothesCreatorColorButton>> _swatches;
     Engine::ObjectRef<Engine::GameObject> _previewsControlRT, _previewsParentRT;
@@ -206,6 +209,7 @@ private:
         _editOverlayColorPoolButton;
     Engine::ObjectRef<Engine::GameObject> _editAdditionalColorsPoolParentRT;
     Engine::ObjectRef<Engine::UI::Label> _editAdditionalColorsHeaderLabel;
+    Engine::ObjectRef<Engine::UI::Button> _editPoolBackButton;
     Engine::ObjectRef<Engine::GameObject> _addCustomColorParentRT;
     Engine::ObjectRef<Engine::UI::Label> _addCustomColorHeaderLabel, _addSecondColorDescriptionLabel,
         _addOverlayColorDescriptionLabel;
