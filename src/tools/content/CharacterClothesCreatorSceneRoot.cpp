@@ -653,18 +653,16 @@ void CharacterClothesCreatorSceneRoot::OnAdditionalColorStrategyChanged(int inde
 }
 
 void CharacterClothesCreatorSceneRoot::EditSecondaryColorsPoolClicked() {
-    _selectionMode = SelectionMode::SecondColorPool;
-    if (auto* l = _editAdditionalColorsHeaderLabel.Get()) l->SetText("Editing Second Colour Pool");
-    UpdateColorPalette();
-    CreateRecommendations();
-    if (auto* o = _additionalColorsMainMenuParentRT.Get()) o->SetActive(false);
-    if (auto* o = _editAdditionalColorsPoolParentRT.Get()) o->SetActive(true);
-    Focus(_editPoolBackButton.Get());
+    EditPool(SelectionMode::SecondColorPool, "Editing Second Colour Pool");
 }
 
 void CharacterClothesCreatorSceneRoot::EditOverlayColorsPoolClicked() {
-    _selectionMode = SelectionMode::OverlayColorPool;
-    if (auto* l = _editAdditionalColorsHeaderLabel.Get()) l->SetText("Editing Overlay Colour Pool");
+    EditPool(SelectionMode::OverlayColorPool, "Editing Overlay Colour Pool");
+}
+
+void CharacterClothesCreatorSceneRoot::EditPool(SelectionMode mode, const char* header) {
+    _selectionMode = mode;
+    if (auto* l = _editAdditionalColorsHeaderLabel.Get()) l->SetText(header);
     UpdateColorPalette();
     CreateRecommendations();
     if (auto* o = _additionalColorsMainMenuParentRT.Get()) o->SetActive(false);
@@ -760,15 +758,12 @@ void CharacterClothesCreatorSceneRoot::ShowSceneCharacter() {
     UpdatePreviews();
 }
 
-void CharacterClothesCreatorSceneRoot::ShowAllPreviewItems() {
-    _previewType = PreviewType::All;
-    if (auto* figure = _sceneCharacter.Get()) figure->GetGameObject()->SetActive(false);
-    if (auto* panel = _previewsControlRT.Get()) panel->SetActive(true);
-    UpdatePreviews();
-}
+void CharacterClothesCreatorSceneRoot::ShowAllPreviewItems() { ShowPreviews(PreviewType::All); }
 
-void CharacterClothesCreatorSceneRoot::ShowPreviewItemsForCurrentType() {
-    _previewType = PreviewType::CurrentType;
+void CharacterClothesCreatorSceneRoot::ShowPreviewItemsForCurrentType() { ShowPreviews(PreviewType::CurrentType); }
+
+void CharacterClothesCreatorSceneRoot::ShowPreviews(PreviewType type) {
+    _previewType = type;
     if (auto* figure = _sceneCharacter.Get()) figure->GetGameObject()->SetActive(false);
     if (auto* panel = _previewsControlRT.Get()) panel->SetActive(true);
     UpdatePreviews();

@@ -160,6 +160,8 @@ private:
     void UncheckAllSwatches();
     void UpdatePaletteHeader();
     void Focus(Engine::UI::Button* button);
+    void EditPool(SelectionMode mode, const char* header);
+    void ShowPreviews(PreviewType type);
     void UpdateAdditionalColorsMainMenu();
     void UpdatePreviews();
     void CreateRecommendations();

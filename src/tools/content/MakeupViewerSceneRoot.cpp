@@ -71,23 +71,22 @@ void MakeupViewerSceneRoot::Start() {
 }
 
 void MakeupViewerSceneRoot::OnListChanged(ListKind list, int index) {
-    switch (list) {
-    case Skin: _viewer.OnSkinColorIndexChanged(index); break;
-    case Type: _viewer.OnMakeupTypeIndexChanged(index); break;
-    case Item: _viewer.OnMakeupItemIndexChanged(index); break;
-    case Heaviness: _viewer.OnHeavynessIndexChanged(index); break;
-    }
+    using Handler = void (MakeupViewerScene::*)(int);
+    static constexpr Handler handlers[] = {&MakeupViewerScene::OnSkinColorIndexChanged,
+                                           &MakeupViewerScene::OnMakeupTypeIndexChanged,
+                                           &MakeupViewerScene::OnMakeupItemIndexChanged,
+                                           &MakeupViewerScene::OnHeavynessIndexChanged};
+    (_viewer.*handlers[list])(index);
     SyncLists();
     RebuildPreviews();
 }
 
 void MakeupViewerSceneRoot::Move(ListKind list, int step) {
-    switch (list) {
-    case Skin: _viewer.MoveSkinColourIndex(step); break;
-    case Type: _viewer.MoveMakeupTypeIndex(step); break;
-    case Item: _viewer.MoveMakeupItemIndex(step); break;
-    case Heaviness: _viewer.MoveHeavynessColorIndex(step); break;
-    }
+    using Stepper = void (MakeupViewerScene::*)(int);
+    static constexpr Stepper steppers[] = {&MakeupViewerScene::MoveSkinColourIndex, &MakeupViewerScene::MoveMakeupTypeIndex,
+                                           &MakeupViewerScene::MoveMakeupItemIndex,
+                                           &MakeupViewerScene::MoveHeavynessColorIndex};
+    (_viewer.*steppers[list])(step);
     SyncLists();
     RebuildPreviews();
 }
