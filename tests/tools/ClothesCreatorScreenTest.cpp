@@ -91,6 +91,13 @@ TEST_F(ClothesCreatorScreenTest, ASwatchChoosesThePrimaryColourAndTheCatalogueOn
     EXPECT_EQ(ClothingValue("clothesInner"), 1); // the character wears the item
     EXPECT_EQ(static_cast<int>(screen->Swatches().size()),
               QOVA::Model::GenerationTable::Get("clothes_colour").Length() - 1);
+    EXPECT_FALSE(fs::exists(Catalogue("inner_clothes"))); // opening writes nothing
+    // Back from the first item wraps to the last, and back again.
+    Click("ItemPrevious");
+    EXPECT_EQ(screen->ItemList()->Value(), rows - 2);
+    EXPECT_EQ(screen->Catalogue().CurrentItemRow(), rows - 1);
+    Click("ItemNext");
+    EXPECT_EQ(screen->Catalogue().CurrentItemRow(), 1);
 
     // A click checks the colour, dresses the item in it and saves it.
     Click("Swatch 27");

@@ -866,8 +866,8 @@ void CharacterClothesCreatorSceneRoot::UpdateRecommendations() {
     for (auto& r : _recommendationItems) {
         auto* item = r.Get();
         if (!item) continue;
-        bool hidden = dictionary && dictionary->is_object() && dictionary->contains(std::to_string(item->ColorIndex()));
-        if (buildMode || (!dictionary && !buildMode)) hidden = false;
+        const bool hidden =
+            dictionary && dictionary->is_object() && dictionary->contains(std::to_string(item->ColorIndex()));
         item->GetGameObject()->SetActive(!hidden);
         if (!hidden) {
             if (auto* rect = Engine::UI::RectTransform::Of(item->GetGameObject())) rect->SetAnchoredPosition({4, -y});
