@@ -6,6 +6,7 @@
 
 #include "AuthoringScreenFixture.h"
 #include "characters/UICharacter.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -221,6 +222,8 @@ TEST_F(ClothesCreatorScreenTest, CustomCombinationsAreBuiltWithTheSwatchesAndRem
     Click("Swatch 27");
     Click("Add custom colours");
     EXPECT_EQ(screen->Mode(), Mode::BuildSecondColor);
+    auto* secondLine = Engine::GameObject::Find("SecondColourLine");
+    EXPECT_TRUE(Engine::Tweens::IsTweening(secondLine)); // the line being edited pulses
     Tap(*keyboard->Key("c")); // no overlay to switch to
     EXPECT_EQ(screen->Mode(), Mode::BuildSecondColor);
     app.RunFrames(2);
@@ -230,6 +233,7 @@ TEST_F(ClothesCreatorScreenTest, CustomCombinationsAreBuiltWithTheSwatchesAndRem
     EXPECT_EQ(ClothingValue("clothesInnerColor2"), 5);
     Click("Confirm");
     EXPECT_EQ(screen->Mode(), Mode::PrimaryColor);
+    EXPECT_FALSE(Engine::Tweens::IsTweening(secondLine));
     auto record = ReadBack("inner_clothes");
     auto& custom = record["Item_1"]["primary"]["27"]["custom"];
     ASSERT_EQ(custom.size(), 1u);

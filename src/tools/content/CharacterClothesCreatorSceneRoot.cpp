@@ -10,6 +10,8 @@
 #include "engine/SceneRegistry.h"
 #include "engine/input/InputControl.h"
 #include "engine/input/Keyboard.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -614,6 +616,11 @@ void CharacterClothesCreatorSceneRoot::OnColorRecommendationClicked(std::int32_t
 // ---- additional colours ----
 
 void CharacterClothesCreatorSceneRoot::UpdateAdditionalColorsMainMenu() {
+    for (auto* line : {_addSecondColorLine.Get(), _addOverlayColorLine.Get()})
+        if (line) {
+            Engine::Tweens::Kill(line->GetGameObject());
+            line->GetTransform().SetLocalScale({1, 1, 1});
+        }
     if (auto* o = _editAdditionalColorsPoolParentRT.Get()) o->SetActive(false);
     if (auto* o = _addCustomColorParentRT.Get()) o->SetActive(false);
     auto* main = _additionalColorsMainMenuParentRT.Get();
@@ -675,11 +682,20 @@ void CharacterClothesCreatorSceneRoot::GoBackFromEditAdditionalColorPool() { OnI
 void CharacterClothesCreatorSceneRoot::SetBuildMode(SelectionMode mode) {
     _selectionMode = mode;
     UpdatePaletteHeader();
-    // The line being edited stands out; the other one is plain.
-    if (auto* b = _addSecondColorLine.Get())
-        b->GetGameObject()->GetComponent<Engine::UI::Image>()->SetColor(mode == SelectionMode::BuildSecondColor ? kPink : kFrame);
-    if (auto* b = _addOverlayColorLine.Get())
-        b->GetGameObject()->GetComponent<Engine::UI::Image>()->SetColor(mode == SelectionMode::BuildOverlayColor ? kPink : kFrame);
+    // The line being edited pulses and stands out; the other one is still and plain.
+    auto show = [](Engine::UI::Button* line, bool editing) {
+        if (!line) return;
+        auto* object = line->GetGameObject();
+        object->GetComponent<Engine::UI::Image>()->SetColor(editing ? kPink : kFrame);
+        Engine::Tweens::Kill(object);
+        object->GetTransform().SetLocalScale({1, 1, 1});
+        if (editing)
+            Engine::ObjectTweens::Scale(object, {1.05f, 1.05f, 1}, 0.5f)
+                ->SetEase(Engine::Ease::InOutCubic)
+                .SetLoops(-1, Engine::LoopType::Yoyo);
+    };
+    show(_addSecondColorLine.Get(), mode == SelectionMode::BuildSecondColor);
+    show(_addOverlayColorLine.Get(), mode == SelectionMode::BuildOverlayColor);
 }
 
 void CharacterClothesCreatorSceneRoot::AddCustomAdditionalColorsClicked() {
