@@ -205,6 +205,16 @@ TEST_F(ClothesCreatorScreenTest, AChosenRecommendationLeavesTheListAndComesBackW
     Click("Swatch " + std::to_string(colour));
     EXPECT_FALSE(HasPrimary(ReadBack("inner_clothes"), 1, colour));
     EXPECT_TRUE(hasColour());
+    // The keys walk down the list, which scrolls to keep the focus in sight.
+    auto list = screen->Recommendations();
+    ASSERT_GT(list.size(), 9u);
+    Engine::UI::EventSystem::Current()->SetSelectedGameObject(list[0]->GetGameObject());
+    for (int i = 0; i < 9; ++i) Key(SDLK_DOWN);
+    EXPECT_EQ(Selected(), list[9]->GetGameObject()->Name());
+    const auto item = Engine::UI::RectTransform::Of(list[9]->GetGameObject())->ScreenRect();
+    const auto area = Engine::UI::RectTransform::Of(Engine::GameObject::Find("Recommendations"))->ScreenRect();
+    EXPECT_GE(item.yMin(), area.yMin() - 1);
+    EXPECT_LE(item.yMax(), area.yMax() + 1);
     // For the current type, with a new character of another type.
     Click("Random Glam");
     Click("Current type");

@@ -865,6 +865,10 @@ void CharacterClothesCreatorSceneRoot::CreateRecommendations() {
         button->onClick.AddListener([ref] {
             if (auto* r = ref.Get()) r->Clicked();
         });
+        Engine::ObjectRef<Engine::GameObject> list(parent);
+        button->onSelect.AddListener([ref, list] {
+            if (auto* r = ref.Get()) ToolScreen::KeepInView(r->GetGameObject(), list.Get());
+        });
         _recommendationItems.emplace_back(item);
     }
     UpdateRecommendations();

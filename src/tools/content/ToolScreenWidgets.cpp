@@ -103,6 +103,21 @@ void SetContentHeight(Engine::GameObject* content, float height) {
     rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0});
 }
 
+void KeepInView(Engine::GameObject* item, Engine::GameObject* content) {
+    auto* rect = item ? Engine::UI::RectTransform::Of(item) : nullptr;
+    auto* area = content ? Engine::UI::RectTransform::Of(content) : nullptr;
+    auto* viewport = area && area->GetTransform().Parent()
+                         ? Engine::UI::RectTransform::Of(area->GetTransform().Parent()->GetGameObject())
+                         : nullptr;
+    if (!rect || !viewport) return;
+    const float top = -rect->AnchoredPosition().y, bottom = top + rect->SizeDelta().y;
+    const float height = viewport->SizeDelta().y;
+    float scroll = area->AnchoredPosition().y;
+    if (top < scroll) scroll = top;
+    else if (bottom > scroll + height) scroll = bottom - height;
+    area->SetAnchoredPosition({area->AnchoredPosition().x, scroll});
+}
+
 Engine::GameObject* PreviewFigure::CellObject(Engine::Transform* parent, const std::string& name, const Cell& cell) {
     auto* box = W::Box(name, parent, cell.x, cell.y, cell.width, cell.pictureHeight + cell.captionHeight,
                        Platform::Color(0.86f, 0.89f, 0.92f, 1));

@@ -59,6 +59,9 @@ void Show(Engine::UI::Dropdown* dropdown, int value);
 Engine::GameObject* ScrollArea(Engine::Transform* parent, const std::string& name, float x, float y, float width,
                                float height);
 void SetContentHeight(Engine::GameObject* content, float height);
+// Scrolls the area just enough for the item (a child of its content) to be seen whole: a control the
+// keys move onto must not stay hidden under the area's edge.
+void KeepInView(Engine::GameObject* item, Engine::GameObject* content);
 
 // One person drawn into the interface from a rig of its own, then frozen: a moment after set-up the
 // mirror stops following the rig and the rig is switched off, so a screen of previews costs no more
