@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Label.h"
+#include "core/spreadsheet/SpreadsheetTable.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "platform/serialization/DataTreeJson.h"
 #include "support/screen/ScreenCheck.h"
@@ -299,6 +300,43 @@ TEST_F(ClothesCreatorScreenTest, ACatalogueThatDoesNotReadIsNeverWrittenOver) {
     Close();
     EXPECT_EQ(ReadFile(Catalogue("inner_clothes")), broken);
     EXPECT_TRUE(HasPrimary(ReadBack("outer_clothes"), 1, 9));
+}
+
+TEST_F(ClothesCreatorScreenTest, FabricRowsComeAsPalettesOfFourAndTheRestAsSingleSwatches) {
+    // The shipped colour table names no kinds: rows 3 to 10 become two fabric groups here.
+    auto shipped = pack->GetTable("clothes_colour");
+    ASSERT_NE(shipped, nullptr);
+    auto fabrics = std::make_shared<QOVA::SpreadsheetTable>(*shipped);
+    for (std::size_t row = 0; row < fabrics->arrayData.size(); ++row)
+        fabrics->arrayData[row].push_back(row == 0 ? "type" : row >= 3 && row <= 10 ? "Fabric" : "Plain");
+    pack->RegisterTable(fabrics);
+    // The shipped table goes back however the test ends; the other tests share the pack.
+    struct PutBack {
+        QOVA::SpreadsheetDatabase* pack;
+        std::shared_ptr<QOVA::SpreadsheetTable> table;
+        ~PutBack() { pack->RegisterTable(table); }
+    } putBack{pack, shipped};
+    UsePack(true);
+    ASSERT_NE(Open(), nullptr);
+    const int rows = QOVA::Model::GenerationTable::Get("clothes_colour").Length();
+    EXPECT_EQ(static_cast<int>(screen->Swatches().size()), rows - 1);
+    for (int first : {3, 7}) {
+        auto* group = Engine::GameObject::Find("Palette " + std::to_string(first));
+        ASSERT_NE(group, nullptr) << first;
+        auto* palette = group->GetComponent<QOVA::Tools::CharacterClothesCreatorColorPalette>();
+        ASSERT_NE(palette, nullptr);
+        EXPECT_EQ(palette->_paleColorButton->ColorIndex(), first);
+        EXPECT_EQ(palette->_midColorButton->ColorIndex(), first + 1);
+        EXPECT_EQ(palette->_mutedColorButton->ColorIndex(), first + 2);
+        EXPECT_EQ(palette->_darkColorButton->ColorIndex(), first + 3);
+    }
+    EXPECT_EQ(Engine::GameObject::Find("Palette 11"), nullptr);
+    Click("Swatch 8");
+    EXPECT_TRUE(Engine::GameObject::Find("Palette 7")
+                    ->GetComponent<QOVA::Tools::CharacterClothesCreatorColorPalette>()
+                    ->_midColorButton->Checked());
+    EXPECT_TRUE(HasPrimary(ReadBack("inner_clothes"), 1, 8));
+    Close();
 }
 
 TEST_F(ClothesCreatorScreenTest, WithoutTheDesignTablesNothingIsReadOrWritten) {
