@@ -24,7 +24,7 @@ class SceneCharacter;
 class UICharacter;
 namespace Model {
 class Character;
-struct CharacterAppearance;
+class CharacterAppearance;
 } // namespace Model
 } // namespace QOVA
 
