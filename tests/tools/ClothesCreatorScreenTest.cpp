@@ -100,6 +100,21 @@ TEST_F(ClothesCreatorScreenTest, ASwatchChoosesThePrimaryColourAndTheCatalogueOn
     EXPECT_EQ(screen->Catalogue().CurrentItemRow(), rows - 1);
     Click("ItemNext");
     EXPECT_EQ(screen->Catalogue().CurrentItemRow(), 1);
+    // The long item list opens on screen and scrolls with the keys down to an item far below.
+    Engine::UI::EventSystem::Current()->SetSelectedGameObject(screen->ItemList()->GetGameObject());
+    Key(SDLK_RETURN);
+    ASSERT_TRUE(screen->ItemList()->IsExpanded());
+    auto* listRect = Engine::UI::RectTransform::Of(screen->ItemList()->List());
+    EXPECT_LT(listRect->SizeDelta().y, 1080 - 174); // it ends above the bottom of the screen
+    const auto open = listRect->ScreenRect();
+    for (int i = 0; i < 30; ++i) Key(SDLK_DOWN);
+    const auto entry = Engine::UI::RectTransform::Of(Engine::UI::EventSystem::Current()->CurrentSelectedGameObject())->ScreenRect();
+    EXPECT_GE(entry.yMin(), open.yMin() - 1);
+    EXPECT_LE(entry.yMax(), open.yMax() + 1);
+    Key(SDLK_RETURN);
+    EXPECT_EQ(screen->Catalogue().CurrentItemRow(), 31);
+    screen->ItemList()->SetValue(0); // back to the shirt for what follows
+    EXPECT_EQ(screen->Catalogue().CurrentItemRow(), 1);
 
     // A click checks the colour, dresses the item in it and saves it.
     Click("Swatch 27");

@@ -65,6 +65,7 @@ SteppedList Stepped(Engine::Transform* parent, const std::string& name, const st
     list.dropdown->itemHeight = 48;
     list.dropdown->itemFontSize = 28;
     list.dropdown->captionText = W::Text(&field->GetTransform(), 14, 0, fieldWidth - 28, 64, 30, W::FieldInk);
+    field->GetGameObject()->AddComponent<ListFitter>();
     list.next = W::Command(&group->GetTransform(), width - button, 44, button, 64, ">", [step] { step(1); });
     list.next->GetGameObject()->SetName(name + "Next");
     return list;
@@ -116,6 +117,43 @@ void KeepInView(Engine::GameObject* item, Engine::GameObject* content) {
     if (top < scroll) scroll = top;
     else if (bottom > scroll + height) scroll = bottom - height;
     area->SetAnchoredPosition({area->AnchoredPosition().x, scroll});
+}
+
+void ListFitter::LateUpdate() {
+    auto* dropdown = GetGameObject()->GetComponent<Engine::UI::Dropdown>();
+    auto* list = dropdown ? dropdown->List() : nullptr;
+    if (!list || list == _fitted.Get()) return;
+    _fitted = list;
+    auto* rect = Engine::UI::RectTransform::Of(list);
+    // The list is placed from the canvas's bottom edge: its top's height is the room below the field.
+    const float room = rect->AnchoredPosition().y - 16;
+    const float height = rect->SizeDelta().y;
+    if (height <= room || room <= 0) return;
+    auto* contentObject = Engine::GameObject::Create("Entries", &list->GetTransform());
+    auto* content = contentObject->AddComponent<Engine::UI::RectTransform>();
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, height});
+    content->SetAnchoredPosition({0, 0});
+    std::vector<Engine::Transform*> entries;
+    for (int i = 0; i < list->GetTransform().ChildCount(); ++i)
+        if (auto* child = list->GetTransform().GetChild(i); child != &contentObject->GetTransform()) entries.push_back(child);
+    Engine::ObjectRef<Engine::GameObject> area(contentObject);
+    for (auto* entry : entries) {
+        entry->SetParent(&contentObject->GetTransform(), false);
+        Engine::ObjectRef<Engine::GameObject> item(entry->GetGameObject());
+        if (auto* button = entry->GetGameObject()->GetComponent<Engine::UI::Button>())
+            button->onSelect.AddListener([item, area] { KeepInView(item.Get(), area.Get()); });
+    }
+    rect->SetSizeDelta({rect->SizeDelta().x, room});
+    list->AddComponent<Engine::UI::RectMask>();
+    auto* scroll = list->AddComponent<Engine::UI::ScrollRect>();
+    scroll->content = content;
+    scroll->viewport = rect;
+    scroll->horizontal = false;
+    scroll->scrollSensitivity = 60;
+    if (auto* events = Engine::UI::EventSystem::Current())
+        if (auto* selected = events->CurrentSelectedGameObject()) KeepInView(selected, contentObject);
 }
 
 Engine::GameObject* PreviewFigure::CellObject(Engine::Transform* parent, const std::string& name, const Cell& cell) {

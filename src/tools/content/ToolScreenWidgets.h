@@ -63,6 +63,17 @@ void SetContentHeight(Engine::GameObject* content, float height);
 // keys move onto must not stay hidden under the area's edge.
 void KeepInView(Engine::GameObject* item, Engine::GameObject* content);
 
+// Keeps a list's open entries on screen: the engine's list hangs below its field at full length, so
+// a long one (the forty-odd items of a clothing sheet) would run off the bottom. Fitted, it ends
+// above the screen's edge and scrolls, following the key focus.
+class ListFitter : public Engine::Component {
+protected:
+    void LateUpdate() override;
+
+private:
+    Engine::ObjectRef<Engine::GameObject> _fitted;
+};
+
 // One person drawn into the interface from a rig of its own, then frozen: a moment after set-up the
 // mirror stops following the rig and the rig is switched off, so a screen of previews costs no more
 // than its pictures.
