@@ -37,6 +37,21 @@ std::string CharacterClothesCreatorExporter::WarningsFilePath() const {
     return Under(_dataFolder, _warningsOutputPath) + "/clothes_tool_warnings.txt";
 }
 
+CharacterClothesCreatorExporter::Report CharacterClothesCreatorExporter::ExportCatalogues(
+    CharacterClothesCreatorScene& scene) const {
+    auto gathered = scene.GatherForExport();
+    if (!scene.UnreadableSheets().empty()) {
+        Report refused;
+        refused.filesWritten = false;
+        refused.refusedSheet = scene.UnreadableSheets().front();
+        Platform::Log::Error("EXPORT - The catalogue of " + refused.refusedSheet + " does not read; nothing was exported.");
+        return refused;
+    }
+    auto report = Export(gathered);
+    Platform::Log::Message("EXPORT COMPLETE - Please restart the tool before making any more changes.");
+    return report;
+}
+
 CharacterClothesCreatorExporter::Report CharacterClothesCreatorExporter::Export(const Input& input) const {
     Report report;
     auto warn = [&](std::string text) { report.warnings.push_back(std::move(text)); };

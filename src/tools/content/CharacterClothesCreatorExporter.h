@@ -21,6 +21,8 @@ public:
         std::int64_t totalOptions = 0;
         std::int64_t combinations = 0;
         bool filesWritten = true;
+        // The sheet whose catalogue did not read; nothing was exported then.
+        std::string refusedSheet;
     };
 
     // The folders are relative to dataFolder unless absolute.
@@ -33,6 +35,10 @@ public:
     std::string WarningsFilePath() const;
 
     Report Export(const Input& input) const;
+    // Every sheet's catalogue as it is on disk, gathered through the scene and exported; a catalogue
+    // that does not read would export as an empty table over its sheet's good one, so then nothing
+    // is written and the report names that sheet.
+    Report ExportCatalogues(CharacterClothesCreatorScene& scene) const;
 };
 
 } // namespace QOVA::Tools

@@ -85,6 +85,13 @@ bool CharacterClothesCreatorScene::SelectSheet(const std::string& sheetName) {
     return true;
 }
 
+std::string CharacterClothesCreatorScene::MissingDesignTable() {
+    if (GenerationTable::Get(ColorSheet).Length() < 2) return ColorSheet;
+    for (auto& sheet : ClothesSheets())
+        if (GenerationTable::Get(sheet).Length() < 2) return sheet;
+    return {};
+}
+
 std::string CharacterClothesCreatorScene::GetFullPathForCurrentClothing() const {
     std::string name = _currentSheet;
     for (auto& c : name)
@@ -512,15 +519,16 @@ std::vector<CharacterClothesCreatorScene::ColorScoreInfo> CharacterClothesCreato
     return list;
 }
 
-std::string CharacterClothesCreatorScene::RecommendationText(const ColorScoreInfo& info, RecommendationType type) {
-    if (type == RecommendationType::CurrentType)
-        return fmt::format("{0} scores {1}.", ColorLabelText(info.colorIndex), info.score);
+std::string CharacterClothesCreatorScene::RecommendationText(const ColorScoreInfo& info, RecommendationType type,
+                                                             bool swatch) {
+    const auto colour = swatch ? ToolPicture::SwatchLabel(ColorSheet, info.colorIndex) : ColorLabelText(info.colorIndex);
+    if (type == RecommendationType::CurrentType) return fmt::format("{0} scores {1}.", colour, info.score);
     std::string types = info.stereotypeList.size() > 1
                             ? std::to_string(info.stereotypeList.size()) + " types"
                         : info.stereotypeList.empty()
                             ? std::string()
                             : Platform::EnumInfo<Model::Stereotype>::NameOf(info.stereotypeList[0]);
-    return ColorLabelText(info.colorIndex) + " for " + types + ".";
+    return colour + " for " + types + ".";
 }
 
 CharacterClothesCreatorScene::ItemStats CharacterClothesCreatorScene::UpdateStatsForItem() const {

@@ -80,6 +80,10 @@ public:
     bool SelectSheet(const std::string& sheetName);
     const std::string& CurrentSheet() const { return _currentSheet; }
 
+    // The first table the catalogue needs that the loaded design data lacks ("clothes_colour" or a
+    // clothing sheet), or "" when all are there; without them nothing may be read or written.
+    static std::string MissingDesignTable();
+
     std::string GetFullPathForCurrentClothing() const;
     // A missing or unreadable file leaves the record as it was, with an error.
     void LoadFileForCurrentClothing();
@@ -149,7 +153,8 @@ public:
                                             std::optional<Model::Stereotype> onlyFor) const;
     // Colours worth adding, best first: for one stereotype, or summed over the types the item suits.
     std::vector<ColorScoreInfo> CreateRecommendations(RecommendationType type, Model::Stereotype current) const;
-    static std::string RecommendationText(const ColorScoreInfo& info, RecommendationType type);
+    // With `swatch`, the colour's name in ink after a square of the colour (for dark backdrops).
+    static std::string RecommendationText(const ColorScoreInfo& info, RecommendationType type, bool swatch = false);
     ItemStats UpdateStatsForItem() const;
     // The colour's name in its own colour, for rich text.
     static std::string ColorLabelText(std::int32_t colorRow);

@@ -94,17 +94,13 @@ int ClothesTool::Run(const std::vector<std::string>& args, std::ostream& out, To
         exporter._exportPath = a.Value("--out", exporter._exportPath);
         exporter._warningsOutputPath = a.Value("--warnings", exporter._warningsOutputPath);
         exporter._maxItemsBeforeWarning = *max;
-        auto gathered = scene.GatherForExport();
-        // An unreadable catalogue would export as an empty table over its sheet's good one.
-        if (!scene.UnreadableSheets().empty()) {
-            out << "qova_clothes_tool: the catalogue of " << scene.UnreadableSheets().front()
-                << " does not read; nothing was exported\n";
+        auto report = exporter.ExportCatalogues(scene);
+        if (!report.refusedSheet.empty()) {
+            out << "qova_clothes_tool: the catalogue of " << report.refusedSheet << " does not read; nothing was exported\n";
             return 1;
         }
-        auto report = exporter.Export(gathered);
         out << "exported " << report.totalOptions << " options to " << exporter.ExportFolder() << ", "
             << report.warnings.size() << " warnings\n";
-        Platform::Log::Message("EXPORT COMPLETE - Please restart the tool before making any more changes.");
         return report.filesWritten ? 0 : 1;
     }
     int item = 0;

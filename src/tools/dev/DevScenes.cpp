@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "shell/PlayableSceneData.h"
 #include "shell/Top.h"
+#include "tools/content/CharacterClothesCreatorSceneRoot.h"
+#include "tools/content/MakeupViewerSceneRoot.h"
 #include "tools/dev/AgencyExtriorTestUI.h"
 #include "tools/dev/CharacterMatchTestingScene.h"
 #include "tools/dev/CharacterRigTestScenes.h"
@@ -38,6 +40,28 @@ const std::vector<std::string>& DevScenes::SceneNames() {
     return names;
 }
 
+const std::vector<std::string>& DevScenes::AuthoringSceneNames() {
+    static const std::vector<std::string> names = {
+        CharacterClothesCreatorSceneRoot::SceneName,
+        MakeupViewerSceneRoot::SceneName,
+    };
+    return names;
+}
+
+std::vector<std::string> DevScenes::OfferedSceneNames() {
+    auto names = SceneNames();
+    if (AuthoringScenesOffered())
+        names.insert(names.end(), AuthoringSceneNames().begin(), AuthoringSceneNames().end());
+    return names;
+}
+
+void DevScenes::RegisterAuthoringScenes() {
+    CharacterClothesCreatorSceneRoot::Register();
+    MakeupViewerSceneRoot::Register();
+    for (const auto& name : AuthoringSceneNames())
+        PlayableSceneData::Register(std::make_shared<PlayableSceneData>(SetName(name), std::vector<SceneRef>{SceneRef(name)}));
+}
+
 void DevScenes::Register() {
     VXTools::DebugMenu::TestScene::DebugMenuTestScene::Register();
     UITestingScene::Register();
@@ -50,6 +74,7 @@ void DevScenes::Register() {
     AgencyExtriorTestUI::Register();
     for (const auto& name : SceneNames())
         PlayableSceneData::Register(std::make_shared<PlayableSceneData>(SetName(name), std::vector<SceneRef>{SceneRef(name)}));
+    if (AuthoringScenesOffered()) RegisterAuthoringScenes();
 }
 
 void DevScenes::InstallOverlay(Engine::Application& app, const std::string& startSet) {
@@ -66,7 +91,7 @@ void DevScenes::InstallOverlay(Engine::Application& app, const std::string& star
         Engine::SceneManager::MarkPersistent(overlay);
         auto* menu = overlay->AddComponent<VXTools::DebugMenu::DebugMenu>();
         VXTools::DebugMenu::AttachDebugMenuView(menu);
-        for (const auto& name : SceneNames())
+        for (const auto& name : OfferedSceneNames())
             menu->AddMenuItem("Test scenes", name, [name] {
                 if (Top* t = Top::Instance()) t->ChangeScene(PlayableSceneData::Find(SetName(name)));
             });
