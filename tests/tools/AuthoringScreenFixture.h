@@ -42,13 +42,16 @@ protected:
     void TearDown() override {
         QOVA::Model::GameState::Set(nullptr);
         UsePack(false);
+        QOVA::Model::GenerationTable::UseDatabase(nullptr);
         QOVA::SceneCharacter::VoicePlayer() = nullptr;
         Platform::DataFolder::SetPersistentPath(previousDataFolder);
         DevSceneFixture::TearDown();
     }
-    // With the shipped tables, or with none at all (a pack that did not load).
+    // With the shipped tables, or with none at all (a pack that did not load): an empty database,
+    // as the game's own may hold tables an earlier test loaded.
     void UsePack(bool on) {
-        QOVA::Model::GenerationTable::UseDatabase(on ? pack : nullptr);
+        static QOVA::SpreadsheetDatabase none;
+        QOVA::Model::GenerationTable::UseDatabase(on ? pack : &none);
         GenerationTest::ForgetCaches();
         QOVA::ColorData::Clear();
         if (on) {
