@@ -31,11 +31,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+double ThreadSeconds() { return Engine::FrameDrawing::ThreadCpuSeconds(); }
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
