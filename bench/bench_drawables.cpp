@@ -3,8 +3,6 @@
 // on the software renderer, headless. The parts that save the most are where a slow scene's pixels
 // go. Run by hand: bench_drawables <scene name> [frames per measurement, default 40] [parts listed,
 // default 25; 0 measures the whole scene only].
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +44,7 @@ double MedianDraw(Engine::Application& app, int frames, double* cpu = nullptr) {
         const double start = ThreadSeconds();
         app.RunFrame();
         used.push_back(ThreadSeconds() - start);
-        draw.push_back(Engine::FrameDrawing::LastFrame().draw);
+        draw.push_back(Engine::FrameDrawing::LastFrame().drawCpu);
     }
     if (cpu) *cpu = Median(used);
     return Median(draw);
@@ -136,7 +134,7 @@ int main(int argc, char** argv) {
             const bool off = i % 2 == 1;
             part.Enable(!off);
             app.RunFrame();
-            (off ? without : with).push_back(Engine::FrameDrawing::LastFrame().draw);
+            (off ? without : with).push_back(Engine::FrameDrawing::LastFrame().drawCpu);
         }
         part.Enable(true);
         part.saved = Median(with) - Median(without);

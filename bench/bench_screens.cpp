@@ -5,7 +5,7 @@
 // presents. Then the screens as play reaches them: the main menu, the agency and the date
 // scene sets changed to through the root, for a seeded game with a client, a candidate and a date, and
 // each of their sub-screens shown in turn as its parent shows it. Run by hand: bench_screens [frames
-// per scene, default 120] [scene name ...]; QOVA_BENCH_SHOTS=DIR also writes a picture of each scene
+// per scene, default 120] [scene name ..., a set's name with "/" for the set alone]; QOVA_BENCH_SHOTS=DIR also writes a picture of each scene
 // there; QOVA_BENCH_SLOW=1 lists frames over 8 ms; QOVA_BENCH_PLAIN=1 draws through SDL's own loops only.
 #include <SDL.h>
 
@@ -217,14 +217,16 @@ void MeasureSet(Engine::Application& app, int frames, const std::string& set, bo
         return only.empty() || std::find(only.begin(), only.end(), name) != only.end() ||
                std::find(only.begin(), only.end(), set) != only.end();
     };
-    if (wanted(set)) {
+    // "Set/" asks for the set alone, without its sub-screens.
+    const bool alone = std::find(only.begin(), only.end(), set + "/") != only.end();
+    if (alone || wanted(set)) {
         Report(set, Measure(app, frames));
         Shot(set);
     }
     std::vector<QOVA::SubSceneRoot*> subs = top->SubSceneRoots();
     for (QOVA::SubSceneRoot* sub : subs) {
         const std::string name = set + "/" + TypeName(typeid(*sub));
-        if (!wanted(name)) continue;
+        if (alone || !wanted(name)) continue;
         for (QOVA::SubSceneRoot* other : subs)
             if (other != sub) other->GetGameObject()->SetActive(false);
         sub->GetGameObject()->SetActive(true);

@@ -724,6 +724,18 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         // each triangle's box that it then blends over the target.
         const bool solid = !texture && std::all_of(_batchVertices.begin(), _batchVertices.end(),
                                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
+        // Of one colour, they are filled row by row straight into the window, over the same pixels.
+        const SDL_Color first = _batchVertices.front().color;
+        if (solid &&
+            std::all_of(_batchVertices.begin(), _batchVertices.end(),
+                        [&](const SDL_Vertex& v) { return SameColor(v.color, first); }) &&
+            WindowPixels::FillTriangles(renderer, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
+                                        _batchIndices.data(), static_cast<int>(_batchIndices.size()), first)) {
+            ++_lastBatches;
+            _batchVertices.clear();
+            _batchIndices.clear();
+            return;
+        }
         if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, texture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
                            _batchIndices.data(), static_cast<int>(_batchIndices.size()));

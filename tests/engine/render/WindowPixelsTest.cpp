@@ -96,6 +96,30 @@ std::shared_ptr<Texture> EveryAlpha() {
     return Texture::FromPixels(256, 64, rgba.data(), "every alpha");
 }
 
+// Runs of whole, clear and part alphas of every length up to 19, so the blend's steps of four and of
+// eight pixels meet runs that fill them, miss them and straddle them.
+std::shared_ptr<Texture> AlphaRuns() {
+    std::vector<std::uint8_t> rgba(256 * 32 * 4);
+    std::uint32_t seed = 17;
+    for (int y = 0; y < 32; ++y) {
+        int x = 0, run = 0;
+        while (x < 256) {
+            const int length = 1 + (run + y) % 19;
+            const std::uint32_t kind = Next(seed) % 3;
+            for (int k = 0; k < length && x < 256; ++k, ++x) {
+                std::uint8_t* p = &rgba[(y * 256 + x) * 4];
+                const std::uint32_t r = Next(seed);
+                p[0] = static_cast<std::uint8_t>(r >> 8);
+                p[1] = static_cast<std::uint8_t>(r >> 16);
+                p[2] = static_cast<std::uint8_t>(r >> 24);
+                p[3] = kind == 0 ? 255 : kind == 1 ? 0 : static_cast<std::uint8_t>(1 + r % 254);
+            }
+            ++run;
+        }
+    }
+    return Texture::FromPixels(256, 32, rgba.data(), "alpha runs");
+}
+
 // The view the queue tests draw through: a 320x240 window 240 world units high.
 CameraView QuarterVgaView() {
     CameraView view;
@@ -165,6 +189,68 @@ TEST_F(WindowPixelsTest, APictureOfEveryAlphaBlendsToTheBytesSdlLeavesWhereverIt
         });
         EXPECT_EQ(differ, 0) << "at " << c.x << "," << c.y;
     }
+}
+
+TEST_F(WindowPixelsTest, RunsOfWholeClearAndPartAlphasBlendToTheBytesSdlLeaves) {
+    SDL_Renderer* r = Renderer();
+    auto picture = AlphaRuns();
+    // Every start column from 0 to 8 against the window, and one cut by a clip at an odd column.
+    for (int x = 0; x <= 8; ++x)
+        for (const bool clipped : {false, true}) {
+            const SDL_Rect source{x % 3, 0, 256 - x % 3, 32};
+            const int differ = Differences([&] {
+                const SDL_Rect clip{x + 5, 3, 171, 20};
+                SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+                if (!WindowPixels::Blend(r, picture->Surface(), source, x, 40 + x)) {
+                    const SDL_Rect target{x, 40 + x, source.w, source.h};
+                    SDL_RenderCopy(r, picture->Native(), &source, &target);
+                }
+                SDL_RenderSetClipRect(r, nullptr);
+            });
+            EXPECT_EQ(differ, 0) << "at column " << x << (clipped ? ", clipped" : "");
+        }
+}
+
+TEST_F(WindowPixelsTest, TrianglesOfOneColourFillTheBytesSdlsTrianglesLeave) {
+    SDL_Renderer* r = Renderer();
+    std::uint32_t seed = 3;
+    auto coordinate = [&](float lo, float hi) {
+        const float v = lo + (hi - lo) * static_cast<float>(Next(seed) >> 8) / 16777216.0f;
+        // Whole and half pixels too, where the edges run through pixel centres and corners.
+        const std::uint32_t kind = Next(seed) % 3;
+        return kind == 0 ? std::round(v) : kind == 1 ? std::round(v * 2) / 2 : v;
+    };
+    const SDL_Color colour{200, 90, 30, 255};
+    for (int round = 0; round < 60; ++round) {
+        // Eight triangles, some sharing edges as a strip does, both turns, some partly off the window,
+        // some flat; every fourth round inside a clip.
+        std::vector<SDL_Vertex> vertices;
+        for (int k = 0; k < 10; ++k)
+            vertices.push_back({{coordinate(-40, 360), coordinate(-30, 270)}, colour, {0, 0}});
+        vertices[9].position = {vertices[8].position.x + 40, vertices[8].position.y};
+        std::vector<int> indices;
+        for (int k = 0; k + 2 < 8; ++k) indices.insert(indices.end(), {k, k + 1, k + 2});
+        indices.insert(indices.end(), {8, 9, 8});
+        indices.insert(indices.end(), {7, 8, 9});
+        const bool clipped = round % 4 == 3;
+        const int differ = Differences([&] {
+            const SDL_Rect clip{31, 17, 201, 150};
+            SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+            if (!WindowPixels::FillTriangles(r, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                                             static_cast<int>(indices.size()), colour)) {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                                   static_cast<int>(indices.size()));
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            }
+            SDL_RenderSetClipRect(r, nullptr);
+        });
+        EXPECT_EQ(differ, 0) << "round " << round << (clipped ? ", clipped" : "");
+    }
+    // An index past the corners is refused, so the caller draws through SDL.
+    const SDL_Vertex one[3] = {{{0, 0}, colour, {0, 0}}, {{9, 0}, colour, {0, 0}}, {{0, 9}, colour, {0, 0}}};
+    const int wrong[3] = {0, 1, 3};
+    EXPECT_FALSE(WindowPixels::FillTriangles(r, one, 3, wrong, 3, colour));
 }
 
 TEST_F(WindowPixelsTest, AStretchedPictureOfEveryAlphaBlendsToTheBytesSdlLeaves) {
