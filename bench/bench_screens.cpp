@@ -120,7 +120,8 @@ Samples BareSdlLoop(int frames) {
     return s;
 }
 
-Samples Measure(Engine::Application& app, int frames) {
+// Kept out of line so a profiler can count its frames alone (valgrind --toggle-collect=*Measure*).
+__attribute__((noinline)) Samples Measure(Engine::Application& app, int frames) {
     Samples s;
     app.RunFrames(kWarmUp);
     for (int i = 0; i < frames; ++i) {

@@ -221,6 +221,23 @@ void RenderQueue::ClipRectangle(SDL_Vertex* v, const SDL_Rect& clip) {
     v[3] = {{nx0, ny1}, nc1, {nu0, nw1}};
 }
 
+bool RenderQueue::MayShow(const Command& c, const SDL_Rect& target) const {
+    if (c.vertexCount <= 0) return false;
+    float minX = _vertices[c.firstVertex].position.x, maxX = minX;
+    float minY = _vertices[c.firstVertex].position.y, maxY = minY;
+    for (int k = 1; k < c.vertexCount; ++k) {
+        const SDL_FPoint& p = _vertices[c.firstVertex + k].position;
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    // Corners all on one line cover no pixel centre, nor do corners all left of, right of, above or
+    // below the target (the renderer cuts corners to whole pixels toward zero).
+    if (minX == maxX || minY == maxY) return false;
+    const float left = static_cast<float>(target.x), top = static_cast<float>(target.y);
+    const float right = left + static_cast<float>(target.w), bottom = top + static_cast<float>(target.h);
+    return !(maxX < left || minX > right || maxY < top || minY > bottom);
+}
+
 bool RenderQueue::Overlaps(const Command& c, const SDL_Rect& clip) const {
     if (c.vertexCount <= 0) return false;
     float minX = _vertices[c.firstVertex].position.x, maxX = minX;
@@ -707,6 +724,9 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
     _lastBatches = 0;
     if (!renderer || _commands.empty()) return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    const SDL_Rect target{0, 0, viewport.w, viewport.h};
     std::stable_sort(_commands.begin(), _commands.end(), [](const Command& x, const Command& y) {
         if (x.key.layer != y.key.layer) return x.key.layer < y.key.layer;
         if (x.key.order != y.key.order) return x.key.order < y.key.order;
@@ -780,6 +800,8 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
             // A drawing wholly outside its clip shows nothing, and the software renderer can read
             // past a picture's pixels when asked to clip one to nothing.
             if (c.clip && !Overlaps(c, *c.clip)) continue;
+            // Nor does one that falls wholly off the target or is flat (hidden parts parked far away).
+            if (!MayShow(c, target)) continue;
             if (Invisible(&_vertices[static_cast<size_t>(c.firstVertex)], c.vertexCount)) continue;
             if (c.vertexCount == 4 && c.indexCount == 6) {
                 SDL_Vertex quad[4];
