@@ -764,6 +764,21 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         _batchVertices.clear();
         _batchIndices.clear();
     };
+    // A shape of one opaque colour and no picture is filled straight into the window, after the
+    // triangles before it; the see-through ones around it still go to SDL together.
+    const bool direct = WindowPixels::Usable(renderer);
+    auto FillSolid = [&](const Command& c) {
+        if (!direct || c.texture || c.vertexCount <= 0) return false;
+        const SDL_Vertex* v = &_vertices[static_cast<std::size_t>(c.firstVertex)];
+        for (int k = 0; k < c.vertexCount; ++k)
+            if (v[k].color.a != 255 || !SameColor(v[k].color, v[0].color)) return false;
+        flushTriangles(nullptr);
+        if (!WindowPixels::FillTriangles(renderer, v, c.vertexCount, &_indices[static_cast<std::size_t>(c.firstIndex)],
+                                         c.indexCount, v[0].color))
+            return false;
+        ++_lastBatches;
+        return true;
+    };
     size_t i = 0;
     while (i < _commands.size()) {
         const Command& head = _commands[i];
@@ -848,6 +863,7 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                     }
                     continue;
                 }
+                if (FillSolid(c)) continue;
                 if (c.clip && texture) ClipRectangle(quad, *c.clip);
                 // SDL may draw an axis-aligned textured quad as a plain copy of its own, which cannot
                 // turn a picture a quarter turn and mirrors it instead. A quad whose first edge runs
@@ -858,6 +874,7 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                 for (int k = 0; k < 6; ++k) _batchIndices.push_back(base + quadIndices[k]);
                 continue;
             }
+            if (FillSolid(c)) continue;
             int base = static_cast<int>(_batchVertices.size());
             _batchVertices.insert(_batchVertices.end(), _vertices.begin() + c.firstVertex,
                                   _vertices.begin() + c.firstVertex + c.vertexCount);

@@ -61,7 +61,7 @@ protected:
     }
     // How many pixels differ between the drawing through SDL and the one straight into the window.
     template <class Draw>
-    int Differences(Draw draw) {
+    int Differences(Draw draw, std::uint32_t mask = 0xffffffffu) {
         Noise();
         WindowPixels::SetEnabled(false);
         draw();
@@ -71,7 +71,7 @@ protected:
         draw();
         const std::vector<std::uint32_t> direct = Read();
         int differ = 0;
-        for (std::size_t i = 0; i < plain.size(); ++i) differ += plain[i] != direct[i];
+        for (std::size_t i = 0; i < plain.size(); ++i) differ += (plain[i] & mask) != (direct[i] & mask);
         return differ;
     }
     void TearDown() override {
@@ -338,6 +338,42 @@ TEST_F(WindowPixelsTest, ARenderQueueDrawsTheSamePixelsStraightIntoTheWindowAsTh
         queue.Flush(r);
     });
     EXPECT_EQ(differ, 0);
+}
+
+TEST_F(WindowPixelsTest, SolidShapesAmongSeeThroughOnesOfARunDrawInTheirOrderAsThroughSdl) {
+    SDL_Renderer* r = Renderer();
+    CameraView view = QuarterVgaView();
+    auto disc = [](float cx, float cy, float radius, int points, Color c) {
+        std::vector<MeshVertex> vertices;
+        std::vector<int> indices;
+        for (int k = 0; k < points; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(points);
+            vertices.push_back({{cx + radius * std::cos(a), cy + radius * std::sin(a)}, c, {}});
+            if (k >= 2) indices.insert(indices.end(), {0, k - 1, k});
+        }
+        return std::make_pair(vertices, indices);
+    };
+    for (const bool clipped : {false, true}) {
+        const int differ = Differences([&] {
+            RenderQueue queue;
+            queue.Begin(view.WorldToTargetPixels());
+            if (clipped) queue.SetClip(SDL_Rect{40, 30, 180, 150});
+            // A shadow, the shape over it, a fruit, a see-through glaze over both and a turned solid bar,
+            // one run of drawings without a picture.
+            for (auto [vertices, indices] :
+                 {disc(10.3f, -8.6f, 70, 40, Color(0, 0, 0, 0.4f)), disc(0, 0, 70, 40, Color(0.93f, 0.78f, 0.52f)),
+                  disc(-20.5f, 30.2f, 15, 20, Color(0.9f, 0.12f, 0.2f)), disc(5, 5, 40, 12, Color(1, 1, 1, 0.3f))})
+                queue.AddMesh(nullptr, vertices, indices, Affine2D{}, {});
+            queue.AddMesh(nullptr,
+                          {{{-150, -10}, Color(0.2f, 0.6f, 0.3f), {}}, {{100, -60}, Color(0.2f, 0.6f, 0.3f), {}},
+                           {{110, -40}, Color(0.2f, 0.6f, 0.3f), {}}, {{-140, 10}, Color(0.2f, 0.6f, 0.3f), {}}},
+                          {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+            queue.Flush(r);
+        }, 0x00ffffffu);
+        // The window has no alpha: SDL's blend of an opaque shape leaves 255 in the unused fourth byte
+        // where a fill leaves 0, and nothing ever reads it.
+        EXPECT_EQ(differ, 0) << (clipped ? "clipped" : "whole");
+    }
 }
 
 TEST_F(WindowPixelsTest, APictureKeptStretchedAndTintedBlendsStraightIntoTheWindowAsSdlBlendsIt) {
