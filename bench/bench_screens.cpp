@@ -2,11 +2,12 @@
 // drawing every frame: the median and the worst frame of each in CPU time of the main thread (what a
 // busy machine disturbs least), the clock's time beside it, the frame's update and its drawing apart,
 // with two floors measured in the same run: the empty scene, and a bare SDL loop that only clears and
-// presents. Then the screens as play reaches them: the main menu, the agency and the date
-// scene sets changed to through the root, for a seeded game with a client, a candidate and a date, and
-// each of their sub-screens shown in turn as its parent shows it. Run by hand: bench_screens [frames
-// per scene, default 120] [scene name ..., a set's name with "/" for the set alone]; QOVA_BENCH_SHOTS=DIR also writes a picture of each scene
-// there; QOVA_BENCH_SLOW=1 lists frames over 8 ms; QOVA_BENCH_PLAIN=1 draws through SDL's own loops only.
+// presents. Then the screens as play reaches them: the main menu, the agency and the date scene sets
+// changed to through the root, for a seeded game with a client, a candidate and a date, and each of
+// their sub-screens shown in turn as its parent shows it. Run by hand: bench_screens [frames per scene,
+// default 120] [scene name ..., a set's name with "/" for the set alone]; QOVA_BENCH_SHOTS=DIR also
+// writes a picture of each scene there; QOVA_BENCH_SLOW=1 lists frames over 8 ms of CPU;
+// QOVA_BENCH_PLAIN=1 draws through SDL's own loops only.
 #include <SDL.h>
 
 #include <algorithm>

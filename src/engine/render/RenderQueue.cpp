@@ -221,15 +221,28 @@ void RenderQueue::ClipRectangle(SDL_Vertex* v, const SDL_Rect& clip) {
     v[3] = {{nx0, ny1}, nc1, {nu0, nw1}};
 }
 
+namespace {
+
+// The box round `count` corners from `first` (at least one).
+struct Corners {
+    float minX, minY, maxX, maxY;
+};
+Corners CornersOf(const std::vector<SDL_Vertex>& vertices, int first, int count) {
+    Corners box{vertices[first].position.x, vertices[first].position.y, vertices[first].position.x,
+                vertices[first].position.y};
+    for (int k = 1; k < count; ++k) {
+        const SDL_FPoint& p = vertices[first + k].position;
+        box.minX = std::min(box.minX, p.x), box.maxX = std::max(box.maxX, p.x);
+        box.minY = std::min(box.minY, p.y), box.maxY = std::max(box.maxY, p.y);
+    }
+    return box;
+}
+
+} // namespace
+
 bool RenderQueue::MayShow(const Command& c, const SDL_Rect& target) const {
     if (c.vertexCount <= 0) return false;
-    float minX = _vertices[c.firstVertex].position.x, maxX = minX;
-    float minY = _vertices[c.firstVertex].position.y, maxY = minY;
-    for (int k = 1; k < c.vertexCount; ++k) {
-        const SDL_FPoint& p = _vertices[c.firstVertex + k].position;
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
+    const auto [minX, minY, maxX, maxY] = CornersOf(_vertices, c.firstVertex, c.vertexCount);
     // Corners all on one line cover no pixel centre, nor do corners all left of, right of, above or
     // below the target (the renderer cuts corners to whole pixels toward zero).
     if (minX == maxX || minY == maxY) return false;
@@ -240,13 +253,7 @@ bool RenderQueue::MayShow(const Command& c, const SDL_Rect& target) const {
 
 bool RenderQueue::Overlaps(const Command& c, const SDL_Rect& clip) const {
     if (c.vertexCount <= 0) return false;
-    float minX = _vertices[c.firstVertex].position.x, maxX = minX;
-    float minY = _vertices[c.firstVertex].position.y, maxY = minY;
-    for (int k = 1; k < c.vertexCount; ++k) {
-        const SDL_FPoint& p = _vertices[c.firstVertex + k].position;
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
+    const auto [minX, minY, maxX, maxY] = CornersOf(_vertices, c.firstVertex, c.vertexCount);
     const float left = static_cast<float>(clip.x), top = static_cast<float>(clip.y);
     const float right = left + static_cast<float>(clip.w), bottom = top + static_cast<float>(clip.h);
     return clip.w > 0 && clip.h > 0 && maxX > left && minX < right && maxY > top && minY < bottom;
