@@ -3,8 +3,6 @@
 // on the software renderer, headless. The parts that save the most are where a slow scene's pixels
 // go. Run by hand: bench_drawables <scene name> [frames per measurement, default 40] [parts listed,
 // default 25; 0 measures the whole scene only].
-#include <time.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,11 +29,7 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
+double ThreadSeconds() { return Engine::FrameDrawing::ThreadCpuSeconds(); }
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -50,7 +44,7 @@ double MedianDraw(Engine::Application& app, int frames, double* cpu = nullptr) {
         const double start = ThreadSeconds();
         app.RunFrame();
         used.push_back(ThreadSeconds() - start);
-        draw.push_back(Engine::FrameDrawing::LastFrame().draw);
+        draw.push_back(Engine::FrameDrawing::LastFrame().drawCpu);
     }
     if (cpu) *cpu = Median(used);
     return Median(draw);
@@ -140,7 +134,7 @@ int main(int argc, char** argv) {
             const bool off = i % 2 == 1;
             part.Enable(!off);
             app.RunFrame();
-            (off ? without : with).push_back(Engine::FrameDrawing::LastFrame().draw);
+            (off ? without : with).push_back(Engine::FrameDrawing::LastFrame().drawCpu);
         }
         part.Enable(true);
         part.saved = Median(with) - Median(without);

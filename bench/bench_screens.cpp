@@ -1,11 +1,13 @@
 // Frame time of every scene the game registers, at 1280x720 on the software renderer, headless,
-// drawing every frame: the median and the worst frame of each, the frame's update and its drawing
-// apart, with two floors measured in the same run: the empty scene, and a bare SDL loop that only
-// clears and presents. Then the screens as play reaches them: the main menu, the agency and the date
-// scene sets changed to through the root, for a seeded game with a client, a candidate and a date, and
-// each of their sub-screens shown in turn as its parent shows it. Run by hand: bench_screens [frames
-// per scene, default 120] [scene name ...]; QOVA_BENCH_SHOTS=DIR also writes a picture of each scene
-// there; QOVA_BENCH_SLOW=1 lists frames over 8 ms; QOVA_BENCH_PLAIN=1 draws through SDL's own loops only.
+// drawing every frame: the median and the worst frame of each in CPU time of the main thread (what a
+// busy machine disturbs least), the clock's time beside it, the frame's update and its drawing apart,
+// with two floors measured in the same run: the empty scene, and a bare SDL loop that only clears and
+// presents. Then the screens as play reaches them: the main menu, the agency and the date scene sets
+// changed to through the root, for a seeded game with a client, a candidate and a date, and each of
+// their sub-screens shown in turn as its parent shows it. Run by hand: bench_screens [frames per scene,
+// default 120] [scene name ..., a set's name with "/" for the set alone]; QOVA_BENCH_SHOTS=DIR also
+// writes a picture of each scene there; QOVA_BENCH_SLOW=1 lists frames over 8 ms of CPU;
+// QOVA_BENCH_PLAIN=1 draws through SDL's own loops only.
 #include <SDL.h>
 
 #include <algorithm>
@@ -51,9 +53,18 @@ namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kWarmUp = 30;
 
+// CPU time of the main thread per frame, and the clock's time (wall) beside it.
 struct Samples {
-    std::vector<double> update, draw, total;
+    std::vector<double> update, draw, total, wall;
 };
+
+// What the whole run met: scenes measured, and those over the goals.
+struct Tally {
+    int scenes = 0, slowMedian = 0, slowWorst = 0;
+    double worstMedian = 0, worstFrame = 0;
+};
+Tally g_tally;
+constexpr double kMedianGoal = 0.003, kWorstGoal = 0.008;
 
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -63,11 +74,18 @@ double Median(std::vector<double> v) {
 
 double Worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 
-void Report(const std::string& name, const Samples& s) {
-    std::printf("%-36s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f\n", name.c_str(), Median(s.total) * 1e3,
-                Worst(s.total) * 1e3, Median(s.update) * 1e3, Worst(s.update) * 1e3, Median(s.draw) * 1e3,
-                Worst(s.draw) * 1e3);
+void Report(const std::string& name, const Samples& s, bool counted = true) {
+    const double median = Median(s.total), worst = Worst(s.total);
+    std::printf("%-36s %8.3f %8.3f %8.3f %8.3f %8.3f %8.3f%s\n", name.c_str(), median * 1e3, worst * 1e3,
+                Median(s.wall) * 1e3, Worst(s.wall) * 1e3, Median(s.update) * 1e3, Median(s.draw) * 1e3,
+                median >= kMedianGoal || worst >= kWorstGoal ? "  <" : "");
     std::fflush(stdout);
+    if (!counted) return;
+    ++g_tally.scenes;
+    if (median >= kMedianGoal) ++g_tally.slowMedian;
+    if (worst >= kWorstGoal) ++g_tally.slowWorst;
+    g_tally.worstMedian = std::max(g_tally.worstMedian, median);
+    g_tally.worstFrame = std::max(g_tally.worstFrame, worst);
 }
 
 // Clear and present, nothing else: what SDL's software renderer costs at this size.
@@ -83,34 +101,40 @@ Samples BareSdlLoop(int frames) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     for (int i = 0; i < kWarmUp + frames; ++i) {
         Uint64 start = SDL_GetPerformanceCounter();
+        const double cpuStart = Engine::FrameDrawing::ThreadCpuSeconds();
         SDL_Event event;
         while (SDL_PollEvent(&event)) {}
-        Uint64 drawStart = SDL_GetPerformanceCounter();
+        const double cpuDrawStart = Engine::FrameDrawing::ThreadCpuSeconds();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
+        const double cpuEnd = Engine::FrameDrawing::ThreadCpuSeconds();
         Uint64 end = SDL_GetPerformanceCounter();
         if (i < kWarmUp) continue;
-        s.update.push_back(static_cast<double>(drawStart - start) / frequency);
-        s.draw.push_back(static_cast<double>(end - drawStart) / frequency);
-        s.total.push_back(static_cast<double>(end - start) / frequency);
+        s.update.push_back(cpuDrawStart - cpuStart);
+        s.draw.push_back(cpuEnd - cpuDrawStart);
+        s.total.push_back(cpuEnd - cpuStart);
+        s.wall.push_back(static_cast<double>(end - start) / frequency);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     return s;
 }
 
-Samples Measure(Engine::Application& app, int frames) {
+// Kept out of line so a profiler can count its frames alone (valgrind --toggle-collect=*Measure*).
+__attribute__((noinline)) Samples Measure(Engine::Application& app, int frames) {
     Samples s;
     app.RunFrames(kWarmUp);
     for (int i = 0; i < frames; ++i) {
         app.RunFrame();
         Engine::FrameDrawing::Times t = Engine::FrameDrawing::LastFrame();
-        s.update.push_back(t.update);
-        s.draw.push_back(t.draw);
-        s.total.push_back(t.update + t.draw);
-        if (std::getenv("QOVA_BENCH_SLOW") && t.update + t.draw > 0.008)
-            std::fprintf(stderr, "slow frame %d: update %.3f ms, draw %.3f ms\n", i, t.update * 1e3, t.draw * 1e3);
+        s.update.push_back(t.updateCpu);
+        s.draw.push_back(t.drawCpu);
+        s.total.push_back(t.updateCpu + t.drawCpu);
+        s.wall.push_back(t.update + t.draw);
+        if (std::getenv("QOVA_BENCH_SLOW") && t.updateCpu + t.drawCpu > kWorstGoal)
+            std::fprintf(stderr, "slow frame %d: update %.3f ms, draw %.3f ms of CPU\n", i, t.updateCpu * 1e3,
+                         t.drawCpu * 1e3);
     }
     return s;
 }
@@ -195,14 +219,16 @@ void MeasureSet(Engine::Application& app, int frames, const std::string& set, bo
         return only.empty() || std::find(only.begin(), only.end(), name) != only.end() ||
                std::find(only.begin(), only.end(), set) != only.end();
     };
-    if (wanted(set)) {
+    // "Set/" asks for the set alone, without its sub-screens.
+    const bool alone = std::find(only.begin(), only.end(), set + "/") != only.end();
+    if (alone || wanted(set)) {
         Report(set, Measure(app, frames));
         Shot(set);
     }
     std::vector<QOVA::SubSceneRoot*> subs = top->SubSceneRoots();
     for (QOVA::SubSceneRoot* sub : subs) {
         const std::string name = set + "/" + TypeName(typeid(*sub));
-        if (!wanted(name)) continue;
+        if (alone || !wanted(name)) continue;
         for (QOVA::SubSceneRoot* other : subs)
             if (other != sub) other->GetGameObject()->SetActive(false);
         sub->GetGameObject()->SetActive(true);
@@ -227,11 +253,13 @@ int main(int argc, char** argv) {
     // QOVA_BENCH_NO_REPLAY=1 draws every frame whole, with no kept copy of its first drawings.
     if (std::getenv("QOVA_BENCH_NO_REPLAY")) Engine::FrameReplay::SetEnabled(false);
 
-    std::printf("%d frames per scene at %dx%d, software renderer; milliseconds of CPU per frame\n", frames, kWidth,
-                kHeight);
-    std::printf("%-36s %8s %8s %8s %8s %8s %8s\n", "scene", "median", "worst", "upd med", "upd wst", "draw med",
-                "draw wst");
-    Report("(bare SDL loop)", BareSdlLoop(frames));
+    std::printf("%d frames per scene at %dx%d, software renderer; milliseconds per frame: CPU time of the main\n"
+                "thread (median, worst; update and draw medians), with the clock's time (wall) beside it; < marks a\n"
+                "scene over %.0f ms median or %.0f ms worst of CPU\n",
+                frames, kWidth, kHeight, kMedianGoal * 1e3, kWorstGoal * 1e3);
+    std::printf("%-36s %8s %8s %8s %8s %8s %8s\n", "scene", "median", "worst", "wall med", "wall wst", "upd med",
+                "draw med");
+    Report("(bare SDL loop)", BareSdlLoop(frames), false);
 
     // The boot scene runs the data start-up and opens the title; the title is measured as it shows.
     Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
@@ -265,6 +293,10 @@ int main(int argc, char** argv) {
     MeasureSet(app, frames, QOVA::ShellScenes::MainMenuSet, false, only);
     MeasureSet(app, frames, QOVA::DateScenes::AgencySet, false, only);
     MeasureSet(app, frames, QOVA::DateScenes::VenueSetName(QOVA::Model::DateVenue::British), true, only);
+    std::printf("%d scenes: %d with a median of %.0f ms or more, %d with a worst frame of %.0f ms or more; "
+                "largest median %.3f ms, worst frame %.3f ms (CPU)\n",
+                g_tally.scenes, g_tally.slowMedian, kMedianGoal * 1e3, g_tally.slowWorst, kWorstGoal * 1e3,
+                g_tally.worstMedian * 1e3, g_tally.worstFrame * 1e3);
     app.Shutdown();
     SDL_Quit();
     return 0;

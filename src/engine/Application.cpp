@@ -192,6 +192,7 @@ void Application::RunFrame() {
     Platform::MainQueue::Drain();
 
     Uint64 now = SDL_GetPerformanceCounter();
+    const double cpuStart = FrameDrawing::ThreadCpuSeconds();
     double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     double delta = _headless ? kHeadlessStep : static_cast<double>(now - _lastCounter) / frequency;
     _lastCounter = now;
@@ -220,13 +221,16 @@ void Application::RunFrame() {
     Lifecycle::RunLateUpdate();
 
     Uint64 drawStart = SDL_GetPerformanceCounter();
+    const double cpuDrawStart = FrameDrawing::ThreadCpuSeconds();
     FrameDrawing::Times times;
     times.update = static_cast<double>(drawStart - now) / frequency;
+    times.updateCpu = cpuDrawStart - cpuStart;
     bool draw = !_headless || FrameDrawing::DrawsEveryFrame() || g_drawNext || !_screenshotPath.empty();
     g_drawNext = false;
     if (draw) {
         Draw();
         times.draw = static_cast<double>(SDL_GetPerformanceCounter() - drawStart) / frequency;
+        times.drawCpu = FrameDrawing::ThreadCpuSeconds() - cpuDrawStart;
     } else {
         FrameDrawing::FrameSkipped();
     }

@@ -17,7 +17,10 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/slicing/SliceableShape.h"
 #include "engine/slicing/Slicer2D.h"
 #include "engine/ui/Label.h"
@@ -367,8 +370,7 @@ TEST_F(DivideTheDessertTest, SetupAddsEachListenerOnceHoweverOftenItRuns) {
     // And the earlier rounds' desserts are cleared off the plate.
     app.RunFrame();
     EXPECT_EQ(Engine::SliceableShape::All().size(), 2u);
-    EXPECT_EQ(game->GetParts().servingPlate->GetTransform().ChildCount(), 4)
-        << "the dish, its well, the dessert and its fruit";
+    EXPECT_EQ(game->GetParts().servingPlate->GetTransform().ChildCount(), 2) << "the dessert and its fruit";
 }
 
 TEST_F(DivideTheDessertTest, HardPerfectHalvesWinWithTheAchievementAndTheDilemma) {
@@ -705,6 +707,35 @@ TEST_F(DivideTheDessertTest, TheStandAloneSceneServesAnEasyDessertOnItsPlate) {
     EXPECT_TRUE(own->GetParts().slicerController->CanDraw());
     EXPECT_NEAR(own->ClientDessert()->GetTransform().Position().y, 0, 0.01f);
     Shot("minigame_dessert_standalone.png");
+}
+
+TEST_F(DivideTheDessertTest, EachPlateIsOnePictureOfItsRimDishAndWell) {
+    const auto parts = game->GetParts();
+    for (GameObject* plate : {parts.servingPlate, parts.leftPlate, parts.rightPlate}) {
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(plate->GetComponent<Engine::MeshRenderer>(), nullptr) << plate->Name();
+        auto* look = plate->GetComponent<Engine::SpriteRenderer>();
+        ASSERT_NE(look, nullptr) << plate->Name();
+        ASSERT_TRUE(look->GetSprite() && look->GetSprite()->GetTexture()) << plate->Name();
+        SDL_Surface* picture = look->GetSprite()->GetTexture()->Surface();
+        ASSERT_EQ(picture->format->format, SDL_PIXELFORMAT_RGBA32);
+        auto at = [&](int x, int y) {
+            return static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+        };
+        const int w = picture->w, h = picture->h;
+        EXPECT_EQ(at(0, 0)[3], 0) << plate->Name() << ": a round plate leaves its corners clear";
+        EXPECT_EQ(at(w / 2, h / 2)[3], 255) << plate->Name();
+        // The rim's grey blue at the edge, and the well a shade darker than the dish.
+        const Uint8* rim = at(3, h / 2);
+        EXPECT_EQ(rim[3], 255);
+        EXPECT_EQ(rim[0], 140);
+        EXPECT_EQ(rim[2], 179);
+        const Uint8* dish = at(w / 2, h / 2 - static_cast<int>(h * 0.43f));
+        const Uint8* well = at(w / 2, h / 2);
+        EXPECT_LT(well[0], dish[0]) << plate->Name();
+        // Shown one pixel per pixel under the game's camera at 720 pixels high.
+        EXPECT_NEAR(look->GetSprite()->PixelsPerUnit(), 720.0f / 10.8f, 1e-3f);
+    }
 }
 
 TEST_F(DivideTheDessertTest, TheShippedTuningStaysInRange) {

@@ -1,5 +1,7 @@
 #include "engine/render/FrameDrawing.h"
 
+#include <ctime>
+
 namespace Engine {
 namespace {
 struct DrawingState {
@@ -32,6 +34,15 @@ bool FrameDrawing::DrawPending() {
 }
 
 FrameDrawing::Times FrameDrawing::LastFrame() { return Drawing().last; }
+
+double FrameDrawing::ThreadCpuSeconds() {
+#if defined(CLOCK_THREAD_CPUTIME_ID)
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) == 0)
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+#endif
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 Event<>& FrameDrawing::OnSkipped() { return Drawing().skipped; }
 
 void FrameDrawing::Attach(std::function<void()> drawPending) {

@@ -20,13 +20,18 @@ public:
     // see now (not presented). Outside a frame only; false when nothing was drawn.
     static bool DrawPending();
 
-    // CPU time of the last frame, in seconds: the frame before its draw phase, and the draw phase
-    // (0 when it was skipped).
+    // Time of the last frame, in seconds: the frame before its draw phase, and the draw phase (0 when
+    // it was skipped); by the clock, and in CPU time of the thread running it, which other programs
+    // on a busy machine disturb far less.
     struct Times {
         double update = 0;
         double draw = 0;
+        double updateCpu = 0;
+        double drawCpu = 0;
     };
     static Times LastFrame();
+    // CPU seconds this thread has used so far.
+    static double ThreadCpuSeconds();
 
     // A frame that is not drawn: what drawing would keep up (canvas layouts) subscribes here.
     static Event<>& OnSkipped();

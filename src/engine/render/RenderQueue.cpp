@@ -221,15 +221,39 @@ void RenderQueue::ClipRectangle(SDL_Vertex* v, const SDL_Rect& clip) {
     v[3] = {{nx0, ny1}, nc1, {nu0, nw1}};
 }
 
+namespace {
+
+// The box round `count` corners from `first` (at least one).
+struct Corners {
+    float minX, minY, maxX, maxY;
+};
+Corners CornersOf(const std::vector<SDL_Vertex>& vertices, int first, int count) {
+    Corners box{vertices[first].position.x, vertices[first].position.y, vertices[first].position.x,
+                vertices[first].position.y};
+    for (int k = 1; k < count; ++k) {
+        const SDL_FPoint& p = vertices[first + k].position;
+        box.minX = std::min(box.minX, p.x), box.maxX = std::max(box.maxX, p.x);
+        box.minY = std::min(box.minY, p.y), box.maxY = std::max(box.maxY, p.y);
+    }
+    return box;
+}
+
+} // namespace
+
+bool RenderQueue::MayShow(const Command& c, const SDL_Rect& target) const {
+    if (c.vertexCount <= 0) return false;
+    const auto [minX, minY, maxX, maxY] = CornersOf(_vertices, c.firstVertex, c.vertexCount);
+    // Corners all on one line cover no pixel centre, nor do corners all left of, right of, above or
+    // below the target (the renderer cuts corners to whole pixels toward zero).
+    if (minX == maxX || minY == maxY) return false;
+    const float left = static_cast<float>(target.x), top = static_cast<float>(target.y);
+    const float right = left + static_cast<float>(target.w), bottom = top + static_cast<float>(target.h);
+    return !(maxX < left || minX > right || maxY < top || minY > bottom);
+}
+
 bool RenderQueue::Overlaps(const Command& c, const SDL_Rect& clip) const {
     if (c.vertexCount <= 0) return false;
-    float minX = _vertices[c.firstVertex].position.x, maxX = minX;
-    float minY = _vertices[c.firstVertex].position.y, maxY = minY;
-    for (int k = 1; k < c.vertexCount; ++k) {
-        const SDL_FPoint& p = _vertices[c.firstVertex + k].position;
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
+    const auto [minX, minY, maxX, maxY] = CornersOf(_vertices, c.firstVertex, c.vertexCount);
     const float left = static_cast<float>(clip.x), top = static_cast<float>(clip.y);
     const float right = left + static_cast<float>(clip.w), bottom = top + static_cast<float>(clip.h);
     return clip.w > 0 && clip.h > 0 && maxX > left && minX < right && maxY > top && minY < bottom;
@@ -707,6 +731,9 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
     _lastBatches = 0;
     if (!renderer || _commands.empty()) return;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    const SDL_Rect target{0, 0, viewport.w, viewport.h};
     std::stable_sort(_commands.begin(), _commands.end(), [](const Command& x, const Command& y) {
         if (x.key.layer != y.key.layer) return x.key.layer < y.key.layer;
         if (x.key.order != y.key.order) return x.key.order < y.key.order;
@@ -724,6 +751,18 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         // each triangle's box that it then blends over the target.
         const bool solid = !texture && std::all_of(_batchVertices.begin(), _batchVertices.end(),
                                                    [](const SDL_Vertex& v) { return v.color.a == 255; });
+        // Of one colour, they are filled row by row straight into the window, over the same pixels.
+        const SDL_Color first = _batchVertices.front().color;
+        if (solid &&
+            std::all_of(_batchVertices.begin(), _batchVertices.end(),
+                        [&](const SDL_Vertex& v) { return SameColor(v.color, first); }) &&
+            WindowPixels::FillTriangles(renderer, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
+                                        _batchIndices.data(), static_cast<int>(_batchIndices.size()), first)) {
+            ++_lastBatches;
+            _batchVertices.clear();
+            _batchIndices.clear();
+            return;
+        }
         if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, texture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
                            _batchIndices.data(), static_cast<int>(_batchIndices.size()));
@@ -731,6 +770,21 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
         ++_lastBatches;
         _batchVertices.clear();
         _batchIndices.clear();
+    };
+    // A shape of one opaque colour and no picture is filled straight into the window, after the
+    // triangles before it; the see-through ones around it still go to SDL together.
+    const bool direct = WindowPixels::Usable(renderer);
+    auto FillSolid = [&](const Command& c) {
+        if (!direct || c.texture || c.vertexCount <= 0) return false;
+        const SDL_Vertex* v = &_vertices[static_cast<std::size_t>(c.firstVertex)];
+        for (int k = 0; k < c.vertexCount; ++k)
+            if (v[k].color.a != 255 || !SameColor(v[k].color, v[0].color)) return false;
+        flushTriangles(nullptr);
+        if (!WindowPixels::FillTriangles(renderer, v, c.vertexCount, &_indices[static_cast<std::size_t>(c.firstIndex)],
+                                         c.indexCount, v[0].color))
+            return false;
+        ++_lastBatches;
+        return true;
     };
     size_t i = 0;
     while (i < _commands.size()) {
@@ -768,6 +822,8 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
             // A drawing wholly outside its clip shows nothing, and the software renderer can read
             // past a picture's pixels when asked to clip one to nothing.
             if (c.clip && !Overlaps(c, *c.clip)) continue;
+            // Nor does one that falls wholly off the target or is flat (hidden parts parked far away).
+            if (!MayShow(c, target)) continue;
             if (Invisible(&_vertices[static_cast<size_t>(c.firstVertex)], c.vertexCount)) continue;
             if (c.vertexCount == 4 && c.indexCount == 6) {
                 SDL_Vertex quad[4];
@@ -814,6 +870,7 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                     }
                     continue;
                 }
+                if (FillSolid(c)) continue;
                 if (c.clip && texture) ClipRectangle(quad, *c.clip);
                 // SDL may draw an axis-aligned textured quad as a plain copy of its own, which cannot
                 // turn a picture a quarter turn and mirrors it instead. A quad whose first edge runs
@@ -824,6 +881,7 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
                 for (int k = 0; k < 6; ++k) _batchIndices.push_back(base + quadIndices[k]);
                 continue;
             }
+            if (FillSolid(c)) continue;
             int base = static_cast<int>(_batchVertices.size());
             _batchVertices.insert(_batchVertices.end(), _vertices.begin() + c.firstVertex,
                                   _vertices.begin() + c.firstVertex + c.vertexCount);

@@ -69,6 +69,8 @@ private:
     std::uint64_t ReplayKey(std::size_t first, std::size_t end) const;
     std::function<void()> HeldPart(std::size_t first, std::size_t end, SDL_Renderer* renderer) const;
     void PushQuad(SDL_Texture* texture, const SDL_Vertex (&v)[4], SortKey key);
+    // False when the command's corners cannot cover a pixel of `target` (the renderer's pixels).
+    bool MayShow(const Command& c, const SDL_Rect& target) const;
     // Whether any of the command's vertices' bounds covers part of `clip`.
     bool Overlaps(const Command& c, const SDL_Rect& clip) const;
     // Cuts a textured rectangle to the part inside `clip`, with its picture and colours cut alike, so

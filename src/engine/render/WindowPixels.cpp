@@ -1,6 +1,7 @@
 #include "engine/render/WindowPixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -8,11 +9,22 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Where the processor has AVX2, the blends take eight pixels a step instead of four (same sums, so
+// the same bytes); the build itself asks for no more than SSE2.
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#define QOVA_WINDOW_PIXELS_AVX2 1
+#include <immintrin.h>
+#define QOVA_AVX2 __attribute__((target("avx2")))
+#endif
 
 namespace Engine {
 namespace WindowPixelsDetail {
 
 bool g_enabled = true;
+
+#if defined(QOVA_WINDOW_PIXELS_AVX2)
+const bool g_avx2 = __builtin_cpu_supports("avx2");
+#endif
 
 // The window picture the software renderer draws into, when it draws there one pixel per pixel.
 SDL_Surface* Target(SDL_Renderer* renderer) {
@@ -63,6 +75,35 @@ void FillRows(SDL_Surface* surface, const SDL_Rect& r, std::uint32_t value) {
 // the fourth byte 0.
 unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; } // x / 255 for x up to 255 * 255
 
+#if defined(QOVA_WINDOW_PIXELS_AVX2)
+// BlendFillRows' sums for the whole steps of eight pixels of a row; gives how many it blended.
+// (Helpers, not lambdas: a lambda does not take its function's target.)
+QOVA_AVX2 inline __m256i BlendFillHalfAvx2(__m256i d16, __m256i inv16, __m256i add16) {
+    const __m256i x = _mm256_mullo_epi16(d16, inv16);
+    const __m256i q = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+    return _mm256_add_epi16(q, add16);
+}
+
+QOVA_AVX2 int BlendFillSpanAvx2(std::uint32_t* p, int n, unsigned inva, unsigned pr, unsigned pg, unsigned pb) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i inv16 = _mm256_set1_epi16(static_cast<short>(inva));
+    const __m256i add16 = _mm256_setr_epi16(
+        static_cast<short>(pb), static_cast<short>(pg), static_cast<short>(pr), 0, static_cast<short>(pb),
+        static_cast<short>(pg), static_cast<short>(pr), 0, static_cast<short>(pb), static_cast<short>(pg),
+        static_cast<short>(pr), 0, static_cast<short>(pb), static_cast<short>(pg), static_cast<short>(pr), 0);
+    const __m256i noFourth = _mm256_set1_epi32(0x00ffffff);
+    int done = 0;
+    for (; done + 8 <= n; done += 8, p += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+        const __m256i lo = BlendFillHalfAvx2(_mm256_unpacklo_epi8(d, zero), inv16, add16);
+        const __m256i hi = BlendFillHalfAvx2(_mm256_unpackhi_epi8(d, zero), inv16, add16);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), _mm256_and_si256(_mm256_packus_epi16(lo, hi), noFourth));
+    }
+    return done;
+}
+#endif
+
 void BlendFillRows(SDL_Surface* surface, const SDL_Rect& r, SDL_Color color) {
     const unsigned a = color.a, inva = 255 - a;
     const unsigned pr = color.r * a / 255, pg = color.g * a / 255, pb = color.b * a / 255;
@@ -89,6 +130,12 @@ void BlendFillRows(SDL_Surface* surface, const SDL_Rect& r, SDL_Color color) {
     for (int y = r.y; y < r.y + r.h; ++y) {
         std::uint32_t* p = Row(surface, y) + r.x;
         int n = r.w;
+#if defined(QOVA_WINDOW_PIXELS_AVX2)
+        if (g_avx2) {
+            const int done = BlendFillSpanAvx2(p, n, inva, pr, pg, pb);
+            p += done, n -= done;
+        }
+#endif
 #if defined(__SSE2__)
         for (; n >= 4; n -= 4, p += 4) {
             const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -116,6 +163,50 @@ std::uint32_t BlendOne(std::uint32_t s, std::uint32_t d) {
     return out | ((a + ((d >> 24) * (255 - a) >> 8)) << 24);
 }
 
+#if defined(QOVA_WINDOW_PIXELS_AVX2)
+// BlendRows' sums for the whole steps of eight pixels of a row; gives how many it blended.
+QOVA_AVX2 inline __m256i BlendHalfAvx2(__m256i s16, __m256i d16) {
+    const __m256i c256 = _mm256_set1_epi16(256), c255 = _mm256_set1_epi16(255);
+    const __m256i fourth = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
+    __m256i a16 = _mm256_shufflelo_epi16(s16, _MM_SHUFFLE(3, 3, 3, 3));
+    a16 = _mm256_shufflehi_epi16(a16, _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i colour = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(s16, a16), _mm256_mullo_epi16(d16, _mm256_sub_epi16(c256, a16))), 8);
+    const __m256i top =
+        _mm256_add_epi16(a16, _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(c255, a16)), 8));
+    return _mm256_or_si256(_mm256_andnot_si256(fourth, colour), _mm256_and_si256(fourth, top));
+}
+
+QOVA_AVX2 int BlendSpanAvx2(const std::uint32_t* s, std::uint32_t* d, int n) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi32(255);
+    const __m256i lowByte = _mm256_set1_epi32(0xff), middle = _mm256_set1_epi32(static_cast<int>(0xff00ff00u));
+    int done = 0;
+    for (; done + 8 <= n; done += 8, s += 8, d += 8) {
+        const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
+        const __m256i alpha = _mm256_srli_epi32(sv, 24);
+        const __m256i none = _mm256_cmpeq_epi32(alpha, zero), whole = _mm256_cmpeq_epi32(alpha, full);
+        if (_mm256_movemask_epi8(none) == -1) continue;
+        const __m256i swapped =
+            _mm256_or_si256(_mm256_and_si256(sv, middle),
+                            _mm256_or_si256(_mm256_slli_epi32(_mm256_and_si256(sv, lowByte), 16),
+                                            _mm256_and_si256(_mm256_srli_epi32(sv, 16), lowByte)));
+        if (_mm256_movemask_epi8(whole) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), swapped);
+            continue;
+        }
+        const __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+        const __m256i mixed =
+            _mm256_packus_epi16(BlendHalfAvx2(_mm256_unpacklo_epi8(swapped, zero), _mm256_unpacklo_epi8(dv, zero)),
+                                BlendHalfAvx2(_mm256_unpackhi_epi8(swapped, zero), _mm256_unpackhi_epi8(dv, zero)));
+        __m256i out = _mm256_or_si256(_mm256_and_si256(whole, swapped), _mm256_andnot_si256(whole, mixed));
+        out = _mm256_or_si256(_mm256_and_si256(none, dv), _mm256_andnot_si256(none, out));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), out);
+    }
+    return done;
+}
+#endif
+
 void BlendRows(SDL_Surface* surface, const SDL_Surface* picture, int sx, int sy, const SDL_Rect& r) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -139,17 +230,27 @@ void BlendRows(SDL_Surface* surface, const SDL_Surface* picture, int sx, int sy,
                                  sx;
         std::uint32_t* d = Row(surface, r.y + y) + r.x;
         int n = r.w;
+#if defined(QOVA_WINDOW_PIXELS_AVX2)
+        if (g_avx2) {
+            const int done = BlendSpanAvx2(s, d, n);
+            s += done, d += done, n -= done;
+        }
+#endif
 #if defined(__SSE2__)
         for (; n >= 4; n -= 4, s += 4, d += 4) {
             const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
             const __m128i alpha = _mm_srli_epi32(sv, 24);
             const __m128i none = _mm_cmpeq_epi32(alpha, zero), whole = _mm_cmpeq_epi32(alpha, full);
             if (_mm_movemask_epi8(none) == 0xffff) continue; // nothing of these four shows
-            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
             const __m128i swapped =
                 _mm_or_si128(_mm_and_si128(sv, middle),
                              _mm_or_si128(_mm_slli_epi32(_mm_and_si128(sv, lowByte), 16),
                                           _mm_and_si128(_mm_srli_epi32(sv, 16), lowByte)));
+            if (_mm_movemask_epi8(whole) == 0xffff) { // all four cover what is there
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d), swapped);
+                continue;
+            }
+            const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
             const __m128i mixed = _mm_packus_epi16(half(_mm_unpacklo_epi8(swapped, zero), _mm_unpacklo_epi8(dv, zero)),
                                                    half(_mm_unpackhi_epi8(swapped, zero), _mm_unpackhi_epi8(dv, zero)));
             __m128i out = _mm_or_si128(_mm_and_si128(whole, swapped), _mm_andnot_si128(whole, mixed));
@@ -233,6 +334,42 @@ void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const 
     }
 }
 
+// a / b rounded down, for b > 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// One triangle with whole-pixel corners, anticlockwise on the screen (y down), its rows inside `area`
+// filled. Coordinates are doubled so that pixel centres (x + 1/2) are whole.
+void FillTriangleRows(SDL_Surface* surface, const SDL_Rect& area, const std::int64_t (&x)[3],
+                      const std::int64_t (&y)[3], std::uint32_t value) {
+    const std::int64_t top = std::max<std::int64_t>(std::min({y[0], y[1], y[2]}), area.y);
+    const std::int64_t bottom = std::min<std::int64_t>(std::max({y[0], y[1], y[2]}), area.y + area.h);
+    const std::int64_t left = std::max<std::int64_t>(std::min({x[0], x[1], x[2]}), area.x);
+    const std::int64_t right = std::min<std::int64_t>(std::max({x[0], x[1], x[2]}), area.x + area.w);
+    for (std::int64_t row = top; row < bottom; ++row) {
+        const std::int64_t py = 2 * row + 1;
+        std::int64_t from = left, to = right - 1; // pixels [from, to]
+        for (int k = 0; k < 3 && from <= to; ++k) {
+            const std::int64_t ax = 2 * x[k], ay = 2 * y[k], bx = 2 * x[(k + 1) % 3], by = 2 * y[(k + 1) % 3];
+            // The edge's side at pixel column c: (bx - ax)(py - ay) - ey (2c + 1 - ax), with ey = by - ay.
+            const std::int64_t ey = by - ay;
+            const std::int64_t c = (bx - ax) * (py - ay) + ey * ax;
+            if (ey > 0) {
+                // Inside strictly: ey (2c + 1) < c.
+                const std::int64_t odd = FloorDiv(c - 1, ey); // largest 2col + 1 allowed
+                to = std::min(to, FloorDiv(odd - 1, 2));
+            } else if (ey < 0) {
+                // Inside or on the edge: -ey (2col + 1) >= -c.
+                const std::int64_t odd = -FloorDiv(c, -ey); // smallest 2col + 1 allowed: ceil(-c / -ey)
+                from = std::max(from, -FloorDiv(-(odd - 1), 2));
+            } else if (c <= 0) {
+                from = to + 1;
+            }
+        }
+        if (from <= to)
+            std::fill_n(Row(surface, static_cast<int>(row)) + from, static_cast<std::size_t>(to - from + 1), value);
+    }
+}
+
 } // namespace WindowPixelsDetail
 
 using namespace WindowPixelsDetail;
@@ -261,6 +398,37 @@ bool WindowPixels::Clear(SDL_Renderer* renderer, SDL_Color color) {
     if (!surface) return false;
     SDL_RenderFlush(renderer);
     FillRows(surface, {0, 0, surface->w, surface->h}, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+    return true;
+}
+
+bool WindowPixels::FillTriangles(SDL_Renderer* renderer, const SDL_Vertex* vertices, int vertexCount,
+                                 const int* indices, int indexCount, SDL_Color color) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount < 0 || indexCount % 3 != 0) return false;
+    // Corners SDL would cut to whole pixels of an int; far beyond that it is left to SDL.
+    constexpr float kFar = 1 << 24;
+    for (int k = 0; k < indexCount; ++k) {
+        if (indices[k] < 0 || indices[k] >= vertexCount) return false;
+        const SDL_FPoint p = vertices[indices[k]].position;
+        if (!(std::fabs(p.x) < kFar) || !(std::fabs(p.y) < kFar)) return false;
+    }
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    SDL_RenderFlush(renderer);
+    SDL_Rect area;
+    if (!Shown(renderer, surface, {0, 0, surface->w, surface->h}, area)) return true;
+    const std::uint32_t value = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        std::int64_t x[3], y[3];
+        for (int k = 0; k < 3; ++k) {
+            const SDL_FPoint p = vertices[indices[t + k]].position;
+            x[k] = static_cast<int>(p.x);
+            y[k] = static_cast<int>(p.y);
+        }
+        const std::int64_t turn = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+        if (turn == 0) continue;
+        if (turn < 0) std::swap(x[1], x[2]), std::swap(y[1], y[2]);
+        FillTriangleRows(surface, area, x, y, value);
+    }
     return true;
 }
 

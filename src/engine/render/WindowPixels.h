@@ -26,6 +26,12 @@ public:
     // modulation it blends as SDL's modulated copy does, stretched or not (SDL takes the same loop).
     static bool BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
                                const SDL_Rect& target, SDL_Color mod = {255, 255, 255, 255});
+    // Fills triangles (`indexCount` indices into `vertices`) of one colour, unblended, over the pixels
+    // SDL's software renderer's triangles cover: corners cut to whole pixels toward zero, a pixel
+    // whose centre lies inside, one on an edge only on an edge that runs up (the triangle turned
+    // anticlockwise on the screen), inside the renderer's clip.
+    static bool FillTriangles(SDL_Renderer* renderer, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                              int indexCount, SDL_Color color);
     // Whether the renderer draws into a window picture these can write; for tests, off makes every
     // call answer false, so the same drawing goes through SDL.
     static bool Usable(SDL_Renderer* renderer);

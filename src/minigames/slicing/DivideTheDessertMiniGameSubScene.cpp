@@ -10,6 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
 #include "engine/slicing/SliceableShape.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -52,11 +55,36 @@ Engine::MeshRenderer* Shape(GameObject* parent, const std::string& name, const s
     return mesh;
 }
 
-// A plate: a rim, the dish and a softer well.
+// The game's camera shows 5.4 units above and below the middle: a plate's picture drawn at this size
+// shows one pixel per pixel on a 720-pixel-high screen.
+constexpr float kPlatePixelsPerUnit = 720.0f / (2 * 5.4f);
+
+// A plate: a rim, the dish and a softer well, as one picture made the first time it is asked for, so the
+// renderer copies it instead of filling three meshes of triangles every frame.
 GameObject* Plate(GameObject* parent, const std::string& name, float radius, Vector2 at, Color dish) {
-    GameObject* plate = Shape(parent, name, Circle(radius + 0.2f), {0.55f, 0.6f, 0.7f, 1}, -6, at)->GetGameObject();
-    Shape(plate, name + "Dish", Circle(radius), dish, -5);
-    Shape(plate, name + "Well", Circle(radius * 0.72f), {dish.r * 0.94f, dish.g * 0.94f, dish.b * 0.97f, 1}, -4);
+    const std::string spriteName = "DivideTheDessert" + name;
+    Engine::SpritePtr sprite = Engine::Sprites::Find(spriteName);
+    if (!sprite) {
+        const float rim = radius + 0.2f;
+        const int size = static_cast<int>(std::ceil(2 * rim * kPlatePixelsPerUnit)) + 2;
+        Engine::ShapePainter painter(size, size);
+        const float middle = static_cast<float>(size) / 2;
+        auto disc = [&](float r, Color colour) {
+            std::vector<Vector2> points = Circle(r);
+            for (Vector2& p : points) p = {middle + p.x * kPlatePixelsPerUnit, middle - p.y * kPlatePixelsPerUnit};
+            painter.Polygon(points, colour);
+        };
+        disc(rim, {0.55f, 0.6f, 0.7f, 1});
+        disc(radius, dish);
+        disc(radius * 0.72f, {dish.r * 0.94f, dish.g * 0.94f, dish.b * 0.97f, 1});
+        sprite = painter.ToSprite(spriteName, kPlatePixelsPerUnit);
+        Engine::Sprites::Register(sprite);
+    }
+    GameObject* plate = GameObject::Create(name, &parent->GetTransform());
+    plate->GetTransform().SetLocalPosition({at.x, at.y, 0});
+    auto* look = plate->AddComponent<Engine::SpriteRenderer>();
+    look->SetSprite(sprite);
+    look->SetSortingOrder(-6);
     return plate;
 }
 

@@ -404,3 +404,31 @@ TEST_F(RenderQueueTest, PlainFillsOfAnyWidthCoverExactlyTheirPixelsAlsoPartlyOff
         EXPECT_TRUE(IsColor(renderer.Pixel(std::max(first, 0), 50), 0, 0, 255));
     }
 }
+
+TEST_F(RenderQueueTest, ShearedPicturesOffTheTargetOrFlatCostNoDrawingAndOneCrossingItsEdgeDraws) {
+    renderer.Clear(0, 0, 255);
+    auto texture = RedThenBlue(8, 8, "turned");
+    RenderQueue queue;
+    queue.Begin(PixelView().WorldToTargetPixels());
+    auto sheared = [&](Vector2 at, float w, float h) {
+        // Its top slid sideways, so it is drawn as triangles, not as a copy.
+        const Affine2D world = Affine2D::Translation(at);
+        queue.AddMesh(texture->Native(),
+                      {{{-w / 2, -h / 2}, Color::White(), {0, 1}}, {{w / 2, -h / 2}, Color::White(), {1, 1}},
+                       {{w / 2 + 3, h / 2}, Color::White(), {1, 0}}, {{-w / 2 + 3, h / 2}, Color::White(), {0, 0}}},
+                      {0, 1, 2, 0, 2, 3}, world, {});
+    };
+    sheared({0, 300000}, 10, 10); // parked far above
+    sheared({-60, 0}, 10, 10);    // wholly left of the target
+    sheared({0, 0}, 10, 0);       // no height
+    queue.Flush(renderer.Get());
+    EXPECT_EQ(queue.BatchCountOfLastFlush(), 0u);
+    for (int y = 0; y < 64; y += 7)
+        for (int x = 0; x < 64; x += 7) EXPECT_TRUE(IsColor(renderer.Pixel(x, y), 0, 0, 255)) << x << "," << y;
+    // Half over the left edge: drawn.
+    queue.Begin(PixelView().WorldToTargetPixels());
+    sheared({-32, 0}, 12, 12);
+    queue.Flush(renderer.Get());
+    EXPECT_EQ(queue.BatchCountOfLastFlush(), 1u);
+    EXPECT_FALSE(IsColor(renderer.Pixel(1, 32), 0, 0, 255));
+}

@@ -61,7 +61,7 @@ protected:
     }
     // How many pixels differ between the drawing through SDL and the one straight into the window.
     template <class Draw>
-    int Differences(Draw draw) {
+    int Differences(Draw draw, std::uint32_t mask = 0xffffffffu) {
         Noise();
         WindowPixels::SetEnabled(false);
         draw();
@@ -71,7 +71,7 @@ protected:
         draw();
         const std::vector<std::uint32_t> direct = Read();
         int differ = 0;
-        for (std::size_t i = 0; i < plain.size(); ++i) differ += plain[i] != direct[i];
+        for (std::size_t i = 0; i < plain.size(); ++i) differ += (plain[i] & mask) != (direct[i] & mask);
         return differ;
     }
     void TearDown() override {
@@ -94,6 +94,30 @@ std::shared_ptr<Texture> EveryAlpha() {
             p[3] = static_cast<std::uint8_t>(x);
         }
     return Texture::FromPixels(256, 64, rgba.data(), "every alpha");
+}
+
+// Runs of whole, clear and part alphas of every length up to 19, so the blend's steps of four and of
+// eight pixels meet runs that fill them, miss them and straddle them.
+std::shared_ptr<Texture> AlphaRuns() {
+    std::vector<std::uint8_t> rgba(256 * 32 * 4);
+    std::uint32_t seed = 17;
+    for (int y = 0; y < 32; ++y) {
+        int x = 0, run = 0;
+        while (x < 256) {
+            const int length = 1 + (run + y) % 19;
+            const std::uint32_t kind = Next(seed) % 3;
+            for (int k = 0; k < length && x < 256; ++k, ++x) {
+                std::uint8_t* p = &rgba[(y * 256 + x) * 4];
+                const std::uint32_t r = Next(seed);
+                p[0] = static_cast<std::uint8_t>(r >> 8);
+                p[1] = static_cast<std::uint8_t>(r >> 16);
+                p[2] = static_cast<std::uint8_t>(r >> 24);
+                p[3] = kind == 0 ? 255 : kind == 1 ? 0 : static_cast<std::uint8_t>(1 + r % 254);
+            }
+            ++run;
+        }
+    }
+    return Texture::FromPixels(256, 32, rgba.data(), "alpha runs");
 }
 
 // The view the queue tests draw through: a 320x240 window 240 world units high.
@@ -165,6 +189,68 @@ TEST_F(WindowPixelsTest, APictureOfEveryAlphaBlendsToTheBytesSdlLeavesWhereverIt
         });
         EXPECT_EQ(differ, 0) << "at " << c.x << "," << c.y;
     }
+}
+
+TEST_F(WindowPixelsTest, RunsOfWholeClearAndPartAlphasBlendToTheBytesSdlLeaves) {
+    SDL_Renderer* r = Renderer();
+    auto picture = AlphaRuns();
+    // Every start column from 0 to 8 against the window, and one cut by a clip at an odd column.
+    for (int x = 0; x <= 8; ++x)
+        for (const bool clipped : {false, true}) {
+            const SDL_Rect source{x % 3, 0, 256 - x % 3, 32};
+            const int differ = Differences([&] {
+                const SDL_Rect clip{x + 5, 3, 171, 20};
+                SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+                if (!WindowPixels::Blend(r, picture->Surface(), source, x, 40 + x)) {
+                    const SDL_Rect target{x, 40 + x, source.w, source.h};
+                    SDL_RenderCopy(r, picture->Native(), &source, &target);
+                }
+                SDL_RenderSetClipRect(r, nullptr);
+            });
+            EXPECT_EQ(differ, 0) << "at column " << x << (clipped ? ", clipped" : "");
+        }
+}
+
+TEST_F(WindowPixelsTest, TrianglesOfOneColourFillTheBytesSdlsTrianglesLeave) {
+    SDL_Renderer* r = Renderer();
+    std::uint32_t seed = 3;
+    auto coordinate = [&](float lo, float hi) {
+        const float v = lo + (hi - lo) * static_cast<float>(Next(seed) >> 8) / 16777216.0f;
+        // Whole and half pixels too, where the edges run through pixel centres and corners.
+        const std::uint32_t kind = Next(seed) % 3;
+        return kind == 0 ? std::round(v) : kind == 1 ? std::round(v * 2) / 2 : v;
+    };
+    const SDL_Color colour{200, 90, 30, 255};
+    for (int round = 0; round < 60; ++round) {
+        // Eight triangles, some sharing edges as a strip does, both turns, some partly off the window,
+        // some flat; every fourth round inside a clip.
+        std::vector<SDL_Vertex> vertices;
+        for (int k = 0; k < 10; ++k)
+            vertices.push_back({{coordinate(-40, 360), coordinate(-30, 270)}, colour, {0, 0}});
+        vertices[9].position = {vertices[8].position.x + 40, vertices[8].position.y};
+        std::vector<int> indices;
+        for (int k = 0; k + 2 < 8; ++k) indices.insert(indices.end(), {k, k + 1, k + 2});
+        indices.insert(indices.end(), {8, 9, 8});
+        indices.insert(indices.end(), {7, 8, 9});
+        const bool clipped = round % 4 == 3;
+        const int differ = Differences([&] {
+            const SDL_Rect clip{31, 17, 201, 150};
+            SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+            if (!WindowPixels::FillTriangles(r, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                                             static_cast<int>(indices.size()), colour)) {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_RenderGeometry(r, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                                   static_cast<int>(indices.size()));
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            }
+            SDL_RenderSetClipRect(r, nullptr);
+        });
+        EXPECT_EQ(differ, 0) << "round " << round << (clipped ? ", clipped" : "");
+    }
+    // An index past the corners is refused, so the caller draws through SDL.
+    const SDL_Vertex one[3] = {{{0, 0}, colour, {0, 0}}, {{9, 0}, colour, {0, 0}}, {{0, 9}, colour, {0, 0}}};
+    const int wrong[3] = {0, 1, 3};
+    EXPECT_FALSE(WindowPixels::FillTriangles(r, one, 3, wrong, 3, colour));
 }
 
 TEST_F(WindowPixelsTest, AStretchedPictureOfEveryAlphaBlendsToTheBytesSdlLeaves) {
@@ -252,6 +338,42 @@ TEST_F(WindowPixelsTest, ARenderQueueDrawsTheSamePixelsStraightIntoTheWindowAsTh
         queue.Flush(r);
     });
     EXPECT_EQ(differ, 0);
+}
+
+TEST_F(WindowPixelsTest, SolidShapesAmongSeeThroughOnesOfARunDrawInTheirOrderAsThroughSdl) {
+    SDL_Renderer* r = Renderer();
+    CameraView view = QuarterVgaView();
+    auto disc = [](float cx, float cy, float radius, int points, Color c) {
+        std::vector<MeshVertex> vertices;
+        std::vector<int> indices;
+        for (int k = 0; k < points; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(points);
+            vertices.push_back({{cx + radius * std::cos(a), cy + radius * std::sin(a)}, c, {}});
+            if (k >= 2) indices.insert(indices.end(), {0, k - 1, k});
+        }
+        return std::make_pair(vertices, indices);
+    };
+    for (const bool clipped : {false, true}) {
+        const int differ = Differences([&] {
+            RenderQueue queue;
+            queue.Begin(view.WorldToTargetPixels());
+            if (clipped) queue.SetClip(SDL_Rect{40, 30, 180, 150});
+            // A shadow, the shape over it, a fruit, a see-through glaze over both and a turned solid bar,
+            // one run of drawings without a picture.
+            for (auto [vertices, indices] :
+                 {disc(10.3f, -8.6f, 70, 40, Color(0, 0, 0, 0.4f)), disc(0, 0, 70, 40, Color(0.93f, 0.78f, 0.52f)),
+                  disc(-20.5f, 30.2f, 15, 20, Color(0.9f, 0.12f, 0.2f)), disc(5, 5, 40, 12, Color(1, 1, 1, 0.3f))})
+                queue.AddMesh(nullptr, vertices, indices, Affine2D{}, {});
+            queue.AddMesh(nullptr,
+                          {{{-150, -10}, Color(0.2f, 0.6f, 0.3f), {}}, {{100, -60}, Color(0.2f, 0.6f, 0.3f), {}},
+                           {{110, -40}, Color(0.2f, 0.6f, 0.3f), {}}, {{-140, 10}, Color(0.2f, 0.6f, 0.3f), {}}},
+                          {0, 1, 2, 0, 2, 3}, Affine2D{}, {});
+            queue.Flush(r);
+        }, 0x00ffffffu);
+        // The window has no alpha: SDL's blend of an opaque shape leaves 255 in the unused fourth byte
+        // where a fill leaves 0, and nothing ever reads it.
+        EXPECT_EQ(differ, 0) << (clipped ? "clipped" : "whole");
+    }
 }
 
 TEST_F(WindowPixelsTest, APictureKeptStretchedAndTintedBlendsStraightIntoTheWindowAsSdlBlendsIt) {
