@@ -392,6 +392,14 @@ TEST_F(AudioTest, AnOggSoundEndsOnTheSameFrameWhetherItsClipIsDecodedYetOrNot) {
     EXPECT_GT(decodingLength, 0.1f);
     EXPECT_FLOAT_EQ(cachedLength, decodingLength);
     EXPECT_FLOAT_EQ(atOnceLength, decodingLength);
+
+    // A piece of music takes many frames to decode: it runs on in engine time all the while.
+    AudioManager::AddGroup({"piece", {"music/restaurant_french.ogg"}});
+    SoundHandle piece = AudioManager::Play("piece");
+    EXPECT_GT(piece.Length(), 45.0f);
+    app.RunFrames(10);
+    EXPECT_NEAR(piece.Time(), 10.0f / 60.0f, 1e-4f);
+    EXPECT_FALSE(piece.IsPlaceholder());
 }
 
 // The engine's shutdown (and so the game's exit) waits neither for SDL's audio thread, which lets two
