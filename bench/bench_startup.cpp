@@ -68,6 +68,16 @@ void Note(const char* path, bool reading) {
 }
 bool ReadingMode(const char* mode) { return mode && !std::strpbrk(mode, "wa+"); }
 bool ReadingFlags(int flags) { return (flags & 3) == 0; } // O_RDONLY
+// The regular files among the paths opened, each once (folders are opened too, to be listed).
+std::vector<std::string> RegularFiles(const std::vector<std::string>& opened) {
+    std::set<std::string> files;
+    for (const auto& path : opened) {
+        std::error_code error;
+        const auto canonical = std::filesystem::weakly_canonical(path, error);
+        if (!error && std::filesystem::is_regular_file(canonical, error)) files.insert(canonical.string());
+    }
+    return {files.begin(), files.end()};
+}
 template <typename F>
 F Next(const char* name) {
     return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
@@ -231,7 +241,8 @@ void BM_DataStartUp(benchmark::State& state) {
         FilesRead::g_on = true;
         RunDataStartUp(app, nullptr, false, frames, ms);
         FilesRead::g_on = false;
-        DataMeasured().files.assign(FilesRead::Files().begin(), FilesRead::Files().end());
+        DataMeasured().files =
+            FilesRead::RegularFiles({FilesRead::Files().begin(), FilesRead::Files().end()});
     }
     for (auto _ : state) {
         if (!RunDataStartUp(app, &state, timeTheFreeing, frames, ms)) state.SkipWithError("the data start-up did not finish");
@@ -446,18 +457,15 @@ std::optional<Boot> SpawnBoot(int language, bool prepare) {
     if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     Boot result;
-    std::set<std::string> files;
+    std::vector<std::string> opened;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("wall ", 0) == 0) result.wallMs = std::stod(line.substr(5));
         if (line.rfind("cpu ", 0) == 0) result.cpuMs = std::stod(line.substr(4));
         if (line.rfind("frames ", 0) == 0) result.frames = std::stoi(line.substr(7));
-        if (line.rfind("file ", 0) != 0) continue;
-        std::error_code error;
-        const auto path = std::filesystem::weakly_canonical(line.substr(5), error);
-        if (!error && std::filesystem::is_regular_file(path, error)) files.insert(path.string());
+        if (line.rfind("file ", 0) == 0) opened.push_back(line.substr(5));
     }
-    result.files.assign(files.begin(), files.end());
+    result.files = FilesRead::RegularFiles(opened);
     return result;
 }
 
