@@ -327,6 +327,20 @@ void BM_ReadPackFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPackFiles)->Unit(benchmark::kMillisecond);
 
+// Reads the files, once each and whole, every iteration; the mean time and the bytes go to the summary.
+void TimeReading(benchmark::State& state, const std::vector<std::string>& files, double& ms, std::uintmax_t& bytes) {
+    const auto from = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        bytes = 0;
+        for (const auto& file : files) bytes += ReadFile(file).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count() /
+         static_cast<double>(state.iterations());
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 // Only reading, once each and whole, the files the data start-up read: its floor.
 void BM_ReadDataStartUpFiles(benchmark::State& state) {
     DataFigures& figures = DataMeasured();
@@ -334,18 +348,7 @@ void BM_ReadDataStartUpFiles(benchmark::State& state) {
         state.SkipWithError("run with BM_DataStartUp, which finds the files");
         return;
     }
-    std::uintmax_t bytes = 0;
-    const auto from = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        bytes = 0;
-        for (const auto& file : figures.files) bytes += ReadFile(file).size();
-        benchmark::DoNotOptimize(bytes);
-    }
-    figures.floorMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count() /
-                      static_cast<double>(state.iterations());
-    figures.bytes = bytes;
-    state.counters["files"] = static_cast<double>(figures.files.size());
-    state.counters["bytes"] = static_cast<double>(bytes);
+    TimeReading(state, figures.files, figures.floorMs, figures.bytes);
 }
 BENCHMARK(BM_ReadDataStartUpFiles)->Unit(benchmark::kMillisecond);
 
@@ -533,18 +536,7 @@ void BM_ReadFilesBeforeTitle(benchmark::State& state) {
         return;
     }
     Figures& figures = Measured()[language];
-    std::uintmax_t bytes = 0;
-    const auto from = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        bytes = 0;
-        for (const auto& file : figures.files) bytes += ReadFile(file).size();
-        benchmark::DoNotOptimize(bytes);
-    }
-    figures.floorMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count() /
-                      static_cast<double>(state.iterations());
-    figures.bytes = bytes;
-    state.counters["files"] = static_cast<double>(figures.files.size());
-    state.counters["bytes"] = static_cast<double>(bytes);
+    TimeReading(state, figures.files, figures.floorMs, figures.bytes);
 }
 BENCHMARK(BM_ReadFilesBeforeTitle)->ArgName("fr")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
