@@ -105,7 +105,7 @@ void AudioDevice::FreeChunk(Mix_Chunk* chunk) {
     Mix_FreeChunk(chunk);
 }
 
-void AudioDevice::WaitUntilClosed() { FinishClosing(); }
+bool AudioDevice::IsClosing() { return g_closing.load(std::memory_order_acquire); }
 
 void AudioDevice::SetDisabled(bool disabled) {
     if (disabled) Close();

@@ -11,10 +11,10 @@ public:
     static bool Open();
     static bool IsOpen();
     // Stops every sound at once; the output itself closes on a thread of its own, since that waits on
-    // SDL's audio thread for longer than a frame. The next Open (or WaitUntilClosed) waits for it; a
-    // process that ends meanwhile does not.
+    // SDL's audio thread for longer than a frame. The next Open waits for it; a process that ends
+    // meanwhile does not.
     static void Close();
-    static void WaitUntilClosed();
+    static bool IsClosing();
     // Frees a mixer chunk, after a close still under way.
     static void FreeChunk(Mix_Chunk* chunk);
 

@@ -232,12 +232,10 @@ void CollectDecoded() {
     }
 }
 
-// Stops every decode; with `wait`, returns once none runs any more (each stops between two reads).
-void CancelDecodes(bool wait) {
+// Stops every decode between two reads, without waiting for it: a decode touches nothing but its own
+// job, which it keeps until it ends.
+void CancelDecodes() {
     for (auto& [name, job] : audioState.loading) job->cancel.store(true, std::memory_order_relaxed);
-    if (wait)
-        for (auto& [name, job] : audioState.loading)
-            while (!job->done.load(std::memory_order_acquire)) std::this_thread::sleep_for(std::chrono::microseconds(200));
     audioState.loading.clear();
 }
 
@@ -694,7 +692,7 @@ int AudioManager::LoadGroupsFile() {
 }
 
 void AudioManager::SetSoundsFolder(const std::string& folder) {
-    CancelDecodes(false);
+    CancelDecodes();
     audioState.soundsFolder = folder;
     audioState.clips.clear();
 }
@@ -752,7 +750,7 @@ void AudioManager::Update(float unscaledDelta) {
 
 void AudioManager::Reset() {
     StopAll();
-    CancelDecodes(true);
+    CancelDecodes();
     audioState.groups.clear();
     audioState.buses.clear();
     audioState.mixers.clear();

@@ -402,18 +402,15 @@ TEST_F(AudioTest, AnOggSoundEndsOnTheSameFrameWhetherItsClipIsDecodedYetOrNot) {
     EXPECT_FALSE(piece.IsPlaceholder());
 }
 
-// The engine's shutdown (and so the game's exit) waits neither for SDL's audio thread, which lets two
-// buffers (over 40 ms) drain when the output closes, nor for a piece of music still decoding.
-TEST_F(AudioTest, ShuttingDownWaitsNeitherForTheAudioThreadNorForADecode) {
+// The engine's shutdown (and so the game's exit) does not wait for SDL's audio thread, which lets two
+// buffers (over 40 ms) drain when the output closes: the close is still under way when it returns.
+TEST_F(AudioTest, ShuttingDownLeavesTheOutputClosingWithoutWaitingForIt) {
     AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds");
     AudioManager::AddGroup({"piece", {"music/restaurant_french.ogg"}});
-    SoundHandle piece = AudioManager::PlayMusic("piece");
+    SoundHandle piece = AudioManager::PlayMusic("piece"); // still decoding: that is not waited for either
     ASSERT_TRUE(AudioDevice::IsOpen());
-    const Uint64 from = SDL_GetPerformanceCounter();
     AudioManager::Reset();
-    const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - from) /
-                      static_cast<double>(SDL_GetPerformanceFrequency());
-    EXPECT_LT(ms, 40.0);
+    EXPECT_TRUE(AudioDevice::IsClosing());
     EXPECT_FALSE(AudioDevice::IsOpen());
     EXPECT_FALSE(piece.IsPlaying());
 
@@ -422,6 +419,7 @@ TEST_F(AudioTest, ShuttingDownWaitsNeitherForTheAudioThreadNorForADecode) {
     AudioManager::AddGroup({"click", {"click_a"}});
     SoundHandle click = AudioManager::Play("click");
     EXPECT_TRUE(AudioDevice::IsOpen());
+    EXPECT_FALSE(AudioDevice::IsClosing());
     EXPECT_TRUE(click.IsPlaying());
     EXPECT_FALSE(click.IsPlaceholder());
 }
