@@ -1,11 +1,27 @@
-// The whole data start-up of the shipped pack: every table, language file and story resource,
-// beside the time it takes to read the same files and a plain JSON round trip of the same data.
+// The game's start-up over the shipped pack, from the engine's start to the title, beside the time it
+// takes only to read the files it read on the way; and the data start-up alone (every table, language
+// file and story resource) beside reading the same files and a plain JSON round trip of the same data.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <optional>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +34,8 @@
 #include "core/story/OrvaDataResourceManager.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/render/FrameDrawing.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "model/text/StringsLanguageLoader.h"
 #include "platform/ContentIndex.h"
@@ -25,6 +43,102 @@
 #include "platform/MainQueue.h"
 #include "platform/Workers.h"
 #include "shell/OrvaDataSystemsManager.h"
+#include "shell/ShellScenes.h"
+#include "shell/Top.h"
+#include "shell/title/TitleSceneRoot.h"
+#include "model/state/GameSettings.h"
+#include "HeadlessGame.h"
+
+// --- the files a start-up reads ---------------------------------------------------------------
+// Every file this program opens for reading while the log is on, whichever library opens it (the
+// game's readers, the image and font libraries, the Vorbis reader): the opening calls are wrapped.
+namespace FilesRead {
+std::atomic<bool> g_on{false};
+std::mutex g_lock;
+std::set<std::string>& Files() {
+    static auto* files = new std::set<std::string>();
+    return *files;
+}
+void Note(const char* path, bool reading) {
+    if (!reading || !path || !g_on.load(std::memory_order_relaxed)) return;
+    for (const char* skipped : {"/proc/", "/sys/", "/dev/"})
+        if (std::strncmp(path, skipped, std::strlen(skipped)) == 0) return;
+    std::lock_guard<std::mutex> lock(g_lock);
+    Files().insert(path);
+}
+bool ReadingMode(const char* mode) { return mode && !std::strpbrk(mode, "wa+"); }
+bool ReadingFlags(int flags) { return (flags & 3) == 0; } // O_RDONLY
+// The regular files among the paths opened, each once (folders are opened too, to be listed).
+std::vector<std::string> RegularFiles(const std::vector<std::string>& opened) {
+    std::set<std::string> files;
+    for (const auto& path : opened) {
+        std::error_code error;
+        const auto canonical = std::filesystem::weakly_canonical(path, error);
+        if (!error && std::filesystem::is_regular_file(canonical, error)) files.insert(canonical.string());
+    }
+    return {files.begin(), files.end()};
+}
+template <typename F>
+F Next(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+} // namespace FilesRead
+
+extern "C" {
+using OpenFn = int (*)(const char*, int, ...);
+using OpenAtFn = int (*)(int, const char*, int, ...);
+using FopenFn = FILE* (*)(const char*, const char*);
+int BenchOpen(const char* path, int flags, ...) __asm__("open");
+int BenchOpen64(const char* path, int flags, ...) __asm__("open64");
+int BenchOpenAt(int dir, const char* path, int flags, ...) __asm__("openat");
+int BenchOpenAt64(int dir, const char* path, int flags, ...) __asm__("openat64");
+FILE* BenchFopen(const char* path, const char* mode) __asm__("fopen");
+FILE* BenchFopen64(const char* path, const char* mode) __asm__("fopen64");
+
+#define QOVA_BENCH_MODE(flags)                                                                      \
+    unsigned mode = 0;                                                                              \
+    if ((flags) & (0100 | 020000000)) { /* O_CREAT, O_TMPFILE */                                    \
+        va_list args;                                                                               \
+        va_start(args, flags);                                                                      \
+        mode = va_arg(args, unsigned);                                                              \
+        va_end(args);                                                                               \
+    }
+int BenchOpen(const char* path, int flags, ...) {
+    QOVA_BENCH_MODE(flags)
+    static const auto next = FilesRead::Next<OpenFn>("open");
+    FilesRead::Note(path, FilesRead::ReadingFlags(flags));
+    return next(path, flags, mode);
+}
+int BenchOpen64(const char* path, int flags, ...) {
+    QOVA_BENCH_MODE(flags)
+    static const auto next = FilesRead::Next<OpenFn>("open64");
+    FilesRead::Note(path, FilesRead::ReadingFlags(flags));
+    return next(path, flags, mode);
+}
+int BenchOpenAt(int dir, const char* path, int flags, ...) {
+    QOVA_BENCH_MODE(flags)
+    static const auto next = FilesRead::Next<OpenAtFn>("openat");
+    FilesRead::Note(path, FilesRead::ReadingFlags(flags));
+    return next(dir, path, flags, mode);
+}
+int BenchOpenAt64(int dir, const char* path, int flags, ...) {
+    QOVA_BENCH_MODE(flags)
+    static const auto next = FilesRead::Next<OpenAtFn>("openat64");
+    FilesRead::Note(path, FilesRead::ReadingFlags(flags));
+    return next(dir, path, flags, mode);
+}
+#undef QOVA_BENCH_MODE
+FILE* BenchFopen(const char* path, const char* mode) {
+    static const auto next = FilesRead::Next<FopenFn>("fopen");
+    FilesRead::Note(path, FilesRead::ReadingMode(mode));
+    return next(path, mode);
+}
+FILE* BenchFopen64(const char* path, const char* mode) {
+    static const auto next = FilesRead::Next<FopenFn>("fopen64");
+    FilesRead::Note(path, FilesRead::ReadingMode(mode));
+    return next(path, mode);
+}
+}
 
 namespace {
 
@@ -65,12 +179,47 @@ bool LoadLanguage(GameLanguage language) {
     return DrainUntil([&] { return finished; });
 }
 
-// The game's data start-up as the root object runs it: the story resources and every design table
-// side by side, then the English strings, then the colour cache, on a headless frame loop. Files are
-// read and decoded on the workers; the time is wall time and the CPU time that of every thread.
-// First argument: the number of workers (-1: the game's own number for this machine; 0: everything on
-// the main thread). Second: 1 to time the freeing of the loaded data too, which the game never does
-// while it runs (0: it is freed outside the timing).
+// The files the data start-up reads, found by one start-up run with the log on; and what it and
+// reading them take, for the summary.
+struct DataFigures {
+    std::vector<std::string> files;
+    double startUpMs = 0, floorMs = 0;
+    std::uintmax_t bytes = 0;
+};
+DataFigures& DataMeasured() {
+    static DataFigures figures;
+    return figures;
+}
+
+// One data start-up as the root object runs it, on the application's frame loop; false when it did not
+// finish. `freeing`: whether the time of freeing what it loaded counts (the game never frees it).
+// `ms`: the wall time of the start-up itself.
+bool RunDataStartUp(Engine::Application& app, benchmark::State* timed, bool freeing, int& frames, double& ms) {
+    const auto from = std::chrono::steady_clock::now();
+    auto db = std::make_unique<QOVA::SpreadsheetDatabase>();
+    QOVA::Model::GenerationTable::UseDatabase(db.get());
+    QOVA::ColorData::Clear();
+    auto* data = Engine::GameObject::Create("OrvaDataSystemsManager")->AddComponent<QOVA::OrvaDataSystemsManager>();
+    data->SetSpreadsheetDatabase(db.get());
+    data->Initialise();
+    for (frames = 0; frames < 100 && !data->AllSystemsInitialised(); ++frames) app.RunFrame();
+    const bool finished = data->AllSystemsInitialised();
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+    benchmark::DoNotOptimize(db);
+    if (timed && !freeing) timed->PauseTiming();
+    Engine::DestroyImmediate(data->GetGameObject());
+    QOVA::Model::GenerationTable::UseDatabase(nullptr);
+    db.reset();
+    if (timed && !freeing) timed->ResumeTiming();
+    return finished;
+}
+
+// The game's data start-up as the root object runs it: the story resources, every design table and
+// the English files side by side, then the English strings installed, then the colour cache, on a
+// headless frame loop. Files are read and decoded on the workers; the time is wall time and the CPU
+// time that of every thread. First argument: the number of workers (-1: the game's own number for
+// this machine; 0: everything on the main thread). Second: 1 to time the freeing of the loaded data
+// too, which the game never does while it runs (0: it is freed outside the timing).
 void BM_DataStartUp(benchmark::State& state) {
     Quiet();
     const int workers = Platform::Workers::Count();
@@ -85,22 +234,23 @@ void BM_DataStartUp(benchmark::State& state) {
         return;
     }
     int frames = 0;
-    for (auto _ : state) {
-        auto db = std::make_unique<QOVA::SpreadsheetDatabase>();
-        QOVA::Model::GenerationTable::UseDatabase(db.get());
-        QOVA::ColorData::Clear();
-        auto* data = Engine::GameObject::Create("OrvaDataSystemsManager")->AddComponent<QOVA::OrvaDataSystemsManager>();
-        data->SetSpreadsheetDatabase(db.get());
-        data->Initialise();
-        for (frames = 0; frames < 100 && !data->AllSystemsInitialised(); ++frames) app.RunFrame();
-        if (!data->AllSystemsInitialised()) state.SkipWithError("the data start-up did not finish");
-        benchmark::DoNotOptimize(db);
-        if (!timeTheFreeing) state.PauseTiming();
-        Engine::DestroyImmediate(data->GetGameObject());
-        QOVA::Model::GenerationTable::UseDatabase(nullptr);
-        db.reset();
-        if (!timeTheFreeing) state.ResumeTiming();
+    double ms = 0, total = 0;
+    if (DataMeasured().files.empty()) {
+        // Once, untimed: which files it reads.
+        FilesRead::Files().clear();
+        FilesRead::g_on = true;
+        RunDataStartUp(app, nullptr, false, frames, ms);
+        FilesRead::g_on = false;
+        DataMeasured().files =
+            FilesRead::RegularFiles({FilesRead::Files().begin(), FilesRead::Files().end()});
     }
+    for (auto _ : state) {
+        if (!RunDataStartUp(app, &state, timeTheFreeing, frames, ms)) state.SkipWithError("the data start-up did not finish");
+        total += ms;
+    }
+    // With the game's own number of workers: the figure of the summary.
+    if (state.range(0) < 0 && !timeTheFreeing)
+        DataMeasured().startUpMs = total / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["frames"] = frames;
     state.counters["workers"] = Platform::Workers::Count();
     app.Shutdown();
@@ -118,6 +268,7 @@ BENCHMARK(BM_DataStartUp)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
 
 // The same loads without the frame loop or the colour cache: what the frames add.
 void BM_DataLoadsAlone(benchmark::State& state) {
@@ -176,6 +327,31 @@ void BM_ReadPackFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadPackFiles)->Unit(benchmark::kMillisecond);
 
+// Reads the files, once each and whole, every iteration; the mean time and the bytes go to the summary.
+void TimeReading(benchmark::State& state, const std::vector<std::string>& files, double& ms, std::uintmax_t& bytes) {
+    const auto from = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        bytes = 0;
+        for (const auto& file : files) bytes += ReadFile(file).size();
+        benchmark::DoNotOptimize(bytes);
+    }
+    ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count() /
+         static_cast<double>(state.iterations());
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// Only reading, once each and whole, the files the data start-up read: its floor.
+void BM_ReadDataStartUpFiles(benchmark::State& state) {
+    DataFigures& figures = DataMeasured();
+    if (figures.files.empty()) {
+        state.SkipWithError("run with BM_DataStartUp, which finds the files");
+        return;
+    }
+    TimeReading(state, figures.files, figures.floorMs, figures.bytes);
+}
+BENCHMARK(BM_ReadDataStartUpFiles)->Unit(benchmark::kMillisecond);
+
 // The pack's data as one JSON text: JSON tables and story resources as they are, CSV tables and
 // language files as arrays of rows.
 const std::string& PackAsJson() {
@@ -210,6 +386,188 @@ void BM_JsonRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_JsonRoundTrip)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
+// --- from the engine's start to the title, a fresh process each time ---------------------------
+
+constexpr const char* kBootSwitch = "--boot-to-title";
+const char* const kLanguageCodes[] = {"en", "fr"};
+const QOVA::Model::GameLanguage kLanguages[] = {GameLanguage::English, GameLanguage::French};
+
+std::string BootProgram(int language) { return std::string("bench_startup_") + kLanguageCodes[language]; }
+
+// In the child: the game as its executable starts it headless (frames updated, drawn only when looked
+// at), from the engine's start until the title is up in the stored language; then the figures, one a
+// line, and the files it read. `prepare`: a first run, which stores the settings and then the language.
+int BootToTitle(int language, bool prepare) {
+    timespec cpuFrom{}, cpuTo{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuFrom);
+    FilesRead::g_on = true;
+    const auto from = std::chrono::steady_clock::now();
+    Engine::Application app;
+    const Engine::Application::Options defaults;
+    if (!QOVABench::StartHeadlessGame(app, BootProgram(language), defaults.width, defaults.height)) return 1;
+    Engine::FrameDrawing::SetDrawEveryFrame(false);
+    Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
+    auto atTitle = [] {
+        auto* top = QOVA::Top::Instance();
+        QOVA::TitleSceneRoot* title = nullptr;
+        return top && !top->IsChangingScene() && top->TryGetSceneRoot(title, false) && title->IsLoaded();
+    };
+    int frames = 0;
+    for (; frames < 600 && !atTitle(); ++frames) app.RunFrame();
+    const auto wall = std::chrono::steady_clock::now() - from;
+    FilesRead::g_on = false;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuTo);
+    if (!atTitle()) return 2;
+    if (prepare) {
+        QOVA::Model::GameSettings::Current().SetLanguage(kLanguages[language]);
+        QOVA::Model::GameSettings::Save();
+    }
+    const double cpu = (cpuTo.tv_sec - cpuFrom.tv_sec) * 1e3 + (cpuTo.tv_nsec - cpuFrom.tv_nsec) / 1e6;
+    std::printf("wall %.6f\ncpu %.6f\nframes %d\n", std::chrono::duration<double, std::milli>(wall).count(), cpu,
+                frames);
+    for (const auto& file : FilesRead::Files()) std::printf("file %s\n", file.c_str());
+    std::fflush(stdout);
+    // A player's game would go on from here; there is nothing this run needs to tear down.
+    std::_Exit(0);
+}
+
+struct Boot {
+    double wallMs = 0, cpuMs = 0;
+    int frames = 0;
+    std::vector<std::string> files; // regular files, each once
+};
+
+// One start-up in a child process of this program; nothing when it did not reach the title.
+std::optional<Boot> SpawnBoot(int language, bool prepare) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::string languageArg = std::to_string(language), prepareArg = prepare ? "1" : "0";
+    std::string self = "/proc/self/exe", boot = kBootSwitch;
+    char* argv[] = {self.data(), boot.data(), languageArg.data(), prepareArg.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    Boot result;
+    std::vector<std::string> opened;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("wall ", 0) == 0) result.wallMs = std::stod(line.substr(5));
+        if (line.rfind("cpu ", 0) == 0) result.cpuMs = std::stod(line.substr(4));
+        if (line.rfind("frames ", 0) == 0) result.frames = std::stoi(line.substr(7));
+        if (line.rfind("file ", 0) == 0) opened.push_back(line.substr(5));
+    }
+    result.files = FilesRead::RegularFiles(opened);
+    return result;
+}
+
+// What each language's start-up was measured at, for the summary.
+struct Figures {
+    double startUpMs = 0, startUpCpuMs = 0, floorMs = 0;
+    std::vector<std::string> files;
+    std::uintmax_t bytes = 0;
+};
+std::map<int, Figures>& Measured() {
+    static std::map<int, Figures> figures;
+    return figures;
+}
+
+// A fresh data folder with the settings of a returning player who chose the language.
+bool PrepareDataFolder(int language) {
+    static std::set<int> prepared;
+    if (prepared.count(language)) return true;
+    std::error_code error;
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("qova_" + BootProgram(language)), error);
+    auto first = SpawnBoot(language, true);
+    if (!first) return false;
+    Measured()[language].files = first->files;
+    prepared.insert(language);
+    return true;
+}
+
+// The game from the engine's start to its title (English, then French as the stored language), each
+// run a new process with a warm file cache: wall time, with the CPU time of all its threads beside it.
+void BM_StartUpToTitle(benchmark::State& state) {
+    const int language = static_cast<int>(state.range(0));
+    if (!PrepareDataFolder(language)) {
+        state.SkipWithError("the game did not reach its title");
+        return;
+    }
+    double wall = 0, cpu = 0;
+    int frames = 0, runs = 0;
+    for (auto _ : state) {
+        auto boot = SpawnBoot(language, false);
+        if (!boot) {
+            state.SkipWithError("the game did not reach its title");
+            return;
+        }
+        state.SetIterationTime(boot->wallMs / 1e3);
+        wall += boot->wallMs;
+        cpu += boot->cpuMs;
+        frames = boot->frames;
+        ++runs;
+        Measured()[language].files = boot->files;
+    }
+    Figures& figures = Measured()[language];
+    figures.startUpMs = wall / runs;
+    figures.startUpCpuMs = cpu / runs;
+    state.counters["cpu_ms"] = figures.startUpCpuMs;
+    state.counters["frames"] = frames;
+    state.counters["files"] = static_cast<double>(figures.files.size());
+}
+BENCHMARK(BM_StartUpToTitle)->ArgName("fr")->DenseRange(0, 1)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// Only reading, once each and whole, the files that start-up read before its title: its floor.
+void BM_ReadFilesBeforeTitle(benchmark::State& state) {
+    const int language = static_cast<int>(state.range(0));
+    if (!PrepareDataFolder(language)) {
+        state.SkipWithError("the game did not reach its title");
+        return;
+    }
+    Figures& figures = Measured()[language];
+    TimeReading(state, figures.files, figures.floorMs, figures.bytes);
+}
+BENCHMARK(BM_ReadFilesBeforeTitle)->ArgName("fr")->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+void PrintSummary() {
+    const DataFigures& data = DataMeasured();
+    if (data.startUpMs > 0 && data.floorMs > 0)
+        std::printf("Data start-up: %.2f ms; reading its %zu files (%.0f KiB): %.2f ms; %.1fx the floor\n",
+                    data.startUpMs, data.files.size(), static_cast<double>(data.bytes) / 1024.0, data.floorMs,
+                    data.startUpMs / data.floorMs);
+    for (const auto& [language, figures] : Measured()) {
+        if (figures.startUpMs <= 0 || figures.floorMs <= 0) continue;
+        std::printf("Start-up to the title (%s): %.2f ms (CPU %.2f ms); reading its %zu files (%.0f KiB): %.2f ms; "
+                    "%.1fx the floor\n",
+                    kLanguageCodes[language], figures.startUpMs, figures.startUpCpuMs, figures.files.size(),
+                    static_cast<double>(figures.bytes) / 1024.0, figures.floorMs, figures.startUpMs / figures.floorMs);
+    }
+    if (const char* list = std::getenv("QOVA_BENCH_LIST_FILES"); list && *list) {
+        for (const auto& file : data.files) std::printf("data start-up read %s\n", file.c_str());
+        for (const auto& [language, figures] : Measured())
+            for (const auto& file : figures.files) std::printf("%s read %s\n", kLanguageCodes[language], file.c_str());
+    }
+}
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == kBootSwitch) return BootToTitle(std::atoi(argv[2]), std::string(argv[3]) == "1");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary();
+    return 0;
+}

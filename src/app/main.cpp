@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
         code = app.Run(maxFrames);
     }
     app.Shutdown();
-    SDL_Quit();
+    // Not SDL_Quit: the application has shut SDL down but for its sound output, which is closing on a
+    // thread of its own (that waits on SDL's audio thread) and ends with the process.
     return code;
 }

@@ -50,8 +50,6 @@ bool Application::DisplayAvailable() {
 bool Application::Init(const Options& options) {
     if (_initialised) return true;
     _headless = options.headless || !DisplayAvailable();
-    // A headless run steps time by fixed frames; its sounds must not wait on the wall clock either.
-    AudioManager::SetDecodeAhead(!_headless);
     if (_headless) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

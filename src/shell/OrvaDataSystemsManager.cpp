@@ -27,6 +27,7 @@ void OrvaDataSystemsManager::Initialise() {
     StartStoryResources();
     _waitingForSpreadsheets = true;
     StartSpreadsheets();
+    PrefetchEnglishStrings();
     StartRoutine(WaitForSystemsToInitialiseRoutine());
 }
 
@@ -58,7 +59,16 @@ void OrvaDataSystemsManager::StartSpreadsheets() {
     database.Initialise("SpreadsheetConfig", std::make_shared<SpreadsheetDatabaseAddressLoader>());
 }
 
+void OrvaDataSystemsManager::PrefetchEnglishStrings() {
+    _english = std::make_shared<Model::StringsLanguageLoader>();
+    _english->Prefetch(Model::GameLanguage::English);
+}
+
 void OrvaDataSystemsManager::LoadEnglishStrings(Callback onFinished) {
+    if (auto english = std::move(_english)) {
+        english->Install(std::move(onFinished));
+        return;
+    }
     Model::StringsLanguageLoader().LoadDefaultLanguage(std::move(onFinished));
 }
 

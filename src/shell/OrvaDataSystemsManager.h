@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,14 @@
 namespace QOVA {
 
 class SpreadsheetDatabase;
+namespace Model {
+class StringsLanguageLoader;
+}
 
 // Brings the game's data up once, before any screen runs: the story resources and the design
 // tables side by side, then the English strings, then the colour cache; work queued with
-// CallbackAfterInitialised runs, in the order queued, once all of it is ready.
+// CallbackAfterInitialised runs, in the order queued, once all of it is ready. The English files
+// are read beside the tables and the resources; their table is installed after both.
 class OrvaDataSystemsManager : public Engine::Component {
 public:
     using Callback = std::function<void()>;
@@ -46,6 +51,9 @@ protected:
     virtual bool StoryResourcesInitialised() const;
     // Calls OnSpreadsheetsLoaded once the design tables are in.
     virtual void StartSpreadsheets();
+    // Starts reading the English files, without installing them yet.
+    virtual void PrefetchEnglishStrings();
+    // Installs the English strings (those prefetched, else read now) and calls back.
     virtual void LoadEnglishStrings(Callback onFinished);
     // The colour cache of the appearance colour tables.
     virtual void BuildColourCache();
@@ -63,6 +71,7 @@ private:
     bool _waitingForSpreadsheets = false;
     std::vector<Callback> _callbacks;
     SpreadsheetDatabase* _database = nullptr;
+    std::shared_ptr<Model::StringsLanguageLoader> _english; // prefetched, until installed
     int _spreadsheetListener = 0;
     double _startUpTimeoutSeconds = DefaultStartUpTimeoutSeconds;
     double _startUpMilliseconds = 0;

@@ -30,7 +30,7 @@ public:
     bool resourcesReady = false;
     bool answerEnglish = true;
     bool tablesAtOnce = false;
-    int resourceStarts = 0, tableStarts = 0, englishLoads = 0;
+    int resourceStarts = 0, tableStarts = 0, englishLoads = 0, englishPrefetches = 0;
 
     void FinishTables() { OnSpreadsheetsLoaded(); }
 
@@ -41,6 +41,7 @@ protected:
         ++tableStarts;
         if (tablesAtOnce) OnSpreadsheetsLoaded();
     }
+    void PrefetchEnglishStrings() override { ++englishPrefetches; }
     void LoadEnglishStrings(Callback onFinished) override {
         ++englishLoads;
         Journal().push_back("english");
@@ -73,6 +74,8 @@ TEST_F(DataStartUpTest, EitherOrderOfResourcesAndTablesLoadsEnglishOnce) {
         manager->Initialise();
         EXPECT_EQ(manager->resourceStarts, 1);
         EXPECT_EQ(manager->tableStarts, 1);
+        // The English files are read beside both; they are installed only after.
+        EXPECT_EQ(manager->englishPrefetches, 1);
         if (order != BothBeforeTheFirstCheck) {
             EXPECT_TRUE(manager->WaitingForSpreadsheets());
         }

@@ -1123,3 +1123,64 @@ TEST_F(TitleScreenTest, AGoodStartShowsNoNotice) {
 }
 
 } // namespace TitleScreenTests
+
+namespace TitleScreenTests {
+
+// A copy of the shipped pack, file by file, without the translations but French; what a test leaves
+// out of it is a file the game must not read.
+class PackWithoutTranslations {
+public:
+    PackWithoutTranslations() {
+        namespace fs = std::filesystem;
+        const fs::path shipped(QOVA_CONTENT_DIR);
+        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+            const fs::path here = fs::path(_dir.Path()) / fs::relative(entry.path(), shipped);
+            if (entry.is_directory())
+                fs::create_directories(here);
+            else if (!IsLeftOut(entry.path().filename().string()))
+                fs::create_symlink(entry.path(), here);
+        }
+        _previous = Platform::DataFolder::ContentPath();
+        Platform::DataFolder::SetContentPath(_dir.Path());
+        Platform::ContentIndex::Rescan();
+    }
+    ~PackWithoutTranslations() {
+        Platform::DataFolder::SetContentPath(_previous);
+        Platform::ContentIndex::Rescan();
+    }
+    // Puts a translation left out back in.
+    void Add(const std::string& file) {
+        std::filesystem::create_symlink(std::filesystem::path(QOVA_CONTENT_DIR) / "lang" / file,
+                                        std::filesystem::path(_dir.Path()) / "lang" / file);
+        Platform::ContentIndex::Rescan();
+    }
+
+private:
+    static bool IsLeftOut(const std::string& file) {
+        return file == "de_all.csv" || file == "it_all.csv" || file == "es_all.csv";
+    }
+    QOVATest::TempDir _dir;
+    std::string _previous;
+};
+
+// The start reads English and the stored or device language only; another is read when the
+// player picks it (a file read that is not there is logged as an error).
+TEST_F(TitleScreenTest, OnlyTheChosenLanguageIsReadAtStartAndAnotherWhenPicked) {
+    PackWithoutTranslations pack;
+    SetDeviceLocale("fr_FR.UTF-8");
+    QOVATest::LogCapture log;
+    TitleSceneRoot* title = Boot();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(QOVA::Model::GameText::Language(), QOVA::Model::GameLanguage::French);
+    EXPECT_EQ(log.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+
+    pack.Add("de_all.csv");
+    UIPauseMenu* menu = OpenFromTitle(app, title);
+    ASSERT_NE(menu, nullptr);
+    menu->ChangeLanguageButtonClicked(2);
+    ASSERT_TRUE(app.RunUntil([] { return QOVA::Model::GameText::Language() == QOVA::Model::GameLanguage::German; }, 60));
+    EXPECT_EQ(log.Texts(Platform::LogLevel::Error), std::vector<std::string>{});
+    menu->ResumeGameClicked();
+}
+
+} // namespace TitleScreenTests

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <optional>
 
@@ -29,33 +28,12 @@ std::uint64_t LittleEndian(const unsigned char* bytes, int count) {
     return value;
 }
 
-// The seconds of an Ogg Vorbis file without decoding it: the sample rate of its identification
-// header and the sample position of its last page. Nothing when the file is not one.
-std::optional<float> OggVorbisSeconds(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-    constexpr std::size_t kPageHeader = 27;
-    if (data.size() < kPageHeader || data.compare(0, 4, "OggS") != 0) return std::nullopt;
-    const std::size_t segments = bytes[26];
-    const std::size_t packet = kPageHeader + segments;
-    // The identification packet: type 1, "vorbis", version (4 bytes), channels (1), rate (4).
-    if (data.size() < packet + 16 || bytes[packet] != 1 || data.compare(packet + 1, 6, "vorbis") != 0)
-        return std::nullopt;
-    const auto rate = static_cast<std::uint32_t>(LittleEndian(bytes + packet + 12, 4));
-    const std::size_t last = data.rfind("OggS");
-    if (rate == 0 || last == std::string::npos || last + 14 > data.size()) return std::nullopt;
-    const std::uint64_t samples = LittleEndian(bytes + last + 6, 8);
-    // No sample position (all ones) or none past the headers: the file is cut short.
-    if (samples == 0 || samples == ~std::uint64_t{0}) return std::nullopt;
-    return static_cast<float>(static_cast<double>(samples) / rate);
-}
+} // namespace
 
-// The whole of an Ogg Vorbis file in the device's sample format, or nothing when it is not one or
-// does not decode. Safe on any thread: it keeps no state beyond its own decoder.
-std::optional<std::vector<std::uint8_t>> DecodeOggVorbis(const std::string& path, int deviceRate, int deviceChannels,
-                                                         Uint16 deviceFormat) {
+// The whole of an Ogg Vorbis file in the device's sample format.
+std::optional<std::vector<std::uint8_t>> AudioClip::DecodeOgg(const std::string& path, int deviceRate,
+                                                              int deviceChannels, unsigned short deviceFormat,
+                                                              const std::atomic<bool>* cancel) {
     OggVorbis_File file;
     if (ov_fopen(path.c_str(), &file) != 0) return std::nullopt;
     const vorbis_info* info = ov_info(&file, -1);
@@ -71,6 +49,11 @@ std::optional<std::vector<std::uint8_t>> DecodeOggVorbis(const std::string& path
     char buffer[16384];
     int section = 0;
     while (true) {
+        // A decode nobody waits for any more (the game is closing) stops between two reads.
+        if (cancel && cancel->load(std::memory_order_relaxed)) {
+            ov_clear(&file);
+            return std::nullopt;
+        }
         const long got = ov_read(&file, buffer, sizeof buffer, SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0, 2, 1, &section);
         if (got == OV_HOLE) continue; // a gap in the stream: go on past it
         if (got < 0) {
@@ -94,27 +77,70 @@ std::optional<std::vector<std::uint8_t>> DecodeOggVorbis(const std::string& path
     pcm.resize(static_cast<std::size_t>(cvt.len_cvt));
     return pcm;
 }
-} // namespace
+
+std::optional<float> AudioClip::OggSeconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    constexpr std::size_t kPageHeader = 27;
+    // The identification header sits in the first page; the last page (at most 27 + 255 + 255 * 255
+    // bytes) gives the sample count: only those two ends of the file are read.
+    constexpr std::streamoff kHead = 4096, kTail = 27 + 255 + 255 * 255;
+    if (size < static_cast<std::streamoff>(kPageHeader)) return std::nullopt;
+    auto read = [&](std::streamoff from, std::streamoff count) {
+        std::string bytes(static_cast<std::size_t>(count), '\0');
+        in.seekg(from);
+        in.read(bytes.data(), count);
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+        return bytes;
+    };
+    const std::string head = read(0, std::min(size, kHead));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
+    if (head.size() < kPageHeader || head.compare(0, 4, "OggS") != 0) return std::nullopt;
+    const std::size_t segments = bytes[26];
+    const std::size_t packet = kPageHeader + segments;
+    // The identification packet: type 1, "vorbis", version (4 bytes), channels (1), rate (4).
+    if (head.size() < packet + 16 || bytes[packet] != 1 || head.compare(packet + 1, 6, "vorbis") != 0)
+        return std::nullopt;
+    const auto rate = static_cast<std::uint32_t>(LittleEndian(bytes + packet + 12, 4));
+    const std::streamoff tailFrom = std::max<std::streamoff>(0, size - kTail);
+    const std::string tail = read(tailFrom, size - tailFrom);
+    const std::size_t last = tail.rfind("OggS");
+    if (rate == 0 || last == std::string::npos || last + 14 > tail.size()) return std::nullopt;
+    const std::uint64_t samples = LittleEndian(reinterpret_cast<const unsigned char*>(tail.data()) + last + 6, 8);
+    // No sample position (all ones) or none past the headers: the file is cut short.
+    if (samples == 0 || samples == ~std::uint64_t{0}) return std::nullopt;
+    return static_cast<float>(static_cast<double>(samples) / rate);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromDecoded(const std::string& path, std::vector<std::uint8_t> samples,
+                                                  float seconds) {
+    if (!AudioDevice::IsOpen() || samples.empty()) return nullptr;
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->_name = path;
+    clip->_decoded = std::move(samples);
+    clip->_chunk = Mix_QuickLoad_RAW(clip->_decoded.data(), static_cast<Uint32>(clip->_decoded.size()));
+    if (!clip->_chunk) return nullptr;
+    clip->_length = seconds;
+    return clip;
+}
 
 AudioClip::~AudioClip() {
-    for (auto& [key, pitched] : _pitched)
-        if (pitched.chunk) Mix_FreeChunk(pitched.chunk);
-    if (_chunk) Mix_FreeChunk(_chunk);
+    for (auto& [key, pitched] : _pitched) AudioDevice::FreeChunk(pitched.chunk);
+    AudioDevice::FreeChunk(_chunk);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->_name = path;
     if (AudioDevice::IsOpen()) {
-        if (OggVorbisSeconds(path)) {
-            auto pcm = DecodeOggVorbis(path, AudioDevice::Frequency(), AudioDevice::Channels(), AudioDevice::Format());
-            if (!pcm || pcm.value().empty()) return nullptr;
-            clip->_decoded = std::move(*pcm);
-            clip->_chunk = Mix_QuickLoad_RAW(clip->_decoded.data(), static_cast<Uint32>(clip->_decoded.size()));
-        } else {
-            std::lock_guard<std::mutex> lock(g_mixerLoad);
-            clip->_chunk = Mix_LoadWAV(path.c_str());
+        if (std::optional<float> seconds = OggSeconds(path)) {
+            auto pcm = DecodeOgg(path, AudioDevice::Frequency(), AudioDevice::Channels(), AudioDevice::Format());
+            return pcm ? FromDecoded(path, std::move(*pcm), *seconds) : nullptr;
         }
+        std::unique_lock<std::mutex> lock(g_mixerLoad);
+        clip->_chunk = Mix_LoadWAV(path.c_str());
+        lock.unlock();
         if (!clip->_chunk) return nullptr;
         int frameBytes = AudioDevice::BytesPerFrame();
         clip->_length = frameBytes > 0 ? static_cast<float>(clip->_chunk->alen / frameBytes) / AudioDevice::Frequency()
@@ -122,7 +148,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         return clip;
     }
     // Silent runs still need the length, so that a sound ends when it would have.
-    if (std::optional<float> seconds = OggVorbisSeconds(path)) {
+    if (std::optional<float> seconds = OggSeconds(path)) {
         clip->_length = *seconds;
         return clip;
     }

@@ -1,7 +1,9 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,19 @@ public:
 
     // nullptr when the file is missing or unreadable.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+
+    // The seconds of an Ogg Vorbis file from its headers and its last page, without decoding it;
+    // nothing when the file is not one or is cut short.
+    static std::optional<float> OggSeconds(const std::string& path);
+    // The samples of an Ogg Vorbis file in the given output format, or nothing when it does not
+    // decode or `cancel` turned true meanwhile. Touches no shared state: safe on any thread.
+    static std::optional<std::vector<std::uint8_t>> DecodeOgg(const std::string& path, int rate, int channels,
+                                                              unsigned short format,
+                                                              const std::atomic<bool>* cancel = nullptr);
+    // A clip of samples decoded for the open device; `seconds` is its length as OggSeconds gave it,
+    // so that a clip lasts the same whether it was decoded yet or not.
+    static std::shared_ptr<AudioClip> FromDecoded(const std::string& path, std::vector<std::uint8_t> samples,
+                                                  float seconds);
     // A short soft beep, for groups whose clips are missing.
     static std::shared_ptr<AudioClip> Placeholder();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+struct Mix_Chunk;
+
 namespace Engine {
 
 // The SDL_mixer output, opened on first use. When no device can be opened every sound still
@@ -8,7 +10,13 @@ class AudioDevice {
 public:
     static bool Open();
     static bool IsOpen();
+    // Stops every sound at once; the output itself closes on a thread of its own, since that waits on
+    // SDL's audio thread for longer than a frame. The next Open waits for it; a process that ends
+    // meanwhile does not.
     static void Close();
+    static bool IsClosing();
+    // Frees a mixer chunk, after a close still under way.
+    static void FreeChunk(Mix_Chunk* chunk);
 
     static int Frequency();
     static int Channels();

@@ -5,17 +5,19 @@
 #include "platform/ContentJson.h"
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -31,11 +33,19 @@ constexpr int kMaxChannels = 64;
 // Clips longer than this (music, ambience beds) are let go once nothing plays them, so that a run
 // through every venue keeps only the pieces that are playing.
 constexpr float kKeptClipSeconds = 20.0f;
-// Files this large (music, long beds) are decoded on a worker thread: a minute of music takes a
-// tenth of a second or more to decode, which would stall the frame that starts it. The sound
-// starts a few frames later, when its clip is ready.
-constexpr std::uintmax_t kDecodeAheadBytes = 256 * 1024;
-using ClipFuture = std::shared_future<std::shared_ptr<AudioClip>>;
+
+// An Ogg clip decoding off the main thread, for the output format it was started for. A minute of
+// music takes a tenth of a second or more to decode, and even a short effect a millisecond: no
+// frame waits for either.
+struct PendingDecode {
+    std::string path;
+    float seconds = 0;
+    int rate = 0, channels = 0;
+    unsigned short format = 0;
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    std::optional<std::vector<std::uint8_t>> samples; // written before `done`
+};
 
 struct GroupState {
     SoundGroup def;
@@ -69,7 +79,7 @@ struct AudioState {
     std::map<std::string, AudioMixerGroup> mixers;
     std::vector<std::shared_ptr<SoundVoice>> voices;
     std::map<std::string, std::shared_ptr<AudioClip>> clips; // nullptr: tried and missing
-    std::map<std::string, ClipFuture> loading;                // decoding on a worker
+    std::map<std::string, std::shared_ptr<PendingDecode>> loading;
     std::shared_ptr<AudioClip> placeholder;
     std::set<std::string> reported;
     std::array<SoundVoice*, kMaxChannels> channelOwner{};
@@ -149,46 +159,84 @@ void ReleaseIdleClips() {
     }
 }
 
-std::shared_ptr<AudioClip> LoadClip(const std::string& name) {
+void StartDecode(const std::string& name, const std::string& path, float seconds) {
+    auto job = std::make_shared<PendingDecode>();
+    job->path = path;
+    job->seconds = seconds;
+    job->rate = AudioDevice::Frequency();
+    job->channels = AudioDevice::Channels();
+    job->format = AudioDevice::Format();
+    auto decode = [job] {
+        job->samples = AudioClip::DecodeOgg(job->path, job->rate, job->channels, job->format, &job->cancel);
+        job->done.store(true, std::memory_order_release);
+    };
+    try {
+        // A thread of its own: a long piece must not hold up the file loads of the shared workers.
+        std::thread(decode).detach();
+    } catch (const std::system_error&) {
+        decode(); // no thread to be had: the frame waits instead
+    }
+    audioState.loading[name] = std::move(job);
+}
+
+// What a play gets of a clip: the clip, or the length of one still decoding; neither when missing.
+struct ClipRequest {
+    std::shared_ptr<AudioClip> clip;
+    std::optional<float> pendingSeconds;
+    std::string file;
+};
+
+ClipRequest RequestClip(const std::string& name) {
     // Clips are cached while a scene plays them again and again; the next scene starts afresh.
     static const Platform::Subscription releases = Assets::OnReleaseUnused().Subscribe([] { ReleaseIdleClips(); });
-    auto cached = audioState.clips.find(name);
-    if (cached != audioState.clips.end()) return cached->second;
-    std::shared_ptr<AudioClip> clip;
-    if (auto path = ClipPath(name)) clip = AudioClip::Load(path->string());
-    audioState.clips[name] = clip;
-    return clip;
-}
-
-// The decode of a large clip, started on a worker when it is not cached yet; none for a clip
-// that is cached, small, or played without a device (that only reads the file's header).
-ClipFuture DecodeAhead(const std::string& name) {
-    if (!audioState.decodeAhead || audioState.clips.count(name) || !AudioDevice::IsOpen()) return {};
-    if (auto running = audioState.loading.find(name); running != audioState.loading.end()) return running->second;
+    if (auto cached = audioState.clips.find(name); cached != audioState.clips.end())
+        return {cached->second, std::nullopt, cached->second ? cached->second->Name() : std::string()};
+    if (auto running = audioState.loading.find(name); running != audioState.loading.end())
+        return {nullptr, running->second->seconds, running->second->path};
     auto path = ClipPath(name);
-    std::error_code error;
-    if (!path || std::filesystem::file_size(*path, error) < kDecodeAheadBytes || error) return {};
-    ClipFuture future = std::async(std::launch::async, [file = path->string()] { return AudioClip::Load(file); }).share();
-    audioState.loading[name] = future;
-    return future;
+    if (!path) {
+        audioState.clips[name] = nullptr;
+        return {};
+    }
+    // Without decoding ahead (or a device to decode for) the clip loads here and now.
+    if (audioState.decodeAhead && AudioDevice::IsOpen())
+        if (std::optional<float> seconds = AudioClip::OggSeconds(path->string())) {
+            StartDecode(name, path->string(), *seconds);
+            return {nullptr, seconds, path->string()};
+        }
+    auto clip = AudioClip::Load(path->string());
+    audioState.clips[name] = clip;
+    return {clip, std::nullopt, clip ? clip->Name() : std::string()};
 }
 
-// Moves finished decodes into the cache.
+// Moves finished decodes into the cache; one that failed is logged once and its sounds stay silent.
 void CollectDecoded() {
     for (auto it = audioState.loading.begin(); it != audioState.loading.end();) {
-        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        PendingDecode& job = *it->second;
+        if (!job.done.load(std::memory_order_acquire)) {
             ++it;
             continue;
         }
-        audioState.clips[it->first] = it->second.get();
+        // Samples made for an output that has since closed or changed are of no use: the next play
+        // decodes the clip again.
+        const bool sameOutput = AudioDevice::IsOpen() && job.rate == AudioDevice::Frequency() &&
+                                job.channels == AudioDevice::Channels() && job.format == AudioDevice::Format();
+        if (sameOutput) {
+            std::shared_ptr<AudioClip> clip;
+            if (job.samples) clip = AudioClip::FromDecoded(job.path, std::move(*job.samples), job.seconds);
+            if (!clip)
+                ReportOnce("decode:" + it->first, "Audio: the clip " + job.path + " could not be decoded; it plays silently.");
+            audioState.clips[it->first] = clip;
+        }
         it = audioState.loading.erase(it);
     }
 }
 
-// Waits for every decode, before the device closes or the cache is cleared.
-void WaitForDecodes() {
-    for (auto& [name, future] : audioState.loading) future.wait();
-    CollectDecoded();
+// Stops every decode between two reads, without waiting for it: a decode touches nothing but its own
+// job, which it keeps until it ends.
+void CancelDecodes() {
+    for (auto& [name, job] : audioState.loading) job->cancel.store(true, std::memory_order_relaxed);
+    audioState.loading.clear();
 }
 
 std::shared_ptr<AudioClip> PlaceholderFor(const std::string& groupName) {
@@ -210,18 +258,11 @@ bool AdvanceFade(SoundVoice& voice, float dt) {
     return t >= 1.0f && voice.stopAfterFade;
 }
 
-// A voice whose clip was decoding takes it (waiting for it if need be).
-void TakeClip(SoundVoice& voice) {
-    if (!voice.loading.valid()) return;
-    std::shared_ptr<AudioClip> clip = voice.loading.get();
-    voice.loading = {};
-    CollectDecoded();
-    voice.clip = clip ? clip : PlaceholderFor(voice.group);
-    voice.length = voice.clip->Length() / voice.pitch;
-}
+// A voice heard on a channel of the open output (a close stops every channel).
+bool OnChannel(const SoundVoice& voice) { return voice.channel >= 0 && AudioDevice::IsOpen(); }
 
 void SetChannelFilter(SoundVoice& voice) {
-    if (voice.channel < 0 || !AudioDevice::IsS16()) return;
+    if (!OnChannel(voice) || !AudioDevice::IsS16()) return;
     Mix_UnregisterAllEffects(voice.channel);
     auto mixer = audioState.mixers.find(voice.mixerGroup);
     if (mixer == audioState.mixers.end() || mixer->second.lowPassHz <= 0) return;
@@ -232,10 +273,21 @@ void SetChannelFilter(SoundVoice& voice) {
     Mix_RegisterEffect(voice.channel, LowPassEffect, nullptr, &filter);
 }
 
+// The part of the clip still to be heard: all of it, unless the clip came in after the sound began.
+// A loop is heard from its start all the same.
+Mix_Chunk* ChunkFromPosition(SoundVoice& voice, Mix_Chunk* whole) {
+    if (voice.loop || voice.position <= 0 || !whole) return whole;
+    const auto frameBytes = static_cast<Uint32>(std::max(1, AudioDevice::BytesPerFrame()));
+    const auto skip = static_cast<Uint32>(voice.position * static_cast<float>(AudioDevice::Frequency())) * frameBytes;
+    if (skip >= whole->alen) return nullptr;
+    voice.lateStart.reset(Mix_QuickLoad_RAW(whole->abuf + skip, whole->alen - skip), AudioDevice::FreeChunk);
+    return voice.lateStart.get();
+}
+
 void StartChannel(SoundVoice& voice) {
     voice.started = true;
     if (!AudioDevice::IsOpen() || !voice.clip) return;
-    Mix_Chunk* chunk = voice.clip->ChunkAt(voice.pitch);
+    Mix_Chunk* chunk = ChunkFromPosition(voice, voice.clip->ChunkAt(voice.pitch));
     if (!chunk) return;
     int channel = Mix_PlayChannel(-1, chunk, voice.loop ? -1 : 0);
     if (channel < 0 || channel >= kMaxChannels) return; // every channel busy: it runs on silently
@@ -246,12 +298,24 @@ void StartChannel(SoundVoice& voice) {
     voice.channel = channel;
     SetChannelFilter(voice);
     AudioMixing::Apply(voice);
+    if (voice.held) Mix_Pause(channel);
+}
+
+// A voice whose clip has finished decoding takes it, and is heard from where it has got to.
+void TakeDecodedClip(SoundVoice& voice) {
+    if (!voice.awaitingClip || audioState.loading.count(voice.clipName)) return;
+    voice.awaitingClip = false;
+    auto found = audioState.clips.find(voice.clipName);
+    voice.clip = found == audioState.clips.end() ? nullptr : found->second;
+    if (voice.started && !voice.stopped) StartChannel(voice);
 }
 
 void ReleaseChannel(SoundVoice& voice) {
     if (voice.channel >= 0 && audioState.channelOwner[static_cast<std::size_t>(voice.channel)] == &voice) {
-        Mix_HaltChannel(voice.channel);
-        Mix_UnregisterAllEffects(voice.channel);
+        if (OnChannel(voice)) {
+            Mix_HaltChannel(voice.channel);
+            Mix_UnregisterAllEffects(voice.channel);
+        }
         audioState.channelOwner[static_cast<std::size_t>(voice.channel)] = nullptr;
     }
     voice.channel = -1;
@@ -266,9 +330,8 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
     }
     AudioDevice::Open();
     const SoundGroup& def = group->def;
-    std::shared_ptr<AudioClip> clip;
+    ClipRequest request;
     std::string clipName;
-    ClipFuture loading;
     if (!def.clips.empty()) {
         std::size_t index = 0;
         if (def.order == SoundVariationOrder::InOrder)
@@ -277,18 +340,23 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
             index = std::min(def.clips.size() - 1,
                              static_cast<std::size_t>(VariationDraw() * static_cast<float>(def.clips.size())));
         clipName = def.clips[index];
-        loading = DecodeAhead(clipName);
-        if (!loading.valid()) clip = LoadClip(clipName);
+        request = RequestClip(clipName);
     }
-    if (!clip && !loading.valid()) clip = PlaceholderFor(groupName);
+    const bool placeholder = !request.clip && !request.pendingSeconds;
+    if (placeholder) {
+        request.clip = PlaceholderFor(groupName);
+        request.file = request.clip->Name();
+    }
 
     auto voice = std::make_shared<SoundVoice>();
     voice->id = ++audioState.nextId;
     voice->group = groupName;
     voice->bus = busOverride ? *busOverride : def.bus;
-    voice->clip = clip;
+    voice->clip = request.clip;
     voice->clipName = clipName;
-    voice->loading = loading;
+    voice->clipFile = request.file;
+    voice->placeholder = placeholder;
+    voice->awaitingClip = request.pendingSeconds.has_value();
     voice->volume = std::max(0.0f, volume);
     float low = std::min(def.pitchMin, def.pitchMax), high = std::max(def.pitchMin, def.pitchMax);
     voice->pitch = pitch ? *pitch : (high > low ? low + (high - low) * VariationDraw() : low);
@@ -298,13 +366,10 @@ std::shared_ptr<SoundVoice> StartVoice(const std::string& groupName, float volum
     }
     if (voice->pitch <= 0) voice->pitch = 1;
     voice->loop = def.loop || forceLoop;
-    voice->length = clip ? clip->Length() / voice->pitch : 0.0f;
+    voice->length = (request.pendingSeconds ? *request.pendingSeconds : request.clip->Length()) / voice->pitch;
     voice->delay = std::max(0.0f, delay);
     if (const AudioBus* bus = FindBus(voice->bus); bus && bus->paused) voice->held = true;
-    if (voice->delay <= 0 && !voice->loading.valid()) {
-        StartChannel(*voice);
-        if (voice->held && voice->channel >= 0) Mix_Pause(voice->channel);
-    }
+    if (voice->delay <= 0) StartChannel(*voice);
     audioState.voices.push_back(voice);
     return voice;
 }
@@ -346,11 +411,9 @@ void AudioMixing::Fade(SoundVoice& voice, float seconds, float target, bool stop
 }
 
 void AudioMixing::Apply(SoundVoice& voice) {
-    if (voice.channel < 0) return;
+    if (!OnChannel(voice)) return;
     Mix_Volume(voice.channel, static_cast<int>(std::lround(EffectiveVolume(voice) * MIX_MAX_VOLUME)));
 }
-
-void AudioMixing::Settle(SoundVoice& voice) { TakeClip(voice); }
 
 void AudioMixing::Route(SoundVoice& voice, const std::string& mixerGroup) {
     voice.mixerGroup = mixerGroup;
@@ -470,7 +533,7 @@ void AudioManager::PauseBus(const std::string& name) {
     for (auto& voice : audioState.voices)
         if (voice->bus == name && !voice->stopped && !voice->held) {
             voice->held = true;
-            if (voice->channel >= 0) Mix_Pause(voice->channel);
+            if (OnChannel(*voice)) Mix_Pause(voice->channel);
         }
 }
 
@@ -481,7 +544,7 @@ void AudioManager::UnpauseBus(const std::string& name) {
     for (auto& voice : audioState.voices)
         if (voice->bus == name && voice->held) {
             voice->held = false;
-            if (voice->channel >= 0) Mix_Resume(voice->channel);
+            if (OnChannel(*voice)) Mix_Resume(voice->channel);
         }
 }
 
@@ -629,7 +692,7 @@ int AudioManager::LoadGroupsFile() {
 }
 
 void AudioManager::SetSoundsFolder(const std::string& folder) {
-    WaitForDecodes();
+    CancelDecodes();
     audioState.soundsFolder = folder;
     audioState.clips.clear();
 }
@@ -645,25 +708,18 @@ void AudioManager::StopAll() {
     for (auto& voice : audioState.voices) AudioMixing::Stop(*voice);
     audioState.voices.clear();
     audioState.music.reset();
-    // No decode may outlive the sounds, nor the device that a caller may close next.
-    WaitForDecodes();
 }
 
 void AudioManager::SetDecodeAhead(bool enabled) { audioState.decodeAhead = enabled; }
 
 void AudioManager::Update(float unscaledDelta) {
     float dt = std::max(0.0f, unscaledDelta);
+    if (!audioState.loading.empty()) CollectDecoded();
     for (std::size_t i = 0; i < audioState.voices.size(); ++i) {
         SoundVoice& voice = *audioState.voices[i];
-        if (voice.stopped || voice.held) continue;
-        if (voice.loading.valid()) {
-            // A fade runs in engine time from when it was asked for, whether heard yet or not.
-            if (voice.loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-                if (AdvanceFade(voice, dt)) AudioMixing::Stop(voice);
-                continue;
-            }
-            TakeClip(voice);
-        }
+        if (voice.stopped) continue;
+        TakeDecodedClip(voice);
+        if (voice.held) continue;
         if (!voice.started) {
             voice.delay -= dt;
             if (voice.delay <= 0) StartChannel(voice);
@@ -680,7 +736,6 @@ void AudioManager::Update(float unscaledDelta) {
         }
         AudioMixing::Apply(voice);
     }
-    if (!audioState.loading.empty()) CollectDecoded();
     const std::size_t before = audioState.voices.size();
     audioState.voices.erase(std::remove_if(audioState.voices.begin(), audioState.voices.end(), [](const auto& voice) { return voice->stopped; }),
                    audioState.voices.end());
@@ -695,6 +750,7 @@ void AudioManager::Update(float unscaledDelta) {
 
 void AudioManager::Reset() {
     StopAll();
+    CancelDecodes();
     audioState.groups.clear();
     audioState.buses.clear();
     audioState.mixers.clear();

@@ -77,8 +77,9 @@ public:
     static std::string SoundsFolder();
 
     static void StopAll();
-    // Large clips decode on a worker while their sound waits (the default). Off, every clip decodes on
-    // the frame that plays it, so a headless run's sounds start and end on the same frames each time.
+    // Ogg clips decode off the main thread (the default): a sound starts and ends in engine time on
+    // the frames it would have anyway, its length read from the file's header, and is heard from where
+    // it has got to once its clip is in. Off, every clip decodes on the frame that plays it.
     static void SetDecodeAhead(bool enabled);
     // Frame loop: advances every sound by the frame's unscaled time.
     static void Update(float unscaledDelta);

@@ -10,6 +10,4 @@ void Stop(SoundVoice& voice);
 void Fade(SoundVoice& voice, float seconds, float target, bool stopAfter);
 void Apply(SoundVoice& voice);
 void Route(SoundVoice& voice, const std::string& mixerGroup);
-// Waits for a clip still decoding and takes it, so that its length and name are known.
-void Settle(SoundVoice& voice);
 } // namespace Engine::AudioMixing

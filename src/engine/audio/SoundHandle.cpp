@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixing.h"
 
 namespace Engine {
@@ -37,21 +36,11 @@ float SoundHandle::EffectiveVolume() const {
 }
 float SoundHandle::Pitch() const { return _voice ? _voice->pitch : 1.0f; }
 float SoundHandle::Time() const { return _voice ? _voice->position : 0.0f; }
-float SoundHandle::Length() const {
-    if (!_voice) return 0.0f;
-    AudioMixing::Settle(*_voice);
-    return _voice->length;
-}
+float SoundHandle::Length() const { return _voice ? _voice->length : 0.0f; }
 const std::string& SoundHandle::GroupName() const { return _voice ? _voice->group : kEmpty; }
 const std::string& SoundHandle::BusName() const { return _voice ? _voice->bus : kEmpty; }
-std::string SoundHandle::ClipName() const {
-    if (_voice) AudioMixing::Settle(*_voice);
-    return _voice && _voice->clip ? _voice->clip->Name() : std::string();
-}
-bool SoundHandle::IsPlaceholder() const {
-    if (_voice) AudioMixing::Settle(*_voice);
-    return _voice && _voice->clip && _voice->clip->IsPlaceholder();
-}
+std::string SoundHandle::ClipName() const { return _voice ? _voice->clipFile : std::string(); }
+bool SoundHandle::IsPlaceholder() const { return _voice && _voice->placeholder; }
 
 void SoundHandle::SetMixerGroup(const std::string& mixerGroup) {
     if (_voice) AudioMixing::Route(*_voice, mixerGroup);

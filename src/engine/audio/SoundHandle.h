@@ -1,7 +1,8 @@
 #pragma once
-#include <future>
 #include <memory>
 #include <string>
+
+struct Mix_Chunk;
 
 namespace Engine {
 
@@ -15,9 +16,13 @@ struct SoundVoice {
     std::string bus;
     std::string mixerGroup;
     std::shared_ptr<AudioClip> clip;
-    // A large clip still decoding on a worker: the voice starts once it is ready.
-    std::shared_future<std::shared_ptr<AudioClip>> loading;
+    // Its clip still decodes off the main thread: the sound runs its course in engine time all the
+    // same (its length is known from the file's header) and is heard from where it has got to.
+    bool awaitingClip = false;
     std::string clipName;
+    std::string clipFile; // the file it plays, "placeholder" for the stand-in tone
+    bool placeholder = false;
+    std::shared_ptr<Mix_Chunk> lateStart; // the rest of a clip that came in after the sound began
     float volume = 1; // the play's own volume
     float pitch = 1;
     bool loop = false;

@@ -1,5 +1,6 @@
 #include "engine/render/Sprites.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Placeholder.h"
 #include "platform/ContentIndex.h"
 #include "platform/DataFolder.h"
@@ -24,6 +26,9 @@ struct Library {
     std::map<std::string, SpritePtr> placeholders;
     std::string packScanned;                      // the content folder whose sheets were indexed
     std::map<std::string, std::string> packIndex; // sprite name -> the pack sheet that holds it
+    // What was read from files (sheets and loose pictures), and so can be read again: a scene change
+    // lets go of what nothing shows any more.
+    std::set<std::string> fromFiles, loosePictures;
 };
 
 Library& Lib() {
@@ -32,6 +37,36 @@ Library& Lib() {
 }
 
 bool HasExtension(const std::string& path, const char* ext) { return fs::path(path).extension() == ext; }
+
+bool Unused(const SpritePtr& sprite) { return !sprite || sprite.use_count() == 1; }
+
+// Drops the sheets and loose pictures read from files whose sprites only the library holds; they
+// load again when next asked for. Sprites made by code stay, as nothing could make them again.
+void ReleaseUnusedFromFiles() {
+    auto& lib = Lib();
+    for (auto it = lib.atlases.begin(); it != lib.atlases.end();) {
+        const bool release = lib.fromFiles.count(it->first) &&
+                             std::all_of(it->second.begin(), it->second.end(), [](const auto& entry) { return Unused(entry.second); });
+        if (!release) {
+            ++it;
+            continue;
+        }
+        lib.fromFiles.erase(it->first);
+        it = lib.atlases.erase(it);
+    }
+    for (auto it = lib.byName.begin(); it != lib.byName.end();) {
+        if (lib.loosePictures.count(it->first) && Unused(it->second)) {
+            lib.loosePictures.erase(it->first);
+            it = lib.byName.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void FollowSceneChanges() {
+    static const Platform::Subscription releases = Assets::OnReleaseUnused().Subscribe([] { ReleaseUnusedFromFiles(); });
+}
 
 // A texture path inside a sheet must stay inside the sheet's folder tree.
 bool SafeRelative(const std::string& path) {
@@ -113,6 +148,8 @@ SpritePtr LoadLoosePng(const std::string& name) {
     }
     auto sprite = Sprite::FromTexture(name, texture);
     Lib().byName[name] = sprite;
+    Lib().loosePictures.insert(name);
+    FollowSceneChanges();
     return sprite;
 }
 
@@ -166,7 +203,14 @@ bool Sprites::LoadAtlas(const std::string& address) {
     std::ifstream in(*path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    return LoadAtlasFromJson(fs::path(address).stem().string(), text.str(), fs::path(*path).parent_path().string());
+    const std::string atlas = fs::path(address).stem().string();
+    const bool madeHere = !Lib().atlases.count(atlas);
+    if (!LoadAtlasFromJson(atlas, text.str(), fs::path(*path).parent_path().string())) return false;
+    if (madeHere) {
+        Lib().fromFiles.insert(atlas);
+        FollowSceneChanges();
+    }
+    return true;
 }
 
 bool Sprites::LoadAtlasFromJson(const std::string& atlasName, const std::string& json, const std::string& folder) {
@@ -235,10 +279,14 @@ std::vector<std::string> Sprites::AtlasSprites(const std::string& atlas) {
 
 void Sprites::Register(const SpritePtr& sprite, const std::string& atlas) {
     if (!sprite) return;
-    if (atlas.empty())
+    // What code makes is kept: a sheet it adds to is no longer only what its file holds.
+    if (atlas.empty()) {
         Lib().byName[sprite->Name()] = sprite;
-    else
+        Lib().loosePictures.erase(sprite->Name());
+    } else {
         Lib().atlases[atlas][sprite->Name()] = sprite;
+        Lib().fromFiles.erase(atlas);
+    }
 }
 
 void Sprites::Clear() { Lib() = Library{}; }

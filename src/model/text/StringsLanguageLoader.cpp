@@ -29,6 +29,8 @@ struct StringsLanguageLoader::Load {
     FinishedCallback finished;
     std::unique_ptr<ResourceKeyMap> resourceKeys;
     std::string codeAwaitingResources;
+    bool holding = false;  // prefetched: installed only when asked to
+    bool complete = false; // every file of the load is in
 
     static void AddFile(const std::shared_ptr<Load>& load, const std::string& address) {
         // The rows are found beside the loading; only adding them to the table waits for the main thread.
@@ -49,6 +51,11 @@ struct StringsLanguageLoader::Load {
     void AddFileToStrings(const std::string& text, const FileRows& rows) {
         AddRows(*strings, text, rows, resourceKeys.get());
         if (++filesLoaded < filesToLoad) return;
+        complete = true;
+        if (!holding) InstallStrings();
+    }
+
+    void InstallStrings() {
         if (request == g_latestRequest) {
             GameText::SetStrings(strings);
             // The hostess's comments are drawn afresh from the strings now in use: a language can
@@ -189,6 +196,17 @@ void StringsLanguageLoader::LoadDefaultLanguage(FinishedCallback onFinishedLoadi
     LoadLanguage(GameLanguage::English, std::move(onFinishedLoadingCallback));
 }
 
+void StringsLanguageLoader::Prefetch(GameLanguage language) {
+    _load->holding = true;
+    LoadLanguage(language, {});
+}
+
+void StringsLanguageLoader::Install(FinishedCallback onFinishedLoadingCallback) {
+    _load->finished = std::move(onFinishedLoadingCallback);
+    _load->holding = false;
+    if (_load->complete) _load->InstallStrings();
+}
+
 void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback onFinishedLoadingCallback) {
     auto load = _load;
     if (!load->strings) load->strings = std::make_shared<GameTextStrings>(language);
@@ -196,6 +214,7 @@ void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback
     load->finished = std::move(onFinishedLoadingCallback);
     load->request = ++g_latestRequest;
     load->filesLoaded = 0;
+    load->complete = false;
     auto files = GetFileNamesForLanguage(language);
     load->filesToLoad = static_cast<int>(files.size());
     if (code == "en") {

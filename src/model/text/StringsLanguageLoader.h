@@ -64,6 +64,11 @@ public:
     void LoadDefaultLanguage(FinishedCallback onFinishedLoadingCallback);
     // Starts the file loads and returns; the callback runs once the table is installed.
     void LoadLanguage(GameLanguage language, FinishedCallback onFinishedLoadingCallback);
+    // The same in two steps: the files are read and their rows added as they come in, but the table
+    // is installed only once Install is called (at once then, when every file is in). The start-up
+    // reads the English files beside the design tables this way and installs them after.
+    void Prefetch(GameLanguage language);
+    void Install(FinishedCallback onFinishedLoadingCallback);
 
 private:
     struct Load;

@@ -366,6 +366,64 @@ TEST_F(AudioTest, ALargeClipDecodesOnAWorkerAndItsSoundStartsWhenReady) {
     AudioManager::StopAll();
 }
 
+// A headless run replays frame for frame: an Ogg sound starts on the frame that plays it and ends on
+// the same frame whether its clip was decoded beforehand, decodes off the main thread meanwhile,
+// or decodes on the frame that plays it.
+TEST_F(AudioTest, AnOggSoundEndsOnTheSameFrameWhetherItsClipIsDecodedYetOrNot) {
+    AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds");
+    AudioManager::AddGroup({"coin", {"sfx/coin_catch_01.ogg"}});
+    auto framesHeard = [&](float& length) {
+        SoundHandle sound = AudioManager::Play("coin");
+        length = sound.Length();
+        int frames = 0;
+        for (; sound.IsPlaying() && frames < 600; ++frames) app.RunFrame();
+        return frames;
+    };
+    float decodingLength = 0, cachedLength = 0, atOnceLength = 0;
+    const int decoding = framesHeard(decodingLength); // first play: decodes off the main thread
+    const int cached = framesHeard(cachedLength);     // decoded by now
+    AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds"); // forgets the clip
+    AudioManager::SetDecodeAhead(false);
+    const int atOnce = framesHeard(atOnceLength);
+    AudioManager::SetDecodeAhead(true);
+    EXPECT_GT(decoding, 5);
+    EXPECT_EQ(cached, decoding);
+    EXPECT_EQ(atOnce, decoding);
+    EXPECT_GT(decodingLength, 0.1f);
+    EXPECT_FLOAT_EQ(cachedLength, decodingLength);
+    EXPECT_FLOAT_EQ(atOnceLength, decodingLength);
+
+    // A piece of music takes many frames to decode: it runs on in engine time all the while.
+    AudioManager::AddGroup({"piece", {"music/restaurant_french.ogg"}});
+    SoundHandle piece = AudioManager::Play("piece");
+    EXPECT_GT(piece.Length(), 45.0f);
+    app.RunFrames(10);
+    EXPECT_NEAR(piece.Time(), 10.0f / 60.0f, 1e-4f);
+    EXPECT_FALSE(piece.IsPlaceholder());
+}
+
+// The engine's shutdown (and so the game's exit) does not wait for SDL's audio thread, which lets two
+// buffers (over 40 ms) drain when the output closes: the close is still under way when it returns.
+TEST_F(AudioTest, ShuttingDownLeavesTheOutputClosingWithoutWaitingForIt) {
+    AudioManager::SetSoundsFolder(std::string(QOVA_CONTENT_DIR) + "/sounds");
+    AudioManager::AddGroup({"piece", {"music/restaurant_french.ogg"}});
+    SoundHandle piece = AudioManager::PlayMusic("piece"); // still decoding: that is not waited for either
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    AudioManager::Reset();
+    EXPECT_TRUE(AudioDevice::IsClosing());
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    EXPECT_FALSE(piece.IsPlaying());
+
+    // The next sound opens the output again once the close is done.
+    AudioManager::SetSoundsFolder(folder.Path());
+    AudioManager::AddGroup({"click", {"click_a"}});
+    SoundHandle click = AudioManager::Play("click");
+    EXPECT_TRUE(AudioDevice::IsOpen());
+    EXPECT_FALSE(AudioDevice::IsClosing());
+    EXPECT_TRUE(click.IsPlaying());
+    EXPECT_FALSE(click.IsPlaceholder());
+}
+
 TEST_F(AudioTest, TheDummyDeviceOpens) {
     AudioManager::Play("click");
     EXPECT_TRUE(AudioDevice::IsOpen());

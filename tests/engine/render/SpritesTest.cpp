@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/CameraView.h"
 #include "engine/render/Placeholder.h"
 #include "engine/render/RenderQueue.h"
@@ -145,4 +146,34 @@ TEST_F(SpritesTest, AnIconIsThePacksPictureOrACaptionedStandInLoggedOnce) {
         // The stand-in is found by name afterwards, so every screen shows the same disc.
         EXPECT_TRUE(IsSameSprite(*c.atlas ? Sprites::Find(c.atlas, c.name) : Sprites::Find(c.name), icon));
     }
+}
+
+// Between scene sets the sheets and pictures read from the pack that nothing shows any more are let
+// go, and read again when next asked for; those in use, and sprites made by code, stay.
+TEST_F(SpritesTest, ASceneChangeLetsGoOfSheetsAndPicturesNothingShowsAndTheyLoadAgain) {
+    MakeContent(R"({"texture": "icons_sheet.png", "sprites": [{"name": "Red", "rect": [0, 0, 2, 2]}]})");
+    QOVATest::LogCapture log;
+    std::weak_ptr<Texture> sheet = Sprites::Get("Icons", "Red")->GetTexture();
+    std::weak_ptr<Texture> banner = Sprites::Get("Banner")->GetTexture();
+    auto made = std::make_shared<Sprite>("Made", Texture::Create(2, 2, "made"), Platform::Rect(0, 0, 2, 2),
+                                         Platform::Vector2(1, 1), 100.0f, SpriteBorder{});
+    std::weak_ptr<Texture> madeTexture = made->GetTexture();
+    Sprites::Register(made);
+    made.reset();
+    ASSERT_FALSE(sheet.expired());
+    Assets::ReleaseUnused();
+    EXPECT_TRUE(sheet.expired());
+    EXPECT_TRUE(banner.expired());
+    EXPECT_FALSE(madeTexture.expired());
+    ASSERT_NE(Sprites::Find("Made"), nullptr);
+
+    // Read again on first use; one still shown keeps its sheet.
+    auto red = Sprites::Get("Icons", "Red");
+    ASSERT_FALSE(red->IsPlaceholder());
+    EXPECT_EQ(red->Region(), Platform::Rect(0, 0, 2, 2));
+    EXPECT_FALSE(Sprites::Get("Banner")->IsPlaceholder());
+    Assets::ReleaseUnused();
+    EXPECT_TRUE(IsSameSprite(Sprites::Get("Icons", "Red"), red));
+    EXPECT_TRUE(IsSameSprite(Sprites::Get("Red"), red));
+    EXPECT_EQ(log.Lines().size(), 0u);
 }

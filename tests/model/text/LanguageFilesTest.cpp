@@ -123,6 +123,32 @@ TEST_F(LanguageFilesTest, ATranslationWithoutResourcesLoadsWithoutTheMapAndLogs)
     EXPECT_EQ(GameText::GetString("#en_UIText"), "en_UIText text");
 }
 
+// Files read ahead are added to their table as they come in, and put in use only when asked:
+// at once when every file is in, else when the last one comes.
+TEST_F(LanguageFilesTest, APrefetchedLanguageShowsOnlyOnceInstalledWhetherItsFilesCameBeforeOrAfter) {
+    for (bool filesFirst : {true, false}) {
+        SCOPED_TRACE(filesFirst);
+        WriteEnglish({{"en_UIText", "Key,English\n#hello,Hello\n"}});
+        ASSERT_TRUE(Load(GameLanguage::English));
+        WriteEnglish({{"en_UIText", "Key,English\n#hello,Hello again\n"}});
+        StringsLanguageLoader loader;
+        loader.Prefetch(GameLanguage::English);
+        bool installed = false;
+        if (filesFirst) {
+            Platform::MainQueue::DrainAll();
+            EXPECT_EQ(GameText::GetString("#hello"), "Hello"); // read, not yet in use
+            loader.Install([&] { installed = true; });
+            EXPECT_TRUE(installed); // every file was in: installed inside the call
+        } else {
+            loader.Install([&] { installed = true; });
+            EXPECT_FALSE(installed);
+            Platform::MainQueue::DrainAll();
+            EXPECT_TRUE(installed);
+        }
+        EXPECT_EQ(GameText::GetString("#hello"), "Hello again");
+    }
+}
+
 } // namespace
 
 // Two languages asked for one after the other, the first still loading: the one asked for last is
