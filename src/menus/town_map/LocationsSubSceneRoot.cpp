@@ -247,6 +247,26 @@ void LocationsSubSceneRoot::SceneBegin() {
     }
 }
 
+void LocationsSubSceneRoot::FitCreditsScroll(float frontEnd, float frontSpeed) {
+    ParallaxScroller* scroller = _parallaxScroller.Get();
+    Engine::GameObject* front = _frontParallaxObjects.Get();
+    Engine::Camera* camera = scroller ? scroller->Camera.Get() : nullptr;
+    const ParallaxScrollingLayer* frontLayer = scroller && front ? scroller->FindContentLayer(&front->GetTransform()) : nullptr;
+    if (!camera || !frontLayer || !(frontLayer->EndPosition() > 0) || !(frontSpeed > 0)) return;
+    const float halfWidth = camera->orthographicSize * ParallaxScroller::AspectOf(camera);
+    const float frontLength = frontLayer->EndPosition();
+    const float wanted = frontEnd - halfWidth;
+    if (!(wanted > 0)) return;
+    float least = wanted;
+    for (ParallaxScrollingLayer& layer : scroller->_parallaxScrollingLayers) {
+        const float distance = wanted * std::max(0.0f, layer._endPosition) / frontLength;
+        layer._endPosition = halfWidth + distance;
+        if (distance > 0) least = std::min(least, distance);
+    }
+    // The scroll lasts as long as the layer with least to travel takes at the scroller's speed.
+    scroller->_creditsScrollingSpeed = least * frontSpeed / wanted;
+}
+
 void LocationsSubSceneRoot::ForceParallaxScrollToFirstUnlockableLocation(float aspect) {
     if (aspect >= 1.7777778f) return;
     LocationController* target = nullptr;

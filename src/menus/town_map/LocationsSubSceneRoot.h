@@ -68,6 +68,10 @@ public:
 
     Engine::GameObject* FrontParallaxObjects() const { return _frontParallaxObjects.Get(); }
     void SetNewTownName(const std::string& name);
+    // The credits ride on the front layer: every layer travels in proportion to its length until the
+    // front one has brought `frontEnd` (an offset from the camera) into view, at `frontSpeed` units a
+    // second on average.
+    void FitCreditsScroll(float frontEnd, float frontSpeed);
 
     // The player's order: the stored one, else the preferences of the stereotype, stored for good.
     std::vector<Model::Stereotype> GetOrderedStereotypesByAffinity(Model::Stereotype stereotype);

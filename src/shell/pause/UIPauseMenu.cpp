@@ -93,7 +93,7 @@ void UIPauseMenu::SetParts(const Parts& parts) {
 
 void UIPauseMenu::StepBack() {
     if (auto* credits = _creditsObject.Get(); credits && credits->ActiveSelf()) {
-        if (auto* playing = credits->GetComponent<SimpleCredits>()) playing->Skip();
+        if (auto* playing = credits->GetComponent<SimpleCredits>()) playing->StopAndHide();
         return;
     }
     Engine::GameObject* shown = ShownPanel();
