@@ -117,7 +117,6 @@ protected:
         Engine::InputSystem::Attach(app, false);
         keyboard = Engine::InputSystem::AddDevice<Engine::Keyboard>();
         Engine::InputSystem::AddDevice<Engine::Mouse>();
-        pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
         _previousFolder = Platform::DataFolder::PersistentPath();
         Platform::DataFolder::SetPersistentPath(_folder.Path());
         Platform::PreferenceStore::Reload();
@@ -163,7 +162,6 @@ protected:
     }
 
     Engine::Keyboard* keyboard = nullptr;
-    Engine::Gamepad* pad = nullptr;
     QOVATest::TempDir _folder;
     std::string _previousFolder;
 };
@@ -192,6 +190,10 @@ TEST_F(CreditsGameTest, TheCreditsScrollAlongTheTownAndReturnStartsTheNewGame) {
     app.RunFrames(90);
     EXPECT_LT(ViewX(*first, *map) + 4, halfWidth) << "the first credits are in view from the start";
     EXPECT_GT(ViewX(*last, *map), halfWidth) << "the last are still to come";
+    Engine::Transform* sign = map->FrontParallaxObjects()->GetTransform().Find("SceneTownSign/NextTownName");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->GetGameObject()->GetComponent<Engine::TextRenderer>()->Text(), credits->NewTownName())
+        << "the sign names the town the new game starts in";
     MenuTest::SaveScreenshot("credits_town_start.png");
 
     // Sped up to where the libraries cross the middle of the town, and shown there.
@@ -260,12 +262,16 @@ TEST_F(CreditsGameTest, ThePauseMenuShowsTheSameCreditsDrivenByTheKeysAndThePad)
     // The right arrow pushes them on, faster than they go by themselves; the pad's stick pulls them back.
     auto* credits = page->GetComponent<SimpleCredits>();
     float before = strip->AnchoredPosition().x;
-    Engine::InputSystem::Press(*keyboard->Key("rightArrow"));
-    app.RunFrames(30);
-    Engine::InputSystem::Release(*keyboard->Key("rightArrow"));
-    EXPECT_LT(strip->AnchoredPosition().x, before - credits->_axisSpeed * 0.4f);
+    Engine::Keyboard* keys = Engine::Keyboard::Current();
+    Engine::InputSystem::Press(*keys->Key("rightArrow"));
+    app.RunFrames(75);
+    Engine::InputSystem::Release(*keys->Key("rightArrow"));
+    EXPECT_LT(strip->AnchoredPosition().x, before - credits->_axisSpeed * 1.1f);
     app.RunFrame();
+    MenuTest::SaveScreenshot("pause_menu_credits_pushed.png");
     before = strip->AnchoredPosition().x;
+    // A pad plugged in now.
+    Engine::Gamepad* pad = Engine::InputSystem::AddDevice<Engine::Gamepad>(Engine::GamepadFamily::Xbox);
     Engine::InputSystem::QueueValue(pad->LeftStick(), Platform::Vector2{-1, 0});
     app.RunFrames(30);
     EXPECT_GT(strip->AnchoredPosition().x, before + credits->_axisSpeed * 0.4f);
@@ -275,14 +281,13 @@ TEST_F(CreditsGameTest, ThePauseMenuShowsTheSameCreditsDrivenByTheKeysAndThePad)
     app.RunFrames(30);
     EXPECT_LT(strip->AnchoredPosition().x, before) << "inside the dead zone they run on by themselves";
     EXPECT_GT(strip->AnchoredPosition().x, before - credits->_autoSpeed);
-    MenuTest::SaveScreenshot("pause_menu_credits_pushed.png");
 
     // Escape fades them out and the menu has the keys again.
     QOVATest::PressKey(app, SDLK_ESCAPE);
     ASSERT_TRUE(app.RunUntil([&] { return !page->ActiveSelf(); }, 60));
     EXPECT_TRUE(top->IsPauseMenuOpen());
     EXPECT_TRUE(menu->GetTransform().Find("MainPanel")->GetGameObject()->GetComponent<Engine::UI::CanvasGroup>()->interactable);
-    EXPECT_NE(events->CurrentSelectedGameObject(), nullptr);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), menu->GetTransform().Find("MainPanel/Credits")->GetGameObject());
 }
 
 } // namespace CreditsSceneTests

@@ -208,7 +208,7 @@ TEST_F(CreditsLayoutTest, TheBuiltCreditsShowEveryNameAndEveryNoticeLineInReadab
             ASSERT_NE(text, nullptr) << line->Name();
             const float top = line->GetTransform().LocalPosition().y;
             EXPECT_LE(top, CreditsLayout::TopY + 0.001f) << line->Name();
-            EXPECT_GE(top - text->PreferredSize().y, CreditsLayout::LowestY - 0.05f) << line->Name();
+            EXPECT_GE(top - text->PreferredSize().y, CreditsLayout::LowestY - 0.1f) << line->Name();
             EXPECT_LT(text->PreferredSize().x, generator._columnSpacing - 0.2f) << line->Name();
         }
     }

@@ -142,6 +142,8 @@ Engine::GameObject* CreditsGenerator::WriteText(const CreditsTextStyle& style, c
     shown.italic = style.italic;
     shown.alignment = style.alignment;
     shown.wrapWidth = _textMaxWidth > 0 ? _textMaxWidth * PixelsPerUnit : 0;
+    shown.outlineWidth = _outlineWidth;
+    shown.outlineColor = _outlineColor;
     renderer->SetStyle(shown);
     renderer->verticalAlignment = Engine::TextVerticalAlignment::Top;
     renderer->SetSortingOrder(_sortingOrder);

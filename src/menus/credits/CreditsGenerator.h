@@ -44,6 +44,9 @@ public:
     float _startingYPosition = 0;
     // A column's lines stay above this; a line that would pass it goes on in a continuation column.
     std::optional<float> _lowestYPosition;
+    // Drawn round every text, so it reads over the town's sky and its houses alike.
+    int _outlineWidth = 0;
+    Platform::Color _outlineColor = Platform::Color::Black();
     int _sortingOrder = 10;
     std::string _sortingLayerName = "Default";
     Engine::SpritePtr _productLogo;

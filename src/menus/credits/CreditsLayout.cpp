@@ -14,9 +14,10 @@ namespace {
 const Platform::Color Gold{1, 0.85f, 0.4f, 1};
 const Platform::Color Rose{1, 0.72f, 0.82f, 1};
 const Platform::Color Cream{0.98f, 0.95f, 0.9f, 1};
-// The pause menu's copy is read through a camera as tall as the town's.
-constexpr float CameraSize = 5;
-constexpr float StripFontSize = 22;
+// The pause menu's copy is seen a little closer than the town: a notice line still fits the panel
+// and one text size fits every line's room.
+constexpr float CameraSize = 4.5f;
+constexpr float StripFontSize = 24;
 } // namespace
 
 CreditsGenerator Generator(Engine::GameObject* container, float startX) {
@@ -35,6 +36,8 @@ CreditsGenerator Generator(Engine::GameObject* container, float startX) {
     generator._startingXPosition = startX;
     generator._startingYPosition = TopY;
     generator._lowestYPosition = LowestY;
+    generator._outlineWidth = 2;
+    generator._outlineColor = {0.2f, 0.1f, 0.22f, 1};
     generator._sortingOrder = 75;
     return generator;
 }

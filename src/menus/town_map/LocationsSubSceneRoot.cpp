@@ -251,20 +251,23 @@ void LocationsSubSceneRoot::FitCreditsScroll(float frontEnd, float frontSpeed) {
     ParallaxScroller* scroller = _parallaxScroller.Get();
     Engine::GameObject* front = _frontParallaxObjects.Get();
     Engine::Camera* camera = scroller ? scroller->Camera.Get() : nullptr;
-    const ParallaxScrollingLayer* frontLayer = scroller && front ? scroller->FindContentLayer(&front->GetTransform()) : nullptr;
-    if (!camera || !frontLayer || !(frontLayer->EndPosition() > 0) || !(frontSpeed > 0)) return;
+    if (!camera || !front || !(frontSpeed > 0)) return;
     const float halfWidth = camera->orthographicSize * ParallaxScroller::AspectOf(camera);
-    const float frontLength = frontLayer->EndPosition();
     const float wanted = frontEnd - halfWidth;
-    if (!(wanted > 0)) return;
+    auto& layers = scroller->_parallaxScrollingLayers;
+    const auto isFront = [front](const ParallaxScrollingLayer& layer) {
+        for (const auto& ref : layer.GameObjects())
+            if (ref.Get() == front) return true;
+        return false;
+    };
+    const auto frontLayer = std::find_if(layers.begin(), layers.end(), isFront);
+    if (frontLayer == layers.end() || !(wanted > frontLayer->EndPosition() - halfWidth)) return;
+    // Only the front layer goes further: the town behind it keeps its own short way and stays in view.
+    frontLayer->_endPosition = frontEnd;
     float least = wanted;
-    for (ParallaxScrollingLayer& layer : scroller->_parallaxScrollingLayers) {
-        const float distance = wanted * std::max(0.0f, layer._endPosition) / frontLength;
-        layer._endPosition = halfWidth + distance;
-        if (distance > 0) least = std::min(least, distance);
-    }
+    for (const ParallaxScrollingLayer& layer : layers) least = std::min(least, std::max(0.0f, layer.EndPosition() - halfWidth));
     // The scroll lasts as long as the layer with least to travel takes at the scroller's speed.
-    scroller->_creditsScrollingSpeed = least * frontSpeed / wanted;
+    if (least > 0) scroller->_creditsScrollingSpeed = least * frontSpeed / wanted;
 }
 
 void LocationsSubSceneRoot::ForceParallaxScrollToFirstUnlockableLocation(float aspect) {
