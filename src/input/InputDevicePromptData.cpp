@@ -105,6 +105,7 @@ InputDevicePromptData InputDevicePromptData::MouseKeyboard() {
                  {"<Keyboard>/enter", "Key_Enter", "Enter", CapShape::WideKey, Key, KeyText},
                  {"<Keyboard>/space", "Key_Space", "Space", CapShape::WideKey, Key, KeyText},
                  {"<Keyboard>/tab", "Key_Tab", "Tab", CapShape::RoundedKey, Key, KeyText},
+                 {"<Keyboard>/h", "Key_H", "H", CapShape::RoundedKey, Key, KeyText},
                  {"<Mouse>/leftButton", "Mouse_Left", "LMB", CapShape::RoundedKey, Key, KeyText},
                  {"<Mouse>/press", "Mouse_Left", "LMB", CapShape::RoundedKey, Key, KeyText},
                  {"<Mouse>/rightButton", "Mouse_Right", "RMB", CapShape::RoundedKey, Key, KeyText},

@@ -258,6 +258,14 @@ std::string InputManager::FallbackPrompt(const std::string& actionPath) {
                 for (const auto& entry : data->ActionBindingPromptEntries)
                     if (entry.actionBindingPath == KeyboardSubmitPath && entry.promptSprite)
                         return "<sprite=\"" + data->spriteAsset + "\" name=\"" + entry.promptSprite->Name() + "\">";
+    // Under the mouse, an action that only the keyboard binds shows its key: both are in the player's hands.
+    if (Engine::InputDevice* device = PromptDevice(); device && dynamic_cast<Engine::Mouse*>(device))
+        if (Engine::Keyboard* keyboard = Engine::Keyboard::Current(); keyboard && Engine::InputSystem::HasDevice(keyboard))
+            if (const InputDevicePromptData* data = GetPromptDataForDevice(keyboard); data && !data->spriteAsset.empty())
+                if (Engine::InputControl* control =
+                        ControlOnDevice(*_playerInput->Actions()->FindAction(actionPath), keyboard))
+                    if (Engine::SpritePtr sprite = SpriteFor(*data, *control))
+                        return "<sprite=\"" + data->spriteAsset + "\" name=\"" + sprite->Name() + "\">";
     // Never a raw "@" word on screen: the action's own name in brackets.
     return "[" + name + "]";
 }

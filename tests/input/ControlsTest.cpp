@@ -21,11 +21,11 @@ TEST_F(ControlsTest, DefinitionHasItsMapsActionsBindingsAndSchemes) {
     EXPECT_EQ(asset.Name(), "Controls");
     EXPECT_EQ(asset.ActionMaps().size(), 15u);
     EXPECT_EQ(controls.Actions().size(), 76u);
-    EXPECT_EQ(controls.bindings().size(), 135u);
+    EXPECT_EQ(controls.bindings().size(), 136u);
 
     std::map<std::string, int> perMap;
     for (auto& map : asset.ActionMaps()) perMap[map->Name()] = static_cast<int>(map->Bindings().size());
-    EXPECT_EQ(perMap, (std::map<std::string, int>{{"Gameplay", 16},
+    EXPECT_EQ(perMap, (std::map<std::string, int>{{"Gameplay", 17},
                                                   {"ButtonPromptMiniGame", 11},
                                                   {"UI", 24},
                                                   {"Achievements", 1},
@@ -49,14 +49,14 @@ TEST_F(ControlsTest, DefinitionHasItsMapsActionsBindingsAndSchemes) {
     }
     EXPECT_EQ(groups[";Gamepad"], 46);
     EXPECT_EQ(groups["Gamepad"], 47);
-    EXPECT_EQ(groups["MouseKeyboard"], 5);
+    EXPECT_EQ(groups["MouseKeyboard"], 6);
     EXPECT_EQ(groups["Touchscreen"], 3);
     EXPECT_EQ(groups[""], 34);
     for (auto& map : asset.ActionMaps()) {
         ids.insert(map->Id());
         for (auto& action : map->Actions()) ids.insert(action->Id());
     }
-    EXPECT_EQ(ids.size(), 135u + 76u + 15u);
+    EXPECT_EQ(ids.size(), 136u + 76u + 15u);
 
     EXPECT_EQ(controls.GamepadScheme().bindingGroup, "Gamepad");
     ASSERT_EQ(controls.MouseKeyboardScheme().devices.size(), 2u);

@@ -39,6 +39,7 @@
 #include "model/text/GameTextStrings.h"
 #include "platform/ContentIndex.h"
 #include "support/LogCapture.h"
+#include "support/PlayerInput.h"
 #include "support/ShippedTexts.h"
 #include "support/screen/ScreenCheck.h"
 #include "ui/BelvyMessageTitle.h"
@@ -774,6 +775,49 @@ TEST_F(DivideTheDessertTest, AtTheKeyboardTabReachesTheHintOnceALineIsDrawn) {
     app.RunFrames(2);
     EXPECT_TRUE(game->IsCheating());
     EXPECT_EQ(Player().Coins(), 100 - game->CheatCost());
+}
+
+// At the keyboard the hint has its own key, shown on the hint button, and the keys stay where they were.
+TEST_F(DivideTheDessertTest, AtTheKeyboardTheHintKeyShownOnTheButtonBuysTheHint) {
+    Player().AddCoins(100);
+    ASSERT_NE(UseTheKeyboard(), nullptr);
+    Play(QOVA::Model::Difficulty::Easy, {0, 1});
+    game->SetTimesCanCheat(-1);
+    GameObject* circle = Selector()->GetGameObject();
+    ASSERT_EQ(events->CurrentSelectedGameObject(), circle);
+    QOVATest::TapControl(app, *Engine::Keyboard::Current()->Key("h"));
+    EXPECT_FALSE(game->IsCheating()) << "no line yet, no hint to buy";
+    EXPECT_EQ(Player().Coins(), 100);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), circle) << "the key moves no focus off the circle";
+
+    Selector()->SetAngle(90);
+    app.RunFrame();
+    QOVATest::PressKey(app, SDLK_RETURN);
+    QOVATest::PressKey(app, SDLK_RETURN);
+    app.RunFrames(2);
+    ASSERT_TRUE(game->CanCheat());
+    GameObject* confirm = game->GetParts().confirmSliceButton->GetGameObject();
+    ASSERT_EQ(events->CurrentSelectedGameObject(), confirm);
+    Engine::UI::Label* caption = game->CheatButton()->UIButton()->Label();
+    EXPECT_NE(caption->Text().find("Key_H"), std::string::npos) << caption->Text();
+    EXPECT_NE(caption->Text().find("Hint"), std::string::npos) << caption->Text();
+    Shot("minigame_dessert_hint_key.png");
+
+    // The pad shows its own button for the same hint, and the keys theirs again once touched.
+    Engine::InputSystem::Press(pad->ButtonNorth());
+    app.RunFrame();
+    Engine::InputSystem::Release(pad->ButtonNorth());
+    app.RunFrame();
+    ASSERT_EQ(root->manager->CurrentInputType(), QOVA::InputType::Gamepad);
+    EXPECT_NE(caption->Text().find("Xbox_X"), std::string::npos) << caption->Text();
+    ASSERT_NE(UseTheKeyboard(), nullptr);
+    EXPECT_NE(caption->Text().find("Key_H"), std::string::npos) << caption->Text();
+    events->SetSelectedGameObject(confirm);
+
+    QOVATest::TapControl(app, *Engine::Keyboard::Current()->Key("h"));
+    EXPECT_TRUE(game->IsCheating());
+    EXPECT_EQ(Player().Coins(), 100 - game->CheatCost());
+    EXPECT_EQ(events->CurrentSelectedGameObject(), confirm) << "the keys stay on the confirmation";
 }
 
 } // namespace DivideTheDessertMiniGameTests

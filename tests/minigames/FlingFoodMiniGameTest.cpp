@@ -39,6 +39,7 @@
 #include "platform/ContentIndex.h"
 #include "shell/audio/OneShotAudio.h"
 #include "support/LogCapture.h"
+#include "support/PlayerInput.h"
 #include "support/ShippedPack.h"
 #include "ui/UIResultLabel.h"
 #include "support/ShippedTexts.h"
@@ -608,6 +609,23 @@ TEST_F(FlingFoodMiniGameTest, TheBackgroundFollowsTheScreensShape) {
     EXPECT_EQ(rawImage->renderTexture, game->GetParts().renderTextureCamera->RenderTexture())
         << "the picture follows the new texture";
     (void)manager;
+}
+
+// While the fork holds the keys, the hint's own key, shown on its button, buys it; the fork keeps the keys.
+TEST_F(FlingFoodMiniGameTest, AtTheKeyboardTheHintKeyShownOnTheButtonBuysTheHintFromTheFork) {
+    Tap(*keyboard->Key("leftShift"));
+    Play();
+    Engine::GameObject* fork = food->GetGameObject();
+    ASSERT_EQ(events->CurrentSelectedGameObject(), fork);
+    Engine::UI::Label* caption = game->CheatButton()->UIButton()->Label();
+    EXPECT_NE(caption->Text().find("Key_H"), std::string::npos) << caption->Text();
+    Shot("minigame_flingfood_hint_key.png");
+    QOVATest::TapControl(app, *keyboard->Key("h"));
+    EXPECT_TRUE(game->UsedCheat());
+    EXPECT_EQ(state->Player.Coins(), 80);
+    EXPECT_EQ(events->CurrentSelectedGameObject(), fork) << "the keys stay on the fork";
+    QOVATest::TapControl(app, *keyboard->Key("h"));
+    EXPECT_EQ(state->Player.Coins(), 80) << "one hint a game";
 }
 
 } // namespace FlingFoodMiniGameTests

@@ -730,21 +730,23 @@ TEST_F(TitleScreenTest, CreditsPlayWhilePausedAndHandTheMenuBack) {
     EXPECT_TRUE(credits->ActiveSelf());
     EXPECT_FALSE(group->interactable);
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
-    app.RunFrames(240);
-    EXPECT_TRUE(credits->ActiveSelf()) << "still scrolling after four seconds";
+    auto* strip = Engine::UI::RectTransform::Of(MenuPart(menu, "Credits/CreditsStrip"));
+    const float width = Engine::UI::RectTransform::Of(credits)->GetRect().width;
+    EXPECT_NEAR(strip->AnchoredPosition().x, 0.75f * width, 5) << "they start off to the right";
+    app.RunFrames(60);
+    EXPECT_LT(strip->AnchoredPosition().x, 0.75f * width - 60) << "they scroll while the game is paused";
+    EXPECT_EQ(credits->GetComponent<Engine::UI::CanvasGroup>()->alpha, 1.0f);
     Screenshot("pause_menu_credits.png");
-    // A press on the strip ends them early: faded out in half a second.
-    Click(credits);
-    ASSERT_TRUE(app.RunUntil([&] { return !credits->ActiveSelf(); }, 40));
-    EXPECT_TRUE(group->interactable);
-
-    // Left alone they end once the whole line has crossed.
-    credits->GetComponent<QOVA::SimpleCredits>()->SetScrollSpeed(6000);
+    // Left alone they stop at the end of the strip and wait to be closed.
+    app.RunFrames(600);
+    auto* scroll = credits->GetComponent<QOVA::SimpleCredits>();
+    EXPECT_FLOAT_EQ(strip->AnchoredPosition().x, scroll->LeftLimit());
+    EXPECT_TRUE(credits->ActiveSelf());
+    // Their Back fades them out in half a second and hands the menu back.
     int ended = 0;
-    auto subscription = credits->GetComponent<QOVA::SimpleCredits>()->OnCreditsQuit.Subscribe([&] { ++ended; });
-    Click(MenuPart(menu, "MainPanel/Credits"));
-    EXPECT_FALSE(group->interactable);
-    ASSERT_TRUE(app.RunUntil([&] { return !credits->ActiveSelf(); }, 150));
+    auto subscription = scroll->OnCreditsQuit.Subscribe([&] { ++ended; });
+    Click(MenuPart(menu, "Credits/Back"));
+    ASSERT_TRUE(app.RunUntil([&] { return !credits->ActiveSelf(); }, 40));
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(group->interactable);
     menu->ResumeGameClicked();
@@ -934,14 +936,8 @@ TEST_F(TitleScreenTest, ALanguageChangeKeepsTheMenuOpenAndRenewsEveryLabelWithTh
     EXPECT_GE(page.xMax(), panel.xMax());
     EXPECT_LE(page.yMin(), panel.yMin());
     EXPECT_GE(page.yMax(), panel.yMax());
-    // The same three texts as the credits screen, crossing together as wide as the longest.
-    const float crossing = Engine::UI::RectTransform::Of(MenuPart(menu, "Credits/CreditsLines"))->Size().x;
-    for (const auto& [line, key] : {std::pair{"CreditsLine", "#creditsText"}, std::pair{"CreditsPictures", "#creditsPictures"},
-                                    std::pair{"CreditsSounds", "#creditsSounds"}}) {
-        auto* label = MenuComponent<Engine::UI::Label>(menu, std::string("Credits/CreditsLines/") + line);
-        EXPECT_EQ(label->Text(), TextOf(key, GameLanguage::French)) << line;
-        EXPECT_GE(crossing, label->PreferredWidth()) << line;
-    }
+    EXPECT_EQ(MenuComponent<Engine::UI::Label>(menu, "Credits/CreditsTitle")->Text(),
+              TextOf("#pauseCredits", GameLanguage::French));
     EXPECT_EQ(Engine::UI::ModalPanel::Top()->GetGameObject(), credits);
     Screenshot("pause_menu_credits_french.png");
     menu->ResumeGame(); // the pause key skips them

@@ -4,9 +4,11 @@
 #include "engine/Scene.h"
 #include "engine/SceneRegistry.h"
 #include "engine/audio/AudioManager.h"
-#include "engine/render/TextRenderer.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/credits/CreditsLayout.h"
+#include "menus/credits/CreditsTable.h"
 #include "menus/town_map/LocationsSubSceneRoot.h"
 #include "minigames/frame/MiniGameStandAlone.h"
 #include "minigames/frame/MiniGameUi.h"
@@ -18,6 +20,7 @@
 #include "shell/SceneRef.h"
 #include "shell/ShellScenes.h"
 #include "shell/Top.h"
+#include "shell/pause/SimpleCredits.h"
 #include "ui/UIButton.h"
 
 namespace QOVA {
@@ -49,8 +52,11 @@ void CreditsSceneRoot::SceneBegin() {
         OnCreditsFinished();
         return;
     }
-    if (auto* credits = _credits.Get(); credits && map->FrontParallaxObjects())
+    if (auto* credits = _credits.Get(); credits && map->FrontParallaxObjects()) {
         credits->GetTransform().SetParent(&map->FrontParallaxObjects()->GetTransform(), false);
+        // The town scrolls until the last column is in view, slowly enough to read the names.
+        map->FitCreditsScroll(_creditsEnd + CreditsEndMargin, _creditsScrollSpeed);
+    }
     Engine::ObjectRef<CreditsSceneRoot> self(this);
     _creditsFinished = map->OnCreditsFinished.Subscribe([self] {
         if (auto* root = self.Get()) root->OnCreditsFinished();
@@ -94,6 +100,8 @@ void CreditsSceneRoot::StartNewGame() {
 }
 
 void CreditsSceneRoot::Register() {
+    // The pause menu shows the same credits, laid out here.
+    SimpleCredits::SetContentBuilder([](Engine::UI::RectTransform& strip) { CreditsLayout::FillStrip(strip); });
     Engine::SceneRegistry::Register(SceneName, [](Engine::Scene& scene) {
         using Engine::GameObject;
         GameObject* root = GameObject::Create(SceneName, scene);
@@ -102,35 +110,10 @@ void CreditsSceneRoot::Register() {
             GameObject::Create("EventSystem", &root->GetTransform())->AddComponent<Engine::UI::EventSystem>();
         auto* credits = root->AddComponent<CreditsSceneRoot>();
         credits->_mainMenuSceneData = PlayableSceneData::Find(ShellScenes::MainMenuSet);
-        // The credits' lines, in world space so they ride along with the town's front layer.
+        // The credits' columns, in world space so they ride along with the town's front layer; the
+        // first starts right of the town's sign.
         GameObject* lines = GameObject::Create("Credits", &root->GetTransform());
-        // The three titles, and under each a longer line: who made the game, where its pictures and
-        // its sounds come from with their licences (the sounds' line only once the pack has it).
-        struct CreditLine {
-            const char* key;
-            float x, y, fontSize, wrap;
-        };
-        const CreditLine creditLines[] = {{"#credits01", 8, 3.2f, 34, 0},         {"#credits02", 15, 3.2f, 34, 0},
-                                      {"#credits03", 22, 3.2f, 34, 0},        {"#creditsText", 8, 2.1f, 26, 640},
-                                      {"#creditsPictures", 15, 2.1f, 26, 640}, {"#creditsSounds", 22, 2.1f, 26, 640}};
-        for (const CreditLine& credit : creditLines) {
-            const auto shown = Model::GameText::GetStringOrNull(credit.key);
-            if (!shown) continue;
-            GameObject* line = GameObject::Create(credit.key, &lines->GetTransform());
-            line->GetTransform().SetLocalPosition({credit.x, credit.y, 0});
-            auto* text = line->AddComponent<Engine::TextRenderer>();
-            Engine::TextStyle style;
-            style.fontSize = static_cast<int>(credit.fontSize);
-            style.wrapWidth = credit.wrap;
-            style.color = {1, 1, 1, 1};
-            style.alignment = Engine::TextAlignment::Center;
-            style.bold = true;
-            style.outlineWidth = 3;
-            style.outlineColor = {0.15f, 0.1f, 0.2f, 1};
-            text->SetStyle(style);
-            text->SetSortingOrder(70);
-            text->SetText(*shown);
-        }
+        credits->_creditsEnd = CreditsLayout::Build(lines, CreditsStartX, CreditsTable::Load());
         credits->_credits = lines;
         GameObject* canvas = MiniGameStandAlone::Canvas(root);
         auto* thanks = MiniGameUi::Panel(canvas, "ThanksForPlaying", {0, 120}, {1100, 200}, {0.98f, 0.95f, 0.9f, 0.95f});

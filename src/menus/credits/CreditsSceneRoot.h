@@ -29,6 +29,12 @@ public:
     Engine::ObjectRef<UIButton> _fullscreenButton;
     Engine::ObjectRef<Engine::GameObject> _thanksForPlayingText;
     float _thanksForPlayingTweenDuration = 0.5f;
+    // Average speed of the town's front layer, which carries the credits, in world units a second.
+    float _creditsScrollSpeed = 2;
+    // Right edge of the credits' last column, on the front layer.
+    float _creditsEnd = 0;
+    static constexpr float CreditsStartX = 3.2f;
+    static constexpr float CreditsEndMargin = 0.8f;
 
     bool IsLoaded() override { return true; }
     void SceneLoaded(int flow) override;

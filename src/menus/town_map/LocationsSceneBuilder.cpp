@@ -159,6 +159,8 @@ void LocationsSubSceneRoot::BuildScene(Engine::Scene& scene) {
     MapBlock(townSign, "Board", {0, 0, 0}, {5, 1.2f}, {0.25f, 0.45f, 0.3f, 1}, 72);
     map->_sceneTownSignLabel = SceneText(townSign, "TownName", {0, 0.15f, 0}, 44, {1, 1, 1, 1});
     map->_sceneNewTownSignLabel = SceneText(townSign, "NextTownName", {0, -0.3f, 0}, 30, {1, 0.95f, 0.7f, 1});
+    // The names are written on the board, in front of it.
+    for (Engine::TextRenderer* label : {map->_sceneTownSignLabel.Get(), map->_sceneNewTownSignLabel.Get()}) label->SetSortingOrder(73);
     map->_sceneTownSign = townSign;
     map->_frontParallaxObjects = front;
 

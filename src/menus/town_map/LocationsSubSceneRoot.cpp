@@ -247,6 +247,29 @@ void LocationsSubSceneRoot::SceneBegin() {
     }
 }
 
+void LocationsSubSceneRoot::FitCreditsScroll(float frontEnd, float frontSpeed) {
+    ParallaxScroller* scroller = _parallaxScroller.Get();
+    Engine::GameObject* front = _frontParallaxObjects.Get();
+    Engine::Camera* camera = scroller ? scroller->Camera.Get() : nullptr;
+    if (!camera || !front || !(frontSpeed > 0)) return;
+    const float halfWidth = camera->orthographicSize * ParallaxScroller::AspectOf(camera);
+    const float wanted = frontEnd - halfWidth;
+    auto& layers = scroller->_parallaxScrollingLayers;
+    const auto isFront = [front](const ParallaxScrollingLayer& layer) {
+        for (const auto& ref : layer.GameObjects())
+            if (ref.Get() == front) return true;
+        return false;
+    };
+    const auto frontLayer = std::find_if(layers.begin(), layers.end(), isFront);
+    if (frontLayer == layers.end() || !(wanted > frontLayer->EndPosition() - halfWidth)) return;
+    // Only the front layer goes further: the town behind it keeps its own short way and stays in view.
+    frontLayer->_endPosition = frontEnd;
+    float least = wanted;
+    for (const ParallaxScrollingLayer& layer : layers) least = std::min(least, std::max(0.0f, layer.EndPosition() - halfWidth));
+    // The scroll lasts as long as the layer with least to travel takes at the scroller's speed.
+    if (least > 0) scroller->_creditsScrollingSpeed = least * frontSpeed / wanted;
+}
+
 void LocationsSubSceneRoot::ForceParallaxScrollToFirstUnlockableLocation(float aspect) {
     if (aspect >= 1.7777778f) return;
     LocationController* target = nullptr;

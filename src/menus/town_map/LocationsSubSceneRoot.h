@@ -71,6 +71,10 @@ public:
 
     Engine::GameObject* FrontParallaxObjects() const { return _frontParallaxObjects.Get(); }
     void SetNewTownName(const std::string& name);
+    // The credits ride on the front layer: it travels until it has brought `frontEnd` (an offset from
+    // the camera) into view, at `frontSpeed` units a second on average, while the layers behind take
+    // as long for their own way.
+    void FitCreditsScroll(float frontEnd, float frontSpeed);
 
     // The player's order: the stored one, else the preferences of the stereotype, stored for good.
     std::vector<Model::Stereotype> GetOrderedStereotypesByAffinity(Model::Stereotype stereotype);

@@ -14,7 +14,9 @@
 #include "model/state/GameState.h"
 #include "platform/Log.h"
 #include "shell/audio/OneShotAudio.h"
+#include "ui/UIButton.h"
 #include "ui/UICheatButton.h"
+#include "ui/UIInputPromptText.h"
 
 namespace QOVA {
 
@@ -25,6 +27,19 @@ bool MiniGameFrame::CanCheat() const {
 void MiniGameFrame::SetCanCheatInner(bool value) {
     _canCheatInner = value;
     RefreshCheatButton();
+}
+
+void MiniGameFrame::SetCheatButton(UICheatButton* button) {
+    _cheatButton = button;
+    QOVA::UIButton* hint = button ? button->UIButton() : nullptr;
+    Engine::UI::Label* label = hint ? hint->Label() : nullptr;
+    if (!label || label->GetComponent<UIInputPromptText>()) return;
+    // A touch screen has no key to show; the keys and the pad show theirs before the caption.
+    const std::string caption = label->Text();
+    const std::string prompted = std::string(CheatPrompt) + " " + caption;
+    auto* prompt = label->GetGameObject()->AddComponent<UIInputPromptText>();
+    prompt->SetTextComponent(label);
+    prompt->SetText(prompted, prompted, caption);
 }
 
 void MiniGameFrame::RefreshCheatButton() {

@@ -33,10 +33,14 @@ bool IsGamepad();
 // action, show and hide, and dimming the restaurant behind it. `MiniGameObject<T>` adds the record.
 class MiniGameFrame : public Engine::Component, public ISceneLoadedCallback {
 public:
+    // The action that buys the hint, as its prompt is written in a text.
+    static constexpr const char* CheatPrompt = "@Gameplay/Cheat";
+
     static constexpr float DarkenAlpha = 0.6f;
     static constexpr float DarkenSeconds = 0.25f;
 
-    void SetCheatButton(UICheatButton* button) { _cheatButton = button; }
+    // The button also shows the hint's key or pad button, which buys the same hint from anywhere in the game.
+    void SetCheatButton(UICheatButton* button);
     UICheatButton* CheatButton() const { return _cheatButton.Get(); }
     void SetCheatCost(std::int32_t cost) { _cheatCost = cost; }
     std::int32_t CheatCost() const { return _cheatCost; }

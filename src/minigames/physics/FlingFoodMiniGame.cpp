@@ -977,7 +977,7 @@ void FlingFoodMiniGame::OnCheatApplied() {
         arc->SetDots(_tuning.cheatTrajectoryNumDots);
     }
     _usedCheat = true;
-    // A hint bought at the keyboard (Tab, then Return) hands the keys back to the fork.
+    // A hint bought on its button at the keyboard hands the keys back to the fork.
     const bool aiming = _inputState == FlingFoodInputState::WaitingForInput || _inputState == FlingFoodInputState::Aiming;
     if (FlingFoodMiniGameProjectile* food = _parts.flingFoodProjectile; aiming && food && KeyboardStick::KeyboardInUse())
         if (auto* keys = food->GetComponent<KeyboardStick>()) keys->Take();

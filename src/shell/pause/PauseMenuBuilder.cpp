@@ -39,8 +39,6 @@ using Platform::Vector2;
 namespace {
 
 const Color Ink{0.23f, 0.16f, 0.25f, 1};
-// How fast the credits line crosses its strip, in reference pixels a second.
-constexpr float CreditsScrollSpeed = 260;
 
 Engine::SpritePtr CheckBoxSprite() {
     return ShapePainter::Registered("UI_CheckBox", 96, 96, {}, [](ShapePainter& p) {
@@ -372,43 +370,27 @@ UIPauseMenu* PauseMenuBuilder::Build(GameObject& root) {
     GameObject* speechObject = Child(*object, "HostSpeech", {-40, 250}, {1100, 240})->GetGameObject();
     parts.speech = UIWidgetTemplates::BuildBelvyMessageSpeech(*speechObject);
 
-    // The credits are a page of their own over the whole menu; the line crosses its middle.
-    RectTransform* strip = Child(*object, "Credits", {0, 0}, {1300, 980});
-    auto* stripImage = strip->GetGameObject()->AddComponent<Engine::UI::Image>();
-    stripImage->SetColor({0.23f, 0.16f, 0.25f, 1});
-    auto* stripGroup = strip->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
-    strip->GetGameObject()->AddComponent<Engine::UI::RectMask>();
-    Text(*strip->GetGameObject(), "CreditsTitle", {0, 300}, {1000, 90}, 64, "#pauseCredits")
+    // The credits are a page of their own over the whole menu; their columns cross its middle.
+    RectTransform* page = Child(*object, "Credits", {0, 0}, {1300, 980});
+    auto* pageImage = page->GetGameObject()->AddComponent<Engine::UI::Image>();
+    pageImage->SetColor({0.23f, 0.16f, 0.25f, 1});
+    auto* pageGroup = page->GetGameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    page->GetGameObject()->AddComponent<Engine::UI::RectMask>();
+    Text(*page->GetGameObject(), "CreditsTitle", {0, 400}, {1000, 90}, 64, "#pauseCredits")
         ->SetColor({1, 0.85f, 0.4f, 1});
-    // The same three texts as the credits screen, one line each, crossing the strip together.
-    RectTransform* lines = Child(*strip->GetGameObject(), "CreditsLines", {0, -30}, {6000, 330});
-    const std::pair<const char*, const char*> creditLines[] = {
-        {"CreditsLine", "#creditsText"}, {"CreditsPictures", "#creditsPictures"}, {"CreditsSounds", "#creditsSounds"}};
-    float lineY = 110;
-    for (const auto& [lineName, key] : creditLines) {
-        Engine::UI::Label* line = Text(*lines->GetGameObject(), lineName, {0, lineY}, {6000, 90}, 46, key);
-        line->SetColor({1, 1, 1, 1});
-        line->wordWrapping = false;
-        // As wide as the lines, from their left edge, so that all three enter together.
-        line->alignment = Engine::TextAlignment::Left;
-        RectTransform* rect = RectTransform::Of(line->GetGameObject());
-        rect->SetAnchors({0, 0.5f}, {1, 0.5f});
-        rect->SetSizeDelta({0, 90});
-        lineY -= 110;
-    }
-    auto* credits = strip->GetGameObject()->AddComponent<SimpleCredits>();
-    credits->SetParts(stripGroup, strip, lines, CreditsScrollSpeed);
-    auto* skip = strip->GetGameObject()->AddComponent<Engine::UI::Button>();
-    skip->targetGraphic = stripImage;
+    // The strip the credits are copied into when shown; it holds them in its first child.
+    RectTransform* strip = Child(*page->GetGameObject(), "CreditsStrip", {0, 0}, {0, 0});
+    auto* credits = page->GetGameObject()->AddComponent<SimpleCredits>();
+    credits->SetParts(page, strip, pageGroup);
     Engine::ObjectRef<SimpleCredits> creditsRef(credits);
-    skip->onClick.AddListener([creditsRef] {
-        if (auto* c = creditsRef.Get()) c->Skip();
-    });
-    strip->GetGameObject()->AddComponent<UIButtonBackSoundEffect>();
-    strip->GetGameObject()->AddComponent<Engine::UI::ModalPanel>()->defaultSelection = skip;
-    strip->GetGameObject()->SetActive(false);
+    UIButton* close = BackOnCancel(Button(*page->GetGameObject(), "Back", {0, -410}, {400, 100}, "Back", "#pauseBack",
+                                          [creditsRef] {
+                                              if (auto* c = creditsRef.Get()) c->StopAndHide();
+                                          }));
+    Modal(page->GetGameObject(), close);
+    page->GetGameObject()->SetActive(false);
     parts.credits = credits;
-    parts.creditsObject = strip->GetGameObject();
+    parts.creditsObject = page->GetGameObject();
 
     menu->SetParts(parts);
     object->SetActive(false);

@@ -29,6 +29,7 @@
 #include "platform/Log.h"
 #include "shell/PlaceholderSceneRoot.h"
 #include "shell/ShellScenes.h"
+#include "engine/ui/EventSystem.h"
 #include "shell/SimpleCreditsControl.h"
 #include "shell/pause/SimpleCredits.h"
 #include "shell/audio/LicensedMusicMuter.h"
@@ -93,7 +94,7 @@ void UIPauseMenu::SetParts(const Parts& parts) {
 
 void UIPauseMenu::StepBack() {
     if (auto* credits = _creditsObject.Get(); credits && credits->ActiveSelf()) {
-        if (auto* playing = credits->GetComponent<SimpleCredits>()) playing->Skip();
+        if (auto* playing = credits->GetComponent<SimpleCredits>()) playing->StopAndHide();
         return;
     }
     Engine::GameObject* shown = ShownPanel();
@@ -281,6 +282,10 @@ void UIPauseMenu::OnCreditsQuit() {
     Top* top = Top::Instance();
     if (InputManager* input = top ? top->GetInputManager() : nullptr)
         if (auto* candidate = _nextTipCandidate.Get()) input->RegisterSelectable(candidate, true);
+    // The keys go on from the button that opened the credits, as from every page of the menu.
+    if (auto* events = Engine::UI::EventSystem::Current(); events && !events->CurrentSelectedGameObject())
+        if (Engine::Transform* opener = GetTransform().Find("MainPanel/Credits"))
+            events->SetSelectedGameObject(opener->GetGameObject());
 }
 
 void UIPauseMenu::ToggleDebugMenuClicked() {
