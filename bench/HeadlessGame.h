@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/render/FrameDrawing.h"
+#include "engine/render/FrameReplay.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -25,6 +26,8 @@ inline bool StartHeadlessGame(Engine::Application& app, const std::string& progr
     options.width = width;
     options.height = height;
     if (!app.Init(options)) return false;
+    // As a player's game runs: a kept copy of the window only where it spares drawing time.
+    Engine::FrameReplay::SetWorthSecondsPerMegapixel(Engine::FrameReplay::DefaultWorthSecondsPerMegapixel);
     QOVA::GameScenes::RegisterAll();
     Engine::FrameDrawing::SetDrawEveryFrame(true);
     return true;

@@ -7,6 +7,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameReplay.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -31,6 +32,7 @@ struct Scene {
         options.width = 1920;
         options.height = 1080;
         app.Init(options);
+        Engine::FrameReplay::SetWorthSecondsPerMegapixel(Engine::FrameReplay::DefaultWorthSecondsPerMegapixel);
         auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->orthographicSize = 5.4f;
         const char* names[] = {"IC_Zodiac_Leo", "IC_Meat", "IC_Shop_Glam", "Hat", "Shirt"};

@@ -54,6 +54,8 @@ bool Application::Init(const Options& options) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
+    // Which frames start from kept pixels must not hang on the wall clock where runs are compared.
+    FrameReplay::SetWorthSecondsPerMegapixel(_headless ? 0 : FrameReplay::DefaultWorthSecondsPerMegapixel);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Platform::Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;

@@ -11,10 +11,7 @@
 namespace Engine {
 namespace {
 
-// Keeping or putting back the window's pixels costs about as much as drawing this long, per
-// million pixels of the window.
-constexpr double kWorthSecondsPerMegapixel = 0.0004;
-double g_worthSecondsPerMegapixel = kWorthSecondsPerMegapixel;
+double g_worthSecondsPerMegapixel = FrameReplay::DefaultWorthSecondsPerMegapixel;
 
 struct Kept {
     std::vector<std::uint64_t> keys; // of the steps the pixels are after

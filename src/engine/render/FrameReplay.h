@@ -51,6 +51,10 @@ public:
     // which keep copies of any drawing so that what they check does not hang on the clock. Gives
     // back the setting it replaces.
     static double SetWorthSecondsPerMegapixel(double seconds);
+    // Keeping or putting back the window's pixels costs about as much as drawing this long, per
+    // million pixels of the window. Headless runs use 0, so that which frames are replayed hangs on
+    // the drawings alone and two runs draw the same pixels.
+    static constexpr double DefaultWorthSecondsPerMegapixel = 0.0004;
     // How many frames began from a kept copy.
     static std::uint64_t FramesReplayed();
 };
