@@ -35,6 +35,7 @@
 #include "support/PlayerInput.h"
 #include "support/LogCapture.h"
 #include <set>
+#include "BootedGameFixture.h"
 #include "MenuScreenshot.h"
 
 #include "engine/GameObject.h"
@@ -105,51 +106,8 @@ TEST_F(CreditsSceneTest, TheClickAfterTheThanksPrestigesIntoTheNextTownOnce) {
 
 
 // The whole game booted to its title, as a player starts it, with a keyboard, a mouse and a pad.
-class CreditsGameTest : public EngineTest::InputFixture {
+class CreditsGameTest : public MenusTest::BootedGameFixture {
 protected:
-    void SetUp() override {
-        InputFixture::SetUp();
-        app.Shutdown();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
-        keyboard = Engine::InputSystem::AddDevice<Engine::Keyboard>();
-        Engine::InputSystem::AddDevice<Engine::Mouse>();
-        _previousFolder = Platform::DataFolder::PersistentPath();
-        Platform::DataFolder::SetPersistentPath(_folder.Path());
-        Platform::PreferenceStore::Reload();
-        Model::GameSettings::SetCurrent(std::make_shared<Model::GameSettings>());
-        DeviceLanguage::SetLocaleProvider([] { return std::string("en_GB.UTF-8"); });
-    }
-    void TearDown() override {
-        InputFixture::TearDown();
-        DeviceLanguage::SetLocaleProvider({});
-        Platform::DataFolder::SetPersistentPath(_previousFolder);
-        Platform::PreferenceStore::Reload();
-        Model::GameSettings::SetCurrent(std::make_shared<Model::GameSettings>());
-        Model::GameText::Reset();
-    }
-    TitleSceneRoot* Boot() {
-        Platform::ContentIndex::Rescan();
-        Platform::MainQueue::Clear();
-        PlayerCreationScenes::Register();
-        ShellScenes::Register();
-        MiniGameScenes::Register();
-        MenuScenes::Register();
-        DateScenes::Register();
-        AgencyScenes::Register();
-        Engine::SceneManager::LoadSceneAsync(ShellScenes::BootScene);
-        TitleSceneRoot* title = nullptr;
-        const bool reached = app.RunUntil(
-            [&] {
-                auto* top = Top::Instance();
-                return top && !top->IsChangingScene() && top->TryGetSceneRoot(title, false);
-            },
-            400);
-        return reached ? title : nullptr;
-    }
     template <class T>
     T* Root() const {
         T* root = nullptr;
@@ -160,10 +118,6 @@ protected:
     static float ViewX(Engine::GameObject& column, const LocationsSubSceneRoot& map) {
         return column.GetTransform().Position().x - map.GetMainCamera()->GetTransform().Position().x;
     }
-
-    Engine::Keyboard* keyboard = nullptr;
-    QOVATest::TempDir _folder;
-    std::string _previousFolder;
 };
 
 // At the end of the game the credits ride on the town's front layer, column after column, until the last

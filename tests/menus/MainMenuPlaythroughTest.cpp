@@ -46,6 +46,7 @@
 #include "ui/UIButton.h"
 #include "ui/UINameBadge.h"
 #include "ui/UISearchBar.h"
+#include "BootedGameFixture.h"
 #include "MenuScreenshot.h"
 
 using namespace QOVA;
@@ -53,52 +54,8 @@ using namespace QOVA;
 namespace MainMenuPlaythroughTests {
 
 // The whole game over a fresh data folder, every screen registered as the executable does.
-class MainMenuPlaythroughTest : public EngineTest::InputFixture {
+class MainMenuPlaythroughTest : public MenusTest::BootedGameFixture {
 protected:
-    void SetUp() override {
-        InputFixture::SetUp();
-        app.Shutdown();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
-        Engine::InputSystem::AddDevice<Engine::Keyboard>();
-        Engine::InputSystem::AddDevice<Engine::Mouse>();
-        _previousFolder = Platform::DataFolder::PersistentPath();
-        Platform::DataFolder::SetPersistentPath(_folder.Path());
-        Platform::PreferenceStore::Reload();
-        Model::GameSettings::SetCurrent(std::make_shared<Model::GameSettings>());
-        DeviceLanguage::SetLocaleProvider([] { return std::string("en_GB.UTF-8"); });
-    }
-    void TearDown() override {
-        InputFixture::TearDown();
-        DeviceLanguage::SetLocaleProvider({});
-        Platform::DataFolder::SetPersistentPath(_previousFolder);
-        Platform::PreferenceStore::Reload();
-        Model::GameSettings::SetCurrent(std::make_shared<Model::GameSettings>());
-        Model::GameText::Reset();
-    }
-
-    TitleSceneRoot* Boot() {
-        Platform::ContentIndex::Rescan();
-        Platform::MainQueue::Clear();
-        PlayerCreationScenes::Register();
-        ShellScenes::Register();
-        MiniGameScenes::Register();
-        MenuScenes::Register();
-        DateScenes::Register();
-        AgencyScenes::Register();
-        Engine::SceneManager::LoadSceneAsync(ShellScenes::BootScene);
-        TitleSceneRoot* title = nullptr;
-        bool reached = app.RunUntil(
-            [&] {
-                auto* top = Top::Instance();
-                return top && !top->IsChangingScene() && top->TryGetSceneRoot(title, false);
-            },
-            400);
-        return reached ? title : nullptr;
-    }
     void Click(Engine::GameObject* object) {
         ASSERT_NE(object, nullptr);
         auto* rect = Engine::UI::RectTransform::Of(object);
@@ -139,9 +96,6 @@ protected:
             Key(SDLK_RETURN);
         }
     }
-
-    QOVATest::TempDir _folder;
-    std::string _previousFolder;
 };
 
 TEST_F(MainMenuPlaythroughTest, TheTitleLeadsThroughCreationIntoTheMenuWhosePlayStartsADayAndComesBack) {
