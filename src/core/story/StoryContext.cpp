@@ -210,8 +210,10 @@ void StoryContext::BuildNodeIndex() {
                               &StoryJson::String(member.second, "defKey"),
                               IsFlowNode(member.second),
                               {},
+                              {},
                               0,
                               nullptr});
+        _nodeIndex.back().hints.Read(member.second);
         _idToIndex.emplace(std::string_view(member.first), index);
     }
     // Suppliers are resolved once every id is known.
@@ -244,7 +246,7 @@ void StoryContext::BuildNodeIndex() {
 
 void StoryContext::PointCursorAt(int index) {
     const NodeEntry& entry = _nodeIndex[index];
-    _currentNodeWrapper.SetDocumentNode(entry.id, entry.record, index);
+    _currentNodeWrapper.SetDocumentNode(entry.id, entry.record, index, &entry.hints);
 }
 
 // ---- Running ------------------------------------------------------------------------------------------
@@ -361,7 +363,8 @@ void StoryContext::HandleIndex(int index) {
         }
     }
     PointCursorAt(index);
-    auto& table = _stackInputData.get_ref<Json::object_t&>();
+    // The table is an object from construction on and only ever cleared.
+    auto& table = *_stackInputData.get_ptr<Json::object_t*>();
     table.clear();
     for (const InputLink& link : entry.inputs) {
         switch (link.source) {
@@ -448,42 +451,45 @@ const Json* StoryContext::GetValueFromCurrentNodeOrInputs(std::string_view value
 }
 
 void StoryContext::GoToNamedOutput(std::string_view outputName) {
-    const std::string& kind = _currentNodeWrapper.DefinitionKey();
-    std::string name(outputName);
+    // The kind and the name as text are needed only for a message or the exit handler.
+    auto kind = [this]() -> const std::string& { return _currentNodeWrapper.DefinitionKey(); };
+    auto name = [outputName] { return std::string(outputName); };
     const Json* outputs = _currentNodeWrapper.OutputsData();
     if (outputs == nullptr || !outputs->is_object()) {
-        LogError(kind + " cannot use output " + name + " because it has no outputs.", false);
+        LogError(kind() + " cannot use output " + name() + " because it has no outputs.", false);
         return;
     }
     const Json* port = StoryJson::Find(*outputs, outputName);
     if (port == nullptr) {
-        LogError(kind + " tried to use output " + name + " but it does not exist. Story is stalled.", false);
+        LogError(kind() + " tried to use output " + name() + " but it does not exist. Story is stalled.", false);
         return;
     }
     if (!IsFlowType(PortType(*port))) {
-        LogError(kind + " tried to use output " + name + " but it is not a flow output. Story is stalled.", false);
-        return;
-    }
-    const Json* target = StoryJson::Find(*port, "targetNode");
-    if (target == nullptr || !target->is_string()) {
-        LogError(kind + " tried to use output " + name + " but it does not have a target node. Story is stalled.",
+        LogError(kind() + " tried to use output " + name() + " but it is not a flow output. Story is stalled.",
                  false);
         return;
     }
-    const std::string& targetId = target->get_ref<const std::string&>();
-    int index = IndexOfNode(targetId);
+    const Json* target = StoryJson::Find(*port, "targetNode");
+    const std::string* targetId = target != nullptr ? target->get_ptr<const std::string*>() : nullptr;
+    if (targetId == nullptr) {
+        LogError(kind() + " tried to use output " + name() + " but it does not have a target node. Story is stalled.",
+                 false);
+        return;
+    }
+    int index = IndexOfNode(*targetId);
     if (index < 0) {
-        LogError("Could not follow output from node " + kind + " with id " + targetId +
+        LogError("Could not follow output from node " + kind() + " with id " + *targetId +
                      " as it does not exist. Story is stalled.",
                  false);
         return;
     }
+    // Copied before the exit handler runs: it may change the document.
     std::string targetPort = StoryJson::String(*port, "targetPort");
     if (onNodeExit) {
-        onNodeExit(*this, name);
+        onNodeExit(*this, name());
     }
     PointCursorAt(index);
-    _nodeInput = std::move(targetPort);
+    _nodeInput.swap(targetPort);
     RunProcess(index);
 }
 

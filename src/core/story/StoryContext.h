@@ -185,6 +185,7 @@ private:
         const std::string* kind;
         bool isFlow;
         std::vector<InputLink> inputs;
+        StoryNodeMemberHints hints;
         // The handler found for the kind, valid while no handler table, parent or manager changed.
         uint64_t handlerVersion = 0;
         std::shared_ptr<const ProcessStoryNodeHandler> handler;

@@ -6,21 +6,18 @@
 namespace OrvaData {
 
 const Json* StoryJson::Find(const Json& object, std::string_view key) {
-    if (!object.is_object()) {
+    // get_ptr, unlike get_ref, is inline and never throws.
+    const auto* members = object.get_ptr<const Json::object_t*>();
+    if (members == nullptr) {
         return nullptr;
     }
-    const auto& members = object.get_ref<const Json::object_t&>();
-    for (const auto& member : members) {
+    for (const auto& member : *members) {
         const std::string& name = member.first;
-        if (name.size() == key.size() && (key.empty() || (name[0] == key[0] && name.compare(0, name.npos, key) == 0))) {
+        if (name.size() == key.size() && SameBytes(name.data(), key.data(), key.size())) {
             return &member.second;
         }
     }
     return nullptr;
-}
-
-Json* StoryJson::Find(Json& object, std::string_view key) {
-    return const_cast<Json*>(Find(static_cast<const Json&>(object), key));
 }
 
 const std::string& StoryJson::EmptyString() {
@@ -30,10 +27,8 @@ const std::string& StoryJson::EmptyString() {
 
 const std::string& StoryJson::String(const Json& object, std::string_view key) {
     const Json* value = Find(object, key);
-    if (value == nullptr || !value->is_string()) {
-        return EmptyString();
-    }
-    return value->get_ref<const std::string&>();
+    const std::string* text = value != nullptr ? value->get_ptr<const std::string*>() : nullptr;
+    return text != nullptr ? *text : EmptyString();
 }
 
 StoryJson::Kind StoryJson::KindOf(const Json& value) {
