@@ -1,5 +1,6 @@
 #include "core/story/StoryContext.h"
 
+#include <algorithm>
 #include <deque>
 
 #include <fmt/format.h>
@@ -205,15 +206,12 @@ void StoryContext::BuildNodeIndex() {
     _idToIndex.reserve(members.size());
     for (auto& member : members) {
         int index = static_cast<int>(_nodeIndex.size());
-        _nodeIndex.push_back({&member.first,
-                              &member.second,
-                              &StoryJson::String(member.second, "defKey"),
-                              IsFlowNode(member.second),
-                              {},
-                              {},
-                              0,
-                              nullptr});
-        _nodeIndex.back().hints.Read(member.second);
+        NodeEntry& entry = _nodeIndex.emplace_back();
+        entry.id = &member.first;
+        entry.record = &member.second;
+        entry.kind = &StoryJson::String(member.second, "defKey");
+        entry.isFlow = IsFlowNode(member.second);
+        entry.hints.Read(member.second);
         _idToIndex.emplace(std::string_view(member.first), index);
     }
     // Suppliers are resolved once every id is known.
@@ -292,9 +290,37 @@ void StoryContext::ProcessIndex(int index) {
 }
 
 // Pushes the node and every data node it pulls from, each once however often it is wired, so that
-// every supplier runs before the nodes that read it. The walk keeps its own stack: wiring can be as
-// deep as the story is long.
+// every supplier runs before the nodes that read it. The walk is the same at every run of a node, so it is
+// worked out once; only its messages and the cursor moves are replayed.
 void StoryContext::Schedule(int index) {
+    NodeEntry& entry = _nodeIndex[index];
+    if (!entry.planned) {
+        PlanPulls(entry, index);
+    }
+    for (const PullStep& step : entry.pullSteps) {
+        const NodeEntry& source = _nodeIndex[step.node];
+        switch (step.kind) {
+        case PullStep::Kind::Cursor:
+            PointCursorAt(step.node);
+            break;
+        case PullStep::Kind::FlowSupplier:
+            if (!_nodeOutputData->HasOutputsForIndex(step.node) && !ToolBox::StringCompare(*source.kind, "start")) {
+                LogError(
+                    "Trying to get input data from a flow node that hasn't been handled already. Current node id is " +
+                        *_nodeIndex[step.reader].id + ". Target node is " + *source.id,
+                    true);
+            }
+            break;
+        case PullStep::Kind::Loop:
+            LogError("Data node " + *source.id + " depends on itself through its inputs. Story is stalled.", true);
+            break;
+        }
+    }
+    _nodeCallStack.insert(_nodeCallStack.end(), entry.pullOrder.begin(), entry.pullOrder.end());
+}
+
+// The walk keeps its own stack: wiring can be as deep as the story is long.
+void StoryContext::PlanPulls(NodeEntry& target, int index) {
     if (_scheduleMarks.size() != _nodeIndex.size()) {
         _scheduleMarks.assign(_nodeIndex.size(), {});
     }
@@ -302,10 +328,19 @@ void StoryContext::Schedule(int index) {
         _scheduleMarks.assign(_nodeIndex.size(), {});
         _schedulePass = 1;
     }
-    std::vector<ScheduleFrame>& walk = _scheduleWalk;
-    std::vector<int>& order = _scheduleOrder;
-    walk.clear();
+    std::vector<PullStep>& steps = target.pullSteps;
+    std::vector<int>& order = target.pullOrder;
+    steps.clear();
     order.clear();
+    auto moveCursor = [&steps](int node) {
+        if (!steps.empty() && steps.back().kind == PullStep::Kind::Cursor) {
+            steps.back().node = node;
+        } else {
+            steps.push_back({PullStep::Kind::Cursor, node, -1});
+        }
+    };
+    std::vector<ScheduleFrame>& walk = _scheduleWalk;
+    walk.clear();
     _scheduleMarks[index].seen = _schedulePass;
     walk.push_back({index, _nodeIndex[index].inputs.size()});
     while (!walk.empty()) {
@@ -324,12 +359,7 @@ void StoryContext::Schedule(int index) {
         int supplier = link.supplier;
         const NodeEntry& source = _nodeIndex[supplier];
         if (source.isFlow) {
-            if (!_nodeOutputData->HasOutputsForIndex(supplier) && !ToolBox::StringCompare(*source.kind, "start")) {
-                LogError(
-                    "Trying to get input data from a flow node that hasn't been handled already. Current node id is " +
-                        *entry.id + ". Target node is " + *source.id,
-                    true);
-            }
+            steps.push_back({PullStep::Kind::FlowSupplier, supplier, frame.index});
             continue;
         }
         ScheduleMark& mark = _scheduleMarks[supplier];
@@ -337,17 +367,16 @@ void StoryContext::Schedule(int index) {
             continue;
         }
         if (mark.seen == _schedulePass || static_cast<int>(walk.size()) > MaxDataDepth) {
-            LogError("Data node " + *source.id + " depends on itself through its inputs. Story is stalled.", true);
+            steps.push_back({PullStep::Kind::Loop, supplier, -1});
             continue;
         }
         mark.seen = _schedulePass;
-        PointCursorAt(supplier);
+        moveCursor(supplier);
         walk.push_back({supplier, source.inputs.size()});
     }
-    // The first to run goes on top.
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        _nodeCallStack.push_back(*it);
-    }
+    // The first to run goes on top of the call stack.
+    std::reverse(order.begin(), order.end());
+    target.planned = true;
 }
 
 void StoryContext::HandleIndex(int index) {

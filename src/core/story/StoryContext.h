@@ -179,16 +179,29 @@ private:
         int supplier;                  // Wired: index of the supplying node, -1 when it is not in the story
         const Json* constant;          // Constant
     };
+    // A step of scheduling a node that has an effect besides the order: the cursor moves onto a supplier,
+    // a flow node supplying data is checked for outputs, or a data node found to depend on itself.
+    struct PullStep {
+        enum class Kind { Cursor, FlowSupplier, Loop };
+        Kind kind;
+        int node;
+        int reader; // FlowSupplier: the node whose input it supplies
+    };
     struct NodeEntry {
         const std::string* id;
         Json* record;
         const std::string* kind;
         bool isFlow;
         std::vector<InputLink> inputs;
-        StoryNodeMemberHints hints;
         // The handler found for the kind, valid while no handler table, parent or manager changed.
         uint64_t handlerVersion = 0;
         std::shared_ptr<const ProcessStoryNodeHandler> handler;
+        StoryNodeMemberHints hints;
+        // What scheduling the node does, worked out at its first run (inputs never change): the steps
+        // below, then the data nodes it pulls, the last to run first.
+        bool planned = false;
+        std::vector<PullStep> pullSteps;
+        std::vector<int> pullOrder;
     };
     struct HandlerHash {
         using is_transparent = void;
@@ -205,6 +218,7 @@ private:
     void RunHandle(int index);
     void ProcessIndex(int index);
     void Schedule(int index);
+    void PlanPulls(NodeEntry& target, int index);
     void HandleIndex(int index);
     void Dispatch(NodeEntry& entry);
     void CopyParentVariables(const StoryContext& parent);
@@ -242,7 +256,6 @@ private:
         size_t next; // inputs still to look at, walked from the last
     };
     std::vector<ScheduleFrame> _scheduleWalk;
-    std::vector<int> _scheduleOrder;
     // Bumped by every load, so late completions and queued steps of an earlier document are dropped.
     int _generation = 0;
     static inline uint64_t _handlerTablesVersion = 1;

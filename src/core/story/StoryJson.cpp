@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/story/ToolBox.h"
+
 namespace OrvaData {
 
 const Json* StoryJson::Find(const Json& object, std::string_view key) {
@@ -13,7 +15,7 @@ const Json* StoryJson::Find(const Json& object, std::string_view key) {
     }
     for (const auto& member : *members) {
         const std::string& name = member.first;
-        if (name.size() == key.size() && SameBytes(name.data(), key.data(), key.size())) {
+        if (name.size() == key.size() && ToolBox::SameBytes(name.data(), key.data(), key.size())) {
             return &member.second;
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,24 +20,6 @@ public:
         return const_cast<Json*>(Find(static_cast<const Json&>(object), key));
     }
     static bool Has(const Json& object, std::string_view key) { return Find(object, key) != nullptr; }
-    // Whether two texts of `size` bytes each are equal; keys are short, and a call to memcmp for each
-    // member of the right length cost more than the comparison.
-    static bool SameBytes(const char* a, const char* b, size_t size) {
-        for (; size >= 8; a += 8, b += 8, size -= 8) {
-            if (Load<uint64_t>(a) != Load<uint64_t>(b)) {
-                return false;
-            }
-        }
-        if (size >= 4) {
-            return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + size - 4) == Load<uint32_t>(b + size - 4);
-        }
-        for (; size > 0; ++a, ++b, --size) {
-            if (*a != *b) {
-                return false;
-            }
-        }
-        return true;
-    }
     // The member's text, or empty when it is absent or not a string.
     static const std::string& String(const Json& object, std::string_view key);
     static const std::string& EmptyString();
@@ -57,14 +38,6 @@ public:
     static int32_t AsInt32(const Json* value) { return static_cast<int32_t>(static_cast<uint32_t>(AsInt64(value))); }
     static double AsDouble(const Json* value);
     static std::string AsString(const Json* value);
-
-private:
-    template <class T>
-    static T Load(const char* at) {
-        T value;
-        std::memcpy(&value, at, sizeof value);
-        return value;
-    }
 };
 
 // The text key of a text reference ({"_ref": "#key"}), or the value itself when it is plain text.

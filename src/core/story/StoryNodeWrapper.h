@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/story/StoryJson.h"
+#include "core/story/ToolBox.h"
 
 namespace OrvaData {
 
@@ -45,7 +46,7 @@ private:
             size_t at = static_cast<size_t>(_hints->at[slot]);
             if (members != nullptr && at < members->size()) {
                 auto& member = *(members->begin() + static_cast<std::ptrdiff_t>(at));
-                if (member.first.size() == key.size() && StoryJson::SameBytes(member.first.data(), key.data(), key.size())) {
+                if (member.first.size() == key.size() && ToolBox::SameBytes(member.first.data(), key.data(), key.size())) {
                     return &member.second;
                 }
             }
