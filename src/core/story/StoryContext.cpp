@@ -199,6 +199,13 @@ void StoryContext::ReadDocument(Json* document, bool take) {
 }
 
 void StoryContext::BuildNodeIndex() {
+    if (_dispatching) {
+        for (NodeEntry& entry : _nodeIndex) {
+            if (entry.handler != nullptr) {
+                _retiredHandlers.push_back(std::move(entry.handler));
+            }
+        }
+    }
     _nodeIndex.clear();
     _idToIndex.clear();
     auto& members = _nodesData.get_ref<Json::object_t&>();
@@ -448,9 +455,20 @@ void StoryContext::Dispatch(NodeEntry& entry) {
         entry.handlerVersion = _handlerTablesVersion;
     }
     if (entry.handler != nullptr) {
-        // Held while it runs: the handler may clear itself or reload the story.
-        auto handler = entry.handler;
-        (*handler)(*this);
+        // The entry holds the handler while it runs, and a reload from inside it retires the entry's
+        // handler rather than dropping it (no reference is counted up and down for every node).
+        struct Running {
+            StoryContext& context;
+            bool outer;
+            explicit Running(StoryContext& c) : context(c), outer(!c._dispatching) { context._dispatching = true; }
+            ~Running() {
+                if (outer) {
+                    context._dispatching = false;
+                    context._retiredHandlers.clear();
+                }
+            }
+        } running(*this);
+        (*entry.handler)(*this);
         return;
     }
     if (DefaultNodeHandler) {
@@ -700,8 +718,10 @@ void StoryContext::LogInfo(std::string_view text) const {
 
 // ---- Variables ----------------------------------------------------------------------------------------
 
-Json* StoryContext::GetVariable(std::string_view varName) {
-    auto it = _variablesData.find(std::string(varName));
+Json* StoryContext::GetVariable(std::string_view varName) { return GetVariable(std::string(varName)); }
+
+Json* StoryContext::GetVariable(const std::string& varName) {
+    auto it = _variablesData.find(varName);
     return it != _variablesData.end() ? it->second.get() : nullptr;
 }
 

@@ -124,6 +124,8 @@ public:
 
     // Variables and references.
     Json* GetVariable(std::string_view varName);
+    Json* GetVariable(const std::string& varName);
+    Json* GetVariable(const char* varName) { return GetVariable(std::string_view(varName)); }
     Json* GetVariableValue(std::string_view varName);
     bool SetVariable(std::string_view variableName, int32_t value);
     bool SetVariable(std::string_view variableName, int64_t value);
@@ -256,6 +258,10 @@ private:
         size_t next; // inputs still to look at, walked from the last
     };
     std::vector<ScheduleFrame> _scheduleWalk;
+    // Set while a node's handler runs: the handlers of an index rebuilt meanwhile (the story reloaded from
+    // inside a handler) are kept until it returns, so that the running one is not destroyed under it.
+    bool _dispatching = false;
+    std::vector<std::shared_ptr<const ProcessStoryNodeHandler>> _retiredHandlers;
     // Bumped by every load, so late completions and queued steps of an earlier document are dropped.
     int _generation = 0;
     static inline uint64_t _handlerTablesVersion = 1;
