@@ -481,20 +481,8 @@ void StoryContext::Dispatch(NodeEntry& entry) {
     LogError("No handler has been set up for this node type. Story is stalled.", true);
 }
 
-const Json* StoryContext::GetValueFromCurrentNodeOrInputs(std::string_view valueName, bool logErrorWhenNull) const {
-    if (const Json* obj = _currentNodeWrapper.ObjectData()) {
-        const Json* value = StoryJson::Find(*obj, valueName);
-        if (value != nullptr && !(value->is_object() && StoryJson::Has(*value, "_isInput"))) {
-            return value;
-        }
-    }
-    if (const Json* input = StoryJson::Find(_stackInputData, valueName)) {
-        return input;
-    }
-    if (logErrorWhenNull) {
-        LogError("Failed to get value with name " + std::string(valueName) + " from current node or inputs", true);
-    }
-    return nullptr;
+void StoryContext::LogMissingValue(std::string_view valueName) const {
+    LogError("Failed to get value with name " + std::string(valueName) + " from current node or inputs", true);
 }
 
 void StoryContext::GoToNamedOutput(std::string_view outputName) {

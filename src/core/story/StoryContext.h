@@ -83,7 +83,22 @@ public:
     void Start();
     void ProcessNode(const StoryNodeWrapper& node);
     void HandleNode(const std::string& nodeId, const Json* nodeData);
-    const Json* GetValueFromCurrentNodeOrInputs(std::string_view valueName, bool logErrorWhenNull = true) const;
+    // Inline: handlers ask for literal names, and each node asks for a few.
+    const Json* GetValueFromCurrentNodeOrInputs(std::string_view valueName, bool logErrorWhenNull = true) const {
+        if (const Json* obj = _currentNodeWrapper.ObjectData()) {
+            const Json* value = StoryJson::Find(*obj, valueName);
+            if (value != nullptr && !(value->is_object() && StoryJson::Has(*value, "_isInput"))) {
+                return value;
+            }
+        }
+        if (const Json* input = StoryJson::Find(_stackInputData, valueName)) {
+            return input;
+        }
+        if (logErrorWhenNull) {
+            LogMissingValue(valueName);
+        }
+        return nullptr;
+    }
     void GoToNamedOutput(std::string_view outputName);
     void GoToDefaultOutput() { GoToNamedOutput("default"); }
     void PopCallStack();
@@ -214,6 +229,7 @@ private:
     friend class StoryRunner;
 
     void BuildNodeIndex();
+    void LogMissingValue(std::string_view valueName) const;
     void ReadDocument(Json* document, bool take);
     void PointCursorAt(int index);
     void RunProcess(int index);

@@ -3,24 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/story/ToolBox.h"
-
 namespace OrvaData {
-
-const Json* StoryJson::Find(const Json& object, std::string_view key) {
-    // get_ptr, unlike get_ref, is inline and never throws.
-    const auto* members = object.get_ptr<const Json::object_t*>();
-    if (members == nullptr) {
-        return nullptr;
-    }
-    for (const auto& member : *members) {
-        const std::string& name = member.first;
-        if (name.size() == key.size() && ToolBox::SameBytes(name.data(), key.data(), key.size())) {
-            return &member.second;
-        }
-    }
-    return nullptr;
-}
 
 const std::string& StoryJson::EmptyString() {
     static const std::string empty;

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/story/ToolBox.h"
+
 namespace OrvaData {
 
 // Story documents keep member order (first output, input evaluation order and playlist draws depend on it).
@@ -15,7 +17,21 @@ class StoryJson {
 public:
     enum class Kind { Null, Object, Array, String, Integer, Float, Boolean, Other };
 
-    static const Json* Find(const Json& object, std::string_view key);
+    // Inline: most keys are literals, whose length the comparison is then specialised for.
+    static const Json* Find(const Json& object, std::string_view key) {
+        // get_ptr, unlike get_ref, never throws.
+        const auto* members = object.get_ptr<const Json::object_t*>();
+        if (members == nullptr) {
+            return nullptr;
+        }
+        for (const auto& member : *members) {
+            const std::string& name = member.first;
+            if (name.size() == key.size() && ToolBox::SameBytes(name.data(), key.data(), key.size())) {
+                return &member.second;
+            }
+        }
+        return nullptr;
+    }
     static Json* Find(Json& object, std::string_view key) {
         return const_cast<Json*>(Find(static_cast<const Json&>(object), key));
     }
