@@ -511,20 +511,29 @@ void StoryContext::GoToNamedOutput(std::string_view outputName) {
                  false);
         return;
     }
-    int index = IndexOfNode(*targetId);
+    const int from = _currentNodeWrapper.Index();
+    int* followed = IsDocumentNode(from, _currentNodeWrapper.ID()) ? &_nodeIndex[from].followed : nullptr;
+    int index = followed != nullptr && *followed >= 0 && ToolBox::StringCompare(*_nodeIndex[*followed].id, *targetId)
+                    ? *followed
+                    : IndexOfNode(*targetId);
+    if (followed != nullptr) {
+        *followed = index;
+    }
     if (index < 0) {
         LogError("Could not follow output from node " + kind() + " with id " + *targetId +
                      " as it does not exist. Story is stalled.",
                  false);
         return;
     }
-    // Copied before the exit handler runs: it may change the document.
-    std::string targetPort = StoryJson::String(*port, "targetPort");
     if (onNodeExit) {
+        // Copied before the exit handler runs: it may change the document.
+        std::string targetPort = StoryJson::String(*port, "targetPort");
         onNodeExit(*this, name());
+        _nodeInput.swap(targetPort);
+    } else {
+        _nodeInput = StoryJson::String(*port, "targetPort");
     }
     PointCursorAt(index);
-    _nodeInput.swap(targetPort);
     RunProcess(index);
 }
 

@@ -219,6 +219,9 @@ private:
         bool planned = false;
         std::vector<PullStep> pullSteps;
         std::vector<int> pullOrder;
+        // The node an output of this one led to last; checked against the output's target id at each use,
+        // since an end node may rewire the document.
+        int followed = -1;
     };
     struct HandlerHash {
         using is_transparent = void;

@@ -96,7 +96,7 @@ bool StoryJson::AsBool(const Json* value) {
     }
 }
 
-int64_t StoryJson::AsInt64(const Json* value) {
+int64_t StoryJson::AsInt64Converted(const Json* value) {
     if (value == nullptr) {
         return 0;
     }

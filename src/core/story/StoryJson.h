@@ -50,10 +50,19 @@ public:
 
     // Values read as the kind a handler needs; other kinds give the neutral value.
     static bool AsBool(const Json* value);
-    static int64_t AsInt64(const Json* value);
+    // A signed integer, the kind stories hold most, is read inline; the rest convert out of line.
+    static int64_t AsInt64(const Json* value) {
+        if (value != nullptr && value->is_number_integer() && !value->is_number_unsigned()) {
+            return *value->get_ptr<const Json::number_integer_t*>();
+        }
+        return AsInt64Converted(value);
+    }
     static int32_t AsInt32(const Json* value) { return static_cast<int32_t>(static_cast<uint32_t>(AsInt64(value))); }
     static double AsDouble(const Json* value);
     static std::string AsString(const Json* value);
+
+private:
+    static int64_t AsInt64Converted(const Json* value);
 };
 
 // The text key of a text reference ({"_ref": "#key"}), or the value itself when it is plain text.
