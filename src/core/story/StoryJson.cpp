@@ -10,12 +10,6 @@ const std::string& StoryJson::EmptyString() {
     return empty;
 }
 
-const std::string& StoryJson::String(const Json& object, std::string_view key) {
-    const Json* value = Find(object, key);
-    const std::string* text = value != nullptr ? value->get_ptr<const std::string*>() : nullptr;
-    return text != nullptr ? *text : EmptyString();
-}
-
 StoryJson::Kind StoryJson::KindOf(const Json& value) {
     switch (value.type()) {
     case Json::value_t::null:

@@ -37,7 +37,11 @@ public:
     }
     static bool Has(const Json& object, std::string_view key) { return Find(object, key) != nullptr; }
     // The member's text, or empty when it is absent or not a string.
-    static const std::string& String(const Json& object, std::string_view key);
+    static const std::string& String(const Json& object, std::string_view key) {
+        const Json* value = Find(object, key);
+        const std::string* text = value != nullptr ? value->get_ptr<const std::string*>() : nullptr;
+        return text != nullptr ? *text : EmptyString();
+    }
     static const std::string& EmptyString();
 
     // Integers parsed as unsigned and as signed are one kind, as the story data treats them.
