@@ -24,7 +24,12 @@ public:
 
     static void Request(StoryContext& context, StepKind kind, int index) {
         if (_running) {
-            // The context that started the run is kept alive by that call itself.
+            // The context that started the run is kept alive by that call itself. Its step asked for while
+            // nothing waits, the usual case of a story running on, skips the queue.
+            if (&context == _root && !_rootStep.set && _pending.empty()) {
+                _rootStep = {true, kind, index, context._generation};
+                return;
+            }
             auto keep = &context == _root ? nullptr : context.weak_from_this().lock();
             _pending.push_back({std::move(keep), &context, kind, index, context._generation});
             return;
@@ -32,7 +37,16 @@ public:
         Scope scope(&context);
         auto keep = context.weak_from_this().lock();
         Run(context, kind, index);
-        while (!_pending.empty()) {
+        while (_rootStep.set || !_pending.empty()) {
+            if (_rootStep.set) {
+                // Set only while the queue was empty, so it is the oldest step.
+                RootStep step = _rootStep;
+                _rootStep.set = false;
+                if (context._generation == step.generation) {
+                    Run(context, step.kind, step.index);
+                }
+                continue;
+            }
             Step step = std::move(_pending.front());
             _pending.pop_front();
             if (step.context->_generation != step.generation) {
@@ -50,6 +64,12 @@ private:
         int index;
         int generation;
     };
+    struct RootStep {
+        bool set;
+        StepKind kind;
+        int index;
+        int generation;
+    };
     struct Scope {
         explicit Scope(StoryContext* root) {
             _running = true;
@@ -58,6 +78,7 @@ private:
         ~Scope() {
             _running = false;
             _root = nullptr;
+            _rootStep.set = false;
             _pending.clear();
         }
     };
@@ -77,6 +98,7 @@ private:
     static inline bool _running = false;
     static inline StoryContext* _root = nullptr;
     static inline std::deque<Step> _pending;
+    static inline RootStep _rootStep{false, StepKind::Process, 0, 0};
 };
 
 namespace {
