@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -135,6 +136,12 @@ void BM_JsonRoundTrip(benchmark::State& state) {
     }
     const std::string text = Platform::DataTreeJson::ToText(
         Platform::DataTreeSerializer::ToTree(*SaveHelper::MakeSaveData(BigGame())));
+    // The same text for bench/json-peer.js, which times node's JSON.parse of it beside our load.
+    {
+        auto folder = std::filesystem::temp_directory_path() / "qova_bench_save";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "BenchSlot.json", std::ios::binary) << text;
+    }
     const nlohmann::json document = nlohmann::json::parse(text);
     for (auto _ : state) {
         if (state.range(0) == 0)

@@ -1,5 +1,6 @@
 #include "core/story/StoryContext.h"
 
+#include <algorithm>
 #include <deque>
 
 #include <fmt/format.h>
@@ -23,7 +24,12 @@ public:
 
     static void Request(StoryContext& context, StepKind kind, int index) {
         if (_running) {
-            // The context that started the run is kept alive by that call itself.
+            // The context that started the run is kept alive by that call itself. Its step asked for while
+            // nothing waits, the usual case of a story running on, skips the queue.
+            if (&context == _root && !_rootStep.set && _pending.empty()) {
+                _rootStep = {true, kind, index, context._generation};
+                return;
+            }
             auto keep = &context == _root ? nullptr : context.weak_from_this().lock();
             _pending.push_back({std::move(keep), &context, kind, index, context._generation});
             return;
@@ -31,7 +37,16 @@ public:
         Scope scope(&context);
         auto keep = context.weak_from_this().lock();
         Run(context, kind, index);
-        while (!_pending.empty()) {
+        while (_rootStep.set || !_pending.empty()) {
+            if (_rootStep.set) {
+                // Set only while the queue was empty, so it is the oldest step.
+                RootStep step = _rootStep;
+                _rootStep.set = false;
+                if (context._generation == step.generation) {
+                    Run(context, step.kind, step.index);
+                }
+                continue;
+            }
             Step step = std::move(_pending.front());
             _pending.pop_front();
             if (step.context->_generation != step.generation) {
@@ -49,6 +64,12 @@ private:
         int index;
         int generation;
     };
+    struct RootStep {
+        bool set;
+        StepKind kind;
+        int index;
+        int generation;
+    };
     struct Scope {
         explicit Scope(StoryContext* root) {
             _running = true;
@@ -57,6 +78,7 @@ private:
         ~Scope() {
             _running = false;
             _root = nullptr;
+            _rootStep.set = false;
             _pending.clear();
         }
     };
@@ -76,6 +98,7 @@ private:
     static inline bool _running = false;
     static inline StoryContext* _root = nullptr;
     static inline std::deque<Step> _pending;
+    static inline RootStep _rootStep{false, StepKind::Process, 0, 0};
 };
 
 namespace {
@@ -198,6 +221,13 @@ void StoryContext::ReadDocument(Json* document, bool take) {
 }
 
 void StoryContext::BuildNodeIndex() {
+    if (_dispatching) {
+        for (NodeEntry& entry : _nodeIndex) {
+            if (entry.handler != nullptr) {
+                _retiredHandlers.push_back(std::move(entry.handler));
+            }
+        }
+    }
     _nodeIndex.clear();
     _idToIndex.clear();
     auto& members = _nodesData.get_ref<Json::object_t&>();
@@ -205,13 +235,12 @@ void StoryContext::BuildNodeIndex() {
     _idToIndex.reserve(members.size());
     for (auto& member : members) {
         int index = static_cast<int>(_nodeIndex.size());
-        _nodeIndex.push_back({&member.first,
-                              &member.second,
-                              &StoryJson::String(member.second, "defKey"),
-                              IsFlowNode(member.second),
-                              {},
-                              0,
-                              nullptr});
+        NodeEntry& entry = _nodeIndex.emplace_back();
+        entry.id = &member.first;
+        entry.record = &member.second;
+        entry.kind = &StoryJson::String(member.second, "defKey");
+        entry.isFlow = IsFlowNode(member.second);
+        entry.hints.Read(member.second);
         _idToIndex.emplace(std::string_view(member.first), index);
     }
     // Suppliers are resolved once every id is known.
@@ -244,7 +273,7 @@ void StoryContext::BuildNodeIndex() {
 
 void StoryContext::PointCursorAt(int index) {
     const NodeEntry& entry = _nodeIndex[index];
-    _currentNodeWrapper.SetDocumentNode(entry.id, entry.record, index);
+    _currentNodeWrapper.SetDocumentNode(entry.id, entry.record, index, &entry.hints);
 }
 
 // ---- Running ------------------------------------------------------------------------------------------
@@ -290,9 +319,37 @@ void StoryContext::ProcessIndex(int index) {
 }
 
 // Pushes the node and every data node it pulls from, each once however often it is wired, so that
-// every supplier runs before the nodes that read it. The walk keeps its own stack: wiring can be as
-// deep as the story is long.
+// every supplier runs before the nodes that read it. The walk is the same at every run of a node, so it is
+// worked out once; only its messages and the cursor moves are replayed.
 void StoryContext::Schedule(int index) {
+    NodeEntry& entry = _nodeIndex[index];
+    if (!entry.planned) {
+        PlanPulls(entry, index);
+    }
+    for (const PullStep& step : entry.pullSteps) {
+        const NodeEntry& source = _nodeIndex[step.node];
+        switch (step.kind) {
+        case PullStep::Kind::Cursor:
+            PointCursorAt(step.node);
+            break;
+        case PullStep::Kind::FlowSupplier:
+            if (!_nodeOutputData->HasOutputsForIndex(step.node) && !ToolBox::StringCompare(*source.kind, "start")) {
+                LogError(
+                    "Trying to get input data from a flow node that hasn't been handled already. Current node id is " +
+                        *_nodeIndex[step.reader].id + ". Target node is " + *source.id,
+                    true);
+            }
+            break;
+        case PullStep::Kind::Loop:
+            LogError("Data node " + *source.id + " depends on itself through its inputs. Story is stalled.", true);
+            break;
+        }
+    }
+    _nodeCallStack.insert(_nodeCallStack.end(), entry.pullOrder.begin(), entry.pullOrder.end());
+}
+
+// The walk keeps its own stack: wiring can be as deep as the story is long.
+void StoryContext::PlanPulls(NodeEntry& target, int index) {
     if (_scheduleMarks.size() != _nodeIndex.size()) {
         _scheduleMarks.assign(_nodeIndex.size(), {});
     }
@@ -300,10 +357,19 @@ void StoryContext::Schedule(int index) {
         _scheduleMarks.assign(_nodeIndex.size(), {});
         _schedulePass = 1;
     }
-    std::vector<ScheduleFrame>& walk = _scheduleWalk;
-    std::vector<int>& order = _scheduleOrder;
-    walk.clear();
+    std::vector<PullStep>& steps = target.pullSteps;
+    std::vector<int>& order = target.pullOrder;
+    steps.clear();
     order.clear();
+    auto moveCursor = [&steps](int node) {
+        if (!steps.empty() && steps.back().kind == PullStep::Kind::Cursor) {
+            steps.back().node = node;
+        } else {
+            steps.push_back({PullStep::Kind::Cursor, node, -1});
+        }
+    };
+    std::vector<ScheduleFrame>& walk = _scheduleWalk;
+    walk.clear();
     _scheduleMarks[index].seen = _schedulePass;
     walk.push_back({index, _nodeIndex[index].inputs.size()});
     while (!walk.empty()) {
@@ -322,12 +388,7 @@ void StoryContext::Schedule(int index) {
         int supplier = link.supplier;
         const NodeEntry& source = _nodeIndex[supplier];
         if (source.isFlow) {
-            if (!_nodeOutputData->HasOutputsForIndex(supplier) && !ToolBox::StringCompare(*source.kind, "start")) {
-                LogError(
-                    "Trying to get input data from a flow node that hasn't been handled already. Current node id is " +
-                        *entry.id + ". Target node is " + *source.id,
-                    true);
-            }
+            steps.push_back({PullStep::Kind::FlowSupplier, supplier, frame.index});
             continue;
         }
         ScheduleMark& mark = _scheduleMarks[supplier];
@@ -335,17 +396,16 @@ void StoryContext::Schedule(int index) {
             continue;
         }
         if (mark.seen == _schedulePass || static_cast<int>(walk.size()) > MaxDataDepth) {
-            LogError("Data node " + *source.id + " depends on itself through its inputs. Story is stalled.", true);
+            steps.push_back({PullStep::Kind::Loop, supplier, -1});
             continue;
         }
         mark.seen = _schedulePass;
-        PointCursorAt(supplier);
+        moveCursor(supplier);
         walk.push_back({supplier, source.inputs.size()});
     }
-    // The first to run goes on top.
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        _nodeCallStack.push_back(*it);
-    }
+    // The first to run goes on top of the call stack.
+    std::reverse(order.begin(), order.end());
+    target.planned = true;
 }
 
 void StoryContext::HandleIndex(int index) {
@@ -361,7 +421,8 @@ void StoryContext::HandleIndex(int index) {
         }
     }
     PointCursorAt(index);
-    auto& table = _stackInputData.get_ref<Json::object_t&>();
+    // The table is an object from construction on and only ever cleared.
+    auto& table = *_stackInputData.get_ptr<Json::object_t*>();
     table.clear();
     for (const InputLink& link : entry.inputs) {
         switch (link.source) {
@@ -416,9 +477,20 @@ void StoryContext::Dispatch(NodeEntry& entry) {
         entry.handlerVersion = _handlerTablesVersion;
     }
     if (entry.handler != nullptr) {
-        // Held while it runs: the handler may clear itself or reload the story.
-        auto handler = entry.handler;
-        (*handler)(*this);
+        // The entry holds the handler while it runs, and a reload from inside it retires the entry's
+        // handler rather than dropping it (no reference is counted up and down for every node).
+        struct Running {
+            StoryContext& context;
+            bool outer;
+            explicit Running(StoryContext& c) : context(c), outer(!c._dispatching) { context._dispatching = true; }
+            ~Running() {
+                if (outer) {
+                    context._dispatching = false;
+                    context._retiredHandlers.clear();
+                }
+            }
+        } running(*this);
+        (*entry.handler)(*this);
         return;
     }
     if (DefaultNodeHandler) {
@@ -431,59 +503,59 @@ void StoryContext::Dispatch(NodeEntry& entry) {
     LogError("No handler has been set up for this node type. Story is stalled.", true);
 }
 
-const Json* StoryContext::GetValueFromCurrentNodeOrInputs(std::string_view valueName, bool logErrorWhenNull) const {
-    if (const Json* obj = _currentNodeWrapper.ObjectData()) {
-        const Json* value = StoryJson::Find(*obj, valueName);
-        if (value != nullptr && !(value->is_object() && StoryJson::Has(*value, "_isInput"))) {
-            return value;
-        }
-    }
-    if (const Json* input = StoryJson::Find(_stackInputData, valueName)) {
-        return input;
-    }
-    if (logErrorWhenNull) {
-        LogError("Failed to get value with name " + std::string(valueName) + " from current node or inputs", true);
-    }
-    return nullptr;
+void StoryContext::LogMissingValue(std::string_view valueName) const {
+    LogError("Failed to get value with name " + std::string(valueName) + " from current node or inputs", true);
 }
 
 void StoryContext::GoToNamedOutput(std::string_view outputName) {
-    const std::string& kind = _currentNodeWrapper.DefinitionKey();
-    std::string name(outputName);
+    // The kind and the name as text are needed only for a message or the exit handler.
+    auto kind = [this]() -> const std::string& { return _currentNodeWrapper.DefinitionKey(); };
+    auto name = [outputName] { return std::string(outputName); };
     const Json* outputs = _currentNodeWrapper.OutputsData();
     if (outputs == nullptr || !outputs->is_object()) {
-        LogError(kind + " cannot use output " + name + " because it has no outputs.", false);
+        LogError(kind() + " cannot use output " + name() + " because it has no outputs.", false);
         return;
     }
     const Json* port = StoryJson::Find(*outputs, outputName);
     if (port == nullptr) {
-        LogError(kind + " tried to use output " + name + " but it does not exist. Story is stalled.", false);
+        LogError(kind() + " tried to use output " + name() + " but it does not exist. Story is stalled.", false);
         return;
     }
     if (!IsFlowType(PortType(*port))) {
-        LogError(kind + " tried to use output " + name + " but it is not a flow output. Story is stalled.", false);
-        return;
-    }
-    const Json* target = StoryJson::Find(*port, "targetNode");
-    if (target == nullptr || !target->is_string()) {
-        LogError(kind + " tried to use output " + name + " but it does not have a target node. Story is stalled.",
+        LogError(kind() + " tried to use output " + name() + " but it is not a flow output. Story is stalled.",
                  false);
         return;
     }
-    const std::string& targetId = target->get_ref<const std::string&>();
-    int index = IndexOfNode(targetId);
+    const Json* target = StoryJson::Find(*port, "targetNode");
+    const std::string* targetId = target != nullptr ? target->get_ptr<const std::string*>() : nullptr;
+    if (targetId == nullptr) {
+        LogError(kind() + " tried to use output " + name() + " but it does not have a target node. Story is stalled.",
+                 false);
+        return;
+    }
+    const int from = _currentNodeWrapper.Index();
+    int* followed = IsDocumentNode(from, _currentNodeWrapper.ID()) ? &_nodeIndex[from].followed : nullptr;
+    int index = followed != nullptr && *followed >= 0 && ToolBox::StringCompare(*_nodeIndex[*followed].id, *targetId)
+                    ? *followed
+                    : IndexOfNode(*targetId);
+    if (followed != nullptr) {
+        *followed = index;
+    }
     if (index < 0) {
-        LogError("Could not follow output from node " + kind + " with id " + targetId +
+        LogError("Could not follow output from node " + kind() + " with id " + *targetId +
                      " as it does not exist. Story is stalled.",
                  false);
         return;
     }
-    std::string targetPort = StoryJson::String(*port, "targetPort");
     if (onNodeExit) {
-        onNodeExit(*this, name);
+        // Copied before the exit handler runs: it may change the document.
+        std::string targetPort = StoryJson::String(*port, "targetPort");
+        onNodeExit(*this, name());
+        _nodeInput.swap(targetPort);
+    } else {
+        _nodeInput = StoryJson::String(*port, "targetPort");
     }
     PointCursorAt(index);
-    _nodeInput = std::move(targetPort);
     RunProcess(index);
 }
 
@@ -665,8 +737,10 @@ void StoryContext::LogInfo(std::string_view text) const {
 
 // ---- Variables ----------------------------------------------------------------------------------------
 
-Json* StoryContext::GetVariable(std::string_view varName) {
-    auto it = _variablesData.find(std::string(varName));
+Json* StoryContext::GetVariable(std::string_view varName) { return GetVariable(std::string(varName)); }
+
+Json* StoryContext::GetVariable(const std::string& varName) {
+    auto it = _variablesData.find(varName);
     return it != _variablesData.end() ? it->second.get() : nullptr;
 }
 

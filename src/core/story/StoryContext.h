@@ -83,7 +83,22 @@ public:
     void Start();
     void ProcessNode(const StoryNodeWrapper& node);
     void HandleNode(const std::string& nodeId, const Json* nodeData);
-    const Json* GetValueFromCurrentNodeOrInputs(std::string_view valueName, bool logErrorWhenNull = true) const;
+    // Inline: handlers ask for literal names, and each node asks for a few.
+    const Json* GetValueFromCurrentNodeOrInputs(std::string_view valueName, bool logErrorWhenNull = true) const {
+        if (const Json* obj = _currentNodeWrapper.ObjectData()) {
+            const Json* value = StoryJson::Find(*obj, valueName);
+            if (value != nullptr && !(value->is_object() && StoryJson::Has(*value, "_isInput"))) {
+                return value;
+            }
+        }
+        if (const Json* input = StoryJson::Find(_stackInputData, valueName)) {
+            return input;
+        }
+        if (logErrorWhenNull) {
+            LogMissingValue(valueName);
+        }
+        return nullptr;
+    }
     void GoToNamedOutput(std::string_view outputName);
     void GoToDefaultOutput() { GoToNamedOutput("default"); }
     void PopCallStack();
@@ -124,6 +139,8 @@ public:
 
     // Variables and references.
     Json* GetVariable(std::string_view varName);
+    Json* GetVariable(const std::string& varName);
+    Json* GetVariable(const char* varName) { return GetVariable(std::string_view(varName)); }
     Json* GetVariableValue(std::string_view varName);
     bool SetVariable(std::string_view variableName, int32_t value);
     bool SetVariable(std::string_view variableName, int64_t value);
@@ -179,6 +196,14 @@ private:
         int supplier;                  // Wired: index of the supplying node, -1 when it is not in the story
         const Json* constant;          // Constant
     };
+    // A step of scheduling a node that has an effect besides the order: the cursor moves onto a supplier,
+    // a flow node supplying data is checked for outputs, or a data node found to depend on itself.
+    struct PullStep {
+        enum class Kind { Cursor, FlowSupplier, Loop };
+        Kind kind;
+        int node;
+        int reader; // FlowSupplier: the node whose input it supplies
+    };
     struct NodeEntry {
         const std::string* id;
         Json* record;
@@ -188,6 +213,15 @@ private:
         // The handler found for the kind, valid while no handler table, parent or manager changed.
         uint64_t handlerVersion = 0;
         std::shared_ptr<const ProcessStoryNodeHandler> handler;
+        StoryNodeMemberHints hints;
+        // What scheduling the node does, worked out at its first run (inputs never change): the steps
+        // below, then the data nodes it pulls, the last to run first.
+        bool planned = false;
+        std::vector<PullStep> pullSteps;
+        std::vector<int> pullOrder;
+        // The node an output of this one led to last; checked against the output's target id at each use,
+        // since an end node may rewire the document.
+        int followed = -1;
     };
     struct HandlerHash {
         using is_transparent = void;
@@ -198,12 +232,14 @@ private:
     friend class StoryRunner;
 
     void BuildNodeIndex();
+    void LogMissingValue(std::string_view valueName) const;
     void ReadDocument(Json* document, bool take);
     void PointCursorAt(int index);
     void RunProcess(int index);
     void RunHandle(int index);
     void ProcessIndex(int index);
     void Schedule(int index);
+    void PlanPulls(NodeEntry& target, int index);
     void HandleIndex(int index);
     void Dispatch(NodeEntry& entry);
     void CopyParentVariables(const StoryContext& parent);
@@ -241,7 +277,10 @@ private:
         size_t next; // inputs still to look at, walked from the last
     };
     std::vector<ScheduleFrame> _scheduleWalk;
-    std::vector<int> _scheduleOrder;
+    // Set while a node's handler runs: the handlers of an index rebuilt meanwhile (the story reloaded from
+    // inside a handler) are kept until it returns, so that the running one is not destroyed under it.
+    bool _dispatching = false;
+    std::vector<std::shared_ptr<const ProcessStoryNodeHandler>> _retiredHandlers;
     // Bumped by every load, so late completions and queued steps of an earlier document are dropped.
     int _generation = 0;
     static inline uint64_t _handlerTablesVersion = 1;

@@ -6,13 +6,6 @@
 
 namespace OrvaData {
 
-StoryContextNodeOutputData::NodeOutputs& StoryContextNodeOutputData::ForIndex(int index) {
-    if (index >= static_cast<int>(_byIndex.size())) {
-        _byIndex.resize(static_cast<size_t>(index) + 1);
-    }
-    return _byIndex[index];
-}
-
 StoryContextNodeOutputData::NodeOutputs* StoryContextNodeOutputData::Find(std::string_view nodeId) {
     return const_cast<NodeOutputs*>(static_cast<const StoryContextNodeOutputData*>(this)->Find(nodeId));
 }

@@ -108,7 +108,12 @@ private:
     NodeOutputs* Find(std::string_view nodeId);
     const NodeOutputs* Find(std::string_view nodeId) const;
     NodeOutputs* FindOrCreate(std::string_view nodeId);
-    NodeOutputs& ForIndex(int index);
+    NodeOutputs& ForIndex(int index) {
+        if (index >= static_cast<int>(_byIndex.size())) {
+            _byIndex.resize(static_cast<size_t>(index) + 1);
+        }
+        return _byIndex[index];
+    }
     static StoryOutputRecord* RecordIn(NodeOutputs& outputs, std::string_view outputName, std::string_view type);
     static const Json* ValueIn(const NodeOutputs& outputs, std::string_view outputName, std::string_view type);
 

@@ -5,35 +5,9 @@
 
 namespace OrvaData {
 
-const Json* StoryJson::Find(const Json& object, std::string_view key) {
-    if (!object.is_object()) {
-        return nullptr;
-    }
-    const auto& members = object.get_ref<const Json::object_t&>();
-    for (const auto& member : members) {
-        const std::string& name = member.first;
-        if (name.size() == key.size() && (key.empty() || (name[0] == key[0] && name.compare(0, name.npos, key) == 0))) {
-            return &member.second;
-        }
-    }
-    return nullptr;
-}
-
-Json* StoryJson::Find(Json& object, std::string_view key) {
-    return const_cast<Json*>(Find(static_cast<const Json&>(object), key));
-}
-
 const std::string& StoryJson::EmptyString() {
     static const std::string empty;
     return empty;
-}
-
-const std::string& StoryJson::String(const Json& object, std::string_view key) {
-    const Json* value = Find(object, key);
-    if (value == nullptr || !value->is_string()) {
-        return EmptyString();
-    }
-    return value->get_ref<const std::string&>();
 }
 
 StoryJson::Kind StoryJson::KindOf(const Json& value) {
@@ -116,7 +90,7 @@ bool StoryJson::AsBool(const Json* value) {
     }
 }
 
-int64_t StoryJson::AsInt64(const Json* value) {
+int64_t StoryJson::AsInt64Converted(const Json* value) {
     if (value == nullptr) {
         return 0;
     }

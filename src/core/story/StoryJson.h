@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/story/ToolBox.h"
+
 namespace OrvaData {
 
 // Story documents keep member order (first output, input evaluation order and playlist draws depend on it).
@@ -15,11 +17,31 @@ class StoryJson {
 public:
     enum class Kind { Null, Object, Array, String, Integer, Float, Boolean, Other };
 
-    static const Json* Find(const Json& object, std::string_view key);
-    static Json* Find(Json& object, std::string_view key);
+    // Inline: most keys are literals, whose length the comparison is then specialised for.
+    static const Json* Find(const Json& object, std::string_view key) {
+        // get_ptr, unlike get_ref, never throws.
+        const auto* members = object.get_ptr<const Json::object_t*>();
+        if (members == nullptr) {
+            return nullptr;
+        }
+        for (const auto& member : *members) {
+            const std::string& name = member.first;
+            if (name.size() == key.size() && ToolBox::SameBytes(name.data(), key.data(), key.size())) {
+                return &member.second;
+            }
+        }
+        return nullptr;
+    }
+    static Json* Find(Json& object, std::string_view key) {
+        return const_cast<Json*>(Find(static_cast<const Json&>(object), key));
+    }
     static bool Has(const Json& object, std::string_view key) { return Find(object, key) != nullptr; }
     // The member's text, or empty when it is absent or not a string.
-    static const std::string& String(const Json& object, std::string_view key);
+    static const std::string& String(const Json& object, std::string_view key) {
+        const Json* value = Find(object, key);
+        const std::string* text = value != nullptr ? value->get_ptr<const std::string*>() : nullptr;
+        return text != nullptr ? *text : EmptyString();
+    }
     static const std::string& EmptyString();
 
     // Integers parsed as unsigned and as signed are one kind, as the story data treats them.
@@ -32,10 +54,19 @@ public:
 
     // Values read as the kind a handler needs; other kinds give the neutral value.
     static bool AsBool(const Json* value);
-    static int64_t AsInt64(const Json* value);
+    // A signed integer, the kind stories hold most, is read inline; the rest convert out of line.
+    static int64_t AsInt64(const Json* value) {
+        if (value != nullptr && value->is_number_integer() && !value->is_number_unsigned()) {
+            return *value->get_ptr<const Json::number_integer_t*>();
+        }
+        return AsInt64Converted(value);
+    }
     static int32_t AsInt32(const Json* value) { return static_cast<int32_t>(static_cast<uint32_t>(AsInt64(value))); }
     static double AsDouble(const Json* value);
     static std::string AsString(const Json* value);
+
+private:
+    static int64_t AsInt64Converted(const Json* value);
 };
 
 // The text key of a text reference ({"_ref": "#key"}), or the value itself when it is plain text.

@@ -59,12 +59,12 @@ void VariableNodeHandler::HandleGetVariable(StoryContext& context) {
     if (!name) {
         return;
     }
-    const Json* value = context.GetVariableValue(*name);
-    if (context.GetVariable(*name) == nullptr) {
+    Json* record = context.GetVariable(*name);
+    if (record == nullptr) {
         context.LogError("Story does not have a variable named " + *name, true);
         return;
     }
-    if (value != nullptr) {
+    if (const Json* value = StoryJson::Find(*record, "value"); value != nullptr) {
         BuiltInNodeHelpers::StoreDeclared(context, "out", *value);
     }
     context.PopCallStack();

@@ -53,7 +53,10 @@ bool SaveHelper::DoesFileExist(const std::string& slot) {
     return fs::is_regular_file(GetFullPath(CheckedSlotName(slot), SlotExtension), ec);
 }
 
-bool SaveHelper::ReadFile(const std::string& path, std::vector<uint8_t>& bytes) {
+namespace {
+
+template <class Bytes>
+bool ReadWholeFile(const std::string& path, Bytes& bytes) {
     bytes.clear();
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -68,6 +71,12 @@ bool SaveHelper::ReadFile(const std::string& path, std::vector<uint8_t>& bytes) 
     }
     return true;
 }
+
+} // namespace
+
+bool SaveHelper::ReadFile(const std::string& path, std::vector<uint8_t>& bytes) { return ReadWholeFile(path, bytes); }
+
+bool SaveHelper::ReadFile(const std::string& path, FileBytes& bytes) { return ReadWholeFile(path, bytes); }
 
 void SaveHelper::LogSaveFailure(const std::string& path, const std::string& why) {
     Log::Error("Failed to save " + path + ": " + why);
@@ -151,7 +160,7 @@ bool SaveHelper::LoadFile(const std::string& path, std::shared_ptr<SaveData>& da
     data = nullptr;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
-    std::vector<uint8_t> bytes;
+    FileBytes bytes;
     if (!ReadFile(path, bytes)) return false;
     // Each letter is read as the kind its "$type" names, even in a program that never made one.
     LetterSavedTypes::Register();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/DateTime.h"
@@ -108,6 +109,24 @@ public:
 
     // Whole file, or false when it cannot be read.
     static bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes);
+    // Bytes read into a buffer that is not cleared first: a save is read whole and at once.
+    template <class T>
+    struct Uncleared : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = Uncleared<U>;
+        };
+        template <class U>
+        void construct(U* at) noexcept {
+            ::new (static_cast<void*>(at)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* at, Args&&... args) {
+            ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+        }
+    };
+    using FileBytes = std::vector<uint8_t, Uncleared<uint8_t>>;
+    static bool ReadFile(const std::string& path, FileBytes& bytes);
     static bool WriteFile(const std::string& path, std::span<const uint8_t> bytes);
 
 private:

@@ -114,7 +114,21 @@ private:
         _size = static_cast<uint32_t>(text.size());
         // The unused tail is zeroed too, so the whole buffer may be copied as it stands.
         std::memset(_bytes, 0, sizeof _bytes);
-        if (_size != 0) std::memcpy(_bytes, text.data(), _size);
+        CopyShort(text.data(), _size);
+    }
+    // Up to InlineCapacity bytes, in copies of a fixed size that may overlap: a call to memcpy for each of
+    // a save's many short keys cost more than the copy.
+    void CopyShort(const char* from, size_t n) noexcept {
+        if (n >= 8) {
+            std::memcpy(_bytes, from, 8);
+            if (n > 16) std::memcpy(_bytes + 8, from + 8, 8);
+            std::memcpy(_bytes + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(_bytes, from, 4);
+            std::memcpy(_bytes + n - 4, from + n - 4, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i) _bytes[i] = from[i];
+        }
     }
     void AssignLong(std::string_view text);
     void Release() noexcept {

@@ -68,6 +68,17 @@ bool DataTreeBinaryParser::KeySet::Insert(std::string_view key) {
     }
 }
 
+namespace {
+
+// One of 64 bits for a key: keys of different length, first or last byte mostly fall on different bits.
+uint64_t FilterBit(std::string_view key) {
+    size_t mix = key.size();
+    if (!key.empty()) mix += 7 * static_cast<unsigned char>(key.front()) + 13 * static_cast<unsigned char>(key.back());
+    return uint64_t{1} << (mix & 63);
+}
+
+} // namespace
+
 bool DataTreeBinaryParser::ReadByte(uint8_t& value) {
     if (Left() < 1) return false;
     value = _bytes[_position++];
@@ -136,9 +147,11 @@ bool DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
         node = DataTree(DataTree::value_t::object);
         auto& entries = node.get_ref<DataTree::object_t&>();
         entries.reserve(room);
-        // Small objects are checked for a repeated key by a scan; large ones through a set of the keys (views
-        // of the input, which stays put), so the check stays linear overall.
+        // Small objects are checked for a repeated key by a scan, made only when a filter of the keys' lengths
+        // and end bytes does not already rule a repeat out; large ones through a set of the keys (views of the
+        // input, which stays put), so the check stays linear overall.
         const bool large = count > 16;
+        uint64_t filter = 0;
         if (large) {
             if (_keySets.size() < static_cast<size_t>(depth)) _keySets.resize(static_cast<size_t>(depth));
             _keySets[static_cast<size_t>(depth) - 1].Reset();
@@ -146,9 +159,15 @@ bool DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
         for (int32_t i = 0; i < count; ++i) {
             std::string_view key;
             if (!ReadString(key)) return Fail("bad key");
-            bool repeated = large ? !_keySets[static_cast<size_t>(depth) - 1].Insert(key)
-                                  : std::any_of(entries.begin(), entries.end(),
-                                                [&](const auto& entry) { return entry.first == key; });
+            bool repeated = false;
+            if (large) {
+                repeated = !_keySets[static_cast<size_t>(depth) - 1].Insert(key);
+            } else {
+                const uint64_t bit = FilterBit(key);
+                repeated = (filter & bit) != 0 && std::any_of(entries.begin(), entries.end(),
+                                                              [&](const auto& entry) { return entry.first == key; });
+                filter |= bit;
+            }
             if (repeated) return Fail("the key \"" + std::string(key) + "\" repeats");
             if (!ReadNode(entries.emplace_back(key, nullptr).second, depth + 1)) return false;
         }

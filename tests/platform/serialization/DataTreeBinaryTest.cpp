@@ -195,6 +195,42 @@ TEST(DataTreeBinary, RepeatedKeysInALargeObjectAreFound) {
     EXPECT_TRUE(DataTreeBinaryParser::Parse(bytes, tree).Failed());
 }
 
+// Small objects look for a repeat only among keys alike in length and end bytes: keys alike there but
+// different in the middle are kept, and a repeat anywhere among up to sixteen keys is still found.
+TEST(DataTreeBinary, RepeatedKeysInASmallObjectAreFoundAndLookalikesKept) {
+    auto object = [](const std::vector<std::string>& keys) {
+        Bytes bytes = Concat({{1}, Int32(static_cast<int32_t>(keys.size()))});
+        for (const std::string& key : keys) {
+            bytes.push_back(static_cast<uint8_t>(key.size()));
+            bytes.insert(bytes.end(), key.begin(), key.end());
+            bytes.push_back(6);
+        }
+        return bytes;
+    };
+    std::vector<std::string> sixteen;
+    for (int i = 0; i < 16; ++i) sixteen.push_back("key" + std::to_string(i) + "x");
+    std::vector<std::string> lastRepeats = sixteen;
+    lastRepeats.back() = sixteen.front();
+    struct Case {
+        const char* name;
+        std::vector<std::string> keys;
+        bool repeated;
+    };
+    const std::vector<Case> cases = {
+        {"alike but for the middle", {"abc", "axc", "ayc", "a__c", "a_-c"}, false},
+        {"sixteen different", sixteen, false},
+        {"first key again last", lastRepeats, true},
+        {"empty key twice", {"", "a", ""}, true},
+        {"long keys alike but for the middle", {std::string(30, 'q') + "1" + "z", std::string(30, 'q') + "2" + "z"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataTree tree;
+        EXPECT_EQ(DataTreeBinaryParser::Parse(object(c.keys), tree).Failed(), c.repeated);
+        EXPECT_EQ(tree.size(), c.repeated ? 0u : c.keys.size());
+    }
+}
+
 TEST(DataTreeBinary, PrinterRefusesTreesTooDeep) {
     DataTree deep = nullptr;
     for (int i = 0; i < 300; ++i) deep = DataTree::array({std::move(deep)});
