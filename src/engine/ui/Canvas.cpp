@@ -23,9 +23,10 @@
 namespace Engine::UI {
 
 namespace {
+// Kept to the very end of the run: a graphic that outlives the statics still asks it.
 std::vector<Canvas*>& AllCanvases() {
-    static std::vector<Canvas*> all;
-    return all;
+    static auto* all = new std::vector<Canvas*>;
+    return *all;
 }
 
 // The draw hook follows the running application (tests make one per case).
@@ -52,6 +53,11 @@ Canvas::Canvas() { AllCanvases().push_back(this); }
 Canvas::~Canvas() {
     auto& all = AllCanvases();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void Canvas::ForgetGraphic(const Graphic* graphic) {
+    for (Canvas* canvas : AllCanvases())
+        std::erase_if(canvas->_drawList, [graphic](const DrawItem& item) { return item.graphic == graphic; });
 }
 
 void Canvas::OnEnable() {

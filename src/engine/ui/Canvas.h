@@ -66,6 +66,8 @@ public:
         bool blocksRaycasts;
     };
     const std::vector<DrawItem>& DrawList() const { return _drawList; }
+    // Takes a graphic that goes out of every canvas's list, which is read between draws.
+    static void ForgetGraphic(const Graphic* graphic);
 
     // Sizes every root canvas to the screen, places their rectangles, runs their layout and
     // gathers their drawing lists. Runs before each draw and each raycast.

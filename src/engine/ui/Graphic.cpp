@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ObjectRef.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine::UI {
@@ -40,9 +41,14 @@ void Graphic::CrossFadeColor(Color target, float seconds, bool ignoreTimeScale) 
     _fade->SetRealTime(ignoreTimeScale);
 }
 
+// A canvas's list of what it drew is read between draws (coverage checks, the focus frame): a graphic
+// that goes leaves it at once.
+Graphic::~Graphic() { Canvas::ForgetGraphic(this); }
+
 void Graphic::OnDestroy() {
     if (_fade) _fade->Kill();
     _fade.reset();
+    Canvas::ForgetGraphic(this);
 }
 
 Color Graphic::DrawColor(const UIDrawContext& context) const {

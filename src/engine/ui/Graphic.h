@@ -57,6 +57,8 @@ public:
     static void AddQuad(UIDrawContext& context, SDL_Texture* texture, Platform::Rect local, Platform::Rect uv,
                         Color color);
 
+    ~Graphic() override;
+
 protected:
     void OnDestroy() override;
 

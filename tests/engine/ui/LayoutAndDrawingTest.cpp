@@ -316,3 +316,26 @@ TEST_F(DrawingTest, SlicedImageKeepsItsBordersAndStretchesItsMiddle) {
 }
 
 } // namespace EngineTest
+
+namespace EngineTest {
+
+// What a canvas drew is read between draws (the coverage checks, the focus frame); a graphic that goes,
+// alone or with its object, leaves the list at once rather than at the next draw.
+TEST_F(LayoutTest, AGraphicThatGoesLeavesTheCanvasDrawList) {
+    auto* kept = MakeRect("Kept", Root(), 0, 0, 40, 40)->GetGameObject()->AddComponent<Engine::UI::Image>();
+    auto* alone = MakeRect("Alone", Root(), 50, 0, 40, 40)->GetGameObject()->AddComponent<Engine::UI::Image>();
+    auto* withObject = MakeRect("WithObject", Root(), 100, 0, 40, 40)->GetGameObject()->AddComponent<Engine::UI::Image>();
+    Canvas::ForceUpdateCanvases();
+    auto drawn = [&] {
+        std::vector<const Graphic*> graphics;
+        for (const auto& item : canvas->DrawList()) graphics.push_back(item.graphic);
+        return graphics;
+    };
+    ASSERT_EQ(drawn(), (std::vector<const Graphic*>{kept, alone, withObject}));
+    Engine::DestroyImmediate(alone);
+    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{kept, withObject}));
+    Engine::DestroyImmediate(withObject->GetGameObject());
+    EXPECT_EQ(drawn(), (std::vector<const Graphic*>{kept}));
+}
+
+} // namespace EngineTest
