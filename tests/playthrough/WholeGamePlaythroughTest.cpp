@@ -194,6 +194,9 @@ protected:
             if (auto end = save.find('Z', at); end != std::string::npos) save.erase(at + field.size(), end - at - field.size());
         return save;
     }
+    // Starts the high-water mark again from what the process holds now, so that a playthrough run after
+    // another in the same process is measured on its own (where the kernel allows it).
+    static void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
     // The process's high-water mark of resident memory, in KiB (-1 when unknown).
     static long PeakMemoryKiB() {
         std::ifstream status("/proc/self/status");
@@ -1105,6 +1108,7 @@ void WholeGamePlaythroughTest::PlayOnToAThirdClientsFailedDate(const std::shared
 }
 
 TEST_P(WholeGamePlaythroughTest, FromTheTitleThroughDaysOfTheAgencyAndBack) {
+    ResetPeakMemory();
     TitleSceneRoot* title = Boot();
     ASSERT_NE(title, nullptr);
     ASSERT_TRUE(player->Wait([&] { return title->IsAnimationDone(); }, 600));

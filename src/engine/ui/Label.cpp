@@ -10,6 +10,7 @@
 
 #include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -23,6 +24,13 @@ class TextPictures {
 public:
     static TexturePtr Get(TextBlock& block, const std::string& text, const TextStyle& style) {
         TextPictures& c = Instance();
+        // A new renderer (a new run of the engine in this process) starts with none of the old pictures.
+        if (c._generation != Graphics::Generation()) {
+            c._entries.clear();
+            c._order.clear();
+            c._bytes = 0;
+            c._generation = Graphics::Generation();
+        }
         std::string key = Key(text, style);
         if (auto it = c._entries.find(key); it != c._entries.end()) {
             c._order.splice(c._order.begin(), c._order, it->second.position);
@@ -46,6 +54,7 @@ public:
 
 private:
     static constexpr std::int64_t kBudgetBytes = 48ll * 1024 * 1024;
+    std::uint64_t _generation = 0;
     struct Entry {
         TexturePtr texture;
         std::list<std::string>::iterator position;
