@@ -297,7 +297,9 @@ int main(int argc, char** argv) {
                 "largest median %.3f ms, worst frame %.3f ms (CPU)\n",
                 g_tally.scenes, g_tally.slowMedian, kMedianGoal * 1e3, g_tally.slowWorst, kWorstGoal * 1e3,
                 g_tally.worstMedian * 1e3, g_tally.worstFrame * 1e3);
+    std::fflush(stdout);
     app.Shutdown();
-    SDL_Quit();
+    // Not SDL_Quit, as the game's own main: the sound output is still closing on a thread of its own,
+    // and SDL_Quit would close it again and wait for it forever.
     return 0;
 }
