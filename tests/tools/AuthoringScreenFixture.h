@@ -20,18 +20,10 @@ namespace AuthoringTest {
 
 // A developer scene of the content tools over the shipped tables, driven by the mouse and the keys;
 // its files go to a temporary data folder.
-class AuthoringScreenFixture : public DevTest::DevSceneFixture {
+class AuthoringScreenFixture : public DevTest::ShippedPackFixture {
 protected:
-    static void SetUpTestSuite() {
-        pack = new QOVA::SpreadsheetDatabase();
-        packLoaded = QOVATest::LoadShippedPack(*pack);
-    }
-    static void TearDownTestSuite() {
-        delete pack;
-        pack = nullptr;
-    }
     void SetUp() override {
-        DevSceneFixture::SetUp();
+        ShippedPackFixture::SetUp();
         ASSERT_TRUE(packLoaded);
         previousDataFolder = Platform::DataFolder::PersistentPath();
         Platform::DataFolder::SetPersistentPath(dir.Path());
@@ -45,7 +37,7 @@ protected:
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
         QOVA::SceneCharacter::VoicePlayer() = nullptr;
         Platform::DataFolder::SetPersistentPath(previousDataFolder);
-        DevSceneFixture::TearDown();
+        ShippedPackFixture::TearDown();
     }
     // With the shipped tables, or with none at all (a pack that did not load): an empty database,
     // as the game's own may hold tables an earlier test loaded.
@@ -72,8 +64,6 @@ protected:
     // Lets the previews freeze into stills.
     void Settle() { app.RunFrames(20); }
 
-    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
-    static inline bool packLoaded = false;
     QOVATest::TempDir dir;
     std::string previousDataFolder;
     std::shared_ptr<QOVA::Model::GameState> state;

@@ -44,18 +44,10 @@ TEST(CharacterMatchScoringTest, CellTextsShowWeightsSharesAndColours) {
     }
 }
 
-class CharacterMatchTestingSceneTest : public DevTest::DevSceneFixture {
+class CharacterMatchTestingSceneTest : public DevTest::ShippedPackFixture {
 protected:
-    static void SetUpTestSuite() {
-        pack = new QOVA::SpreadsheetDatabase();
-        packLoaded = QOVATest::LoadShippedPack(*pack);
-    }
-    static void TearDownTestSuite() {
-        delete pack;
-        pack = nullptr;
-    }
     void SetUp() override {
-        DevSceneFixture::SetUp();
+        ShippedPackFixture::SetUp();
         ASSERT_TRUE(packLoaded);
         QOVA::Model::GenerationTable::UseDatabase(pack);
         GenerationTest::ForgetCaches();
@@ -71,7 +63,7 @@ protected:
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
         GenerationTest::ForgetCaches();
         QOVA::ColorData::Clear();
-        DevSceneFixture::TearDown();
+        ShippedPackFixture::TearDown();
     }
     CharacterMatchTestingScene* Open() {
         LoadScene(CharacterMatchTestingScene::SceneName);
@@ -83,8 +75,6 @@ protected:
             if (row.name.rfind(prefix, 0) == 0) return &row;
         return nullptr;
     }
-    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
-    static inline bool packLoaded = false;
     std::shared_ptr<QOVA::Model::GameState> state;
 };
 

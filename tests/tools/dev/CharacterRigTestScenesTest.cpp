@@ -25,18 +25,10 @@ TEST(CharacterWalkTimeTest, TheLabelShowsSecondsHundredthsAndFrame) {
     EXPECT_EQ(CharacterWalkTestScene::GetMovedIndexOnDropDown(0, 0, 1), 0);
 }
 
-class CharacterRigTestScenesTest : public DevTest::DevSceneFixture {
+class CharacterRigTestScenesTest : public DevTest::ShippedPackFixture {
 protected:
-    static void SetUpTestSuite() {
-        pack = new QOVA::SpreadsheetDatabase();
-        packLoaded = QOVATest::LoadShippedPack(*pack);
-    }
-    static void TearDownTestSuite() {
-        delete pack;
-        pack = nullptr;
-    }
     void SetUp() override {
-        DevSceneFixture::SetUp();
+        ShippedPackFixture::SetUp();
         ASSERT_TRUE(packLoaded);
         QOVA::Model::GenerationTable::UseDatabase(pack);
         GenerationTest::ForgetCaches();
@@ -50,7 +42,7 @@ protected:
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
         GenerationTest::ForgetCaches();
         QOVA::ColorData::Clear();
-        DevSceneFixture::TearDown();
+        ShippedPackFixture::TearDown();
     }
     template <class T>
     T* Open(const char* name) {
@@ -59,8 +51,6 @@ protected:
         auto* root = Engine::GameObject::Find(name);
         return root ? root->GetComponent<T>() : nullptr;
     }
-    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
-    static inline bool packLoaded = false;
     std::shared_ptr<QOVA::Model::GameState> state;
 };
 

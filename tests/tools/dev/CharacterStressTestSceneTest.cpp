@@ -32,18 +32,10 @@ TEST(CharacterStressPlacementTest, TheThirteenthPersonStartsANewBlockAtTheTopLef
     }
 }
 
-class CharacterStressTestSceneTest : public DevTest::DevSceneFixture {
+class CharacterStressTestSceneTest : public DevTest::ShippedPackFixture {
 protected:
-    static void SetUpTestSuite() {
-        pack = new QOVA::SpreadsheetDatabase();
-        packLoaded = QOVATest::LoadShippedPack(*pack);
-    }
-    static void TearDownTestSuite() {
-        delete pack;
-        pack = nullptr;
-    }
     void SetUp() override {
-        DevSceneFixture::SetUp();
+        ShippedPackFixture::SetUp();
         ASSERT_TRUE(packLoaded);
         QOVA::Model::GenerationTable::UseDatabase(pack);
         GenerationTest::ForgetCaches();
@@ -60,10 +52,8 @@ protected:
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
         GenerationTest::ForgetCaches();
         QOVA::ColorData::Clear();
-        DevSceneFixture::TearDown();
+        ShippedPackFixture::TearDown();
     }
-    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
-    static inline bool packLoaded = false;
     CharacterStressTestScene* scene = nullptr;
 };
 

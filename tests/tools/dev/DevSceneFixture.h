@@ -9,6 +9,7 @@
 #include "engine/ui/EventSystem.h"
 #include "input/InputGameFixture.h"
 #include "platform/TextAssets.h"
+#include "support/ShippedPack.h"
 #include "support/ShippedTexts.h"
 #include "support/TableGuard.h"
 #include "ui/UIButtonStyles.h"
@@ -57,6 +58,21 @@ protected:
         return selected ? selected->Name() : "";
     }
     QOVATest::TableGuard tables;
+};
+
+// A developer scene over the shipped design tables, read once for each suite.
+class ShippedPackFixture : public DevSceneFixture {
+protected:
+    static void SetUpTestSuite() {
+        pack = new QOVA::SpreadsheetDatabase();
+        packLoaded = QOVATest::LoadShippedPack(*pack);
+    }
+    static void TearDownTestSuite() {
+        delete pack;
+        pack = nullptr;
+    }
+    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
+    static inline bool packLoaded = false;
 };
 
 } // namespace DevTest

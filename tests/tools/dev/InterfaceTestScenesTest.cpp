@@ -15,18 +15,10 @@ using QOVA::Tools::UITweeningTesting;
 
 namespace InterfaceTestScenesTests {
 
-class InterfaceTestScenesTest : public DevTest::DevSceneFixture {
+class InterfaceTestScenesTest : public DevTest::ShippedPackFixture {
 protected:
-    static void SetUpTestSuite() {
-        pack = new QOVA::SpreadsheetDatabase();
-        packLoaded = QOVATest::LoadShippedPack(*pack);
-    }
-    static void TearDownTestSuite() {
-        delete pack;
-        pack = nullptr;
-    }
     void SetUp() override {
-        DevSceneFixture::SetUp();
+        ShippedPackFixture::SetUp();
         ASSERT_TRUE(packLoaded);
         QOVA::Model::GenerationTable::UseDatabase(pack);
         GenerationTest::ForgetCaches();
@@ -47,10 +39,8 @@ protected:
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
         GenerationTest::ForgetCaches();
         QOVA::ColorData::Clear();
-        DevSceneFixture::TearDown();
+        ShippedPackFixture::TearDown();
     }
-    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
-    static inline bool packLoaded = false;
     std::shared_ptr<QOVA::Model::GameState> state;
     QOVATest::LogCapture log;
 };

@@ -16,18 +16,10 @@ using QOVA::Tools::OrvaDataTestScene;
 
 namespace OrvaDataTestSceneTests {
 
-class OrvaDataTestSceneTest : public DevTest::DevSceneFixture {
+class OrvaDataTestSceneTest : public DevTest::ShippedPackFixture {
 protected:
-    static void SetUpTestSuite() {
-        pack = new QOVA::SpreadsheetDatabase();
-        packLoaded = QOVATest::LoadShippedPack(*pack);
-    }
-    static void TearDownTestSuite() {
-        delete pack;
-        pack = nullptr;
-    }
     void SetUp() override {
-        DevSceneFixture::SetUp();
+        ShippedPackFixture::SetUp();
         ASSERT_TRUE(packLoaded);
         QOVA::Model::GenerationTable::UseDatabase(pack);
         GenerationTest::ForgetCaches();
@@ -41,7 +33,7 @@ protected:
         QOVA::Model::GenerationTable::UseDatabase(nullptr);
         GenerationTest::ForgetCaches();
         QOVA::ColorData::Clear();
-        DevSceneFixture::TearDown();
+        ShippedPackFixture::TearDown();
     }
     OrvaDataTestScene* Open() {
         LoadScene(OrvaDataTestScene::SceneName);
@@ -51,8 +43,6 @@ protected:
     bool RunUntilLogged(const std::string& line, int frames = 120) {
         return app.RunUntil([&] { return log.Contains(line); }, frames);
     }
-    static inline QOVA::SpreadsheetDatabase* pack = nullptr;
-    static inline bool packLoaded = false;
     QOVATest::LogCapture log;
 };
 
