@@ -26,6 +26,16 @@
 
 namespace MenusTest {
 
+// Every screen's scenes, in the executable's order (player creation before the shell's sets).
+inline void RegisterScreens() {
+    QOVA::PlayerCreationScenes::Register();
+    QOVA::ShellScenes::Register();
+    QOVA::MiniGameScenes::Register();
+    QOVA::MenuScenes::Register();
+    QOVA::DateScenes::Register();
+    QOVA::AgencyScenes::Register();
+}
+
 // The whole game over a fresh data folder, every screen registered as the executable does, with a
 // keyboard and a mouse; Boot takes it to its title as a player starts it.
 class BootedGameFixture : public EngineTest::InputFixture {
@@ -57,12 +67,7 @@ protected:
     QOVA::TitleSceneRoot* Boot() {
         Platform::ContentIndex::Rescan();
         Platform::MainQueue::Clear();
-        QOVA::PlayerCreationScenes::Register();
-        QOVA::ShellScenes::Register();
-        QOVA::MiniGameScenes::Register();
-        QOVA::MenuScenes::Register();
-        QOVA::DateScenes::Register();
-        QOVA::AgencyScenes::Register();
+        RegisterScreens();
         Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
         QOVA::TitleSceneRoot* title = nullptr;
         const bool reached = app.RunUntil(

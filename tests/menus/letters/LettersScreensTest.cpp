@@ -16,6 +16,7 @@
 #include "engine/input/Keyboard.h"
 #include "engine/input/Mouse.h"
 #include "engine/ui/EventSystem.h"
+#include "menus/BootedGameFixture.h"
 #include "menus/MenuScenes.h"
 #include "menus/MenuScreenshot.h"
 #include "menus/challenges/DailyChallengeListItem.h"
@@ -57,51 +58,11 @@ namespace LettersScreensTests {
 
 // The whole game over a fresh data folder, started into the main menu of a game that has letters
 // waiting and the day's challenges, and driven with the keyboard and a gamepad.
-class LettersScreensTest : public EngineTest::InputFixture {
+class LettersScreensTest : public MenusTest::BootedGameFixture {
 protected:
     void SetUp() override {
-        InputFixture::SetUp();
-        app.Shutdown();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
-        Engine::InputSystem::AddDevice<Engine::Keyboard>();
-        Engine::InputSystem::AddDevice<Engine::Mouse>();
+        BootedGameFixture::SetUp();
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>();
-        _previousFolder = Platform::DataFolder::PersistentPath();
-        Platform::DataFolder::SetPersistentPath(_folder.Path());
-        Platform::PreferenceStore::Reload();
-        Model::GameSettings::SetCurrent(std::make_shared<Model::GameSettings>());
-        DeviceLanguage::SetLocaleProvider([] { return std::string("en_GB.UTF-8"); });
-    }
-    void TearDown() override {
-        InputFixture::TearDown();
-        DeviceLanguage::SetLocaleProvider({});
-        Platform::DataFolder::SetPersistentPath(_previousFolder);
-        Platform::PreferenceStore::Reload();
-        Model::GameSettings::SetCurrent(std::make_shared<Model::GameSettings>());
-        Model::GameText::Reset();
-    }
-
-    bool Boot() {
-        Platform::ContentIndex::Rescan();
-        Platform::MainQueue::Clear();
-        PlayerCreationScenes::Register();
-        ShellScenes::Register();
-        MiniGameScenes::Register();
-        MenuScenes::Register();
-        DateScenes::Register();
-        AgencyScenes::Register();
-        Engine::SceneManager::LoadSceneAsync(ShellScenes::BootScene);
-        TitleSceneRoot* title = nullptr;
-        return app.RunUntil(
-            [&] {
-                auto* top = Top::Instance();
-                return top && !top->IsChangingScene() && top->TryGetSceneRoot(title, false);
-            },
-            400);
     }
     MainMenuSceneRoot* Menu() const {
         MainMenuSceneRoot* menu = nullptr;
@@ -184,8 +145,6 @@ protected:
         challenges.Date = now.Date();
     }
 
-    QOVATest::TempDir _folder;
-    std::string _previousFolder;
     Engine::Gamepad* pad = nullptr;
     std::shared_ptr<Model::GameState> state;
     std::shared_ptr<Model::LetterMatchedCouple> couple;

@@ -3,6 +3,7 @@
 #include "agency/flow/AgencyScenes.h"
 #include "core/story/OrvaDataResourceManager.h"
 #include "date/flow/DateScenes.h"
+#include "menus/BootedGameFixture.h"
 #include "menus/MenuScenes.h"
 #include "menus/main_menu/MainMenuSceneRoot.h"
 #include "menus/online/OnlineSignInMenuUI.h"
@@ -32,12 +33,7 @@ protected:
         OrvaData::OrvaDataResourceManager::Init();
         for (int i = 0; i < 600 && !OrvaData::OrvaDataResourceManager::IsInitialised(); ++i)
             Platform::MainQueue::Drain();
-        QOVA::PlayerCreationScenes::Register();
-        QOVA::ShellScenes::Register();
-        QOVA::MiniGameScenes::Register();
-        QOVA::MenuScenes::Register();
-        QOVA::DateScenes::Register();
-        QOVA::AgencyScenes::Register();
+        MenusTest::RegisterScreens();
         top->SetTutorialDisplay(&tutorials);
     }
     void TearDown() override {
