@@ -394,9 +394,10 @@ const QOVA::Model::GameLanguage kLanguages[] = {GameLanguage::English, GameLangu
 
 std::string BootProgram(int language) { return std::string("bench_startup_") + kLanguageCodes[language]; }
 
-// In the child: the game as its executable starts it headless (frames updated, drawn only when looked
-// at), from the engine's start until the title is up in the stored language; then the figures, one a
-// line, and the files it read. `prepare`: a first run, which stores the settings and then the language.
+// In the child: the game as its executable starts it in a window (every frame drawn, here on the
+// headless renderer), from the engine's start until the title is up in the stored language and drawn;
+// then the figures, one a line, and the files it read. `prepare`: a first run, which stores the
+// settings and then the language.
 int BootToTitle(int language, bool prepare) {
     timespec cpuFrom{}, cpuTo{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuFrom);
@@ -405,7 +406,6 @@ int BootToTitle(int language, bool prepare) {
     Engine::Application app;
     const Engine::Application::Options defaults;
     if (!QOVABench::StartHeadlessGame(app, BootProgram(language), defaults.width, defaults.height)) return 1;
-    Engine::FrameDrawing::SetDrawEveryFrame(false);
     Engine::SceneManager::LoadSceneAsync(QOVA::ShellScenes::BootScene);
     auto atTitle = [] {
         auto* top = QOVA::Top::Instance();
@@ -414,6 +414,9 @@ int BootToTitle(int language, bool prepare) {
     };
     int frames = 0;
     for (; frames < 600 && !atTitle(); ++frames) app.RunFrame();
+    // The frame that shows it.
+    app.RunFrame();
+    ++frames;
     const auto wall = std::chrono::steady_clock::now() - from;
     FilesRead::g_on = false;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuTo);

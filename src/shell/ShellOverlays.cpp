@@ -113,8 +113,10 @@ UICoinsDisplay* ShellOverlays::BuildCoinsDisplay(GameObject& object) {
 UIPearlsDisplay* ShellOverlays::BuildPearlsDisplay(GameObject& object) {
     // Under the phone button. Held by its right edge, so a position of 0 parks it just off the
     // left edge it slides in from.
-    return BuildCounter<UIPearlsDisplay>(object, {0, 1}, {1, 0.5f}, {330, -190}, ShellSprites::Get("IC_Pearl"),
-                                         {0.95f, 0.93f, 1, 1});
+    auto* pearls = BuildCounter<UIPearlsDisplay>(object, {0, 1}, {1, 0.5f}, {330, -190}, ShellSprites::Get("IC_Pearl"),
+                                                 {0.95f, 0.93f, 1, 1});
+    if (pearls) pearls->Park();
+    return pearls;
 }
 
 GameObject* ShellOverlays::BuildPhoneButton(GameObject& object) {

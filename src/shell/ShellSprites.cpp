@@ -43,7 +43,7 @@ void Trophy(Engine::ShapePainter& p, Color metal, Color shade) {
 
 Engine::SpritePtr TrophySprite(const std::string& name, Color metal, Color shade) {
     return Engine::ShapePainter::Registered(name, 128, 128, {},
-                                            [&](Engine::ShapePainter& p) { Trophy(p, metal, shade); });
+                                            [metal, shade](Engine::ShapePainter& p) { Trophy(p, metal, shade); });
 }
 
 } // namespace
@@ -128,7 +128,7 @@ Engine::SpritePtr ShellSprites::AchievementIcon(const std::string& name) {
     const float hue = static_cast<float>(hash % 360) / 360.0f;
     auto channel = [hue](float offset) { return 0.55f + 0.4f * std::cos(2 * Pi * (hue + offset)); };
     const Color ribbon{channel(0), channel(1.0f / 3), channel(2.0f / 3)};
-    return Engine::ShapePainter::Registered(name, 128, 128, {}, [&](Engine::ShapePainter& p) {
+    return Engine::ShapePainter::Registered(name, 128, 128, {}, [ribbon](Engine::ShapePainter& p) {
         p.Polygon({{40, 70}, {60, 70}, {50, 124}, {36, 112}}, ribbon);
         p.Polygon({{68, 70}, {88, 70}, {92, 112}, {78, 124}}, ribbon);
         p.Polygon(Star(64, 54, 52, 40, 12), {0.95f, 0.74f, 0.25f});

@@ -12,9 +12,18 @@ namespace QOVA {
 int UIPearlsDisplay::AmountOf(const Model::Player& player) const { return player.Pearls(); }
 Platform::Event<int>& UIPearlsDisplay::ChangeEventOf(Model::Player& player) const { return player.OnPearlsChanged; }
 
-void UIPearlsDisplay::SetupPearls() {
+void UIPearlsDisplay::Park() {
     if (auto* rect = RectTransform()) {
         _onscreenX = rect->AnchoredPosition().x;
+        _parked = true;
+        rect->SetAnchoredPosition({OffscreenX(), rect->AnchoredPosition().y});
+    }
+}
+
+void UIPearlsDisplay::SetupPearls() {
+    if (auto* rect = RectTransform()) {
+        if (!_parked) _onscreenX = rect->AnchoredPosition().x;
+        _parked = false;
         rect->SetAnchoredPosition({OffscreenX(), rect->AnchoredPosition().y});
     }
     Setup();

@@ -8,6 +8,9 @@ class UIPearlsDisplay : public UICurrencyDisplay {
 public:
     float slideDuration = 0.4f;
 
+    // Parks the counter off screen where it was built, until SetupPearls: nothing shows it before
+    // the game's data is loaded.
+    void Park();
     // Parks the counter off screen, then follows the game state.
     void SetupPearls();
     void Show();
@@ -29,6 +32,7 @@ protected:
 
 private:
     void SlideTo(float x, Engine::Ease ease);
+    bool _parked = false;
 
     float _onscreenX = 0;
 };

@@ -455,9 +455,18 @@ Platform::Color ShapePainter::PixelAt(int x, int y) const {
     return _pixels[static_cast<size_t>(y) * _width + x];
 }
 
-SpritePtr ShapePainter::ToSprite(const std::string& name, float pixelsPerUnit, SpriteBorder border) const {
-    auto texture = Texture::Create(_width, _height, name);
-    SDL_Surface* surface = texture->Surface();
+namespace {
+// The whole picture, pivot at its centre.
+SpritePtr WholeSprite(const std::string& name, const TexturePtr& texture, float pixelsPerUnit, SpriteBorder border) {
+    const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+    return std::make_shared<Sprite>(name, texture, Platform::Rect{0, 0, w, h}, Platform::Vector2{w / 2, h / 2},
+                                    pixelsPerUnit, border);
+}
+} // namespace
+
+SDL_Surface* ShapePainter::ToSurface() const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
     auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
     SDL_LockSurface(surface);
     // Pictures are made as RGBA bytes; mapping each pixel through SDL is kept for any other format.
@@ -497,18 +506,30 @@ SpritePtr ShapePainter::ToSprite(const std::string& name, float pixelsPerUnit, S
         }
     }
     SDL_UnlockSurface(surface);
-    texture->MarkDirty();
-    Platform::Rect region{0, 0, static_cast<float>(_width), static_cast<float>(_height)};
-    return std::make_shared<Sprite>(name, texture, region, Platform::Vector2{_width / 2.0f, _height / 2.0f},
-                                    pixelsPerUnit, border);
+    return surface;
+}
+
+SpritePtr ShapePainter::ToSprite(const std::string& name, float pixelsPerUnit, SpriteBorder border) const {
+    auto texture = std::make_shared<Texture>(ToSurface(), name);
+    return WholeSprite(name, texture, pixelsPerUnit, border);
+}
+
+SpritePtr ShapePainter::Later(const std::string& name, int width, int height, SpriteBorder border,
+                              std::function<void(ShapePainter&)> draw, float pixelsPerUnit) {
+    width = width > 0 ? width : 1;
+    height = height > 0 ? height : 1;
+    auto texture = Texture::Later(width, height, name, [width, height, draw = std::move(draw)] {
+        ShapePainter painter(width, height);
+        if (draw) draw(painter);
+        return painter.ToSurface();
+    });
+    return WholeSprite(name, texture, pixelsPerUnit, border);
 }
 
 SpritePtr ShapePainter::Registered(const std::string& name, int width, int height, SpriteBorder border,
-                                   const std::function<void(ShapePainter&)>& draw) {
+                                   std::function<void(ShapePainter&)> draw) {
     if (SpritePtr found = Sprites::Find(name)) return found;
-    ShapePainter painter(width, height);
-    if (draw) draw(painter);
-    SpritePtr sprite = painter.ToSprite(name, 100, border);
+    SpritePtr sprite = Later(name, width, height, border, std::move(draw));
     Sprites::Register(sprite);
     return sprite;
 }

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Surface;
 #include "platform/Math.h"
 
 namespace Engine {
@@ -37,10 +40,18 @@ public:
     // The picture as a sprite, pivot at its centre (nine-sliced when a border is given).
     SpritePtr ToSprite(const std::string& name, float pixelsPerUnit = 100, SpriteBorder border = {}) const;
 
-    // The sprite registered under the name; drawn by `draw` on a w x h picture and registered the
-    // first time it is asked for.
+    // The picture's pixels as a new RGBA surface (the caller owns it).
+    SDL_Surface* ToSurface() const;
+
+    // A w x h sprite drawn by `draw` the first time its pixels are needed (drawn, read or copied), so
+    // a screen pays only for the pictures it shows; `draw` is kept until then, so it must hold its
+    // own copies of what it reads.
+    static SpritePtr Later(const std::string& name, int width, int height, SpriteBorder border,
+                           std::function<void(ShapePainter&)> draw, float pixelsPerUnit = 100);
+    // The sprite registered under the name: made Later by `draw` and registered the first time it is
+    // asked for.
     static SpritePtr Registered(const std::string& name, int width, int height, SpriteBorder border,
-                                const std::function<void(ShapePainter&)>& draw);
+                                std::function<void(ShapePainter&)> draw);
 
 private:
     // Fill with the inside test called directly for 16 samples of every pixel of the box (any test,

@@ -141,7 +141,7 @@ SpritePtr LoadLoosePng(const std::string& name) {
     auto path = Platform::ContentIndex::Resolve(name);
     if (!path || !HasExtension(*path, ".png")) return nullptr;
     std::string error;
-    auto texture = Texture::LoadPng(*path, &error);
+    auto texture = Texture::LoadPngLater(*path, &error);
     if (!texture) {
         Platform::Log::Warning("Sprite image " + *path + " could not be read: " + error);
         return nullptr;
@@ -225,7 +225,8 @@ bool Sprites::LoadAtlasFromJson(const std::string& atlasName, const std::string&
         return false;
     }
     std::string error;
-    auto texture = Texture::LoadPng((fs::path(folder) / image).string(), &error);
+    // Decoded when one of its sprites is first drawn: building a screen does not wait for sheets.
+    auto texture = Texture::LoadPngLater((fs::path(folder) / image).string(), &error);
     if (!texture) {
         Platform::Log::Warning("Sprite atlas " + atlasName + " image could not be read: " + error);
         return false;

@@ -4,16 +4,23 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 #include <unordered_map>
 
 #include "engine/render/Graphics.h"
 #include "engine/render/OpaquePictures.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScaledPictures.h"
+#include "platform/Log.h"
 
 namespace Engine {
 
-Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)) {
+Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)) { Adopt(surface); }
+
+Texture::Texture(int width, int height, std::string name, Maker make)
+    : _name(std::move(name)), _make(std::move(make)), _width(width > 0 ? width : 1), _height(height > 0 ? height : 1) {}
+
+void Texture::Adopt(SDL_Surface* surface) {
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         _surface = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surface);
@@ -21,6 +28,30 @@ Texture::Texture(SDL_Surface* surface, std::string name) : _name(std::move(name)
         _surface = surface;
     }
     if (!_surface) _surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    _width = _surface ? _surface->w : 1;
+    _height = _surface ? _surface->h : 1;
+}
+
+std::shared_ptr<Texture> Texture::Later(int width, int height, std::string name, Maker make) {
+    return std::shared_ptr<Texture>(new Texture(width, height, std::move(name), std::move(make)));
+}
+
+void Texture::MakeNow() const {
+    Maker make = std::move(_make);
+    _make = nullptr;
+    SDL_Surface* made = make ? make() : nullptr;
+    if (made && made->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(made, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(made);
+        made = converted;
+    }
+    // Whatever came, the picture keeps the size its sprites were cut for.
+    if (!made || made->w != _width || made->h != _height) {
+        if (made) SDL_FreeSurface(made);
+        made = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (made) SDL_FillRect(made, nullptr, 0);
+    }
+    _surface = made;
 }
 
 Texture::~Texture() {
@@ -29,7 +60,7 @@ Texture::~Texture() {
         OpaquePictures::Forget(_native);
         SDL_DestroyTexture(_native);
     }
-    SDL_FreeSurface(_surface);
+    if (_surface) SDL_FreeSurface(_surface);
 }
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* error) {
@@ -39,6 +70,33 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::string& path, std::string* 
         return nullptr;
     }
     return std::make_shared<Texture>(surface, path);
+}
+
+std::shared_ptr<Texture> Texture::LoadPngLater(const std::string& path, std::string* error) {
+    // Signature, then the IHDR chunk: length, type, width and height big-endian.
+    unsigned char head[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!in || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+        if (error) *error = in ? "not a PNG image" : "the file cannot be read";
+        return nullptr;
+    }
+    auto word = [&](int at) {
+        return (std::uint32_t{head[at]} << 24) | (std::uint32_t{head[at + 1]} << 16) | (std::uint32_t{head[at + 2]} << 8) |
+               std::uint32_t{head[at + 3]};
+    };
+    const std::uint32_t width = word(16), height = word(20);
+    constexpr std::uint32_t kLargest = 16384;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) {
+        if (error) *error = "the image's size is out of range";
+        return nullptr;
+    }
+    return Later(static_cast<int>(width), static_cast<int>(height), path, [path] {
+        SDL_Surface* surface = IMG_Load(path.c_str());
+        if (!surface) Platform::Log::Warning("Image " + path + " could not be decoded: " + IMG_GetError());
+        return surface;
+    });
 }
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
@@ -93,7 +151,7 @@ std::shared_ptr<Texture> Texture::ScaledCopy(int width, int height) {
     }
     if (!copied) {
         SDL_Rect dst{0, 0, width, height};
-        SDL_BlitScaled(_surface, nullptr, target, &dst);
+        SDL_BlitScaled(Surface(), nullptr, target, &dst);
     }
     result->MarkDirty();
     return result;
@@ -202,12 +260,10 @@ void OpaquePictures::Forget(SDL_Texture* texture) {
     ScaledPictures::Forget(texture);
 }
 
-int Texture::Width() const { return _surface->w; }
-int Texture::Height() const { return _surface->h; }
-
 SDL_Texture* Texture::Native() {
     SDL_Renderer* renderer = Graphics::Renderer();
     if (!renderer) return nullptr;
+    if (_make) MakeNow();
     if (_native && _generation != Graphics::Generation()) _native = nullptr; // belonged to an old renderer
     if (_native && _dirty) {
         SDL_UpdateTexture(_native, nullptr, _surface->pixels, _surface->pitch);

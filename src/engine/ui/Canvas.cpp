@@ -275,11 +275,14 @@ void Canvas::DrawAll(SDL_Renderer* renderer) {
         queue.Begin(toPixels);
         FocusFrame frame = FindFocusFrame(*canvas);
         const auto& list = canvas->_drawList;
+        const Vector2 targetSize = cam ? Vector2{static_cast<float>(cam->PixelWidth()), static_cast<float>(cam->PixelHeight())}
+                                       : Vector2{static_cast<float>(canvas->TargetWidth()),
+                                                 static_cast<float>(canvas->TargetHeight())};
         auto submit = [&](const DrawItem& item) {
             if (item.clip && (item.clip->w <= 0 || item.clip->h <= 0)) return;
             queue.SetClip(item.clip);
             UIDrawContext context{queue, ToAffine(item.graphic->GetTransform().LocalToWorldMatrix()), toPixels,
-                                  item.alpha, SortKey{}};
+                                  item.alpha, SortKey{}, targetSize};
             item.graphic->Submit(context);
         };
         const bool layers = CachedLayer::Existing() > 0;

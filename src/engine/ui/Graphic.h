@@ -21,6 +21,9 @@ struct UIDrawContext {
     Affine2D toPixels; // world to target pixels
     float alpha = 1;   // product of the canvas groups above
     SortKey key;
+    // The size in pixels of the picture toPixels lands on; none when it lands elsewhere (a cached
+    // layer gathers its parts in a frame of its own first).
+    Vector2 targetSize{0, 0};
     // Target pixels per local canvas unit along x.
     float PixelScale() const;
 };

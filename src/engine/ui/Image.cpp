@@ -61,6 +61,22 @@ void AddRadial(UIDrawContext& context, SDL_Texture* texture, Rect local, Rect uv
 }
 } // namespace
 
+namespace {
+// Whether the rectangle lies wholly outside the picture being drawn into.
+bool OutsideTarget(const UIDrawContext& context, Rect local) {
+    const float width = context.targetSize.x, height = context.targetSize.y;
+    if (width <= 0 || height <= 0) return false;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vector2 corner : {Vector2{local.xMin(), local.yMin()}, Vector2{local.xMax(), local.yMin()},
+                           Vector2{local.xMin(), local.yMax()}, Vector2{local.xMax(), local.yMax()}}) {
+        const Vector2 p = context.toPixels.Apply(context.world.Apply(corner));
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return maxX <= 0 || maxY <= 0 || minX >= width || minY >= height;
+}
+} // namespace
+
 void Image::Submit(UIDrawContext& context) {
     RectTransform* rt = Rectangle();
     if (!rt) return;
@@ -70,6 +86,8 @@ void Image::Submit(UIDrawContext& context) {
     SDL_Texture* texture = nullptr;
     Rect uv{0, 0, 1, 1};
     if (sprite && sprite->GetTexture()) {
+        // A picture not made yet is made only once it shows.
+        if (!sprite->GetTexture()->IsMade() && OutsideTarget(context, local)) return;
         texture = sprite->GetTexture()->Native();
         uv = SpriteUv(*sprite);
     }

@@ -387,3 +387,45 @@ TEST(ShapePainter, PaintsBitForBitWhatSamplingEveryPointPaints) {
         EXPECT_EQ(wrong, 0) << picture.name;
     }
 }
+
+// A picture painted later is painted once, when its pixels are first needed, and holds exactly what
+// painting it at once holds; a registered one is found by name without painting it.
+TEST(ShapePainter, APicturePaintedLaterIsPaintedOnceOnFirstUseAndMatchesOnePaintedAtOnce) {
+    auto paint = [](ShapePainter& p) {
+        p.RoundedRect(2, 3, 20, 12, 4, {0.9f, 0.3f, 0.2f, 1});
+        p.Circle(16, 10, 6, {0.1f, 0.5f, 0.9f, 0.7f});
+    };
+    int paintings = 0;
+    auto later = ShapePainter::Later("LaterTest", 24, 18, {}, [&paintings, paint](ShapePainter& p) {
+        ++paintings;
+        paint(p);
+    });
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(paintings, 0);
+    EXPECT_FALSE(later->GetTexture()->IsMade());
+    EXPECT_EQ(later->GetTexture()->Width(), 24);
+    EXPECT_EQ(later->Region(), Platform::Rect(0, 0, 24, 18));
+
+    ShapePainter now(24, 18);
+    paint(now);
+    auto atOnce = now.ToSprite("AtOnceTest");
+    SDL_Surface* a = later->GetTexture()->Surface();
+    SDL_Surface* b = atOnce->GetTexture()->Surface();
+    later->GetTexture()->Surface();
+    EXPECT_EQ(paintings, 1);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    for (int y = 0; y < a->h; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<const Uint8*>(a->pixels) + y * a->pitch,
+                              static_cast<const Uint8*>(b->pixels) + y * b->pitch, static_cast<size_t>(a->w) * 4),
+                  0)
+            << "row " << y;
+
+    int registeredPaintings = 0;
+    auto registered = ShapePainter::Registered("RegisteredLaterTest", 8, 8, {},
+                                               [&registeredPaintings](ShapePainter&) { ++registeredPaintings; });
+    auto found = ShapePainter::Registered("RegisteredLaterTest", 8, 8, {}, [](ShapePainter&) { FAIL(); });
+    EXPECT_EQ(found, registered);
+    EXPECT_EQ(registeredPaintings, 0);
+}

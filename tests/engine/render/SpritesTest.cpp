@@ -177,3 +177,63 @@ TEST_F(SpritesTest, ASceneChangeLetsGoOfSheetsAndPicturesNothingShowsAndTheyLoad
     EXPECT_TRUE(IsSameSprite(Sprites::Get("Red"), red));
     EXPECT_EQ(log.Lines().size(), 0u);
 }
+
+// A sheet's picture is read for its size when the sheet loads and decoded only when one of its
+// sprites is first drawn; a file that is no picture is refused at once, and a body that fails to
+// decode is logged then, leaving a clear picture of the size its sprites were cut for.
+TEST_F(SpritesTest, ASheetIsDecodedWhenFirstDrawnAndABrokenBodyLeavesAClearPicture) {
+    MakeContent(R"({"texture": "icons_sheet.png", "sprites": [{"name": "Red", "rect": [0, 0, 2, 2]}]})");
+    QOVATest::SoftwareRenderer renderer(4, 4);
+    QOVATest::LogCapture log;
+    auto red = Sprites::Get("Icons", "Red");
+    ASSERT_FALSE(red->IsPlaceholder());
+    const auto& sheet = red->GetTexture();
+    EXPECT_FALSE(sheet->IsMade());
+    EXPECT_EQ(sheet->Width(), 4);
+    EXPECT_EQ(sheet->Height(), 2);
+    CameraView view;
+    view.orthographicSize = 0.02f; // 100 pixels a unit: the 2 x 2 sprite on a 4 x 4 target
+    view.targetWidth = view.targetHeight = 4;
+    RenderQueue queue;
+    queue.Begin(view.WorldToTargetPixels());
+    queue.AddSprite(*red, Affine2D{}, Platform::Color::White(), false, false, {});
+    queue.Flush(renderer.Get());
+    EXPECT_TRUE(sheet->IsMade());
+    auto middle = renderer.Pixel(2, 2);
+    EXPECT_EQ(middle.r, 255);
+    EXPECT_EQ(middle.b, 0);
+    EXPECT_EQ(log.Lines().size(), 0u);
+
+    namespace fs = std::filesystem;
+    const fs::path sheetFile = fs::path(_dir.Path()) / "sprites" / "icons_sheet.png";
+    std::string bytes;
+    {
+        std::ifstream in(sheetFile, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    struct Case {
+        const char* what;
+        std::string contents;
+        bool refused;
+    };
+    for (const Case& c : {Case{"cut short", bytes.substr(0, 40), false}, Case{"no picture", "plain words, no PNG", true}}) {
+        SCOPED_TRACE(c.what);
+        Sprites::Clear();
+        log.Clear();
+        std::ofstream(sheetFile, std::ios::binary | std::ios::trunc) << c.contents;
+        auto sprite = Sprites::Find("Icons", "Red");
+        if (c.refused) {
+            EXPECT_EQ(sprite, nullptr);
+            EXPECT_TRUE(log.Contains("image could not be read"));
+            continue;
+        }
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(log.Lines().size(), 0u);
+        SDL_Surface* pixels = sprite->GetTexture()->Surface();
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels->w, 4);
+        EXPECT_EQ(pixels->h, 2);
+        EXPECT_EQ(static_cast<const Uint8*>(pixels->pixels)[3], 0);
+        EXPECT_TRUE(log.Contains("could not be decoded"));
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/render/FrameDrawing.h"
+#include "engine/render/ShapePainter.h"
 #include "engine/ui/CachedLayer.h"
 
 using namespace Engine::UI;
@@ -91,6 +92,22 @@ TEST_F(CachedLayerTest, AChangeInsideRedrawsThePictureAndAStreamOfChangesDrawsTh
     layer->SetEnabled(false);
     app.RunFrame();
     EXPECT_TRUE(Near(At(190, 120), 0, 0, 255));
+}
+
+} // namespace EngineTest
+
+namespace EngineTest {
+
+// A layer gathers its parts round its own middle, where a part left of it lies at negative layer
+// pixels: a part whose picture is not made yet is still made and shown, not taken for off screen.
+TEST_F(CachedLayerTest, APartWhosePictureIsNotMadeYetShowsInTheLayer) {
+    auto disc = Engine::ShapePainter::Later("LayerPartTest", 16, 16, {},
+                                            [](Engine::ShapePainter& p) { p.RoundedRect(0, 0, 16, 16, 2, {1, 1, 0, 1}); });
+    Image* part = MakeImage("Later", wheel, 5, 5, 20, 30, Platform::Color::White());
+    part->sprite = disc;
+    app.RunFrame();
+    EXPECT_TRUE(disc->GetTexture()->IsMade());
+    EXPECT_TRUE(Near(At(125, 120), 255, 255, 0));
 }
 
 } // namespace EngineTest

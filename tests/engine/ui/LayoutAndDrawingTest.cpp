@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/render/ShapePainter.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -336,6 +337,34 @@ TEST_F(LayoutTest, AGraphicThatGoesLeavesTheCanvasDrawList) {
     EXPECT_EQ(drawn(), (std::vector<const Graphic*>{kept, withObject}));
     Engine::DestroyImmediate(withObject->GetGameObject());
     EXPECT_EQ(drawn(), (std::vector<const Graphic*>{kept}));
+}
+
+} // namespace EngineTest
+
+namespace EngineTest {
+
+// An image whose picture is not made yet makes it only once it lies on the screen: a counter parked
+// off the edge costs nothing until it slides in.
+TEST_F(LayoutTest, APictureNotMadeYetIsMadeOnlyWhenItsImageComesOnScreen) {
+    int paintings = 0;
+    auto picture = Engine::ShapePainter::Later("OffEdgeTest", 16, 16, {}, [&paintings](Engine::ShapePainter& p) {
+        ++paintings;
+        p.Circle(8, 8, 7, {1, 0, 0, 1});
+    });
+    auto* image = MakeImage("Parked", Root(), -60, 20, 40, 40, Platform::Color::White());
+    image->sprite = picture;
+    SDL_FreeSurface(DrawCanvases());
+    EXPECT_EQ(paintings, 0);
+    EXPECT_FALSE(picture->GetTexture()->IsMade());
+
+    image->Rectangle()->SetAnchoredPosition({30, 20});
+    SDL_Surface* shot = DrawCanvases();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(paintings, 1);
+    // The disc's middle, 50 px from the left and 40 px up a 240 px screen.
+    const Uint8* middle = static_cast<const Uint8*>(shot->pixels) + (240 - 40) * shot->pitch + 50 * 4;
+    EXPECT_GT(middle[0], 200);
+    SDL_FreeSurface(shot);
 }
 
 } // namespace EngineTest
