@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -37,8 +37,12 @@ const char* FileName(FontStyle style) {
 
 // The font files, read once and kept: every size opens its face from memory, so neither opening a
 // size nor loading its glyphs reads the file again.
-std::map<std::string, std::vector<char>>& FontFiles() {
-    static std::map<std::string, std::vector<char>> files;
+struct FontFile {
+    std::unique_ptr<char[]> bytes; // not cleared first: the read fills it
+    std::size_t size = 0;
+};
+std::map<std::string, FontFile>& FontFiles() {
+    static std::map<std::string, FontFile> files;
     return files;
 }
 
@@ -46,14 +50,19 @@ TTF_Font* OpenFace(const std::string& path, int pixelSize) {
     auto& files = FontFiles();
     auto it = files.find(path);
     if (it == files.end()) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<char> bytes;
-        if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        it = files.emplace(path, std::move(bytes)).first;
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        FontFile file;
+        // One read of the whole file: copying it through stream iterators took longer than the face.
+        if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1; size > 0) {
+            file.bytes.reset(new char[static_cast<std::size_t>(size)]);
+            in.seekg(0);
+            if (in.read(file.bytes.get(), size)) file.size = static_cast<std::size_t>(size);
+        }
+        it = files.emplace(path, std::move(file)).first;
     }
     // An unreadable file goes to the library by name, so its error says why.
-    if (it->second.empty()) return TTF_OpenFont(path.c_str(), pixelSize);
-    SDL_RWops* memory = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    if (it->second.size == 0) return TTF_OpenFont(path.c_str(), pixelSize);
+    SDL_RWops* memory = SDL_RWFromConstMem(it->second.bytes.get(), static_cast<int>(it->second.size));
     return memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
 }
 

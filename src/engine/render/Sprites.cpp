@@ -98,6 +98,54 @@ bool IsPackSheet(const std::string& path) {
     return p.extension() == ".json" && p.parent_path().filename() == "sprites";
 }
 
+// The names of a sheet's sprites, read without building the sheet's tree: every sheet of the pack
+// is read for them once, the first time a name is asked without its atlas.
+struct SheetNames : nlohmann::json::json_sax_t {
+    std::vector<std::string> names;
+    bool sawSprites = false;
+
+    // The containers open from the root down ('{' or '['), and the key last read in the innermost.
+    std::string open;
+    std::string lastKey;
+    bool inSprites = false; // the root's "sprites" array, while it is open
+
+    bool InSpriteEntry() const { return inSprites && open.size() == 3 && open[2] == '{'; }
+    bool Value() { return true; }
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool string(string_t& value) override {
+        if (InSpriteEntry() && lastKey == "name") names.push_back(value);
+        return true;
+    }
+    bool start_object(std::size_t) override {
+        open.push_back('{');
+        return true;
+    }
+    bool end_object() override {
+        open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        if (open == "{" && lastKey == "sprites") inSprites = sawSprites = true;
+        open.push_back('[');
+        return true;
+    }
+    bool end_array() override {
+        open.pop_back();
+        if (open == "{") inSprites = false;
+        return true;
+    }
+    bool key(string_t& value) override {
+        lastKey = value;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
 // A name asked without its atlas is looked for in every sheet of the pack. The sheets' names are
 // read once; a sheet's picture is decoded only when one of its sprites is asked for, so start-up
 // does not pay for every atlas.
@@ -113,15 +161,13 @@ void IndexPackSheets() {
         std::ifstream in(*path, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        auto sheet = nlohmann::json::parse(text.str(), nullptr, false);
-        if (sheet.is_discarded() || !sheet.is_object() || !sheet.contains("sprites") || !sheet["sprites"].is_array()) {
+        SheetNames names;
+        if (!nlohmann::json::sax_parse(text.str(), &names) || !names.sawSprites) {
             // Loading it says what is wrong with it.
             if (!Sprites::LoadAtlas(address)) lib.failedAtlases.insert(address);
             continue;
         }
-        for (const auto& entry : sheet["sprites"])
-            if (entry.is_object() && entry.contains("name") && entry["name"].is_string())
-                lib.packIndex.emplace(entry["name"].get<std::string>(), address);
+        for (auto& name : names.names) lib.packIndex.emplace(std::move(name), address);
     }
 }
 

@@ -125,6 +125,19 @@ TEST_F(SpritesTest, APlainNameIsFoundInAPackAtlasNotYetLoaded) {
     EXPECT_EQ(Sprites::Find("NoSuchPicture"), nullptr);
 }
 
+// Only the sheet's sprites answer plain names: not their bones, nor names elsewhere in the sheet.
+TEST_F(SpritesTest, APlainNameFindsASpriteOfAPackSheetButNotABoneOrAnotherName) {
+    MakeContent(R"({"texture": "icons_sheet.png", "meta": {"name": "Sheet"},
+                    "sprites": [{"bones": [{"name": "Chin"}], "name": "Red", "rect": [0, 0, 2, 2]}]})");
+    QOVATest::LogCapture log;
+    EXPECT_EQ(Sprites::Find("Chin"), nullptr);
+    EXPECT_EQ(Sprites::Find("Sheet"), nullptr);
+    auto red = Sprites::Find("Red");
+    ASSERT_NE(red, nullptr);
+    ASSERT_EQ(red->Bones().size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
 TEST_F(SpritesTest, AnIconIsThePacksPictureOrACaptionedStandInLoggedOnce) {
     MakeContent(R"({"texture": "icons_sheet.png", "sprites": [{"name": "Red", "rect": [0, 0, 2, 2]}]})");
     QOVATest::SoftwareRenderer renderer(64, 64);
