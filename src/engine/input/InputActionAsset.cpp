@@ -32,7 +32,14 @@ InputActionAsset::InputActionAsset() { InputSystem::RegisterAsset(this); }
 InputActionAsset::~InputActionAsset() { InputSystem::UnregisterAsset(this); }
 
 std::unique_ptr<InputActionAsset> InputActionAsset::FromJson(const std::string& text, std::string* error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    // The game builds several assets from the same definition at start-up: it is read once.
+    static std::string lastText;
+    static nlohmann::json lastRoot;
+    if (lastText != text || lastRoot.is_null()) {
+        lastRoot = nlohmann::json::parse(text, nullptr, false);
+        lastText = text;
+    }
+    const nlohmann::json& root = lastRoot;
     if (root.is_discarded() || !root.is_object()) {
         if (error) *error = "the input actions are not a JSON object";
         return nullptr;
