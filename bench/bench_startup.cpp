@@ -25,6 +25,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
 #include "characters/ColorData.h"
@@ -35,6 +38,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/render/Font.h"
 #include "engine/render/FrameDrawing.h"
 #include "model/characters/generation/GenerationTable.h"
 #include "model/text/StringsLanguageLoader.h"
@@ -434,6 +438,38 @@ int BootToTitle(int language, bool prepare) {
     std::_Exit(0);
 }
 
+constexpr const char* kBareSwitch = "--bare-platform";
+
+// In the child: only what the platform's libraries take to start as the game starts them headless,
+// with no game code: video with a hidden 1280x720 window and a software renderer, the sound output,
+// the game controllers, the font library with one face open, one frame cleared and shown. No game can
+// reach its title faster; beside the read floor it shows what start-up cannot go below here.
+int BarePlatformStart() {
+    timespec cpuFrom{}, cpuTo{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuFrom);
+    const auto from = std::chrono::steady_clock::now();
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return 1;
+    const Engine::Application::Options defaults;
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, defaults.width,
+                                          defaults.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) return 1;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (TTF_Init() != 0 || !TTF_OpenFont(Engine::Font::PathFor(Engine::FontStyle::Normal).c_str(), 24)) return 1;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    const auto wall = std::chrono::steady_clock::now() - from;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuTo);
+    const double cpu = (cpuTo.tv_sec - cpuFrom.tv_sec) * 1e3 + (cpuTo.tv_nsec - cpuFrom.tv_nsec) / 1e6;
+    std::printf("wall %.6f\ncpu %.6f\nframes 1\n", std::chrono::duration<double, std::milli>(wall).count(), cpu);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 struct Boot {
     double wallMs = 0, cpuMs = 0;
     int frames = 0;
@@ -449,8 +485,10 @@ std::optional<Boot> SpawnBoot(int language, bool prepare) {
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
     std::string languageArg = std::to_string(language), prepareArg = prepare ? "1" : "0";
-    std::string self = "/proc/self/exe", boot = kBootSwitch;
-    char* argv[] = {self.data(), boot.data(), languageArg.data(), prepareArg.data(), nullptr};
+    std::string self = "/proc/self/exe", boot = language < 0 ? kBareSwitch : kBootSwitch;
+    char* bootArgv[] = {self.data(), boot.data(), languageArg.data(), prepareArg.data(), nullptr};
+    char* bareArgv[] = {self.data(), boot.data(), nullptr};
+    char** argv = language < 0 ? bareArgv : bootArgv;
     pid_t child = 0;
     const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -531,6 +569,28 @@ void BM_StartUpToTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToTitle)->ArgName("fr")->DenseRange(0, 1)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
+// The platform's libraries alone starting as the game starts them, each run a new process.
+double& BareStartMs() {
+    static double ms = 0;
+    return ms;
+}
+void BM_BarePlatformStart(benchmark::State& state) {
+    double wall = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        auto bare = SpawnBoot(-1, false);
+        if (!bare) {
+            state.SkipWithError("the platform did not start");
+            return;
+        }
+        state.SetIterationTime(bare->wallMs / 1e3);
+        wall += bare->wallMs;
+        ++runs;
+    }
+    BareStartMs() = wall / runs;
+}
+BENCHMARK(BM_BarePlatformStart)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
 // Only reading, once each and whole, the files that start-up read before its title: its floor.
 void BM_ReadFilesBeforeTitle(benchmark::State& state) {
     const int language = static_cast<int>(state.range(0));
@@ -555,6 +615,10 @@ void PrintSummary() {
                     "%.1fx the floor\n",
                     kLanguageCodes[language], figures.startUpMs, figures.startUpCpuMs, figures.files.size(),
                     static_cast<double>(figures.bytes) / 1024.0, figures.floorMs, figures.startUpMs / figures.floorMs);
+        if (BareStartMs() > 0)
+            std::printf("  the platform's own start is %.2f ms of it; with the read floor %.2f ms; %.1fx that\n",
+                        BareStartMs(), BareStartMs() + figures.floorMs,
+                        figures.startUpMs / (BareStartMs() + figures.floorMs));
     }
     if (const char* list = std::getenv("QOVA_BENCH_LIST_FILES"); list && *list) {
         for (const auto& file : data.files) std::printf("data start-up read %s\n", file.c_str());
@@ -567,6 +631,7 @@ void PrintSummary() {
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == kBootSwitch) return BootToTitle(std::atoi(argv[2]), std::string(argv[3]) == "1");
+    if (argc == 2 && std::string(argv[1]) == kBareSwitch) return BarePlatformStart();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
