@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -157,12 +158,17 @@ void IndexPackSheets() {
     lib.packIndex.clear();
     for (const std::string& address : Platform::ContentIndex::Addresses()) {
         auto path = Platform::ContentIndex::Resolve(address);
-        if (!path || !IsPackSheet(*path)) continue;
-        std::ifstream in(*path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
+        constexpr std::string_view kJson = ".json";
+        if (!path || !std::string_view(*path).ends_with(kJson) || !IsPackSheet(*path)) continue;
+        std::ifstream in(*path, std::ios::binary | std::ios::ate);
+        std::string text;
+        if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1; size > 0) {
+            text.resize(static_cast<std::size_t>(size));
+            in.seekg(0);
+            in.read(text.data(), size);
+        }
         SheetNames names;
-        if (!nlohmann::json::sax_parse(text.str(), &names) || !names.sawSprites) {
+        if (!nlohmann::json::sax_parse(text, &names) || !names.sawSprites) {
             // Loading it says what is wrong with it.
             if (!Sprites::LoadAtlas(address)) lib.failedAtlases.insert(address);
             continue;
