@@ -2,6 +2,13 @@
 
 #include <SDL_ttf.h>
 
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/DataFolder.h"
@@ -37,10 +45,53 @@ const char* FileName(FontStyle style) {
 
 // The font files, read once and kept: every size opens its face from memory, so neither opening a
 // size nor loading its glyphs reads the file again.
+// A font file's bytes: mapped where the system can (the faces read only the tables and glyphs they
+// use, straight from the file cache), else read whole.
 struct FontFile {
     std::unique_ptr<char[]> bytes; // not cleared first: the read fills it
+    const char* data = nullptr;
     std::size_t size = 0;
+    FontFile() = default;
+    FontFile(FontFile&& other) noexcept
+        : bytes(std::move(other.bytes)), data(std::exchange(other.data, nullptr)), size(std::exchange(other.size, 0)),
+          mapped(std::exchange(other.mapped, false)) {}
+    FontFile& operator=(FontFile&&) = delete;
+    ~FontFile() {
+#if defined(__unix__)
+        if (mapped) munmap(const_cast<char*>(data), size);
+#endif
+    }
+    bool mapped = false;
 };
+
+FontFile ReadFontFile(const std::string& path) {
+    FontFile file;
+#if defined(__unix__)
+    if (int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && info.st_size > 0) {
+            void* at = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (at != MAP_FAILED) {
+                file.data = static_cast<const char*>(at);
+                file.size = static_cast<std::size_t>(info.st_size);
+                file.mapped = true;
+            }
+        }
+        close(fd);
+        if (file.mapped) return file;
+    }
+#endif
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1; size > 0) {
+        file.bytes.reset(new char[static_cast<std::size_t>(size)]);
+        in.seekg(0);
+        if (in.read(file.bytes.get(), size)) {
+            file.data = file.bytes.get();
+            file.size = static_cast<std::size_t>(size);
+        }
+    }
+    return file;
+}
 std::map<std::string, FontFile>& FontFiles() {
     static std::map<std::string, FontFile> files;
     return files;
@@ -50,19 +101,11 @@ TTF_Font* OpenFace(const std::string& path, int pixelSize) {
     auto& files = FontFiles();
     auto it = files.find(path);
     if (it == files.end()) {
-        std::ifstream in(path, std::ios::binary | std::ios::ate);
-        FontFile file;
-        // One read of the whole file: copying it through stream iterators took longer than the face.
-        if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1; size > 0) {
-            file.bytes.reset(new char[static_cast<std::size_t>(size)]);
-            in.seekg(0);
-            if (in.read(file.bytes.get(), size)) file.size = static_cast<std::size_t>(size);
-        }
-        it = files.emplace(path, std::move(file)).first;
+        it = files.emplace(path, ReadFontFile(path)).first;
     }
     // An unreadable file goes to the library by name, so its error says why.
     if (it->second.size == 0) return TTF_OpenFont(path.c_str(), pixelSize);
-    SDL_RWops* memory = SDL_RWFromConstMem(it->second.bytes.get(), static_cast<int>(it->second.size));
+    SDL_RWops* memory = SDL_RWFromConstMem(it->second.data, static_cast<int>(it->second.size));
     return memory ? TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
 }
 
