@@ -160,9 +160,41 @@ float Label::EffectiveFontSize() {
     const float bottom = autoSize && fontSizeMax < legible ? fontSizeMin
                                                            : std::min(top, std::max(autoSize ? fontSizeMin : 0.0f, legible));
     int lo = static_cast<int>(std::ceil(bottom)), hi = static_cast<int>(std::floor(top)), best = lo;
+    const bool loose = !autoSize;
+    auto fits = [&](int points) { return FitsAt(static_cast<float>(points), size, loose); };
+    // Each size tried is a face opened and the text laid out: the top size first, as most labels
+    // fit at it; otherwise the size its overflow points to, then on to the edge. Where fitting
+    // shrinks as the size grows this finds what halving the range would, in fewer tries.
+    if (lo <= hi && fits(hi)) {
+        best = hi;
+        lo = hi + 1;
+    } else if (lo < hi) {
+        const Vector2 measured = _measure.Size();
+        float ratio = 0.5f;
+        if (measured.x > 0 && measured.y > 0)
+            ratio = wordWrapping ? std::sqrt(std::max(0.0f, size.y) / measured.y)
+                                 : std::min(size.x / measured.x, std::max(0.0f, size.y) / measured.y);
+        const int guess = std::clamp(static_cast<int>(std::floor(static_cast<float>(hi) * ratio)), lo, hi - 1);
+        --hi;
+        if (fits(guess)) {
+            best = guess;
+            lo = guess + 1;
+            for (int steps = 0; steps < 2 && lo <= hi; ++steps) {
+                if (!fits(lo)) {
+                    hi = lo - 1;
+                    break;
+                }
+                best = lo++;
+            }
+        } else {
+            hi = guess - 1;
+        }
+    } else {
+        hi = lo - 1; // one size that does not fit, or none: the smallest it is
+    }
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
-        if (FitsAt(static_cast<float>(mid), size, !autoSize)) {
+        if (fits(mid)) {
             best = mid;
             lo = mid + 1;
         } else {

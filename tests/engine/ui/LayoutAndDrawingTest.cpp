@@ -368,3 +368,49 @@ TEST_F(LayoutTest, APictureNotMadeYetIsMadeOnlyWhenItsImageComesOnScreen) {
 }
 
 } // namespace EngineTest
+
+namespace EngineTest {
+
+// An auto-sized label takes the largest whole size between its smallest and largest at which its
+// text fits the box, one line or wrapped, however many sizes it tries to find it.
+TEST_F(LayoutTest, AnAutoSizedLabelTakesTheLargestSizeThatFits) {
+    struct Case {
+        const char* text;
+        float width, height;
+        bool wrap;
+    };
+    const Case cases[] = {
+        {"Play", 300, 200, false},          {"Start a new game", 120, 60, false},
+        {"Belvy's Dating Agency", 500, 90, false}, {"Find everyone in town their perfect match", 260, 90, true},
+        {"Commencer une nouvelle partie", 90, 50, true}, {"Geburtstagsfeierlichkeiten", 40, 30, false},
+    };
+    auto fitsAt = [&](const Case& c, float points) {
+        auto* probe = MakeRect("Probe", Root(), 0, 0, c.width, c.height)->GetGameObject()->AddComponent<Label>();
+        probe->wordWrapping = c.wrap;
+        probe->fontSize = points;
+        probe->SetText(c.text);
+        const bool fits = probe->PreferredHeight() <= c.height + 0.5f && (c.wrap || probe->PreferredWidth() <= c.width + 0.5f);
+        Engine::DestroyImmediate(probe->GetGameObject());
+        return fits;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* label = MakeRect("Auto", Root(), 0, 0, c.width, c.height)->GetGameObject()->AddComponent<Label>();
+        label->wordWrapping = c.wrap;
+        label->autoSize = true;
+        label->fontSizeMin = 8;
+        label->fontSizeMax = 72;
+        label->SetText(c.text);
+        const float chosen = label->EffectiveFontSize();
+        ASSERT_GE(chosen, 8);
+        ASSERT_LE(chosen, 72);
+        if (chosen > 8) {
+            EXPECT_TRUE(fitsAt(c, chosen));
+        }
+        if (chosen < 72) {
+            EXPECT_FALSE(fitsAt(c, chosen + 1));
+        }
+    }
+}
+
+} // namespace EngineTest
