@@ -393,6 +393,26 @@ bool WindowPixels::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color 
     return true;
 }
 
+bool WindowPixels::FillRects(SDL_Renderer* renderer, const SDL_Rect* rects, int count, SDL_Color color,
+                             SDL_BlendMode mode) {
+    if (!rects || count < 0 || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) return false;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    SDL_RenderFlush(renderer);
+    SDL_Rect area;
+    if (!Shown(renderer, surface, {0, 0, surface->w, surface->h}, area)) return true;
+    const std::uint32_t value = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+    for (int k = 0; k < count; ++k) {
+        SDL_Rect shown;
+        if (rects[k].w <= 0 || rects[k].h <= 0 || !SDL_IntersectRect(&rects[k], &area, &shown)) continue;
+        if (mode == SDL_BLENDMODE_NONE)
+            FillRows(surface, shown, value);
+        else
+            BlendFillRows(surface, shown, color);
+    }
+    return true;
+}
+
 bool WindowPixels::Clear(SDL_Renderer* renderer, SDL_Color color) {
     SDL_Surface* surface = Target(renderer);
     if (!surface) return false;
@@ -445,6 +465,27 @@ bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* pic
     SDL_RenderFlush(renderer);
     BlendStretchedRows(surface, picture, source, target, mod);
     return true;
+}
+
+bool WindowPixels::BlitSurface(SDL_Renderer* renderer, SDL_Surface* picture, const SDL_Rect& at) {
+    if (!picture || !picture->pixels) return false;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    SDL_RenderFlush(renderer);
+    SDL_Rect area{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    // The renderer sets the window picture's clip before each drawing of its own; put back as found.
+    SDL_Rect kept;
+    SDL_GetClipRect(surface, &kept);
+    SDL_SetClipRect(surface, &area);
+    SDL_Rect to = at;
+    const bool blitted = SDL_BlitSurface(picture, nullptr, surface, &to) == 0;
+    SDL_SetClipRect(surface, &kept);
+    return blitted;
 }
 
 bool WindowPixels::Blend(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source, int x, int y) {
