@@ -534,6 +534,31 @@ bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, cons
     return pixels && WindowPixels::BlendStretched(renderer, pixels, copy.source, at, copy.color);
 }
 
+// An unturned, untinted copy of a picture that is drawn unblended (a camera's picture over the whole
+// window) and stretched, straight into the window where it can be.
+bool CopyStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
+    if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || copy.color.r != 255 || copy.color.g != 255 ||
+        copy.color.b != 255 || copy.color.a != 255 || !WindowPixels::Usable(renderer))
+        return false;
+    const SDL_Rect at{static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
+                      static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
+    if (static_cast<float>(at.x) != copy.target.x || static_cast<float>(at.y) != copy.target.y ||
+        static_cast<float>(at.w) != copy.target.w || static_cast<float>(at.h) != copy.target.h ||
+        (at.w == copy.source.w && at.h == copy.source.h))
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE ||
+        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest)
+        return false;
+    const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
+    const bool enlarged = static_cast<long>(at.w) * at.h >= static_cast<long>(copy.source.w) * copy.source.h;
+    const SDL_Surface* pixels = picture && picture->pixels ? picture->pixels
+                                : enlarged                 ? TargetPixels(renderer, texture)
+                                                           : nullptr;
+    return pixels && WindowPixels::CopyStretched(renderer, pixels, copy.source, at);
+}
+
 void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {
     // A picture stretched or tinted the same way as on the last frame is drawn from its kept copy,
     // stretched and tinted already. The renderer cuts a copy's size down to whole pixels, so the
@@ -562,8 +587,10 @@ void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy co
     if (!plain && (BlendIntoWindow(renderer, texture, asDrawn) ||
                    ((stretched || tinted) && !prepared && BlendStretchedIntoWindow(renderer, texture, asDrawn)))) {
         // Drawn; nothing of SDL's state was changed but the modulation, put back below.
-    } else if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
+    } else if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE) {
+        if (prepared || !stretched || !CopyStretchedIntoWindow(renderer, texture, copy))
+            SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
+    }
     else if (copy.angle == 0 || !TurnedPictures::Draw(renderer, texture, copy.source, copy.target, copy.angle,
                                                       static_cast<SDL_RendererFlip>(copy.flip)))
         SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, copy.angle, nullptr,

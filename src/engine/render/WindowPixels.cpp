@@ -262,6 +262,35 @@ void BlendRows(SDL_Surface* surface, const SDL_Surface* picture, int sx, int sy,
     }
 }
 
+// SDL's stretched unblended copy of an RGBA32 picture into the window: the source pixel nearest each
+// target pixel's centre (stepped as the blended one), its red, green and blue, the fourth byte 0.
+void CopyStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const SDL_Rect& s, const SDL_Rect& t) {
+    const int incx = (s.w << 16) / t.w, incy = (s.h << 16) / t.h;
+    std::vector<int> columns(static_cast<std::size_t>(t.w));
+    for (int i = 0, posx = incx / 2; i < t.w; ++i, posx += incx) columns[static_cast<std::size_t>(i)] = posx >> 16;
+    std::vector<std::uint32_t> converted(static_cast<std::size_t>(s.w));
+    int lastRow = -1;
+    unsigned posy = static_cast<unsigned>(incy / 2);
+    for (int y = 0; y < t.h; ++y, posy += static_cast<unsigned>(incy)) {
+        const int sourceRow = s.y + static_cast<int>(posy >> 16);
+        std::uint32_t* d = Row(surface, t.y + y) + t.x;
+        // A row picked again (a picture drawn larger) is the row above it again.
+        if (sourceRow == lastRow && y > 0) {
+            std::memcpy(d, Row(surface, t.y + y - 1) + t.x, static_cast<std::size_t>(t.w) * 4);
+            continue;
+        }
+        lastRow = sourceRow;
+        const std::uint8_t* from = static_cast<const std::uint8_t*>(picture->pixels) +
+                                   static_cast<std::ptrdiff_t>(sourceRow) * picture->pitch + s.x * 4;
+        for (int x = 0; x < s.w; ++x) {
+            const std::uint8_t* p = from + x * 4;
+            converted[static_cast<std::size_t>(x)] =
+                (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
+        }
+        for (int x = 0; x < t.w; ++x) d[x] = converted[static_cast<std::size_t>(columns[static_cast<std::size_t>(x)])];
+    }
+}
+
 // SDL's stretched blended copy: the source pixel nearest each target pixel's centre, stepped in 16.16
 // fixed point, premultiplied by its alpha, over the pixel times what alpha leaves of it, each / 255.
 // A colour or alpha modulation first scales each channel of the source pixel by it, / 255.
@@ -464,6 +493,22 @@ bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* pic
     if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return false;
     SDL_RenderFlush(renderer);
     BlendStretchedRows(surface, picture, source, target, mod);
+    return true;
+}
+
+bool WindowPixels::CopyStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                                 const SDL_Rect& target) {
+    if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
+        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
+        source.y + source.h > picture->h || target.w <= 0 || target.h <= 0 || source.w > 0xffff ||
+        source.h > 0xffff || target.w > 0xffff || target.h > 0xffff)
+        return false;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    SDL_Rect shown;
+    if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return false;
+    SDL_RenderFlush(renderer);
+    CopyStretchedRows(surface, picture, source, target);
     return true;
 }
 

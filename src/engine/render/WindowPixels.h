@@ -29,6 +29,10 @@ public:
     // modulation it blends as SDL's modulated copy does, stretched or not (SDL takes the same loop).
     static bool BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
                                const SDL_Rect& target, SDL_Color mod = {255, 255, 255, 255});
+    // Copies the part `source` of an RGBA32 picture stretched to `target`, unblended and unmodulated,
+    // picking pixels as BlendStretched does; only when the whole target shows.
+    static bool CopyStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                              const SDL_Rect& target);
     // Fills triangles (`indexCount` indices into `vertices`) of one colour, unblended, over the pixels
     // SDL's software renderer's triangles cover: corners cut to whole pixels toward zero, a pixel
     // whose centre lies inside, one on an edge only on an edge that runs up (the triangle turned

@@ -489,6 +489,44 @@ TEST_F(WindowPixelsTest, SolidShapesFilledUnblendedLeaveTheColoursOfTheirBlended
     EXPECT_EQ(differ, 0);
 }
 
+// A picture drawn unblended and stretched (a camera's picture of half the window's size over all of it)
+// is copied straight into the window, larger, smaller or by odd steps, onto the bytes SDL's copy leaves.
+TEST_F(WindowPixelsTest, AnUnblendedStretchedPictureCopiesTheBytesSdlLeaves) {
+    SDL_Renderer* r = Renderer();
+    auto picture = EveryAlpha();
+    SDL_Texture* texture = picture->Native();
+    ASSERT_NE(texture, nullptr);
+    const SDL_Rect whole{0, 0, 256, 64}, part{13, 5, 160, 40};
+    for (const SDL_Rect& source : {whole, part})
+        for (const SDL_Rect target : {SDL_Rect{0, 0, 320, 240}, SDL_Rect{3, 7, 301, 150}, SDL_Rect{40, 50, 131, 33},
+                                      SDL_Rect{10, 20, 256, 128}}) {
+            SCOPED_TRACE(testing::Message() << source.w << "x" << source.h << " to " << target.w << "x" << target.h);
+            bool straight = false;
+            const int differ = Differences([&] {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                straight = WindowPixels::CopyStretched(r, picture->Surface(), source, target);
+                if (!straight) SDL_RenderCopy(r, texture, &source, &target);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            });
+            EXPECT_TRUE(straight);
+            EXPECT_EQ(differ, 0);
+        }
+    // A camera's picture drawn over the window through a queue, read back from its target.
+    RenderTexture camera(160, 120);
+    ASSERT_NE(camera.Native(), nullptr);
+    SDL_SetRenderTarget(r, camera.Native());
+    SDL_RenderCopy(r, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetTextureBlendMode(camera.Native(), SDL_BLENDMODE_NONE);
+    const int differ = Differences([&] {
+        RenderQueue queue;
+        queue.Begin(Affine2D{});
+        queue.AddPixelQuad(camera.Native(), {0, 0, 320, 240}, Color::White(), Color::White(), {});
+        queue.Flush(r);
+    });
+    EXPECT_EQ(differ, 0);
+}
+
 // Turned pictures drawn a second frame alike come from a kept turned copy: whole or a part of their
 // picture, at their size or stretched, tinted, faded, mirrored, off the pixel grid, partly off the window
 // and clipped, each lands on the colours SDL's own turned copy leaves. (SDL leaves the fourth byte of
