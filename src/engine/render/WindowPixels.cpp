@@ -68,7 +68,22 @@ std::uint32_t* Row(SDL_Surface* surface, int y) {
 }
 
 void FillRows(SDL_Surface* surface, const SDL_Rect& r, std::uint32_t value) {
-    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(Row(surface, y) + r.x, r.w, value);
+#if defined(__SSE2__)
+    // Four pixels a store: the compiler leaves the plain loop a pixel at a time.
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+#endif
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::uint32_t* p = Row(surface, y) + r.x;
+        int n = r.w;
+#if defined(__SSE2__)
+        for (; n >= 8; n -= 8, p += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4), v);
+        }
+        for (; n >= 4; n -= 4, p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+#endif
+        for (; n > 0; --n) *p++ = value;
+    }
 }
 
 // SDL's blended fill of the window picture: each channel d becomes (255 - a) * d / 255 + c * a / 255,
