@@ -18,7 +18,9 @@ namespace Engine {
 namespace {
 
 constexpr int kUnusedFrames = 120;
-constexpr std::int64_t kBudgetBytes = 32ll * 1024 * 1024;
+constexpr std::int64_t kBudgetBytes = 8ll * 1024 * 1024;
+// A stretched part is turned from a picture as large as its whole picture; not from a large sheet.
+constexpr long kLargestWholePicture = 1024l * 1024;
 // Places are named in a pixel's 24 colour bits, 0 naming none.
 constexpr long kMostPixels = (1l << 24) - 2;
 
@@ -89,16 +91,25 @@ void Refresh(Cache& c) {
 // copy's when it cuts or stretches the part first), so it blends as SDL's does.
 bool Turn(const SDL_Surface* picture, const Key& key, Entry& entry) {
     const int w = static_cast<int>(key.width), h = static_cast<int>(key.height);
-    const int margin = static_cast<int>(std::ceil(std::hypot(static_cast<double>(w), static_cast<double>(h)))) + 4;
+    // The turned picture lies within half its diagonal of the target's middle.
+    const double diagonal = std::hypot(static_cast<double>(w), static_cast<double>(h));
+    const int margin = static_cast<int>(std::ceil((diagonal - std::min(w, h)) / 2)) + 4;
+    // A part turned at its own size is turned as SDL turns its copy of it: from a picture of just the
+    // part, which picks the same pixels.
+    const bool unstretched = key.w == w && key.h == h;
+    if (!unstretched && static_cast<long>(picture->w) * picture->h > kLargestWholePicture) {
+        entry.failed = true;
+        return false;
+    }
+    const int namedW = unstretched ? key.w : picture->w, namedH = unstretched ? key.h : picture->h;
     SDL_Surface* scratch =
         SDL_CreateRGBSurfaceWithFormat(0, w + 2 * margin, h + 2 * margin, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* soft = scratch ? SDL_CreateSoftwareRenderer(scratch) : nullptr;
-    SDL_Texture* named = soft ? SDL_CreateTexture(soft, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, picture->w,
-                                                  picture->h)
-                              : nullptr;
+    SDL_Texture* named =
+        soft ? SDL_CreateTexture(soft, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, namedW, namedH) : nullptr;
     bool done = false;
     if (named) {
-        const SDL_Rect source{key.x, key.y, key.w, key.h};
+        const SDL_Rect source = unstretched ? SDL_Rect{0, 0, key.w, key.h} : SDL_Rect{key.x, key.y, key.w, key.h};
         std::vector<std::uint8_t> names(static_cast<std::size_t>(key.w) * key.h * 4);
         for (long i = 0; i < static_cast<long>(key.w) * key.h; ++i) {
             const std::uint32_t name = static_cast<std::uint32_t>(i + 1);
@@ -136,7 +147,6 @@ bool Turn(const SDL_Surface* picture, const Key& key, Entry& entry) {
     SDL_Surface* turned = nullptr;
     if (done && x1 >= x0 && y1 >= y0) {
         const bool wholePart = key.x == 0 && key.y == 0 && key.w == picture->w && key.h == picture->h;
-        const bool unstretched = key.w == w && key.h == h;
         const bool own = wholePart && unstretched;
         turned = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0 + 1, y1 - y0 + 1, 32,
                                                 own ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888);
@@ -182,22 +192,21 @@ bool TurnedPictures::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SD
         picture->pixels->format->format != SDL_PIXELFORMAT_RGBA32 || source.x < 0 || source.y < 0 ||
         source.x + source.w > picture->pixels->w || source.y + source.h > picture->pixels->h)
         return false;
-    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-    SDL_ScaleMode scale = SDL_ScaleModeLinear;
-    if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
-        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest)
-        return false;
-    SDL_Surface* window = WindowPixels::Surface(renderer);
-    if (!window) return false;
     Cache& c = TurnCache();
     Refresh(c);
     const Key key{texture, picture->version, source.x, source.y, source.w, source.h, target.w, target.h, angle,
                   static_cast<int>(flip)};
+    // Most turns move from frame to frame: one asked for once costs no more than noting it.
     auto it = c.entries.find(key);
     if (it == c.entries.end()) {
         c.entries.emplace(key, Entry{nullptr, false, 0, 0, c.frame});
         return false;
     }
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
+        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest || !WindowPixels::Usable(renderer))
+        return false;
     Entry& entry = it->second;
     const bool again = entry.lastFrame < c.frame;
     entry.lastFrame = c.frame;
