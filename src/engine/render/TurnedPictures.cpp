@@ -4,13 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <map>
 #include <tuple>
 #include <vector>
 
-#include "engine/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/KeptCopies.h"
 #include "engine/render/OpaquePictures.h"
 #include "engine/render/WindowPixels.h"
 
@@ -73,16 +72,14 @@ void Refresh(Cache& c) {
         while (!c.entries.empty()) Drop(c, c.entries.begin());
         c.generation = Graphics::Generation();
     }
-    const long long frame = Time::FrameCount();
-    if (frame == c.frame) return;
-    c.frame = frame;
-    for (auto it = c.entries.begin(); it != c.entries.end();) {
-        auto next = std::next(it);
-        // A copy asked for once and not on the next frame (a turn that moves) goes at once.
-        const long long unused = frame - it->second.lastFrame;
-        if (unused > kUnusedFrames || frame < it->second.lastFrame || (!it->second.turned && unused > 1)) Drop(c, it);
-        it = next;
-    }
+    // A copy asked for once and not on the next frame (a turn that moves) goes at once.
+    DropStaleCopies(
+        c.entries, c.frame,
+        [](const Entry& e, long long frame) {
+            const long long unused = frame - e.lastFrame;
+            return unused > kUnusedFrames || frame < e.lastFrame || (!e.turned && unused > 1);
+        },
+        [&](std::map<Key, Entry>::iterator it) { Drop(c, it); });
 }
 
 // Turns, through a software renderer of its own, a picture as large as `picture` whose pixels of

@@ -63,6 +63,16 @@ bool Shown(SDL_Renderer* renderer, const SDL_Surface* surface, const SDL_Rect& r
     return SDL_IntersectRect(&rect, &area, &shown) == SDL_TRUE;
 }
 
+// The window picture once what SDL still holds queued has landed, and the part of it inside the
+// renderer's clip (empty when none); null where it cannot be written.
+SDL_Surface* Opened(SDL_Renderer* renderer, SDL_Rect& area) {
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return nullptr;
+    SDL_RenderFlush(renderer);
+    if (!Shown(renderer, surface, {0, 0, surface->w, surface->h}, area)) area = {0, 0, 0, 0};
+    return surface;
+}
+
 std::uint32_t* Row(SDL_Surface* surface, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
 }
@@ -423,28 +433,16 @@ SDL_Surface* WindowPixels::Surface(SDL_Renderer* renderer) { return Target(rende
 void WindowPixels::SetEnabled(bool enabled) { g_enabled = enabled; }
 
 bool WindowPixels::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, SDL_BlendMode mode) {
-    if (rect.w <= 0 || rect.h <= 0 || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) return false;
-    SDL_Surface* surface = Target(renderer);
-    if (!surface) return false;
-    // What SDL still holds queued lands first.
-    SDL_RenderFlush(renderer);
-    SDL_Rect shown;
-    if (!Shown(renderer, surface, rect, shown)) return true;
-    if (mode == SDL_BLENDMODE_NONE)
-        FillRows(surface, shown, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-    else
-        BlendFillRows(surface, shown, color);
-    return true;
+    if (rect.w <= 0 || rect.h <= 0) return false;
+    return FillRects(renderer, &rect, 1, color, mode);
 }
 
 bool WindowPixels::FillRects(SDL_Renderer* renderer, const SDL_Rect* rects, int count, SDL_Color color,
                              SDL_BlendMode mode) {
     if (!rects || count < 0 || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) return false;
-    SDL_Surface* surface = Target(renderer);
-    if (!surface) return false;
-    SDL_RenderFlush(renderer);
     SDL_Rect area;
-    if (!Shown(renderer, surface, {0, 0, surface->w, surface->h}, area)) return true;
+    SDL_Surface* surface = Opened(renderer, area);
+    if (!surface) return false;
     const std::uint32_t value = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
     for (int k = 0; k < count; ++k) {
         SDL_Rect shown;
@@ -475,11 +473,10 @@ bool WindowPixels::FillTriangles(SDL_Renderer* renderer, const SDL_Vertex* verti
         const SDL_FPoint p = vertices[indices[k]].position;
         if (!(std::fabs(p.x) < kFar) || !(std::fabs(p.y) < kFar)) return false;
     }
-    SDL_Surface* surface = Target(renderer);
-    if (!surface) return false;
-    SDL_RenderFlush(renderer);
     SDL_Rect area;
-    if (!Shown(renderer, surface, {0, 0, surface->w, surface->h}, area)) return true;
+    SDL_Surface* surface = Opened(renderer, area);
+    if (!surface) return false;
+    if (area.w <= 0 || area.h <= 0) return true;
     const std::uint32_t value = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
     for (int t = 0; t + 2 < indexCount; t += 3) {
         std::int64_t x[3], y[3];
