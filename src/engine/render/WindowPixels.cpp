@@ -428,6 +428,26 @@ void FillTriangleRows(SDL_Surface* surface, const SDL_Rect& area, const std::int
 
 using namespace WindowPixelsDetail;
 
+namespace {
+// The window picture, once what SDL still holds queued has landed, for a stretched copy of the part
+// `source` of an RGBA32 picture that shows whole at `target`; null when it cannot be drawn there (SDL
+// stretches nothing larger than 65535 pixels a side).
+SDL_Surface* StretchInto(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                         const SDL_Rect& target) {
+    if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
+        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
+        source.y + source.h > picture->h || target.w <= 0 || target.h <= 0 || source.w > 0xffff ||
+        source.h > 0xffff || target.w > 0xffff || target.h > 0xffff)
+        return nullptr;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return nullptr;
+    SDL_Rect shown;
+    if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return nullptr;
+    SDL_RenderFlush(renderer);
+    return surface;
+}
+} // namespace
+
 bool WindowPixels::Usable(SDL_Renderer* renderer) { return Target(renderer) != nullptr; }
 SDL_Surface* WindowPixels::Surface(SDL_Renderer* renderer) { return Target(renderer); }
 void WindowPixels::SetEnabled(bool enabled) { g_enabled = enabled; }
@@ -495,31 +515,16 @@ bool WindowPixels::FillTriangles(SDL_Renderer* renderer, const SDL_Vertex* verti
 
 bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
                                   const SDL_Rect& target, SDL_Color mod) {
-    if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
-        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
-        source.y + source.h > picture->h || target.w <= 0 || target.h <= 0)
-        return false;
-    SDL_Surface* surface = Target(renderer);
+    SDL_Surface* surface = StretchInto(renderer, picture, source, target);
     if (!surface) return false;
-    SDL_Rect shown;
-    if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return false;
-    SDL_RenderFlush(renderer);
     BlendStretchedRows(surface, picture, source, target, mod);
     return true;
 }
 
 bool WindowPixels::CopyStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
                                  const SDL_Rect& target) {
-    if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
-        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
-        source.y + source.h > picture->h || target.w <= 0 || target.h <= 0 || source.w > 0xffff ||
-        source.h > 0xffff || target.w > 0xffff || target.h > 0xffff)
-        return false;
-    SDL_Surface* surface = Target(renderer);
+    SDL_Surface* surface = StretchInto(renderer, picture, source, target);
     if (!surface) return false;
-    SDL_Rect shown;
-    if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return false;
-    SDL_RenderFlush(renderer);
     CopyStretchedRows(surface, picture, source, target);
     return true;
 }
