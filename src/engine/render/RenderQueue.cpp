@@ -10,6 +10,7 @@
 #include "engine/render/FrameReplay.h"
 #include "engine/render/OpaquePictures.h"
 #include "engine/render/ScaledPictures.h"
+#include "engine/render/TurnedPictures.h"
 #include "engine/render/WindowPixels.h"
 
 namespace Engine {
@@ -117,7 +118,8 @@ bool RenderQueue::SameDrawing(const RenderQueue& other) const {
         const Command &x = _commands[i], &y = other._commands[i];
         if (x.texture != y.texture || x.firstVertex != y.firstVertex || x.vertexCount != y.vertexCount ||
             x.firstIndex != y.firstIndex || x.indexCount != y.indexCount || x.key.layer != y.key.layer ||
-            x.key.order != y.key.order || x.key.depth != y.key.depth || x.clip.has_value() != y.clip.has_value())
+            x.key.order != y.key.order || x.key.depth != y.key.depth || x.clip.has_value() != y.clip.has_value() ||
+            x.rows != y.rows)
             return false;
         if (x.clip &&
             (x.clip->x != y.clip->x || x.clip->y != y.clip->y || x.clip->w != y.clip->w || x.clip->h != y.clip->h))
@@ -173,6 +175,65 @@ void RenderQueue::AddPixelQuad(SDL_Texture* texture, const SDL_FRect& r, Color t
                        {{r.x + r.w, r.y}, ct, {t.x + t.w, t.y}},
                        {{r.x, r.y}, ct, {t.x, t.y}}};
     PushQuad(texture, v, key);
+}
+
+namespace {
+
+constexpr int kMostRows = 4096;
+
+// The upright runs of pixels a convex four-cornered shape covers, in rows from the top: in each row
+// those whose lower right corner lies inside, the same runs on following rows joined into one.
+void RowRuns(const SDL_Vertex* v, std::vector<SDL_Rect>& runs) {
+    float top = v[0].position.y, bottom = top;
+    for (int k = 1; k < 4; ++k) top = std::min(top, v[k].position.y), bottom = std::max(bottom, v[k].position.y);
+    const int firstRow = static_cast<int>(std::floor(top)) - 1, endRow = static_cast<int>(std::ceil(bottom));
+    if (!(endRow > firstRow) || endRow - firstRow > kMostRows) return;
+    int runStart = 0, runFrom = 0, runTo = 0;
+    bool open = false;
+    auto close = [&](int row) {
+        if (open) runs.push_back({runFrom, runStart, runTo - runFrom, row - runStart});
+        open = false;
+    };
+    for (int row = firstRow; row < endRow; ++row) {
+        const float y = static_cast<float>(row) + 1;
+        float left = INFINITY, right = -INFINITY;
+        for (int k = 0; k < 4; ++k) {
+            const SDL_FPoint a = v[k].position, b = v[(k + 1) % 4].position;
+            if ((a.y <= y) == (b.y <= y)) continue; // the edge does not cross this row's centre
+            const float x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+            left = std::min(left, x), right = std::max(right, x);
+        }
+        const int from = left <= right ? static_cast<int>(std::ceil(left) - 1) : 0;
+        const int to = left <= right ? static_cast<int>(std::ceil(right) - 1) : 0;
+        if (to <= from) {
+            close(row);
+            continue;
+        }
+        if (open && from == runFrom && to == runTo) continue;
+        close(row);
+        open = true, runStart = row, runFrom = from, runTo = to;
+    }
+    close(endRow);
+}
+
+} // namespace
+
+bool RenderQueue::AddRowFill(const Vector2 (&corners)[4], Color color, SortKey key) {
+    float top = corners[0].y, bottom = top;
+    for (const Vector2& p : corners) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    if (std::ceil(bottom) - std::floor(top) + 1 > kMostRows) return false;
+    Color saved = _tint;
+    _tint = Color::White();
+    const SDL_Color c = Pack(color);
+    _tint = saved;
+    SDL_Vertex v[4];
+    for (int k = 0; k < 4; ++k) v[k] = {{corners[k].x, corners[k].y}, c, {0, 0}};
+    PushQuad(nullptr, v, key);
+    _commands.back().rows = true;
+    return true;
 }
 
 namespace {
@@ -383,6 +444,27 @@ void FillBlended(SDL_Renderer* renderer, const SDL_FRect& rect) {
     SDL_RenderFillRectF(renderer, &rect);
 }
 
+// Rectangles of one colour filled as the fills of plain rectangles are, opaque ones unblended:
+// straight into the window in one go where it can be.
+void FillRuns(SDL_Renderer* renderer, const std::vector<SDL_Rect>& runs, SDL_Color color) {
+    if (runs.empty() || color.a == 0) return;
+    const bool solid = color.a == 255;
+    if (WindowPixels::FillRects(renderer, runs.data(), static_cast<int>(runs.size()), color,
+                                solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND))
+        return;
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& r : runs) {
+        const SDL_FRect f{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                          static_cast<float>(r.h)};
+        if (solid)
+            FillPlain(renderer, f);
+        else
+            FillBlended(renderer, f);
+    }
+    if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
 // A blended, unturned, unstretched and untinted copy of a picture whose pixels are known, straight into
 // the window where it can be.
 bool BlendIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
@@ -452,6 +534,31 @@ bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, cons
     return pixels && WindowPixels::BlendStretched(renderer, pixels, copy.source, at, copy.color);
 }
 
+// An unturned, untinted copy of a picture that is drawn unblended (a camera's picture over the whole
+// window) and stretched, straight into the window where it can be.
+bool CopyStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
+    if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || copy.color.r != 255 || copy.color.g != 255 ||
+        copy.color.b != 255 || copy.color.a != 255 || !WindowPixels::Usable(renderer))
+        return false;
+    const SDL_Rect at{static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
+                      static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
+    if (static_cast<float>(at.x) != copy.target.x || static_cast<float>(at.y) != copy.target.y ||
+        static_cast<float>(at.w) != copy.target.w || static_cast<float>(at.h) != copy.target.h ||
+        (at.w == copy.source.w && at.h == copy.source.h))
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE ||
+        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest)
+        return false;
+    const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
+    const bool enlarged = static_cast<long>(at.w) * at.h >= static_cast<long>(copy.source.w) * copy.source.h;
+    const SDL_Surface* pixels = picture && picture->pixels ? picture->pixels
+                                : enlarged                 ? TargetPixels(renderer, texture)
+                                                           : nullptr;
+    return pixels && WindowPixels::CopyStretched(renderer, pixels, copy.source, at);
+}
+
 void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {
     // A picture stretched or tinted the same way as on the last frame is drawn from its kept copy,
     // stretched and tinted already. The renderer cuts a copy's size down to whole pixels, so the
@@ -480,9 +587,12 @@ void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy co
     if (!plain && (BlendIntoWindow(renderer, texture, asDrawn) ||
                    ((stretched || tinted) && !prepared && BlendStretchedIntoWindow(renderer, texture, asDrawn)))) {
         // Drawn; nothing of SDL's state was changed but the modulation, put back below.
-    } else if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE)
-        SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
-    else
+    } else if (copy.angle == 0 && copy.flip == SDL_FLIP_NONE) {
+        if (prepared || !stretched || !CopyStretchedIntoWindow(renderer, texture, copy))
+            SDL_RenderCopyF(renderer, texture, &copy.source, &copy.target);
+    }
+    else if (copy.angle == 0 || !TurnedPictures::Draw(renderer, texture, copy.source, copy.target, copy.angle,
+                                                      static_cast<SDL_RendererFlip>(copy.flip)))
         SDL_RenderCopyExF(renderer, texture, &copy.source, &copy.target, copy.angle, nullptr,
                           static_cast<SDL_RendererFlip>(copy.flip));
     if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -704,6 +814,7 @@ std::uint64_t RenderQueue::ReplayKey(std::size_t first, std::size_t end) const {
         const SDL_Rect clip = c.clip.value_or(SDL_Rect{-1, -1, -1, -1});
         FrameReplay::Mix(key, clip);
         FrameReplay::Mix(key, c.clip.has_value());
+        FrameReplay::Mix(key, c.rows);
         FrameReplay::Mix(key, &_vertices[static_cast<std::size_t>(c.firstVertex)],
                          sizeof(SDL_Vertex) * static_cast<std::size_t>(c.vertexCount));
         FrameReplay::Mix(key, &_indices[static_cast<std::size_t>(c.firstIndex)],
@@ -825,6 +936,14 @@ void RenderQueue::Flush(SDL_Renderer* renderer) {
             // Nor does one that falls wholly off the target or is flat (hidden parts parked far away).
             if (!MayShow(c, target)) continue;
             if (Invisible(&_vertices[static_cast<size_t>(c.firstVertex)], c.vertexCount)) continue;
+            if (c.rows) {
+                flushTriangles(texture);
+                const SDL_Vertex* v = &_vertices[static_cast<size_t>(c.firstVertex)];
+                _runs.clear();
+                RowRuns(v, _runs);
+                FillRuns(renderer, _runs, v[0].color);
+                continue;
+            }
             if (c.vertexCount == 4 && c.indexCount == 6) {
                 SDL_Vertex quad[4];
                 std::copy_n(_vertices.begin() + c.firstVertex, 4, quad);

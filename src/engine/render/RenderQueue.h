@@ -43,6 +43,13 @@ public:
     void AddPixelQuad(SDL_Texture* texture, const SDL_FRect& rect, Platform::Color top, Platform::Color bottom,
                       SortKey key, const SDL_FRect* uv = nullptr);
 
+    // A convex shape of four corners (target pixels, in turn round it) of one colour, drawn as the
+    // upright runs of pixels it covers row by row (a pixel whose lower right corner lies inside), each
+    // filled as a rectangle is: a long turned bar costs the software renderer its upright box as a
+    // triangle, and only its own pixels as fills. An interface drawing: the 2D light does not reach it.
+    // False, and nothing drawn, when the shape spans more rows than it is worth.
+    bool AddRowFill(const Platform::Vector2 (&corners)[4], Platform::Color color, SortKey key);
+
     void Flush(SDL_Renderer* renderer);
 
     // Whether two recordings (before their flush) draw the same: the same pictures, corners,
@@ -62,6 +69,7 @@ private:
         SDL_Texture* texture;
         int firstVertex, vertexCount, firstIndex, indexCount;
         std::optional<SDL_Rect> clip;
+        bool rows = false; // four corners drawn as the fills of the rows they cover (AddRowFill)
     };
     SDL_Color Pack(Platform::Color c) const;
     // The key of the sorted drawings [first, end), a run of one picture and clip, as a step of the
@@ -85,6 +93,7 @@ private:
     std::vector<Command> _commands;
     std::vector<SDL_Vertex> _batchVertices;
     std::vector<int> _batchIndices;
+    std::vector<SDL_Rect> _runs;
     size_t _lastBatches = 0;
 };
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <tuple>
 
-#include "engine/Time.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/KeptCopies.h"
 #include "engine/render/OpaquePictures.h"
 
 namespace Engine {
@@ -89,14 +89,10 @@ void Refresh(Cache& c) {
         c.bytes = 0;
         c.generation = Graphics::Generation();
     }
-    const long long frame = Time::FrameCount();
-    if (frame == c.frame) return;
-    c.frame = frame;
-    for (auto it = c.entries.begin(); it != c.entries.end();) {
-        auto next = std::next(it);
-        if (frame - it->second.lastFrame > kUnusedFrames || frame < it->second.lastFrame) Drop(c, it);
-        it = next;
-    }
+    DropStaleCopies(
+        c.entries, c.frame,
+        [](const Entry& e, long long frame) { return frame - e.lastFrame > kUnusedFrames || frame < e.lastFrame; },
+        [&](std::map<Key, Entry>::iterator it) { Drop(c, it); });
 }
 
 } // namespace

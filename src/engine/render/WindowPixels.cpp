@@ -63,12 +63,37 @@ bool Shown(SDL_Renderer* renderer, const SDL_Surface* surface, const SDL_Rect& r
     return SDL_IntersectRect(&rect, &area, &shown) == SDL_TRUE;
 }
 
+// The window picture once what SDL still holds queued has landed, and the part of it inside the
+// renderer's clip (empty when none); null where it cannot be written.
+SDL_Surface* Opened(SDL_Renderer* renderer, SDL_Rect& area) {
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return nullptr;
+    SDL_RenderFlush(renderer);
+    if (!Shown(renderer, surface, {0, 0, surface->w, surface->h}, area)) area = {0, 0, 0, 0};
+    return surface;
+}
+
 std::uint32_t* Row(SDL_Surface* surface, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
 }
 
 void FillRows(SDL_Surface* surface, const SDL_Rect& r, std::uint32_t value) {
-    for (int y = r.y; y < r.y + r.h; ++y) std::fill_n(Row(surface, y) + r.x, r.w, value);
+#if defined(__SSE2__)
+    // Four pixels a store: the compiler leaves the plain loop a pixel at a time.
+    const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+#endif
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::uint32_t* p = Row(surface, y) + r.x;
+        int n = r.w;
+#if defined(__SSE2__)
+        for (; n >= 8; n -= 8, p += 8) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4), v);
+        }
+        for (; n >= 4; n -= 4, p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+#endif
+        for (; n > 0; --n) *p++ = value;
+    }
 }
 
 // SDL's blended fill of the window picture: each channel d becomes (255 - a) * d / 255 + c * a / 255,
@@ -262,6 +287,35 @@ void BlendRows(SDL_Surface* surface, const SDL_Surface* picture, int sx, int sy,
     }
 }
 
+// SDL's stretched unblended copy of an RGBA32 picture into the window: the source pixel nearest each
+// target pixel's centre (stepped as the blended one), its red, green and blue, the fourth byte 0.
+void CopyStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const SDL_Rect& s, const SDL_Rect& t) {
+    const int incx = (s.w << 16) / t.w, incy = (s.h << 16) / t.h;
+    std::vector<int> columns(static_cast<std::size_t>(t.w));
+    for (int i = 0, posx = incx / 2; i < t.w; ++i, posx += incx) columns[static_cast<std::size_t>(i)] = posx >> 16;
+    std::vector<std::uint32_t> converted(static_cast<std::size_t>(s.w));
+    int lastRow = -1;
+    unsigned posy = static_cast<unsigned>(incy / 2);
+    for (int y = 0; y < t.h; ++y, posy += static_cast<unsigned>(incy)) {
+        const int sourceRow = s.y + static_cast<int>(posy >> 16);
+        std::uint32_t* d = Row(surface, t.y + y) + t.x;
+        // A row picked again (a picture drawn larger) is the row above it again.
+        if (sourceRow == lastRow && y > 0) {
+            std::memcpy(d, Row(surface, t.y + y - 1) + t.x, static_cast<std::size_t>(t.w) * 4);
+            continue;
+        }
+        lastRow = sourceRow;
+        const std::uint8_t* from = static_cast<const std::uint8_t*>(picture->pixels) +
+                                   static_cast<std::ptrdiff_t>(sourceRow) * picture->pitch + s.x * 4;
+        for (int x = 0; x < s.w; ++x) {
+            const std::uint8_t* p = from + x * 4;
+            converted[static_cast<std::size_t>(x)] =
+                (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
+        }
+        for (int x = 0; x < t.w; ++x) d[x] = converted[static_cast<std::size_t>(columns[static_cast<std::size_t>(x)])];
+    }
+}
+
 // SDL's stretched blended copy: the source pixel nearest each target pixel's centre, stepped in 16.16
 // fixed point, premultiplied by its alpha, over the pixel times what alpha leaves of it, each / 255.
 // A colour or alpha modulation first scales each channel of the source pixel by it, / 255.
@@ -374,22 +428,50 @@ void FillTriangleRows(SDL_Surface* surface, const SDL_Rect& area, const std::int
 
 using namespace WindowPixelsDetail;
 
+namespace {
+// The window picture, once what SDL still holds queued has landed, for a stretched copy of the part
+// `source` of an RGBA32 picture that shows whole at `target`; null when it cannot be drawn there (SDL
+// stretches nothing larger than 65535 pixels a side).
+SDL_Surface* StretchInto(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                         const SDL_Rect& target) {
+    if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
+        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
+        source.y + source.h > picture->h || target.w <= 0 || target.h <= 0 || source.w > 0xffff ||
+        source.h > 0xffff || target.w > 0xffff || target.h > 0xffff)
+        return nullptr;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return nullptr;
+    SDL_Rect shown;
+    if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return nullptr;
+    SDL_RenderFlush(renderer);
+    return surface;
+}
+} // namespace
+
 bool WindowPixels::Usable(SDL_Renderer* renderer) { return Target(renderer) != nullptr; }
 SDL_Surface* WindowPixels::Surface(SDL_Renderer* renderer) { return Target(renderer); }
 void WindowPixels::SetEnabled(bool enabled) { g_enabled = enabled; }
 
 bool WindowPixels::Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, SDL_BlendMode mode) {
-    if (rect.w <= 0 || rect.h <= 0 || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) return false;
-    SDL_Surface* surface = Target(renderer);
+    if (rect.w <= 0 || rect.h <= 0) return false;
+    return FillRects(renderer, &rect, 1, color, mode);
+}
+
+bool WindowPixels::FillRects(SDL_Renderer* renderer, const SDL_Rect* rects, int count, SDL_Color color,
+                             SDL_BlendMode mode) {
+    if (!rects || count < 0 || (mode != SDL_BLENDMODE_NONE && mode != SDL_BLENDMODE_BLEND)) return false;
+    SDL_Rect area;
+    SDL_Surface* surface = Opened(renderer, area);
     if (!surface) return false;
-    // What SDL still holds queued lands first.
-    SDL_RenderFlush(renderer);
-    SDL_Rect shown;
-    if (!Shown(renderer, surface, rect, shown)) return true;
-    if (mode == SDL_BLENDMODE_NONE)
-        FillRows(surface, shown, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
-    else
-        BlendFillRows(surface, shown, color);
+    const std::uint32_t value = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+    for (int k = 0; k < count; ++k) {
+        SDL_Rect shown;
+        if (rects[k].w <= 0 || rects[k].h <= 0 || !SDL_IntersectRect(&rects[k], &area, &shown)) continue;
+        if (mode == SDL_BLENDMODE_NONE)
+            FillRows(surface, shown, value);
+        else
+            BlendFillRows(surface, shown, color);
+    }
     return true;
 }
 
@@ -411,11 +493,10 @@ bool WindowPixels::FillTriangles(SDL_Renderer* renderer, const SDL_Vertex* verti
         const SDL_FPoint p = vertices[indices[k]].position;
         if (!(std::fabs(p.x) < kFar) || !(std::fabs(p.y) < kFar)) return false;
     }
-    SDL_Surface* surface = Target(renderer);
-    if (!surface) return false;
-    SDL_RenderFlush(renderer);
     SDL_Rect area;
-    if (!Shown(renderer, surface, {0, 0, surface->w, surface->h}, area)) return true;
+    SDL_Surface* surface = Opened(renderer, area);
+    if (!surface) return false;
+    if (area.w <= 0 || area.h <= 0) return true;
     const std::uint32_t value = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
     for (int t = 0; t + 2 < indexCount; t += 3) {
         std::int64_t x[3], y[3];
@@ -434,17 +515,39 @@ bool WindowPixels::FillTriangles(SDL_Renderer* renderer, const SDL_Vertex* verti
 
 bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
                                   const SDL_Rect& target, SDL_Color mod) {
-    if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
-        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
-        source.y + source.h > picture->h || target.w <= 0 || target.h <= 0)
-        return false;
-    SDL_Surface* surface = Target(renderer);
+    SDL_Surface* surface = StretchInto(renderer, picture, source, target);
     if (!surface) return false;
-    SDL_Rect shown;
-    if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return false;
-    SDL_RenderFlush(renderer);
     BlendStretchedRows(surface, picture, source, target, mod);
     return true;
+}
+
+bool WindowPixels::CopyStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                                 const SDL_Rect& target) {
+    SDL_Surface* surface = StretchInto(renderer, picture, source, target);
+    if (!surface) return false;
+    CopyStretchedRows(surface, picture, source, target);
+    return true;
+}
+
+bool WindowPixels::BlitSurface(SDL_Renderer* renderer, SDL_Surface* picture, const SDL_Rect& at) {
+    if (!picture || !picture->pixels) return false;
+    SDL_Surface* surface = Target(renderer);
+    if (!surface) return false;
+    SDL_RenderFlush(renderer);
+    SDL_Rect area{0, 0, surface->w, surface->h};
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    // The renderer sets the window picture's clip before each drawing of its own; put back as found.
+    SDL_Rect kept;
+    SDL_GetClipRect(surface, &kept);
+    SDL_SetClipRect(surface, &area);
+    SDL_Rect to = at;
+    const bool blitted = SDL_BlitSurface(picture, nullptr, surface, &to) == 0;
+    SDL_SetClipRect(surface, &kept);
+    return blitted;
 }
 
 bool WindowPixels::Blend(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source, int x, int y) {

@@ -15,6 +15,9 @@ public:
     // Fills `rect` (renderer pixels, inside the renderer's clip) with the colour: written as it is
     // with SDL_BLENDMODE_NONE, blended over what is there with SDL_BLENDMODE_BLEND.
     static bool Fill(SDL_Renderer* renderer, const SDL_Rect& rect, SDL_Color color, SDL_BlendMode mode);
+    // Fill for each of `count` rectangles, in turn.
+    static bool FillRects(SDL_Renderer* renderer, const SDL_Rect* rects, int count, SDL_Color color,
+                          SDL_BlendMode mode);
     // The whole window in the colour, whatever the clip, as SDL_RenderClear.
     static bool Clear(SDL_Renderer* renderer, SDL_Color color);
     // Blends the part `source` of an RGBA32 picture with its top-left corner at (x, y), unscaled, as
@@ -26,12 +29,19 @@ public:
     // modulation it blends as SDL's modulated copy does, stretched or not (SDL takes the same loop).
     static bool BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
                                const SDL_Rect& target, SDL_Color mod = {255, 255, 255, 255});
+    // Copies the part `source` of an RGBA32 picture stretched to `target`, unblended and unmodulated,
+    // picking pixels as BlendStretched does; only when the whole target shows.
+    static bool CopyStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
+                              const SDL_Rect& target);
     // Fills triangles (`indexCount` indices into `vertices`) of one colour, unblended, over the pixels
     // SDL's software renderer's triangles cover: corners cut to whole pixels toward zero, a pixel
     // whose centre lies inside, one on an edge only on an edge that runs up (the triangle turned
     // anticlockwise on the screen), inside the renderer's clip.
     static bool FillTriangles(SDL_Renderer* renderer, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                               int indexCount, SDL_Color color);
+    // Blits a picture (its own blend mode and modulation) with its top-left corner at `at`'s, inside the
+    // renderer's clip, as SDL's software renderer blits a copy it made itself.
+    static bool BlitSurface(SDL_Renderer* renderer, SDL_Surface* picture, const SDL_Rect& at);
     // Whether the renderer draws into a window picture these can write; for tests, off makes every
     // call answer false, so the same drawing goes through SDL.
     static bool Usable(SDL_Renderer* renderer);

@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TurnedPictures.h"
 #include "engine/render/WindowPixels.h"
 
 using namespace Engine;
@@ -486,6 +487,135 @@ TEST_F(WindowPixelsTest, SolidShapesFilledUnblendedLeaveTheColoursOfTheirBlended
     int differ = 0;
     for (std::size_t i = 0; i < blended.size(); ++i) differ += (blended[i] & shown) != (filled[i] & shown);
     EXPECT_EQ(differ, 0);
+}
+
+// A picture drawn unblended and stretched (a camera's picture of half the window's size over all of it)
+// is copied straight into the window, larger, smaller or by odd steps, onto the bytes SDL's copy leaves.
+TEST_F(WindowPixelsTest, AnUnblendedStretchedPictureCopiesTheBytesSdlLeaves) {
+    SDL_Renderer* r = Renderer();
+    auto picture = EveryAlpha();
+    SDL_Texture* texture = picture->Native();
+    ASSERT_NE(texture, nullptr);
+    const SDL_Rect whole{0, 0, 256, 64}, part{13, 5, 160, 40};
+    for (const SDL_Rect& source : {whole, part})
+        for (const SDL_Rect target : {SDL_Rect{0, 0, 320, 240}, SDL_Rect{3, 7, 301, 150}, SDL_Rect{40, 50, 131, 33},
+                                      SDL_Rect{10, 20, 256, 128}}) {
+            SCOPED_TRACE(testing::Message() << source.w << "x" << source.h << " to " << target.w << "x" << target.h);
+            bool straight = false;
+            const int differ = Differences([&] {
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+                straight = WindowPixels::CopyStretched(r, picture->Surface(), source, target);
+                if (!straight) SDL_RenderCopy(r, texture, &source, &target);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            });
+            EXPECT_TRUE(straight);
+            EXPECT_EQ(differ, 0);
+        }
+    // A camera's picture drawn over the window through a queue, read back from its target.
+    RenderTexture camera(160, 120);
+    ASSERT_NE(camera.Native(), nullptr);
+    SDL_SetRenderTarget(r, camera.Native());
+    SDL_RenderCopy(r, texture, nullptr, nullptr);
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetTextureBlendMode(camera.Native(), SDL_BLENDMODE_NONE);
+    const int differ = Differences([&] {
+        RenderQueue queue;
+        queue.Begin(Affine2D{});
+        queue.AddPixelQuad(camera.Native(), {0, 0, 320, 240}, Color::White(), Color::White(), {});
+        queue.Flush(r);
+    });
+    EXPECT_EQ(differ, 0);
+}
+
+// Turned pictures drawn a second frame alike come from a kept turned copy: whole or a part of their
+// picture, at their size or stretched, tinted, faded, mirrored, off the pixel grid, partly off the window
+// and clipped, each lands on the colours SDL's own turned copy leaves. (SDL leaves the fourth byte of
+// clear pixels at the turned picture's edge as it likes; no one sees it.)
+TEST_F(WindowPixelsTest, APictureKeptTurnedBlendsToTheColoursSdlsTurnedCopyLeaves) {
+    auto picture = EveryAlpha();
+    auto whole = std::make_shared<Sprite>("every alpha", picture, Platform::Rect(0, 0, 256, 64),
+                                          Platform::Vector2(128, 32), 1.0f);
+    auto part = std::make_shared<Sprite>("every alpha part", picture, Platform::Rect(16, 8, 100, 40),
+                                         Platform::Vector2(50, 20), 1.0f);
+    struct Case {
+        const Sprite* sprite;
+        Platform::Vector2 at;
+        float angle;
+        Platform::Vector2 scale;
+        Color tint;
+        bool flipX;
+    };
+    const Case cases[] = {
+        {whole.get(), {0, 0}, -1, {1, 1}, Color::White(), false},
+        {whole.get(), {10.3f, -20.6f}, 17.5f, {1, 1}, Color(1, 1, 1, 0.5f), false},
+        {part.get(), {-40, 30}, -0.78f, {1, 1}, Color(1, 0.5f, 0.25f, 1), false},
+        {part.get(), {50.5f, 10}, 33, {1.7f, 0.8f}, Color::White(), true},
+        {whole.get(), {-150, 100}, 200, {1.2f, 1.2f}, Color(0.3f, 0.9f, 1, 0.8f), false},
+    };
+    CameraView view = QuarterVgaView();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "turned by " << c.angle << " at " << c.at.x << "," << c.at.y);
+        auto draw = [&] {
+            RenderQueue queue;
+            queue.Begin(view.WorldToTargetPixels());
+            queue.AddSprite(*c.sprite, Affine2D::TRS(c.at, c.angle, c.scale), c.tint, c.flipX, false, {});
+            queue.SetClip(SDL_Rect{20, 30, 250, 170});
+            queue.AddSprite(*c.sprite, Affine2D::TRS(c.at, c.angle, c.scale), c.tint, c.flipX, false, {});
+            queue.Flush(Renderer());
+        };
+        // A picture cut to whole pixels on the way is kept stretched first, and then that is turned.
+        const int keptBefore = TurnedPictures::Count();
+        for (int frame = 0; frame < 3; ++frame) {
+            Time::BeginFrame(1.0 / 60, 0);
+            draw();
+        }
+        EXPECT_EQ(TurnedPictures::Count(), keptBefore + 1);
+        EXPECT_EQ(Differences(draw, 0x00ffffffu), 0);
+    }
+}
+
+// A turn that changes every frame keeps nothing, and draws as SDL draws it.
+TEST_F(WindowPixelsTest, APictureTurningOnEveryFrameIsNotKept) {
+    auto sprite = std::make_shared<Sprite>("every alpha", EveryAlpha(), Platform::Rect(0, 0, 256, 64),
+                                           Platform::Vector2(128, 32), 1.0f);
+    CameraView view = QuarterVgaView();
+    for (int frame = 0; frame < 4; ++frame) {
+        Time::BeginFrame(1.0 / 60, 0);
+        RenderQueue queue;
+        queue.Begin(view.WorldToTargetPixels());
+        queue.AddSprite(*sprite, Affine2D::TRS({0, 0}, 5.0f + static_cast<float>(frame), {1, 1}), Color::White(),
+                        false, false, {});
+        queue.Flush(Renderer());
+    }
+    // (Copies an earlier test kept went when the fixture's clock started again.)
+    EXPECT_EQ(TurnedPictures::Count(), 0);
+}
+
+// A turned bar drawn as the fills of the rows it covers, see-through and opaque, inside a clip and
+// partly off the window: straight into the window as through SDL's fills.
+TEST_F(WindowPixelsTest, ABarFilledRowByRowLeavesTheBytesOfSdlsFills) {
+    for (const Color color : {Color(1, 0.95f, 0.7f, 0.35f), Color(0.2f, 0.6f, 0.3f, 1)}) {
+        SCOPED_TRACE(testing::Message() << "alpha " << color.a);
+        const int differ = Differences([&] {
+            RenderQueue queue;
+            queue.Begin(Affine2D{});
+            const Affine2D turn = Affine2D::TRS({160, 120}, 28.5f, {1, 1});
+            const Platform::Vector2 bar[4] = {turn.Apply({-200, -12}), turn.Apply({200, -12}), turn.Apply({200, 12}),
+                                              turn.Apply({-200, 12})};
+            EXPECT_TRUE(queue.AddRowFill(bar, color, {}));
+            queue.SetClip(SDL_Rect{40, 20, 150, 120});
+            const Affine2D across = Affine2D::TRS({150.3f, 100.7f}, -61, {1, 1});
+            const Platform::Vector2 clipped[4] = {across.Apply({-300, -20}), across.Apply({300, -20}),
+                                                  across.Apply({300, 20}), across.Apply({-300, 20})};
+            EXPECT_TRUE(queue.AddRowFill(clipped, color, {}));
+            queue.Flush(Renderer());
+        });
+        EXPECT_EQ(differ, 0);
+    }
+    RenderQueue queue;
+    const Platform::Vector2 tall[4] = {{0, -5000}, {10, -5000}, {10, 5000}, {0, 5000}};
+    EXPECT_FALSE(queue.AddRowFill(tall, Color::White(), {}));
+    EXPECT_EQ(queue.CommandCount(), 0u);
 }
 
 TEST_F(WindowPixelsTest, NothingIsWrittenStraightWhereTheWindowIsNotTheTarget) {
