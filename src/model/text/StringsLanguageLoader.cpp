@@ -8,6 +8,7 @@
 #include "platform/Workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -32,25 +33,55 @@ struct StringsLanguageLoader::Load {
     bool holding = false;  // prefetched: installed only when asked to
     bool complete = false; // every file of the load is in
 
-    static void AddFile(const std::shared_ptr<Load>& load, const std::string& address) {
-        // The rows are found beside the loading; only adding them to the table waits for the main thread.
-        auto rows = std::make_shared<FileRows>();
+    // A file's text and rows, read beside its loading.
+    struct File {
+        std::string text;
+        FileRows rows;
+        bool read = false;
+    };
+    std::vector<File> files; // in the order of the language's files
+    // Files read and prepared so far; the worker that prepares the last one fills the table there, so the
+    // main thread only installs it. A file that failed leaves the filling to the main thread.
+    std::atomic<int> prepared = 0;
+    bool filled = false;
+
+    static void AddFile(const std::shared_ptr<Load>& load, const std::string& address, std::size_t index) {
         Platform::TextAssets::LoadText(
             address,
-            [load, rows](bool success, const std::string& text, const std::string&) {
+            [load, index](bool success, const std::string& text, const std::string&) {
                 // A failed file arrives empty and still counts, so the load always completes.
-                if (success && !rows->complete) ReadRows(text, *rows);
-                if (success)
-                    load->AddFileToStrings(text, *rows);
-                else
-                    load->AddFileToStrings(std::string(), FileRows());
+                File& file = load->files[index];
+                if (success && !file.read) {
+                    file.text = text;
+                    ReadRows(file.text, file.rows);
+                    file.read = true;
+                }
+                load->FileArrived();
             },
-            [rows](const std::string& text) { ReadRows(text, *rows); });
+            [load, index](std::string& text) {
+                File& file = load->files[index];
+                ReadRows(text, file.rows);
+                file.text = std::move(text);
+                file.read = true;
+                if (load->prepared.fetch_add(1, std::memory_order_acq_rel) + 1 == load->filesToLoad) load->Fill();
+            });
     }
 
-    void AddFileToStrings(const std::string& text, const FileRows& rows) {
-        AddRows(*strings, text, rows, resourceKeys.get());
+    // Adds every file read, in order, to the table at once.
+    void Fill() {
+        std::size_t rows = 0;
+        for (const File& file : files) rows += file.rows.rows.size();
+        strings->Reserve(rows);
+        for (const File& file : files)
+            if (file.read) AddRows(*strings, file.text, file.rows, resourceKeys.get());
+        filled = true;
+    }
+
+    void FileArrived() {
         if (++filesLoaded < filesToLoad) return;
+        // Every file's place has been drained, the worker's filling included when it happened.
+        if (!filled) Fill();
+        files.clear();
         complete = true;
         if (!holding) InstallStrings();
     }
@@ -64,6 +95,17 @@ struct StringsLanguageLoader::Load {
         } else
             GameText::SetEnglishFallback(strings); // an overtaken English load still renews the fallback texts
         if (auto callback = std::move(finished)) callback();
+    }
+
+    // Readies the files of a load from the start.
+    void Begin(std::size_t count) {
+        filesLoaded = 0;
+        filesToLoad = static_cast<int>(count);
+        complete = false;
+        filled = false;
+        prepared = 0;
+        files.clear();
+        files.resize(count);
     }
 };
 
@@ -213,17 +255,15 @@ void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback
     std::string code = GetCodeForLanguage(language);
     load->finished = std::move(onFinishedLoadingCallback);
     load->request = ++g_latestRequest;
-    load->filesLoaded = 0;
-    load->complete = false;
     auto files = GetFileNamesForLanguage(language);
-    load->filesToLoad = static_cast<int>(files.size());
+    load->Begin(files.size());
     if (code == "en") {
         Platform::Workers::Batch batch;
-        for (const auto& file : files) Load::AddFile(load, file);
+        for (std::size_t i = 0; i < files.size(); ++i) Load::AddFile(load, files[i], i);
         return;
     }
     if (load->resourceKeys) {
-        Load::AddFile(load, files.front());
+        Load::AddFile(load, files.front(), 0);
         return;
     }
     load->codeAwaitingResources = code;
@@ -235,7 +275,7 @@ void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback
             Logger::Instance().LogError(
                 "Failed to load Orva Data resources file. Some translated strings won't display "
                 "correctly as they are using resource pretty keys.");
-        Load::AddFile(load, kept + "_all");
+        Load::AddFile(load, kept + "_all", 0);
     });
 }
 
