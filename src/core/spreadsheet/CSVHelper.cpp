@@ -45,12 +45,33 @@ void AddQuotedField(std::vector<std::string>& fields, std::string_view raw, bool
 // Views cannot drop the second quote of a pair: the field is given as written.
 void AddQuotedField(std::vector<std::string_view>& fields, std::string_view raw, bool) { fields.push_back(raw); }
 
+// A line's first few fields, with the quoted ones that hold a doubled quote marked.
+struct FirstFields {
+    std::string_view* out;
+    size_t max;
+    size_t count = 0;
+    unsigned doubled = 0;
+    void emplace_back() { out[count++] = {}; }
+    void emplace_back(std::string_view field) { out[count++] = field; }
+};
+
+void AddQuotedField(FirstFields& fields, std::string_view raw, bool doubled) {
+    if (doubled) fields.doubled |= 1u << fields.count;
+    fields.emplace_back(raw);
+}
+
+template <typename Fields>
+bool Full(const Fields&) {
+    return false;
+}
+bool Full(const FirstFields& fields) { return fields.count >= fields.max; }
+
 // Splits into string or string_view fields alike.
 template <typename Fields>
 void SplitFast(std::string_view line, Fields& fields) {
     const size_t n = line.size();
     size_t p = 0;
-    while (p < n) {
+    while (p < n && !Full(fields)) {
         char c = line[p];
         if (c == ',') {
             if (p == 0) {
@@ -118,6 +139,14 @@ CSVHelper::Row CSVHelper::SplitCsvLineFast(std::string_view line) {
 void CSVHelper::SplitCsvLineFast(std::string_view line, Row& fields) { SplitFast(line, fields); }
 
 void CSVHelper::SplitCsvLineFast(std::string_view line, RowView& fields) { SplitFast(line, fields); }
+
+std::size_t CSVHelper::SplitFirstFields(std::string_view line, std::string_view* fields, std::size_t max,
+                                        unsigned& doubled) {
+    FirstFields first{fields, std::min<std::size_t>(max, 32)};
+    SplitFast(line, first);
+    doubled = first.doubled;
+    return first.count;
+}
 
 bool CSVHelper::HasDoubledQuote(std::string_view line) {
     for (size_t at = FindChar(line, 0, '"'); at != std::string_view::npos; at = FindChar(line, at + 1, '"'))

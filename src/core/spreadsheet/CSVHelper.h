@@ -39,6 +39,10 @@ public:
     // As views into the line: a quoted field holding a doubled quote is given as written, with the
     // pair (UnescapeQuotes gives its text).
     static void SplitCsvLineFast(std::string_view line, RowView& fields);
+    // The line's first fields as SplitCsvLineFast gives them as views, up to max of them: a quoted field
+    // holding a doubled quote is given as written and its bit (1 << index) set in doubled. Returns how many.
+    static std::size_t SplitFirstFields(std::string_view line, std::string_view* fields, std::size_t max,
+                                        unsigned& doubled);
     // Whether the line holds a doubled quote anywhere (views of its fields may need unescaping).
     static bool HasDoubledQuote(std::string_view line);
     // The text of a quoted field written with doubled quotes.

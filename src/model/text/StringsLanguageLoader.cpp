@@ -148,33 +148,29 @@ void StringsLanguageLoader::ReadRows(std::string_view csvText, FileRows& rows) {
     rows.complete = false;
     // Files past 4 GiB cannot be placed in 32 bits; no language file comes near.
     if (csvText.size() > UINT32_MAX) return;
-    CSVHelper::RowView cells;
-    CSVHelper::Row texts;
+    // Most lines are "key,text": a row is about forty bytes of text.
+    rows.rows.reserve(csvText.size() / 40 + 1);
     bool header = true;
     CSVHelper::ForEachLine(csvText, [&](std::string_view line) {
         if (header) {
             header = false;
             return;
         }
-        cells.clear();
-        CSVHelper::SplitCsvLineFast(line, cells);
-        if (cells.empty() || cells[0].empty()) return;
+        std::string_view cells[3];
+        unsigned doubled = 0;
+        const std::size_t count = CSVHelper::SplitFirstFields(line, cells, 3, doubled);
+        if (count == 0 || cells[0].empty()) return;
         FileRows::Row row{};
-        row.cells = static_cast<std::uint8_t>(std::min<std::size_t>(cells.size(), 3));
-        // A quote written doubled is one quote of the text: such a line's cells are kept as read.
-        const bool doubled = CSVHelper::HasDoubledQuote(line);
-        if (doubled) {
-            texts.clear();
-            CSVHelper::SplitCsvLineFast(line, texts);
-        }
-        for (std::size_t c = 0; c < row.cells; ++c) {
+        row.cells = static_cast<std::uint8_t>(count);
+        for (std::size_t c = 0; c < count; ++c) {
             // An empty cell's view points nowhere, so it is placed at the start of the text.
             if (cells[c].empty()) continue;
-            if (doubled && c < texts.size() && texts[c].size() != cells[c].size()) {
+            // A quote written doubled is one quote of the text: such a cell is kept as read.
+            if (doubled & (1u << c)) {
                 row.kept = static_cast<std::uint8_t>(row.kept | (1u << c));
                 row.at[c] = static_cast<std::uint32_t>(rows.kept.size());
-                row.length[c] = static_cast<std::uint32_t>(texts[c].size());
-                rows.kept.push_back(std::move(texts[c]));
+                rows.kept.push_back(CSVHelper::UnescapeQuotes(cells[c]));
+                row.length[c] = static_cast<std::uint32_t>(rows.kept.back().size());
                 continue;
             }
             row.at[c] = static_cast<std::uint32_t>(cells[c].data() - csvText.data());

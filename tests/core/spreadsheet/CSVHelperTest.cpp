@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -45,7 +47,19 @@ TEST(CSVHelper, SplittingOneLine) {
          {"a long field past sixteen bytes \"quoted\", with a comma", "z"}},
         {"\"unclosed \"\"pair", {"unclosed \"pair"}},
     };
-    for (auto& c : cases) EXPECT_EQ(CSVHelper::SplitCsvLineFast(c.line), c.fields) << c.line;
+    for (auto& c : cases) {
+        EXPECT_EQ(CSVHelper::SplitCsvLineFast(c.line), c.fields) << c.line;
+        // The first fields alone, as views: the same fields, a doubled one marked to be unescaped.
+        for (std::size_t max : {1u, 2u, 3u}) {
+            std::string_view first[3];
+            unsigned doubled = 0;
+            const std::size_t count = CSVHelper::SplitFirstFields(c.line, first, max, doubled);
+            ASSERT_EQ(count, std::min(max, c.fields.size())) << c.line;
+            for (std::size_t i = 0; i < count; ++i)
+                EXPECT_EQ((doubled >> i) & 1u ? CSVHelper::UnescapeQuotes(first[i]) : std::string(first[i]), c.fields[i])
+                    << c.line << " field " << i;
+        }
+    }
 }
 
 // Views into the line keep a doubled quote as written; the pair marks the line and unescapes to one.
