@@ -379,13 +379,105 @@ private:
             auto& cells = rows.emplace_back();
             cells.reserve(width);
             if (_in.Take(']')) continue;
-            do {
-                std::string_view cell;
-                if (!_in.String(cell)) return false;
-                cells.emplace_back(cell);
-            } while (_in.Take(','));
-            if (!_in.Take(']')) return false;
+            if (!ReadCells(cells)) return false;
         } while (_in.Take(','));
+        return _in.Take(']');
+    }
+
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+    // A byte that stands for itself inside a string: not a quote, an escape, a control or a UTF-8 byte.
+    static bool IsPlain(char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0x20 && b < 0x80 && b != '"' && b != '\\';
+    }
+
+    // A row's cells after its "[", up to and with its "]". Runs of plain strings are read here in one
+    // loop; from the first thing that is not one the scanner reads the rest, and judges it.
+    bool ReadCells(std::vector<std::string>& cells) {
+        const std::string_view rest = _in.Rest();
+        const char* const start = rest.data();
+        const char* const end = start + rest.size();
+        const char* p = start;
+        bool wantValue = true;
+        while (true) {
+            while (p < end && IsSpace(*p)) ++p;
+            if (wantValue) {
+                if (p >= end || *p != '"') break;
+                const char* q = p + 1;
+                while (q < end && IsPlain(*q)) ++q;
+                if (q >= end || *q != '"') break;
+                cells.emplace_back(p + 1, static_cast<size_t>(q - p - 1));
+                p = q + 1;
+                wantValue = false;
+            } else if (p < end && *p == ',') {
+                ++p;
+                wantValue = true;
+            } else if (p < end && *p == ']') {
+                _in.Skip(static_cast<size_t>(p + 1 - start));
+                return true;
+            } else {
+                break;
+            }
+        }
+        _in.Skip(static_cast<size_t>(p - start));
+        std::string_view cell;
+        if (wantValue) {
+            if (!_in.String(cell)) return false;
+            cells.emplace_back(cell);
+        }
+        while (_in.Take(',')) {
+            if (!_in.String(cell)) return false;
+            cells.emplace_back(cell);
+        }
+        return _in.Take(']');
+    }
+
+    // A column's values after its "[", up to and with its "]": runs of whole numbers of up to 18 digits
+    // (what the library reads as integers of the same value) are read here in one loop, anything else
+    // value by value.
+    template <typename T>
+    bool ReadValues(std::vector<T>& values) {
+        const std::string_view rest = _in.Rest();
+        const char* const start = rest.data();
+        const char* const end = start + rest.size();
+        const char* p = start;
+        bool wantValue = true;
+        while (true) {
+            while (p < end && IsSpace(*p)) ++p;
+            if (wantValue) {
+                const char* q = p;
+                const bool negative = q < end && *q == '-';
+                if (negative) ++q;
+                const char* const digits = q;
+                uint64_t whole = 0;
+                while (q < end && *q >= '0' && *q <= '9' && q - digits < 19)
+                    whole = whole * 10 + static_cast<uint64_t>(*q++ - '0');
+                const auto count = q - digits;
+                if (count == 0 || count > 18 || (*digits == '0' && count > 1)) break;
+                if (q < end && (*q == '.' || *q == 'e' || *q == 'E' || (*q >= '0' && *q <= '9'))) break;
+                const std::int64_t value = negative ? -static_cast<std::int64_t>(whole) : static_cast<std::int64_t>(whole);
+                if constexpr (std::is_same_v<T, bool>)
+                    values.push_back(false);
+                else if constexpr (std::is_same_v<T, double>)
+                    values.push_back(static_cast<double>(value));
+                else
+                    values.push_back(IntValue(value));
+                p = q;
+                wantValue = false;
+            } else if (p < end && *p == ',') {
+                ++p;
+                wantValue = true;
+            } else if (p < end && *p == ']') {
+                _in.Skip(static_cast<size_t>(p + 1 - start));
+                return true;
+            } else {
+                break;
+            }
+        }
+        _in.Skip(static_cast<size_t>(p - start));
+        if (wantValue && !ReadValue(values)) return false;
+        while (_in.Take(','))
+            if (!ReadValue(values)) return false;
         return _in.Take(']');
     }
 
@@ -400,10 +492,7 @@ private:
             values.clear();                          // a repeated column keeps its last values
             values.reserve(_table.arrayData.size()); // one value per row
             if (_in.Take(']')) continue;
-            do {
-                if (!ReadValue(values)) return false;
-            } while (_in.Take(','));
-            if (!_in.Take(']')) return false;
+            if (!ReadValues(values)) return false;
         } while (_in.Take(','));
         return _in.Take('}');
     }

@@ -249,6 +249,11 @@ public:
     }
     // Nothing but white space is left.
     bool AtEnd() { return Peek() == '\0' && _scanner._at == _scanner._end; }
+    // The text not read yet, for a caller's own loop over a run of simple values, and a step past what it read.
+    std::string_view Rest() const {
+        return std::string_view(_scanner._at, static_cast<size_t>(_scanner._end - _scanner._at));
+    }
+    void Skip(size_t count) { _scanner._at += std::min(count, static_cast<size_t>(_scanner._end - _scanner._at)); }
 
 private:
     JsonScanner _scanner;
