@@ -385,11 +385,6 @@ private:
     }
 
     static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
-    // A byte that stands for itself inside a string: not a quote, an escape, a control or a UTF-8 byte.
-    static bool IsPlain(char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b >= 0x20 && b < 0x80 && b != '"' && b != '\\';
-    }
 
     // A row's cells after its "[", up to and with its "]". Runs of plain strings are read here in one
     // loop; from the first thing that is not one the scanner reads the rest, and judges it.
@@ -403,8 +398,7 @@ private:
             while (p < end && IsSpace(*p)) ++p;
             if (wantValue) {
                 if (p >= end || *p != '"') break;
-                const char* q = p + 1;
-                while (q < end && IsPlain(*q)) ++q;
+                const char* q = VXToolbox::JsonScanner::PlainRunEnd(p + 1, end);
                 if (q >= end || *q != '"') break;
                 cells.emplace_back(p + 1, static_cast<size_t>(q - p - 1));
                 p = q + 1;

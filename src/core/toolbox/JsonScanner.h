@@ -33,6 +33,10 @@ public:
         return scanner.Run(sax);
     }
 
+    // The first byte at or after at that a string cannot hold as itself (a quote, a backslash, a control
+    // character or a byte of a UTF-8 sequence), or end.
+    static const char* PlainRunEnd(const char* at, const char* end);
+
     // Pull-style reading of the same grammar, for a reader that expects one shape of text (below).
     class Reader;
 

@@ -93,6 +93,9 @@ TEST(CSVHelper, ReadingLines) {
         // lines longer than eight bytes, ending at different places of an eight-byte step
         {"key,value,more\r\nlonger line,x\rthe third line\n0123456,789abcdef\r\n\r\n",
          {{"key", "value", "more"}, {"longer line", "x"}, {"the third line"}, {"0123456", "789abcdef"}, {}}},
+        // one "\r" anywhere makes every line end at either
+        {"k,v\nlonger line than eight\nb\r", {{"k", "v"}, {"longer line than eight"}, {"b"}}},
+        {"a first long line\nsecond long line", {{"a first long line"}, {"second long line"}}},
     };
     for (auto& c : cases) EXPECT_EQ(CSVHelper::LoadCSVFileAs2DArray(c.text), c.rows) << c.text;
     auto counted = CSVHelper::LoadCSVFileAs2DArray("a,b\nc,d\n", false);
