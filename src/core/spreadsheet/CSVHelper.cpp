@@ -1,6 +1,7 @@
 #include "core/spreadsheet/CSVHelper.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -16,12 +17,28 @@ size_t FindChar(std::string_view s, size_t from, char c) {
     return hit ? static_cast<size_t>(static_cast<const char*>(hit) - s.data()) : std::string_view::npos;
 }
 
-// FindChar for the end of a field: most fields are a few bytes, shorter than a library call is worth.
+// FindChar for the end of a field: most fields are a few bytes, shorter than a library call is worth, so
+// eight bytes are looked at a time here.
 size_t FindFieldEnd(std::string_view s, size_t from, char c) {
-    const size_t quick = std::min(s.size(), from + 16);
-    for (size_t i = from; i < quick; ++i)
-        if (s[i] == c) return i;
-    return FindChar(s, quick, c);
+    if (from >= s.size()) return std::string_view::npos;
+    const char* p = s.data() + from;
+    const char* const end = s.data() + s.size();
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const uint64_t pattern = ones * static_cast<unsigned char>(c);
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const uint64_t x = word ^ pattern;
+        // The lowest marked byte is exact; a borrow may only mark bytes after it.
+        const uint64_t hits = (x - ones) & ~x & highs;
+        if (hits == 0) continue;
+        if constexpr (std::endian::native == std::endian::little)
+            return static_cast<size_t>(p - s.data()) + static_cast<size_t>(std::countr_zero(hits)) / 8;
+        break; // the byte loop finds it
+    }
+    for (; p < end; ++p)
+        if (*p == c) return static_cast<size_t>(p - s.data());
+    return std::string_view::npos;
 }
 
 // The quote that closes a quoted field opened before `from`: the first one not doubled (npos when

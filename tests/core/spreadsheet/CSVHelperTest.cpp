@@ -32,6 +32,9 @@ TEST(CSVHelper, SplittingOneLine) {
         {"\"unclosed,rest", {"unclosed,rest"}},
         {"say \"hi\"", {"say \"hi\""}}, // a quote inside a field is text
         // Fields around and past sixteen bytes, where the search changes its way.
+        {"abcdefg,h", {"abcdefg", "h"}},
+        {"abcdefgh,i", {"abcdefgh", "i"}},
+        {"abcdefghi,j,klmnopqrstu,v", {"abcdefghi", "j", "klmnopqrstu", "v"}},
         {"abcdefghijklmnop,q", {"abcdefghijklmnop", "q"}},
         {"abcdefghijklmnopq,r", {"abcdefghijklmnopq", "r"}},
         {"abcdefghijklmnopqrstuvwxyz0123456789", {"abcdefghijklmnopqrstuvwxyz0123456789"}},
