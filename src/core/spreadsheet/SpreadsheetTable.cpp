@@ -386,9 +386,11 @@ private:
 
     static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
 
-    // A row's cells after its "[", up to and with its "]". Runs of plain strings are read here in one
-    // loop; from the first thing that is not one the scanner reads the rest, and judges it.
-    bool ReadCells(std::vector<std::string>& cells) {
+    // The rest of an array after its "[", up to and with its "]". A run of values that quick reads (it
+    // answers where the value ends, or nullptr for one it leaves) is read in one loop over the text; from
+    // the first it leaves on, slow reads each value through the scanner, which judges the text.
+    template <typename Quick, typename Slow>
+    [[gnu::always_inline]] bool ReadArrayRest(Quick quick, Slow slow) {
         const std::string_view rest = _in.Rest();
         const char* const start = rest.data();
         const char* const end = start + rest.size();
@@ -397,11 +399,9 @@ private:
         while (true) {
             while (p < end && IsSpace(*p)) ++p;
             if (wantValue) {
-                if (p >= end || *p != '"') break;
-                const char* q = VXToolbox::JsonScanner::PlainRunEnd(p + 1, end);
-                if (q >= end || *q != '"') break;
-                cells.emplace_back(p + 1, static_cast<size_t>(q - p - 1));
-                p = q + 1;
+                const char* next = quick(p, end);
+                if (!next) break;
+                p = next;
                 wantValue = false;
             } else if (p < end && *p == ',') {
                 ++p;
@@ -414,65 +414,52 @@ private:
             }
         }
         _in.Skip(static_cast<size_t>(p - start));
-        std::string_view cell;
-        if (wantValue) {
-            if (!_in.String(cell)) return false;
-            cells.emplace_back(cell);
-        }
-        while (_in.Take(',')) {
-            if (!_in.String(cell)) return false;
-            cells.emplace_back(cell);
-        }
+        if (wantValue && !slow()) return false;
+        while (_in.Take(','))
+            if (!slow()) return false;
         return _in.Take(']');
     }
 
-    // A column's values after its "[", up to and with its "]": runs of whole numbers of up to 18 digits
-    // (what the library reads as integers of the same value) are read here in one loop, anything else
-    // value by value.
+    // A row's cells: plain strings (no escape, control or UTF-8 byte) are taken in the quick loop.
+    // Flattened: a cell's text is copied inline, as most are a few bytes.
+    [[gnu::flatten]] bool ReadCells(std::vector<std::string>& cells) {
+        return ReadArrayRest(
+            [&cells](const char* p, const char* end) -> const char* {
+                if (p >= end || *p != '"') return nullptr;
+                const char* q = VXToolbox::JsonScanner::PlainRunEnd(p + 1, end);
+                if (q >= end || *q != '"') return nullptr;
+                cells.emplace_back(std::string_view(p + 1, static_cast<size_t>(q - p - 1)));
+                return q + 1;
+            },
+            [this, &cells] {
+                std::string_view cell;
+                if (!_in.String(cell)) return false;
+                cells.emplace_back(cell);
+                return true;
+            });
+    }
+
+    // A column's values: small whole numbers are taken in the quick loop.
     template <typename T>
     bool ReadValues(std::vector<T>& values) {
-        const std::string_view rest = _in.Rest();
-        const char* const start = rest.data();
-        const char* const end = start + rest.size();
-        const char* p = start;
-        bool wantValue = true;
-        while (true) {
-            while (p < end && IsSpace(*p)) ++p;
-            if (wantValue) {
-                const char* q = p;
-                const bool negative = q < end && *q == '-';
-                if (negative) ++q;
-                const char* const digits = q;
-                uint64_t whole = 0;
-                while (q < end && *q >= '0' && *q <= '9' && q - digits < 19)
-                    whole = whole * 10 + static_cast<uint64_t>(*q++ - '0');
-                const auto count = q - digits;
-                if (count == 0 || count > 18 || (*digits == '0' && count > 1)) break;
-                if (q < end && (*q == '.' || *q == 'e' || *q == 'E' || (*q >= '0' && *q <= '9'))) break;
-                const std::int64_t value = negative ? -static_cast<std::int64_t>(whole) : static_cast<std::int64_t>(whole);
-                if constexpr (std::is_same_v<T, bool>)
-                    values.push_back(false);
-                else if constexpr (std::is_same_v<T, double>)
-                    values.push_back(static_cast<double>(value));
-                else
-                    values.push_back(IntValue(value));
-                p = q;
-                wantValue = false;
-            } else if (p < end && *p == ',') {
-                ++p;
-                wantValue = true;
-            } else if (p < end && *p == ']') {
-                _in.Skip(static_cast<size_t>(p + 1 - start));
-                return true;
-            } else {
-                break;
-            }
-        }
-        _in.Skip(static_cast<size_t>(p - start));
-        if (wantValue && !ReadValue(values)) return false;
-        while (_in.Take(','))
-            if (!ReadValue(values)) return false;
-        return _in.Take(']');
+        return ReadArrayRest(
+            [&values](const char* p, const char* end) -> const char* {
+                std::int64_t whole = 0;
+                const char* next = VXToolbox::JsonScanner::SmallWholeAt(p, end, whole);
+                if (next) AddWhole(values, whole);
+                return next;
+            },
+            [this, &values] { return ReadValue(values); });
+    }
+
+    template <typename T>
+    static void AddWhole(std::vector<T>& values, std::int64_t whole) {
+        if constexpr (std::is_same_v<T, bool>)
+            values.push_back(false);
+        else if constexpr (std::is_same_v<T, double>)
+            values.push_back(static_cast<double>(whole));
+        else
+            values.push_back(IntValue(whole));
     }
 
     template <typename T>
@@ -519,12 +506,7 @@ private:
             break;
         }
         if (std::int64_t whole = 0; _in.SmallWhole(whole)) {
-            if constexpr (std::is_same_v<T, bool>)
-                values.push_back(false);
-            else if constexpr (std::is_same_v<T, double>)
-                values.push_back(static_cast<double>(whole));
-            else
-                values.push_back(IntValue(whole));
+            AddWhole(values, whole);
             return true;
         }
         Kind kind{};

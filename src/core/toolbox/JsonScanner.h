@@ -37,6 +37,22 @@ public:
     // character or a byte of a UTF-8 sequence), or end.
     static const char* PlainRunEnd(const char* at, const char* end);
 
+    // A whole number of up to 18 digits at `at` (what the library reads as an integer of the same value
+    // either way): where it ends, or nullptr when the text there is not one.
+    [[gnu::always_inline]] static const char* SmallWholeAt(const char* p, const char* end, int64_t& value) {
+        const bool negative = p < end && *p == '-';
+        if (negative) ++p;
+        const char* const digits = p;
+        uint64_t whole = 0;
+        while (p < end && *p >= '0' && *p <= '9' && p - digits < 19)
+            whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
+        const auto count = p - digits;
+        if (count == 0 || count > 18 || (*digits == '0' && count > 1)) return nullptr;
+        if (p < end && (*p == '.' || *p == 'e' || *p == 'E' || (*p >= '0' && *p <= '9'))) return nullptr;
+        value = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
+        return p;
+    }
+
     // Pull-style reading of the same grammar, for a reader that expects one shape of text (below).
     class Reader;
 
@@ -228,19 +244,9 @@ public:
     // way. False with nothing taken when the next value is not one (the caller then reads it by Number).
     [[gnu::always_inline]] bool SmallWhole(int64_t& value) {
         Peek();
-        const char* p = _scanner._at;
-        const char* const end = _scanner._end;
-        const bool negative = p < end && *p == '-';
-        if (negative) ++p;
-        const char* const digits = p;
-        uint64_t whole = 0;
-        while (p < end && *p >= '0' && *p <= '9' && p - digits < 19)
-            whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
-        const auto count = p - digits;
-        if (count == 0 || count > 18 || (*digits == '0' && count > 1)) return false;
-        if (p < end && (*p == '.' || *p == 'e' || *p == 'E' || (*p >= '0' && *p <= '9'))) return false;
-        _scanner._at = p;
-        value = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
+        const char* next = SmallWholeAt(_scanner._at, _scanner._end, value);
+        if (!next) return false;
+        _scanner._at = next;
         return true;
     }
     int64_t Integer() const { return _scanner._integer; }
