@@ -60,13 +60,13 @@ bool IsHidden(std::string_view relative) {
 }
 
 // The order of paths compared part by part (as paths compare), without splitting them: a separator
-// sorts before any character of a name.
-bool PathBefore(const std::string& a, const std::string& b) {
+// sorts before any character of a name. Both begin with the same `skipped` bytes (the root).
+bool PathBefore(const std::string& a, const std::string& b, std::size_t skipped) {
     if constexpr (!NarrowPaths) {
         return fs::path(a) < fs::path(b);
     } else {
         const std::size_t n = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = std::min(skipped, n); i < n; ++i) {
             if (a[i] == b[i]) continue;
             auto key = [](char c) { return c == '/' ? 0u : static_cast<unsigned>(static_cast<unsigned char>(c)) + 1; };
             return key(a[i]) < key(b[i]);
@@ -93,7 +93,12 @@ void Scan(Index& index) {
     }
     if (ec) Log::Warning("Content folder scan stopped early: " + ec.message());
     // Sorted, so the file that wins a duplicate address is the same on every machine.
-    std::sort(files.begin(), files.end(), PathBefore);
+    // Every path found begins with the root as given; its bytes need no comparing.
+    std::size_t skipped = index.root.size();
+    for (const auto& file : files)
+        if (file.compare(0, skipped, index.root) != 0) skipped = 0;
+    std::sort(files.begin(), files.end(),
+              [skipped](const std::string& a, const std::string& b) { return PathBefore(a, b, skipped); });
     index.byAddress.reserve(files.size());
     index.byRelative.reserve(files.size());
     for (auto& file : files) {
