@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <type_traits>
 #include <system_error>
 #include <unordered_map>
 
@@ -25,12 +27,52 @@ Index& TheIndex() {
     return index;
 }
 
-bool IsHidden(const fs::path& relative) {
-    for (auto& part : relative) {
-        auto name = part.string();
-        if (!name.empty() && name[0] == '.') return true;
+// Paths kept as narrow text with '/' between parts (POSIX) take the quick way; others the library's.
+constexpr bool NarrowPaths = std::is_same_v<fs::path::string_type, std::string> && fs::path::preferred_separator == '/';
+
+// A file's path below the root, with forward slashes: the scan's paths all begin with the root as given.
+std::string RelativeTo(const std::string& root, const std::string& file) {
+    if constexpr (NarrowPaths) {
+        if (file.size() > root.size() && file.compare(0, root.size(), root) == 0) {
+            std::size_t from = root.size();
+            while (from < file.size() && file[from] == '/') ++from;
+            return file.substr(from);
+        }
     }
-    return false;
+    return fs::path(file).lexically_relative(root).generic_string();
+}
+
+// The file's name without its extension, as a path's stem.
+std::string StemOf(const std::string& file) {
+    if constexpr (NarrowPaths) {
+        const std::size_t slash = file.rfind('/');
+        const std::string_view name = std::string_view(file).substr(slash == std::string::npos ? 0 : slash + 1);
+        if (name != "." && name != "..") {
+            const std::size_t dot = name.rfind('.');
+            return std::string(dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot));
+        }
+    }
+    return fs::path(file).stem().string();
+}
+
+bool IsHidden(std::string_view relative) {
+    return (!relative.empty() && relative.front() == '.') || relative.find("/.") != std::string_view::npos;
+}
+
+// The order of paths compared part by part (as paths compare), without splitting them: a separator
+// sorts before any character of a name. Both begin with the same `skipped` bytes (the root).
+bool PathBefore(const std::string& a, const std::string& b, std::size_t skipped) {
+    if constexpr (!NarrowPaths) {
+        return fs::path(a) < fs::path(b);
+    } else {
+        const std::size_t n = std::min(a.size(), b.size());
+        for (std::size_t i = std::min(skipped, n); i < n; ++i) {
+            if (a[i] == b[i]) continue;
+            auto key = [](char c) { return c == '/' ? 0u : static_cast<unsigned>(static_cast<unsigned char>(c)) + 1; };
+            return key(a[i]) < key(b[i]);
+        }
+        return a.size() < b.size();
+    }
 }
 
 void Scan(Index& index) {
@@ -44,23 +86,29 @@ void Scan(Index& index) {
         Log::Error("Content folder not found: " + index.root);
         return;
     }
-    std::vector<fs::path> files;
+    std::vector<std::string> files;
     for (auto it = fs::recursive_directory_iterator(index.root, fs::directory_options::skip_permission_denied, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (it->is_regular_file(ec)) files.push_back(it->path());
+        if (it->is_regular_file(ec)) files.push_back(it->path().string());
     }
     if (ec) Log::Warning("Content folder scan stopped early: " + ec.message());
     // Sorted, so the file that wins a duplicate address is the same on every machine.
-    std::sort(files.begin(), files.end());
+    // Every path found begins with the root as given; its bytes need no comparing.
+    std::size_t skipped = index.root.size();
+    for (const auto& file : files)
+        if (file.compare(0, skipped, index.root) != 0) skipped = 0;
+    std::sort(files.begin(), files.end(),
+              [skipped](const std::string& a, const std::string& b) { return PathBefore(a, b, skipped); });
+    index.byAddress.reserve(files.size());
+    index.byRelative.reserve(files.size());
     for (auto& file : files) {
-        auto relative = file.lexically_relative(index.root);
+        auto relative = RelativeTo(index.root, file);
         if (IsHidden(relative)) continue;
-        index.byRelative.emplace(relative.generic_string(), file.string());
-        auto address = file.stem().string();
-        auto [it, added] = index.byAddress.emplace(address, file.string());
+        index.byRelative.emplace(std::move(relative), file);
+        auto address = StemOf(file);
+        auto [it, added] = index.byAddress.emplace(address, file);
         if (!added) {
-            Log::Warning("Duplicate content address \"" + address + "\": using " + it->second + ", ignoring " +
-                         file.string());
+            Log::Warning("Duplicate content address \"" + address + "\": using " + it->second + ", ignoring " + file);
         }
     }
 }

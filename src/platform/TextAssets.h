@@ -10,8 +10,9 @@ class TextAssets {
 public:
     using Callback = std::function<void(bool success, const std::string& text, const std::string& error)>;
     // Work on a text that was read, done beside the reading (on a worker) before the callback runs:
-    // decoding that needs nothing of the main thread. It must not log; it keeps its own results.
-    using Prepare = std::function<void(const std::string& text)>;
+    // decoding that needs nothing of the main thread. It must not log; it keeps its own results. It
+    // may take the text away: the callback then gets what it left.
+    using Prepare = std::function<void(std::string& text)>;
 
     // The file is read on a worker; the callback always runs later, from the first MainQueue::Drain
     // after this call, in the order of the calls, never inside this call. A missing address or an

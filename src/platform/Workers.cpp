@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace Platform {
 namespace {
 
@@ -83,9 +87,17 @@ public:
     }
 
 private:
-    static int DefaultCount() {
-        const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        return std::clamp(cores - 1, 0, MaxDefaultWorkers);
+    static int DefaultCount() { return std::clamp(UsableCores() - 1, 0, MaxDefaultWorkers); }
+
+    // The cores this process may run on: a process held to one core gains nothing from workers and
+    // loses a thread switch on every hand-over.
+    static int UsableCores() {
+#if defined(__linux__)
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
+        return static_cast<int>(std::thread::hardware_concurrency());
     }
 
     static void RunGuarded(Workers::Job& job) {

@@ -163,6 +163,18 @@ TEST_F(ContentFolder, DuplicateAddressIsLoggedAndTheFirstPathWins) {
     EXPECT_TRUE(log.Contains("Duplicate content address \"names\""));
 }
 
+TEST_F(ContentFolder, PathsAreOrderedPartByPartAndNamesKeepTheirInnerDots) {
+    // "a" comes before "a-b" as a folder, though "a-" sorts before "a/" as text.
+    WriteFile(Root() + "/a-b/names.json", "second");
+    WriteFile(Root() + "/a/names.csv", "first");
+    WriteFile(Root() + "/a/pack.tar.gz", "x");
+    WriteFile(Root() + "/a/.cache/hidden.txt", "x");
+    WriteFile(Root() + "/a/b.c/plain", "x");
+    EXPECT_EQ(Platform::ContentIndex::Resolve("names").value_or(""), Root() + "/a/names.csv");
+    EXPECT_EQ(Platform::ContentIndex::Resolve("a/b.c/plain").value_or(""), Root() + "/a/b.c/plain");
+    EXPECT_EQ(Platform::ContentIndex::Addresses(), (std::vector<std::string>{"names", "pack.tar", "plain"}));
+}
+
 TEST_F(ContentFolder, LoadTextCompletesOnTheQueueNeverInline) {
     WriteFile(Root() + "/lang/en_UIText.csv", "key,text\n");
     QOVATest::LogCapture log;

@@ -1,6 +1,7 @@
 #include "core/spreadsheet/CSVHelper.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -16,12 +17,28 @@ size_t FindChar(std::string_view s, size_t from, char c) {
     return hit ? static_cast<size_t>(static_cast<const char*>(hit) - s.data()) : std::string_view::npos;
 }
 
-// FindChar for the end of a field: most fields are a few bytes, shorter than a library call is worth.
+// FindChar for the end of a field: most fields are a few bytes, shorter than a library call is worth, so
+// eight bytes are looked at a time here.
 size_t FindFieldEnd(std::string_view s, size_t from, char c) {
-    const size_t quick = std::min(s.size(), from + 16);
-    for (size_t i = from; i < quick; ++i)
-        if (s[i] == c) return i;
-    return FindChar(s, quick, c);
+    if (from >= s.size()) return std::string_view::npos;
+    const char* p = s.data() + from;
+    const char* const end = s.data() + s.size();
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const uint64_t pattern = ones * static_cast<unsigned char>(c);
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, sizeof word);
+        const uint64_t x = word ^ pattern;
+        // The lowest marked byte is exact; a borrow may only mark bytes after it.
+        const uint64_t hits = (x - ones) & ~x & highs;
+        if (hits == 0) continue;
+        if constexpr (std::endian::native == std::endian::little)
+            return static_cast<size_t>(p - s.data()) + static_cast<size_t>(std::countr_zero(hits)) / 8;
+        break; // the byte loop finds it
+    }
+    for (; p < end; ++p)
+        if (*p == c) return static_cast<size_t>(p - s.data());
+    return std::string_view::npos;
 }
 
 // The quote that closes a quoted field opened before `from`: the first one not doubled (npos when
@@ -45,12 +62,33 @@ void AddQuotedField(std::vector<std::string>& fields, std::string_view raw, bool
 // Views cannot drop the second quote of a pair: the field is given as written.
 void AddQuotedField(std::vector<std::string_view>& fields, std::string_view raw, bool) { fields.push_back(raw); }
 
+// A line's first few fields, with the quoted ones that hold a doubled quote marked.
+struct FirstFields {
+    std::string_view* out;
+    size_t max;
+    size_t count = 0;
+    unsigned doubled = 0;
+    void emplace_back() { out[count++] = {}; }
+    void emplace_back(std::string_view field) { out[count++] = field; }
+};
+
+void AddQuotedField(FirstFields& fields, std::string_view raw, bool doubled) {
+    if (doubled) fields.doubled |= 1u << fields.count;
+    fields.emplace_back(raw);
+}
+
+template <typename Fields>
+bool Full(const Fields&) {
+    return false;
+}
+bool Full(const FirstFields& fields) { return fields.count >= fields.max; }
+
 // Splits into string or string_view fields alike.
 template <typename Fields>
 void SplitFast(std::string_view line, Fields& fields) {
     const size_t n = line.size();
     size_t p = 0;
-    while (p < n) {
+    while (p < n && !Full(fields)) {
         char c = line[p];
         if (c == ',') {
             if (p == 0) {
@@ -118,6 +156,14 @@ CSVHelper::Row CSVHelper::SplitCsvLineFast(std::string_view line) {
 void CSVHelper::SplitCsvLineFast(std::string_view line, Row& fields) { SplitFast(line, fields); }
 
 void CSVHelper::SplitCsvLineFast(std::string_view line, RowView& fields) { SplitFast(line, fields); }
+
+std::size_t CSVHelper::SplitFirstFields(std::string_view line, std::string_view* fields, std::size_t max,
+                                        unsigned& doubled) {
+    FirstFields first{fields, std::min<std::size_t>(max, 32)};
+    SplitFast(line, first);
+    doubled = first.doubled;
+    return first.count;
+}
 
 bool CSVHelper::HasDoubledQuote(std::string_view line) {
     for (size_t at = FindChar(line, 0, '"'); at != std::string_view::npos; at = FindChar(line, at + 1, '"'))

@@ -18,9 +18,11 @@ public:
     // Calls onLine(line) for every line of the text, up to the first line that begins with ",,".
     template <typename OnLine>
     static void ForEachLine(std::string_view text, OnLine&& onLine) {
+        // Most texts end their lines with "\n" alone: the library's search for one byte is then the quickest.
+        const bool returns = text.find('\r') != std::string_view::npos;
         size_t pos = 0;
         while (pos < text.size()) {
-            size_t end = FindLineEnd(text, pos);
+            size_t end = returns ? FindLineEnd(text, pos) : text.find('\n', pos);
             size_t lineEnd = end == std::string_view::npos ? text.size() : end;
             std::string_view line = text.substr(pos, lineEnd - pos);
             if (line.size() >= 2 && line[0] == ',' && line[1] == ',') break;
@@ -39,6 +41,10 @@ public:
     // As views into the line: a quoted field holding a doubled quote is given as written, with the
     // pair (UnescapeQuotes gives its text).
     static void SplitCsvLineFast(std::string_view line, RowView& fields);
+    // The line's first fields as SplitCsvLineFast gives them as views, up to max of them: a quoted field
+    // holding a doubled quote is given as written and its bit (1 << index) set in doubled. Returns how many.
+    static std::size_t SplitFirstFields(std::string_view line, std::string_view* fields, std::size_t max,
+                                        unsigned& doubled);
     // Whether the line holds a doubled quote anywhere (views of its fields may need unescaping).
     static bool HasDoubledQuote(std::string_view line);
     // The text of a quoted field written with doubled quotes.

@@ -379,14 +379,87 @@ private:
             auto& cells = rows.emplace_back();
             cells.reserve(width);
             if (_in.Take(']')) continue;
-            do {
+            if (!ReadCells(cells)) return false;
+        } while (_in.Take(','));
+        return _in.Take(']');
+    }
+
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+    // The rest of an array after its "[", up to and with its "]". A run of values that quick reads (it
+    // answers where the value ends, or nullptr for one it leaves) is read in one loop over the text; from
+    // the first it leaves on, slow reads each value through the scanner, which judges the text.
+    template <typename Quick, typename Slow>
+    [[gnu::always_inline]] bool ReadArrayRest(Quick quick, Slow slow) {
+        const std::string_view rest = _in.Rest();
+        const char* const start = rest.data();
+        const char* const end = start + rest.size();
+        const char* p = start;
+        bool wantValue = true;
+        while (true) {
+            while (p < end && IsSpace(*p)) ++p;
+            if (wantValue) {
+                const char* next = quick(p, end);
+                if (!next) break;
+                p = next;
+                wantValue = false;
+            } else if (p < end && *p == ',') {
+                ++p;
+                wantValue = true;
+            } else if (p < end && *p == ']') {
+                _in.Skip(static_cast<size_t>(p + 1 - start));
+                return true;
+            } else {
+                break;
+            }
+        }
+        _in.Skip(static_cast<size_t>(p - start));
+        if (wantValue && !slow()) return false;
+        while (_in.Take(','))
+            if (!slow()) return false;
+        return _in.Take(']');
+    }
+
+    // A row's cells: plain strings (no escape, control or UTF-8 byte) are taken in the quick loop.
+    // Flattened: a cell's text is copied inline, as most are a few bytes.
+    [[gnu::flatten]] bool ReadCells(std::vector<std::string>& cells) {
+        return ReadArrayRest(
+            [&cells](const char* p, const char* end) -> const char* {
+                if (p >= end || *p != '"') return nullptr;
+                const char* q = VXToolbox::JsonScanner::PlainRunEnd(p + 1, end);
+                if (q >= end || *q != '"') return nullptr;
+                cells.emplace_back(std::string_view(p + 1, static_cast<size_t>(q - p - 1)));
+                return q + 1;
+            },
+            [this, &cells] {
                 std::string_view cell;
                 if (!_in.String(cell)) return false;
                 cells.emplace_back(cell);
-            } while (_in.Take(','));
-            if (!_in.Take(']')) return false;
-        } while (_in.Take(','));
-        return _in.Take(']');
+                return true;
+            });
+    }
+
+    // A column's values: small whole numbers are taken in the quick loop.
+    template <typename T>
+    bool ReadValues(std::vector<T>& values) {
+        return ReadArrayRest(
+            [&values](const char* p, const char* end) -> const char* {
+                std::int64_t whole = 0;
+                const char* next = VXToolbox::JsonScanner::SmallWholeAt(p, end, whole);
+                if (next) AddWhole(values, whole);
+                return next;
+            },
+            [this, &values] { return ReadValue(values); });
+    }
+
+    template <typename T>
+    static void AddWhole(std::vector<T>& values, std::int64_t whole) {
+        if constexpr (std::is_same_v<T, bool>)
+            values.push_back(false);
+        else if constexpr (std::is_same_v<T, double>)
+            values.push_back(static_cast<double>(whole));
+        else
+            values.push_back(IntValue(whole));
     }
 
     template <typename T>
@@ -400,10 +473,7 @@ private:
             values.clear();                          // a repeated column keeps its last values
             values.reserve(_table.arrayData.size()); // one value per row
             if (_in.Take(']')) continue;
-            do {
-                if (!ReadValue(values)) return false;
-            } while (_in.Take(','));
-            if (!_in.Take(']')) return false;
+            if (!ReadValues(values)) return false;
         } while (_in.Take(','));
         return _in.Take('}');
     }
@@ -436,12 +506,7 @@ private:
             break;
         }
         if (std::int64_t whole = 0; _in.SmallWhole(whole)) {
-            if constexpr (std::is_same_v<T, bool>)
-                values.push_back(false);
-            else if constexpr (std::is_same_v<T, double>)
-                values.push_back(static_cast<double>(whole));
-            else
-                values.push_back(IntValue(whole));
+            AddWhole(values, whole);
             return true;
         }
         Kind kind{};

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/toolbox/JsonScanner.h"
 #include "platform/Log.h"
 #include "platform/TextAssets.h"
 #include "platform/serialization/DataTree.h"
@@ -17,12 +18,6 @@ namespace {
 JSONAssetLoader::TextLoader& CustomLoader() {
     static JSONAssetLoader::TextLoader loader;
     return loader;
-}
-
-void LoadWithAssets(const std::string& address, std::function<void(bool, const std::string&)> done) {
-    // A missing address is logged by the asset loading itself.
-    Platform::TextAssets::LoadText(address, [done = std::move(done)](bool success, const std::string& text,
-                                                                     const std::string&) { done(success, text); });
 }
 
 // Builds the tree like the library's own parser, in time linear in the text: each open container is
@@ -40,6 +35,12 @@ public:
     bool number_unsigned(Json::number_unsigned_t value) { return Add(Json(value)); }
     bool number_float(Json::number_float_t value, const Json::string_t&) { return Add(Json(value)); }
     bool string(Json::string_t& value) { return Add(Json(std::move(value))); }
+    // The fast scanner's views: the text is copied once, into its value or its key.
+    bool string_text(std::string_view value) { return Add(Json(std::string(value))); }
+    bool key_text(std::string_view value) {
+        _frames.back().key.assign(value);
+        return true;
+    }
     bool binary(Json::binary_t& value) { return Add(Json::binary(std::move(value))); }
     bool start_object(std::size_t) { return Open(false); }
     bool key(Json::string_t& value) {
@@ -120,44 +121,98 @@ private:
     bool _tooDeep = false;
 };
 
+// The text read into root without logging (the workers parse too); tooDeep tells why it failed.
+bool Parse(std::string_view text, Json& root, bool& tooDeep) {
+    tooDeep = false;
+    {
+        AppendingTreeBuilder builder(root);
+        switch (VXToolbox::JsonScanner::Scan(text, builder)) {
+        case VXToolbox::JsonScanner::Result::Done:
+            return true;
+        case VXToolbox::JsonScanner::Result::Stopped:
+            tooDeep = builder.TooDeep();
+            root = Json();
+            return false;
+        case VXToolbox::JsonScanner::Result::Invalid:
+            break;
+        }
+    }
+    // The scanner takes only what the library takes but may give up sooner: the library has the last word.
+    root = Json();
+    AppendingTreeBuilder builder(root);
+    if (Json::sax_parse(text.begin(), text.end(), &builder)) return true;
+    tooDeep = builder.TooDeep();
+    root = Json();
+    return false;
+}
+
+void LogParseFailure(const std::string& sourceName, bool tooDeep) {
+    Platform::Log::Error("Failed to parse JSON text asset " + sourceName +
+                         (tooDeep ? ": nesting deeper than " + std::to_string(Platform::DataTreeMaxDepth) + " levels"
+                                  : std::string()));
+}
+
+// A text parsed beside its reading, on a worker.
+struct Parsed {
+    Json root;
+    bool done = false;
+    bool ok = false;
+    bool tooDeep = false;
+};
+
 } // namespace
 
 void JSONAssetLoader::SetTextLoader(TextLoader loader) { CustomLoader() = std::move(loader); }
 
 bool JSONAssetLoader::TryParse(const std::string& text, const std::string& sourceName, Json& root) {
-    AppendingTreeBuilder builder(root);
-    if (!Json::sax_parse(text, &builder)) {
-        Platform::Log::Error("Failed to parse JSON text asset " + sourceName +
-                             (builder.TooDeep()
-                                  ? ": nesting deeper than " + std::to_string(Platform::DataTreeMaxDepth) + " levels"
-                                  : std::string()));
-        root = Json();
-        return false;
-    }
-    return true;
+    bool tooDeep = false;
+    if (Parse(text, root, tooDeep)) return true;
+    LogParseFailure(sourceName, tooDeep);
+    return false;
 }
 
 void JSONAssetLoader::LoadJSONAssetData(const std::string& filename, Callback callback) {
-    auto done = [filename, callback = std::move(callback)](bool success, const std::string& text) {
-        if (!callback) {
-            return;
-        }
-        if (!success) {
-            callback(nullptr);
-            return;
-        }
-        Json root;
-        if (!TryParse(text, filename, root)) {
-            callback(nullptr);
-            return;
-        }
-        callback(&root);
-    };
     if (CustomLoader()) {
-        CustomLoader()(filename, std::move(done));
-    } else {
-        LoadWithAssets(filename, std::move(done));
+        CustomLoader()(filename, [filename, callback = std::move(callback)](bool success, const std::string& text) {
+            if (!callback) {
+                return;
+            }
+            Json root;
+            if (!success || !TryParse(text, filename, root)) {
+                callback(nullptr);
+                return;
+            }
+            callback(&root);
+        });
+        return;
     }
+    // The text is parsed on the worker that reads it; only the callback waits for the main thread. A
+    // missing address is logged by the asset loading itself.
+    auto parsed = std::make_shared<Parsed>();
+    Platform::TextAssets::LoadText(
+        filename,
+        [filename, parsed, callback = std::move(callback)](bool success, const std::string& text, const std::string&) {
+            if (!callback) {
+                return;
+            }
+            if (!success) {
+                callback(nullptr);
+                return;
+            }
+            if (!parsed->done) {
+                parsed->ok = Parse(text, parsed->root, parsed->tooDeep);
+            }
+            if (!parsed->ok) {
+                LogParseFailure(filename, parsed->tooDeep);
+                callback(nullptr);
+                return;
+            }
+            callback(&parsed->root);
+        },
+        [parsed](const std::string& text) {
+            parsed->ok = Parse(text, parsed->root, parsed->tooDeep);
+            parsed->done = true;
+        });
 }
 
 } // namespace OrvaData

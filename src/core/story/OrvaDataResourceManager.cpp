@@ -40,6 +40,9 @@ void OrvaDataResourceManager::BuildIndex() {
     if (!_rootData.is_object()) {
         return;
     }
+    // Every record has a key and most a pretty key: the tables are made their size at once.
+    _mainKeyIndex.reserve(_rootData.size());
+    _prettyKeyResourceDictionary.reserve(_rootData.size());
     for (const auto& [key, record] : _rootData.items()) {
         _mainKeyIndex.emplace(key, &record);
         const Json* pretty = StoryJson::Find(record, "prettyKey");

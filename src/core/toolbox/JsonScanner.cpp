@@ -77,6 +77,8 @@ const char* FindSpecial(const char* at, const char* end) {
 
 } // namespace
 
+const char* JsonScanner::PlainRunEnd(const char* at, const char* end) { return FindSpecial(at, end); }
+
 bool JsonScanner::ReadWord(std::string_view word) {
     if (static_cast<size_t>(_end - _at) < word.size() || std::memcmp(_at, word.data(), word.size()) != 0) return false;
     _at += word.size();

@@ -33,6 +33,26 @@ public:
         return scanner.Run(sax);
     }
 
+    // The first byte at or after at that a string cannot hold as itself (a quote, a backslash, a control
+    // character or a byte of a UTF-8 sequence), or end.
+    static const char* PlainRunEnd(const char* at, const char* end);
+
+    // A whole number of up to 18 digits at `at` (what the library reads as an integer of the same value
+    // either way): where it ends, or nullptr when the text there is not one.
+    [[gnu::always_inline]] static const char* SmallWholeAt(const char* p, const char* end, int64_t& value) {
+        const bool negative = p < end && *p == '-';
+        if (negative) ++p;
+        const char* const digits = p;
+        uint64_t whole = 0;
+        while (p < end && *p >= '0' && *p <= '9' && p - digits < 19)
+            whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
+        const auto count = p - digits;
+        if (count == 0 || count > 18 || (*digits == '0' && count > 1)) return nullptr;
+        if (p < end && (*p == '.' || *p == 'e' || *p == 'E' || (*p >= '0' && *p <= '9'))) return nullptr;
+        value = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
+        return p;
+    }
+
     // Pull-style reading of the same grammar, for a reader that expects one shape of text (below).
     class Reader;
 
@@ -224,19 +244,9 @@ public:
     // way. False with nothing taken when the next value is not one (the caller then reads it by Number).
     [[gnu::always_inline]] bool SmallWhole(int64_t& value) {
         Peek();
-        const char* p = _scanner._at;
-        const char* const end = _scanner._end;
-        const bool negative = p < end && *p == '-';
-        if (negative) ++p;
-        const char* const digits = p;
-        uint64_t whole = 0;
-        while (p < end && *p >= '0' && *p <= '9' && p - digits < 19)
-            whole = whole * 10 + static_cast<uint64_t>(*p++ - '0');
-        const auto count = p - digits;
-        if (count == 0 || count > 18 || (*digits == '0' && count > 1)) return false;
-        if (p < end && (*p == '.' || *p == 'e' || *p == 'E' || (*p >= '0' && *p <= '9'))) return false;
-        _scanner._at = p;
-        value = negative ? -static_cast<int64_t>(whole) : static_cast<int64_t>(whole);
+        const char* next = SmallWholeAt(_scanner._at, _scanner._end, value);
+        if (!next) return false;
+        _scanner._at = next;
         return true;
     }
     int64_t Integer() const { return _scanner._integer; }
@@ -249,6 +259,11 @@ public:
     }
     // Nothing but white space is left.
     bool AtEnd() { return Peek() == '\0' && _scanner._at == _scanner._end; }
+    // The text not read yet, for a caller's own loop over a run of simple values, and a step past what it read.
+    std::string_view Rest() const {
+        return std::string_view(_scanner._at, static_cast<size_t>(_scanner._end - _scanner._at));
+    }
+    void Skip(size_t count) { _scanner._at += std::min(count, static_cast<size_t>(_scanner._end - _scanner._at)); }
 
 private:
     JsonScanner _scanner;

@@ -8,6 +8,7 @@
 #include "platform/Workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include <nlohmann/json.hpp>
@@ -32,25 +33,55 @@ struct StringsLanguageLoader::Load {
     bool holding = false;  // prefetched: installed only when asked to
     bool complete = false; // every file of the load is in
 
-    static void AddFile(const std::shared_ptr<Load>& load, const std::string& address) {
-        // The rows are found beside the loading; only adding them to the table waits for the main thread.
-        auto rows = std::make_shared<FileRows>();
+    // A file's text and rows, read beside its loading.
+    struct File {
+        std::string text;
+        FileRows rows;
+        bool read = false;
+    };
+    std::vector<File> files; // in the order of the language's files
+    // Files read and prepared so far; the worker that prepares the last one fills the table there, so the
+    // main thread only installs it. A file that failed leaves the filling to the main thread.
+    std::atomic<int> prepared = 0;
+    bool filled = false;
+
+    static void AddFile(const std::shared_ptr<Load>& load, const std::string& address, std::size_t index) {
         Platform::TextAssets::LoadText(
             address,
-            [load, rows](bool success, const std::string& text, const std::string&) {
+            [load, index](bool success, const std::string& text, const std::string&) {
                 // A failed file arrives empty and still counts, so the load always completes.
-                if (success && !rows->complete) ReadRows(text, *rows);
-                if (success)
-                    load->AddFileToStrings(text, *rows);
-                else
-                    load->AddFileToStrings(std::string(), FileRows());
+                File& file = load->files[index];
+                if (success && !file.read) {
+                    file.text = text;
+                    ReadRows(file.text, file.rows);
+                    file.read = true;
+                }
+                load->FileArrived();
             },
-            [rows](const std::string& text) { ReadRows(text, *rows); });
+            [load, index](std::string& text) {
+                File& file = load->files[index];
+                ReadRows(text, file.rows);
+                file.text = std::move(text);
+                file.read = true;
+                if (load->prepared.fetch_add(1, std::memory_order_acq_rel) + 1 == load->filesToLoad) load->Fill();
+            });
     }
 
-    void AddFileToStrings(const std::string& text, const FileRows& rows) {
-        AddRows(*strings, text, rows, resourceKeys.get());
+    // Adds every file read, in order, to the table at once.
+    void Fill() {
+        std::size_t rows = 0;
+        for (const File& file : files) rows += file.rows.rows.size();
+        strings->Reserve(rows);
+        for (const File& file : files)
+            if (file.read) AddRows(*strings, file.text, file.rows, resourceKeys.get());
+        filled = true;
+    }
+
+    void FileArrived() {
         if (++filesLoaded < filesToLoad) return;
+        // Every file's place has been drained, the worker's filling included when it happened.
+        if (!filled) Fill();
+        files.clear();
         complete = true;
         if (!holding) InstallStrings();
     }
@@ -64,6 +95,17 @@ struct StringsLanguageLoader::Load {
         } else
             GameText::SetEnglishFallback(strings); // an overtaken English load still renews the fallback texts
         if (auto callback = std::move(finished)) callback();
+    }
+
+    // Readies the files of a load from the start.
+    void Begin(std::size_t count) {
+        filesLoaded = 0;
+        filesToLoad = static_cast<int>(count);
+        complete = false;
+        filled = false;
+        prepared = 0;
+        files.clear();
+        files.resize(count);
     }
 };
 
@@ -106,33 +148,29 @@ void StringsLanguageLoader::ReadRows(std::string_view csvText, FileRows& rows) {
     rows.complete = false;
     // Files past 4 GiB cannot be placed in 32 bits; no language file comes near.
     if (csvText.size() > UINT32_MAX) return;
-    CSVHelper::RowView cells;
-    CSVHelper::Row texts;
+    // Most lines are "key,text": a row is about forty bytes of text.
+    rows.rows.reserve(csvText.size() / 40 + 1);
     bool header = true;
     CSVHelper::ForEachLine(csvText, [&](std::string_view line) {
         if (header) {
             header = false;
             return;
         }
-        cells.clear();
-        CSVHelper::SplitCsvLineFast(line, cells);
-        if (cells.empty() || cells[0].empty()) return;
+        std::string_view cells[3];
+        unsigned doubled = 0;
+        const std::size_t count = CSVHelper::SplitFirstFields(line, cells, 3, doubled);
+        if (count == 0 || cells[0].empty()) return;
         FileRows::Row row{};
-        row.cells = static_cast<std::uint8_t>(std::min<std::size_t>(cells.size(), 3));
-        // A quote written doubled is one quote of the text: such a line's cells are kept as read.
-        const bool doubled = CSVHelper::HasDoubledQuote(line);
-        if (doubled) {
-            texts.clear();
-            CSVHelper::SplitCsvLineFast(line, texts);
-        }
-        for (std::size_t c = 0; c < row.cells; ++c) {
+        row.cells = static_cast<std::uint8_t>(count);
+        for (std::size_t c = 0; c < count; ++c) {
             // An empty cell's view points nowhere, so it is placed at the start of the text.
             if (cells[c].empty()) continue;
-            if (doubled && c < texts.size() && texts[c].size() != cells[c].size()) {
+            // A quote written doubled is one quote of the text: such a cell is kept as read.
+            if (doubled & (1u << c)) {
                 row.kept = static_cast<std::uint8_t>(row.kept | (1u << c));
                 row.at[c] = static_cast<std::uint32_t>(rows.kept.size());
-                row.length[c] = static_cast<std::uint32_t>(texts[c].size());
-                rows.kept.push_back(std::move(texts[c]));
+                rows.kept.push_back(CSVHelper::UnescapeQuotes(cells[c]));
+                row.length[c] = static_cast<std::uint32_t>(rows.kept.back().size());
                 continue;
             }
             row.at[c] = static_cast<std::uint32_t>(cells[c].data() - csvText.data());
@@ -213,17 +251,15 @@ void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback
     std::string code = GetCodeForLanguage(language);
     load->finished = std::move(onFinishedLoadingCallback);
     load->request = ++g_latestRequest;
-    load->filesLoaded = 0;
-    load->complete = false;
     auto files = GetFileNamesForLanguage(language);
-    load->filesToLoad = static_cast<int>(files.size());
+    load->Begin(files.size());
     if (code == "en") {
         Platform::Workers::Batch batch;
-        for (const auto& file : files) Load::AddFile(load, file);
+        for (std::size_t i = 0; i < files.size(); ++i) Load::AddFile(load, files[i], i);
         return;
     }
     if (load->resourceKeys) {
-        Load::AddFile(load, files.front());
+        Load::AddFile(load, files.front(), 0);
         return;
     }
     load->codeAwaitingResources = code;
@@ -235,7 +271,7 @@ void StringsLanguageLoader::LoadLanguage(GameLanguage language, FinishedCallback
             Logger::Instance().LogError(
                 "Failed to load Orva Data resources file. Some translated strings won't display "
                 "correctly as they are using resource pretty keys.");
-        Load::AddFile(load, kept + "_all");
+        Load::AddFile(load, kept + "_all", 0);
     });
 }
 

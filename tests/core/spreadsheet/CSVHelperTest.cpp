@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <sstream>
 
@@ -30,6 +32,9 @@ TEST(CSVHelper, SplittingOneLine) {
         {"\"unclosed,rest", {"unclosed,rest"}},
         {"say \"hi\"", {"say \"hi\""}}, // a quote inside a field is text
         // Fields around and past sixteen bytes, where the search changes its way.
+        {"abcdefg,h", {"abcdefg", "h"}},
+        {"abcdefgh,i", {"abcdefgh", "i"}},
+        {"abcdefghi,j,klmnopqrstu,v", {"abcdefghi", "j", "klmnopqrstu", "v"}},
         {"abcdefghijklmnop,q", {"abcdefghijklmnop", "q"}},
         {"abcdefghijklmnopq,r", {"abcdefghijklmnopq", "r"}},
         {"abcdefghijklmnopqrstuvwxyz0123456789", {"abcdefghijklmnopqrstuvwxyz0123456789"}},
@@ -45,7 +50,19 @@ TEST(CSVHelper, SplittingOneLine) {
          {"a long field past sixteen bytes \"quoted\", with a comma", "z"}},
         {"\"unclosed \"\"pair", {"unclosed \"pair"}},
     };
-    for (auto& c : cases) EXPECT_EQ(CSVHelper::SplitCsvLineFast(c.line), c.fields) << c.line;
+    for (auto& c : cases) {
+        EXPECT_EQ(CSVHelper::SplitCsvLineFast(c.line), c.fields) << c.line;
+        // The first fields alone, as views: the same fields, a doubled one marked to be unescaped.
+        for (std::size_t max : {1u, 2u, 3u}) {
+            std::string_view first[3];
+            unsigned doubled = 0;
+            const std::size_t count = CSVHelper::SplitFirstFields(c.line, first, max, doubled);
+            ASSERT_EQ(count, std::min(max, c.fields.size())) << c.line;
+            for (std::size_t i = 0; i < count; ++i)
+                EXPECT_EQ((doubled >> i) & 1u ? CSVHelper::UnescapeQuotes(first[i]) : std::string(first[i]), c.fields[i])
+                    << c.line << " field " << i;
+        }
+    }
 }
 
 // Views into the line keep a doubled quote as written; the pair marks the line and unescapes to one.
@@ -79,6 +96,9 @@ TEST(CSVHelper, ReadingLines) {
         // lines longer than eight bytes, ending at different places of an eight-byte step
         {"key,value,more\r\nlonger line,x\rthe third line\n0123456,789abcdef\r\n\r\n",
          {{"key", "value", "more"}, {"longer line", "x"}, {"the third line"}, {"0123456", "789abcdef"}, {}}},
+        // one "\r" anywhere makes every line end at either
+        {"k,v\nlonger line than eight\nb\r", {{"k", "v"}, {"longer line than eight"}, {"b"}}},
+        {"a first long line\nsecond long line", {{"a first long line"}, {"second long line"}}},
     };
     for (auto& c : cases) EXPECT_EQ(CSVHelper::LoadCSVFileAs2DArray(c.text), c.rows) << c.text;
     auto counted = CSVHelper::LoadCSVFileAs2DArray("a,b\nc,d\n", false);

@@ -244,6 +244,15 @@ TEST(SpreadsheetTable, JsonReadsTheSameStreamedAsThroughTheDocument) {
         // column entries of every scalar kind in every column kind
         R"({"intDataColumnsDict":{"i":[true,false,null,"7",7,-7,7.0,7.5]},"doubleDataColumnsDict":{"d":[true,false,null,"7",7,-7,7.5]},
             "boolDataColumnsDict":{"b":[true,false,null,"true",1,0.0]}})",
+        // runs of plain cells and whole numbers broken part way by an escape, a UTF-8 byte, another kind of value
+        R"({"arrayData":[["a", "b\"c" ,"d"],["e","café","é" , "f" ],["g",1,"h"]],"intDataColumnsDict":{"i":[1, -2 ,3.5,4,"5",6,
+            1234567890123456789,7,-0,8 , 9 ],"j":[1,2,true,3]},"doubleDataColumnsDict":{"d":[1,2,1e2,3,-4]},"boolDataColumnsDict":{"b":[1,true,0]}})",
+        R"({"intDataColumnsDict":{"a":[1,2,-]}})",
+        R"({"intDataColumnsDict":{"a":[1,2,007]}})",
+        R"({"intDataColumnsDict":{"a":[1,2 3]}})",
+        R"({"arrayData":[["a","b" "c"]]})",
+        R"({"arrayData":[["a","b",]]})",
+        R"({"arrayData":[["a","b)",
         // the usual shape broken at the end, or followed by more
         R"({"name":"n","arrayData":[["k"]]} x)",
         R"({"name":"n","arrayData":[["k"]]}{})",

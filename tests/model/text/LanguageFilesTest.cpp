@@ -9,6 +9,7 @@
 #include "platform/ContentIndex.h"
 #include "platform/DataFolder.h"
 #include "platform/MainQueue.h"
+#include "platform/Workers.h"
 
 namespace LanguageFilesTests {
 
@@ -147,6 +148,23 @@ TEST_F(LanguageFilesTest, APrefetchedLanguageShowsOnlyOnceInstalledWhetherItsFil
         }
         EXPECT_EQ(GameText::GetString("#hello"), "Hello again");
     }
+}
+
+// The files are read side by side and filled into the table by whichever thread ends last; a key in
+// two files keeps the text of the later file in the language's order all the same.
+TEST_F(LanguageFilesTest, AKeyInTwoFilesKeepsTheLaterFilesTextWithAndWithoutWorkers) {
+    const int workers = Platform::Workers::Count();
+    WriteEnglish({{"en_CharacterData", "Key,English\n#twice,First file\n#once,Only here\n"},
+                  {"en_ScoringProgression", "Key,English\n#twice,Last file\n"}});
+    for (int count : {0, 1, 3}) {
+        SCOPED_TRACE(count);
+        Platform::Workers::SetCount(count);
+        ASSERT_TRUE(Load(GameLanguage::English));
+        EXPECT_EQ(GameText::GetString("#twice"), "Last file");
+        EXPECT_EQ(GameText::GetString("#once"), "Only here");
+        EXPECT_EQ(GameText::GetString("#en_UIText"), "en_UIText text");
+    }
+    Platform::Workers::SetCount(workers);
 }
 
 } // namespace
