@@ -18,6 +18,7 @@
 #include "engine/render/ScaledPictures.h"
 #include "engine/render/WindowPixels.h"
 #include "engine/tween/TweenManager.h"
+#include "platform/ContentIndex.h"
 #include "platform/Log.h"
 #include "platform/MainQueue.h"
 
@@ -56,6 +57,8 @@ bool Application::Init(const Options& options) {
     }
     // Which frames start from kept pixels must not hang on the wall clock where runs are compared.
     FrameReplay::SetWorthSecondsPerMegapixel(_headless ? 0 : FrameReplay::DefaultWorthSecondsPerMegapixel);
+    // The content folder is listed while the window opens.
+    Platform::ContentIndex::ScanAhead();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Platform::Log::Error(std::string("SDL could not start: ") + SDL_GetError());
         return false;

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <type_traits>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
@@ -75,15 +77,21 @@ bool PathBefore(const std::string& a, const std::string& b, std::size_t skipped)
     }
 }
 
-void Scan(Index& index) {
+// What a scan has to say, said by the thread that installs its index (the log is the main thread's).
+struct Note {
+    bool error;
+    std::string text;
+};
+
+void ScanInto(Index& index, const std::string& root, std::vector<Note>& notes) {
     index.byAddress.clear();
     index.byRelative.clear();
-    index.root = DataFolder::ContentPath();
+    index.root = root;
     index.scanned = true;
 
     std::error_code ec;
     if (!fs::is_directory(index.root, ec)) {
-        Log::Error("Content folder not found: " + index.root);
+        notes.push_back({true, "Content folder not found: " + index.root});
         return;
     }
     std::vector<std::string> files;
@@ -91,7 +99,7 @@ void Scan(Index& index) {
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (it->is_regular_file(ec)) files.push_back(it->path().string());
     }
-    if (ec) Log::Warning("Content folder scan stopped early: " + ec.message());
+    if (ec) notes.push_back({false, "Content folder scan stopped early: " + ec.message()});
     // Sorted, so the file that wins a duplicate address is the same on every machine.
     // Every path found begins with the root as given; its bytes need no comparing.
     std::size_t skipped = index.root.size();
@@ -107,13 +115,51 @@ void Scan(Index& index) {
         index.byRelative.emplace(std::move(relative), file);
         auto address = StemOf(file);
         auto [it, added] = index.byAddress.emplace(address, file);
-        if (!added) {
-            Log::Warning("Duplicate content address \"" + address + "\": using " + it->second + ", ignoring " + file);
-        }
+        if (!added)
+            notes.push_back({false, "Duplicate content address \"" + address + "\": using " + it->second + ", ignoring " + file});
     }
 }
 
+void Say(const std::vector<Note>& notes) {
+    for (const Note& note : notes) note.error ? Log::Error(note.text) : Log::Warning(note.text);
+}
+
+void Scan(Index& index) {
+    std::vector<Note> notes;
+    ScanInto(index, DataFolder::ContentPath(), notes);
+    Say(notes);
+}
+
+// A scan started on a thread of its own before anything asks (while the window opens).
+struct Ahead {
+    std::thread thread;
+    Index index;
+    std::vector<Note> notes;
+    ~Ahead() {
+        if (thread.joinable()) thread.join(); // a run that never looked anything up
+    }
+};
+
+Ahead& TheAhead() {
+    static Ahead ahead;
+    return ahead;
+}
+
+// Waits for the scan ahead, if one runs; its index is kept when it scanned the folder in use.
+void JoinAhead(bool keep) {
+    Ahead& ahead = TheAhead();
+    if (!ahead.thread.joinable()) return;
+    ahead.thread.join();
+    if (keep && ahead.index.root == DataFolder::ContentPath()) {
+        TheIndex() = std::move(ahead.index);
+        Say(ahead.notes);
+    }
+    ahead.index = Index{};
+    ahead.notes.clear();
+}
+
 Index& Current() {
+    JoinAhead(true);
     auto& index = TheIndex();
     if (!index.scanned || index.root != DataFolder::ContentPath()) Scan(index);
     return index;
@@ -138,6 +184,17 @@ std::vector<std::string> ContentIndex::Addresses() {
     return result;
 }
 
-void ContentIndex::Rescan() { TheIndex().scanned = false; }
+void ContentIndex::Rescan() {
+    JoinAhead(false);
+    TheIndex().scanned = false;
+}
+
+void ContentIndex::ScanAhead() {
+    Ahead& ahead = TheAhead();
+    const auto& index = TheIndex();
+    const std::string root = DataFolder::ContentPath();
+    if (ahead.thread.joinable() || (index.scanned && index.root == root)) return;
+    ahead.thread = std::thread([&ahead, root] { ScanInto(ahead.index, root, ahead.notes); });
+}
 
 } // namespace Platform

@@ -18,6 +18,9 @@ public:
     static std::vector<std::string> Addresses();
     // Forgets the scan; the next look-up scans again (after files were added or the folder changed).
     static void Rescan();
+    // Starts the scan on a thread of its own, so that it is done by the first look-up; that look-up
+    // waits for it. Nothing when the folder is scanned already.
+    static void ScanAhead();
 };
 
 } // namespace Platform

@@ -163,6 +163,29 @@ TEST_F(ContentFolder, DuplicateAddressIsLoggedAndTheFirstPathWins) {
     EXPECT_TRUE(log.Contains("Duplicate content address \"names\""));
 }
 
+// A scan started ahead answers the first look-up as a scan then would, its notes said by the thread
+// that looks up; one of a folder no longer in use is dropped and the folder in use is scanned.
+TEST_F(ContentFolder, AScanAheadAnswersTheFirstLookUpOrIsDroppedWhenTheFolderChanged) {
+    WriteFile(Root() + "/a/names.csv", "first");
+    WriteFile(Root() + "/b/names.json", "second");
+    QOVATest::LogCapture log;
+    Platform::ContentIndex::ScanAhead();
+    EXPECT_EQ(Platform::ContentIndex::Resolve("names").value_or(""), Root() + "/a/names.csv");
+    EXPECT_EQ(log.Count("Duplicate content address \"names\""), 1);
+    Platform::ContentIndex::ScanAhead(); // scanned already: nothing to do
+    EXPECT_EQ(Platform::ContentIndex::Addresses(), (std::vector<std::string>{"names"}));
+
+    QOVATest::TempDir other;
+    WriteFile(other.Path() + "/tables/venues.csv", "x");
+    Platform::ContentIndex::Rescan();
+    Platform::ContentIndex::ScanAhead();
+    Platform::DataFolder::SetContentPath(other.Path());
+    EXPECT_EQ(Platform::ContentIndex::Addresses(), (std::vector<std::string>{"venues"}));
+    EXPECT_FALSE(Platform::ContentIndex::Contains("names"));
+    EXPECT_EQ(log.Count("Duplicate content address"), 1);
+    Platform::DataFolder::SetContentPath(Root());
+}
+
 TEST_F(ContentFolder, PathsAreOrderedPartByPartAndNamesKeepTheirInnerDots) {
     // "a" comes before "a-b" as a folder, though "a-" sorts before "a/" as text.
     WriteFile(Root() + "/a-b/names.json", "second");
