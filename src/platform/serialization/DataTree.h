@@ -620,6 +620,8 @@ private:
     friend class basic_iterator;
     template <bool>
     friend class DataTreeItem;
+    // Builds nodes in place: it writes the kind and value of a null node as they stand.
+    friend class DataTreeBinaryParser;
 
     // Moves `other`'s payload and kind into this node (which holds nothing) and leaves `other` null.
     void TakeFrom(DataTree& other) noexcept {

@@ -79,38 +79,19 @@ uint64_t FilterBit(std::string_view key) {
 
 } // namespace
 
-bool DataTreeBinaryParser::ReadByte(uint8_t& value) {
-    if (Left() < 1) return false;
-    value = _bytes[_position++];
-    return true;
-}
-
-bool DataTreeBinaryParser::ReadInt32(int32_t& value) {
-    if (Left() < 4) return false;
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(_bytes[_position + i]) << (8 * i);
-    _position += 4;
-    value = static_cast<int32_t>(v);
-    return true;
-}
-
-bool DataTreeBinaryParser::ReadDouble(double& value) {
-    if (Left() < 8) return false;
-    uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(_bytes[_position + i]) << (8 * i);
-    _position += 8;
-    std::memcpy(&value, &bits, sizeof value);
-    return true;
-}
-
-bool DataTreeBinaryParser::ReadString(std::string_view& text) {
+[[gnu::always_inline]] inline bool DataTreeBinaryParser::ReadString(std::string_view& text) {
     uint64_t length = 0;
-    for (int i = 0;; ++i) {
-        if (i == 5) return false;
-        uint8_t b = 0;
-        if (!ReadByte(b)) return false;
-        length |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
-        if ((b & 0x80) == 0) break;
+    // Most lengths fit in the first byte.
+    if (Left() >= 1 && _bytes[_position] < 0x80) {
+        length = _bytes[_position++];
+    } else {
+        for (int i = 0;; ++i) {
+            if (i == 5) return false;
+            uint8_t b = 0;
+            if (!ReadByte(b)) return false;
+            length |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
+            if ((b & 0x80) == 0) break;
+        }
     }
     if (length > Left()) return false;
     text = std::string_view(reinterpret_cast<const char*>(_bytes.data() + _position), static_cast<size_t>(length));
@@ -122,87 +103,103 @@ bool DataTreeBinaryParser::ReadCount(int32_t& count) {
     return ReadInt32(count) && count >= 0 && static_cast<size_t>(count) <= Left();
 }
 
-bool DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
+// Scalars are read here, in the loop of their container, and only containers go a call deeper: most of
+// a save's nodes are scalars. `node` is null and holds nothing, so its kind and value are written as
+// they stand.
+[[gnu::always_inline]] inline bool DataTreeBinaryParser::ReadInto(DataTree& node, int depth) {
     using Printer = DataTreeBinaryPrinter;
+    using Kind = DataTree::value_t;
     uint8_t tag = 0;
     if (!ReadByte(tag)) return Fail("unexpected end of data");
     switch (tag) {
-    case Printer::Array:
-    case Printer::Object: {
-        if (depth > DataTreeMaxDepth)
-            return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
-        int32_t count = 0;
-        if (!ReadCount(count)) return Fail("bad item count");
-        // Room for the items up front, but never more than a small block on the word of the input.
-        const auto room = static_cast<size_t>(std::min<int32_t>(count, 256));
-        if (tag == Printer::Array) {
-            node = DataTree(DataTree::value_t::array);
-            auto& items = node.get_ref<DataTree::array_t&>();
-            items.reserve(room);
-            for (int32_t i = 0; i < count; ++i)
-                // Read in place: a child is never built apart and moved in.
-                if (!ReadNode(items.emplace_back(), depth + 1)) return false;
-            return true;
-        }
-        node = DataTree(DataTree::value_t::object);
-        auto& entries = node.get_ref<DataTree::object_t&>();
-        entries.reserve(room);
-        // Small objects are checked for a repeated key by a scan, made only when a filter of the keys' lengths
-        // and end bytes does not already rule a repeat out; large ones through a set of the keys (views of the
-        // input, which stays put), so the check stays linear overall.
-        const bool large = count > 16;
-        uint64_t filter = 0;
-        if (large) {
-            if (_keySets.size() < static_cast<size_t>(depth)) _keySets.resize(static_cast<size_t>(depth));
-            _keySets[static_cast<size_t>(depth) - 1].Reset();
-        }
-        for (int32_t i = 0; i < count; ++i) {
-            std::string_view key;
-            if (!ReadString(key)) return Fail("bad key");
-            bool repeated = false;
-            if (large) {
-                repeated = !_keySets[static_cast<size_t>(depth) - 1].Insert(key);
-            } else {
-                const uint64_t bit = FilterBit(key);
-                repeated = (filter & bit) != 0 && std::any_of(entries.begin(), entries.end(),
-                                                              [&](const auto& entry) { return entry.first == key; });
-                filter |= bit;
-            }
-            if (repeated) return Fail("the key \"" + std::string(key) + "\" repeats");
-            if (!ReadNode(entries.emplace_back(key, nullptr).second, depth + 1)) return false;
-        }
-        return true;
-    }
-    case Printer::Double: {
-        double d = 0;
-        if (!ReadDouble(d)) return Fail("unexpected end of data");
-        node = d;
-        return true;
-    }
     case Printer::Integer: {
         int32_t v = 0;
         if (!ReadInt32(v)) return Fail("unexpected end of data");
-        node = static_cast<int64_t>(v);
-        return true;
-    }
-    case Printer::Boolean: {
-        uint8_t b = 0;
-        if (!ReadByte(b)) return Fail("unexpected end of data");
-        node = b != 0;
+        node._v.integer = v;
+        node._type = Kind::number_integer;
         return true;
     }
     case Printer::String: {
         std::string_view text;
         if (!ReadString(text)) return Fail("bad string length");
-        node = DataTree(text);
+        node._v.string = DataTreeStorage::NewString(text);
+        node._type = Kind::string;
+        return true;
+    }
+    case Printer::Boolean: {
+        uint8_t b = 0;
+        if (!ReadByte(b)) return Fail("unexpected end of data");
+        node._v.boolean = b != 0;
+        node._type = Kind::boolean;
+        return true;
+    }
+    case Printer::Double: {
+        double d = 0;
+        if (!ReadDouble(d)) return Fail("unexpected end of data");
+        node._v.floating = d;
+        node._type = Kind::number_float;
         return true;
     }
     case Printer::Null:
-        node = nullptr;
         return true;
+    case Printer::Array:
+    case Printer::Object:
+        return ReadContainer(node, tag == Printer::Array, depth);
     default:
         return Fail("unknown tag " + std::to_string(tag));
     }
+}
+
+bool DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
+    node = DataTree();
+    return ReadInto(node, depth);
+}
+
+bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth) {
+    if (depth > DataTreeMaxDepth) return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+    int32_t count = 0;
+    if (!ReadCount(count)) return Fail("bad item count");
+    // Room for the items up front, but never more than a small block on the word of the input.
+    const auto room = static_cast<size_t>(std::min<int32_t>(count, 256));
+    if (isArray) {
+        ::new (&node._v.array) DataTree::array_t();
+        node._type = DataTree::value_t::array;
+        auto& items = node._v.array;
+        items.reserve(room);
+        for (int32_t i = 0; i < count; ++i)
+            // Read in place: a child is never built apart and moved in.
+            if (!ReadInto(items.emplace_back(), depth + 1)) return false;
+        return true;
+    }
+    ::new (&node._v.object) DataTree::object_t();
+    node._type = DataTree::value_t::object;
+    auto& entries = node._v.object;
+    entries.reserve(room);
+    // Small objects are checked for a repeated key by a scan, made only when a filter of the keys' lengths
+    // and end bytes does not already rule a repeat out; large ones through a set of the keys (views of the
+    // input, which stays put), so the check stays linear overall.
+    const bool large = count > 16;
+    uint64_t filter = 0;
+    if (large) {
+        if (_keySets.size() < static_cast<size_t>(depth)) _keySets.resize(static_cast<size_t>(depth));
+        _keySets[static_cast<size_t>(depth) - 1].Reset();
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        std::string_view key;
+        if (!ReadString(key)) return Fail("bad key");
+        bool repeated = false;
+        if (large) {
+            repeated = !_keySets[static_cast<size_t>(depth) - 1].Insert(key);
+        } else {
+            const uint64_t bit = FilterBit(key);
+            repeated = (filter & bit) != 0 && std::any_of(entries.begin(), entries.end(),
+                                                          [&](const auto& entry) { return entry.first == key; });
+            filter |= bit;
+        }
+        if (repeated) return Fail("the key \"" + std::string(key) + "\" repeats");
+        if (!ReadInto(entries.emplace_back(key, nullptr).second, depth + 1)) return false;
+    }
+    return true;
 }
 
 } // namespace Platform

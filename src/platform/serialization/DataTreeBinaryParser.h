@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,9 +42,32 @@ private:
 
     // False on failure, with the message kept in _error.
     bool ReadNode(DataTree& node, int depth);
-    bool ReadByte(uint8_t& value);
-    bool ReadInt32(int32_t& value);
-    bool ReadDouble(double& value);
+    // The same into a node that is null.
+    bool ReadInto(DataTree& node, int depth);
+    // The items or entries of a container whose tag was read, into a node that is null.
+    bool ReadContainer(DataTree& node, bool isArray, int depth);
+    // Inline: they run once or more for every node.
+    bool ReadByte(uint8_t& value) {
+        if (Left() < 1) return false;
+        value = _bytes[_position++];
+        return true;
+    }
+    bool ReadInt32(int32_t& value) {
+        if (Left() < 4) return false;
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(_bytes[_position + i]) << (8 * i);
+        _position += 4;
+        value = static_cast<int32_t>(v);
+        return true;
+    }
+    bool ReadDouble(double& value) {
+        if (Left() < 8) return false;
+        uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(_bytes[_position + i]) << (8 * i);
+        _position += 8;
+        std::memcpy(&value, &bits, sizeof value);
+        return true;
+    }
     // LEB128 length, then the bytes; fails on a length of more than 5 bytes or past the end.
     // The text is a view of the input.
     bool ReadString(std::string_view& text);
