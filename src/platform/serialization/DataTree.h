@@ -90,7 +90,22 @@ public:
         if (n != b.size()) return false;
         if (n == 0) return true;
         if (a[0] != b[0] || a[n - 1] != b[n - 1]) return false;
-        return std::memcmp(a.data(), b.data(), n) == 0;
+        return SameBytes(a.data(), b.data(), n);
+    }
+    // Whether `n` bytes at `a` and `b` are equal, in words that may overlap: keys and member names are
+    // short, and a call to memcmp for each cost more than the comparison.
+    static bool SameBytes(const char* a, const char* b, size_t n) noexcept {
+        if (n >= 8) {
+            const char* lastA = a + n - 8;
+            const char* lastB = b + n - 8;
+            for (; a < lastA; a += 8, b += 8)
+                if (Word<uint64_t>(a) != Word<uint64_t>(b)) return false;
+            return Word<uint64_t>(lastA) == Word<uint64_t>(lastB);
+        }
+        if (n >= 4) return Word<uint32_t>(a) == Word<uint32_t>(b) && Word<uint32_t>(a + n - 4) == Word<uint32_t>(b + n - 4);
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
     }
     friend bool operator==(const DataTreeKey& a, const DataTreeKey& b) noexcept { return SameText(a.view(), b.view()); }
     friend bool operator==(const DataTreeKey& a, std::string_view b) noexcept { return SameText(a.view(), b); }
@@ -104,6 +119,12 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const DataTreeKey& key);
 
 private:
+    template <typename W>
+    static W Word(const char* p) noexcept {
+        W word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    }
     char* HeapText() const noexcept {
         char* text;
         std::memcpy(&text, _bytes, sizeof text);
