@@ -684,8 +684,20 @@ private:
         };
         if (n->is_object()) {
             const auto& entries = n->get_ref<const DataTree::object_t&>();
-            if constexpr (requires { target->reserve(size_t{}); })
-                if (target) target->reserve(target->size() + entries.size());
+            if constexpr (requires { target->reserve(size_t{}); }) {
+                if (target) {
+                    const size_t needed = target->size() + entries.size();
+                    // A map kept in insertion order that already has the room keeps its buckets: reserving a
+                    // smaller count than it was made with would build a smaller table anew. (Other hashed
+                    // maps reserve as before, since their buckets decide the order they are walked in.)
+                    if constexpr (requires { target->values_container(); target->bucket_count(); }) {
+                        if (static_cast<float>(needed) > static_cast<float>(target->bucket_count()) * target->max_load_factor())
+                            target->reserve(needed);
+                    } else {
+                        target->reserve(needed);
+                    }
+                }
+            }
             for (const auto& entry : entries) {
                 std::string_view text = entry.first;
                 if (DataTreeKeys::IsReserved(text)) continue;
