@@ -955,7 +955,9 @@ inline constexpr const char* Content = "$content";
 inline constexpr const char* Id = "$id";
 inline constexpr const char* Ref = "$ref";
 inline constexpr const char* Version = "$version";
-bool IsReserved(std::string_view key);
+bool IsMarker(std::string_view key);
+// Inline: every key of a read dictionary is checked, and few start with '$'.
+inline bool IsReserved(std::string_view key) { return !key.empty() && key[0] == '$' && IsMarker(key); }
 } // namespace DataTreeKeys
 
 } // namespace Platform

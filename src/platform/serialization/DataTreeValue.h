@@ -284,7 +284,13 @@ struct DataTreeValue {
             const DataTree& n = Unwrapped(node);
             if constexpr (std::is_signed_v<V>) {
                 int64_t v = 0;
-                if (!ReadSigned(n, std::numeric_limits<V>::min(), std::numeric_limits<V>::max(), v, ctx)) return false;
+                // A signed integer that fits, as the byte form holds them, is read inline; the rest converts
+                // out of line.
+                if (const int64_t* held = n.get_ptr<const int64_t*>();
+                    held && *held >= std::numeric_limits<V>::min() && *held <= std::numeric_limits<V>::max())
+                    v = *held;
+                else if (!ReadSigned(n, std::numeric_limits<V>::min(), std::numeric_limits<V>::max(), v, ctx))
+                    return false;
                 if (target) *target = static_cast<V>(v);
             } else {
                 uint64_t v = 0;
@@ -701,8 +707,13 @@ private:
             for (const auto& entry : entries) {
                 std::string_view text = entry.first;
                 if (DataTreeKeys::IsReserved(text)) continue;
-                K key{};
-                if (!DataTreeDetail::ParseKey<K>(text, key, ctx) || !put(std::move(key), entry.second)) return false;
+                if constexpr (std::is_same_v<K, std::string>) {
+                    // Made in place from the text: a look reads thousands of these keys.
+                    if (!put(K(text), entry.second)) return false;
+                } else {
+                    K key{};
+                    if (!DataTreeDetail::ParseKey<K>(text, key, ctx) || !put(std::move(key), entry.second)) return false;
+                }
             }
         } else {
             static const DataTree missing;
