@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <stdexcept>
 
 #include "platform/serialization/DataTreeBinaryPrinter.h"
@@ -47,6 +46,34 @@ void DataTreeBinaryParser::KeySet::Reset() {
     _used = 0;
 }
 
+size_t DataTreeBinaryParser::KeySet::KeyHash(std::string_view key) {
+    // Keys are short: their bytes are taken eight at a time (the last word overlapping the one before)
+    // inline, which costs a fraction of the library's string hash.
+    auto word = [](const char* p) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    auto half = [](const char* p) {
+        uint32_t w;
+        std::memcpy(&w, p, sizeof w);
+        return uint64_t{w};
+    };
+    const char* p = key.data();
+    size_t n = key.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](uint64_t w) { h = (h ^ w) * 0xBF58476D1CE4E5B9ull; };
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8) mix(word(p));
+        mix(word(p + n - 8));
+    } else if (n >= 4) {
+        mix(half(p) | half(p + n - 4) << 32);
+    } else {
+        for (size_t i = 0; i < n; ++i) mix(static_cast<unsigned char>(p[i]));
+    }
+    return static_cast<size_t>(h ^ (h >> 31));
+}
+
 bool DataTreeBinaryParser::KeySet::Insert(std::string_view key) {
     if (2 * (_used + 1) > _slots.size()) {
         std::vector<std::string_view> old(_slots.size() * 2);
@@ -57,7 +84,7 @@ bool DataTreeBinaryParser::KeySet::Insert(std::string_view key) {
     }
     // Keys are views of the input, never null; a null view marks a free slot.
     const size_t mask = _slots.size() - 1;
-    for (size_t at = std::hash<std::string_view>()(key) & mask;; at = (at + 1) & mask) {
+    for (size_t at = KeyHash(key) & mask;; at = (at + 1) & mask) {
         std::string_view& slot = _slots[at];
         if (slot.data() == nullptr) {
             slot = key;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/serialization/DataTree.h"
@@ -36,6 +37,7 @@ private:
         bool Insert(std::string_view key);
 
     private:
+        static size_t KeyHash(std::string_view key);
         std::vector<std::string_view> _slots; // a power of two in size, at most half full
         size_t _used = 0;
     };
@@ -52,22 +54,19 @@ private:
         value = _bytes[_position++];
         return true;
     }
-    bool ReadInt32(int32_t& value) {
-        if (Left() < 4) return false;
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(_bytes[_position + i]) << (8 * i);
-        _position += 4;
-        value = static_cast<int32_t>(v);
-        return true;
-    }
-    bool ReadDouble(double& value) {
-        if (Left() < 8) return false;
-        uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(_bytes[_position + i]) << (8 * i);
-        _position += 8;
+    // The little-endian bits of a value of type T (4 or 8 bytes).
+    template <typename T>
+    bool ReadBits(T& value) {
+        using Bits = std::conditional_t<sizeof(T) == 8, uint64_t, uint32_t>;
+        if (Left() < sizeof(T)) return false;
+        Bits bits = 0;
+        for (size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<Bits>(_bytes[_position + i]) << (8 * i);
+        _position += sizeof(T);
         std::memcpy(&value, &bits, sizeof value);
         return true;
     }
+    bool ReadInt32(int32_t& value) { return ReadBits(value); }
+    bool ReadDouble(double& value) { return ReadBits(value); }
     // LEB128 length, then the bytes; fails on a length of more than 5 bytes or past the end.
     // The text is a view of the input.
     bool ReadString(std::string_view& text);
