@@ -601,10 +601,21 @@ private:
                     } else {
                         ok = DataTreeValue<U>::Read(&(*target)[index], item, ctx);
                     }
+                } else if constexpr (std::is_same_v<V, std::vector<bool>>) {
+                    bool value{};
+                    ok = DataTreeValue<bool>::Read(&value, item, ctx);
+                    target->push_back(value);
                 } else if constexpr (DataTreeDetail::IsVector<V>::value) {
-                    U value{};
-                    ok = DataTreeValue<U>::Read(&value, item, ctx);
-                    target->push_back(std::move(value));
+                    // Appended as a new item and read in place (as a failed read kept its item before), with
+                    // room for the rest made once.
+                    if (index == target->size()) target->reserve(target->size() + (items.size() - index));
+                    U& value = target->emplace_back();
+                    try {
+                        ok = DataTreeValue<U>::Read(&value, item, ctx);
+                    } catch (...) {
+                        target->pop_back();
+                        throw;
+                    }
                 }
                 if (!ok) return false;
                 ++index;
