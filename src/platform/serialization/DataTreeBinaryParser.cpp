@@ -106,63 +106,63 @@ uint64_t FilterBit(std::string_view key) {
 
 } // namespace
 
-[[gnu::always_inline]] inline bool DataTreeBinaryParser::ReadString(std::string_view& text) {
+[[gnu::always_inline]] inline bool DataTreeBinaryParser::ReadText(Cursor& cursor, std::string_view& text) {
     uint64_t length = 0;
     // Most lengths fit in the first byte.
-    if (Left() >= 1 && _bytes[_position] < 0x80) {
-        length = _bytes[_position++];
+    if (cursor.at != cursor.end && *cursor.at < 0x80) {
+        length = *cursor.at++;
     } else {
         for (int i = 0;; ++i) {
             if (i == 5) return false;
             uint8_t b = 0;
-            if (!ReadByte(b)) return false;
+            if (!ReadByte(cursor, b)) return false;
             length |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
             if ((b & 0x80) == 0) break;
         }
     }
-    if (length > Left()) return false;
-    text = std::string_view(reinterpret_cast<const char*>(_bytes.data() + _position), static_cast<size_t>(length));
-    _position += static_cast<size_t>(length);
+    if (length > cursor.Left()) return false;
+    text = std::string_view(reinterpret_cast<const char*>(cursor.at), static_cast<size_t>(length));
+    cursor.at += static_cast<size_t>(length);
     return true;
-}
-
-bool DataTreeBinaryParser::ReadCount(int32_t& count) {
-    return ReadInt32(count) && count >= 0 && static_cast<size_t>(count) <= Left();
 }
 
 // Scalars are read here, in the loop of their container, and only containers go a call deeper: most of
 // a save's nodes are scalars. `node` is null and holds nothing, so its kind and value are written as
 // they stand.
-[[gnu::always_inline]] inline bool DataTreeBinaryParser::ReadInto(DataTree& node, int depth) {
+[[gnu::always_inline]] inline bool DataTreeBinaryParser::ReadValue(DataTree& node, Cursor& cursor, int depth) {
     using Printer = DataTreeBinaryPrinter;
     using Kind = DataTree::value_t;
+    auto fail = [&](const std::string& what) {
+        MoveTo(cursor);
+        return Fail(what);
+    };
     uint8_t tag = 0;
-    if (!ReadByte(tag)) return Fail("unexpected end of data");
+    if (!ReadByte(cursor, tag)) return fail("unexpected end of data");
     switch (tag) {
     case Printer::Integer: {
         int32_t v = 0;
-        if (!ReadInt32(v)) return Fail("unexpected end of data");
+        if (!ReadBits(cursor, v)) return fail("unexpected end of data");
         node._v.integer = v;
         node._type = Kind::number_integer;
         return true;
     }
     case Printer::String: {
         std::string_view text;
-        if (!ReadString(text)) return Fail("bad string length");
+        if (!ReadText(cursor, text)) return fail("bad string length");
         node._v.string = DataTreeStorage::NewString(text);
         node._type = Kind::string;
         return true;
     }
     case Printer::Boolean: {
         uint8_t b = 0;
-        if (!ReadByte(b)) return Fail("unexpected end of data");
+        if (!ReadByte(cursor, b)) return fail("unexpected end of data");
         node._v.boolean = b != 0;
         node._type = Kind::boolean;
         return true;
     }
     case Printer::Double: {
         double d = 0;
-        if (!ReadDouble(d)) return Fail("unexpected end of data");
+        if (!ReadBits(cursor, d)) return fail("unexpected end of data");
         node._v.floating = d;
         node._type = Kind::number_float;
         return true;
@@ -170,22 +170,33 @@ bool DataTreeBinaryParser::ReadCount(int32_t& count) {
     case Printer::Null:
         return true;
     case Printer::Array:
-    case Printer::Object:
-        return ReadContainer(node, tag == Printer::Array, depth);
+    case Printer::Object: {
+        MoveTo(cursor);
+        const bool ok = ReadContainer(node, tag == Printer::Array, depth);
+        cursor = Here();
+        return ok;
+    }
     default:
-        return Fail("unknown tag " + std::to_string(tag));
+        return fail("unknown tag " + std::to_string(tag));
     }
 }
 
 bool DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
     node = DataTree();
-    return ReadInto(node, depth);
+    Cursor cursor = Here();
+    if (!ReadValue(node, cursor, depth)) return false;
+    MoveTo(cursor);
+    return true;
 }
 
 bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth) {
     if (depth > DataTreeMaxDepth) return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+    Cursor cursor = Here();
     int32_t count = 0;
-    if (!ReadCount(count)) return Fail("bad item count");
+    if (!ReadCount(cursor, count)) {
+        MoveTo(cursor);
+        return Fail("bad item count");
+    }
     // Room for the items up front, but never more than a small block on the word of the input.
     const auto room = static_cast<size_t>(std::min<int32_t>(count, 256));
     if (isArray) {
@@ -195,7 +206,8 @@ bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth
         items.reserve(room);
         for (int32_t i = 0; i < count; ++i)
             // Read in place: a child is never built apart and moved in.
-            if (!ReadInto(items.emplace_back(), depth + 1)) return false;
+            if (!ReadValue(items.emplace_back(), cursor, depth + 1)) return false;
+        MoveTo(cursor);
         return true;
     }
     ::new (&node._v.object) DataTree::object_t();
@@ -213,7 +225,10 @@ bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth
     }
     for (int32_t i = 0; i < count; ++i) {
         std::string_view key;
-        if (!ReadString(key)) return Fail("bad key");
+        if (!ReadText(cursor, key)) {
+            MoveTo(cursor);
+            return Fail("bad key");
+        }
         bool repeated = false;
         if (large) {
             repeated = !_keySets[static_cast<size_t>(depth) - 1].Insert(key);
@@ -223,9 +238,13 @@ bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth
                                                           [&](const auto& entry) { return entry.first == key; });
             filter |= bit;
         }
-        if (repeated) return Fail("the key \"" + std::string(key) + "\" repeats");
-        if (!ReadInto(entries.emplace_back(key, nullptr).second, depth + 1)) return false;
+        if (repeated) {
+            MoveTo(cursor);
+            return Fail("the key \"" + std::string(key) + "\" repeats");
+        }
+        if (!ReadValue(entries.emplace_back(key, nullptr).second, cursor, depth + 1)) return false;
     }
+    MoveTo(cursor);
     return true;
 }
 
