@@ -376,7 +376,19 @@ private:
         if constexpr (ReflectedEnum<V>) {
             if (!n.is_string()) return DataTreeDetail::KindMismatch("an enumeration member name", n, ctx);
             V v{};
-            if (EnumInfo<V>::TryParse(n.get_ref<const std::string&>(), v)) {
+            // Saves hold bare member names: those are matched here in words in place, and only other text
+            // goes through the general rules.
+            const std::string& text = n.get_ref<const std::string&>();
+            bool found = false;
+            for (const EnumMember& member : EnumInfo<V>::Members()) {
+                if (member.name.size() == text.size() &&
+                    DataTreeKey::SameBytes(member.name.data(), text.data(), text.size())) {
+                    v = static_cast<V>(static_cast<std::underlying_type_t<V>>(member.value));
+                    found = true;
+                    break;
+                }
+            }
+            if (found || EnumInfo<V>::TryParse(text, v)) {
                 if (target) *target = v;
             } else {
                 // A member renamed or removed since the save: keep the present value rather than lose the game.
