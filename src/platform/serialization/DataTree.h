@@ -674,6 +674,7 @@ private:
     }
     // Frees what the node holds and leaves it null; `depth` bounds the recursion into children.
     void Release(int depth) noexcept;
+    static void ReleaseChild(DataTree& child, int depth) noexcept;
     void ReleaseIteratively() noexcept;
     DataTree& MoveAssignHeld(DataTree& other) noexcept;
     const DataTree* FindValue(std::string_view key) const noexcept;
