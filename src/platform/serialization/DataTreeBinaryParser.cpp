@@ -132,37 +132,33 @@ uint64_t FilterBit(std::string_view key) {
 [[gnu::always_inline]] inline bool DataTreeBinaryParser::ReadValue(DataTree& node, Cursor& cursor, int depth) {
     using Printer = DataTreeBinaryPrinter;
     using Kind = DataTree::value_t;
-    auto fail = [&](const std::string& what) {
-        MoveTo(cursor);
-        return Fail(what);
-    };
     uint8_t tag = 0;
-    if (!ReadByte(cursor, tag)) return fail("unexpected end of data");
+    if (!ReadByte(cursor, tag)) return FailAt(cursor.at, "unexpected end of data");
     switch (tag) {
     case Printer::Integer: {
         int32_t v = 0;
-        if (!ReadBits(cursor, v)) return fail("unexpected end of data");
+        if (!ReadBits(cursor, v)) return FailAt(cursor.at, "unexpected end of data");
         node._v.integer = v;
         node._type = Kind::number_integer;
         return true;
     }
     case Printer::String: {
         std::string_view text;
-        if (!ReadText(cursor, text)) return fail("bad string length");
+        if (!ReadText(cursor, text)) return FailAt(cursor.at, "bad string length");
         node._v.string = DataTreeStorage::NewString(text);
         node._type = Kind::string;
         return true;
     }
     case Printer::Boolean: {
         uint8_t b = 0;
-        if (!ReadByte(cursor, b)) return fail("unexpected end of data");
+        if (!ReadByte(cursor, b)) return FailAt(cursor.at, "unexpected end of data");
         node._v.boolean = b != 0;
         node._type = Kind::boolean;
         return true;
     }
     case Printer::Double: {
         double d = 0;
-        if (!ReadBits(cursor, d)) return fail("unexpected end of data");
+        if (!ReadBits(cursor, d)) return FailAt(cursor.at, "unexpected end of data");
         node._v.floating = d;
         node._type = Kind::number_float;
         return true;
@@ -171,13 +167,13 @@ uint64_t FilterBit(std::string_view key) {
         return true;
     case Printer::Array:
     case Printer::Object: {
-        MoveTo(cursor);
+        MoveTo(cursor.at);
         const bool ok = ReadContainer(node, tag == Printer::Array, depth);
         cursor = Here();
         return ok;
     }
     default:
-        return fail("unknown tag " + std::to_string(tag));
+        return FailAt(cursor.at, "unknown tag " + std::to_string(tag));
     }
 }
 
@@ -185,7 +181,7 @@ bool DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
     node = DataTree();
     Cursor cursor = Here();
     if (!ReadValue(node, cursor, depth)) return false;
-    MoveTo(cursor);
+    MoveTo(cursor.at);
     return true;
 }
 
@@ -193,10 +189,7 @@ bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth
     if (depth > DataTreeMaxDepth) return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
     Cursor cursor = Here();
     int32_t count = 0;
-    if (!ReadCount(cursor, count)) {
-        MoveTo(cursor);
-        return Fail("bad item count");
-    }
+    if (!ReadCount(cursor, count)) return FailAt(cursor.at, "bad item count");
     // Room for the items up front, but never more than a small block on the word of the input.
     const auto room = static_cast<size_t>(std::min<int32_t>(count, 256));
     if (isArray) {
@@ -207,7 +200,7 @@ bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth
         for (int32_t i = 0; i < count; ++i)
             // Read in place: a child is never built apart and moved in.
             if (!ReadValue(items.emplace_back(), cursor, depth + 1)) return false;
-        MoveTo(cursor);
+        MoveTo(cursor.at);
         return true;
     }
     ::new (&node._v.object) DataTree::object_t();
@@ -225,10 +218,7 @@ bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth
     }
     for (int32_t i = 0; i < count; ++i) {
         std::string_view key;
-        if (!ReadText(cursor, key)) {
-            MoveTo(cursor);
-            return Fail("bad key");
-        }
+        if (!ReadText(cursor, key)) return FailAt(cursor.at, "bad key");
         bool repeated = false;
         if (large) {
             repeated = !_keySets[static_cast<size_t>(depth) - 1].Insert(key);
@@ -238,13 +228,10 @@ bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth
                                                           [&](const auto& entry) { return entry.first == key; });
             filter |= bit;
         }
-        if (repeated) {
-            MoveTo(cursor);
-            return Fail("the key \"" + std::string(key) + "\" repeats");
-        }
+        if (repeated) return FailAt(cursor.at, "the key \"" + std::string(key) + "\" repeats");
         if (!ReadValue(entries.emplace_back(key, nullptr).second, cursor, depth + 1)) return false;
     }
-    MoveTo(cursor);
+    MoveTo(cursor.at);
     return true;
 }
 

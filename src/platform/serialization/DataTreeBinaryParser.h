@@ -51,17 +51,22 @@ private:
         size_t Left() const { return static_cast<size_t>(end - at); }
     };
     Cursor Here() const { return {_bytes.data() + _position, _bytes.data() + _bytes.size()}; }
-    void MoveTo(const Cursor& cursor) { _position = static_cast<size_t>(cursor.at - _bytes.data()); }
+    // By value: the cursor's address never leaves the reading loop, or every store would reload it.
+    void MoveTo(const uint8_t* at) { _position = static_cast<size_t>(at - _bytes.data()); }
+    bool FailAt(const uint8_t* at, const std::string& what) {
+        MoveTo(at);
+        return Fail(what);
+    }
 
     // Reading on a cursor: false when the bytes run out, the cursor past what was read.
-    static bool ReadByte(Cursor& cursor, uint8_t& value) {
+    [[gnu::always_inline]] static bool ReadByte(Cursor& cursor, uint8_t& value) {
         if (cursor.at == cursor.end) return false;
         value = *cursor.at++;
         return true;
     }
     // The little-endian bits of a value of type T (4 or 8 bytes).
     template <typename T>
-    static bool ReadBits(Cursor& cursor, T& value) {
+    [[gnu::always_inline]] static bool ReadBits(Cursor& cursor, T& value) {
         using Bits = std::conditional_t<sizeof(T) == 8, uint64_t, uint32_t>;
         if (cursor.Left() < sizeof(T)) return false;
         Bits bits = 0;
@@ -74,7 +79,7 @@ private:
     // The text is a view of the input.
     static bool ReadText(Cursor& cursor, std::string_view& text);
     // A count that is negative or larger than the bytes left cannot be honest (each item takes a byte).
-    static bool ReadCount(Cursor& cursor, int32_t& count) {
+    [[gnu::always_inline]] static bool ReadCount(Cursor& cursor, int32_t& count) {
         return ReadBits(cursor, count) && count >= 0 && static_cast<size_t>(count) <= cursor.Left();
     }
 
