@@ -84,8 +84,9 @@ const EnumMember* EnumDescriptor::Find(std::int64_t value) const {
 }
 
 const EnumMember* EnumDescriptor::Find(std::string_view name) const {
+    // Length and first byte first: most members differ there, and a call to memcmp for each cost more.
     for (auto& m : _members)
-        if (m.name == name) return &m;
+        if (m.name.size() == name.size() && (name.empty() || m.name[0] == name[0]) && m.name == name) return &m;
     return nullptr;
 }
 

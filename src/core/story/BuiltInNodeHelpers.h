@@ -28,6 +28,21 @@ public:
         const Json* value = context.GetValueFromCurrentNodeOrInputs(name, true);
         return value != nullptr ? std::optional<std::string>(StoryJson::AsString(value)) : std::nullopt;
     }
+    // The same text without a copy when the value is a string (a view of the node's data, valid while the
+    // handler runs); other values are converted into `converted`. False when there is no such value.
+    static bool ReadText(StoryContext& context, std::string_view name, std::string_view& text, std::string& converted) {
+        const Json* value = context.GetValueFromCurrentNodeOrInputs(name, true);
+        if (value == nullptr) {
+            return false;
+        }
+        if (const std::string* held = value->get_ptr<const std::string*>()) {
+            text = *held;
+        } else {
+            converted = StoryJson::AsString(value);
+            text = converted;
+        }
+        return true;
+    }
 
     // Stored under the type the node's output of that name declares; nothing when it has none.
     template <class T>

@@ -229,6 +229,7 @@ void StoryContext::BuildNodeIndex() {
         }
     }
     _nodeIndex.clear();
+    _inputTableOwner = -1;
     _idToIndex.clear();
     auto& members = _nodesData.get_ref<Json::object_t&>();
     _nodeIndex.reserve(members.size());
@@ -421,18 +422,40 @@ void StoryContext::HandleIndex(int index) {
         }
     }
     PointCursorAt(index);
-    // The table is an object from construction on and only ever cleared.
+    // Each node keeps its own table between runs, swapped in here: its entries are under the same names in
+    // the same places as the last time, so they take the new values in place, and no name is copied anew.
+    if (_inputTableOwner >= 0 && _inputTableOwner < static_cast<int>(_nodeIndex.size())) {
+        _nodeIndex[_inputTableOwner].inputTable.swap(_stackInputData);
+    }
+    _inputTableOwner = index;
+    if (Json& kept = _nodeIndex[index].inputTable; kept.is_object()) {
+        _stackInputData.swap(kept);
+    } else if (!_stackInputData.is_object()) {
+        _stackInputData = Json::object();
+    }
     auto& table = *_stackInputData.get_ptr<Json::object_t*>();
-    table.clear();
+    size_t filled = 0;
+    auto put = [&table, &filled](const std::string& name, const Json& value) {
+        // The map's own operator[] takes keys: the entry at a place is reached through the vector under it.
+        if (filled < table.size() && ToolBox::StringCompare(table.data()[filled].first, name)) {
+            StoryJson::Assign(table.data()[filled].second, value);
+        } else {
+            while (table.size() > filled) {
+                table.pop_back();
+            }
+            table.emplace_back(name, value);
+        }
+        ++filled;
+    };
     for (const InputLink& link : entry.inputs) {
         switch (link.source) {
         case InputLink::Source::Flow:
             break;
         case InputLink::Source::Constant:
-            table.emplace_back(*link.name, *link.constant);
+            put(*link.name, *link.constant);
             break;
         case InputLink::Source::Default:
-            table.emplace_back(*link.name, DefaultForType(*link.type));
+            put(*link.name, DefaultForType(*link.type));
             break;
         case InputLink::Source::Wired: {
             if (link.supplier < 0) {
@@ -455,10 +478,13 @@ void StoryContext::HandleIndex(int index) {
                          true);
                 break;
             }
-            table.emplace_back(*link.name, *value);
+            put(*link.name, *value);
             break;
         }
         }
+    }
+    while (table.size() > filled) {
+        table.pop_back();
     }
     if (onNodeEnter) {
         onNodeEnter(*this);
@@ -552,8 +578,10 @@ void StoryContext::GoToNamedOutput(std::string_view outputName) {
         std::string targetPort = StoryJson::String(*port, "targetPort");
         onNodeExit(*this, name());
         _nodeInput.swap(targetPort);
-    } else {
-        _nodeInput = StoryJson::String(*port, "targetPort");
+    } else if (const std::string& targetPort = StoryJson::String(*port, "targetPort");
+               !ToolBox::StringCompare(_nodeInput, targetPort)) {
+        // Most outputs lead to the port the last one did ("in"): the text stays.
+        _nodeInput = targetPort;
     }
     PointCursorAt(index);
     RunProcess(index);
@@ -737,12 +765,12 @@ void StoryContext::LogInfo(std::string_view text) const {
 
 // ---- Variables ----------------------------------------------------------------------------------------
 
-Json* StoryContext::GetVariable(std::string_view varName) { return GetVariable(std::string(varName)); }
-
-Json* StoryContext::GetVariable(const std::string& varName) {
+Json* StoryContext::GetVariable(std::string_view varName) {
     auto it = _variablesData.find(varName);
     return it != _variablesData.end() ? it->second.get() : nullptr;
 }
+
+Json* StoryContext::GetVariable(const std::string& varName) { return GetVariable(std::string_view(varName)); }
 
 Json* StoryContext::GetVariableValue(std::string_view varName) {
     Json* record = GetVariable(varName);

@@ -32,8 +32,13 @@ class StoryContext : public QOVA::INodeHandlerRegister, public std::enable_share
 public:
     using StoryEndedHandler = std::function<void(StoryContext&)>;
     using StoryLoadedHandler = std::function<void(StoryContext&, bool success)>;
+    // Names hashed as views, so a handler looks a variable up by the text it holds without a copy.
+    struct VariableNameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
     // Variable name to record; records are shared with child stories.
-    using VariableMap = tsl::ordered_map<std::string, std::shared_ptr<Json>>;
+    using VariableMap = tsl::ordered_map<std::string, std::shared_ptr<Json>, VariableNameHash, std::equal_to<>>;
 
     static constexpr const char* STORY_PATH_ROOT = "Stories/";
 
@@ -222,6 +227,8 @@ private:
         // The node an output of this one led to last; checked against the output's target id at each use,
         // since an end node may rewire the document.
         int followed = -1;
+        // The node's table of evaluated inputs from its last run, while another node's is in use.
+        Json inputTable;
     };
     struct HandlerHash {
         using is_transparent = void;
@@ -256,6 +263,8 @@ private:
     VariableMap _variablesData;
     std::vector<int> _nodeCallStack;
     Json _stackInputData = Json::object();
+    // The node whose input table _stackInputData holds, -1 for none.
+    int _inputTableOwner = -1;
     std::vector<std::string> _functionIdStack;
     std::unordered_map<std::string, StoryFunctionContext> _functionContextDict;
     std::string _nodeInput;

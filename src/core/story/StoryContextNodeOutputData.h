@@ -87,16 +87,30 @@ private:
         std::deque<StoryOutputRecord> records;
     };
 
-    static void Assign(Json& holder, int64_t value) { holder = value; }
-    static void Assign(Json& holder, int value) { holder = static_cast<int64_t>(value); }
-    static void Assign(Json& holder, bool value) { holder = value; }
+    // An integer or boolean onto a holder of its kind is written in place.
+    static void Assign(Json& holder, int64_t value) {
+        // The type itself: an unsigned holder counts as an integer too, and must become a signed one.
+        if (holder.type() == Json::value_t::number_integer) {
+            *holder.get_ptr<Json::number_integer_t*>() = value;
+        } else {
+            holder = value;
+        }
+    }
+    static void Assign(Json& holder, int value) { Assign(holder, static_cast<int64_t>(value)); }
+    static void Assign(Json& holder, bool value) {
+        if (auto* held = holder.get_ptr<Json::boolean_t*>()) {
+            *held = value;
+        } else {
+            holder = value;
+        }
+    }
     static void Assign(Json& holder, const std::string& value) { holder = value; }
     static void Assign(Json& holder, std::string&& value) { holder = std::move(value); }
     static void Assign(Json& holder, const char* value) { holder = std::string(value != nullptr ? value : ""); }
     static void Assign(Json& holder, double value) { Assign(holder, Json(value)); }
     static void Assign(Json& holder, const Json& value) {
         if (holder.is_null() || StoryJson::SameKind(holder, value)) {
-            holder = value;
+            StoryJson::Assign(holder, value);
         }
     }
     static void Assign(Json& holder, Json& value) { Assign(holder, static_cast<const Json&>(value)); }

@@ -44,6 +44,30 @@ public:
     }
     static const std::string& EmptyString();
 
+    // `to` takes the value of `from`. A scalar onto a scalar of its kind is written in place, without the
+    // copy and swap of the general assignment: stories move integers and booleans at every node.
+    static void Assign(Json& to, const Json& from) {
+        if (to.type() == from.type()) {
+            switch (from.type()) {
+            case Json::value_t::number_integer:
+                *to.get_ptr<Json::number_integer_t*>() = *from.get_ptr<const Json::number_integer_t*>();
+                return;
+            case Json::value_t::number_unsigned:
+                *to.get_ptr<Json::number_unsigned_t*>() = *from.get_ptr<const Json::number_unsigned_t*>();
+                return;
+            case Json::value_t::number_float:
+                *to.get_ptr<Json::number_float_t*>() = *from.get_ptr<const Json::number_float_t*>();
+                return;
+            case Json::value_t::boolean:
+                *to.get_ptr<Json::boolean_t*>() = *from.get_ptr<const Json::boolean_t*>();
+                return;
+            default:
+                break;
+            }
+        }
+        to = from;
+    }
+
     // Integers parsed as unsigned and as signed are one kind, as the story data treats them.
     static Kind KindOf(const Json& value);
     static bool SameKind(const Json& a, const Json& b) { return KindOf(a) == KindOf(b); }

@@ -13,13 +13,14 @@ void VariableNodeHandler::Setup(QOVA::INodeHandlerRegister& nodeRegister) {
 }
 
 void VariableNodeHandler::HandleSetVariable(StoryContext& context) {
-    auto name = BuiltInNodeHelpers::ReadString(context, "variable");
-    if (!name) {
+    std::string_view name;
+    std::string converted;
+    if (!BuiltInNodeHelpers::ReadText(context, "variable", name, converted)) {
         return;
     }
-    Json* record = context.GetVariable(*name);
+    Json* record = context.GetVariable(name);
     if (record == nullptr || !record->is_object()) {
-        context.LogError("Story does not have a variable named " + *name, true);
+        context.LogError("Story does not have a variable named " + std::string(name), true);
         return;
     }
     const Json* newValue = context.GetValueFromCurrentNodeOrInputs("in", true);
@@ -31,7 +32,7 @@ void VariableNodeHandler::HandleSetVariable(StoryContext& context) {
         held = &((*record)["value"] = Json());
     }
     if (StoryJson::SameKind(*held, *newValue)) {
-        *held = *newValue;
+        StoryJson::Assign(*held, *newValue);
     } else if (held->is_object() && StoryJson::Has(*held, "_ref") && newValue->is_string()) {
         const std::string& otherName = newValue->get_ref<const std::string&>();
         const Json* other = context.GetVariableValue(otherName);
@@ -42,12 +43,12 @@ void VariableNodeHandler::HandleSetVariable(StoryContext& context) {
             context.LogError(
                 fmt::format("Tried to update reference variable {0} with an incorrect reference value ({1}). "
                             "The variable was not updated.",
-                            *name, otherName),
+                            name, otherName),
                 true);
         }
     } else {
         context.LogError(
-            fmt::format("Tried to update variable {0} with a value of type {1}. The variable was not updated.", *name,
+            fmt::format("Tried to update variable {0} with a value of type {1}. The variable was not updated.", name,
                         StoryJson::KindName(*newValue)),
             true);
     }
@@ -55,13 +56,14 @@ void VariableNodeHandler::HandleSetVariable(StoryContext& context) {
 }
 
 void VariableNodeHandler::HandleGetVariable(StoryContext& context) {
-    auto name = BuiltInNodeHelpers::ReadString(context, "variable");
-    if (!name) {
+    std::string_view name;
+    std::string converted;
+    if (!BuiltInNodeHelpers::ReadText(context, "variable", name, converted)) {
         return;
     }
-    Json* record = context.GetVariable(*name);
+    Json* record = context.GetVariable(name);
     if (record == nullptr) {
-        context.LogError("Story does not have a variable named " + *name, true);
+        context.LogError("Story does not have a variable named " + std::string(name), true);
         return;
     }
     if (const Json* value = StoryJson::Find(*record, "value"); value != nullptr) {

@@ -135,9 +135,17 @@ namespace {
 // without exhausting the stack.
 constexpr int RecursionLimit = 400;
 
-bool HoldsBlocks(const DataTree& node) { return node.is_string() || node.is_structured(); }
-
 } // namespace
+
+// A child of a container being freed: its text is freed here rather than through a call for each (a
+// save holds thousands), and containers go a level deeper. The child is left as it is, since no
+// destructor runs on it after its parent's block is freed.
+inline void DataTree::ReleaseChild(DataTree& child, int depth) noexcept {
+    if (child._type == value_t::string)
+        DataTreeStorage::DeleteString(child._v.string);
+    else if (child.is_structured())
+        child.Release(depth);
+}
 
 DataTree::DataTree(value_t kind) : _type(kind) {
     switch (kind) {
@@ -232,9 +240,8 @@ void DataTree::Release(int depth) noexcept {
             return;
         }
         array_t& items = _v.array;
-        for (DataTree& item : items)
-            if (HoldsBlocks(item)) item.Release(depth + 1);
-        // Every item is null now and needs no destructor.
+        for (DataTree& item : items) ReleaseChild(item, depth + 1);
+        // No item needs its destructor now.
         items._size = 0;
         items.~array_t();
         break;
@@ -246,7 +253,7 @@ void DataTree::Release(int depth) noexcept {
         }
         object_t& entries = _v.object;
         for (DataTreeEntry& entry : entries) {
-            if (HoldsBlocks(entry.second)) entry.second.Release(depth + 1);
+            ReleaseChild(entry.second, depth + 1);
             entry.first.~DataTreeKey();
         }
         entries._size = 0;

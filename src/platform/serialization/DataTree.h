@@ -90,7 +90,22 @@ public:
         if (n != b.size()) return false;
         if (n == 0) return true;
         if (a[0] != b[0] || a[n - 1] != b[n - 1]) return false;
-        return std::memcmp(a.data(), b.data(), n) == 0;
+        return SameBytes(a.data(), b.data(), n);
+    }
+    // Whether `n` bytes at `a` and `b` are equal, in words that may overlap: keys and member names are
+    // short, and a call to memcmp for each cost more than the comparison.
+    static bool SameBytes(const char* a, const char* b, size_t n) noexcept {
+        if (n >= 8) {
+            const char* lastA = a + n - 8;
+            const char* lastB = b + n - 8;
+            for (; a < lastA; a += 8, b += 8)
+                if (Word<uint64_t>(a) != Word<uint64_t>(b)) return false;
+            return Word<uint64_t>(lastA) == Word<uint64_t>(lastB);
+        }
+        if (n >= 4) return Word<uint32_t>(a) == Word<uint32_t>(b) && Word<uint32_t>(a + n - 4) == Word<uint32_t>(b + n - 4);
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
     }
     friend bool operator==(const DataTreeKey& a, const DataTreeKey& b) noexcept { return SameText(a.view(), b.view()); }
     friend bool operator==(const DataTreeKey& a, std::string_view b) noexcept { return SameText(a.view(), b); }
@@ -104,6 +119,12 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const DataTreeKey& key);
 
 private:
+    template <typename W>
+    static W Word(const char* p) noexcept {
+        W word;
+        std::memcpy(&word, p, sizeof word);
+        return word;
+    }
     char* HeapText() const noexcept {
         char* text;
         std::memcpy(&text, _bytes, sizeof text);
@@ -620,6 +641,8 @@ private:
     friend class basic_iterator;
     template <bool>
     friend class DataTreeItem;
+    // Builds nodes in place: it writes the kind and value of a null node as they stand.
+    friend class DataTreeBinaryParser;
 
     // Moves `other`'s payload and kind into this node (which holds nothing) and leaves `other` null.
     void TakeFrom(DataTree& other) noexcept {
@@ -651,6 +674,7 @@ private:
     }
     // Frees what the node holds and leaves it null; `depth` bounds the recursion into children.
     void Release(int depth) noexcept;
+    static void ReleaseChild(DataTree& child, int depth) noexcept;
     void ReleaseIteratively() noexcept;
     DataTree& MoveAssignHeld(DataTree& other) noexcept;
     const DataTree* FindValue(std::string_view key) const noexcept;
@@ -932,7 +956,9 @@ inline constexpr const char* Content = "$content";
 inline constexpr const char* Id = "$id";
 inline constexpr const char* Ref = "$ref";
 inline constexpr const char* Version = "$version";
-bool IsReserved(std::string_view key);
+bool IsMarker(std::string_view key);
+// Inline: every key of a read dictionary is checked, and few start with '$'.
+inline bool IsReserved(std::string_view key) { return !key.empty() && key[0] == '$' && IsMarker(key); }
 } // namespace DataTreeKeys
 
 } // namespace Platform

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <stdexcept>
 
 #include "platform/serialization/DataTreeBinaryPrinter.h"
@@ -47,6 +46,34 @@ void DataTreeBinaryParser::KeySet::Reset() {
     _used = 0;
 }
 
+size_t DataTreeBinaryParser::KeySet::KeyHash(std::string_view key) {
+    // Keys are short: their bytes are taken eight at a time (the last word overlapping the one before)
+    // inline, which costs a fraction of the library's string hash.
+    auto word = [](const char* p) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    auto half = [](const char* p) {
+        uint32_t w;
+        std::memcpy(&w, p, sizeof w);
+        return uint64_t{w};
+    };
+    const char* p = key.data();
+    size_t n = key.size();
+    uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    auto mix = [&h](uint64_t w) { h = (h ^ w) * 0xBF58476D1CE4E5B9ull; };
+    if (n >= 8) {
+        for (; n > 8; p += 8, n -= 8) mix(word(p));
+        mix(word(p + n - 8));
+    } else if (n >= 4) {
+        mix(half(p) | half(p + n - 4) << 32);
+    } else {
+        for (size_t i = 0; i < n; ++i) mix(static_cast<unsigned char>(p[i]));
+    }
+    return static_cast<size_t>(h ^ (h >> 31));
+}
+
 bool DataTreeBinaryParser::KeySet::Insert(std::string_view key) {
     if (2 * (_used + 1) > _slots.size()) {
         std::vector<std::string_view> old(_slots.size() * 2);
@@ -57,7 +84,7 @@ bool DataTreeBinaryParser::KeySet::Insert(std::string_view key) {
     }
     // Keys are views of the input, never null; a null view marks a free slot.
     const size_t mask = _slots.size() - 1;
-    for (size_t at = std::hash<std::string_view>()(key) & mask;; at = (at + 1) & mask) {
+    for (size_t at = KeyHash(key) & mask;; at = (at + 1) & mask) {
         std::string_view& slot = _slots[at];
         if (slot.data() == nullptr) {
             slot = key;
@@ -79,130 +106,133 @@ uint64_t FilterBit(std::string_view key) {
 
 } // namespace
 
-bool DataTreeBinaryParser::ReadByte(uint8_t& value) {
-    if (Left() < 1) return false;
-    value = _bytes[_position++];
-    return true;
-}
-
-bool DataTreeBinaryParser::ReadInt32(int32_t& value) {
-    if (Left() < 4) return false;
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(_bytes[_position + i]) << (8 * i);
-    _position += 4;
-    value = static_cast<int32_t>(v);
-    return true;
-}
-
-bool DataTreeBinaryParser::ReadDouble(double& value) {
-    if (Left() < 8) return false;
-    uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(_bytes[_position + i]) << (8 * i);
-    _position += 8;
-    std::memcpy(&value, &bits, sizeof value);
-    return true;
-}
-
-bool DataTreeBinaryParser::ReadString(std::string_view& text) {
+[[gnu::always_inline]] inline bool DataTreeBinaryParser::ReadText(Cursor& cursor, std::string_view& text) {
     uint64_t length = 0;
-    for (int i = 0;; ++i) {
-        if (i == 5) return false;
-        uint8_t b = 0;
-        if (!ReadByte(b)) return false;
-        length |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
-        if ((b & 0x80) == 0) break;
+    // Most lengths fit in the first byte.
+    if (cursor.at != cursor.end && *cursor.at < 0x80) {
+        length = *cursor.at++;
+    } else {
+        for (int i = 0;; ++i) {
+            if (i == 5) return false;
+            uint8_t b = 0;
+            if (!ReadByte(cursor, b)) return false;
+            length |= static_cast<uint64_t>(b & 0x7F) << (7 * i);
+            if ((b & 0x80) == 0) break;
+        }
     }
-    if (length > Left()) return false;
-    text = std::string_view(reinterpret_cast<const char*>(_bytes.data() + _position), static_cast<size_t>(length));
-    _position += static_cast<size_t>(length);
+    if (length > cursor.Left()) return false;
+    text = std::string_view(reinterpret_cast<const char*>(cursor.at), static_cast<size_t>(length));
+    cursor.at += static_cast<size_t>(length);
     return true;
 }
 
-bool DataTreeBinaryParser::ReadCount(int32_t& count) {
-    return ReadInt32(count) && count >= 0 && static_cast<size_t>(count) <= Left();
-}
-
-bool DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
+// Scalars are read here, in the loop of their container, and only containers go a call deeper: most of
+// a save's nodes are scalars. `node` is null and holds nothing, so its kind and value are written as
+// they stand.
+[[gnu::always_inline]] inline bool DataTreeBinaryParser::ReadValue(DataTree& node, Cursor& cursor, int depth) {
     using Printer = DataTreeBinaryPrinter;
+    using Kind = DataTree::value_t;
     uint8_t tag = 0;
-    if (!ReadByte(tag)) return Fail("unexpected end of data");
+    if (!ReadByte(cursor, tag)) return FailAt(cursor.at, "unexpected end of data");
     switch (tag) {
-    case Printer::Array:
-    case Printer::Object: {
-        if (depth > DataTreeMaxDepth)
-            return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
-        int32_t count = 0;
-        if (!ReadCount(count)) return Fail("bad item count");
-        // Room for the items up front, but never more than a small block on the word of the input.
-        const auto room = static_cast<size_t>(std::min<int32_t>(count, 256));
-        if (tag == Printer::Array) {
-            node = DataTree(DataTree::value_t::array);
-            auto& items = node.get_ref<DataTree::array_t&>();
-            items.reserve(room);
-            for (int32_t i = 0; i < count; ++i)
-                // Read in place: a child is never built apart and moved in.
-                if (!ReadNode(items.emplace_back(), depth + 1)) return false;
-            return true;
-        }
-        node = DataTree(DataTree::value_t::object);
-        auto& entries = node.get_ref<DataTree::object_t&>();
-        entries.reserve(room);
-        // Small objects are checked for a repeated key by a scan, made only when a filter of the keys' lengths
-        // and end bytes does not already rule a repeat out; large ones through a set of the keys (views of the
-        // input, which stays put), so the check stays linear overall.
-        const bool large = count > 16;
-        uint64_t filter = 0;
-        if (large) {
-            if (_keySets.size() < static_cast<size_t>(depth)) _keySets.resize(static_cast<size_t>(depth));
-            _keySets[static_cast<size_t>(depth) - 1].Reset();
-        }
-        for (int32_t i = 0; i < count; ++i) {
-            std::string_view key;
-            if (!ReadString(key)) return Fail("bad key");
-            bool repeated = false;
-            if (large) {
-                repeated = !_keySets[static_cast<size_t>(depth) - 1].Insert(key);
-            } else {
-                const uint64_t bit = FilterBit(key);
-                repeated = (filter & bit) != 0 && std::any_of(entries.begin(), entries.end(),
-                                                              [&](const auto& entry) { return entry.first == key; });
-                filter |= bit;
-            }
-            if (repeated) return Fail("the key \"" + std::string(key) + "\" repeats");
-            if (!ReadNode(entries.emplace_back(key, nullptr).second, depth + 1)) return false;
-        }
-        return true;
-    }
-    case Printer::Double: {
-        double d = 0;
-        if (!ReadDouble(d)) return Fail("unexpected end of data");
-        node = d;
-        return true;
-    }
     case Printer::Integer: {
         int32_t v = 0;
-        if (!ReadInt32(v)) return Fail("unexpected end of data");
-        node = static_cast<int64_t>(v);
-        return true;
-    }
-    case Printer::Boolean: {
-        uint8_t b = 0;
-        if (!ReadByte(b)) return Fail("unexpected end of data");
-        node = b != 0;
+        if (!ReadBits(cursor, v)) return FailAt(cursor.at, "unexpected end of data");
+        node._v.integer = v;
+        node._type = Kind::number_integer;
         return true;
     }
     case Printer::String: {
         std::string_view text;
-        if (!ReadString(text)) return Fail("bad string length");
-        node = DataTree(text);
+        if (!ReadText(cursor, text)) return FailAt(cursor.at, "bad string length");
+        node._v.string = DataTreeStorage::NewString(text);
+        node._type = Kind::string;
+        return true;
+    }
+    case Printer::Boolean: {
+        uint8_t b = 0;
+        if (!ReadByte(cursor, b)) return FailAt(cursor.at, "unexpected end of data");
+        node._v.boolean = b != 0;
+        node._type = Kind::boolean;
+        return true;
+    }
+    case Printer::Double: {
+        double d = 0;
+        if (!ReadBits(cursor, d)) return FailAt(cursor.at, "unexpected end of data");
+        node._v.floating = d;
+        node._type = Kind::number_float;
         return true;
     }
     case Printer::Null:
-        node = nullptr;
         return true;
-    default:
-        return Fail("unknown tag " + std::to_string(tag));
+    case Printer::Array:
+    case Printer::Object: {
+        MoveTo(cursor.at);
+        const bool ok = ReadContainer(node, tag == Printer::Array, depth);
+        cursor = Here();
+        return ok;
     }
+    default:
+        return FailAt(cursor.at, "unknown tag " + std::to_string(tag));
+    }
+}
+
+bool DataTreeBinaryParser::ReadNode(DataTree& node, int depth) {
+    node = DataTree();
+    Cursor cursor = Here();
+    if (!ReadValue(node, cursor, depth)) return false;
+    MoveTo(cursor.at);
+    return true;
+}
+
+bool DataTreeBinaryParser::ReadContainer(DataTree& node, bool isArray, int depth) {
+    if (depth > DataTreeMaxDepth) return Fail("nesting deeper than " + std::to_string(DataTreeMaxDepth) + " levels");
+    Cursor cursor = Here();
+    int32_t count = 0;
+    if (!ReadCount(cursor, count)) return FailAt(cursor.at, "bad item count");
+    // Room for the items up front, but never more than a small block on the word of the input.
+    const auto room = static_cast<size_t>(std::min<int32_t>(count, 256));
+    if (isArray) {
+        ::new (&node._v.array) DataTree::array_t();
+        node._type = DataTree::value_t::array;
+        auto& items = node._v.array;
+        items.reserve(room);
+        for (int32_t i = 0; i < count; ++i)
+            // Read in place: a child is never built apart and moved in.
+            if (!ReadValue(items.emplace_back(), cursor, depth + 1)) return false;
+        MoveTo(cursor.at);
+        return true;
+    }
+    ::new (&node._v.object) DataTree::object_t();
+    node._type = DataTree::value_t::object;
+    auto& entries = node._v.object;
+    entries.reserve(room);
+    // Small objects are checked for a repeated key by a scan, made only when a filter of the keys' lengths
+    // and end bytes does not already rule a repeat out; large ones through a set of the keys (views of the
+    // input, which stays put), so the check stays linear overall.
+    const bool large = count > 16;
+    uint64_t filter = 0;
+    if (large) {
+        if (_keySets.size() < static_cast<size_t>(depth)) _keySets.resize(static_cast<size_t>(depth));
+        _keySets[static_cast<size_t>(depth) - 1].Reset();
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        std::string_view key;
+        if (!ReadText(cursor, key)) return FailAt(cursor.at, "bad key");
+        bool repeated = false;
+        if (large) {
+            repeated = !_keySets[static_cast<size_t>(depth) - 1].Insert(key);
+        } else {
+            const uint64_t bit = FilterBit(key);
+            repeated = (filter & bit) != 0 && std::any_of(entries.begin(), entries.end(),
+                                                          [&](const auto& entry) { return entry.first == key; });
+            filter |= bit;
+        }
+        if (repeated) return FailAt(cursor.at, "the key \"" + std::string(key) + "\" repeats");
+        if (!ReadValue(entries.emplace_back(key, nullptr).second, cursor, depth + 1)) return false;
+    }
+    MoveTo(cursor.at);
+    return true;
 }
 
 } // namespace Platform

@@ -237,7 +237,7 @@ bool DataTreeRecordSchema::ReadObject(void* object, const DataTree& node, DataTr
     const size_t count = entries.size();
     size_t next = 0;
     auto isKey = [](std::string_view key, const std::string& name) {
-        return key.size() == name.size() && std::memcmp(key.data(), name.data(), name.size()) == 0;
+        return key.size() == name.size() && DataTreeKey::SameBytes(key.data(), name.data(), name.size());
     };
     auto findMember = [&](const std::string& name) -> const DataTree* {
         if (changed && std::find(changedKeys.begin(), changedKeys.end(), name) != changedKeys.end())

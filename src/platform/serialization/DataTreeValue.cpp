@@ -102,7 +102,7 @@ const DataTree* FindKey(const DataTree& node, std::string_view key) {
     // Sizes first: most keys of a record differ from a marker key in length already.
     for (const auto& entry : node.get_ref<const DataTree::object_t&>()) {
         std::string_view name = entry.first;
-        if (name.size() == key.size() && std::memcmp(name.data(), key.data(), key.size()) == 0) return &entry.second;
+        if (name.size() == key.size() && DataTreeKey::SameBytes(name.data(), key.data(), key.size())) return &entry.second;
     }
     return nullptr;
 }

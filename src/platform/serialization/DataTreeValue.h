@@ -284,7 +284,13 @@ struct DataTreeValue {
             const DataTree& n = Unwrapped(node);
             if constexpr (std::is_signed_v<V>) {
                 int64_t v = 0;
-                if (!ReadSigned(n, std::numeric_limits<V>::min(), std::numeric_limits<V>::max(), v, ctx)) return false;
+                // A signed integer that fits, as the byte form holds them, is read inline; the rest converts
+                // out of line.
+                if (const int64_t* held = n.get_ptr<const int64_t*>();
+                    held && *held >= std::numeric_limits<V>::min() && *held <= std::numeric_limits<V>::max())
+                    v = *held;
+                else if (!ReadSigned(n, std::numeric_limits<V>::min(), std::numeric_limits<V>::max(), v, ctx))
+                    return false;
                 if (target) *target = static_cast<V>(v);
             } else {
                 uint64_t v = 0;
@@ -370,7 +376,19 @@ private:
         if constexpr (ReflectedEnum<V>) {
             if (!n.is_string()) return DataTreeDetail::KindMismatch("an enumeration member name", n, ctx);
             V v{};
-            if (EnumInfo<V>::TryParse(n.get_ref<const std::string&>(), v)) {
+            // Saves hold bare member names: those are matched here in words in place, and only other text
+            // goes through the general rules.
+            const std::string& text = n.get_ref<const std::string&>();
+            bool found = false;
+            for (const EnumMember& member : EnumInfo<V>::Members()) {
+                if (member.name.size() == text.size() &&
+                    DataTreeKey::SameBytes(member.name.data(), text.data(), text.size())) {
+                    v = static_cast<V>(static_cast<std::underlying_type_t<V>>(member.value));
+                    found = true;
+                    break;
+                }
+            }
+            if (found || EnumInfo<V>::TryParse(text, v)) {
                 if (target) *target = v;
             } else {
                 // A member renamed or removed since the save: keep the present value rather than lose the game.
@@ -595,10 +613,21 @@ private:
                     } else {
                         ok = DataTreeValue<U>::Read(&(*target)[index], item, ctx);
                     }
+                } else if constexpr (std::is_same_v<V, std::vector<bool>>) {
+                    bool value{};
+                    ok = DataTreeValue<bool>::Read(&value, item, ctx);
+                    target->push_back(value);
                 } else if constexpr (DataTreeDetail::IsVector<V>::value) {
-                    U value{};
-                    ok = DataTreeValue<U>::Read(&value, item, ctx);
-                    target->push_back(std::move(value));
+                    // Appended as a new item and read in place (as a failed read kept its item before), with
+                    // room for the rest made once.
+                    if (index == target->size()) target->reserve(target->size() + (items.size() - index));
+                    U& value = target->emplace_back();
+                    try {
+                        ok = DataTreeValue<U>::Read(&value, item, ctx);
+                    } catch (...) {
+                        target->pop_back();
+                        throw;
+                    }
                 }
                 if (!ok) return false;
                 ++index;
@@ -684,13 +713,30 @@ private:
         };
         if (n->is_object()) {
             const auto& entries = n->get_ref<const DataTree::object_t&>();
-            if constexpr (requires { target->reserve(size_t{}); })
-                if (target) target->reserve(target->size() + entries.size());
+            if constexpr (requires { target->reserve(size_t{}); }) {
+                if (target) {
+                    const size_t needed = target->size() + entries.size();
+                    // A map kept in insertion order that already has the room keeps its buckets: reserving a
+                    // smaller count than it was made with would build a smaller table anew. (Other hashed
+                    // maps reserve as before, since their buckets decide the order they are walked in.)
+                    if constexpr (requires { target->values_container(); target->bucket_count(); }) {
+                        if (static_cast<float>(needed) > static_cast<float>(target->bucket_count()) * target->max_load_factor())
+                            target->reserve(needed);
+                    } else {
+                        target->reserve(needed);
+                    }
+                }
+            }
             for (const auto& entry : entries) {
                 std::string_view text = entry.first;
                 if (DataTreeKeys::IsReserved(text)) continue;
-                K key{};
-                if (!DataTreeDetail::ParseKey<K>(text, key, ctx) || !put(std::move(key), entry.second)) return false;
+                if constexpr (std::is_same_v<K, std::string>) {
+                    // Made in place from the text: a look reads thousands of these keys.
+                    if (!put(K(text), entry.second)) return false;
+                } else {
+                    K key{};
+                    if (!DataTreeDetail::ParseKey<K>(text, key, ctx) || !put(std::move(key), entry.second)) return false;
+                }
             }
         } else {
             static const DataTree missing;

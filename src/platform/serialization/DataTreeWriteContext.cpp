@@ -33,9 +33,8 @@ bool DropId(DataTree& node, size_t at) {
 
 } // namespace
 
-bool DataTreeKeys::IsReserved(std::string_view key) {
-    return !key.empty() && key[0] == '$' &&
-           (key == Type || key == Content || key == Id || key == Ref || key == Version);
+bool DataTreeKeys::IsMarker(std::string_view key) {
+    return key == Type || key == Content || key == Id || key == Ref || key == Version;
 }
 
 bool DataTreeWriteContext::TooDeep() {

@@ -420,3 +420,44 @@ TEST(StoryInterpreter, GroupReenteredWithoutInputsKeepsItsEarlierInputs) {
     context->PopFunctionStack();
     EXPECT_TRUE(h.log.Contains("Trying to pop the function stack but it's empty"));
 }
+
+TEST(StoryInterpreter, ANodeRunAgainSeesOnlyTheInputsOfThisRun) {
+    StoryHarness h;
+    Probe probe;
+    probe.Install(h.manager);
+    // "M" supplies a value on every other pull: 5, nothing, 7.
+    int pulls = 0;
+    h.manager.RegisterNodeHandler("maybe", [&](StoryContext& c) {
+        if (pulls % 2 == 0) {
+            c.NodeOutputData().MakeNodeOutputVariable(c.CurrentNode(), "v", "integer", int64_t{5 + pulls});
+        }
+        ++pulls;
+        c.PopCallStack();
+    });
+    Json nodes = {
+        {"start", StartNode("P")},
+        {"P", Node("probe", {}, {{"in", FlowIn()}, {"k", Const("string", "kept")}, {"a", Wire("integer", "M", "v")}},
+                   {{"default", Flow("Q")}})},
+        {"Q", Node("probe", {}, {{"in", FlowIn()}, {"b", Const("integer", 9)}}, {{"default", Flow("end")}})},
+        {"M", Node("maybe", {}, {}, {{"v", Out("integer")}})},
+        {"end", EndNode()},
+    };
+    auto context = h.Run("Again", Story(nodes));
+    auto runAgain = [&] {
+        context->NodeOutputData().ResetNodeOutputs("M");
+        context->JumpToNode("P");
+    };
+    runAgain();
+    runAgain();
+
+    // Each run shows exactly that node's inputs of that run, in their order: none left from the run before,
+    // and none from the other node run in between.
+    ASSERT_EQ(probe.seen.size(), 6u);
+    EXPECT_EQ(probe.seen[0], (Json{{"k", "kept"}, {"a", 5}}));
+    EXPECT_EQ(probe.seen[1], (Json{{"b", 9}}));
+    EXPECT_EQ(probe.seen[2], (Json{{"k", "kept"}}));
+    EXPECT_EQ(probe.seen[3], (Json{{"b", 9}}));
+    EXPECT_EQ(probe.seen[4], (Json{{"k", "kept"}, {"a", 7}}));
+    EXPECT_EQ(probe.seen[5], (Json{{"b", 9}}));
+    EXPECT_TRUE(h.log.Contains("There is no output data on the target node"));
+}

@@ -547,6 +547,7 @@ TEST(DataTreeSerializer, TreesThatDoNotFitFailAndLeaveTheTargetUntouched) {
         {"ref to another type", R"({"ClientHistory":{"$id":"1"},"Client":{"$ref":"1"}})"},
         {"id defined twice", R"({"ClientHistory":{"$id":"1"},"Client":{"$id":"1"}})"},
         {"integer too large", R"({"Int":1,"List":[1,2147483648]})"},
+        {"integer too small", R"({"Int":-2147483649})"},
         {"fraction for an integer", R"({"Int":1.5})"},
         {"number beyond 64 bits", R"({"Long":9.3e18})"},
         {"number for a text", R"({"Int":1,"Text":5})"},
