@@ -367,10 +367,6 @@ TEST_F(LayoutTest, APictureNotMadeYetIsMadeOnlyWhenItsImageComesOnScreen) {
     SDL_FreeSurface(shot);
 }
 
-} // namespace EngineTest
-
-namespace EngineTest {
-
 // An auto-sized label takes the largest whole size between its smallest and largest at which its
 // text fits the box, one line or wrapped, however many sizes it tries to find it.
 TEST_F(LayoutTest, AnAutoSizedLabelTakesTheLargestSizeThatFits) {
