@@ -398,15 +398,32 @@ const QOVA::Model::GameLanguage kLanguages[] = {GameLanguage::English, GameLangu
 
 std::string BootProgram(int language) { return std::string("bench_startup_") + kLanguageCodes[language]; }
 
+// A child's clocks from its start: wall time, and the CPU time of all its threads.
+struct ChildClock {
+    timespec cpuFrom{};
+    std::chrono::steady_clock::time_point from;
+    double wallMs = 0, cpuMs = 0;
+    ChildClock() {
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuFrom);
+        from = std::chrono::steady_clock::now();
+    }
+    void Stop() {
+        wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count();
+        timespec cpuTo{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuTo);
+        cpuMs = (cpuTo.tv_sec - cpuFrom.tv_sec) * 1e3 + (cpuTo.tv_nsec - cpuFrom.tv_nsec) / 1e6;
+    }
+    // The figures, one a line, as SpawnBoot reads them.
+    void Print(int frames) const { std::printf("wall %.6f\ncpu %.6f\nframes %d\n", wallMs, cpuMs, frames); }
+};
+
 // In the child: the game as its executable starts it in a window (every frame drawn, here on the
 // headless renderer), from the engine's start until the title is up in the stored language and drawn;
 // then the figures, one a line, and the files it read. `prepare`: a first run, which stores the
 // settings and then the language.
 int BootToTitle(int language, bool prepare) {
-    timespec cpuFrom{}, cpuTo{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuFrom);
+    ChildClock clock;
     FilesRead::g_on = true;
-    const auto from = std::chrono::steady_clock::now();
     Engine::Application app;
     const Engine::Application::Options defaults;
     if (!QOVABench::StartHeadlessGame(app, BootProgram(language), defaults.width, defaults.height)) return 1;
@@ -421,17 +438,14 @@ int BootToTitle(int language, bool prepare) {
     // The frame that shows it.
     app.RunFrame();
     ++frames;
-    const auto wall = std::chrono::steady_clock::now() - from;
+    clock.Stop();
     FilesRead::g_on = false;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuTo);
     if (!atTitle()) return 2;
     if (prepare) {
         QOVA::Model::GameSettings::Current().SetLanguage(kLanguages[language]);
         QOVA::Model::GameSettings::Save();
     }
-    const double cpu = (cpuTo.tv_sec - cpuFrom.tv_sec) * 1e3 + (cpuTo.tv_nsec - cpuFrom.tv_nsec) / 1e6;
-    std::printf("wall %.6f\ncpu %.6f\nframes %d\n", std::chrono::duration<double, std::milli>(wall).count(), cpu,
-                frames);
+    clock.Print(frames);
     for (const auto& file : FilesRead::Files()) std::printf("file %s\n", file.c_str());
     std::fflush(stdout);
     // A player's game would go on from here; there is nothing this run needs to tear down.
@@ -445,9 +459,7 @@ constexpr const char* kBareSwitch = "--bare-platform";
 // the game controllers, the font library with one face open, one frame cleared and shown. No game can
 // reach its title faster; beside the read floor it shows what start-up cannot go below here.
 int BarePlatformStart() {
-    timespec cpuFrom{}, cpuTo{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuFrom);
-    const auto from = std::chrono::steady_clock::now();
+    ChildClock clock;
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return 1;
@@ -462,10 +474,8 @@ int BarePlatformStart() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    const auto wall = std::chrono::steady_clock::now() - from;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuTo);
-    const double cpu = (cpuTo.tv_sec - cpuFrom.tv_sec) * 1e3 + (cpuTo.tv_nsec - cpuFrom.tv_nsec) / 1e6;
-    std::printf("wall %.6f\ncpu %.6f\nframes 1\n", std::chrono::duration<double, std::milli>(wall).count(), cpu);
+    clock.Stop();
+    clock.Print(1);
     std::fflush(stdout);
     std::_Exit(0);
 }

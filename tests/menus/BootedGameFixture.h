@@ -42,12 +42,7 @@ class BootedGameFixture : public EngineTest::InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        app.Shutdown();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
+        ASSERT_TRUE(ReopenAtDefaultSize());
         keyboard = Engine::InputSystem::AddDevice<Engine::Keyboard>();
         Engine::InputSystem::AddDevice<Engine::Mouse>();
         _previousFolder = Platform::DataFolder::PersistentPath();

@@ -59,12 +59,7 @@ class CreationFromTitleTest : public EngineTest::InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        app.Shutdown();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
+        ASSERT_TRUE(ReopenAtDefaultSize());
         // Mouse and keyboard: the pad does not reach the interface's selection yet.
         Engine::InputSystem::AddDevice<Engine::Keyboard>();
         Engine::InputSystem::AddDevice<Engine::Mouse>();

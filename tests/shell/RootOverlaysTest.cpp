@@ -65,12 +65,7 @@ class RootOverlaysTest : public EngineTest::InputFixture {
 protected:
     void SetUp() override {
         InputFixture::SetUp();
-        app.Shutdown();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
+        ASSERT_TRUE(ReopenAtDefaultSize());
         pad = Engine::InputSystem::AddDevice<Engine::Gamepad>();
         _previousFolder = Platform::DataFolder::PersistentPath();
         Platform::DataFolder::SetPersistentPath(_folder.Path());

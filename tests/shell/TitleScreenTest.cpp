@@ -72,12 +72,7 @@ protected:
     void SetUp() override {
         InputFixture::SetUp();
         // A screen of a real size for the screenshots.
-        app.Shutdown();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
+        ASSERT_TRUE(ReopenAtDefaultSize());
         _previousFolder = Platform::DataFolder::PersistentPath();
         Platform::DataFolder::SetPersistentPath(_folder.Path());
         Platform::PreferenceStore::Reload();

@@ -40,12 +40,7 @@ protected:
     void SetUp() override {
         UiWidgetFixture::SetUp();
         // A screen of a real size: the fixture's small one is for the rule tests.
-        app.Shutdown();
-        Engine::Application::Options options;
-        options.headless = true;
-        ASSERT_TRUE(app.Init(options));
-        Engine::InputSystem::Reset();
-        Engine::InputSystem::Attach(app, false);
+        ASSERT_TRUE(ReopenAtDefaultSize());
         events = Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
         canvas = Engine::GameObject::Create("Canvas")->AddComponent<Engine::UI::Canvas>();
         canvas->scaleMode = Engine::UI::ScaleMode::ConstantPixelSize;

@@ -455,15 +455,6 @@ Platform::Color ShapePainter::PixelAt(int x, int y) const {
     return _pixels[static_cast<size_t>(y) * _width + x];
 }
 
-namespace {
-// The whole picture, pivot at its centre.
-SpritePtr WholeSprite(const std::string& name, const TexturePtr& texture, float pixelsPerUnit, SpriteBorder border) {
-    const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
-    return std::make_shared<Sprite>(name, texture, Platform::Rect{0, 0, w, h}, Platform::Vector2{w / 2, h / 2},
-                                    pixelsPerUnit, border);
-}
-} // namespace
-
 SDL_Surface* ShapePainter::ToSurface() const {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return nullptr;
@@ -511,7 +502,7 @@ SDL_Surface* ShapePainter::ToSurface() const {
 
 SpritePtr ShapePainter::ToSprite(const std::string& name, float pixelsPerUnit, SpriteBorder border) const {
     auto texture = std::make_shared<Texture>(ToSurface(), name);
-    return WholeSprite(name, texture, pixelsPerUnit, border);
+    return Sprite::FromTexture(name, texture, pixelsPerUnit, border);
 }
 
 SpritePtr ShapePainter::Later(const std::string& name, int width, int height, SpriteBorder border,
@@ -523,7 +514,7 @@ SpritePtr ShapePainter::Later(const std::string& name, int width, int height, Sp
         if (draw) draw(painter);
         return painter.ToSurface();
     });
-    return WholeSprite(name, texture, pixelsPerUnit, border);
+    return Sprite::FromTexture(name, texture, pixelsPerUnit, border);
 }
 
 SpritePtr ShapePainter::Registered(const std::string& name, int width, int height, SpriteBorder border,

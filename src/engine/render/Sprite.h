@@ -35,8 +35,9 @@ public:
     Sprite(std::string name, TexturePtr texture, Platform::Rect region, Platform::Vector2 pivot,
            float pixelsPerUnit = 100, SpriteBorder border = {});
 
-    // The whole texture, pivot at its centre.
-    static std::shared_ptr<Sprite> FromTexture(std::string name, TexturePtr texture, float pixelsPerUnit = 100);
+    // The whole texture, pivot at its centre (nine-sliced when a border is given).
+    static std::shared_ptr<Sprite> FromTexture(std::string name, TexturePtr texture, float pixelsPerUnit = 100,
+                                               SpriteBorder border = {});
 
     const std::string& Name() const { return _name; }
     const TexturePtr& GetTexture() const { return _texture; }

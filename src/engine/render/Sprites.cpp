@@ -15,6 +15,7 @@
 #include "platform/ContentIndex.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
+#include "platform/TextAssets.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -160,15 +161,9 @@ void IndexPackSheets() {
         auto path = Platform::ContentIndex::Resolve(address);
         constexpr std::string_view kJson = ".json";
         if (!path || !std::string_view(*path).ends_with(kJson) || !IsPackSheet(*path)) continue;
-        std::ifstream in(*path, std::ios::binary | std::ios::ate);
-        std::string text;
-        if (const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1; size > 0) {
-            text.resize(static_cast<std::size_t>(size));
-            in.seekg(0);
-            in.read(text.data(), size);
-        }
         SheetNames names;
-        if (!nlohmann::json::sax_parse(text, &names) || !names.sawSprites) {
+        if (!nlohmann::json::sax_parse(Platform::TextAssets::ReadNow(address).value_or(""), &names) ||
+            !names.sawSprites) {
             // Loading it says what is wrong with it.
             if (!Sprites::LoadAtlas(address)) lib.failedAtlases.insert(address);
             continue;

@@ -21,6 +21,17 @@ protected:
     }
     // Applies what was queued, as a frame does.
     void Flush() { Engine::InputSystem::Update(); }
+    // The application again at its default window size (a screen of a real size for screenshots),
+    // with input attached afresh and no devices.
+    bool ReopenAtDefaultSize() {
+        app.Shutdown();
+        Engine::Application::Options options;
+        options.headless = true;
+        if (!app.Init(options)) return false;
+        Engine::InputSystem::Reset();
+        Engine::InputSystem::Attach(app, false);
+        return true;
+    }
 };
 
 } // namespace EngineTest
