@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include <SDL.h>
+
 #if defined(__linux__)
 #include <sched.h>
 #endif
@@ -132,7 +134,12 @@ private:
             {
                 std::unique_lock lock(_mutex);
                 _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-                if (_jobs.empty()) return;
+                if (_jobs.empty()) {
+                    // A job may have left an SDL error in this thread's storage, which SDL frees
+                    // only for the threads it made.
+                    SDL_TLSCleanup();
+                    return;
+                }
                 job = std::move(_jobs.front());
                 _jobs.pop_front();
             }

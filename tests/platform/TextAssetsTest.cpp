@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <filesystem>
 #include <atomic>
 #include <chrono>
@@ -138,6 +140,20 @@ TEST_F(WorkerCount, JobsRunOnWorkersOrAtOnceWithoutThem) {
     Platform::Workers::Run([&] { ++done; });
     Platform::Workers::SetCount(0);
     EXPECT_EQ(done.load(), 201);
+}
+
+// SDL keeps a thread's error text in storage it frees itself only for threads it made; a worker
+// frees it as it ends. (The leak checker of the sanitized build fails the run if one does not.)
+TEST_F(WorkerCount, AWorkerThatLeftAnSdlErrorFreesItAsItEnds) {
+    Platform::Workers::SetCount(2);
+    std::atomic<int> set = 0;
+    for (int i = 0; i < 4; ++i)
+        Platform::Workers::Run([&set, i] {
+            SDL_SetError("a job's error %d", i);
+            if (std::string(SDL_GetError()).rfind("a job's error", 0) == 0) ++set;
+        });
+    Platform::Workers::SetCount(0);
+    EXPECT_EQ(set.load(), 4);
 }
 
 TEST_F(ContentFolder, AddressesAreFileNamesWithoutExtension) {

@@ -78,6 +78,7 @@ void AudioDevice::Close() {
         try {
             std::thread([] {
                 Mix_CloseAudio();
+                SDL_TLSCleanup(); // SDL frees a thread's error text only for the threads it made
                 g_closing.store(false, std::memory_order_release);
             }).detach();
         } catch (const std::system_error&) {

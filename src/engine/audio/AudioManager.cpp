@@ -1,5 +1,6 @@
 #include "engine/audio/AudioManager.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "platform/ContentJson.h"
@@ -169,6 +170,7 @@ void StartDecode(const std::string& name, const std::string& path, float seconds
     auto decode = [job] {
         job->samples = AudioClip::DecodeOgg(job->path, job->rate, job->channels, job->format, &job->cancel);
         job->done.store(true, std::memory_order_release);
+        SDL_TLSCleanup(); // SDL frees a thread's error text only for the threads it made
     };
     try {
         // A thread of its own: a long piece must not hold up the file loads of the shared workers.
