@@ -42,6 +42,7 @@
 #include "player_creation/PlayerCreationScreenWelcome.h"
 #include "player_creation/avatar_editor/AvatarEditorScene.h"
 #include "player_creation/UIPersonalityQuestionsProgressBar.h"
+#include "ui/TextFieldTools.h"
 #include "ui/BelvyMessageSpeech.h"
 #include "ui/BelvyPersonalityQuestion.h"
 #include "ui/UIButton.h"
@@ -344,11 +345,7 @@ void BuildBasicInfo(Build& b, PlayerCreationSceneRoot::Screens& s) {
     parts.keyboard = keyboardObject->AddComponent<Engine::UI::OnScreenKeyboard>();
     // The birthday and gender rows it covers do not show through.
     parts.keyboard->backgroundColor.a = 1;
-    // Shift and delete are drawn as their signs; the wide keys say what they do in the player's language.
-    parts.keyboard->captions = {{"Shift", "\u21E7"},
-                                {"Back", "\u232B"},
-                                {"Space", Model::GameText::GetString("#keyboardSpace")},
-                                {"Submit", Model::GameText::GetString("#playerCreationDone")}};
+    parts.keyboard->captions = TextFieldTools::KeyboardCaptions();
     screen->SetScreenParts(parts);
     Engine::ObjectRef<PlayerCreationScreenBasicInfo> ref(screen);
     OnClick(firstNameButton, [ref] {

@@ -2,6 +2,7 @@
 
 #include "core/toolbox/StringToolbox.h"
 #include "core/toolbox/TextCase.h"
+#include "model/text/GameText.h"
 
 namespace QOVA {
 
@@ -19,6 +20,13 @@ std::string TextFieldTools::Trimmed(const std::string& text) {
 
 bool TextFieldTools::ContainsIgnoringCase(const std::string& text, const std::string& part) {
     return Lower(text).find(Lower(part)) != std::string::npos;
+}
+
+std::map<std::string, std::string> TextFieldTools::KeyboardCaptions() {
+    return {{"Shift", "\u21E7"},
+            {"Back", "\u232B"},
+            {"Space", Model::GameText::GetString("#keyboardSpace")},
+            {"Submit", Model::GameText::GetString("#playerCreationDone")}};
 }
 
 } // namespace QOVA

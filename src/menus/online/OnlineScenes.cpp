@@ -46,6 +46,7 @@
 #include "minigames/frame/MiniGameUi.h"
 #include "model/text/GameText.h"
 #include "shell/pause/UICancelButton.h"
+#include "ui/TextFieldTools.h"
 #include "ui/UIButton.h"
 #include "ui/UIImage.h"
 #include "ui/UIInputPromptText.h"
@@ -561,7 +562,11 @@ void OnlineScenes::BuildScene(Engine::Scene& scene) {
 
     GameObject* keyboardObject = Ui::Rect(screen, "Keyboard", {0, -250}, {1100, 560})->GetGameObject();
     keyboardObject->SetActive(false);
+    // An open page over the menus: the fields it covers do not show through, and Cancel closes only it.
+    keyboardObject->AddComponent<Engine::UI::ModalPanel>();
     context.keyboard = keyboardObject->AddComponent<Engine::UI::OnScreenKeyboard>();
+    context.keyboard->backgroundColor.a = 1;
+    context.keyboard->captions = TextFieldTools::KeyboardCaptions();
 
     GameObject* menus = Ui::Rect(screen, "Menus", {0, 0}, {1920, 1080})->GetGameObject();
     OnlineMenuModals* modals = BuildModals(screen);

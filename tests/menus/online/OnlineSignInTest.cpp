@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/OnScreenKeyboard.h"
 #include "menus/online/OnlineMainMenuUI.h"
 #include "menus/online/OnlineSignInMenuUI.h"
 #include "ui/UIInputPromptText.h"
@@ -329,4 +331,40 @@ TEST_F(OnlineSignInTest, TheOfflineTestServiceRegistersAndOpensTheHighscores) {
     ASSERT_TRUE(RunUntil([&] { return root->TopMenu() == OnlineScreenFixture::Menu<OnlineMainMenuUI>(); }));
     EXPECT_EQ(state->Online.ID, QOVA::TestOnlineManager::FakeProfileId);
     EXPECT_EQ(state->Online.Username, "Ada98");
+}
+
+// A pad player presses the focused entry and types on the on-screen keyboard, whose keys speak
+// the player's language; the focus stays on the entry as the pad takes over from the keys.
+TEST_F(OnlineSignInTest, APadPlayerTypesOnAKeyboardInTheirLanguage) {
+    QOVATest::UseShippedTexts(QOVA::Model::GameLanguage::German);
+    UseScriptedService(false);
+    Open();
+    ASSERT_EQ(Menu()->CurrentPanel(), P().registerPanel);
+    ASSERT_EQ(Selected(), P().registerUsernameInput->Field()->GetGameObject());
+    Tap(pad->ButtonSouth());
+    auto* keys = root->GetGameObject()->GetComponentsInChildren<Engine::UI::OnScreenKeyboard>(true).front();
+    ASSERT_TRUE(keys->IsOpen());
+    EXPECT_EQ(keys->Receiver(), P().registerUsernameInput->GamepadField());
+    auto caption = [&](const char* name) {
+        auto* label = keys->Key(name)->GetGameObject()->GetComponentInChildren<Engine::UI::Label>();
+        return label ? label->Text() : std::string();
+    };
+    EXPECT_EQ(caption("Space"), "Leertaste");
+    EXPECT_EQ(caption("Submit"), "Fertig");
+    EXPECT_EQ(caption("Back"), "\u232B");
+    EXPECT_EQ(caption("Shift"), "\u21E7");
+    ASSERT_EQ(Selected(), keys->Key("Q")->GetGameObject());
+    Tap(pad->ButtonSouth());
+    Tap(*pad->Control("dpad/right"));
+    Tap(pad->ButtonSouth());
+    Shot("online_keyboard_german");
+    // Down to the wide keys and across to the one that ends the entry.
+    for (int i = 0; i < 3; ++i) Tap(*pad->Control("dpad/down"));
+    Tap(*pad->Control("dpad/right"));
+    ASSERT_EQ(Selected(), keys->Key("Submit")->GetGameObject());
+    Tap(pad->ButtonSouth());
+    EXPECT_FALSE(keys->IsOpen());
+    EXPECT_EQ(P().registerUsernameInput->Text(), "Qw");
+    Frames(2);
+    EXPECT_EQ(Selected(), P().registerUsernameInput->GetGameObject());
 }
