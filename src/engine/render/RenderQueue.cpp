@@ -516,12 +516,13 @@ bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, cons
     if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
         SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest)
         return false;
-    // Only a copy that shows whole; else SDL stretches it another way.
-    SDL_Rect viewport, shown = at;
+    // One inside the window but cut by the clip SDL stretches another way; one reaching past the
+    // window the window's pixels cut as SDL does.
+    SDL_Rect viewport;
     SDL_RenderGetViewport(renderer, &viewport);
-    if (at.x < 0 || at.y < 0 || at.x + at.w > viewport.w || at.y + at.h > viewport.h) return false;
-    if (SDL_RenderIsClipEnabled(renderer)) {
-        SDL_Rect clip;
+    if (at.x >= 0 && at.y >= 0 && at.x + at.w <= viewport.w && at.y + at.h <= viewport.h &&
+        SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect clip, shown;
         SDL_RenderGetClipRect(renderer, &clip);
         if (!SDL_IntersectRect(&at, &clip, &shown) || !SDL_RectEquals(&shown, &at)) return false;
     }

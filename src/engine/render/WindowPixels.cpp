@@ -319,8 +319,9 @@ void CopyStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const S
 // SDL's stretched blended copy: the source pixel nearest each target pixel's centre, stepped in 16.16
 // fixed point, premultiplied by its alpha, over the pixel times what alpha leaves of it, each / 255.
 // A colour or alpha modulation first scales each channel of the source pixel by it, / 255.
+// Only the part `shown` of the target is written, its pixels picked as for the whole target.
 void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const SDL_Rect& s, const SDL_Rect& t,
-                        SDL_Color mod) {
+                        SDL_Color mod, const SDL_Rect& shown) {
     const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
     auto modulate = [&](std::uint32_t sp) {
         if (!modulated) return sp;
@@ -338,14 +339,16 @@ void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const 
         const unsigned b = Div255(((sp >> 16) & 0xff) * a) + Div255(inv * (d & 0xff));
         return static_cast<std::uint32_t>((r << 16) | (g << 8) | b);
     };
-    unsigned posy = static_cast<unsigned>(incy / 2);
-    for (int y = 0; y < t.h; ++y, posy += static_cast<unsigned>(incy)) {
+    const int firstRow = shown.y - t.y, endRow = firstRow + shown.h;
+    const int firstColumn = shown.x - t.x, endColumn = firstColumn + shown.w;
+    unsigned posy = static_cast<unsigned>(incy / 2) + static_cast<unsigned>(firstRow) * static_cast<unsigned>(incy);
+    for (int y = firstRow; y < endRow; ++y, posy += static_cast<unsigned>(incy)) {
         const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(
                                        static_cast<const std::uint8_t*>(picture->pixels) +
                                        (s.y + static_cast<int>(posy >> 16)) * picture->pitch) +
                                    s.x;
         std::uint32_t* d = Row(surface, t.y + y) + t.x;
-        int x = 0;
+        int x = firstColumn;
 #if defined(__SSE2__)
         const __m128i zero = _mm_setzero_si128(), one16 = _mm_set1_epi16(1), c255 = _mm_set1_epi16(255);
         const __m128i lowByte = _mm_set1_epi32(0xff), middle = _mm_set1_epi32(0x0000ff00);
@@ -360,7 +363,7 @@ void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const 
         };
         // The modulation in the picture's own channel order (R, G, B, A), for two pixels.
         const __m128i mod16 = _mm_setr_epi16(mod.r, mod.g, mod.b, mod.a, mod.r, mod.g, mod.b, mod.a);
-        for (; x + 4 <= t.w; x += 4) {
+        for (; x + 4 <= endColumn; x += 4) {
             const std::size_t k = static_cast<std::size_t>(x);
             __m128i sv = _mm_setr_epi32(static_cast<int>(row[columns[k]]), static_cast<int>(row[columns[k + 1]]),
                                         static_cast<int>(row[columns[k + 2]]), static_cast<int>(row[columns[k + 3]]));
@@ -377,7 +380,7 @@ void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const 
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_and_si128(mixed, _mm_set1_epi32(0x00ffffff)));
         }
 #endif
-        for (; x < t.w; ++x) {
+        for (; x < endColumn; ++x) {
             const std::uint32_t sp = modulate(row[columns[static_cast<std::size_t>(x)]]);
             if ((sp >> 24) == 0) {
                 d[x] &= 0x00ffffffu;
@@ -432,8 +435,11 @@ namespace {
 // The window picture, once what SDL still holds queued has landed, for a stretched copy of the part
 // `source` of an RGBA32 picture that shows whole at `target`; null when it cannot be drawn there (SDL
 // stretches nothing larger than 65535 pixels a side).
+// The window picture to stretch a copy into and the part of the target that shows there (empty when
+// none does); null where it cannot be done as SDL does it, or where the copy does not show whole
+// unless `partly`.
 SDL_Surface* StretchInto(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
-                         const SDL_Rect& target) {
+                         const SDL_Rect& target, SDL_Rect& shown, bool partly) {
     if (!picture || !picture->pixels || picture->format->format != SDL_PIXELFORMAT_RGBA32 || source.w <= 0 ||
         source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > picture->w ||
         source.y + source.h > picture->h || target.w <= 0 || target.h <= 0 || source.w > 0xffff ||
@@ -441,8 +447,15 @@ SDL_Surface* StretchInto(SDL_Renderer* renderer, const SDL_Surface* picture, con
         return nullptr;
     SDL_Surface* surface = Target(renderer);
     if (!surface) return nullptr;
-    SDL_Rect shown;
-    if (!Shown(renderer, surface, target, shown) || !SDL_RectEquals(&shown, &target)) return nullptr;
+    shown = {0, 0, 0, 0};
+    if (!Shown(renderer, surface, target, shown)) shown = {0, 0, 0, 0};
+    if (!SDL_RectEquals(&shown, &target)) {
+        // SDL stretches a copy reaching past the window whole into a picture of its own and copies
+        // the part that shows; one inside the window but cut by the clip it stretches another way.
+        const bool inside = target.x >= 0 && target.y >= 0 && target.x + target.w <= surface->w &&
+                            target.y + target.h <= surface->h;
+        if (inside || !partly) return nullptr;
+    }
     SDL_RenderFlush(renderer);
     return surface;
 }
@@ -515,15 +528,46 @@ bool WindowPixels::FillTriangles(SDL_Renderer* renderer, const SDL_Vertex* verti
 
 bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
                                   const SDL_Rect& target, SDL_Color mod) {
-    SDL_Surface* surface = StretchInto(renderer, picture, source, target);
+    SDL_Rect shown;
+    SDL_Surface* surface = StretchInto(renderer, picture, source, target, shown, true);
     if (!surface) return false;
-    BlendStretchedRows(surface, picture, source, target, mod);
+    if (shown.w <= 0 || shown.h <= 0) return true;
+    const bool modulated = mod.r != 255 || mod.g != 255 || mod.b != 255 || mod.a != 255;
+    if (modulated || SDL_RectEquals(&shown, &target)) {
+        BlendStretchedRows(surface, picture, source, target, mod, shown);
+        return true;
+    }
+    // Cut by the window and not modulated, SDL blends the stretched part as an unstretched picture,
+    // which mixes otherwise: the part that shows is stretched into a picture of its own first.
+    const int incx = (source.w << 16) / target.w, incy = (source.h << 16) / target.h;
+    static std::vector<std::uint32_t> stretched;
+    stretched.resize(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h));
+    std::vector<int> columns(static_cast<std::size_t>(shown.w));
+    const int firstColumn = shown.x - target.x, firstRow = shown.y - target.y;
+    for (int i = 0; i < shown.w; ++i)
+        columns[static_cast<std::size_t>(i)] =
+            static_cast<int>((static_cast<unsigned>(incx / 2) + static_cast<unsigned>(firstColumn + i) * static_cast<unsigned>(incx)) >> 16);
+    for (int y = 0; y < shown.h; ++y) {
+        const unsigned posy = static_cast<unsigned>(incy / 2) + static_cast<unsigned>(firstRow + y) * static_cast<unsigned>(incy);
+        const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(
+                                       static_cast<const std::uint8_t*>(picture->pixels) +
+                                       (source.y + static_cast<int>(posy >> 16)) * picture->pitch) +
+                                   source.x;
+        std::uint32_t* out = stretched.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(shown.w);
+        for (int x = 0; x < shown.w; ++x) out[x] = row[columns[static_cast<std::size_t>(x)]];
+    }
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(stretched.data(), shown.w, shown.h, 32, shown.w * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    if (!part) return false;
+    BlendRows(surface, part, 0, 0, shown);
+    SDL_FreeSurface(part);
     return true;
 }
 
 bool WindowPixels::CopyStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
                                  const SDL_Rect& target) {
-    SDL_Surface* surface = StretchInto(renderer, picture, source, target);
+    SDL_Rect shown;
+    SDL_Surface* surface = StretchInto(renderer, picture, source, target, shown, false);
     if (!surface) return false;
     CopyStretchedRows(surface, picture, source, target);
     return true;

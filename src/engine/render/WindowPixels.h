@@ -24,8 +24,9 @@ public:
     // a blended copy of it without colour or alpha modulation draws, inside the renderer's clip.
     static bool Blend(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source, int x, int y);
     // Blends the part `source` of an RGBA32 picture stretched to `target`, picking the nearest pixel
-    // as SDL's stretched blended copy picks it; only when the whole target shows (inside the window and
-    // the clip), since SDL cuts a stretched copy it must clip another way. With a colour or alpha
+    // as SDL's stretched blended copy picks it. A target reaching past the window is cut as SDL cuts it
+    // (stretched whole, then the part inside the window and the clip); one inside the window that the
+    // clip cuts is left to SDL (false), which stretches it another way. With a colour or alpha
     // modulation it blends as SDL's modulated copy does, stretched or not (SDL takes the same loop).
     static bool BlendStretched(SDL_Renderer* renderer, const SDL_Surface* picture, const SDL_Rect& source,
                                const SDL_Rect& target, SDL_Color mod = {255, 255, 255, 255});

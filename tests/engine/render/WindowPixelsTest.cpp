@@ -274,8 +274,50 @@ TEST_F(WindowPixelsTest, AStretchedPictureOfEveryAlphaBlendsToTheBytesSdlLeaves)
         EXPECT_TRUE(straight);
         EXPECT_EQ(differ, 0) << c.target.w << "x" << c.target.h;
     }
-    // Partly off the window or its clip, SDL stretches it another way: left to SDL.
-    EXPECT_FALSE(WindowPixels::BlendStretched(r, picture->Surface(), {0, 0, 256, 64}, {100, 200, 300, 128}));
+    // Inside the window but cut by its clip, SDL stretches it another way: left to SDL.
+    const SDL_Rect clip{40, 30, 200, 150};
+    SDL_RenderSetClipRect(r, &clip);
+    EXPECT_FALSE(WindowPixels::BlendStretched(r, picture->Surface(), {0, 0, 256, 64}, {10, 20, 300, 128}));
+    SDL_RenderSetClipRect(r, nullptr);
+}
+
+// Reaching past the window (a glow grown larger than the screen), faded or not, with the clip
+// cutting it too or not: SDL stretches the whole copy and keeps the part that shows, and so does
+// the straight blend.
+TEST_F(WindowPixelsTest, AStretchedPictureReachingPastTheWindowBlendsToTheBytesSdlLeaves) {
+    SDL_Renderer* r = Renderer();
+    auto picture = EveryAlpha();
+    SDL_Texture* texture = picture->Native();
+    struct Case {
+        SDL_Rect source, target;
+        SDL_Color mod;
+        bool clipped;
+    };
+    const SDL_Color plain{255, 255, 255, 255}, faded{230, 180, 90, 77};
+    for (const Case c : {Case{{0, 0, 256, 64}, {100, 200, 300, 128}, plain, false},
+                         Case{{0, 0, 256, 64}, {-150, -40, 900, 700}, plain, false},
+                         Case{{7, 3, 201, 37}, {-33, 17, 131, 29}, faded, false},
+                         Case{{0, 0, 256, 64}, {250, -61, 97, 333}, faded, false},
+                         Case{{0, 0, 256, 64}, {-200, -100, 1000, 500}, faded, true},
+                         Case{{0, 0, 256, 64}, {400, 10, 50, 50}, plain, false}}) {
+        bool straight = false;
+        const SDL_Rect clip{40, 30, 200, 150};
+        const int differ = Differences([&] {
+            if (c.clipped) SDL_RenderSetClipRect(r, &clip);
+            if (WindowPixels::BlendStretched(r, picture->Surface(), c.source, c.target, c.mod)) {
+                straight = true;
+            } else {
+                SDL_SetTextureColorMod(texture, c.mod.r, c.mod.g, c.mod.b);
+                SDL_SetTextureAlphaMod(texture, c.mod.a);
+                SDL_RenderCopy(r, texture, &c.source, &c.target);
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            }
+            SDL_RenderSetClipRect(r, nullptr);
+        });
+        EXPECT_TRUE(straight);
+        EXPECT_EQ(differ, 0) << c.target.x << "," << c.target.y << " " << c.target.w << "x" << c.target.h;
+    }
 }
 
 // Faded or tinted, stretched or not: SDL blends a modulated copy in one loop, and the straight
