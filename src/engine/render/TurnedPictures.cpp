@@ -18,9 +18,7 @@ namespace {
 
 constexpr int kUnusedFrames = 120;
 constexpr std::int64_t kBudgetBytes = 8ll * 1024 * 1024;
-// A stretched part is turned from a picture as large as its whole picture; not from a large sheet.
-constexpr long kLargestWholePicture = 1024l * 1024;
-// Places are named in a pixel's 24 colour bits, 0 naming none.
+// Parts larger than this are left to SDL.
 constexpr long kMostPixels = (1l << 24) - 2;
 
 struct Key {
@@ -82,98 +80,119 @@ void Refresh(Cache& c) {
         [&](std::map<Key, Entry>::iterator it) { Drop(c, it); });
 }
 
-// Turns, through a software renderer of its own, a picture as large as `picture` whose pixels of
-// `source` each name their place, opaque, and keeps the turned pixels: each the picture's pixel at
-// the place it names. The kept copy is in the layout SDL's turned picture has (its own stretched
-// copy's when it cuts or stretches the part first), so it blends as SDL's does.
+// Narrows [first, last] to the steps x at which start + x * step lies in [0, limit).
+void Inside(long long start, long long step, long long limit, int& first, int& last) {
+    auto floorDiv = [](long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }; // b > 0
+    long long lo = first, hi = last;
+    if (step == 0) {
+        if (start < 0 || start >= limit) hi = lo - 1;
+    } else if (step > 0) {
+        lo = std::max(lo, -floorDiv(start, step));  // ceil(-start / step)
+        hi = std::min(hi, floorDiv(limit - 1 - start, step));
+    } else {
+        const long long down = -step;
+        lo = std::max(lo, -floorDiv(limit - 1 - start, down)); // ceil((start - limit + 1) / down)
+        hi = std::min(hi, floorDiv(start, down));
+    }
+    first = static_cast<int>(lo);
+    last = static_cast<int>(std::max(hi, lo - 1));
+}
+
+// Turns the part of `picture` as SDL's software renderer turns it, into the layout SDL's turned
+// picture has (its own stretched copy's when it cuts or stretches the part first), cut to the box of
+// the pixels the turn reaches: the part stretched to the target cut to whole pixels (the nearest
+// pixel, stepped in 16.16 from half a step), then each pixel of the turned box picked in 16.16 steps
+// from its row's start, turned back about the middle of the uncut target, the box found from the
+// turned centres of the corner pixels; mirrored after the pick. Right angles SDL turns another way.
 bool Turn(const SDL_Surface* picture, const Key& key, Entry& entry) {
+    entry.turned = nullptr;
+    entry.failed = true;
     const int w = static_cast<int>(key.width), h = static_cast<int>(key.height);
-    // The turned picture lies within half its diagonal of the target's middle.
-    const double diagonal = std::hypot(static_cast<double>(w), static_cast<double>(h));
-    const int margin = static_cast<int>(std::ceil((diagonal - std::min(w, h)) / 2)) + 4;
-    // A part turned at its own size is turned as SDL turns its copy of it: from a picture of just the
-    // part, which picks the same pixels.
-    const bool unstretched = key.w == w && key.h == h;
-    if (!unstretched && static_cast<long>(picture->w) * picture->h > kLargestWholePicture) {
-        entry.failed = true;
+    const double quarters = key.angle / 90;
+    if (w < 1 || h < 1 || static_cast<double>(static_cast<int>(quarters)) == quarters || key.w > 0x7fff || key.h > 0x7fff)
         return false;
-    }
-    const int namedW = unstretched ? key.w : picture->w, namedH = unstretched ? key.h : picture->h;
-    SDL_Surface* scratch =
-        SDL_CreateRGBSurfaceWithFormat(0, w + 2 * margin, h + 2 * margin, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* soft = scratch ? SDL_CreateSoftwareRenderer(scratch) : nullptr;
-    SDL_Texture* named =
-        soft ? SDL_CreateTexture(soft, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, namedW, namedH) : nullptr;
-    bool done = false;
-    if (named) {
-        const SDL_Rect source = unstretched ? SDL_Rect{0, 0, key.w, key.h} : SDL_Rect{key.x, key.y, key.w, key.h};
-        std::vector<std::uint8_t> names(static_cast<std::size_t>(key.w) * key.h * 4);
-        for (long i = 0; i < static_cast<long>(key.w) * key.h; ++i) {
-            const std::uint32_t name = static_cast<std::uint32_t>(i + 1);
-            std::uint8_t* p = &names[static_cast<std::size_t>(i) * 4];
-            p[0] = static_cast<std::uint8_t>(name >> 16), p[1] = static_cast<std::uint8_t>(name >> 8);
-            p[2] = static_cast<std::uint8_t>(name), p[3] = 255;
+    std::vector<int> columns(static_cast<std::size_t>(w)), rows(static_cast<std::size_t>(h));
+    const int incx = (key.w << 16) / w, incy = (key.h << 16) / h;
+    for (int i = 0, at = incx / 2; i < w; ++i, at += incx) columns[static_cast<std::size_t>(i)] = key.x + (at >> 16);
+    for (int i = 0, at = incy / 2; i < h; ++i, at += incy) rows[static_cast<std::size_t>(i)] = key.y + (at >> 16);
+    const double centreX = key.width / 2.0f, centreY = key.height / 2.0f;
+    const double radians = key.angle * (M_PI / 180.0);
+    const double sine = std::sin(radians), cosine = std::cos(radians);
+    double xs[4], ys[4];
+    int k = 0;
+    for (const double px : {0.5, w - 0.5})
+        for (const double py : {0.5, h - 0.5}) {
+            const double rx = px - centreX, ry = py - centreY;
+            xs[k] = rx * cosine - ry * sine + centreX;
+            ys[k] = rx * sine + ry * cosine + centreY;
+            ++k;
         }
-        SDL_UpdateTexture(named, &source, names.data(), key.w * 4);
-        SDL_SetTextureBlendMode(named, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(named, SDL_ScaleModeNearest);
-        const SDL_FRect at{static_cast<float>(margin), static_cast<float>(margin), key.width, key.height};
-        done = SDL_RenderCopyExF(soft, named, &source, &at, key.angle, nullptr, static_cast<SDL_RendererFlip>(key.flip)) ==
-                   0 &&
-               SDL_RenderFlush(soft) == 0;
-    }
-    // The turned names' box, and every pixel either named and opaque or untouched.
-    int x0 = scratch ? scratch->w : 0, y0 = scratch ? scratch->h : 0, x1 = -1, y1 = -1;
-    auto row = [&](int y) {
-        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(scratch->pixels) +
-                                                      static_cast<std::ptrdiff_t>(y) * scratch->pitch);
-    };
-    const std::uint32_t count = static_cast<std::uint32_t>(key.w) * static_cast<std::uint32_t>(key.h);
-    for (int y = 0; done && y < scratch->h; ++y) {
-        const std::uint32_t* r = row(y);
-        for (int x = 0; x < scratch->w; ++x) {
-            if (r[x] == 0) continue;
-            const std::uint32_t name = r[x] & 0xffffffu;
-            if ((r[x] >> 24) != 255 || name == 0 || name > count) {
-                done = false;
-                break;
-            }
-            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-        }
-    }
-    SDL_Surface* turned = nullptr;
-    if (done && x1 >= x0 && y1 >= y0) {
-        const bool wholePart = key.x == 0 && key.y == 0 && key.w == picture->w && key.h == picture->h;
-        const bool own = wholePart && unstretched;
-        turned = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0 + 1, y1 - y0 + 1, 32,
-                                                own ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888);
-        for (int y = y0; turned && y <= y1; ++y) {
-            const std::uint32_t* r = row(y);
+    const int minX = static_cast<int>(std::floor(std::min({xs[0], xs[1], xs[2], xs[3]})));
+    const int maxX = static_cast<int>(std::ceil(std::max({xs[0], xs[1], xs[2], xs[3]})));
+    const int minY = static_cast<int>(std::floor(std::min({ys[0], ys[1], ys[2], ys[3]})));
+    const int maxY = static_cast<int>(std::ceil(std::max({ys[0], ys[1], ys[2], ys[3]})));
+    const int boxW = maxX - minX, boxH = maxY - minY;
+    if (boxW < 1 || boxH < 1 || static_cast<long>(boxW) * boxH > 64l * 1024 * 1024) return false;
+    // SDL turns the other way round.
+    const int isin = static_cast<int>(-sine * 65536.0), icos = static_cast<int>(cosine * 65536.0);
+    const int cx = static_cast<int>(centreX * 65536.0), cy = static_cast<int>(centreY * 65536.0);
+    constexpr int kHalf = 1 << 15;
+    // Mirroring picks from the other end of the stretched picture.
+    if ((key.flip & SDL_FLIP_HORIZONTAL) != 0) std::reverse(columns.begin(), columns.end());
+    if ((key.flip & SDL_FLIP_VERTICAL) != 0) std::reverse(rows.begin(), rows.end());
+    const bool own = key.x == 0 && key.y == 0 && key.w == picture->w && key.h == picture->h && key.w == w && key.h == h;
+    // SDL's turned picture: the whole box, clear where the turn reaches nothing.
+    SDL_Surface* turned =
+        SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, own ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_ARGB8888);
+    if (!turned) return false;
+    std::vector<const std::uint32_t*> from(static_cast<std::size_t>(h));
+    for (int i = 0; i < h; ++i)
+        from[static_cast<std::size_t>(i)] = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(picture->pixels) +
+            static_cast<std::ptrdiff_t>(rows[static_cast<std::size_t>(i)]) * picture->pitch);
+    const unsigned uw = static_cast<unsigned>(w), uh = static_cast<unsigned>(h);
+    auto fill = [&](auto convert) {
+        for (int y = 0; y < boxH; ++y) {
+            const double fromX = minX + 0.5 - centreX, fromY = minY + y + 0.5 - centreY;
+            int sdx = static_cast<int>(icos * fromX - isin * fromY + cx - kHalf);
+            int sdy = static_cast<int>(isin * fromX + icos * fromY + cy - kHalf);
             auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(turned->pixels) +
-                                                         static_cast<std::ptrdiff_t>(y - y0) * turned->pitch);
-            for (int x = x0; x <= x1; ++x) {
-                if (r[x] == 0) continue;
-                const std::uint32_t i = (r[x] & 0xffffffu) - 1;
-                const int sx = key.x + static_cast<int>(i % static_cast<std::uint32_t>(key.w));
-                const int sy = key.y + static_cast<int>(i / static_cast<std::uint32_t>(key.w));
-                const std::uint8_t* p = static_cast<const std::uint8_t*>(picture->pixels) +
-                                        static_cast<std::ptrdiff_t>(sy) * picture->pitch + sx * 4;
-                if (own)
-                    std::memcpy(&out[x - x0], p, 4);
-                else
-                    out[x - x0] = (std::uint32_t{p[3]} << 24) | (std::uint32_t{p[0]} << 16) |
-                                  (std::uint32_t{p[1]} << 8) | p[2];
+                                                         static_cast<std::ptrdiff_t>(y) * turned->pitch);
+            // Only the run of the row that lands inside the picture is visited.
+            int first = 0, last = boxW - 1;
+            Inside(sdx, icos, static_cast<long long>(w) << 16, first, last);
+            Inside(sdy, isin, static_cast<long long>(h) << 16, first, last);
+            sdx += first * icos, sdy += first * isin;
+            for (int x = first; x <= last; ++x, sdx += icos, sdy += isin) {
+                const unsigned dx = static_cast<unsigned>(sdx >> 16), dy = static_cast<unsigned>(sdy >> 16);
+                if (dx < uw && dy < uh) out[x] = convert(from[dy][columns[dx]]);
             }
         }
-        if (turned) SDL_SetSurfaceBlendMode(turned, SDL_BLENDMODE_BLEND);
-    }
-    if (named) SDL_DestroyTexture(named);
-    if (soft) SDL_DestroyRenderer(soft);
-    if (scratch) SDL_FreeSurface(scratch);
+    };
+    if (own)
+        fill([](std::uint32_t p) { return p; });
+    else // the picture's R, G, B, A bytes into SDL's A, R, G, B layout
+        fill([](std::uint32_t p) {
+            return (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+        });
+    SDL_SetSurfaceBlendMode(turned, SDL_BLENDMODE_BLEND);
     entry.turned = turned;
-    entry.failed = !turned;
-    entry.dx = x0 - margin, entry.dy = y0 - margin;
-    return turned != nullptr;
+    entry.failed = false;
+    entry.dx = minX, entry.dy = minY;
+    return true;
+}
+
+// The last step of SDL's turned copy: the turned picture blended, modulated, where the target's
+// corner cut to whole pixels puts it, inside the renderer's clip.
+bool BlendTurned(SDL_Renderer* renderer, SDL_Texture* texture, const Entry& entry, const SDL_FRect& target) {
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetSurfaceColorMod(entry.turned, r, g, b);
+    SDL_SetSurfaceAlphaMod(entry.turned, a);
+    SDL_Rect at{static_cast<int>(target.x) + entry.dx, static_cast<int>(target.y) + entry.dy, entry.turned->w,
+                entry.turned->h};
+    return WindowPixels::BlitSurface(renderer, entry.turned, at);
 }
 
 } // namespace
@@ -189,38 +208,36 @@ bool TurnedPictures::Draw(SDL_Renderer* renderer, SDL_Texture* texture, const SD
         picture->pixels->format->format != SDL_PIXELFORMAT_RGBA32 || source.x < 0 || source.y < 0 ||
         source.x + source.w > picture->pixels->w || source.y + source.h > picture->pixels->h)
         return false;
-    Cache& c = TurnCache();
-    Refresh(c);
-    const Key key{texture, picture->version, source.x, source.y, source.w, source.h, target.w, target.h, angle,
-                  static_cast<int>(flip)};
-    // Most turns move from frame to frame: one asked for once costs no more than noting it.
-    auto it = c.entries.find(key);
-    if (it == c.entries.end()) {
-        c.entries.emplace(key, Entry{nullptr, false, 0, 0, c.frame});
-        return false;
-    }
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_ScaleMode scale = SDL_ScaleModeLinear;
     if (SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND ||
         SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest || !WindowPixels::Usable(renderer))
         return false;
+    Cache& c = TurnCache();
+    Refresh(c);
+    const Key key{texture, picture->version, source.x, source.y, source.w, source.h, target.w, target.h, angle,
+                  static_cast<int>(flip)};
+    auto it = c.entries.find(key);
+    if (it == c.entries.end()) it = c.entries.emplace(key, Entry{nullptr, false, 0, 0, c.frame}).first;
     Entry& entry = it->second;
     const bool again = entry.lastFrame < c.frame;
     entry.lastFrame = c.frame;
-    if (!entry.turned) {
-        if (entry.failed || !again || c.bytes > kBudgetBytes || !Turn(picture->pixels, key, entry)) return false;
-        c.bytes += Bytes(entry.turned);
+    if (entry.turned) return BlendTurned(renderer, texture, entry, target);
+    if (entry.failed) return false;
+    // Most turns move from frame to frame: one drawn once is turned for the draw and let go.
+    Entry made;
+    if (!Turn(picture->pixels, key, made)) {
+        entry.failed = true;
+        return false;
     }
-    // The last step of SDL's turned copy: the turned picture blended, modulated, where the target's
-    // corner cut to whole pixels puts it, inside the renderer's clip.
-    Uint8 r = 255, g = 255, b = 255, a = 255;
-    SDL_GetTextureColorMod(texture, &r, &g, &b);
-    SDL_GetTextureAlphaMod(texture, &a);
-    SDL_SetSurfaceColorMod(entry.turned, r, g, b);
-    SDL_SetSurfaceAlphaMod(entry.turned, a);
-    SDL_Rect at{static_cast<int>(target.x) + entry.dx, static_cast<int>(target.y) + entry.dy, entry.turned->w,
-                entry.turned->h};
-    return WindowPixels::BlitSurface(renderer, entry.turned, at);
+    const bool drawn = BlendTurned(renderer, texture, made, target);
+    if (again && c.bytes <= kBudgetBytes) {
+        entry.turned = made.turned, entry.dx = made.dx, entry.dy = made.dy;
+        c.bytes += Bytes(entry.turned);
+    } else {
+        SDL_FreeSurface(made.turned);
+    }
+    return drawn;
 }
 
 int TurnedPictures::Count() {

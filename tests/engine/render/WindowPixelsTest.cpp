@@ -633,6 +633,43 @@ TEST_F(WindowPixelsTest, APictureTurningOnEveryFrameIsNotKept) {
     EXPECT_EQ(TurnedPictures::Count(), 0);
 }
 
+// Turns drawn once (a swaying part, a spinning spark): whole or a part, stretched, mirrored, tinted,
+// off the pixel grid, partly off the window and clipped, by angles small and large, each lands on the
+// colours SDL's own turned copy leaves, and none is kept. (All in one frame: a stretched copy kept
+// from an earlier frame would draw a shade apart.)
+TEST_F(WindowPixelsTest, APictureTurnedOnceBlendsToTheColoursSdlsTurnedCopyLeaves) {
+    auto picture = EveryAlpha();
+    auto whole = std::make_shared<Sprite>("every alpha", picture, Platform::Rect(0, 0, 256, 64),
+                                          Platform::Vector2(128, 32), 1.0f);
+    auto spark = std::make_shared<Sprite>("every alpha spark", picture, Platform::Rect(200, 30, 3, 2),
+                                          Platform::Vector2(1.5f, 1), 1.0f);
+    CameraView view = QuarterVgaView();
+    std::uint32_t seed = 3;
+    for (int n = 0; n < 24; ++n) {
+        const Sprite* sprite = n % 3 == 0 ? spark.get() : whole.get();
+        const float angle = static_cast<float>(static_cast<int>(Next(seed) % 72000) - 36000) / 100.0f;
+        const Platform::Vector2 at{static_cast<float>(static_cast<int>(Next(seed) % 300) - 150) + 0.37f,
+                                   static_cast<float>(static_cast<int>(Next(seed) % 200) - 100) - 0.61f};
+        const float stretch = n % 3 == 0 ? 4.0f + static_cast<float>(Next(seed) % 900) / 100.0f
+                                         : 0.4f + static_cast<float>(Next(seed) % 120) / 100.0f;
+        const Color tint = n % 2 ? Color(1, 0.6f, 0.3f, 0.7f) : Color::White();
+        const bool flipX = n % 4 == 1, clipped = n % 5 == 2;
+        SCOPED_TRACE(testing::Message() << "turned by " << angle << " at " << at.x << "," << at.y);
+        const int keptBefore = TurnedPictures::Count();
+        const int differ = Differences(
+            [&] {
+                RenderQueue queue;
+                queue.Begin(view.WorldToTargetPixels());
+                if (clipped) queue.SetClip(SDL_Rect{20, 30, 250, 170});
+                queue.AddSprite(*sprite, Affine2D::TRS(at, angle, {stretch, stretch * 0.9f}), tint, flipX, false, {});
+                queue.Flush(Renderer());
+            },
+            0x00ffffffu);
+        EXPECT_EQ(differ, 0);
+        EXPECT_EQ(TurnedPictures::Count(), keptBefore);
+    }
+}
+
 // A turned bar drawn as the fills of the rows it covers, see-through and opaque, inside a clip and
 // partly off the window: straight into the window as through SDL's fills.
 TEST_F(WindowPixelsTest, ABarFilledRowByRowLeavesTheBytesOfSdlsFills) {
