@@ -146,20 +146,15 @@ void UIMultiInputTypeInputField::ApplyInputType(InputType type) {
     bool pad = type == InputType::Gamepad;
     Engine::UI::InputField* field = _inputField.Get();
     Engine::UI::OnScreenKeyboardReceiver* receiver = _gamepadInputField.Get();
-    // The focus stays on this entry when its face changes: hiding the selected face would drop it
-    // on whatever comes first in the menu.
+    // The focus stays on this entry when the pad takes over: hiding the focused field would drop it on
+    // whatever comes first in the menu. The pad presses the entry itself, which opens the keyboard.
     auto* events = Engine::UI::EventSystem::Current();
     Engine::GameObject* selected = events ? events->CurrentSelectedGameObject() : nullptr;
-    const bool focused = selected && (selected == GetGameObject() || (field && selected == field->GetGameObject()) ||
-                                      (receiver && selected == receiver->GetGameObject()));
+    const bool fieldFocused = pad && selected && field && selected == field->GetGameObject();
     if (field) field->GetGameObject()->SetActive(!pad);
     if (receiver) receiver->GetGameObject()->SetActive(pad);
-    if (focused && GetGameObject()->ActiveInHierarchy()) {
-        // A pad presses the entry itself, which opens the on-screen keyboard; keys type into the field.
-        Engine::GameObject* next = pad ? (_gamepadInteractionButton ? _gamepadInteractionButton->GetGameObject() : nullptr)
-                                       : (field ? field->GetGameObject() : nullptr);
-        if (next && next != selected) events->SetSelectedGameObject(next);
-    }
+    if (fieldFocused && _gamepadInteractionButton && GetGameObject()->ActiveInHierarchy())
+        events->SetSelectedGameObject(_gamepadInteractionButton->GetGameObject());
     if (!pad && _virtualKeyboard) {
         SetText(Text());
         _virtualKeyboard->Close();
