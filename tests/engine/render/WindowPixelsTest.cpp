@@ -648,10 +648,12 @@ TEST_F(WindowPixelsTest, APictureTurnedOnceBlendsToTheColoursSdlsTurnedCopyLeave
     for (int n = 0; n < 24; ++n) {
         const Sprite* sprite = n % 3 == 0 ? spark.get() : whole.get();
         const float angle = static_cast<float>(static_cast<int>(Next(seed) % 72000) - 36000) / 100.0f;
-        const Platform::Vector2 at{static_cast<float>(static_cast<int>(Next(seed) % 300) - 150) + 0.37f,
-                                   static_cast<float>(static_cast<int>(Next(seed) % 200) - 100) - 0.61f};
-        const float stretch = n % 3 == 0 ? 4.0f + static_cast<float>(Next(seed) % 900) / 100.0f
-                                         : 0.4f + static_cast<float>(Next(seed) % 120) / 100.0f;
+        const Platform::Vector2 at{static_cast<float>(static_cast<int>(Next(seed) % 300) - 150) + (n < 3 ? 0 : 0.37f),
+                                   static_cast<float>(static_cast<int>(Next(seed) % 200) - 100) - (n < 3 ? 0 : 0.61f)};
+        // The first two at the picture's own size: SDL turns the picture itself then, not a copy.
+        const float stretch = n == 1 || n == 2 ? 1.0f
+                              : n % 3 == 0     ? 4.0f + static_cast<float>(Next(seed) % 900) / 100.0f
+                                               : 0.4f + static_cast<float>(Next(seed) % 120) / 100.0f;
         const Color tint = n % 2 ? Color(1, 0.6f, 0.3f, 0.7f) : Color::White();
         const bool flipX = n % 4 == 1, clipped = n % 5 == 2;
         SCOPED_TRACE(testing::Message() << "turned by " << angle << " at " << at.x << "," << at.y);
@@ -661,7 +663,8 @@ TEST_F(WindowPixelsTest, APictureTurnedOnceBlendsToTheColoursSdlsTurnedCopyLeave
                 RenderQueue queue;
                 queue.Begin(view.WorldToTargetPixels());
                 if (clipped) queue.SetClip(SDL_Rect{20, 30, 250, 170});
-                queue.AddSprite(*sprite, Affine2D::TRS(at, angle, {stretch, stretch * 0.9f}), tint, flipX, false, {});
+                const float tall = n == 1 || n == 2 ? 1.0f : 0.9f;
+                queue.AddSprite(*sprite, Affine2D::TRS(at, angle, {stretch, stretch * tall}), tint, flipX, false, {});
                 queue.Flush(Renderer());
             },
             0x00ffffffu);
