@@ -465,18 +465,33 @@ void FillRuns(SDL_Renderer* renderer, const std::vector<SDL_Rect>& runs, SDL_Col
     if (solid) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+// The target as whole pixels, when it lies on them.
+std::optional<SDL_Rect> WholePixels(const SDL_FRect& target) {
+    const SDL_Rect at{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
+                      static_cast<int>(target.h)};
+    if (static_cast<float>(at.x) != target.x || static_cast<float>(at.y) != target.y ||
+        static_cast<float>(at.w) != target.w || static_cast<float>(at.h) != target.h)
+        return std::nullopt;
+    return at;
+}
+
+// Whether the texture is drawn with the blend mode and picks its pixels by the nearest one.
+bool NearestWithBlend(SDL_Texture* texture, SDL_BlendMode wanted) {
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    return SDL_GetTextureBlendMode(texture, &mode) == 0 && mode == wanted && SDL_GetTextureScaleMode(texture, &scale) == 0 &&
+           scale == SDL_ScaleModeNearest;
+}
+
 // A blended, unturned, unstretched and untinted copy of a picture whose pixels are known, straight into
 // the window where it can be.
 bool BlendIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
     if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || copy.color.r != 255 || copy.color.g != 255 ||
         copy.color.b != 255 || copy.color.a != 255)
         return false;
-    const SDL_Rect at{static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
-                      static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
-    if (static_cast<float>(at.x) != copy.target.x || static_cast<float>(at.y) != copy.target.y ||
-        at.w != copy.source.w || at.h != copy.source.h || static_cast<float>(at.w) != copy.target.w ||
-        static_cast<float>(at.h) != copy.target.h)
-        return false;
+    const std::optional<SDL_Rect> whole = WholePixels(copy.target);
+    if (!whole || whole->w != copy.source.w || whole->h != copy.source.h) return false;
+    const SDL_Rect& at = *whole;
     const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     if (!picture || !picture->pixels || SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
@@ -503,19 +518,22 @@ const SDL_Surface* TargetPixels(SDL_Renderer* renderer, SDL_Texture* texture) {
     return read ? scratch : nullptr;
 }
 
+// The pixels a copy is stretched from: the picture's own when they are known; a drawn-into picture's
+// read back whole, worth it only when it is drawn larger than it is.
+const SDL_Surface* StretchedFrom(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source,
+                                 const SDL_Rect& at) {
+    const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
+    if (picture && picture->pixels) return picture->pixels;
+    const bool enlarged = static_cast<long>(at.w) * at.h >= static_cast<long>(source.w) * source.h;
+    return enlarged ? TargetPixels(renderer, texture) : nullptr;
+}
+
 // A blended, unturned copy that is stretched, tinted or both, straight into the window where it can be.
 bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const Copy& copy) {
     if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || !WindowPixels::Usable(renderer)) return false;
-    const SDL_Rect at{static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
-                      static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
-    if (static_cast<float>(at.x) != copy.target.x || static_cast<float>(at.y) != copy.target.y ||
-        static_cast<float>(at.w) != copy.target.w || static_cast<float>(at.h) != copy.target.h)
-        return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_ScaleMode scale = SDL_ScaleModeLinear;
-    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
-        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest)
-        return false;
+    const std::optional<SDL_Rect> whole = WholePixels(copy.target);
+    if (!whole || !NearestWithBlend(texture, SDL_BLENDMODE_BLEND)) return false;
+    const SDL_Rect& at = *whole;
     // One inside the window but cut by the clip SDL stretches another way; one reaching past the
     // window the window's pixels cut as SDL does.
     SDL_Rect viewport;
@@ -526,12 +544,7 @@ bool BlendStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, cons
         SDL_RenderGetClipRect(renderer, &clip);
         if (!SDL_IntersectRect(&at, &clip, &shown) || !SDL_RectEquals(&shown, &at)) return false;
     }
-    const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
-    // A drawn-into picture is read back whole first, worth it only when it is drawn larger than it is.
-    const bool enlarged = static_cast<long>(at.w) * at.h >= static_cast<long>(copy.source.w) * copy.source.h;
-    const SDL_Surface* pixels = picture && picture->pixels ? picture->pixels
-                                : enlarged                 ? TargetPixels(renderer, texture)
-                                                           : nullptr;
+    const SDL_Surface* pixels = StretchedFrom(renderer, texture, copy.source, at);
     return pixels && WindowPixels::BlendStretched(renderer, pixels, copy.source, at, copy.color);
 }
 
@@ -541,23 +554,12 @@ bool CopyStretchedIntoWindow(SDL_Renderer* renderer, SDL_Texture* texture, const
     if (copy.angle != 0 || copy.flip != SDL_FLIP_NONE || copy.color.r != 255 || copy.color.g != 255 ||
         copy.color.b != 255 || copy.color.a != 255 || !WindowPixels::Usable(renderer))
         return false;
-    const SDL_Rect at{static_cast<int>(copy.target.x), static_cast<int>(copy.target.y),
-                      static_cast<int>(copy.target.w), static_cast<int>(copy.target.h)};
-    if (static_cast<float>(at.x) != copy.target.x || static_cast<float>(at.y) != copy.target.y ||
-        static_cast<float>(at.w) != copy.target.w || static_cast<float>(at.h) != copy.target.h ||
-        (at.w == copy.source.w && at.h == copy.source.h))
+    const std::optional<SDL_Rect> whole = WholePixels(copy.target);
+    if (!whole || (whole->w == copy.source.w && whole->h == copy.source.h) ||
+        !NearestWithBlend(texture, SDL_BLENDMODE_NONE))
         return false;
-    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-    SDL_ScaleMode scale = SDL_ScaleModeLinear;
-    if (SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_NONE ||
-        SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeNearest)
-        return false;
-    const OpaquePictures::Info* picture = OpaquePictures::Find(texture);
-    const bool enlarged = static_cast<long>(at.w) * at.h >= static_cast<long>(copy.source.w) * copy.source.h;
-    const SDL_Surface* pixels = picture && picture->pixels ? picture->pixels
-                                : enlarged                 ? TargetPixels(renderer, texture)
-                                                           : nullptr;
-    return pixels && WindowPixels::CopyStretched(renderer, pixels, copy.source, at);
+    const SDL_Surface* pixels = StretchedFrom(renderer, texture, copy.source, *whole);
+    return pixels && WindowPixels::CopyStretched(renderer, pixels, copy.source, *whole);
 }
 
 void DrawCopy(SDL_Renderer* renderer, SDL_Texture* texture, bool opaque, Copy copy, bool keepStretch) {

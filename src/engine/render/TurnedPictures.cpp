@@ -111,10 +111,9 @@ bool Turn(const SDL_Surface* picture, const Key& key, Entry& entry) {
     const double quarters = key.angle / 90;
     if (w < 1 || h < 1 || static_cast<double>(static_cast<int>(quarters)) == quarters || key.w > 0x7fff || key.h > 0x7fff)
         return false;
-    std::vector<int> columns(static_cast<std::size_t>(w)), rows(static_cast<std::size_t>(h));
-    const int incx = (key.w << 16) / w, incy = (key.h << 16) / h;
-    for (int i = 0, at = incx / 2; i < w; ++i, at += incx) columns[static_cast<std::size_t>(i)] = key.x + (at >> 16);
-    for (int i = 0, at = incy / 2; i < h; ++i, at += incy) rows[static_cast<std::size_t>(i)] = key.y + (at >> 16);
+    std::vector<int> columns = WindowPixels::NearestPicks(key.w, w, 0, w), rows = WindowPixels::NearestPicks(key.h, h, 0, h);
+    for (int& column : columns) column += key.x;
+    for (int& row : rows) row += key.y;
     const double centreX = key.width / 2.0f, centreY = key.height / 2.0f;
     const double radians = key.angle * (M_PI / 180.0);
     const double sine = std::sin(radians), cosine = std::cos(radians);

@@ -290,14 +290,12 @@ void BlendRows(SDL_Surface* surface, const SDL_Surface* picture, int sx, int sy,
 // SDL's stretched unblended copy of an RGBA32 picture into the window: the source pixel nearest each
 // target pixel's centre (stepped as the blended one), its red, green and blue, the fourth byte 0.
 void CopyStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const SDL_Rect& s, const SDL_Rect& t) {
-    const int incx = (s.w << 16) / t.w, incy = (s.h << 16) / t.h;
-    std::vector<int> columns(static_cast<std::size_t>(t.w));
-    for (int i = 0, posx = incx / 2; i < t.w; ++i, posx += incx) columns[static_cast<std::size_t>(i)] = posx >> 16;
+    const std::vector<int> columns = WindowPixels::NearestPicks(s.w, t.w, 0, t.w);
+    const std::vector<int> rows = WindowPixels::NearestPicks(s.h, t.h, 0, t.h);
     std::vector<std::uint32_t> converted(static_cast<std::size_t>(s.w));
     int lastRow = -1;
-    unsigned posy = static_cast<unsigned>(incy / 2);
-    for (int y = 0; y < t.h; ++y, posy += static_cast<unsigned>(incy)) {
-        const int sourceRow = s.y + static_cast<int>(posy >> 16);
+    for (int y = 0; y < t.h; ++y) {
+        const int sourceRow = s.y + rows[static_cast<std::size_t>(y)];
         std::uint32_t* d = Row(surface, t.y + y) + t.x;
         // A row picked again (a picture drawn larger) is the row above it again.
         if (sourceRow == lastRow && y > 0) {
@@ -329,9 +327,7 @@ void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const 
                                           (Div255(((sp >> 16) & 0xff) * mod.b) << 16) |
                                           (Div255((sp >> 24) * mod.a) << 24));
     };
-    const int incx = (s.w << 16) / t.w, incy = (s.h << 16) / t.h;
-    std::vector<int> columns(static_cast<std::size_t>(t.w));
-    for (int i = 0, posx = incx / 2; i < t.w; ++i, posx += incx) columns[static_cast<std::size_t>(i)] = posx >> 16;
+    const std::vector<int> columns = WindowPixels::NearestPicks(s.w, t.w, 0, t.w);
     auto one = [](std::uint32_t sp, std::uint32_t d) {
         const unsigned a = sp >> 24, inv = 255 - a;
         const unsigned r = Div255((sp & 0xff) * a) + Div255(inv * ((d >> 16) & 0xff));
@@ -341,11 +337,11 @@ void BlendStretchedRows(SDL_Surface* surface, const SDL_Surface* picture, const 
     };
     const int firstRow = shown.y - t.y, endRow = firstRow + shown.h;
     const int firstColumn = shown.x - t.x, endColumn = firstColumn + shown.w;
-    unsigned posy = static_cast<unsigned>(incy / 2) + static_cast<unsigned>(firstRow) * static_cast<unsigned>(incy);
-    for (int y = firstRow; y < endRow; ++y, posy += static_cast<unsigned>(incy)) {
+    const std::vector<int> rows = WindowPixels::NearestPicks(s.h, t.h, firstRow, shown.h);
+    for (int y = firstRow; y < endRow; ++y) {
         const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(
                                        static_cast<const std::uint8_t*>(picture->pixels) +
-                                       (s.y + static_cast<int>(posy >> 16)) * picture->pitch) +
+                                       (s.y + rows[static_cast<std::size_t>(y - firstRow)]) * picture->pitch) +
                                    s.x;
         std::uint32_t* d = Row(surface, t.y + y) + t.x;
         int x = firstColumn;
@@ -539,19 +535,14 @@ bool WindowPixels::BlendStretched(SDL_Renderer* renderer, const SDL_Surface* pic
     }
     // Cut by the window and not modulated, SDL blends the stretched part as an unstretched picture,
     // which mixes otherwise: the part that shows is stretched into a picture of its own first.
-    const int incx = (source.w << 16) / target.w, incy = (source.h << 16) / target.h;
     static std::vector<std::uint32_t> stretched;
     stretched.resize(static_cast<std::size_t>(shown.w) * static_cast<std::size_t>(shown.h));
-    std::vector<int> columns(static_cast<std::size_t>(shown.w));
-    const int firstColumn = shown.x - target.x, firstRow = shown.y - target.y;
-    for (int i = 0; i < shown.w; ++i)
-        columns[static_cast<std::size_t>(i)] =
-            static_cast<int>((static_cast<unsigned>(incx / 2) + static_cast<unsigned>(firstColumn + i) * static_cast<unsigned>(incx)) >> 16);
+    const std::vector<int> columns = NearestPicks(source.w, target.w, shown.x - target.x, shown.w);
+    const std::vector<int> rows = NearestPicks(source.h, target.h, shown.y - target.y, shown.h);
     for (int y = 0; y < shown.h; ++y) {
-        const unsigned posy = static_cast<unsigned>(incy / 2) + static_cast<unsigned>(firstRow + y) * static_cast<unsigned>(incy);
         const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(
                                        static_cast<const std::uint8_t*>(picture->pixels) +
-                                       (source.y + static_cast<int>(posy >> 16)) * picture->pitch) +
+                                       (source.y + rows[static_cast<std::size_t>(y)]) * picture->pitch) +
                                    source.x;
         std::uint32_t* out = stretched.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(shown.w);
         for (int x = 0; x < shown.w; ++x) out[x] = row[columns[static_cast<std::size_t>(x)]];
@@ -571,6 +562,18 @@ bool WindowPixels::CopyStretched(SDL_Renderer* renderer, const SDL_Surface* pict
     if (!surface) return false;
     CopyStretchedRows(surface, picture, source, target);
     return true;
+}
+
+std::vector<int> WindowPixels::NearestPicks(int length, int targetLength, int first, int count) {
+    std::vector<int> picks(static_cast<std::size_t>(std::max(count, 0)));
+    if (targetLength <= 0) return picks;
+    const std::uint32_t step = (static_cast<std::uint32_t>(length) << 16) / static_cast<std::uint32_t>(targetLength);
+    std::uint32_t at = step / 2 + static_cast<std::uint32_t>(first) * step;
+    for (auto& pick : picks) {
+        pick = static_cast<int>(at >> 16);
+        at += step;
+    }
+    return picks;
 }
 
 bool WindowPixels::BlitSurface(SDL_Renderer* renderer, SDL_Surface* picture, const SDL_Rect& at) {

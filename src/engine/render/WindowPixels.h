@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <vector>
+
 namespace Engine {
 
 // Drawing written straight into the window picture of SDL's software renderer, for the drawings its
@@ -43,6 +45,9 @@ public:
     // Blits a picture (its own blend mode and modulation) with its top-left corner at `at`'s, inside the
     // renderer's clip, as SDL's software renderer blits a copy it made itself.
     static bool BlitSurface(SDL_Renderer* renderer, SDL_Surface* picture, const SDL_Rect& at);
+    // The pixels SDL's nearest-pixel stretch of `length` pixels to `targetLength` picks for the target
+    // pixels [first, first + count), counted from the part's start: stepped in 16.16 from half a step.
+    static std::vector<int> NearestPicks(int length, int targetLength, int first, int count);
     // Whether the renderer draws into a window picture these can write; for tests, off makes every
     // call answer false, so the same drawing goes through SDL.
     static bool Usable(SDL_Renderer* renderer);

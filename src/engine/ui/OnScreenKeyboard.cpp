@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/GameObject.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -29,12 +30,6 @@ const std::vector<std::vector<std::string>>& OnScreenKeyboard::Rows() {
 namespace {
 bool IsLetter(const std::string& name) { return name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0])); }
 bool IsWide(const std::string& name) { return name == "Space" || name == "Submit"; }
-// Characters in UTF-8 text: its bytes that do not continue a character.
-int Utf8Length(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
-}
 } // namespace
 
 void OnScreenKeyboard::Build() {
@@ -92,7 +87,7 @@ void OnScreenKeyboard::RefreshLabels() {
         else if (IsLetter(shown) && !_shift)
             shown[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(shown[0])));
         // A sign as large as the letters; a word smaller (and smaller still when too long for its key).
-        label->fontSize = Utf8Length(shown) == 1 ? fontSize : fontSize * 0.75f;
+        label->fontSize = Utf8::CountCodePoints(shown) == 1 ? fontSize : fontSize * 0.75f;
         label->SetText(shown);
     }
 }
