@@ -55,11 +55,23 @@ void UIMultiInputTypeInputField::Setup(Engine::UI::OnScreenKeyboard* keyboard,
         });
         Listen(_removers, receiver, receiver->onSubmit, [this](const std::string& text) { KeyboardSubmitted(text); });
     }
+    if (keyboard && receiver) {
+        // A pad player who closes the keyboard stands on the entry again, as after typing.
+        Listen(_removers, keyboard, keyboard->onClosed, [this] {
+            auto* k = _virtualKeyboard.Get();
+            InputManager* manager = InputRoot::CurrentInputManager();
+            auto* events = Engine::UI::EventSystem::Current();
+            if (k && events && k->Receiver() == _gamepadInputField.Get() && manager &&
+                manager->CurrentInputType() == InputType::Gamepad && GetGameObject()->ActiveInHierarchy())
+                events->SetSelectedGameObject(GetGameObject());
+        });
+    }
     if (receiverField) {
         Listen(_removers, receiverField, receiverField->onValueChanged,
                [this](const std::string& text) { TextChanged(text); });
         Listen(_removers, receiverField, receiverField->onSelect, [this](const std::string&) {
-            if (auto* k = _virtualKeyboard.Get()) {
+            // The focus coming back as the keyboard closes does not open it again.
+            if (auto* k = _virtualKeyboard.Get(); k && !k->IsClosing()) {
                 k->Show();
                 // A selection made inside a select handler is refused; the key is selected a frame later then.
                 auto* system = Engine::UI::EventSystem::Current();

@@ -132,12 +132,14 @@ void OnScreenKeyboard::Open(OnScreenKeyboardReceiver* receiver) {
 
 void OnScreenKeyboard::Close() {
     bool wasOpen = IsOpen();
+    // The focus going back (to where it was before the keyboard opened, then to the field) comes
+    // while it closes.
+    _closing = wasOpen;
     GetGameObject()->SetActive(false);
     InputField* field = Field();
-    if (wasOpen) {
-        if (field && field->IsActiveAndEnabled()) field->Select();
-        onClosed.Invoke();
-    }
+    if (wasOpen && field && field->IsActiveAndEnabled()) field->Select();
+    _closing = false;
+    if (wasOpen) onClosed.Invoke();
 }
 
 bool OnScreenKeyboard::IsOpen() const { return GetGameObject()->ActiveInHierarchy(); }

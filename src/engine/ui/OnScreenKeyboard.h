@@ -37,6 +37,8 @@ public:
     void Show();
     void Close();
     bool IsOpen() const;
+    // While Close gives the focus back (a field selected then does not open the keyboard again).
+    bool IsClosing() const { return _closing; }
     OnScreenKeyboardReceiver* Receiver() const { return _receiver.Get(); }
     InputField* Field() const;
     void SelectKey(const std::string& name);
@@ -53,6 +55,7 @@ private:
     void RefreshLabels();
     ObjectRef<OnScreenKeyboardReceiver> _receiver;
     bool _shift = true;
+    bool _closing = false;
     bool _built = false;
     struct KeyEntry {
         std::string name;

@@ -358,6 +358,16 @@ TEST_F(OnlineSignInTest, APadPlayerTypesOnAKeyboardInTheirLanguage) {
     Tap(*pad->Control("dpad/right"));
     Tap(pad->ButtonSouth());
     Shot("online_keyboard_german");
+    // Cancel closes only the keyboard; the entry, still focused, opens it again.
+    Tap(pad->ButtonEast());
+    EXPECT_FALSE(keys->IsOpen());
+    EXPECT_EQ(Menu()->CurrentPanel(), P().registerPanel);
+    EXPECT_EQ(closedCount, 0);
+    EXPECT_EQ(Selected(), P().registerUsernameInput->GetGameObject());
+    Tap(pad->ButtonSouth());
+    ASSERT_TRUE(keys->IsOpen());
+    ASSERT_EQ(Selected(), keys->Key("Q")->GetGameObject());
+    Tap(*pad->Control("dpad/right"));
     // Down to the wide keys and across to the one that ends the entry.
     for (int i = 0; i < 3; ++i) Tap(*pad->Control("dpad/down"));
     Tap(*pad->Control("dpad/right"));
